@@ -1,0 +1,27 @@
+# The two commands of the README, and the benchmarks.
+JOBS  ?= $(shell nproc)
+ARGS  ?=
+CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON)
+
+.PHONY: play test bench deps clean
+
+deps:
+	@scripts/install-deps
+
+play: deps
+	@cmake -S . -B build/play $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build/play --target isletown -j $(JOBS)
+	./build/play/app/isletown $(ARGS)
+
+test: deps
+	@cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DISLE_SANITIZE=ON >/dev/null
+	@cmake --build build/test -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B build/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build/bench --target bench -j $(JOBS)
+	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b $(ARGS) || exit 1; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,53 @@
+# Helpers that turn the folder tree into targets: one library per top folder, one test program per sub-folder.
+
+function(isle_sources out dir)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+  list(FILTER all EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER all EXCLUDE REGEX "/testing/")
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# A library of every non-test source under dir; an interface library while the folder holds none.
+function(isle_add_library name dir)
+  isle_sources(sources ${dir})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+  else()
+    add_library(${name} INTERFACE)
+  endif()
+endfunction()
+
+# One GoogleTest program per first-level sub-folder of dir that holds *_test.cpp files (or dir itself).
+# Sources under a "testing/" folder are test helpers and are linked into that folder's program.
+function(isle_add_tests prefix dir)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*_test.cpp)
+  set(groups "")
+  foreach(t ${tests})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/${dir} ${t})
+    string(REGEX MATCH "^[^/]+/" group "${rel}")
+    string(REPLACE "/" "" group "${group}")
+    if(group STREQUAL "")
+      set(group main)
+    endif()
+    list(APPEND groups ${group})
+    list(APPEND tests_${group} ${t})
+  endforeach()
+  list(REMOVE_DUPLICATES groups)
+  foreach(group ${groups})
+    set(target ${prefix}_${group}_test)
+    file(GLOB_RECURSE helpers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/${group}/testing/*.cpp)
+    add_executable(${target} ${tests_${group}} ${helpers})
+    target_link_libraries(${target} PRIVATE ${prefix} isle GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  endforeach()
+endfunction()
+
+# target_link_libraries with the scope an interface or a static library needs.
+function(isle_link target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  else()
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  endif()
+endfunction()
