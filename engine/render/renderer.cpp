@@ -205,6 +205,8 @@ void Renderer::Render(const DrawList& list, const OrthographicView& view, std::o
   SDL_SetRenderTarget(_renderer, nullptr);
 }
 
+void Renderer::Present() { SDL_RenderFlush(_renderer); }
+
 void Renderer::DrawQuad(const DrawCommand& command, const Affine2D& toTarget) {
   SDL_Texture* texture = command.texture != nullptr ? command.texture->native() : nullptr;
   if (texture == nullptr) return;

@@ -54,7 +54,8 @@ class Renderer {
   // Draws the list as the view sees it. With a target, the view's viewport is within the target.
   void Render(const DrawList& list, const OrthographicView& view, std::optional<Color> clear,
               Texture* target = nullptr);
-  virtual void Present() {}
+  // Shows the frame; offscreen it finishes drawing into memory.
+  virtual void Present();
 
   // The screen, or a render target, in rows from the bottom up; (x, y) from the bottom-left.
   std::vector<Color32> ReadPixels(Texture* target = nullptr);
