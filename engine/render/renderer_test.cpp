@@ -422,6 +422,31 @@ TEST_F(OffscreenRendererTest, ScreenshotWritesThePictureAsPng) {
   EXPECT_EQ(log.errors.size(), 1u);
 }
 
+// On the dummy video driver the window gets SDL's software renderer for its framebuffer.
+TEST(WindowRendererTest, AWindowDrawsTheSamePixelsAsTheOffscreenSurface) {
+  auto window = WindowRenderer::Create({160, 90, "test", false});
+  ASSERT_NE(window, nullptr);
+  auto offscreen = OffscreenRenderer::Create(160, 90);
+  ASSERT_NE(offscreen, nullptr);
+  std::vector<std::vector<Color32>> pictures;
+  for (Renderer* renderer : {static_cast<Renderer*>(window.get()), static_cast<Renderer*>(offscreen.get())}) {
+    std::vector<Color32> pixels;
+    for (int i = 0; i < 64; ++i) pixels.push_back({static_cast<std::uint8_t>(i * 4), 90, static_cast<std::uint8_t>(255 - i * 4), 255});
+    DrawList list;
+    SpriteDraw draw;
+    draw.world = Affine2D::FromTRS({1, -1}, 30, {1.5f, 1});
+    draw.color = {1, 0.8f, 0.8f, 0.9f};
+    list.AddSprite(Sprite::Create(renderer->CreateTexture(8, 8, pixels), {0.5f, 0.5f}, 4), draw);
+    OrthographicView view;
+    renderer->BeginFrame();
+    renderer->Render(list, view, Color{0.1f, 0.2f, 0.3f, 1});
+    pictures.push_back(renderer->ReadPixels());
+    renderer->Present();
+  }
+  ASSERT_EQ(pictures[0].size(), 160u * 90u);
+  EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
 TEST(TextureLifetimeTest, TexturesOutlivingTheirRendererAreHarmless) {
   std::shared_ptr<Texture> texture;
   {
