@@ -97,7 +97,10 @@ std::error_code FileSystem::WriteAtomically(const fs::path& file, std::string_vi
   fs::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   // A unique temporary name, so two writers of the same file never share one half-written file.
-  std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string name = file.filename().string();
+  name.insert(0, 1, '.');
+  name.append(".XXXXXX");
+  std::string pattern = (folder / name).string();
   int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return LastError();
 
