@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON)
 
-.PHONY: play test bench deps clean
+.PHONY: play test bench fuzz deps clean
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,11 @@ bench: deps
 	@cmake -S . -B build/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build/bench --target bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b $(ARGS) || exit 1; done
+
+# libFuzzer targets need clang: `make fuzz` builds them into build/fuzz/fuzz/.
+fuzz: deps
+	@CXX=clang++ CC=clang cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DISLE_SANITIZE=ON -DISLE_FUZZ=ON >/dev/null
+	@cmake --build build/fuzz --target fuzz -j $(JOBS)
 
 clean:
 	rm -rf build
