@@ -41,6 +41,7 @@ double Degrees(Vector2 v) { return std::atan2(static_cast<double>(v.y), static_c
 
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
   SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+  Screen::Set(_width, _height, 96);  // so cameras can convert points before the first frame
 }
 
 Renderer::~Renderer() { ReleaseRenderer(); }
