@@ -72,6 +72,7 @@ class Component {
   GameObject* _gameObject;
   bool _enabled = true;
   bool _awoken = false;
+  bool _awaking = false;
   bool _live = false;  // OnEnable delivered, OnDisable not yet
   bool _started = false;
   bool _destroyPending = false;

@@ -99,6 +99,19 @@ TEST_F(GameObjectTest, ActivationWakesOnceAndFollowsTheParent) {
   EXPECT_THAT(journal.Take(), ElementsAre("C.OnEnable"));
 }
 
+TEST_F(GameObjectTest, AwakeThatMovesItsObjectEndsBeforeOnEnable) {
+  GameObject* a = GameObject::Create("A");
+  a->SetActive(false);
+  auto* recorder = a->AddComponent<Recorder>(journal);
+  recorder->action = [&](const std::string& callback) {
+    if (callback != "Awake") return;
+    DontDestroyOnLoad(recorder->gameObject());
+    journal.Add("Awake returns");
+  };
+  a->SetActive(true);
+  EXPECT_THAT(journal.Take(), ElementsAre("A.Awake", "Awake returns", "A.OnEnable"));
+}
+
 TEST_F(GameObjectTest, DisabledComponentAwakesButDoesNotStartUntilEnabled) {
   GameObject* a = GameObject::Create("A");
   a->SetActive(false);

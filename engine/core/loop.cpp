@@ -33,6 +33,7 @@ Loop::Loop() {
 }
 
 Loop::~Loop() {
+  _world->Shutdown();  // callbacks during it may still reach the loop
   _world.reset();
   Time::State() = {};
   g_current = nullptr;

@@ -10,13 +10,18 @@ bool Routine::MoveNext() {
   if (!handle || handle.done()) return false;
   promise_type& promise = handle.promise();
   if (promise.running) throw std::logic_error("A routine cannot step itself.");
-  Routine keepAlive(*this);
   promise.current = YieldValue();
   promise.running = true;
   handle.resume();
   promise.running = false;
-  if (promise.error) std::rethrow_exception(std::exchange(promise.error, nullptr));
-  return !handle.done();
+  std::exception_ptr error = std::exchange(promise.error, nullptr);
+  bool alive = !handle.done();
+  if (promise.orphaned) {
+    handle.destroy();
+    alive = false;
+  }
+  if (error) std::rethrow_exception(error);
+  return alive;
 }
 
 }  // namespace engine

@@ -115,6 +115,7 @@ struct Routine::promise_type {
   std::exception_ptr error;
   std::atomic<int> references{1};  // copies may be made and dropped on other threads
   bool running = false;
+  bool orphaned = false;  // the last handle went away during a step; MoveNext frees it afterwards
   bool scheduled = false;
 
   Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -133,7 +134,12 @@ inline Routine::Routine(const Routine& other) : _handle(other._handle) {
 }
 
 inline Routine::~Routine() {
-  if (_handle && _handle.promise().references.fetch_sub(1, std::memory_order_acq_rel) == 1) _handle.destroy();
+  if (!_handle || _handle.promise().references.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+  if (_handle.promise().running) {
+    _handle.promise().orphaned = true;
+  } else {
+    _handle.destroy();
+  }
 }
 
 inline const YieldValue& Routine::Current() const {

@@ -280,5 +280,23 @@ TEST(RoutineByHand, ExceptionLeavesThroughMoveNextAndEndsTheRoutine) {
   EXPECT_FALSE(broken.MoveNext());
 }
 
+TEST(RoutineByHand, DroppingTheLastHandleDuringAStepIsSafe) {
+  bool cleanedUp = false;
+  auto holder = std::make_unique<Routine>();
+  *holder = [](std::unique_ptr<Routine>& self, bool& cleaned) -> Routine {
+    struct Cleanup {
+      bool& flag;
+      ~Cleanup() { flag = true; }
+    } cleanup{cleaned};
+    co_yield nullptr;
+    self.reset();  // the only handle, while this very step runs
+    co_yield nullptr;
+  }(holder, cleanedUp);
+  Routine* routine = holder.get();
+  EXPECT_TRUE(routine->MoveNext());
+  EXPECT_FALSE(routine->MoveNext());
+  EXPECT_TRUE(cleanedUp);
+}
+
 }  // namespace
 }  // namespace engine

@@ -34,6 +34,11 @@ World::World() {
 }
 
 World::~World() {
+  Shutdown();
+  g_world = nullptr;
+}
+
+void World::Shutdown() {
   while (!_scenes.empty()) {
     UnloadNow(_scenes.back().get());
     _scenes.pop_back();
@@ -41,7 +46,6 @@ World::~World() {
   UnloadNow(_persistent.get());
   _operations.clear();
   _failed.clear();
-  g_world = nullptr;
 }
 
 World* World::Current() { return g_world; }
@@ -104,15 +108,20 @@ bool World::IsLive(const GameObject* object) const {
 // Brings a component's delivered state in line with where it stands now. Every callback may change
 // that again, so each step looks afresh; a nested call has already done what it found to do.
 void World::SyncComponent(Component* component) {
+  // Awake may move or re-activate its own object; the call running it finishes the job afterwards, so
+  // that OnEnable never comes before Awake has returned.
+  if (component->_awaking) return;
   GameObject* object = component->_gameObject;
   auto objectLive = [&] { return IsLive(object) && !component->_destroying && !component->_destroyed; };
   bool live = objectLive();
-  if (!live && component->_firstRoutine != kNone) _scheduler.StopAll(component);
   if (live && !component->_awoken) {
     component->_awoken = true;
+    component->_awaking = true;
     Call(component, &Component::Awake, "Awake");
+    component->_awaking = false;
     live = objectLive();
   }
+  if (!live && component->_firstRoutine != kNone) _scheduler.StopAll(component);
   bool enable = live && component->_enabled;
   if (enable && !component->_live) {
     component->_live = true;

@@ -41,6 +41,9 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  // Unloads every scene, the surviving one last. The world stays usable while callbacks run.
+  void Shutdown();
+
   static World* Current();
   // Throws std::logic_error when no Loop exists.
   static World& Get();
