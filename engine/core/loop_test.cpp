@@ -133,6 +133,27 @@ TEST_F(LoopTest, QuitIsDeliveredOnceAfterTheFrameAndEndsRun) {
   EXPECT_THAT(journal.Take(), IsEmpty());
 }
 
+TEST_F(LoopTest, UnderRunTheFrameAfterAPauseLeavesThePauseOut) {
+  int ticks = 0;
+  loop.PollEvent.Add([&] {
+    ++ticks;
+    if (ticks == 2) loop.SetPaused(true);
+    if (ticks == 4) loop.SetPaused(false);  // after two paused ticks of real waiting
+  });
+  std::vector<double> times;
+  GameObject* a = GameObject::Create("A");
+  a->AddComponent<Recorder>(journal)->action = [&](const std::string& callback) {
+    if (callback != "Update") return;
+    times.push_back(Time::unscaledTimeAsDouble());
+    if (times.size() == 3) loop.RequestQuit();
+  };
+  loop.Run();
+  ASSERT_EQ(times.size(), 3u);
+  EXPECT_EQ(Time::frameCount(), 3);
+  EXPECT_DOUBLE_EQ(times[1], times[0]);  // the resumed frame counts nothing of the pause
+  EXPECT_GE(Time::realtimeSinceStartupAsDouble() - times[2], 0.09);
+}
+
 TEST_F(LoopTest, HookExceptionsAreContained) {
   LogCapture log;
   loop.PollEvent.Add([] { throw std::runtime_error("no window"); });
