@@ -1,13 +1,41 @@
 // Per-frame cost of the engine loop: components with Update, and routines waiting or resuming.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
 
+// Counts heap allocations, so that each benchmark can report how many a frame makes.
+std::atomic<long> g_allocations{0};
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+// GCC cannot see that these pair with the replaced new above.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+
+// Steps frames while timed, then reports the allocations per frame.
+void RunFrames(benchmark::State& state, engine::Loop& loop) {
+  loop.Step(kFrame);  // starts the components
+  long before = g_allocations.load();
+  for (auto _ : state) loop.Step(kFrame);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+}
 
 class Spinner : public engine::Component {
  public:
@@ -39,8 +67,7 @@ Host* AddHost() { return engine::GameObject::Create("Host")->AddComponent<Host>(
 void BM_ComponentsWithUpdate(benchmark::State& state) {
   engine::Loop loop;
   AddSpinners(static_cast<int>(state.range(0)));
-  loop.Step(kFrame);
-  for (auto _ : state) loop.Step(kFrame);
+  RunFrames(state, loop);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ComponentsWithUpdate)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -49,8 +76,7 @@ void BM_WaitingRoutines(benchmark::State& state) {
   engine::Loop loop;
   Host* host = AddHost();
   for (int i = 0; i < state.range(0); ++i) host->StartCoroutine(WaitALongTime());
-  loop.Step(kFrame);
-  for (auto _ : state) loop.Step(kFrame);
+  RunFrames(state, loop);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_WaitingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -60,8 +86,7 @@ void BM_RoutinesResumingEveryFrame(benchmark::State& state) {
   Host* host = AddHost();
   int counter = 0;
   for (int i = 0; i < state.range(0); ++i) host->StartCoroutine(EveryFrame(counter));
-  loop.Step(kFrame);
-  for (auto _ : state) loop.Step(kFrame);
+  RunFrames(state, loop);
   benchmark::DoNotOptimize(counter);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -73,8 +98,7 @@ void BM_ComponentsAndWaitingRoutines(benchmark::State& state) {
   AddSpinners(static_cast<int>(state.range(0)));
   Host* host = AddHost();
   for (int i = 0; i < state.range(0); ++i) host->StartCoroutine(WaitALongTime());
-  loop.Step(kFrame);
-  for (auto _ : state) loop.Step(kFrame);
+  RunFrames(state, loop);
 }
 BENCHMARK(BM_ComponentsAndWaitingRoutines)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -18,9 +18,11 @@
 
 #include <atomic>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/async_operation.h"
@@ -81,20 +83,21 @@ class YieldValue {
  public:
   enum class Kind : std::uint8_t { NextFrame, Seconds, SecondsRealtime, EndOfFrame, Custom, Operation, Nested };
 
+  // Implicit, so that a routine body can `co_yield` each kind directly.
   YieldValue() = default;
-  YieldValue(std::nullptr_t) {}  // NOLINT: implicit, so that `co_yield nullptr` reads naturally
-  YieldValue(WaitForSeconds wait) : _kind(Kind::Seconds), _seconds(wait.seconds) {}  // NOLINT
-  YieldValue(WaitForSecondsRealtime wait) : _kind(Kind::SecondsRealtime), _seconds(wait.seconds) {}  // NOLINT
-  YieldValue(WaitForEndOfFrame) : _kind(Kind::EndOfFrame) {}  // NOLINT
-  YieldValue(CustomYieldInstruction& wait) : _kind(Kind::Custom), _custom(&wait) {}  // NOLINT
-  YieldValue(CustomYieldInstruction&& wait) : _kind(Kind::Custom), _custom(&wait) {}  // NOLINT
-  YieldValue(CustomYieldInstruction* wait) : _kind(wait ? Kind::Custom : Kind::NextFrame), _custom(wait) {}  // NOLINT
-  YieldValue(AsyncOperation* operation)  // NOLINT
+  YieldValue(std::nullptr_t) {}
+  YieldValue(WaitForSeconds wait) : _kind(Kind::Seconds), _seconds(wait.seconds) {}
+  YieldValue(WaitForSecondsRealtime wait) : _kind(Kind::SecondsRealtime), _seconds(wait.seconds) {}
+  YieldValue(WaitForEndOfFrame) : _kind(Kind::EndOfFrame) {}
+  YieldValue(CustomYieldInstruction& wait) : _kind(Kind::Custom), _custom(&wait) {}
+  YieldValue(CustomYieldInstruction&& wait) : _kind(Kind::Custom), _custom(&wait) {}
+  YieldValue(CustomYieldInstruction* wait) : _kind(wait ? Kind::Custom : Kind::NextFrame), _custom(wait) {}
+  YieldValue(AsyncOperation* operation)
       : _kind(operation ? Kind::Operation : Kind::NextFrame), _operation(operation) {}
   template <class T>
     requires std::is_convertible_v<T*, AsyncOperation*>
-  YieldValue(const std::shared_ptr<T>& operation) : YieldValue(static_cast<AsyncOperation*>(operation.get())) {}  // NOLINT
-  YieldValue(Routine nested) : _kind(Kind::Nested), _nested(std::move(nested)) {}  // NOLINT
+  YieldValue(const std::shared_ptr<T>& operation) : YieldValue(static_cast<AsyncOperation*>(operation.get())) {}
+  YieldValue(Routine nested) : _kind(Kind::Nested), _nested(std::move(nested)) {}
 
   Kind kind() const { return _kind; }
   double seconds() const { return _seconds; }

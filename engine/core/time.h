@@ -29,6 +29,9 @@ class Time {
   // Frames run so far; 1 during the first frame.
   static int frameCount() { return State().frameCount; }
 
+  // Real time as of this frame's start: what real-time waits compare with, so stepped tests are exact.
+  static double frameRealtime() { return State().realtime; }
+
  private:
   friend class Loop;
   struct Values {
@@ -42,10 +45,6 @@ class Time {
     int frameCount = 0;
   };
   static Values& State();
-
- public:
-  // The scheduler's view: real time as of this frame's start, so that stepped tests are exact.
-  static double frameRealtime() { return State().realtime; }
 };
 
 }  // namespace engine

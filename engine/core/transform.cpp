@@ -26,12 +26,16 @@ Transform* Transform::root() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
+  if (!worldPositionStays) {
+    detail::World::Get().SetParent(_gameObject, parent);
+    return;
+  }
   const Vector3 position = this->position();
   const Quaternion rotation = this->rotation();
   const Vector3 scale = lossyScale();
   Transform* before = _parent;
   detail::World::Get().SetParent(_gameObject, parent);
-  if (!worldPositionStays || _parent == before) return;
+  if (_parent == before) return;  // refused
   SetPosition(position);
   SetRotation(rotation);
   _localScale = _parent ? SafeDivide(scale, _parent->lossyScale()) : scale;
