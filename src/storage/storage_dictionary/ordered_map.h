@@ -40,6 +40,7 @@ class OrderedMap {
   }
 
   size_t Count() const { return _entries.size(); }
+  void Reserve(size_t count) { _entries.reserve(count); }
   bool Empty() const { return _entries.empty(); }
 
   template <class Q>
@@ -101,7 +102,7 @@ class OrderedMap {
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
   // Most saved objects hold a handful of keys, where a scan beats hashing and costs no memory.
-  static constexpr size_t kLinearLimit = 8;
+  static constexpr size_t kLinearLimit = 32;
 
   template <class Q>
   size_t IndexOf(const Q& key) const {

@@ -1,5 +1,6 @@
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/format.h"
@@ -101,8 +102,13 @@ std::vector<engine::DateTime> StorageDictionary::GetDateTimes(std::string_view k
   return result;
 }
 
-engine::DateTime StorageDictionary::ToDateTime(std::string_view, std::int64_t binary) {
-  return engine::DateTime::FromBinary(binary);
+// A stored number that is no date-time is broken data of the same sort as a value of the wrong kind.
+engine::DateTime StorageDictionary::ToDateTime(std::string_view key, std::int64_t binary) {
+  try {
+    return engine::DateTime::FromBinary(binary);
+  } catch (const std::out_of_range&) {
+    throw GetInvalidTypeException(key, StorageKind::Int64, "date-time");
+  }
 }
 
 void StorageDictionary::SetDictionary(std::string_view key, StorageMapPtr map) {

@@ -56,8 +56,9 @@ template <class T, class... Ts>
 struct VariantIndex<T, std::variant<Ts...>> {
   static constexpr bool found = (std::is_same_v<T, Ts> || ...);
   static constexpr size_t value = [] {
+    constexpr bool matches[] = {std::is_same_v<T, Ts>...};
     size_t index = 0;
-    ((std::is_same_v<T, Ts> ? false : (++index, true)) && ...);
+    while (index < sizeof...(Ts) && !matches[index]) ++index;
     return index;
   }();
 };

@@ -1,5 +1,6 @@
 #include "src/storage/tagged_value/tagged_value_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -17,6 +18,7 @@ namespace tags = tagged_value_tags;
 namespace {
 
 constexpr const char* kEndOfStream = "Unexpected end of stream.";
+constexpr size_t kTypicalEntries = 16;
 
 void AppendReplacement(std::string& out) { out += "\xEF\xBF\xBD"; }
 
@@ -231,6 +233,8 @@ StorageMapPtr TaggedValueReader::ReadMap(size_t depth) {
   // An entry takes at least three bytes: a key tag, a length or index, and a value tag.
   if (count > Remaining() / 3) throw TaggedValueFormatError(kEndOfStream);
   auto map = std::make_shared<StorageMap>();
+  // Room for the entries of a typical object; a larger count is trusted only as it is read.
+  map->Reserve(std::min<size_t>(count, kTypicalEntries));
   for (std::uint32_t i = 0; i < count; ++i) {
     CountValue();
     std::uint8_t tag = ReadByte();
