@@ -35,9 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     isle::StorageDictionary tree = isle::StringToDict(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (isle::StringToDict(isle::DictToString(tree)).InternalDictionary().Count() != tree.InternalDictionary().Count()) {
-      std::abort();
-    }
+    isle::StorageDictionary again = isle::StringToDict(isle::DictToString(tree));
+    if (again.InternalDictionary().Count() != tree.InternalDictionary().Count()) std::abort();
   } catch (const isle::TaggedValueFormatError&) {
   }
   return 0;

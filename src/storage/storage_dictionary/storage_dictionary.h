@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,14 +54,20 @@ struct IsSmartPointer<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 concept StringLike = std::is_convertible_v<const T&, std::string_view>;
 
+template <class Range>
+concept Iterable = requires(const Range& range) {
+  range.begin();
+  range.end();
+};
+
 template <class Map>
-concept StringKeyedRange = std::ranges::input_range<Map> && requires(std::ranges::range_reference_t<const Map> entry) {
-  { entry.first } -> std::convertible_to<std::string_view>;
-  entry.second;
+concept StringKeyedRange = Iterable<Map> && requires(const Map& map) {
+  { map.begin()->first } -> std::convertible_to<std::string_view>;
+  map.begin()->second;
 };
 
 template <class Range>
-concept ValueRange = std::ranges::input_range<Range> && !StringLike<Range> && !StringKeyedRange<Range>;
+concept ValueRange = Iterable<Range> && !StringLike<Range> && !StringKeyedRange<Range>;
 
 template <class>
 constexpr bool kAlwaysFalse = false;
@@ -268,7 +273,9 @@ class StorageDictionary {
     OrderedMap<std::string, TField> result;
     for (const auto& [entryKey, value] : *stored._storage) {
       std::optional<TField> element = Extract<TField>(value);
-      if (!element) throw GetInvalidTypeException(key, std::string_view(entryKey), value.Kind(), ExpectedName<TField>());
+      if (!element) {
+        throw GetInvalidTypeException(key, std::string_view(entryKey), value.Kind(), ExpectedName<TField>());
+      }
       result.Set(entryKey, std::move(*element));
     }
     return result;

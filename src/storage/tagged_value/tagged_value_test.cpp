@@ -113,7 +113,8 @@ TEST(TaggedValueTest, EveryKindRoundTrips) {
   EXPECT_TRUE(read.Get<bool>("yes", false));
   EXPECT_FALSE(read.Get<bool>("no", true));
   EXPECT_EQ(read.Get<char16_t>("char", 0), char16_t{0xD83C});
-  EXPECT_EQ(std::bit_cast<std::uint32_t>(read.Get<float>("negativeZero", 0)), std::bit_cast<std::uint32_t>(negativeZero));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(read.Get<float>("negativeZero", 0)),
+            std::bit_cast<std::uint32_t>(negativeZero));
   EXPECT_EQ(std::bit_cast<std::uint32_t>(read.Get<float>("nanFloat", 0)), 0x7F800001u);
   EXPECT_EQ(std::bit_cast<std::uint64_t>(read.Get<double>("nanDouble", 0)), 0x7FF8000000000123u);
   EXPECT_EQ(read.Get<std::int8_t>("i8", 0), -128);
@@ -184,6 +185,9 @@ TEST(TaggedValueTest, TreesBeyondTheLimitsAreRefused) {
   // A short reference stands for a long string; the copies count, not the bytes of the file.
   EXPECT_EQ(FormatError(Hex("5B 03 24 04 61616161 23 00 23 00"), small), "Strings larger than 10 bytes in all.");
   EXPECT_EQ(FormatError(Bytes(17, 0x6E), small), "Input larger than 16 bytes.");
+  for (const std::string& text : {std::string(60, ' '), std::string(24, 'A')}) {
+    EXPECT_THROW(StringToDict(text, small), TaggedValueFormatError);
+  }
 }
 
 TEST(TaggedValueTest, WriterRefusesWhatTheReaderWouldRefuse) {

@@ -24,7 +24,8 @@ bool IsBase64Character(char c) {
 bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::vector<std::uint8_t> DecodeBase64(std::string_view text, size_t maxBytes) {
-  // White space may stand anywhere, as in text that was wrapped on its way.
+  // White space may stand anywhere, as in text that was wrapped on its way, but not without bound.
+  if (text.size() / 2 > maxBytes / 3 * 4 + 4) throw TaggedValueFormatError("The text is larger than a save tree may be.");
   std::string compact;
   compact.reserve(text.size());
   for (char c : text) {
@@ -37,7 +38,9 @@ std::vector<std::uint8_t> DecodeBase64(std::string_view text, size_t maxBytes) {
     if (!IsBase64Character(compact[i])) throw TaggedValueFormatError(kNotBase64);
   }
   size_t decodedSize = compact.size() / 4 * 3 - padding;
-  if (decodedSize > maxBytes || compact.size() > INT_MAX) throw TaggedValueFormatError("The text is larger than a save tree may be.");
+  if (decodedSize > maxBytes || compact.size() > INT_MAX) {
+    throw TaggedValueFormatError("The text is larger than a save tree may be.");
+  }
   std::vector<std::uint8_t> bytes(compact.size() / 4 * 3);
   if (!compact.empty()) {
     int written = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(compact.data()),

@@ -11,6 +11,7 @@ namespace isle {
 
 class StorageDictionary;
 
+// Throws CaughtException, as the writer does, for a tree beyond the limits.
 std::string DictToString(const StorageDictionary& dictionary, const TaggedValueLimits& limits = {});
 // Throws TaggedValueFormatError for text that is not Base64 or does not hold a map.
 StorageDictionary StringToDict(std::string_view text, const TaggedValueLimits& limits = {});
