@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/date_time.h"
 #include "src/foundations/utilities/game_constants_settings.h"
 #include "src/foundations/utilities/text_localizer.h"
 
@@ -19,6 +20,7 @@ class LumoGameConstants {
   static constexpr std::string_view GameShortcode = "RAXO";
   static constexpr std::string_view FriendCodeId = "friendcode";
   static constexpr std::string_view GiftCodeId = "giftcode";
+  static constexpr engine::DateTime UnixOriginTimestamp = engine::DateTime::UnixEpoch;
   static constexpr float ReferenceDPI = 96.0f;
   static constexpr std::string_view GooglePlayText = "Google Play";
   static constexpr std::string_view GameCenterText = "Game Center";

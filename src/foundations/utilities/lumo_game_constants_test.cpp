@@ -45,6 +45,11 @@ TEST_F(GameConstants, AddressesComeFromTheSettings) {
   EXPECT_EQ(C::GiftCodesUrl(), "https://gifts.lumo.example/pinewick");
 }
 
+TEST_F(GameConstants, UnixOrigin) {
+  EXPECT_EQ(C::UnixOriginTimestamp, engine::DateTime(1970, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+  EXPECT_EQ(C::UnixOriginTimestamp.Kind(), engine::DateTimeKind::Utc);
+}
+
 TEST_F(GameConstants, CurrentDPI) {
   EXPECT_EQ(C::CurrentDPI(0.0f), 96.0f);
   EXPECT_EQ(C::CurrentDPI(-3.0f), 96.0f);

@@ -56,6 +56,39 @@ std::string WithoutWhitespace(std::string_view text) {
 
 }  // namespace
 
+engine::Decimal LumoUtilities::Round(const engine::Decimal& value, RoundingMethod method, std::int32_t precision) {
+  if (method == RoundingMethod::None) return value;
+  const bool scaled = precision > 0;
+  // The factor is a power of ten computed in double, as balance values have always been rounded.
+  const engine::Decimal factor = scaled ? engine::Decimal::FromDouble(std::pow(10.0, precision)) : engine::Decimal::One;
+  engine::Decimal result = scaled ? value * factor : value;
+  switch (method) {
+    case RoundingMethod::Ceiling:
+      result = engine::Decimal::Ceiling(result);
+      break;
+    case RoundingMethod::Floor:
+      result = engine::Decimal::Floor(result);
+      break;
+    default:
+      result = engine::Decimal::Round(result, 0, engine::MidpointRounding::ToEven);
+      break;
+  }
+  return scaled ? result / factor : result;
+}
+
+std::int64_t LumoUtilities::ToLongSafe(const engine::Decimal& value) {
+  static const engine::Decimal kMax(std::numeric_limits<std::int64_t>::max());
+  static const engine::Decimal kMin(std::numeric_limits<std::int64_t>::min());
+  if (value >= kMax) return std::numeric_limits<std::int64_t>::max();
+  if (value <= kMin) return std::numeric_limits<std::int64_t>::min();
+  return engine::Decimal::Truncate(value).ToInt64();
+}
+
+engine::Decimal LumoUtilities::Clamp(const engine::Decimal& value, const engine::Decimal& minimum,
+                                     const engine::Decimal& maximum) {
+  return std::max(minimum, std::min(value, maximum));
+}
+
 std::int32_t LumoUtilities::ToInt(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/decimal.h"
+
 #include "src/foundations/korv_linq/i_read_only_list_extensions.h"
 #include "src/foundations/utilities/enum_extensions.h"
 
@@ -13,6 +15,16 @@ namespace isle {
 class LumoUtilities {
  public:
   enum class RoundingMethod { Nearest = 0, Floor = 1, Ceiling = 2, None = 3 };
+
+  // With None the value as it is; otherwise scaled by 10^precision (a precision of 0 or less rounds
+  // to whole numbers), rounded (Nearest takes halves to the even neighbour) and scaled back. Throws
+  // std::overflow_error when the scaled value does not fit a decimal.
+  static engine::Decimal Round(const engine::Decimal& value, RoundingMethod method, std::int32_t precision);
+  // Truncated toward zero, saturating at the 64-bit limits.
+  static std::int64_t ToLongSafe(const engine::Decimal& value);
+  static std::int64_t SafeCast(const engine::Decimal& value) { return ToLongSafe(value); }
+  static engine::Decimal Clamp(const engine::Decimal& value, const engine::Decimal& minimum,
+                               const engine::Decimal& maximum);
 
   // Clamped to the 32-bit range.
   static std::int32_t ToInt(std::int64_t value);

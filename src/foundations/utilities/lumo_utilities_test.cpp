@@ -45,6 +45,52 @@ TEST(DeterministicHash, InvalidUtf8CountsAsReplacementCharacter) {
   EXPECT_NE(U::GetDeterministicHashCode(std::string("a\0b", 3)), U::GetDeterministicHashCode("ab"));
 }
 
+using engine::Decimal;
+using Method = LumoUtilities::RoundingMethod;
+
+TEST(DecimalHelpers, Round) {
+  struct Case {
+    const char* value;
+    Method method;
+    int precision;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"2.345", Method::Nearest, 2, "2.34"}, {"2.345", Method::Ceiling, 2, "2.35"}, {"2.345", Method::Floor, 2, "2.34"},
+      {"2.355", Method::Nearest, 2, "2.36"}, {"2.5", Method::Nearest, 0, "2"},      {"3.5", Method::Nearest, 0, "4"},
+      {"-2.5", Method::Nearest, 0, "-2"},    {"-2.1", Method::Floor, 0, "-3"},      {"-2.9", Method::Ceiling, -1, "-2"},
+      {"2.345", Method::None, 1, "2.345"},   {"1234.5678", Method::Nearest, 3, "1234.568"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(U::Round(Decimal::Parse(c.value), c.method, c.precision), Decimal::Parse(c.expected))
+        << c.value << " " << static_cast<int>(c.method) << " " << c.precision;
+  }
+  EXPECT_THROW(U::Round(Decimal::MaxValue, Method::Nearest, 2), std::overflow_error);
+}
+
+TEST(DecimalHelpers, ToLongSafeSaturates) {
+  struct Case {
+    const char* value;
+    std::int64_t expected;
+  };
+  const Case cases[] = {
+      {"1e20", kMax64},   {"-1e20", kMin64},   {"-2.9", -2}, {"2.9", 2}, {"0", 0},
+      {"9223372036854775807", kMax64},         {"9223372036854775806.9", kMax64 - 1},
+      {"-9223372036854775808.5", kMin64},      {"79228162514264337593543950335", kMax64},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(U::ToLongSafe(Decimal::Parse(c.value)), c.expected) << c.value;
+    EXPECT_EQ(U::SafeCast(Decimal::Parse(c.value)), c.expected) << c.value;
+  }
+}
+
+TEST(DecimalHelpers, Clamp) {
+  EXPECT_EQ(U::Clamp(Decimal::Parse("1.5"), Decimal(0), Decimal(1)), Decimal(1));
+  EXPECT_EQ(U::Clamp(Decimal::Parse("-1.5"), Decimal(0), Decimal(1)), Decimal(0));
+  EXPECT_EQ(U::Clamp(Decimal::Parse("0.5"), Decimal(0), Decimal(1)), Decimal::Parse("0.5"));
+  EXPECT_EQ(U::Clamp(Decimal::Parse("0.5"), Decimal(3), Decimal(1)), Decimal(3));
+}
+
 TEST(NumericHelpers, ToIntAndClamp) {
   EXPECT_EQ(U::ToInt(5), 5);
   EXPECT_EQ(U::ToInt(kMax64), std::numeric_limits<std::int32_t>::max());

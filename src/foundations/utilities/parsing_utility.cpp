@@ -140,6 +140,43 @@ std::optional<double> ParsingUtility::ParseDouble(std::string_view text) {
   return sign * value;
 }
 
+std::optional<engine::Decimal> ParsingUtility::ParseDecimal(std::string_view text) {
+  text = Trim(text);
+  bool negative = false;
+  bool hasSign = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    hasSign = true;
+    text.remove_prefix(1);
+  } else if (!text.empty() && (text.back() == '+' || text.back() == '-')) {
+    negative = text.back() == '-';
+    hasSign = true;
+    text.remove_suffix(1);
+  }
+  // Only digits, group separators after the first digit and one point may remain; the decimal
+  // parser itself would also take an exponent and a sign, which this form does not allow.
+  std::string plain;
+  plain.reserve(text.size() + 1);
+  if (negative) plain.push_back('-');
+  bool anyDigit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (IsDigit(c)) {
+      anyDigit = true;
+      plain.push_back(c);
+    } else if (c == ',' && anyDigit && !point) {
+      continue;
+    } else if (c == '.' && !point) {
+      point = true;
+      plain.push_back(c);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!anyDigit || (hasSign && text.empty())) return std::nullopt;
+  return engine::Decimal::TryParse(plain);
+}
+
 std::unordered_map<std::string, std::string> ParsingUtility::ParseUrlParameters(std::string_view url) {
   std::unordered_map<std::string, std::string> parameters;
   const size_t question = url.find('?');

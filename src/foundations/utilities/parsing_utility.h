@@ -8,6 +8,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/base/decimal.h"
+
 namespace isle {
 
 class ParsingUtility {
@@ -39,6 +41,10 @@ class ParsingUtility {
   static double Get(const Map& map, std::string_view key, double defaultValue) {
     return Read(map, key, defaultValue, &ParseDouble);
   }
+  template <class Map>
+  static engine::Decimal Get(const Map& map, std::string_view key, const engine::Decimal& defaultValue) {
+    return Read(map, key, defaultValue, &ParseDecimal);
+  }
 
   // The query after the first "?", split at "&" (empty pieces dropped); each piece must be exactly
   // "key=value" (a later key replaces an earlier one), any other piece is logged and skipped. Nothing
@@ -54,6 +60,9 @@ class ParsingUtility {
   // integer part, a "." decimal point and an exponent; "NaN" and "Infinity" too. Magnitudes beyond
   // the type give infinity.
   static std::optional<double> ParseDouble(std::string_view text);
+  // Invariant culture: surrounding white space, a leading or a trailing sign, "," thousands
+  // separators in the integer part and a "." decimal point; no exponent.
+  static std::optional<engine::Decimal> ParseDecimal(std::string_view text);
 
  private:
   template <class Map>
@@ -63,7 +72,8 @@ class ParsingUtility {
   }
 
   template <class Map, class T>
-  static T Read(const Map& map, std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view)) {
+  static T Read(const Map& map, std::string_view key, const T& defaultValue,
+                std::optional<T> (*parse)(std::string_view)) {
     const auto* stored = Find(map, key);
     if (stored == nullptr) return defaultValue;
     return parse(*stored).value_or(defaultValue);

@@ -75,6 +75,26 @@ TEST(TypedMapReads, Doubles) {
   EXPECT_TRUE(std::isnan(P::Get(Map{{"k", "NaN"}}, "k", 0.0)));
 }
 
+TEST(TypedMapReads, Decimals) {
+  using engine::Decimal;
+  const Decimal fallback(-1);
+  struct Case {
+    const char* stored;
+    const char* expected;  // nullptr: the default
+  };
+  const Case cases[] = {
+      {" 1,234.50 ", "1234.50"}, {"-0.25", "-0.25"}, {"0.25-", "-0.25"}, {"+3", "3"}, {"3+", "3"},
+      {".5", "0.5"},             {"12", "12"},       {"1e3", nullptr},   {"-3-", nullptr},
+      {",5", nullptr},           {"", nullptr},      {"-", nullptr},     {"1.2.3", nullptr},
+      {"abc", nullptr},          {"1 000", nullptr}, {"99999999999999999999999999999", nullptr},
+  };
+  for (const Case& c : cases) {
+    const Decimal expected = c.expected != nullptr ? Decimal::Parse(c.expected) : fallback;
+    EXPECT_EQ(P::Get(Map{{"k", c.stored}}, "k", fallback), expected) << c.stored;
+  }
+  EXPECT_EQ(P::Get(Map{{"k", "1234.50"}}, "k", fallback).ToString(), "1234.50");
+}
+
 class QueryParsing : public ::testing::Test {
  protected:
   void SetUp() override {

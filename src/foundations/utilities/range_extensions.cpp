@@ -24,6 +24,11 @@ double RangeExtensions::PickRandom(const Range<double>& range) {
   return range.Minimum + (range.Maximum - range.Minimum) * static_cast<double>(engine::Random::Value());
 }
 
+engine::Decimal RangeExtensions::PickRandom(const Range<engine::Decimal>& range) {
+  const engine::Decimal unit = engine::Decimal::FromFloat(engine::Random::Value());
+  return range.Minimum + unit * (range.Maximum - range.Minimum);
+}
+
 float RangeExtensions::Average(const Range<std::int32_t>& range) {
   // The difference is taken in 64 bits: in 32 it overflows for ranges wider than half the type.
   const std::int64_t span = static_cast<std::int64_t>(range.Maximum) - range.Minimum;

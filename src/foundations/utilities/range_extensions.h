@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/decimal.h"
+
 #include "src/foundations/utilities/range.h"
 #include "src/foundations/utilities/text_localizer.h"
 
@@ -15,6 +17,8 @@ struct RangeExtensions {
   static std::int32_t PickRandom(const Range<std::int32_t>& range);
   static float PickRandom(const Range<float>& range);
   static double PickRandom(const Range<double>& range);
+  // Minimum + (the engine's unit value as a decimal) * (Maximum - Minimum), in decimal arithmetic.
+  static engine::Decimal PickRandom(const Range<engine::Decimal>& range);
 
   static float Average(const Range<std::int32_t>& range);
   static float Average(const Range<float>& range);

@@ -85,6 +85,13 @@ TEST(Ranges, FloatingDrawsStayWithinTheBounds) {
   }
 }
 
+TEST(Ranges, DecimalDrawsStayWithinTheBounds) {
+  engine::Random::InitState(9);
+  const Range<engine::Decimal> range(engine::Decimal::Parse("1.25"), engine::Decimal::Parse("2.5"));
+  for (int i = 0; i < 100; ++i) EXPECT_TRUE(range.ContainsValue(RangeExtensions::PickRandom(range)));
+  EXPECT_EQ(range.ToString(), "[1.25 ~ 2.5]");
+}
+
 TEST(Ranges, Averages) {
   EXPECT_EQ(RangeExtensions::Average(IntRange(1, 4)), 2.5f);
   EXPECT_EQ(RangeExtensions::Average(IntRange(kMin, kMax)), -0.5f);
