@@ -22,8 +22,6 @@ struct GameConstantsSettings {
   std::string DeepLinkingDomain = "pinewick.lumo.example";
   std::string DeepLinkingDevDomain = "pinewick-dev.lumo.example";
   std::string SupportEmailAddress = "support@lumo.example";
-  // Whether this is a development build; the version text then says so.
-  bool DevelopmentBuild = false;
 };
 
 }  // namespace isle

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/format.h"
+#include "engine/core/application.h"
 #include "src/foundations/utilities/url_builder.h"
 #include "src/foundations/utilities/url_escaping.h"
 
@@ -26,7 +27,11 @@ std::string LumoGameConstants::UpdateUrl() { return Settings().StoreDetailsPageU
 float LumoGameConstants::CurrentDPI(float reportedDpi) { return reportedDpi > 0.0f ? reportedDpi : ReferenceDPI; }
 
 std::string LumoGameConstants::FullVersionString() {
-  return engine::Format("{0} ({1}Build {2})", Version, Settings().DevelopmentBuild ? "Debug " : "", BuildNumber);
+  return FullVersionString(engine::Application::isDevelopmentBuild());
+}
+
+std::string LumoGameConstants::FullVersionString(bool developmentBuild) {
+  return engine::Format("{0} ({1}Build {2})", Version, developmentBuild ? "Debug " : "", BuildNumber);
 }
 
 std::string LumoGameConstants::GetSocialName(std::int32_t authenticationType, const ITextLocalizer& localization) {

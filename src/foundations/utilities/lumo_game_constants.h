@@ -49,8 +49,9 @@ class LumoGameConstants {
   // The screen's dots per inch as the engine reports them, or 96 when it reports none.
   static float CurrentDPI(float reportedDpi);
 
-  // "1.4.1 (Build 97401)", with "Debug " before "Build" in a development build.
+  // "1.4.1 (Build 97401)", with "Debug " before "Build" when the engine reports a development build.
   static std::string FullVersionString();
+  static std::string FullVersionString(bool developmentBuild);
 
   // The name of a backend sign-in kind, by its stored number: 1 user name and password (the
   // translated "your_account"), 2 Google Play, 3 Game Center, anything else "NOT AVAILABLE".

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/application.h"
 #include "src/foundations/testing/fake_text_localizer.h"
 #include "src/foundations/utilities/parsing_utility.h"
+#include "src/foundations/utilities/url_escaping.h"
 
 namespace isle {
 namespace {
@@ -29,11 +31,9 @@ class GameConstants : public ::testing::Test {
 };
 
 TEST_F(GameConstants, VersionText) {
-  EXPECT_EQ(C::FullVersionString(), "1.4.1 (Build 97401)");
-  GameConstantsSettings development;
-  development.DevelopmentBuild = true;
-  C::Configure(development);
-  EXPECT_EQ(C::FullVersionString(), "1.4.1 (Debug Build 97401)");
+  EXPECT_EQ(C::FullVersionString(false), "1.4.1 (Build 97401)");
+  EXPECT_EQ(C::FullVersionString(true), "1.4.1 (Debug Build 97401)");
+  EXPECT_EQ(C::FullVersionString(), C::FullVersionString(engine::Application::isDevelopmentBuild()));
 }
 
 TEST_F(GameConstants, AddressesComeFromTheSettings) {
@@ -97,7 +97,7 @@ TEST_F(GameConstants, SupportMailLink) {
   EXPECT_EQ(C::GetSupportEmailString("P-1", "It broke", localizer),
             "mailto:help@test?subject=Pinewick%20Support%20Request&body="
             "Dear%20support%2C%0A%0AIt%20broke%0A%0A%23%23%23Keep%20these%20ids%23%23%23%0APlayerId%3A%20P-1"
-            "%0AGame%20Version%3A%201.4.1%20%28Build%2097401%29%0A%0A");
+            "%0AGame%20Version%3A%20" + PercentEncode(C::FullVersionString()) + "%0A%0A");
 }
 
 TEST_F(GameConstants, SupportMailLinkEncodesHostileText) {
