@@ -45,12 +45,12 @@ struct ArrayExtensions {
   // The matching elements in index order, the predicate called from the first element on; an absent
   // predicate gives every element.
   template <korv_detail::ReadOnlyList A, class Predicate>
-  static std::vector<E<A>> Where(const A& array, const Predicate& predicate) {
+  static std::vector<E<A>> Where(const A& array, Predicate predicate) {
     if constexpr (std::is_null_pointer_v<Predicate>) {
       return korv_detail::CopyToVector(array);
     } else {
       if (korv_detail::IsAbsent(predicate)) return korv_detail::CopyToVector(array);
-      return FindAll(array, std::cref(predicate));
+      return FindAll(array, std::move(predicate));
     }
   }
 

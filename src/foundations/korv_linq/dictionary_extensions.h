@@ -46,7 +46,7 @@ struct DictionaryExtensions {
 
   // Removes every entry the predicate rejects; an absent predicate changes nothing.
   template <class Map, class Predicate>
-  static Map& WhereNonAlloc(Map& dictionary, const Predicate& predicate) {
+  static Map& WhereNonAlloc(Map& dictionary, Predicate predicate) {
     if constexpr (std::is_null_pointer_v<Predicate>) {
       return dictionary;
     } else {
@@ -99,7 +99,7 @@ struct DictionaryExtensions {
 
  private:
   template <class Map, class Predicate>
-  static Map& RemoveWhere(Map& dictionary, const Predicate& predicate, bool removeWhen) {
+  static Map& RemoveWhere(Map& dictionary, Predicate& predicate, bool removeWhen) {
     // Iterators stay valid across the erasure of other entries in both map kinds.
     std::vector<typename Map::iterator> doomed;
     doomed.reserve(dictionary.size());

@@ -2,6 +2,7 @@
 // type's default, searches give -1, and every result is a new container that belongs to the caller.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
@@ -229,9 +230,9 @@ struct IReadOnlyListExtensions {
   // FindAll's result, but the predicate runs from the last element to the first; an absent
   // predicate keeps every element.
   template <korv_detail::ReadOnlyList L, class Predicate>
-  static std::vector<E<L>> Where(const L& list, const Predicate& predicate) {
+  static std::vector<E<L>> Where(const L& list, Predicate predicate) {
     std::vector<E<L>> copy = korv_detail::CopyToVector(list);
-    ListExtensions::WhereNonAlloc(copy, predicate);
+    ListExtensions::WhereNonAlloc(copy, std::move(predicate));
     return copy;
   }
 

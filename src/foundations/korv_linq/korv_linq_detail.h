@@ -139,7 +139,7 @@ std::int32_t WeightedIndex(const L& list, WeightSelector& weightSelector, IRando
   return count - 1;
 }
 
-// Adds one entry the way the language library's dictionary add does: an existing or empty key fails.
+// Adds one entry; an existing or an empty key throws std::invalid_argument.
 template <class Map, class Key, class Value>
 void AddEntry(Map& map, Key&& key, Value&& value) {
   if (IsNullLike(key)) ThrowNullKey();

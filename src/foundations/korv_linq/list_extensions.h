@@ -36,7 +36,7 @@ struct ListExtensions {
   // Removes every element the predicate rejects. The predicate sees each element once, from the last
   // to the first; survivors keep their order. An absent predicate (nullptr, empty function) keeps all.
   template <class T, class Predicate>
-  static std::vector<T>& WhereNonAlloc(std::vector<T>& list, const Predicate& predicate) {
+  static std::vector<T>& WhereNonAlloc(std::vector<T>& list, Predicate predicate) {
     if constexpr (std::is_null_pointer_v<Predicate>) {
       return list;
     } else {
@@ -89,7 +89,7 @@ struct ListExtensions {
     return list;
   }
 
-  // Sorts with a three-way comparer (negative, zero or positive), as the language library's comparer.
+  // Sorts with a three-way comparer (negative, zero or positive).
   template <class T, class Comparer>
     requires std::invocable<Comparer&, const T&, const T&>
   static std::vector<T>& OrderByNonAlloc(std::vector<T>& list, Comparer comparer) {

@@ -37,6 +37,12 @@ TEST(ListExtensions, WhereNonAllocWithoutPredicateKeepsEverything) {
   EXPECT_EQ(list, (Ints{1, 2, 3}));
 }
 
+TEST(ListExtensions, StatefulPredicatesAreAccepted) {
+  Ints list{1, 2, 3, 4, 5, 6};
+  ListExtensions::WhereNonAlloc(list, [seen = 0](int) mutable { return ++seen % 2 == 0; });
+  EXPECT_EQ(list, (Ints{1, 3, 5}));  // the walk starts at the back: 6 is call 1, 5 is call 2
+}
+
 TEST(ListExtensions, WhereNonAllocMovesOwnedElementsIntact) {
   std::vector<std::string> list{"keep-a", "drop", "keep-b", "drop", "keep-c"};
   ListExtensions::WhereNonAlloc(list, [](const std::string& s) { return s.starts_with("keep"); });

@@ -15,6 +15,8 @@ namespace isle {
 class LumoUtilities {
  public:
   enum class RoundingMethod { Nearest = 0, Floor = 1, Ceiling = 2, None = 3 };
+  // What EqualsWithoutWhitespace removes, as a regular expression.
+  static constexpr std::string_view RegexWhitespace = "\\s";
 
   // With None the value as it is; otherwise scaled by 10^precision (a precision of 0 or less rounds
   // to whole numbers), rounded (Nearest takes halves to the even neighbour) and scaled back. Throws
