@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "src/foundations/utilities/enum_extensions.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_value.h"
 
@@ -150,19 +151,19 @@ class StorageDictionary {
   template <class TEnum>
   void SetEnum(std::string_view key, TEnum value) {
     CheckEnum<TEnum>();
-    Set(key, static_cast<std::int32_t>(value));
+    Set(key, UnsafeEnumExtensions::ToInt(value));
   }
   template <class TEnum>
   TEnum GetEnum(std::string_view key, TEnum defaultValue) const {
     CheckEnum<TEnum>();
-    return static_cast<TEnum>(Get<std::int32_t>(key, static_cast<std::int32_t>(defaultValue)));
+    return UnsafeEnumExtensions::ToEnum<TEnum>(Get<std::int32_t>(key, UnsafeEnumExtensions::ToInt(defaultValue)));
   }
   template <class TEnum>
   std::optional<TEnum> GetNullableEnum(std::string_view key) const {
     CheckEnum<TEnum>();
     std::optional<std::int32_t> stored = Get<std::optional<std::int32_t>>(key, std::nullopt);
     if (!stored) return std::nullopt;
-    return static_cast<TEnum>(*stored);
+    return UnsafeEnumExtensions::ToEnum<TEnum>(*stored);
   }
   template <class TEnum>
   void SetOrRemoveEnum(std::string_view key, const std::optional<TEnum>& value) {
@@ -177,14 +178,14 @@ class StorageDictionary {
     CheckEnum<TEnum>();
     StorageList list;
     list.reserve(values.size());
-    for (TEnum value : values) list.emplace_back(static_cast<std::int32_t>(value));
+    for (TEnum value : values) list.emplace_back(UnsafeEnumExtensions::ToInt(value));
     SetCollection(key, std::move(list));
   }
   template <class TEnum>
   std::vector<TEnum> GetEnums(std::string_view key) {
     CheckEnum<TEnum>();
     std::vector<TEnum> result;
-    for (std::int32_t value : GetList<std::int32_t>(key)) result.push_back(static_cast<TEnum>(value));
+    for (std::int32_t value : GetList<std::int32_t>(key)) result.push_back(UnsafeEnumExtensions::ToEnum<TEnum>(value));
     return result;
   }
 
