@@ -81,7 +81,10 @@ class StorageValue {
  public:
   StorageValue() = default;
   StorageValue(std::string_view text) : _value(std::string(text)) {}
-  StorageValue(const char* text) : _value(std::string(text)) {}
+  // A null pointer is the null value, as a missing text is in a loaded file.
+  StorageValue(const char* text) {
+    if (text != nullptr) _value = std::string(text);
+  }
   StorageValue(StorageMapPtr map) {
     if (map) _value = std::move(map);
   }
