@@ -1,7 +1,7 @@
 // One finger (or the mouse's left button, which is touch 0) on the screen.
 #pragma once
 
-#include "engine/render/math_types.h"
+#include "engine/base/vector.h"
 
 namespace engine {
 

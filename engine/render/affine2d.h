@@ -1,7 +1,7 @@
 // A 2D affine map (linear part and translation), how world placement reaches the draw list.
 #pragma once
 
-#include "engine/render/math_types.h"
+#include "engine/base/vector.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/render/affine2d.h"
 #include "engine/render/color.h"
-#include "engine/render/math_types.h"
+#include "engine/base/vector.h"
 #include "engine/render/rect.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/math_types.h"
+#include "engine/base/vector.h"
 
 struct _TTF_Font;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/color.h"
-#include "engine/render/math_types.h"
+#include "engine/base/vector.h"
 
 namespace engine {
 

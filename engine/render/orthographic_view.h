@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/render/affine2d.h"
-#include "engine/render/math_types.h"
+#include "engine/base/vector.h"
 #include "engine/render/rect.h"
 
 namespace engine {

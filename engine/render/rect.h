@@ -1,7 +1,7 @@
 // An axis-aligned rectangle: position of its minimum corner and its size.
 #pragma once
 
-#include "engine/render/math_types.h"
+#include "engine/base/vector.h"
 
 namespace engine {
 

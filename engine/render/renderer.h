@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/render/color.h"
-#include "engine/render/math_types.h"
+#include "engine/base/vector.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/math_types.h"
+#include "engine/base/vector.h"
 #include "engine/render/rect.h"
+#include "engine/render/vector4.h"
 
 namespace engine {
 
