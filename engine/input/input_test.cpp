@@ -1,5 +1,8 @@
 #include "engine/input/input.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -112,6 +115,28 @@ TEST_F(ScriptedInputTest, WheelAndKeysLastOneFrame) {
   Input::Poll();
   EXPECT_TRUE(Input::GetKey(KeyCode::A));
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::A));
+}
+
+// Reads the first touch in Update, as game code does.
+class TouchRecorder : public Component {
+ public:
+  std::vector<std::pair<TouchPhase, Vector2>> seen;
+
+ protected:
+  void Update() override {
+    if (Input::touchCount() > 0) seen.emplace_back(Input::GetTouch(0).phase, Input::GetTouch(0).position);
+  }
+};
+
+TEST_F(ScriptedInputTest, TheLoopPollsInputBeforeUpdate) {
+  Loop loop;
+  loop.PollEvent.Add([] { Input::Poll(); });
+  auto* recorder = GameObject::Create("recorder")->AddComponent<TouchRecorder>();
+  script.Drag(0, {0, 0}, {10, 0}, 1);
+  for (int i = 0; i < 4; ++i) loop.Step(1.0 / 60);
+  const std::vector<std::pair<TouchPhase, Vector2>> expected{
+      {TouchPhase::Began, {0, 0}}, {TouchPhase::Moved, {10, 0}}, {TouchPhase::Ended, {10, 0}}};
+  EXPECT_EQ(recorder->seen, expected);
 }
 
 TEST(SdlInputSourceTest, EscapeAndThePhonesBackKeyAreBothTheBackKey) {

@@ -27,7 +27,7 @@ constexpr Color32 kBlue{0, 0, 255, 255};
 constexpr Color32 kWhite{255, 255, 255, 255};
 constexpr Color32 kGrey{128, 128, 128, 255};
 
-class FrameRendererTest : public testing::Test {
+class OffscreenFrameRendererTest : public testing::Test {
  protected:
   void SetUp() override {
     SortingLayer::SetLayers({"Ground", "Default", "Buildings"});
@@ -73,7 +73,7 @@ class FrameRendererTest : public testing::Test {
   Camera* camera = nullptr;
 };
 
-TEST_F(FrameRendererTest, SpriteRenderersDrawWithTheirColourFlipsAndSorting) {
+TEST_F(OffscreenFrameRendererTest, SpriteRenderersDrawWithTheirColourFlipsAndSorting) {
   SpriteRenderer* back = AddSprite("back", Solid(kWhite), {0, 0, 0}, 30);
   back->SetColor({0, 0, 1, 1});
   back->SetSortingLayerName("Buildings");
@@ -101,7 +101,7 @@ TEST_F(FrameRendererTest, SpriteRenderersDrawWithTheirColourFlipsAndSorting) {
   EXPECT_EQ(At(3, 0), kRed);
 }
 
-TEST_F(FrameRendererTest, OnlyEnabledRenderersOnActiveObjectsDraw) {
+TEST_F(OffscreenFrameRendererTest, OnlyEnabledRenderersOnActiveObjectsDraw) {
   struct Case {
     const char* name;
     std::function<void(SpriteRenderer*)> change;
@@ -127,7 +127,7 @@ TEST_F(FrameRendererTest, OnlyEnabledRenderersOnActiveObjectsDraw) {
   }
 }
 
-TEST_F(FrameRendererTest, TheCameraFollowsItsObjectAndConvertsPoints) {
+TEST_F(OffscreenFrameRendererTest, TheCameraFollowsItsObjectAndConvertsPoints) {
   AddSprite("sprite", Solid(kRed), {30, 0, 0});
   cameraObject->transform()->SetPosition({30, 20, -10});
   loop.Step(kFrame);
@@ -141,7 +141,7 @@ TEST_F(FrameRendererTest, TheCameraFollowsItsObjectAndConvertsPoints) {
   EXPECT_EQ(Screen::height(), 100);
 }
 
-TEST_F(FrameRendererTest, ChildSpritesFollowTheirParentsTransform) {
+TEST_F(OffscreenFrameRendererTest, ChildSpritesFollowTheirParentsTransform) {
   GameObject* parent = GameObject::Create("parent");
   parent->transform()->SetPosition({-20, 0, 0});
   parent->transform()->SetLocalScale({2, 2, 1});
@@ -154,7 +154,7 @@ TEST_F(FrameRendererTest, ChildSpritesFollowTheirParentsTransform) {
   EXPECT_EQ(At(12, 10), kGrey);
 }
 
-TEST_F(FrameRendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+TEST_F(OffscreenFrameRendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
   AddSprite("sprite", Solid(kRed), {0, 0, 0});
   GameObject* second = GameObject::Create("Overlay");
   auto* overlay = second->AddComponent<Camera>();
@@ -173,7 +173,7 @@ TEST_F(FrameRendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
   EXPECT_EQ(renderer->ReadPixel(150, 50), kGrey);
 }
 
-TEST_F(FrameRendererTest, ACameraWithARenderTextureFeedsASpriteInTheSameFrame) {
+TEST_F(OffscreenFrameRendererTest, ACameraWithARenderTextureFeedsASpriteInTheSameFrame) {
   auto target = renderer->CreateRenderTexture(20, 20);
   GameObject* mapObject = GameObject::Create("MapCamera");
   mapObject->transform()->SetPosition({1000, 0, 0});
@@ -188,7 +188,7 @@ TEST_F(FrameRendererTest, ACameraWithARenderTextureFeedsASpriteInTheSameFrame) {
   EXPECT_EQ(At(5, 0), kGreen);
 }
 
-TEST_F(FrameRendererTest, MeshAndTextRenderersDraw) {
+TEST_F(OffscreenFrameRendererTest, MeshAndTextRenderersDraw) {
   GameObject* meshObject = GameObject::Create("mesh");
   meshObject->transform()->SetPosition({-50, 0, 0});
   auto mesh = std::make_shared<Mesh>();
@@ -218,7 +218,7 @@ TEST_F(FrameRendererTest, MeshAndTextRenderersDraw) {
   EXPECT_EQ(red, 0);
 }
 
-TEST_F(FrameRendererTest, AScreenshotIsTakenAtTheEndOfTheNextFrame) {
+TEST_F(OffscreenFrameRendererTest, AScreenshotIsTakenAtTheEndOfTheNextFrame) {
   AddSprite("sprite", Solid(kRed), {0, 0, 0});
   const std::string path = testing::TempDir() + "/frame.png";
   std::optional<bool> written;
