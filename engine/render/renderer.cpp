@@ -62,7 +62,7 @@ std::shared_ptr<Texture> Renderer::Placeholder(const std::string& name, int widt
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
-  return std::make_shared<Texture>(Texture::Private{}, texture, width, height, name, true, false, _alive);
+  return std::make_shared<Texture>(Texture::Key{}, texture, width, height, name, true, false, _alive);
 }
 
 std::shared_ptr<Texture> Renderer::FromSurface(SDL_Surface* surface, const std::string& name) {
@@ -76,7 +76,7 @@ std::shared_ptr<Texture> Renderer::FromSurface(SDL_Surface* surface, const std::
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return std::make_shared<Texture>(Texture::Private{}, texture, width, height, name, false, false, _alive);
+  return std::make_shared<Texture>(Texture::Key{}, texture, width, height, name, false, false, _alive);
 }
 
 std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path) {
@@ -113,7 +113,7 @@ std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, std::spa
     return Placeholder(name, kPlaceholderSize, kPlaceholderSize);
   }
   SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
-  auto texture = std::make_shared<Texture>(Texture::Private{}, native, width, height, name, false, false, _alive);
+  auto texture = std::make_shared<Texture>(Texture::Key{}, native, width, height, name, false, false, _alive);
   texture->SetFilterMode(FilterMode::Bilinear);
   texture->SetPixels(pixels);
   return texture;
@@ -135,7 +135,7 @@ std::shared_ptr<Texture> Renderer::CreateRenderTexture(int width, int height, co
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
   SDL_RenderClear(_renderer);
   SDL_SetRenderTarget(_renderer, previous);
-  return std::make_shared<Texture>(Texture::Private{}, native, width, height, name, false, true, _alive);
+  return std::make_shared<Texture>(Texture::Key{}, native, width, height, name, false, true, _alive);
 }
 
 std::shared_ptr<Texture> Renderer::CreateTextTexture(const Font& font, std::string_view text) {

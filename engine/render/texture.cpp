@@ -8,7 +8,7 @@
 
 namespace engine {
 
-Texture::Texture(Private, SDL_Texture* texture, int width, int height, std::string name, bool placeholder,
+Texture::Texture(Key, SDL_Texture* texture, int width, int height, std::string name, bool placeholder,
                  bool renderTarget, std::weak_ptr<void> owner)
     : _texture(texture),
       _width(width),

@@ -36,13 +36,13 @@ class Texture {
   // Null once its renderer is gone.
   SDL_Texture* native() const;
 
- private:
-  friend class Renderer;
-  struct Private {};
-
- public:
-  Texture(Private, SDL_Texture* texture, int width, int height, std::string name, bool placeholder,
-          bool renderTarget, std::weak_ptr<void> owner);
+  // Only a Renderer can name the key, so only it makes textures.
+  class Key {
+    friend class Renderer;
+    Key() = default;
+  };
+  Texture(Key, SDL_Texture* texture, int width, int height, std::string name, bool placeholder, bool renderTarget,
+          std::weak_ptr<void> owner);
 
  private:
   SDL_Texture* _texture;
