@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/player_prefs.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 
@@ -41,6 +43,10 @@ Loop::~Loop() {
 
 Loop* Loop::Current() { return g_current; }
 
+void Loop::SetTargetFrameRate(int framesPerSecond) { Application::SetTargetFrameRate(framesPerSecond); }
+
+int Loop::targetFrameRate() const { return Application::targetFrameRate(); }
+
 void Loop::Step(double deltaSeconds) {
   if (_inTick) {
     Log::Error("Loop::Step was called from inside a frame; ignored.");
@@ -66,7 +72,7 @@ void Loop::Run() {
     time.liveClockOrigin = now;
     Tick(std::max(0.0, now - last), std::max(0.0, now - last), last);
     last = now;
-    double period = _paused ? kPausedPollSeconds : (_targetFrameRate > 0 ? 1.0 / _targetFrameRate : 0);
+    double period = _paused ? kPausedPollSeconds : (targetFrameRate() > 0 ? 1.0 / targetFrameRate() : 0);
     if (period > 0 && !_quitRequested) {
       std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(now + period))));
@@ -88,6 +94,7 @@ void Loop::Tick(double realDelta, double frameDelta, double previousTick) {
     RunFrame(frameDelta);
   }
   _inTick = false;
+  if (Application::IsQuitRequested()) _quitRequested = true;
   if (_quitRequested && !_quitDelivered) DeliverQuit();
 }
 
@@ -143,6 +150,7 @@ void Loop::RequestQuit() {
 void Loop::DeliverQuit() {
   _quitDelivered = true;
   _world->BroadcastQuit();
+  PlayerPrefs::Save();
 }
 
 }  // namespace engine

@@ -33,9 +33,9 @@ class Loop {
   // Real-time ticks until RequestQuit, paced by the target frame rate.
   void Run();
 
-  // Zero or less: as fast as possible.
-  void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
-  int targetFrameRate() const { return _targetFrameRate; }
+  // Run paces itself by Application::targetFrameRate (zero or less: as fast as possible).
+  void SetTargetFrameRate(int framesPerSecond);
+  int targetFrameRate() const;
 
   // Deliver OnApplicationPause / OnApplicationFocus to every active component when the state changes.
   // The first frame after a pause does not count the time spent paused.
@@ -45,7 +45,8 @@ class Loop {
   bool focused() const { return _focused; }
 
   // OnApplicationQuit to every active component (at the end of the current frame when asked during
-  // one), once; Run returns after it.
+  // one), once, then the player prefs are saved; Run returns after it. Application::Quit asks for it
+  // at the start of the next tick.
   void RequestQuit();
   bool quitRequested() const { return _quitRequested; }
 
@@ -62,7 +63,6 @@ class Loop {
   void DeliverQuit();
 
   std::unique_ptr<detail::World> _world;
-  int _targetFrameRate = -1;
   bool _paused = false;
   bool _focused = true;
   bool _quitRequested = false;

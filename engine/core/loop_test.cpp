@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scene_registry.h"
@@ -31,6 +32,19 @@ class LoopTest : public ::testing::Test {
 Routine Mark(Journal& journal, YieldValue wait, std::string name) {
   co_yield wait;
   journal.Add(name);
+}
+
+TEST_F(LoopTest, ApplicationQuitEndsRunAfterTheQuitNotice) {
+  Application::ResetForTests();
+  GameObject* a = GameObject::Create("A");
+  auto* recorder = a->AddComponent<Recorder>(journal);
+  recorder->action = [&](const std::string& callback) {
+    if (callback == "Update") Application::Quit();
+  };
+  loop.Run();
+  EXPECT_EQ(journal.Take().back(), "A.Quit");
+  EXPECT_EQ(Time::frameCount(), 1);
+  Application::ResetForTests();
 }
 
 TEST_F(LoopTest, FrameRunsItsPassesInOrder) {
