@@ -230,13 +230,9 @@ int main(int argc, char** argv) {
   engine::Input::SetSource(&input);
   input.QuitRequestedEvent.Add([&] { loop.RequestQuit(); });
   input.FocusChangedEvent.Add([&](bool focused) { loop.SetFocused(focused); });
-  loop.PollEvent.Add([&] {
-    engine::Input::Poll();
-    if (engine::Application::IsQuitRequested()) loop.RequestQuit();
-    // Without a wish of its own the game runs at 60 frames a second rather than spinning.
-    const int rate = engine::Application::targetFrameRate();
-    loop.SetTargetFrameRate(rate > 0 ? rate : 60);
-  });
+  loop.PollEvent.Add([] { engine::Input::Poll(); });
+  // Without a wish of its own the game runs at 60 frames a second rather than spinning.
+  if (engine::Application::targetFrameRate() <= 0) engine::Application::SetTargetFrameRate(60);
 
   engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
   engine::SceneRegistry::Register("FirstScene", [&](engine::Scene& scene) { BuildFirstScene(scene, *renderer); });
