@@ -7,8 +7,12 @@
 // kValues lists the values in declaration order.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
+
+#include "src/foundations/utilities/enum_extensions.h"
 
 namespace isle {
 
@@ -25,6 +29,16 @@ template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires {
   EnumNames<E>::kTypeName;
   EnumNames<E>::kValues;
+};
+
+// A named enumeration lists its values for the flag helpers too.
+template <NamedEnum E>
+struct EnumValues<E> {
+  static constexpr auto kValues = [] {
+    std::array<E, EnumNames<E>::kValues.size()> values{};
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = EnumNames<E>::kValues[i].value;
+    return values;
+  }();
 };
 
 // The first declared name of the value; empty for a value the enumeration does not declare.

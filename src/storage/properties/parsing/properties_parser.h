@@ -18,6 +18,7 @@
 #include "src/storage/properties/parsing/enum_names.h"
 #include "src/storage/properties/parsing/properties_exception.h"
 #include "src/storage/properties/parsing/white_space.h"
+#include "src/foundations/utilities/range.h"
 
 namespace isle {
 
@@ -106,6 +107,9 @@ struct PropertiesParser {
   // Two parts at "," (empty pieces dropped), each parsed as its own kind and not trimmed.
   template <class P>
   static P ParseKeyValuePair(std::string_view text);
+  // "minimum~maximum", or one value that is both (empty pieces dropped); the bounds are not checked.
+  template <class R>
+  static R ParseRange(std::string_view text);
 
   template <class T>
   static std::string PlainName() {
@@ -155,6 +159,11 @@ E PropertiesParser::ParseEnum(std::string_view text) {
 template <class P>
 P PropertiesParser::ParseKeyValuePair(std::string_view text) {
   return PropertyKind<P>::Parse(text);
+}
+
+template <class R>
+R PropertiesParser::ParseRange(std::string_view text) {
+  return PropertyKind<R>::Parse(text);
 }
 
 namespace properties_detail {
@@ -257,6 +266,26 @@ struct PropertyKind<std::pair<A, B>> : PairKind<std::pair<A, B>, A, B> {};
 
 template <class A, class B>
 struct PropertyKind<std::tuple<A, B>> : PairKind<std::tuple<A, B>, A, B> {};
+
+template <class T>
+struct PropertyKind<Range<T>> {
+  static constexpr bool kObjectArray = false;
+  static Range<T> Parse(std::string_view text) {
+    const std::vector<std::string_view> pieces = PropertiesParser::Split(text, PropertiesParser::RangeSeparator, true);
+    if (pieces.size() == 1) {
+      T value = PropertiesParser::Parse<T>(pieces[0]);
+      return Range<T>(value, value);
+    }
+    if (pieces.size() != 2) {
+      properties_detail::ThrowCannotParse(text, PlainName() + "' " + PropertiesParser::DisplayName<T>());
+    }
+    T minimum = PropertiesParser::Parse<T>(pieces[0]);
+    T maximum = PropertiesParser::Parse<T>(pieces[1]);
+    return Range<T>(std::move(minimum), std::move(maximum));
+  }
+  static std::string PlainName() { return "Range"; }
+  static std::string DisplayName() { return PlainName() + "<" + PropertiesParser::DisplayName<T>() + ">"; }
+};
 
 // The plain name a list has in messages.
 inline constexpr std::string_view kListPlainName = "vector";

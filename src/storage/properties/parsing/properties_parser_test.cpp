@@ -113,6 +113,25 @@ TEST(PropertiesParser, PairsSplitAtCommaWithoutTrimming) {
   ExpectCases<std::tuple<Fruit, double>>({{"plum,0.5", std::tuple{Fruit::Plum, 0.5}}});
 }
 
+TEST(PropertiesParser, RangesOfOneOrTwoValues) {
+  ExpectCases<Range<std::int32_t>>({{"5", Range<std::int32_t>(5, 5)},
+                                    {"1~3", Range<std::int32_t>(1, 3)},
+                                    {" 7 ~ 2 ", Range<std::int32_t>(7, 2)},  // not checked here
+                                    {"4~", Range<std::int32_t>(4, 4)},
+                                    {"1~2~3", {}},
+                                    {"~", {}},
+                                    {"1~x", {}}});
+  EXPECT_EQ(PropertiesParser::ParseList<Range<std::int32_t>>("[1~3,5]"),
+            (std::vector<Range<std::int32_t>>{{1, 3}, {5, 5}}));
+  try {
+    PropertiesParser::Parse<Range<std::int32_t>>("1~2~3");
+    FAIL();
+  } catch (const PropertiesException& e) {
+    EXPECT_STREQ(e.what(), "Failed to parse '1~2~3' to type 'Range<int32>'");
+    EXPECT_EQ(PropertiesException::MessageOf(e.Cause()), "Cannot parse '1~2~3' into a 'Range' int32");
+  }
+}
+
 TEST(PropertiesParser, ListsTakeTheTextBetweenTheFirstBrackets) {
   using Ints = std::vector<std::int32_t>;
   using Texts = std::vector<std::string>;
