@@ -19,8 +19,12 @@ engine::Decimal SaturatingProduct(const engine::Decimal& base, const engine::Dec
   }
 }
 
-engine::Decimal Ceiling(const engine::Decimal& value) {
-  return LumoUtilities::Round(value, LumoUtilities::RoundingMethod::Ceiling, 0);
+std::int64_t Rounded(std::int64_t base, const engine::Decimal& multiplier, LumoUtilities::RoundingMethod method) {
+  return LumoUtilities::ToLongSafe(LumoUtilities::Round(SaturatingProduct(base, multiplier), method, 0));
+}
+
+bool IsOfType(const Currency& currency, CurrencyType type) {
+  return currency.Name() == CurrencyEnumExtensions::ToCurrencyString(type);
 }
 
 }  // namespace
@@ -40,7 +44,7 @@ engine::Decimal MultiplierProperties::GetMultiplier(MultiplierType type) const {
 }
 
 std::int64_t MultiplierProperties::MultiplyProperty(std::int64_t base, MultiplierType type) const {
-  return LumoUtilities::ToLongSafe(Ceiling(SaturatingProduct(base, GetMultiplier(type))));
+  return Rounded(base, GetMultiplier(type), LumoUtilities::RoundingMethod::Ceiling);
 }
 
 std::int32_t MultiplierProperties::MultiplyProperty(std::int32_t base, MultiplierType type) const {
@@ -49,6 +53,32 @@ std::int32_t MultiplierProperties::MultiplyProperty(std::int32_t base, Multiplie
 
 engine::Decimal MultiplierProperties::MultiplyProperty(const engine::Decimal& base, MultiplierType type) const {
   return SaturatingProduct(base, GetMultiplier(type));
+}
+
+Currencies MultiplierProperties::MultiplyProperty(const Currencies& base, CurrencyType currencyType,
+                                                  MultiplierType type) const {
+  const std::string_view name = CurrencyEnumExtensions::ToCurrencyString(currencyType);
+  if (!base.Contains(name)) return base;
+  Currencies result = base;
+  result.SetValue(name, Rounded(base.GetValue(name), GetMultiplier(type), LumoUtilities::RoundingMethod::Nearest));
+  return result;
+}
+
+Currency MultiplierProperties::MultiplyProperty(const Currency& base, MultiplierType type) const {
+  return Currency(base.Name(), Rounded(base.Value(), GetMultiplier(type), LumoUtilities::RoundingMethod::Ceiling));
+}
+
+Currency MultiplierProperties::MultiplyProperty(const Currency& base, MultiplierType cashType,
+                                                MultiplierType goldType) const {
+  if (IsOfType(base, CurrencyType::Cash)) return MultiplyProperty(base, CurrencyType::Cash, cashType);
+  if (IsOfType(base, CurrencyType::Gold)) return MultiplyProperty(base, CurrencyType::Gold, goldType);
+  return base;
+}
+
+Currency MultiplierProperties::MultiplyProperty(const Currency& base, CurrencyType currencyType,
+                                                MultiplierType type) const {
+  if (!IsOfType(base, currencyType)) return base;
+  return Currency(base.Name(), Rounded(base.Value(), GetMultiplier(type), LumoUtilities::RoundingMethod::Nearest));
 }
 
 }  // namespace isle

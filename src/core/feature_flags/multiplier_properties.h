@@ -7,6 +7,9 @@
 
 #include "engine/base/decimal.h"
 #include "src/core/feature_flags/multiplier_type.h"
+#include "src/economy/currencies/currencies.h"
+#include "src/economy/currencies/currency.h"
+#include "src/economy/currencies/currency_type.h"
 #include "src/storage/properties/property_dictionary/persistent_property.h"
 
 namespace isle {
@@ -28,6 +31,14 @@ class MultiplierProperties {
   std::int32_t MultiplyProperty(std::int32_t base, MultiplierType type) const;
   // Not rounded; saturates at the decimal's limits.
   engine::Decimal MultiplyProperty(const engine::Decimal& base, MultiplierType type) const;
+  // Only the currency of that type, rounded to nearest; the same set when it lacks that currency.
+  Currencies MultiplyProperty(const Currencies& base, CurrencyType currencyType, MultiplierType type) const;
+  // Rounded up.
+  Currency MultiplyProperty(const Currency& base, MultiplierType type) const;
+  // Cash by the cash type, gold by the gold type, rounded to nearest; any other currency unchanged.
+  Currency MultiplyProperty(const Currency& base, MultiplierType cashType, MultiplierType goldType) const;
+  // Rounded to nearest when the currency is of that type, else unchanged.
+  Currency MultiplyProperty(const Currency& base, CurrencyType currencyType, MultiplierType type) const;
 
  private:
   MultiplierProperties() = default;

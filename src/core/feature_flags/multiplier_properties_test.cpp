@@ -55,6 +55,39 @@ TEST(MultiplierProperties, KeysAreTheTypeNamesAndDefaultToOne) {
             Decimal::Parse("1.65"));
 }
 
+TEST(MultiplierProperties, CurrencyForms) {
+  auto root = Parse(
+      "multipliers.Residential_TimedConstructionCostCash = 1.25\n"
+      "multipliers.Residential_TimedConstructionCostGold = 0.5\n");
+  const MultiplierProperties multipliers(*root);
+  constexpr auto cashType = MultiplierType::Residential_TimedConstructionCostCash;
+  constexpr auto goldType = MultiplierType::Residential_TimedConstructionCostGold;
+  struct Case {
+    Currency base;
+    Currency bothTypes;   // cash and gold multipliers, rounded to nearest
+    Currency roundedUp;   // the cash multiplier, rounded up
+  };
+  const std::vector<Case> cases = {
+      {Currency("Cash", 10), Currency("Cash", 12), Currency("Cash", 13)},  // 12.5 to the even 12
+      {Currency("Cash", 14), Currency("Cash", 18), Currency("Cash", 18)},  // 17.5 to the even 18
+      {Currency("Gold", 5), Currency("Gold", 2), Currency("Gold", 7)},     // 2.5 to 2
+      {Currency("Gold", 7), Currency("Gold", 4), Currency("Gold", 9)},     // 3.5 to 4
+      {Currency("SilverKey", 3), Currency("SilverKey", 3), Currency("SilverKey", 4)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base.Name() + std::to_string(c.base.Value()));
+    EXPECT_EQ(multipliers.MultiplyProperty(c.base, cashType, goldType), c.bothTypes);
+    EXPECT_EQ(multipliers.MultiplyProperty(c.base, cashType), c.roundedUp);
+  }
+  EXPECT_EQ(multipliers.MultiplyProperty(Currency("Gold", 10), CurrencyType::Cash, cashType), Currency("Gold", 10));
+
+  const Currencies set = Currencies::Parse("Cash,10,Gold,7");
+  const Currencies multiplied = multipliers.MultiplyProperty(set, CurrencyType::Gold, goldType);
+  EXPECT_EQ(multiplied.GetValue("Cash"), 10);
+  EXPECT_EQ(multiplied.GetValue("Gold"), 4);
+  EXPECT_EQ(multipliers.MultiplyProperty(set, CurrencyType::XP, goldType).Keys(), set.Keys());
+}
+
 TEST(MultiplierProperties, EmptyLeavesValuesUnchanged) {
   const MultiplierProperties empty = MultiplierProperties::CreateEmpty();
   EXPECT_EQ(empty.GetMultiplier(MultiplierType::UpspeedGoldCost), Decimal::One);
