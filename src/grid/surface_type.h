@@ -4,8 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
-#include "src/foundations/utilities/enum_extensions.h"
+#include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
 
@@ -23,11 +24,19 @@ enum class SurfaceType : std::int32_t {
 };
 
 template <>
-struct EnumValues<SurfaceType> {
-  static constexpr std::array kValues{SurfaceType::None,  SurfaceType::Grass, SurfaceType::Beach,
-                                      SurfaceType::Water, SurfaceType::Sand,  SurfaceType::Rock,
-                                      SurfaceType::Mud,   SurfaceType::Snow,  SurfaceType::AnyTypeOfLand,
-                                      SurfaceType::All};
+struct EnumNames<SurfaceType> {
+  using E = SurfaceType;
+  static constexpr std::string_view kTypeName = "SurfaceType";
+  static constexpr std::array<EnumName<E>, 10> kValues{{{"None", E::None},
+                                                        {"Grass", E::Grass},
+                                                        {"Beach", E::Beach},
+                                                        {"Water", E::Water},
+                                                        {"Sand", E::Sand},
+                                                        {"Rock", E::Rock},
+                                                        {"Mud", E::Mud},
+                                                        {"Snow", E::Snow},
+                                                        {"AnyTypeOfLand", E::AnyTypeOfLand},
+                                                        {"All", E::All}}};
 };
 
 }  // namespace isle

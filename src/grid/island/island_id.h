@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "src/storage/properties/parsing/enum_names.h"
+
 namespace isle {
 
 enum class IslandId : std::int32_t {
@@ -24,7 +26,26 @@ enum class IslandId : std::int32_t {
   LEI_EventIsland01 = 103,
 };
 
-// The member name ("IslandA"); an undeclared value gives its number, as the log shows it.
+template <>
+struct EnumNames<IslandId> {
+  using E = IslandId;
+  static constexpr std::string_view kTypeName = "IslandId";
+  static constexpr std::array<EnumName<E>, 12> kValues{{{"None", E::None},
+                                                        {"IslandA", E::IslandA},
+                                                        {"IslandB", E::IslandB},
+                                                        {"IslandC", E::IslandC},
+                                                        {"IslandD", E::IslandD},
+                                                        {"IslandE", E::IslandE},
+                                                        {"IslandF", E::IslandF},
+                                                        {"IslandG", E::IslandG},
+                                                        {"EventIsland01", E::EventIsland01},
+                                                        {"EventIsland02", E::EventIsland02},
+                                                        {"EventIsland03", E::EventIsland03},
+                                                        {"LEI_EventIsland01", E::LEI_EventIsland01}}};
+};
+
+// The member name ("IslandA"), as log lines and save keys name islands; an undeclared value gives
+// its number.
 std::string ToString(IslandId id);
 // A member name, exactly as declared.
 std::optional<IslandId> ParseIslandId(std::string_view name);

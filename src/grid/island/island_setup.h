@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "src/buildings/properties/building_enums.h"
 #include "src/buildings/properties/expansion_chest_position_type.h"
 #include "src/citylife/audio/music_clip.h"
 #include "src/grid/grid_index.h"
@@ -18,7 +19,6 @@
 namespace isle {
 
 class ITextLocalizer;
-enum class ExpansionChestType : std::int32_t;
 
 struct IntPair {
   std::int32_t x = 0;
@@ -46,7 +46,7 @@ struct IslandSetupExpansion {
   bool AutomaticallyUnlocked = false;
   bool GeneratePerimeter = true;
   std::int32_t SceneryItemCount = 0;
-  isle::ExpansionChestType ExpansionChestType{0};
+  isle::ExpansionChestType ExpansionChestType = isle::ExpansionChestType::None;
   isle::ExpansionChestPositionType ExpansionChestPositionType = isle::ExpansionChestPositionType::Random;
   IntPair ExpansionChestHintIndex;  // counted back from the block's anchor tile
 };

@@ -14,6 +14,7 @@
 #include "engine/core/file_system.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "src/buildings/properties/building_enums.h"
 
 namespace isle {
 
@@ -36,55 +37,11 @@ constexpr std::array<std::pair<char, SurfaceType>, 8> kSurfaceChars{{
     {'N', SurfaceType::Snow},
 }};
 
-constexpr std::array<std::pair<MusicClip, std::string_view>, 9> kMusicClipNames{{
-    {MusicClip::None, "None"},
-    {MusicClip::WelcomeScreen, "WelcomeScreen"},
-    {MusicClip::WorldMap, "WorldMap"},
-    {MusicClip::BeachIsland, "BeachIsland"},
-    {MusicClip::GrassIsland, "GrassIsland"},
-    {MusicClip::WaterIsland, "WaterIsland"},
-    {MusicClip::SnowIsland, "SnowIsland"},
-    {MusicClip::RockIsland, "RockIsland"},
-    {MusicClip::CatchingCrooks, "CatchingCrooks"},
-}};
-
-constexpr std::array<std::pair<ExpansionChestPositionType, std::string_view>, 3> kChestPositionNames{{
-    {ExpansionChestPositionType::Random, "Random"},
-    {ExpansionChestPositionType::Center, "Center"},
-    {ExpansionChestPositionType::Hint, "Hint"},
-}};
-
-// "None", "Type1" ... "Type4", "EarlyReward", "MidReward", "EndReward", "Type8" ... "Type40".
-std::string ChestTypeName(ExpansionChestType type) {
-  const auto value = static_cast<std::int32_t>(type);
-  switch (value) {
-    case 0: return "None";
-    case 5: return "EarlyReward";
-    case 6: return "MidReward";
-    case 7: return "EndReward";
-    default: return "Type" + std::to_string(value);
-  }
-}
-
-std::optional<ExpansionChestType> ParseChestType(std::string_view name) {
-  for (std::int32_t value = 0; value <= 40; ++value) {
-    if (ChestTypeName(static_cast<ExpansionChestType>(value)) == name) return static_cast<ExpansionChestType>(value);
-  }
-  return std::nullopt;
-}
-
-template <class E, std::size_t N>
-std::string_view NameIn(const std::array<std::pair<E, std::string_view>, N>& names, E value) {
-  for (const auto& [entry, name] : names) {
-    if (entry == value) return name;
-  }
-  return {};
-}
-
-template <class E, std::size_t N>
-std::optional<E> ValueIn(const std::array<std::pair<E, std::string_view>, N>& names, std::string_view name) {
-  for (const auto& [entry, text] : names) {
-    if (text == name) return entry;
+// Exactly a declared name; the file writes no numbers and no flag sets.
+template <NamedEnum E>
+std::optional<E> ValueOf(std::string_view name) {
+  for (const auto& entry : EnumNames<E>::kValues) {
+    if (entry.name == name) return entry.value;
   }
   return std::nullopt;
 }
@@ -154,10 +111,10 @@ void ReadOptional(const Json& object, std::string_view key, T& target, Reader re
   if (const Json* value = Find(object, key)) target = reader(*value, key);
 }
 
-template <class E, std::size_t N>
-E ReadName(const Json& value, std::string_view field, const std::array<std::pair<E, std::string_view>, N>& names) {
+template <NamedEnum E>
+E ReadName(const Json& value, std::string_view field) {
   const std::string name = ReadString(value, field);
-  std::optional<E> parsed = ValueIn(names, name);
+  std::optional<E> parsed = ValueOf<E>(name);
   if (!parsed) Fail(engine::Format("'{0}' names no value: '{1}'", field, name));
   return *parsed;
 }
@@ -210,15 +167,9 @@ IslandSetupExpansion ReadExpansion(const Json& value, std::string_view field) {
   ReadOptional(object, "AutomaticallyUnlocked", expansion.AutomaticallyUnlocked, ReadBool);
   ReadOptional(object, "GeneratePerimeter", expansion.GeneratePerimeter, ReadBool);
   ReadOptional(object, "SceneryItemCount", expansion.SceneryItemCount, ReadInt);
-  if (const Json* type = Find(object, "ExpansionChestType")) {
-    const std::string name = ReadString(*type, "ExpansionChestType");
-    std::optional<ExpansionChestType> parsed = ParseChestType(name);
-    if (!parsed) Fail(engine::Format("'ExpansionChestType' names no value: '{0}'", name));
-    expansion.ExpansionChestType = *parsed;
-  }
-  if (const Json* position = Find(object, "ExpansionChestPositionType")) {
-    expansion.ExpansionChestPositionType = ReadName(*position, "ExpansionChestPositionType", kChestPositionNames);
-  }
+  ReadOptional(object, "ExpansionChestType", expansion.ExpansionChestType, ReadName<ExpansionChestType>);
+  ReadOptional(object, "ExpansionChestPositionType", expansion.ExpansionChestPositionType,
+               ReadName<ExpansionChestPositionType>);
   ReadOptional(object, "ExpansionChestHintIndex", expansion.ExpansionChestHintIndex, ReadIntPair);
   return expansion;
 }
@@ -314,12 +265,8 @@ IslandSetup IslandSetupLoader::Parse(std::string_view text) {
   const Json& root = ReadObject(document, "setup");
 
   IslandSetup setup;
-  if (const Json* id = Find(root, "IslandId")) {
-    const std::string name = ReadString(*id, "IslandId");
-    std::optional<isle::IslandId> parsed = ParseIslandId(name);
-    if (!parsed || *parsed == IslandId::None) Fail(engine::Format("'IslandId' names no island: '{0}'", name));
-    setup.IslandId = *parsed;
-  }
+  ReadOptional(root, "IslandId", setup.IslandId, ReadName<isle::IslandId>);
+  if (setup.IslandId == IslandId::None) Fail("'IslandId' names no island: 'None'");
   ReadOptional(root, "Size", setup.Size, ReadIntPair);
   if (const Json* rows = Find(root, "SurfaceTypes")) setup.SurfaceTypes = ReadTiles<SurfaceType>(*rows, "SurfaceTypes", SurfaceOf);
   if (const Json* rows = Find(root, "Buildable")) {
@@ -349,7 +296,7 @@ IslandSetup IslandSetupLoader::Parse(std::string_view text) {
   }
   ReadOptional(root, "WeatherViewTemplate", setup.WeatherViewTemplate, ReadString);
   ReadOptional(root, "ParticlesTemplate", setup.ParticlesTemplate, ReadString);
-  if (const Json* clip = Find(root, "MusicClip")) setup.MusicClip = ReadName(*clip, "MusicClip", kMusicClipNames);
+  ReadOptional(root, "MusicClip", setup.MusicClip, ReadName<isle::MusicClip>);
   ReadOptional(root, "LocalizationKey", setup.LocalizationKey, ReadString);
 
   Check(setup);
@@ -405,7 +352,7 @@ std::string IslandSetupLoader::ToText(const IslandSetup& setup) {
   text += "  \"LocalizationKey\": " + Quote(setup.LocalizationKey) + ",\n";
   text += "  \"Size\": " + Pair(setup.Size) + ",\n";
   text += "  \"Offset\": " + Pair(setup.Offset) + ",\n";
-  text += "  \"MusicClip\": " + Quote(NameIn(kMusicClipNames, setup.MusicClip)) + ",\n";
+  text += "  \"MusicClip\": " + Quote(NameOf(setup.MusicClip)) + ",\n";
   text += "  \"WeatherViewTemplate\": " + Quote(setup.WeatherViewTemplate) + ",\n";
   text += "  \"ParticlesTemplate\": " + Quote(setup.ParticlesTemplate) + ",\n";
   text += "  \"ColorGradingTexture\": " + Quote(setup.ColorGradingTexture) + ",\n";
@@ -442,8 +389,8 @@ std::string IslandSetupLoader::ToText(const IslandSetup& setup) {
             flag(e.InitiallyUnlocked) + ", \"AutomaticallyUnlocked\": " + flag(e.AutomaticallyUnlocked) +
             ", \"GeneratePerimeter\": " + flag(e.GeneratePerimeter) +
             ", \"SceneryItemCount\": " + std::to_string(e.SceneryItemCount) +
-            ", \"ExpansionChestType\": " + Quote(ChestTypeName(e.ExpansionChestType)) +
-            ", \"ExpansionChestPositionType\": " + Quote(NameIn(kChestPositionNames, e.ExpansionChestPositionType)) +
+            ", \"ExpansionChestType\": " + Quote(NameOf(e.ExpansionChestType)) +
+            ", \"ExpansionChestPositionType\": " + Quote(NameOf(e.ExpansionChestPositionType)) +
             ", \"ExpansionChestHintIndex\": " + Pair(e.ExpansionChestHintIndex) + "}";
   }
   text += setup.Expansions.empty() ? "],\n" : "\n  ],\n";
