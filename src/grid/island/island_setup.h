@@ -36,6 +36,7 @@ struct FloatPair {
 struct SetupBounds {
   FloatPair Center;
   FloatPair Extents;
+  friend bool operator==(const SetupBounds&, const SetupBounds&) = default;
 };
 
 struct IslandSetupExpansion {
@@ -49,18 +50,21 @@ struct IslandSetupExpansion {
   isle::ExpansionChestType ExpansionChestType = isle::ExpansionChestType::None;
   isle::ExpansionChestPositionType ExpansionChestPositionType = isle::ExpansionChestPositionType::Random;
   IntPair ExpansionChestHintIndex;  // counted back from the block's anchor tile
+  friend bool operator==(const IslandSetupExpansion&, const IslandSetupExpansion&) = default;
 };
 
 struct IslandSetupSpecialBuilding {
   std::string BaseKey;
   IntPair Index;  // x is u, y is v
   bool IsMirrored = false;
+  friend bool operator==(const IslandSetupSpecialBuilding&, const IslandSetupSpecialBuilding&) = default;
 };
 
 struct IslandSetupAnchor {
   std::string Identifier;
   IntPair Index;
   IntPair Size;  // for the authors only
+  friend bool operator==(const IslandSetupAnchor&, const IslandSetupAnchor&) = default;
 
   // The origin of an object whose reference tile lies offset after its own origin.
   GridIndex GetGridIndex(const GridIndex& offset) const {
@@ -109,6 +113,8 @@ struct IslandSetup {
   std::optional<GridIndex> TryGetAnchorPosition(std::string_view identifier, const GridIndex& offset) const;
 
   std::string IslandName(const ITextLocalizer& localizer) const;
+
+  friend bool operator==(const IslandSetup&, const IslandSetup&) = default;
 };
 
 }  // namespace isle
