@@ -1,7 +1,5 @@
 #include "src/grid/grid_index.h"
 
-#include <cmath>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -15,14 +13,6 @@ namespace isle {
 
 namespace {
 
-std::int32_t SaturateToInt32(float value) {
-  if (std::isnan(value)) return std::numeric_limits<std::int32_t>::min();
-  // 2^31 is exactly representable; anything at or above it (or below -2^31) saturates.
-  if (value >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-  if (value < -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
-}
-
 std::int32_t ParseCoordinate(std::string_view piece) {
   std::optional<std::int32_t> value = ParsingUtility::ParseInt32(piece);
   if (!value) throw std::invalid_argument("Input string was not in a correct format.");
@@ -30,10 +20,6 @@ std::int32_t ParseCoordinate(std::string_view piece) {
 }
 
 }  // namespace
-
-std::int32_t FloorToInt32(float value) { return SaturateToInt32(std::floor(value)); }
-
-std::int32_t TruncateToInt32(float value) { return SaturateToInt32(std::trunc(value)); }
 
 GridIndex::GridIndex(const GridPoint& point) : u(FloorToInt32(point.U)), v(FloorToInt32(point.V)) {}
 

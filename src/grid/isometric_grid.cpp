@@ -78,7 +78,10 @@ bool IsometricGrid::ContainsGridObject(const IGridObject& gridObject) const {
 }
 
 std::vector<IGridObject*> IsometricGrid::GetGridObjects(const GridArea& area) const {
+  // A scan of the few found so far beats hashing until there are many.
+  constexpr std::size_t kLinearLimit = 32;
   std::vector<IGridObject*> result;
+  result.reserve(16);
   std::unordered_set<const IGridObject*> seen;
   const IGridObject* last = nullptr;
   for (const GridIndex index : ClipToGrid(area, _size)) {
@@ -86,10 +89,10 @@ std::vector<IGridObject*> IsometricGrid::GetGridObjects(const GridArea& area) co
     // An object fills whole rows of its area, so most repeats are the tile before.
     if (occupant == nullptr || occupant == last) continue;
     last = occupant;
-    if (result.size() < 16) {
+    if (result.size() < kLinearLimit) {
       if (std::find(result.begin(), result.end(), occupant) != result.end()) continue;
       result.push_back(occupant);
-      if (result.size() == 16) seen.insert(result.begin(), result.end());
+      if (result.size() == kLinearLimit) seen.insert(result.begin(), result.end());
     } else if (seen.insert(occupant).second) {
       result.push_back(occupant);
     }

@@ -259,7 +259,7 @@ IslandSetup IslandSetupLoader::Parse(std::string_view text) {
   Json document;
   try {
     document = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // syntax errors and numbers beyond a double
     Fail(std::string("the text is not JSON: ") + error.what());
   }
   const Json& root = ReadObject(document, "setup");

@@ -137,6 +137,7 @@ TEST(IslandSetupTest, BadSetupsAreRefusedWithTheirFault) {
   for (const Case& c : std::vector<Case>{
            {"{\"Size\": [2, 2],", "the text is not JSON"},
            {"[1, 2]", "'setup' must be an object"},
+           {R"({"Offset": [7e777, 0]})", "the text is not JSON"},
            {R"({"Size": [0, 3]})", "the size (0, 3) is not positive"},
            {R"({"Size": [2, 2], "SurfaceTypes": ["GG"], "Buildable": ["##", "##"]})",
             "the surface types hold 2 entries, not 2 x 2 = 4"},
