@@ -389,7 +389,7 @@ TEST(IsometricGridTest, SortingOrder) {
   EXPECT_EQ(IsometricGrid::GetSortingOrder(GridIndex(0, 0), GridSize(3, 3)), -30);
 }
 
-TEST(IsometricGridTest, SurfaceSharesInStepsOfAFiveHundredth) {
+TEST(IsometricGridTest, SurfaceSharesInStepsOfATwentieth) {
   using Counts = std::vector<std::pair<SurfaceType, std::int32_t>>;
   struct Case {
     Counts counts;
