@@ -13,7 +13,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quoted(const fs::path& file) { return "'" + file.string() + "'"; }
+std::string Quoted(const fs::path& file) {
+  std::string text(1, '\'');
+  text += file.string();
+  text += '\'';
+  return text;
+}
 
 }  // namespace
 
