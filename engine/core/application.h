@@ -1,0 +1,54 @@
+// The running application as the game sees it: where its data lives, its frame-rate wish, quitting,
+// opening web addresses and what it knows about the machine. Safe to call from any thread.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Application {
+ public:
+  // Hands an address to the desktop; returns whether it was started.
+  using UrlOpener = std::function<bool(const std::string& url)>;
+
+  // $XDG_DATA_HOME/isletown, else ~/.local/share/isletown, unless a folder was set. Created on first use.
+  static std::filesystem::path persistentDataPath();
+  // An empty path goes back to the default folder.
+  static void SetPersistentDataPath(std::filesystem::path folder);
+
+  // Frames per second the loop should aim for; zero or less means as fast as it can.
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
+
+  // Asks the loop to end after the current frame.
+  static void Quit();
+  static bool IsQuitRequested();
+
+  // Only http and https addresses are opened; anything else is refused and logged.
+  static bool OpenURL(std::string_view url);
+  // Replaces the desktop opener (tests record the address); an empty function restores it.
+  static void SetUrlOpener(UrlOpener opener);
+
+  static std::string platform();
+  static std::string operatingSystem();
+
+  static std::string version();
+  static void SetVersion(std::string version);
+
+  static bool isDevelopmentBuild();
+
+  // ISO 639 language code of the user's locale ("de" for de_DE.UTF-8); "en" when none is set.
+  static std::string systemLanguage();
+
+  // Running without a window (tests, --headless).
+  static bool isBatchMode();
+  static void SetBatchMode(bool batchMode);
+
+  // Every setting back to its default, as at process start.
+  static void ResetForTests();
+};
+
+}  // namespace engine
