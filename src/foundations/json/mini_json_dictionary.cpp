@@ -120,8 +120,23 @@ std::optional<T> MiniJsonDictionary::TryGetValue(std::string_view key) const {
     std::optional<double> number = TryGetFloatingPointNumber(key);
     if (!number) return std::nullopt;
     return ToFloat(*number);
+  } else if constexpr (std::same_as<T, engine::Decimal>) {
+    std::optional<double> number = TryGetFloatingPointNumber(key);
+    if (!number) return std::nullopt;
+    return ToDecimal(*number);
   } else {
     return ReadKeyed<T>(Find(key), _jsonDictionary);
+  }
+}
+
+engine::Decimal MiniJsonDictionary::ToDecimal(double value) {
+  // Beyond the decimal range (infinities included) the nearest limit; NaN never gets here.
+  if (value >= engine::Decimal::MaxValue.ToDouble()) return engine::Decimal::MaxValue;
+  if (value <= engine::Decimal::MinValue.ToDouble()) return engine::Decimal::MinValue;
+  try {
+    return engine::Decimal::FromDouble(value);
+  } catch (const std::overflow_error&) {  // rounding to 15 digits can step just past the limit
+    return value > 0 ? engine::Decimal::MaxValue : engine::Decimal::MinValue;
   }
 }
 
@@ -191,5 +206,6 @@ ISLE_MINI_JSON_TREE_TYPE(JsonList)
 #undef ISLE_MINI_JSON_TREE_TYPE
 template std::optional<int> MiniJsonDictionary::TryGetValue<int>(std::string_view) const;
 template std::optional<float> MiniJsonDictionary::TryGetValue<float>(std::string_view) const;
+template std::optional<engine::Decimal> MiniJsonDictionary::TryGetValue<engine::Decimal>(std::string_view) const;
 
 }  // namespace isle::Json

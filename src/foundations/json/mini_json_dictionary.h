@@ -1,7 +1,7 @@
 // Typed, failure-tolerant reads over a JSON object from a server (event lists, asset manifests,
 // store receipts). Every read checks the stored value's exact kind; a missing key or a value of
 // another kind gives nothing, never an error. The only conversions are integer to double, double to
-// float, and numbers clamped into a narrower type.
+// float or decimal, and numbers clamped into a narrower type.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +18,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/base/decimal.h"
+
 namespace isle::Json {
 
 class MiniJsonDictionary;
@@ -29,9 +31,10 @@ template <class T>
 concept JsonTreeType = std::same_as<T, std::string> || std::same_as<T, bool> || std::same_as<T, std::int64_t> ||
                        std::same_as<T, double> || std::same_as<T, MiniJsonDictionary> || std::same_as<T, JsonList>;
 
-// What a keyed read can give: the tree's kinds plus the narrower numbers int and float.
+// What a keyed read can give: the tree's kinds plus int, float and decimal.
 template <class T>
-concept MiniJsonReadable = JsonTreeType<T> || std::same_as<T, int> || std::same_as<T, float>;
+concept MiniJsonReadable =
+    JsonTreeType<T> || std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, engine::Decimal>;
 
 // One member of an enumeration as it is written in server data.
 template <class E>
@@ -51,14 +54,19 @@ class MiniJsonDictionary {
 
   const nlohmann::json& Dictionary() const { return *_jsonDictionary; }
 
-  // int reads the integer clamped to 32 bits; double accepts integers too; float is the double read
-  // clamped to float. The others are exact.
+  // int reads the integer clamped to 32 bits; double accepts integers too; float and decimal are the
+  // double read clamped into their range. The others are exact.
   template <MiniJsonReadable T>
   std::optional<T> TryGetValue(std::string_view key) const;
   template <MiniJsonReadable T>
   T GetValue(std::string_view key, T defaultValue = T{}) const {
-    std::optional<T> value = TryGetValue<T>(key);
-    return value ? std::move(*value) : std::move(defaultValue);
+    if constexpr (std::same_as<T, engine::Decimal>) {
+      // The default takes the same road through double as a read value does.
+      return ToDecimal(GetFloatingPointNumber(key, defaultValue.ToDouble()));
+    } else {
+      std::optional<T> value = TryGetValue<T>(key);
+      return value ? std::move(*value) : std::move(defaultValue);
+    }
   }
 
   std::optional<MiniJsonDictionary> TryGetNestedDictionary(std::string_view key) const;
@@ -95,6 +103,7 @@ class MiniJsonDictionary {
  private:
   MiniJsonDictionary(std::shared_ptr<const nlohmann::json> owner, const nlohmann::json& map);
   const nlohmann::json* Find(std::string_view key) const;
+  static engine::Decimal ToDecimal(double value);
 
   // Nested dictionaries share the document they came from rather than copying it.
   std::shared_ptr<const nlohmann::json> _jsonDictionary;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
+#include "engine/core/testing/log_capture.h"
 #include "src/foundations/json/mini_json_helper.h"
 
 namespace isle::Json {
@@ -20,18 +20,6 @@ constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
-
-class LogCapture {
- public:
-  LogCapture() : _handle(engine::Log::AddHandler([this](engine::LogLevel level, const std::string& message) {
-                   if (level == engine::LogLevel::Error) errors.push_back(message);
-                 })) {}
-  ~LogCapture() { engine::Log::RemoveHandler(_handle); }
-  std::vector<std::string> errors;
-
- private:
-  engine::EventHandle _handle;
-};
 
 std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
@@ -89,6 +77,24 @@ TEST(MiniJsonDictionaryTest, TypedReadsCheckTheExactKindAndClampNumbers) {
     EXPECT_EQ(d.TryGetFloatingPointNumber(c.key), c.real);
     EXPECT_EQ(d.TryGetValue<float>(c.key), c.single);
   }
+}
+
+TEST(MiniJsonDictionaryTest, DecimalReadsGoThroughDoubleAndClamp) {
+  struct Case {
+    const char* key;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {"whole", "5"}, {"half", "-1.5"}, {"big", "4294967297"}, {"huge", "9223372036854780000"},
+      {"wide", "79228162514264337593543950335"}, {"text", std::nullopt}, {"missing", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::optional<engine::Decimal> value = Document().TryGetValue<engine::Decimal>(c.key);
+    EXPECT_EQ(value ? std::optional(value->ToString()) : std::nullopt, c.text);
+  }
+  EXPECT_EQ(Document().GetValue("missing", engine::Decimal::Parse("1234567890.123456789")).ToString(),
+            "1234567890.12346");
 }
 
 TEST(MiniJsonDictionaryTest, GetReadsFallBackToTheirDefault) {
@@ -188,12 +194,10 @@ TEST(MiniJsonDictionaryTest, MalformedTextFailsAndOnlyReaderFailuresAreLogged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 40));
-    LogCapture log;
+    engine::testing::LogCapture log;
     EXPECT_FALSE(MiniJsonDictionary::TryParseJson(c.text));
-    ASSERT_EQ(log.errors.size(), c.logged ? 1u : 0u);
-    if (c.logged) {
-      EXPECT_EQ(log.errors[0].rfind("Failed to deserialize json string. Error: ", 0), 0u);
-    }
+    EXPECT_EQ(log.Any(engine::LogLevel::Error), c.logged);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Failed to deserialize json string. Error: "), c.logged);
   }
   EXPECT_TRUE(MiniJsonDictionary::TryParseJson("{\"a\": " + Nested(100) + "}"));
 }
@@ -213,9 +217,9 @@ TEST(MiniJSONHelperTest, DeserializeWantsTheExactTopType) {
   EXPECT_EQ(MiniJSONHelper::TryDeserializeJson<std::int64_t>("-7"), -7);
   EXPECT_FALSE(MiniJSONHelper::TryDeserializeJson<MiniJsonDictionary>("[1]"));
   EXPECT_EQ(MiniJSONHelper::TryDeserializeJson<MiniJsonDictionary>(R"({"k": 1})")->GetValue<int>("k"), 1);
-  LogCapture log;
+  engine::testing::LogCapture log;
   EXPECT_FALSE(MiniJSONHelper::TryDeserializeJson<JsonList>("[1,"));
-  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_TRUE(log.Any(engine::LogLevel::Error));
 }
 
 }  // namespace

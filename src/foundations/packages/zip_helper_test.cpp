@@ -4,11 +4,12 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <zip.h>
+
+#include "engine/core/testing/temp_folder.h"
 
 namespace isle {
 namespace {
@@ -19,12 +20,8 @@ constexpr std::uint8_t kCentralSignature[] = {'P', 'K', 1, 2};
 
 class ZipHelperTest : public testing::Test {
  protected:
-  void SetUp() override {
-    _folder = fs::path(testing::TempDir()) /
-              ("zip_helper_" + std::to_string(getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(_folder);
-  }
-  void TearDown() override { fs::remove_all(_folder); }
+  engine::testing::TempFolder _temp;
+  const fs::path _folder = _temp.path();
 
   static std::vector<std::uint8_t> ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -35,7 +32,6 @@ class ZipHelperTest : public testing::Test {
 
   // An archive with one entry of the given name, written past the helper's own name check.
   std::vector<std::uint8_t> RawArchive(const char* name, std::string_view content) {
-    fs::create_directories(_folder);
     fs::path path = _folder / "raw.zip";
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     zip_fileinfo info{};
@@ -56,13 +52,11 @@ class ZipHelperTest : public testing::Test {
     return ReadAll(path);
   }
 
-  fs::path _folder;
 };
 
 TEST_F(ZipHelperTest, WrittenArchiveReadsBackEveryEntry) {
   std::string large;
   for (unsigned i = 0; i < 300000; ++i) large += static_cast<char>((i * 7919u) % 251u);
-  fs::create_directories(_folder);
   std::ofstream(_folder / "source.bin", std::ios::binary) << large;
 
   struct Entry {
