@@ -21,6 +21,7 @@ void ReadEveryKey(const MiniJsonDictionary& dictionary, int depth) {
     (void)dictionary.TryGetValue<bool>(key);
     (void)dictionary.TryGetValue<int>(key);
     (void)dictionary.TryGetValue<float>(key);
+    (void)dictionary.TryGetValue<engine::Decimal>(key);
     (void)dictionary.TryGetIntegerNumber(key);
     (void)dictionary.TryGetFloatingPointNumber(key);
     (void)dictionary.TryGetStringList(key);

@@ -58,22 +58,31 @@ std::string FormatInvariant(double value) {
   if (exponentText.front() == '+') exponentText.remove_prefix(1);
   std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 
-  std::string out = negative ? "-" : "";
+  std::string out;
+  if (negative) out += '-';
   int pointPosition = exponent + 1;  // digits before the decimal point
   int digitCount = static_cast<int>(digits.size());
   if (pointPosition > std::max(digitCount, 15) || pointPosition < -3) {
     out += digits[0];
-    if (digitCount > 1) out += "." + digits.substr(1);
+    if (digitCount > 1) {
+      out += '.';
+      out.append(digits, 1);
+    }
     out += exponent < 0 ? "E-" : "E+";
-    std::string magnitude = std::to_string(std::abs(exponent));
-    if (magnitude.size() < 2) magnitude.insert(0, "0");
-    out += magnitude;
+    int magnitude = std::abs(exponent);
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
   } else if (pointPosition <= 0) {
-    out += "0." + std::string(static_cast<size_t>(-pointPosition), '0') + digits;
+    out += "0.";
+    out.append(static_cast<size_t>(-pointPosition), '0');
+    out += digits;
   } else if (pointPosition >= digitCount) {
-    out += digits + std::string(static_cast<size_t>(pointPosition - digitCount), '0');
+    out += digits;
+    out.append(static_cast<size_t>(pointPosition - digitCount), '0');
   } else {
-    out += digits.substr(0, static_cast<size_t>(pointPosition)) + "." + digits.substr(static_cast<size_t>(pointPosition));
+    out.append(digits, 0, static_cast<size_t>(pointPosition));
+    out += '.';
+    out.append(digits, static_cast<size_t>(pointPosition));
   }
   return out;
 }
