@@ -1,0 +1,76 @@
+// Where a scene object is and whose child it is. A transform owns its children; the order of the
+// children is their sibling order.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/vector.h"
+
+namespace engine {
+
+class GameObject;
+namespace detail {
+class World;
+}
+
+class Transform {
+ public:
+  ~Transform();
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject* gameObject() const { return _gameObject; }
+
+  Transform* parent() const { return _parent; }
+  Transform* root();
+  // Null makes the object a root of its scene. A parent in another scene moves the object there. With
+  // worldPositionStays the world position, rotation and scale are kept. Making an object its own
+  // ancestor is refused and logged.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  bool IsChildOf(const Transform* ancestor) const;
+
+  int childCount() const { return static_cast<int>(_children.size()); }
+  // Null (and logged) when the index is out of range.
+  Transform* GetChild(int index) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);  // clamped to the valid range
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // A child by name, or a path of names separated by '/'; null when there is none.
+  Transform* Find(std::string_view path) const;
+
+  Vector3 localPosition() const { return _localPosition; }
+  void SetLocalPosition(Vector3 position) { _localPosition = position; }
+  Quaternion localRotation() const { return _localRotation; }
+  void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+  Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+  Vector3 localScale() const { return _localScale; }
+  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+
+  Vector3 position() const { return TransformPoint({}); }
+  void SetPosition(Vector3 position);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion rotation);
+  // The world scale, ignoring any skew that rotated parents with uneven scales produce.
+  Vector3 lossyScale() const;
+
+  Vector3 TransformPoint(Vector3 localPoint) const;
+  Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+
+ private:
+  friend class GameObject;
+  friend class detail::World;
+  explicit Transform(GameObject* owner) : _gameObject(owner) {}
+
+  GameObject* _gameObject;
+  Transform* _parent = nullptr;
+  std::vector<std::unique_ptr<GameObject>> _children;
+  Vector3 _localPosition;
+  Quaternion _localRotation;
+  Vector3 _localScale = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "src/economy/currencies/reward.h"
+
+#include "src/storage/storage_dictionary/storage_dictionary.h"
+#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
+
+namespace isle {
+
+Reward::Reward(StorageDictionary storage, const IBuildingPropertiesList&)
+    : _buildingNames(storage.GetList<std::string>("Buildings")), _roads(storage.GetList<std::int32_t>("Roads")) {
+  Currencies stored = isle::GetCurrencies(storage, "Currencies");
+  for (const std::string& name : stored.Keys()) {
+    std::int64_t value = stored.GetValue(name);
+    if (value > 0) _currencies.SetValue(name, value);
+  }
+}
+
+}  // namespace isle

@@ -1,0 +1,129 @@
+// A map that iterates in insertion order. Save files are written in iteration order, so a tree keeps
+// its order across a save and a load.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace isle {
+
+// Lets string-keyed maps be searched with a std::string_view without building a std::string.
+struct OrderedMapStringHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+template <class K>
+struct OrderedMapHash {
+  using type = std::hash<K>;
+};
+template <>
+struct OrderedMapHash<std::string> {
+  using type = OrderedMapStringHash;
+};
+
+template <class K, class V, class Hash = typename OrderedMapHash<K>::type, class KeyEqual = std::equal_to<>>
+class OrderedMap {
+ public:
+  using Entry = std::pair<K, V>;
+  // Iteration is read-only so that a key cannot change under the index.
+  using const_iterator = typename std::vector<Entry>::const_iterator;
+
+  OrderedMap() = default;
+  OrderedMap(std::initializer_list<Entry> entries) {
+    for (const Entry& entry : entries) Set(entry.first, entry.second);
+  }
+
+  size_t Count() const { return _entries.size(); }
+  void Reserve(size_t count) { _entries.reserve(count); }
+  bool Empty() const { return _entries.empty(); }
+
+  template <class Q>
+  bool Contains(const Q& key) const {
+    return IndexOf(key) != kNone;
+  }
+
+  template <class Q>
+  V* Find(const Q& key) {
+    size_t i = IndexOf(key);
+    return i == kNone ? nullptr : &_entries[i].second;
+  }
+  template <class Q>
+  const V* Find(const Q& key) const {
+    size_t i = IndexOf(key);
+    return i == kNone ? nullptr : &_entries[i].second;
+  }
+
+  // Replaces the value of a present key in its place; a new key goes to the end.
+  template <class Q, class T>
+  V& Set(Q&& key, T&& value) {
+    size_t i = IndexOf(key);
+    if (i != kNone) {
+      _entries[i].second = std::forward<T>(value);
+      return _entries[i].second;
+    }
+    _entries.emplace_back(K(std::forward<Q>(key)), V(std::forward<T>(value)));
+    if (!_index.empty()) {
+      _index.emplace(_entries.back().first, _entries.size() - 1);
+    } else if (_entries.size() > kLinearLimit) {
+      RebuildIndex();
+    }
+    return _entries.back().second;
+  }
+
+  template <class Q>
+  bool Remove(const Q& key) {
+    size_t i = IndexOf(key);
+    if (i == kNone) return false;
+    _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(i));
+    if (_entries.size() > kLinearLimit) {
+      RebuildIndex();
+    } else {
+      _index.clear();
+    }
+    return true;
+  }
+
+  void Clear() {
+    _entries.clear();
+    _index.clear();
+  }
+
+  const Entry& At(size_t position) const { return _entries.at(position); }
+
+  const_iterator begin() const { return _entries.begin(); }
+  const_iterator end() const { return _entries.end(); }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  // Most saved objects hold a handful of keys, where a scan beats hashing and costs no memory.
+  static constexpr size_t kLinearLimit = 32;
+
+  template <class Q>
+  size_t IndexOf(const Q& key) const {
+    if (_index.empty()) {
+      for (size_t i = 0; i < _entries.size(); ++i) {
+        if (KeyEqual{}(_entries[i].first, key)) return i;
+      }
+      return kNone;
+    }
+    auto found = _index.find(key);
+    return found == _index.end() ? kNone : found->second;
+  }
+
+  void RebuildIndex() {
+    _index.clear();
+    _index.reserve(_entries.size());
+    for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
+  }
+
+  std::vector<Entry> _entries;
+  std::unordered_map<K, size_t, Hash, KeyEqual> _index;
+};
+
+}  // namespace isle

@@ -1,0 +1,45 @@
+#include "src/storage/storage_dictionary/ordered_map.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace isle {
+namespace {
+
+std::vector<std::string> Keys(const OrderedMap<std::string, int>& map) {
+  std::vector<std::string> keys;
+  for (const auto& entry : map) keys.push_back(entry.first);
+  return keys;
+}
+
+// Small and large maps search differently; both must keep insertion order and find every key.
+TEST(OrderedMapTest, KeepsInsertionOrderAtEverySize) {
+  for (int size : {3, 8, 9, 40}) {
+    OrderedMap<std::string, int> map;
+    std::vector<std::string> expected;
+    for (int i = size - 1; i >= 0; --i) {
+      map.Set(std::to_string(i), i);
+      expected.push_back(std::to_string(i));
+    }
+    map.Set(std::to_string(size - 1), -1);  // a replaced value keeps its place
+    EXPECT_EQ(Keys(map), expected) << size;
+    EXPECT_EQ(*map.Find(std::to_string(size - 1)), -1);
+
+    ASSERT_TRUE(map.Remove(std::string_view("0")));
+    EXPECT_FALSE(map.Remove("0"));
+    expected.pop_back();
+    map.Set("new", 100);
+    expected.push_back("new");
+    EXPECT_EQ(Keys(map), expected) << size;
+    for (size_t i = 0; i < expected.size(); ++i) {
+      ASSERT_NE(map.Find(expected[i]), nullptr) << size << " " << expected[i];
+      EXPECT_EQ(map.At(i).first, expected[i]);
+    }
+    EXPECT_FALSE(map.Contains("0"));
+  }
+}
+
+}  // namespace
+}  // namespace isle

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/base/decimal.h"
+#include "src/storage/storage_dictionary/storage_dictionary.h"
+#include "src/storage/tagged_value/tagged_value_error.h"
+#include "src/storage/tagged_value/tagged_value_reader.h"
+#include "src/storage/tagged_value/tagged_value_text.h"
+#include "src/storage/tagged_value/tagged_value_writer.h"
+
+namespace isle {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Hex(const std::string& text) {
+  Bytes bytes;
+  for (size_t i = 0; i + 1 < text.size();) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    bytes.push_back(static_cast<std::uint8_t>(std::stoi(text.substr(i, 2), nullptr, 16)));
+    i += 2;
+  }
+  return bytes;
+}
+
+std::string FormatError(const Bytes& bytes, const TaggedValueLimits& limits = {}) {
+  try {
+    TaggedValueReader::Read(bytes, limits);
+  } catch (const TaggedValueFormatError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(TaggedValueTest, WritesTheDocumentedBytes) {
+  StorageDictionary example;
+  example.Set("a", std::int32_t{1});
+  example.Set("b", "a");
+  EXPECT_EQ(TaggedValueWriter::Write(example), Hex("7B 02 24 01 61 69 00 00 00 01 24 01 62 23 00"));
+  EXPECT_EQ(TaggedValueWriter::Write(StorageDictionary()), Hex("7B 00"));
+
+  StorageDictionary decimal;
+  decimal.Set("d", *engine::Decimal::FromBits({15, 0, 0, 0x10000}));
+  EXPECT_EQ(TaggedValueWriter::Write(decimal), Hex("7B 01 24 01 64 61 0000000F 00000000 00000000 00010000"));
+
+  // Every kind at its own width, big-endian, never widened.
+  StorageDictionary widths;
+  widths.Set("u16", std::uint16_t{0x0102});
+  widths.Set("c", char16_t{0x263A});
+  widths.Set("l", std::int64_t{-2});
+  widths.Set("t", true);
+  EXPECT_EQ(TaggedValueWriter::Write(widths),
+            Hex("7B 04 24 03 753136 53 0102 24 01 63 63 263A 24 01 6C 6C FFFFFFFFFFFFFFFE 24 01 74 31"));
+}
+
+TEST(TaggedValueTest, LengthsUseSevenBitGroups) {
+  const struct {
+    std::uint32_t value;
+    const char* bytes;
+  } cases[] = {{0, "00"}, {127, "7F"}, {128, "80 01"}, {300, "AC 02"}, {0xFFFFFFFF, "FF FF FF FF 0F"}};
+  for (const auto& c : cases) {
+    Bytes bytes;
+    TaggedValueWriter::WriteLength(bytes, c.value);
+    EXPECT_EQ(bytes, Hex(c.bytes)) << c.value;
+    TaggedValueReader reader(bytes);
+    EXPECT_EQ(reader.ReadLength(), c.value);
+    EXPECT_EQ(reader.Position(), bytes.size());
+  }
+}
+
+TEST(TaggedValueTest, EveryKindRoundTrips) {
+  const float negativeZero = -0.0f;
+  const double quietNaN = std::bit_cast<double>(std::uint64_t{0x7FF8000000000123});
+  const float signalingNaN = std::bit_cast<float>(std::uint32_t{0x7F800001});
+  engine::Decimal decimal = *engine::Decimal::FromBits({-1, 0x12345678, 7, static_cast<std::int32_t>(0x801C0000)});
+
+  StorageDictionary root;
+  root.Set("text", "Grüße 🏝");
+  root.Set("empty", "");
+  root.Set("yes", true);
+  root.Set("no", false);
+  root.Set("char", char16_t{0xD83C});  // a lone surrogate code unit is a valid character value
+  root.Set("negativeZero", negativeZero);
+  root.Set("nanFloat", signalingNaN);
+  root.Set("nanDouble", quietNaN);
+  root.Set("i8", std::int8_t{-128});
+  root.Set("u8", std::uint8_t{255});
+  root.Set("i16", std::int16_t{-32768});
+  root.Set("u16", std::uint16_t{65535});
+  root.Set("i32", std::numeric_limits<std::int32_t>::min());
+  root.Set("u32", std::numeric_limits<std::uint32_t>::max());
+  root.Set("i64", std::numeric_limits<std::int64_t>::min());
+  root.Set("u64", std::numeric_limits<std::uint64_t>::max());
+  root.Set("decimal", decimal);
+  root.GetStorageDict("child").GetStorageDict("grandchild").Set("text", "Grüße 🏝");
+  root.SetCollection("list", StorageList{StorageValue(), StorageValue(std::int32_t{1}), StorageValue("text"),
+                                         StorageValue(StorageList{})});
+
+  Bytes bytes = TaggedValueWriter::Write(root);
+  StorageDictionary read = TaggedValueReader::ReadDictionary(bytes);
+
+  EXPECT_EQ(read.Get<std::string>("text", ""), "Grüße 🏝");
+  EXPECT_EQ(read.Get<std::string>("empty", "x"), "");
+  EXPECT_TRUE(read.Get<bool>("yes", false));
+  EXPECT_FALSE(read.Get<bool>("no", true));
+  EXPECT_EQ(read.Get<char16_t>("char", 0), char16_t{0xD83C});
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(read.Get<float>("negativeZero", 0)),
+            std::bit_cast<std::uint32_t>(negativeZero));
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(read.Get<float>("nanFloat", 0)), 0x7F800001u);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(read.Get<double>("nanDouble", 0)), 0x7FF8000000000123u);
+  EXPECT_EQ(read.Get<std::int8_t>("i8", 0), -128);
+  EXPECT_EQ(read.Get<std::uint8_t>("u8", 0), 255);
+  EXPECT_EQ(read.Get<std::int16_t>("i16", 0), -32768);
+  EXPECT_EQ(read.Get<std::uint16_t>("u16", 0), 65535);
+  EXPECT_EQ(read.Get<std::int32_t>("i32", 0), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(read.Get<std::uint32_t>("u32", 0), std::numeric_limits<std::uint32_t>::max());
+  EXPECT_EQ(read.Get<std::int64_t>("i64", 0), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(read.Get<std::uint64_t>("u64", 0), std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(read.Get<engine::Decimal>("decimal", engine::Decimal()).GetBits(), decimal.GetBits());
+  EXPECT_EQ(read.GetStorageDict("child").GetStorageDict("grandchild").Get<std::string>("text", ""), "Grüße 🏝");
+  const StorageList& list = *read.InternalDictionary().Find("list")->As<StorageList>();
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_TRUE(list[0].IsNull());
+  EXPECT_EQ(*list[1].As<std::int32_t>(), 1);
+  EXPECT_EQ(*list[2].As<std::string>(), "text");
+  EXPECT_TRUE(list[3].As<StorageList>()->empty());
+
+  // Order and string table survive: the tree writes back to the very same bytes.
+  EXPECT_EQ(TaggedValueWriter::Write(read), bytes);
+  std::vector<std::string> keys;
+  for (const auto& entry : read.InternalDictionary()) keys.push_back(entry.first);
+  EXPECT_EQ(keys.front(), "text");
+  EXPECT_EQ(keys.back(), "list");
+}
+
+TEST(TaggedValueTest, MalformedInputFailsCleanly) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    const char* message;
+  } cases[] = {
+      {"empty", "", "Unexpected end of stream."},
+      {"end inside a payload", "7B 01 24 01 61 69 00 00", "Unexpected end of stream."},
+      {"end inside a key", "7B 01 24 05 61", "Unexpected end of stream."},
+      {"no such tag", "7A", "Unknown type (z) encountered."},
+      {"no such tag as a key", "7B 01 7A 00 6E", "Unknown type (z) encountered."},
+      {"high byte as a tag", "E9", "Unknown type (\xC3\xA9) encountered."},
+      {"string index beyond the table", "5B 04 24 01 61 24 01 62 24 01 63 23 05", "String table index out of bounds."},
+      {"reference before any string", "23 00", "String table index out of bounds."},
+      {"length of six groups", "5B 80 80 80 80 80", "Invalid length."},
+      {"length beyond 32 bits", "5B FF FF FF FF 1F", "Invalid length."},
+      {"count beyond the input", "5B FF FF FF FF 0F 6E", "Unexpected end of stream."},
+      {"entries beyond the input", "7B 02 24 01 61 6E", "Unexpected end of stream."},
+      {"string beyond the input", "24 FF FF FF FF 0F", "Unexpected end of stream."},
+      {"key of another kind", "7B 01 69 00 00 00 01 6E", "A map key is not a string."},
+      {"decimal scale above 28", "61 00000001 00000000 00000000 001D0000", "Invalid decimal flags."},
+      {"decimal with stray flag bits", "61 00000001 00000000 00000000 00000001", "Invalid decimal flags."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatError(Hex(c.bytes)), c.message) << c.name;
+}
+
+TEST(TaggedValueTest, TreesBeyondTheLimitsAreRefused) {
+  Bytes deep;
+  for (int i = 0; i < 129; ++i) deep.insert(deep.end(), {0x5B, 0x01});
+  deep.push_back(0x6E);
+  EXPECT_EQ(FormatError(deep), "Nesting deeper than 128 levels.");
+  Bytes allowed(deep.begin() + 2, deep.end());
+  EXPECT_EQ(FormatError(allowed), "no error");
+
+  TaggedValueLimits small;
+  small.MaxValues = 4;
+  small.MaxStringBytes = 10;
+  small.MaxBytes = 16;
+  EXPECT_EQ(FormatError(Hex("5B 04 6E 6E 6E 6E"), small), "More than 4 values.");
+  EXPECT_EQ(FormatError(Hex("5B 03 6E 6E 6E"), small), "no error");
+  // A short reference stands for a long string; the copies count, not the bytes of the file.
+  EXPECT_EQ(FormatError(Hex("5B 03 24 04 61616161 23 00 23 00"), small), "Strings larger than 10 bytes in all.");
+  EXPECT_EQ(FormatError(Bytes(17, 0x6E), small), "Input larger than 16 bytes.");
+  for (const std::string& text : {std::string(60, ' '), std::string(24, 'A')}) {
+    EXPECT_THROW(StringToDict(text, small), TaggedValueFormatError);
+  }
+}
+
+TEST(TaggedValueTest, WriterRefusesWhatTheReaderWouldRefuse) {
+  StorageDictionary loop;
+  loop.Set("self", loop);
+  try {
+    TaggedValueWriter::Write(loop);
+    ADD_FAILURE() << "no error";
+  } catch (const CaughtException& error) {
+    EXPECT_STREQ(error.what(), "SerializeObject exception of object of type map");
+    try {
+      std::rethrow_exception(error.Cause());
+    } catch (const TaggedValueFormatError& cause) {
+      EXPECT_STREQ(cause.what(), "Nesting deeper than 128 levels.");
+    }
+  }
+  loop.Remove("self");  // lets the map go
+
+  TaggedValueLimits small;
+  small.MaxStringBytes = 10;
+  StorageDictionary repeated;
+  repeated.Set("k", std::vector<std::string>{"aaaa", "aaaa", "aaaa"});
+  EXPECT_THROW(TaggedValueWriter::Write(repeated, small), CaughtException);
+}
+
+TEST(TaggedValueTest, ReaderToleratesWhatOlderWritersLeft) {
+  // A fixed-length array reads as a list; a repeated key keeps one entry with the later value.
+  StorageDictionary read = TaggedValueReader::ReadDictionary(Hex("7B 03 24 01 61 5D 01 31 24 01 62 30 23 01 31"));
+  EXPECT_EQ(read.GetList<bool>("a"), std::vector<bool>{true});
+  EXPECT_EQ(read.InternalDictionary().Count(), 2u);
+  EXPECT_TRUE(read.Get<bool>("b", false));
+}
+
+TEST(TaggedValueTest, InvalidUtf8BecomesReplacementCharacters) {
+  const struct {
+    const char* name;
+    std::string stored;
+    std::string read;
+  } cases[] = {
+      {"valid", "é€😀", "é€😀"},
+      {"stray continuation", "a\x80z", "a\uFFFDz"},
+      {"cut short", "a\xE2\x82", "a\uFFFD"},
+      {"overlong", "\xC0\xAF", "\uFFFD\uFFFD"},
+      {"surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"above the last code point", "\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"cut four-byte", "\xF0\x9F\x98z", "\uFFFDz"},
+  };
+  for (const auto& c : cases) {
+    Bytes bytes{0x24, static_cast<std::uint8_t>(c.stored.size())};
+    bytes.insert(bytes.end(), c.stored.begin(), c.stored.end());
+    StorageValue value = TaggedValueReader::Read(bytes);
+    ASSERT_NE(value.As<std::string>(), nullptr) << c.name;
+    EXPECT_EQ(*value.As<std::string>(), c.read) << c.name;
+  }
+}
+
+TEST(TaggedValueTest, TextFormIsBase64OfTheBytes) {
+  StorageDictionary example;
+  example.Set("a", std::int32_t{1});
+  example.Set("b", "a");
+  EXPECT_EQ(DictToString(example), "ewIkAWFpAAAAASQBYiMA");
+  EXPECT_EQ(DictToString(StorageDictionary()), "ewA=");
+
+  StorageDictionary read = StringToDict("ewIkAWFp\r\nAAAAASQBYiMA");
+  EXPECT_EQ(read.Get<std::int32_t>("a", 0), 1);
+  EXPECT_EQ(read.Get<std::string>("b", ""), "a");
+  EXPECT_EQ(StringToDict("ewA=").InternalDictionary().Count(), 0u);
+
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"ewI", "The input is not a valid Base-64 string."},
+      {"ew!=", "The input is not a valid Base-64 string."},
+      {"e===", "The input is not a valid Base-64 string."},
+      {"ew=A", "The input is not a valid Base-64 string."},
+      {"", "Unexpected end of stream."},
+      {"aQAAAAE=", "Found int32 where a map was expected."},
+      {"bg==", "Found null where a map was expected."},
+      {"ewIkAWFp", "Unexpected end of stream."},
+  };
+  for (const auto& c : cases) {
+    try {
+      StringToDict(c.text);
+      ADD_FAILURE() << c.text << ": no error";
+    } catch (const TaggedValueFormatError& error) {
+      EXPECT_STREQ(error.what(), c.message) << c.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace isle

@@ -1,0 +1,19 @@
+// The text form of a save tree: its tagged value bytes in standard Base64, as cloud saves and island
+// visits carry it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "src/storage/tagged_value/tagged_value_limits.h"
+
+namespace isle {
+
+class StorageDictionary;
+
+// Throws CaughtException, as the writer does, for a tree beyond the limits.
+std::string DictToString(const StorageDictionary& dictionary, const TaggedValueLimits& limits = {});
+// Throws TaggedValueFormatError for text that is not Base64 or does not hold a map.
+StorageDictionary StringToDict(std::string_view text, const TaggedValueLimits& limits = {});
+
+}  // namespace isle
