@@ -151,7 +151,7 @@ TEST(MiniJsonDictionaryTest, NestedDictionaryOutlivesItsParent) {
     EXPECT_FALSE(outer.TryGetNestedDictionary("list"));
   }
   EXPECT_EQ(inner->TryGetNestedDictionary("b")->GetValue<int>("c"), 3);
-  EXPECT_THROW(MiniJsonDictionary(json::array()), std::invalid_argument);
+  EXPECT_THROW(MiniJsonDictionary{json::array()}, std::invalid_argument);
 }
 
 enum class Kind { Sale = 1, Experience = 2, Island = 5 };
