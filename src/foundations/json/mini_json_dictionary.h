@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/decimal.h"
+#include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle::Json {
 
@@ -35,13 +35,6 @@ concept JsonTreeType = std::same_as<T, std::string> || std::same_as<T, bool> || 
 template <class T>
 concept MiniJsonReadable =
     JsonTreeType<T> || std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, engine::Decimal>;
-
-// One member of an enumeration as it is written in server data.
-template <class E>
-struct EnumMember {
-  std::string_view Name;
-  E Value;
-};
 
 class MiniJsonDictionary {
  public:
@@ -85,13 +78,13 @@ class MiniJsonDictionary {
   }
 
   // A string naming a member regardless of case, or the decimal value of a member.
-  template <class E>
-  std::optional<E> TryGetEnum(std::string_view key, std::span<const EnumMember<E>> members) const;
-  // Defaults to the first member.
-  template <class E>
-  E GetEnum(std::string_view key, std::span<const EnumMember<E>> members, std::optional<E> defaultValue = {}) const {
-    if (std::optional<E> value = TryGetEnum(key, members)) return *value;
-    return defaultValue ? *defaultValue : (members.empty() ? E{} : members.front().Value);
+  template <NamedEnum E>
+  std::optional<E> TryGetEnum(std::string_view key) const;
+  // Defaults to the first declared member.
+  template <NamedEnum E>
+  E GetEnum(std::string_view key, std::optional<E> defaultValue = {}) const {
+    if (std::optional<E> value = TryGetEnum<E>(key)) return *value;
+    return defaultValue ? *defaultValue : EnumNames<E>::kValues.front().value;
   }
 
   template <JsonTreeType T>
@@ -119,29 +112,29 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
          });
 }
 
-template <class E>
-std::optional<E> ParseEnum(std::string_view text, std::span<const EnumMember<E>> members) {
+template <NamedEnum E>
+std::optional<E> ParseEnum(std::string_view text) {
   auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  for (const EnumMember<E>& member : members)
-    if (EqualsIgnoreCase(member.Name, text)) return member.Value;
+  for (const EnumName<E>& member : EnumNames<E>::kValues)
+    if (EqualsIgnoreCase(member.name, text)) return member.value;
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   long long number = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  for (const EnumMember<E>& member : members)
-    if (static_cast<long long>(member.Value) == number) return member.Value;
+  for (const EnumName<E>& member : EnumNames<E>::kValues)
+    if (static_cast<long long>(member.value) == number) return member.value;
   return std::nullopt;
 }
 
 }  // namespace detail
 
-template <class E>
-std::optional<E> MiniJsonDictionary::TryGetEnum(std::string_view key, std::span<const EnumMember<E>> members) const {
+template <NamedEnum E>
+std::optional<E> MiniJsonDictionary::TryGetEnum(std::string_view key) const {
   std::optional<std::string> text = TryGetValue<std::string>(key);
   if (!text) return std::nullopt;
-  return detail::ParseEnum(*text, members);
+  return detail::ParseEnum<E>(*text);
 }
 
 }  // namespace isle::Json

@@ -154,8 +154,23 @@ TEST(MiniJsonDictionaryTest, NestedDictionaryOutlivesItsParent) {
   EXPECT_THROW(MiniJsonDictionary{json::array()}, std::invalid_argument);
 }
 
-enum class Kind { Sale = 1, Experience = 2, Island = 5 };
-constexpr std::array<EnumMember<Kind>, 3> kKinds = {{{"Sale", Kind::Sale}, {"Experience", Kind::Experience}, {"Island", Kind::Island}}};
+}  // namespace
+}  // namespace isle::Json
+
+namespace isle {
+enum class EventKind { Sale = 1, Experience = 2, Island = 5 };
+template <>
+struct EnumNames<EventKind> {
+  static constexpr std::string_view kTypeName = "EventKind";
+  static constexpr std::array<EnumName<EventKind>, 3> kValues{
+      {{"Sale", EventKind::Sale}, {"Experience", EventKind::Experience}, {"Island", EventKind::Island}}};
+};
+}  // namespace isle
+
+namespace isle::Json {
+namespace {
+
+using Kind = EventKind;
 
 TEST(MiniJsonDictionaryTest, EnumReadsIgnoreCaseAndAcceptMemberNumbers) {
   struct Case {
@@ -170,10 +185,10 @@ TEST(MiniJsonDictionaryTest, EnumReadsIgnoreCaseAndAcceptMemberNumbers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     MiniJsonDictionary d = Parse(std::string(R"({"k": )") + c.value + "}");
-    EXPECT_EQ(d.TryGetEnum<Kind>("k", kKinds), c.kind);
+    EXPECT_EQ(d.TryGetEnum<Kind>("k"), c.kind);
   }
-  EXPECT_EQ(Document().GetEnum<Kind>("missing", kKinds), Kind::Sale);
-  EXPECT_EQ(Document().GetEnum<Kind>("missing", kKinds, Kind::Island), Kind::Island);
+  EXPECT_EQ(Document().GetEnum<Kind>("missing"), Kind::Sale);
+  EXPECT_EQ(Document().GetEnum<Kind>("missing", Kind::Island), Kind::Island);
 }
 
 TEST(MiniJsonDictionaryTest, MalformedTextFailsAndOnlyReaderFailuresAreLogged) {
