@@ -1,15 +1,13 @@
-// The trusted clock's logger: its messages start with "[AntiCheatDateTime]".
+// The trusted clock's package logger: its messages start with "[AntiCheatDateTime]".
 #pragma once
 
-#include <string_view>
+#include "src/foundations/packages/debug_utility.h"
 
 namespace isle {
 
 class ACDTDebug {
  public:
-  static constexpr std::string_view PackageName = "AntiCheatDateTime";
-  static void LogWarning(std::string_view message);
-  static void LogError(std::string_view message);
+  static const DebugUtility& Logger();
 };
 
 }  // namespace isle

@@ -15,6 +15,8 @@
 #include "src/foundations/acdt/anti_cheat_date_time_host.h"
 #include "src/foundations/acdt/fallback_device_time.h"
 #include "src/foundations/acdt/linux_device_time.h"
+#include "src/foundations/acdt/progress_file.h"
+#include "src/foundations/acdt/web_time_source.h"
 
 namespace isle {
 
@@ -26,16 +28,6 @@ using engine::TimeSpan;
 
 constexpr std::int64_t kNanosecondsPerTick = 100;
 constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
-
-// Kept only for the process: nothing else remembers what was confirmed before the first save.
-class MemoryProgressStore : public IProgressStore {
- public:
-  ConfirmedTimestamp Load() override { return _stored; }
-  void Save(const ConfirmedTimestamp& confirmed) override { _stored = confirmed; }
-
- private:
-  ConfirmedTimestamp _stored;
-};
 
 DateTime Utc(DateTime value) { return DateTime::SpecifyKind(value, DateTimeKind::Utc); }
 
@@ -112,9 +104,9 @@ void AntiCheatDateTime::Initialize() {
   Dependencies dependencies = NextDependencies();
   auto state = std::make_unique<State>();
   state->systemUtcNow = dependencies.systemUtcNow ? dependencies.systemUtcNow : [] { return DateTime::UtcNow(); };
-  state->timeSource = dependencies.timeSource;
+  state->timeSource = dependencies.timeSource ? dependencies.timeSource : std::make_shared<WebTimeSource>(Settings());
   state->progressStore =
-      dependencies.progressStore ? dependencies.progressStore : std::make_shared<MemoryProgressStore>();
+      dependencies.progressStore ? dependencies.progressStore : std::make_shared<ProgressFile>(SaveFilePath());
 
   const ConfirmedTimestamp stored = state->progressStore->Load();
   state->lastConfirmedDateTime = Utc(stored.dateTime);
@@ -237,7 +229,7 @@ void AntiCheatDateTime::UpdateDeviceTime() {
 }
 
 engine::Routine AntiCheatDateTime::UpdateServerTime() {
-  std::unique_ptr<ITimeRequest> request = s_state->timeSource ? s_state->timeSource->SendTimeRequest() : nullptr;
+  std::unique_ptr<ITimeRequest> request = s_state->timeSource->SendTimeRequest();
   while (request != nullptr && !request->isDone()) co_yield nullptr;
   if (request != nullptr && request->succeeded()) {
     const std::optional<std::string> header = request->dateHeader();
@@ -245,7 +237,7 @@ engine::Routine AntiCheatDateTime::UpdateServerTime() {
     if (date) {
       UpdateLastConfirmedTimestamp(*date, s_state->deviceTime->GetTimeSinceBoot(), TimestampSource::Server);
     } else {
-      ACDTDebug::LogWarning("Could not parse '" + header.value_or("") + "' to a 'DateTime'.");
+      ACDTDebug::Logger().LogWarning("Could not parse '" + header.value_or("") + "' to a 'DateTime'.");
     }
   }
   s_state->serverRoutineRunning = false;

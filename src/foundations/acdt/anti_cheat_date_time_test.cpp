@@ -1,14 +1,15 @@
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/file_system.h"
 #include "engine/core/log.h"
 #include "engine/core/testing/log_capture.h"
-#include "src/foundations/acdt/anti_cheat_date_time.h"
-#include "src/foundations/acdt/linux_device_time.h"
-#include "engine/core/file_system.h"
 #include "engine/core/testing/temp_folder.h"
+#include "src/foundations/acdt/linux_device_time.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
@@ -236,7 +237,8 @@ TEST(LinuxDeviceTime, RestartIsAChangedBootIdOrAShortOrShrinkingUptime) {
   };
   const Case cases[] = {{119, 0, true}, {120, 0, false}, {500, 600, true}, {500, 500, false}, {600, 500, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(LinuxDeviceTime::HasDeviceRebootedBasedOnTime(c.uptime, c.last), c.restarted) << c.uptime << " " << c.last;
+    EXPECT_EQ(LinuxDeviceTime::HasDeviceRebootedBasedOnTime(c.uptime, c.last), c.restarted)
+        << c.uptime << " " << c.last;
   }
 }
 
@@ -267,13 +269,13 @@ TEST(LinuxDeviceTime, AnUnreadableBootIdIsReportedAndLeavesItsBreadcrumbOpen) {
   {
     LogCapture log;
     EXPECT_FALSE(device.SupportsRestartCheck());
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "[LinuxDeviceTime] Failed to check if device support restart check. Reason: "));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "[LinuxDeviceTime] Failed to check if device support restart check. Reason: "));
   }
   LogCapture log;
   EXPECT_TRUE(device.HasRestartedSinceLastCheck(device.GetTimeSinceBoot() + 1000));
-  EXPECT_TRUE(log.Contains(LogLevel::Error,
-                           "[LinuxDeviceTime] Failed to check if device has restarted since last check."));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Error, "[LinuxDeviceTime] Failed to check if device has restarted since last check."));
   const auto breadcrumbs = PluginBreadcrumbs::GetBreadcrumbs();
   ASSERT_GE(breadcrumbs.size(), 3u);
   EXPECT_EQ(breadcrumbs[0].name, "acdt_supports_reboot_check");

@@ -23,8 +23,7 @@ std::string Trimmed(std::string text) {
 
 // No stack trace is kept for a failed read; the reason says what went wrong.
 void LogFailure(const char* what, const std::string& reason) {
-  engine::Log::ErrorFormat("[LinuxDeviceTime] Failed to {0}. Reason: {1}{2}Stacktrace:{2}{3}", what, reason, "\n",
-                           "");
+  engine::Log::ErrorFormat("[LinuxDeviceTime] Failed to {0}. Reason: {1}{2}Stacktrace:{2}{3}", what, reason, "\n", "");
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ class LinuxDeviceTime : public IDeviceTime {
   static constexpr const char* LastBootIdFileName = "acdt_boot_id";
 
   // lastBootIdFile keeps the boot id between checks; bootIdFile is where the kernel publishes it.
-  explicit LinuxDeviceTime(std::filesystem::path lastBootIdFile,
-                           std::filesystem::path bootIdFile = KernelBootIdPath);
+  explicit LinuxDeviceTime(std::filesystem::path lastBootIdFile, std::filesystem::path bootIdFile = KernelBootIdPath);
 
   std::int64_t GetTimeSinceBoot() override;
   bool SupportsRestartCheck() override;

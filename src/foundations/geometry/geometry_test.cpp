@@ -135,7 +135,8 @@ TEST(SingletonComponent, TheFirstStaysTheSecondIsDestroyed) {
   LogCapture log;
   engine::GameObject* second = engine::GameObject::Create("Second");
   second->AddComponent<Manager>();
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Another instance of 'Manager' already exists! This object will be destroyed"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Error, "Another instance of 'Manager' already exists! This object will be destroyed"));
   loop.Step(0.1);
   EXPECT_TRUE(engine::SceneManager::GetActiveScene().GetRootGameObjects() == std::vector<engine::GameObject*>{first});
   EXPECT_EQ(Manager::Instance(), manager);
@@ -197,9 +198,8 @@ TEST(SceneObjectExtensions, HierarchyNameFlipAndBulkOperations) {
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_FALSE(button->activeSelf());
 
-  std::vector<engine::Component*> components{
-      engine::GameObject::Create("A")->AddComponent<engine::Component>(),
-      engine::GameObject::Create("B")->AddComponent<engine::Component>()};
+  std::vector<engine::Component*> components{engine::GameObject::Create("A")->AddComponent<engine::Component>(),
+                                             engine::GameObject::Create("B")->AddComponent<engine::Component>()};
   SceneObjectExtensions::DestroyAll(components);
   EXPECT_TRUE(components.empty());
   loop.Step(0.1);

@@ -1,3 +1,5 @@
+#include "src/foundations/timing/timing.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +13,6 @@
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/time.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
-#include "src/foundations/timing/timing.h"
 #include "src/foundations/timing/timing_view.h"
 #include "src/foundations/timing/timing_waits.h"
 
@@ -171,8 +172,8 @@ TEST(TimingWaits, EndOnTheFramesTheLoopGives) {
   // Each frame lasts 0.25 s; the device clock jumps a week and has no say.
   clock.device->clock = clock.device->clock.AddDays(7);
   for (int i = 0; i < 6; ++i) clock.Play(0.25);  // frames 2 to 7
-  EXPECT_EQ(waiter->ended, (std::vector<std::string>{"frames0@2", "utcPast@2", "frames2@3", "game1@3",
-                                                     "unscaled0.5@3", "local0.75@4", "animation1@5", "utc1.25@6"}));
+  EXPECT_EQ(waiter->ended, (std::vector<std::string>{"frames0@2", "utcPast@2", "frames2@3", "game1@3", "unscaled0.5@3",
+                                                     "local0.75@4", "animation1@5", "utc1.25@6"}));
 }
 
 TEST(TimingWaits, CallbacksAndTasks) {
@@ -208,7 +209,9 @@ TEST(TimingWaits, CallbacksAndTasks) {
 
   // A callback that comes after its wait is gone changes nothing.
   std::function<void(int)> orphan;
-  { WaitUntilCallbackValue<int> gone([&](auto callback) { orphan = callback; }); }
+  {
+    WaitUntilCallbackValue<int> gone([&](auto callback) { orphan = callback; });
+  }
   orphan(1);
 }
 

@@ -114,8 +114,7 @@ class WaitUntilCallbackValue : public engine::CustomYieldInstruction {
  public:
   using Callback = std::function<void(T)>;
 
-  explicit WaitUntilCallbackValue(const std::function<void(Callback)>& action)
-      : _shared(std::make_shared<Shared>()) {
+  explicit WaitUntilCallbackValue(const std::function<void(Callback)>& action) : _shared(std::make_shared<Shared>()) {
     std::weak_ptr<Shared> shared = _shared;
     action([shared](T value) {
       if (auto alive = shared.lock()) OnCallback(*alive, std::move(value));

@@ -1,8 +1,8 @@
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
 namespace isle {
 namespace {
