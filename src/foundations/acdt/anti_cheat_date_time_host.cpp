@@ -11,10 +11,13 @@ namespace isle {
 
 double AntiCheatDateTimeHost::CurrentPlayTime() const { return AntiCheatDateTime::PlayTimeOf(this); }
 
+AntiCheatDateTimeHost::AntiCheatDateTimeHost() : _lastUnscaledTime(engine::Time::unscaledTimeAsDouble()) {}
+
 void AntiCheatDateTimeHost::Update() {
-  if (std::exchange(_skipDelta, false)) return;
-  // The loop's delta is finite and not negative.
-  const double delta = engine::Time::unscaledDeltaTime();
+  // The frame's delta in double precision: the float one is rounded, and every frame would add its error.
+  const double now = engine::Time::unscaledTimeAsDouble();
+  const double delta = now - std::exchange(_lastUnscaledTime, now);
+  if (std::exchange(_skipDelta, false) || !(delta > 0)) return;
   AntiCheatDateTime::AddPlayTime(this, static_cast<std::int64_t>(std::llround(delta * 1e9)));
 }
 

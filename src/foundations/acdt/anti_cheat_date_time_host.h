@@ -9,6 +9,8 @@ namespace isle {
 
 class AntiCheatDateTimeHost : public engine::Component {
  public:
+  AntiCheatDateTimeHost();
+
   // Seconds of play since the process began.
   double CurrentPlayTime() const;
 
@@ -22,6 +24,7 @@ class AntiCheatDateTimeHost : public engine::Component {
 
  private:
   bool _skipDelta = false;
+  double _lastUnscaledTime;
 };
 
 }  // namespace isle
