@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace isle {
 
@@ -20,6 +21,9 @@ struct GridIndex {
   explicit GridIndex(const StorageDictionary& storage);
 
   StorageDictionary Serialize() const;
+
+  // The balance form "u,v", optionally wrapped in any of ( ) [ ] { }. Throws std::invalid_argument.
+  static GridIndex Parse(std::string_view text);
 
   friend constexpr bool operator==(const GridIndex&, const GridIndex&) = default;
 };

@@ -27,6 +27,11 @@ class Currencies {
 
   StorageDictionary Serialize() const;
 
+  // The balance form "[name,amount,name,amount...]" (brackets optional); the empty text or "empty"
+  // gives the empty set. Names are trimmed, amounts are in the balance number form. Throws
+  // std::invalid_argument.
+  static Currencies Parse(std::string_view text);
+
  private:
   OrderedMap<std::string, std::int64_t> _values;
 };

@@ -1,7 +1,10 @@
 #include "src/economy/currencies/currency.h"
 
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
+#include "src/storage/properties/parsing/number_form.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
 namespace isle {
@@ -18,6 +21,22 @@ StorageDictionary Currency::Serialize() const {
   storage.Set("Name", _name);
   storage.Set("Value", _value);
   return storage;
+}
+
+Currency Currency::Parse(std::string_view text) {
+  if (text.empty() || text == "empty") return Currency(std::string(), 0);
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
+    throw std::invalid_argument("currencyString does not contain two entries.");
+  }
+  const std::string_view amount = text.substr(comma + 1);
+  try {
+    return Currency(std::string(text.substr(0, comma)),
+                    ParsePlainInteger(amount, std::numeric_limits<std::int64_t>::min(),
+                                      std::numeric_limits<std::int64_t>::max(), "int64"));
+  } catch (const std::exception&) {
+    throw std::invalid_argument(std::string(amount) + " could not be parsed to long.");
+  }
 }
 
 }  // namespace isle

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace isle {
 
@@ -22,6 +23,10 @@ class Currency {
   bool IsValid() const { return !_name.empty() && _name != "Invalid"; }
 
   StorageDictionary Serialize() const;
+
+  // The balance form "name,amount"; the empty text or "empty" gives a currency with no name. The
+  // name is kept as written. Throws std::invalid_argument.
+  static Currency Parse(std::string_view text);
 
   friend bool operator==(const Currency&, const Currency&) = default;
 

@@ -1,0 +1,33 @@
+// The input the game reads during a frame. The loop calls Poll once a frame, before Update.
+#pragma once
+
+#include "engine/input/input_state.h"
+
+namespace engine {
+
+class IInputSource;
+
+class Input {
+ public:
+  static int touchCount() { return state().touchCount(); }
+  static Touch GetTouch(int index) { return state().GetTouch(index); }
+  static Vector2 mousePosition() { return state().mousePosition(); }
+  static bool GetMouseButton(int button) { return state().GetMouseButton(button); }
+  static bool GetMouseButtonDown(int button) { return state().GetMouseButtonDown(button); }
+  static bool GetMouseButtonUp(int button) { return state().GetMouseButtonUp(button); }
+  static Vector2 mouseScrollDelta() { return state().mouseScrollDelta(); }
+  static bool GetKey(KeyCode key) { return state().GetKey(key); }
+  static bool GetKeyDown(KeyCode key) { return state().GetKeyDown(key); }
+  static bool GetKeyUp(KeyCode key) { return state().GetKeyUp(key); }
+
+  // Not owned; null means no input arrives.
+  static void SetSource(IInputSource* source);
+  static IInputSource* source();
+  static void Poll();
+  // Forgets all state, for a fresh start (tests).
+  static void Reset();
+
+  static InputState& state();
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// Where input comes from: SDL's events for a player, a script for tests.
+#pragma once
+
+namespace engine {
+
+class InputState;
+
+class IInputSource {
+ public:
+  virtual ~IInputSource() = default;
+  // Pushes the events that arrived since the previous poll.
+  virtual void Poll(InputState& state) = 0;
+};
+
+}  // namespace engine

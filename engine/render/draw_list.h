@@ -1,0 +1,68 @@
+// One frame's drawing, collected from every renderer and then drawn by each camera. Drawn back to
+// front by sorting layer (declared order), then order in layer, then the order things were added.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/affine2d.h"
+#include "engine/render/color.h"
+#include "engine/base/vector.h"
+#include "engine/render/rect.h"
+
+namespace engine {
+
+class Mesh;
+class Sprite;
+class Texture;
+
+enum class SpriteDrawMode { Simple, Sliced };
+
+struct SortingKey {
+  int layer = 0;  // a SortingLayer value
+  int order = 0;
+};
+
+struct SpriteDraw {
+  Affine2D world;
+  Color color = Color::White();
+  bool flipX = false;
+  bool flipY = false;
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  Vector2 size;  // world units, for Sliced
+  SortingKey key;
+};
+
+struct DrawCommand {
+  std::shared_ptr<const Texture> texture;  // may be null for an untextured mesh
+  std::shared_ptr<const Mesh> mesh;        // null for a textured quad
+  Rect source;                             // texture pixels from the top-left
+  Rect local;                              // world units, y up
+  Affine2D world;
+  Color color;
+  SortingKey key;
+  std::uint32_t sequence = 0;
+};
+
+class DrawList {
+ public:
+  void Clear();
+  void AddSprite(const Sprite& sprite, const SpriteDraw& draw);
+  void AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Texture> texture, const Affine2D& world,
+               Color color, SortingKey key);
+
+  size_t size() const { return _commands.size(); }
+  // Sorted back to front.
+  const std::vector<DrawCommand>& commands() const;
+
+ private:
+  void AddQuad(const std::shared_ptr<Texture>& texture, Rect source, Rect local, const Affine2D& world, Color color,
+               SortingKey key);
+
+  mutable std::vector<DrawCommand> _commands;
+  mutable bool _sorted = true;
+  std::uint32_t _sequence = 0;
+};
+
+}  // namespace engine

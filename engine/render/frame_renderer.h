@@ -1,0 +1,39 @@
+// Draws the loop's frames: after LateUpdate, every active renderer of the loaded scenes goes into
+// one draw list, which every camera then draws.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/event.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Loop;
+class Renderer;
+
+class FrameRenderer {
+ public:
+  // Both must outlive this.
+  FrameRenderer(Loop& loop, Renderer& renderer);
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+  void DrawFrame();
+  // Written at the end of the next frame drawn, before it is shown; done learns whether it worked.
+  void RequestScreenshot(std::string path, std::function<void(bool)> done = {});
+
+  Renderer& renderer() { return _renderer; }
+
+ private:
+  Loop& _loop;
+  Renderer& _renderer;
+  EventHandle _handle;
+  DrawList _list;
+  std::string _screenshotPath;
+  std::function<void(bool)> _screenshotDone;
+};
+
+}  // namespace engine

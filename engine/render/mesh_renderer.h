@@ -1,0 +1,32 @@
+// Draws a triangle mesh at its object's place, optionally textured, tinted by a colour.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/color.h"
+#include "engine/render/renderer_component.h"
+
+namespace engine {
+
+class Mesh;
+class Texture;
+
+class MeshRenderer : public RendererComponent {
+ public:
+  // Shared: the mesh may be changed after it was set, and shows as it is each frame.
+  const std::shared_ptr<Mesh>& mesh() const { return _mesh; }
+  void SetMesh(std::shared_ptr<Mesh> mesh) { _mesh = std::move(mesh); }
+  const std::shared_ptr<Texture>& texture() const { return _texture; }
+  void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
+  Color color() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+
+  void Submit(DrawList& list, Renderer& renderer) override;
+
+ private:
+  std::shared_ptr<Mesh> _mesh;
+  std::shared_ptr<Texture> _texture;
+  Color _color = Color::White();
+};
+
+}  // namespace engine

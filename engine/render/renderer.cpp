@@ -1,0 +1,476 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/render/mesh.h"
+#include "engine/render/orthographic_view.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+constexpr int kPlaceholderSize = 64;
+constexpr int kMaxTextureSize = 16384;
+constexpr Color32 kPlaceholderColor{255, 0, 255, 255};
+
+bool ValidSize(int width, int height) {
+  return width >= 1 && height >= 1 && width <= kMaxTextureSize && height <= kMaxTextureSize;
+}
+
+bool IsWhole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
+
+float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+double Degrees(Vector2 v) { return std::atan2(static_cast<double>(v.y), static_cast<double>(v.x)) * 180.0 / std::numbers::pi; }
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
+  SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+  Screen::Set(_width, _height, 96);  // so cameras can convert points before the first frame
+}
+
+Renderer::~Renderer() { ReleaseRenderer(); }
+
+void Renderer::ReleaseRenderer() {
+  if (_renderer == nullptr) return;
+  _alive.reset();  // SDL frees the textures with their renderer
+  SDL_DestroyRenderer(_renderer);
+  _renderer = nullptr;
+}
+
+std::shared_ptr<Texture> Renderer::Placeholder(const std::string& name, int width, int height) {
+  width = std::clamp(width, 1, 4096);
+  height = std::clamp(height, 1, 4096);
+  SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture != nullptr) {
+    std::vector<Color32> pixels(static_cast<size_t>(width) * height, kPlaceholderColor);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  return std::make_shared<Texture>(Texture::Key{}, texture, width, height, name, true, false, _alive);
+}
+
+std::shared_ptr<Texture> Renderer::FromSurface(SDL_Surface* surface, const std::string& name) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+  const int width = surface->w;
+  const int height = surface->h;
+  SDL_FreeSurface(surface);
+  if (texture == nullptr) {
+    Log::ErrorFormat("Texture '{0}' could not be created: {1}", name, SDL_GetError());
+    return Placeholder(name, kPlaceholderSize, kPlaceholderSize);
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return std::make_shared<Texture>(Texture::Key{}, texture, width, height, name, false, false, _alive);
+}
+
+std::shared_ptr<Texture> Renderer::LoadTexture(const std::string& path) {
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (surface == nullptr) {
+    Log::ErrorFormat("Texture '{0}' could not be loaded: {1}", path, IMG_GetError());
+    return Placeholder(path, kPlaceholderSize, kPlaceholderSize);
+  }
+  return FromSurface(surface, path);
+}
+
+std::shared_ptr<Texture> Renderer::LoadTextureFromBytes(std::span<const std::uint8_t> bytes, const std::string& name) {
+  SDL_Surface* surface = nullptr;
+  if (bytes.size() <= static_cast<size_t>(INT_MAX)) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream != nullptr) surface = IMG_Load_RW(stream, 1);
+  }
+  if (surface == nullptr) {
+    Log::ErrorFormat("Texture '{0}' could not be decoded: {1}", name, IMG_GetError());
+    return Placeholder(name, kPlaceholderSize, kPlaceholderSize);
+  }
+  return FromSurface(surface, name);
+}
+
+std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height, std::span<const Color32> pixels,
+                                                 const std::string& name) {
+  if (!ValidSize(width, height) || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    Log::ErrorFormat("Texture '{0}': {1} pixels do not make a {2}x{3} texture", name, pixels.size(), width, height);
+    return Placeholder(name, kPlaceholderSize, kPlaceholderSize);
+  }
+  SDL_Texture* native = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (native == nullptr) {
+    Log::ErrorFormat("Texture '{0}' could not be created: {1}", name, SDL_GetError());
+    return Placeholder(name, kPlaceholderSize, kPlaceholderSize);
+  }
+  SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+  auto texture = std::make_shared<Texture>(Texture::Key{}, native, width, height, name, false, false, _alive);
+  texture->SetFilterMode(FilterMode::Bilinear);
+  texture->SetPixels(pixels);
+  return texture;
+}
+
+std::shared_ptr<Texture> Renderer::CreateRenderTexture(int width, int height, const std::string& name) {
+  SDL_Texture* native = ValidSize(width, height) ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                                    SDL_TEXTUREACCESS_TARGET, width, height)
+                                                 : nullptr;
+  if (native == nullptr) {
+    Log::ErrorFormat("Render texture '{0}' ({1}x{2}) could not be created: {3}", name, width, height,
+                     ValidSize(width, height) ? SDL_GetError() : "bad size");
+    return Placeholder(name, kPlaceholderSize, kPlaceholderSize);
+  }
+  SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+  SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+  SDL_SetRenderTarget(_renderer, native);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+  SDL_RenderClear(_renderer);
+  SDL_SetRenderTarget(_renderer, previous);
+  return std::make_shared<Texture>(Texture::Key{}, native, width, height, name, false, true, _alive);
+}
+
+std::shared_ptr<Texture> Renderer::CreateTextTexture(const Font& font, std::string_view text) {
+  if (text.empty()) return nullptr;
+  const std::string name = "text: " + std::string(text.substr(0, 32));
+  if (!font.isValid()) {
+    const Vector2 size = font.MeasureText(text);
+    return Placeholder(name, static_cast<int>(size.x), static_cast<int>(size.y));
+  }
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font.native(), std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
+  if (surface == nullptr) {
+    Log::ErrorFormat("Text '{0}' could not be drawn: {1}", text, TTF_GetError());
+    const Vector2 size = font.MeasureText(text);
+    return Placeholder(name, static_cast<int>(size.x), static_cast<int>(size.y));
+  }
+  return FromSurface(surface, name);
+}
+
+void Renderer::BeginFrame() {
+  SDL_SetRenderTarget(_renderer, nullptr);
+  SDL_GetRendererOutputSize(_renderer, &_width, &_height);
+  Screen::Set(_width, _height, dpi());
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
+}
+
+void Renderer::Render(const DrawList& list, const OrthographicView& view, std::optional<Color> clear,
+                      Texture* target) {
+  SDL_Texture* nativeTarget = nullptr;
+  Vector2 targetSize = size();
+  if (target != nullptr) {
+    nativeTarget = target->native();
+    if (!target->isRenderTarget() || nativeTarget == nullptr) {
+      Log::ErrorFormat("Texture '{0}' is not a render target", target->name());
+      return;
+    }
+    targetSize = {static_cast<float>(target->width()), static_cast<float>(target->height())};
+  }
+  SDL_SetRenderTarget(_renderer, nativeTarget);
+
+  const Rect pixels = view.PixelRect(targetSize);
+  const float x0 = std::clamp(std::round(pixels.x), 0.0f, targetSize.x);
+  const float x1 = std::clamp(std::round(pixels.xMax()), 0.0f, targetSize.x);
+  const float y0 = std::clamp(std::round(targetSize.y - pixels.yMax()), 0.0f, targetSize.y);
+  const float y1 = std::clamp(std::round(targetSize.y - pixels.y), 0.0f, targetSize.y);
+  if (x1 > x0 && y1 > y0) {
+    const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    _clip = {x0, y0, x1, y1};
+    SDL_RenderSetClipRect(_renderer, &clip);
+    if (clear) {
+      const Color32 c = clear->ToColor32();
+      SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRect(_renderer, &clip);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    const Affine2D toTarget = view.WorldToTargetMatrix(targetSize);
+    for (const DrawCommand& command : list.commands()) {
+      if (command.mesh != nullptr) {
+        DrawMesh(command, toTarget);
+      } else {
+        DrawQuad(command, toTarget);
+      }
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+  }
+  SDL_SetRenderTarget(_renderer, nullptr);
+}
+
+void Renderer::Present() { SDL_RenderFlush(_renderer); }
+
+void Renderer::DrawQuad(const DrawCommand& command, const Affine2D& toTarget) {
+  SDL_Texture* texture = command.texture != nullptr ? command.texture->native() : nullptr;
+  if (texture == nullptr) return;
+  const Rect& s = command.source;
+  const Rect& l = command.local;
+  const Affine2D m = toTarget * command.world;
+  // The map from source pixels (top-left origin) to target pixels: corner p0, axes a1 and a2.
+  const Vector2 a1 = m.ApplyLinear({l.width / s.width, 0});
+  const Vector2 a2 = m.ApplyLinear({0, -l.height / s.height});
+  const Vector2 p0 = m.Apply({l.x, l.y + l.height});
+  const Vector2 u = a1 * s.width;
+  const Vector2 v = a2 * s.height;
+  const float minX = std::min({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x});
+  const float maxX = std::max({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x});
+  const float minY = std::min({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y});
+  const float maxY = std::max({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y});
+  if (!(maxX > _clip.x0 && minX < _clip.x1 && maxY > _clip.y0 && minY < _clip.y1)) return;  // also NaN
+
+  const Color32 color = command.color.ToColor32();
+  const float n1 = Length(a1);
+  const float n2 = Length(a2);
+  const float dot = a1.x * a2.x + a1.y * a2.y;
+  const bool wholeSource = IsWhole(s.x) && IsWhole(s.y) && IsWhole(s.width) && IsWhole(s.height);
+  if (wholeSource && std::fabs(dot) <= 1e-4f * n1 * n2) {
+    // No shear: SDL's copy with rotation and flips draws it. Of the two equivalent flip choices,
+    // take the one with the smaller rotation so unrotated sprites stay on the plain copy.
+    const float det = a1.x * a2.y - a1.y * a2.x;
+    double angle = 0;
+    bool flipX = false;
+    bool flipY = false;
+    if (det > 0) {
+      angle = Degrees(a1);
+      if (std::fabs(angle) > 90) {
+        angle = Degrees({-a1.x, -a1.y});
+        flipX = flipY = true;
+      }
+    } else {
+      const double withFlipX = Degrees({-a1.x, -a1.y});
+      const double withFlipY = Degrees(a1);
+      if (std::fabs(withFlipX) <= std::fabs(withFlipY)) {
+        angle = withFlipX;
+        flipX = true;
+      } else {
+        angle = withFlipY;
+        flipY = true;
+      }
+    }
+    if (std::fabs(angle) < 1e-3) angle = 0;
+    const SDL_Rect source{static_cast<int>(std::round(s.x)), static_cast<int>(std::round(s.y)),
+                          static_cast<int>(std::round(s.width)), static_cast<int>(std::round(s.height))};
+    const SDL_FPoint center{flipX ? s.width * n1 : 0, flipY ? s.height * n2 : 0};
+    const SDL_FRect destination{p0.x - center.x, p0.y - center.y, s.width * n1, s.height * n2};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (angle == 0 && !flipX && !flipY) {
+      SDL_RenderCopyF(_renderer, texture, &source, &destination);
+    } else {
+      const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+      SDL_RenderCopyExF(_renderer, texture, &source, &destination, angle, &center, static_cast<SDL_RendererFlip>(flip));
+    }
+    return;
+  }
+
+  const float tw = static_cast<float>(command.texture->width());
+  const float th = static_cast<float>(command.texture->height());
+  const SDL_Color c = ToSdl(color);
+  const float u0 = s.x / tw, u1 = s.xMax() / tw, v0 = s.y / th, v1 = s.yMax() / th;
+  const SDL_Vertex quad[4] = {{{p0.x, p0.y}, c, {u0, v0}},
+                              {{p0.x + u.x, p0.y + u.y}, c, {u1, v0}},
+                              {{p0.x + u.x + v.x, p0.y + u.y + v.y}, c, {u1, v1}},
+                              {{p0.x + v.x, p0.y + v.y}, c, {u0, v1}}};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(_renderer, texture, quad, 4, kIndices, 6);
+}
+
+void Renderer::DrawMesh(const DrawCommand& command, const Affine2D& toTarget) {
+  const Mesh& mesh = *command.mesh;
+  if (!mesh.drawable()) return;
+  SDL_Texture* texture = command.texture != nullptr ? command.texture->native() : nullptr;
+  const Affine2D m = toTarget * command.world;
+  const auto& positions = mesh.vertices();
+  const auto& colors = mesh.colors();
+  const auto& uv = mesh.uv();
+  _vertices.resize(positions.size());
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const Vector2 p = m.Apply({positions[i].x, positions[i].y});
+    const Color vertexColor = i < colors.size() ? colors[i] : Color::White();
+    const Vector2 t = i < uv.size() ? uv[i] : Vector2{};
+    _vertices[i] = {{p.x, p.y}, ToSdl((vertexColor * command.color).ToColor32()), {t.x, 1 - t.y}};
+  }
+  if (texture != nullptr) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  const auto& triangles = mesh.triangles();
+  if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), triangles.data(),
+                         static_cast<int>(triangles.size())) != 0) {
+    Log::ErrorFormat("Mesh could not be drawn: {0}", SDL_GetError());
+  }
+}
+
+std::vector<Color32> Renderer::ReadPixels(Texture* target) {
+  SDL_Texture* nativeTarget = target != nullptr ? target->native() : nullptr;
+  if (target != nullptr && (nativeTarget == nullptr || !target->isRenderTarget())) {
+    Log::ErrorFormat("Texture '{0}' is not a render target and cannot be read", target->name());
+    return {};
+  }
+  const int w = target != nullptr ? target->width() : _width;
+  const int h = target != nullptr ? target->height() : _height;
+  std::vector<Color32> topDown(static_cast<size_t>(w) * h);
+  SDL_SetRenderTarget(_renderer, nativeTarget);
+  const int result = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, topDown.data(), w * 4);
+  SDL_SetRenderTarget(_renderer, nullptr);
+  if (result != 0) {
+    Log::ErrorFormat("Pixels could not be read: {0}", SDL_GetError());
+    return {};
+  }
+  std::vector<Color32> bottomUp(topDown.size());
+  for (int row = 0; row < h; ++row) {
+    std::copy_n(topDown.begin() + static_cast<std::ptrdiff_t>(row) * w, w,
+                bottomUp.begin() + static_cast<std::ptrdiff_t>(h - 1 - row) * w);
+  }
+  return bottomUp;
+}
+
+Color32 Renderer::ReadPixel(int x, int y, Texture* target) {
+  SDL_Texture* nativeTarget = target != nullptr ? target->native() : nullptr;
+  const int w = target != nullptr ? target->width() : _width;
+  const int h = target != nullptr ? target->height() : _height;
+  if (x < 0 || y < 0 || x >= w || y >= h || (target != nullptr && (nativeTarget == nullptr || !target->isRenderTarget()))) {
+    return {0, 0, 0, 0};
+  }
+  Color32 pixel{0, 0, 0, 0};
+  const SDL_Rect rect{x, h - 1 - y, 1, 1};
+  SDL_SetRenderTarget(_renderer, nativeTarget);
+  SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+  SDL_SetRenderTarget(_renderer, nullptr);
+  return pixel;
+}
+
+bool Renderer::Screenshot(const std::string& path) {
+  std::vector<Color32> topDown(static_cast<size_t>(_width) * _height);
+  SDL_SetRenderTarget(_renderer, nullptr);
+  if (topDown.empty() ||
+      SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, topDown.data(), _width * 4) != 0) {
+    Log::ErrorFormat("Screenshot '{0}': the screen could not be read: {1}", path, SDL_GetError());
+    return false;
+  }
+  for (Color32& pixel : topDown) pixel.a = 255;  // a window's back buffer may carry no alpha
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), _width, _height, 32, _width * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    Log::ErrorFormat("Screenshot '{0}': {1}", path, SDL_GetError());
+    return false;
+  }
+  const std::string temporary = path + ".tmp";
+  const bool saved = IMG_SavePNG(surface, temporary.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  std::error_code error;
+  if (!saved) {
+    Log::ErrorFormat("Screenshot '{0}' could not be written: {1}", path, IMG_GetError());
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  std::filesystem::rename(temporary, path, error);
+  if (error) {
+    Log::ErrorFormat("Screenshot '{0}' could not be written: {1}", path, error.message());
+    std::filesystem::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+// --- window ---
+
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::ErrorFormat("No window can be opened: {0}", SDL_GetError());
+    return nullptr;
+  }
+  const int width = std::clamp(options.width, 1, kMaxTextureSize);
+  const int height = std::clamp(options.height, 1, kMaxTextureSize);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    Log::ErrorFormat("No window can be opened: {0}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  if (renderer == nullptr) {
+    Log::WarningFormat("No hardware renderer ({0}); drawing in software", SDL_GetError());
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (renderer == nullptr) {
+    Log::ErrorFormat("No renderer for the window: {0}", SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<WindowRenderer>(new WindowRenderer(window, renderer));
+}
+
+WindowRenderer::WindowRenderer(SDL_Window* window, SDL_Renderer* renderer) : Renderer(renderer), _window(window) {}
+
+WindowRenderer::~WindowRenderer() {
+  ReleaseRenderer();
+  SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowRenderer::Present() { SDL_RenderPresent(native()); }
+
+float WindowRenderer::dpi() const {
+  float horizontal = 0;
+  const int display = SDL_GetWindowDisplayIndex(_window);
+  if (display < 0 || SDL_GetDisplayDPI(display, nullptr, &horizontal, nullptr) != 0 || !(horizontal > 0)) {
+    horizontal = 96;
+  }
+  int points = 0;
+  SDL_GetWindowSize(_window, &points, nullptr);
+  // SDL reports the display's density in points; the game measures in pixels.
+  return points > 0 ? horizontal * static_cast<float>(width()) / static_cast<float>(points) : horizontal;
+}
+
+// --- offscreen ---
+
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height) {
+  if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
+    Log::ErrorFormat("Offscreen size {0}x{1} is outside 1..{2}", width, height, kMaxSize);
+    return nullptr;
+  }
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    // The dummy driver needs no display; events still work. Later windows get the usual driver.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  }
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (started != 0) {
+    Log::ErrorFormat("The offscreen renderer cannot start SDL: {0}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (renderer == nullptr) {
+    Log::ErrorFormat("The offscreen renderer cannot start: {0}", SDL_GetError());
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  return std::unique_ptr<OffscreenRenderer>(new OffscreenRenderer(surface, renderer));
+}
+
+OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* renderer)
+    : Renderer(renderer), _surface(surface) {}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  ReleaseRenderer();
+  SDL_FreeSurface(_surface);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The base of every component that draws: its sorting layer and order, and its place among the
+// renderers a frame draws (those enabled on active objects, in the order they were enabled).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/render/affine2d.h"
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Renderer;
+
+class RendererComponent : public Component {
+ public:
+  ~RendererComponent() override;
+
+  const std::string& sortingLayerName() const { return _sortingLayerName; }
+  void SetSortingLayerName(std::string name);
+  int sortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  SortingKey sortingKey() const;
+
+  // Adds this frame's drawing; the renderer is there for what has to be made on the GPU first.
+  virtual void Submit(DrawList& list, Renderer& renderer) = 0;
+
+  // The renderers to draw, in the order they were enabled.
+  static std::vector<RendererComponent*> ActiveRenderers();
+
+ protected:
+  // Subclasses that override these call them too.
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // The transform's world placement in the plane.
+  Affine2D worldMatrix() const;
+
+ private:
+  std::string _sortingLayerName = "Default";
+  int _sortingOrder = 0;
+  mutable int _layerValue = 0;
+  mutable unsigned _layerGeneration = ~0u;
+  std::size_t _slot = kNoSlot;
+
+  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+  friend struct RendererRegistry;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// The chest on an unlocked expansion: currencies drawn from ranges and buildings from the catalogue.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "src/buildings/properties/building_enums.h"
+#include "src/buildings/properties/grid_tile_properties.h"
+#include "src/economy/currencies/currency_type.h"
+#include "src/foundations/utilities/range.h"
+
+namespace isle {
+
+class BuildingProperties;
+class IPropertyDictionaryRoot;
+template <class T>
+class IBuildingPropertiesListOf;
+
+class ExpansionChestProperties final : public GridTileProperties, public IAutoPlacedGridTileProperties {
+ public:
+  static constexpr std::string_view ClassName = "ExpansionChestProperties";
+  static constexpr std::string_view SectionKey = "expansionChest";
+  using CurrencyReward = std::pair<CurrencyType, Range<std::int32_t>>;
+
+  // The buildings named by the chest are looked up in buildings, which outlives the chest.
+  ExpansionChestProperties(const IPropertyDictionary& dictionary,
+                           const IBuildingPropertiesListOf<BuildingProperties>& buildings);
+  ExpansionChestProperties(const IPropertyDictionaryRoot& root,
+                           const IBuildingPropertiesListOf<BuildingProperties>& buildings);
+
+  isle::ExpansionChestType ExpansionChestType() const { return _expansionChestType; }
+  const std::vector<CurrencyReward>& CurrencyRewards() const { return _currencyRewards; }
+  // Each building as often as the chest gives it.
+  const std::vector<const BuildingProperties*>& BuildingRewards() const { return _buildingRewards; }
+  bool CanPreviewContent() const { return _canPreviewContent; }
+
+ private:
+  isle::ExpansionChestType _expansionChestType;
+  std::vector<CurrencyReward> _currencyRewards;
+  std::vector<const BuildingProperties*> _buildingRewards;
+  bool _canPreviewContent;
+};
+
+}  // namespace isle

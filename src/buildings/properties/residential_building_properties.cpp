@@ -1,0 +1,16 @@
+#include "src/buildings/properties/residential_building_properties.h"
+
+namespace isle {
+
+ResidentialBuildingProperties::ResidentialBuildingProperties(const IPropertyDictionary& dictionary,
+                                                             const BuildingXpSourcesProperties& xpSources,
+                                                             const MultiplierProperties& multipliers)
+    : BuildingProperties(dictionary, xpSources, multipliers, BuildingType::Residential, GetMultipliers()) {}
+
+std::vector<std::unique_ptr<ResidentialBuildingProperties>> ResidentialBuildingProperties::CreateAll(
+    const IPropertyDictionaryRoot& root, const BuildingXpSourcesProperties& xpSources,
+    const MultiplierProperties& multipliers) {
+  return CreateAllOfType<ResidentialBuildingProperties>(root, xpSources, multipliers);
+}
+
+}  // namespace isle

@@ -1,0 +1,180 @@
+// Draws the pictures no artist has made yet (ground tiles and a house in one flat isometric style)
+// and writes them as PNGs. Deterministic, so rerunning it changes nothing unless the code changed.
+//   make_pictures [OUTPUT_DIR]   (default: data/pictures)
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgba {
+  float r, g, b, a;
+};
+
+struct Point {
+  float x, y;
+};
+
+constexpr int kSamples = 4;  // per axis, for smooth edges
+
+class Canvas {
+ public:
+  Canvas(int width, int height) : _width(width), _height(height), _pixels(static_cast<size_t>(width) * height) {}
+
+  // Paints a convex polygon; colour may vary per pixel.
+  template <class Shade>
+  void Fill(const std::vector<Point>& polygon, Shade shade) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (Point p : polygon) {
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    for (int y = std::max(0, static_cast<int>(minY)); y < std::min(_height, static_cast<int>(maxY) + 1); ++y) {
+      for (int x = std::max(0, static_cast<int>(minX)); x < std::min(_width, static_cast<int>(maxX) + 1); ++x) {
+        int inside = 0;
+        for (int sy = 0; sy < kSamples; ++sy) {
+          for (int sx = 0; sx < kSamples; ++sx) {
+            if (Inside(polygon, {x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples})) ++inside;
+          }
+        }
+        if (inside == 0) continue;
+        Rgba c = shade(x, y);
+        c.a *= static_cast<float>(inside) / (kSamples * kSamples);
+        Blend(x, y, c);
+      }
+    }
+  }
+
+  bool Save(const std::string& path) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return false;
+    auto* out = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < _height; ++y) {
+      for (int x = 0; x < _width; ++x) {
+        const Rgba& c = _pixels[static_cast<size_t>(y) * _width + x];
+        std::uint8_t* p = out + y * surface->pitch + x * 4;
+        const float a = c.a > 0 ? c.a : 1;
+        p[0] = Byte(c.r / a), p[1] = Byte(c.g / a), p[2] = Byte(c.b / a), p[3] = Byte(c.a);
+      }
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+  }
+
+ private:
+  static bool Inside(const std::vector<Point>& polygon, Point p) {
+    bool negative = false, positive = false;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Point a = polygon[i];
+      const Point b = polygon[(i + 1) % polygon.size()];
+      const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      negative |= cross < 0;
+      positive |= cross > 0;
+    }
+    return !(negative && positive);
+  }
+
+  // Premultiplied "over".
+  void Blend(int x, int y, Rgba c) {
+    Rgba& d = _pixels[static_cast<size_t>(y) * _width + x];
+    d.r = c.r * c.a + d.r * (1 - c.a);
+    d.g = c.g * c.a + d.g * (1 - c.a);
+    d.b = c.b * c.a + d.b * (1 - c.a);
+    d.a = c.a + d.a * (1 - c.a);
+  }
+
+  static std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+  int _width;
+  int _height;
+  std::vector<Rgba> _pixels;  // premultiplied
+};
+
+// A small repeatable noise in [-1, 1] per pixel.
+float Noise(int x, int y, std::uint32_t seed) {
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return static_cast<float>(h & 0xFFFF) / 32767.5f - 1.0f;
+}
+
+Rgba Rgb(int r, int g, int b, float scale = 1) {
+  return {std::clamp(r * scale / 255.0f, 0.0f, 1.0f), std::clamp(g * scale / 255.0f, 0.0f, 1.0f),
+          std::clamp(b * scale / 255.0f, 0.0f, 1.0f), 1};
+}
+
+// A 2:1 ground tile, lit from the top-left: the lower edges darken, the upper ones lighten.
+Canvas Tile(int r, int g, int b, std::uint32_t seed, float grain) {
+  constexpr int kW = 100, kH = 50;
+  Canvas canvas(kW, kH);
+  const std::vector<Point> diamond{{50, 0}, {100, 25}, {50, 50}, {0, 25}};
+  canvas.Fill(diamond, [&](int x, int y) {
+    const float cx = (x + 0.5f - 50) / 50, cy = (y + 0.5f - 25) / 25;
+    const float edge = 1 - (std::fabs(cx) + std::fabs(cy));  // 0 at the rim
+    float light = 1 + grain * Noise(x / 2, y, seed);
+    if (edge < 0.06f) light *= cy > 0 ? 0.78f : 1.12f;
+    return Rgb(r, g, b, light);
+  });
+  return canvas;
+}
+
+Canvas House() {
+  Canvas canvas(100, 100);
+  const Rgba wallLeft = Rgb(236, 222, 190), wallRight = Rgb(196, 176, 146);
+  const Rgba roofLeft = Rgb(204, 78, 56), roofRight = Rgb(160, 56, 44);
+  auto flat = [](Rgba c) { return [c](int, int) { return c; }; };
+  // Walls on a footprint inset in the tile; the bottom corner sits on the picture's bottom edge.
+  canvas.Fill({{10, 79}, {50, 99}, {50, 64}, {10, 44}}, flat(wallLeft));
+  canvas.Fill({{50, 99}, {90, 79}, {90, 44}, {50, 64}}, flat(wallRight));
+  // Door on the left wall, windows on the right.
+  canvas.Fill({{24, 86}, {34, 91}, {34, 73}, {24, 68}}, flat(Rgb(120, 78, 48)));
+  canvas.Fill({{58, 82}, {68, 77}, {68, 68}, {58, 73}}, flat(Rgb(110, 160, 200)));
+  canvas.Fill({{74, 74}, {84, 69}, {84, 60}, {74, 65}}, flat(Rgb(110, 160, 200)));
+  // A pyramid roof with a little overhang; its back faces are hidden.
+  const Point apex{50, 6};
+  canvas.Fill({{5, 45}, {50, 68}, apex}, [&](int x, int y) {
+    Rgba c = roofLeft;
+    if ((y + x / 2) % 6 == 0) c = Rgb(180, 64, 48);  // tile rows
+    return c;
+  });
+  canvas.Fill({{50, 68}, {95, 45}, apex}, [&](int x, int y) {
+    Rgba c = roofRight;
+    if ((y - x / 2 + 100) % 6 == 0) c = Rgb(140, 48, 38);
+    return c;
+  });
+  return canvas;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path out = argc > 1 ? argv[1] : "data/pictures";
+  std::error_code error;
+  std::filesystem::create_directories(out, error);
+  struct Picture {
+    const char* file;
+    Canvas canvas;
+  };
+  const Picture pictures[] = {
+      {"tile_grass.png", Tile(112, 176, 84, 1, 0.05f)},
+      {"tile_water.png", Tile(70, 146, 206, 2, 0.03f)},
+      {"house.png", House()},
+  };
+  for (const Picture& picture : pictures) {
+    const std::string path = (out / picture.file).string();
+    if (!picture.canvas.Save(path)) {
+      std::fprintf(stderr, "make_pictures: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+      return 1;
+    }
+    std::printf("%s\n", path.c_str());
+  }
+  return 0;
+}
