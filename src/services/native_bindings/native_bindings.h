@@ -1,0 +1,18 @@
+// The game's view of the native bridge: device identifiers and the install referrer, each of which
+// may be empty.
+#pragma once
+
+#include <string>
+
+namespace isle {
+
+class NativeBindings {
+ public:
+  static std::string Referrer();
+  static std::string DeviceUUID();
+  static std::string UniqueID();
+  static std::string AdvertisingID();
+  static std::string VendorID();
+};
+
+}  // namespace isle
