@@ -22,12 +22,12 @@ const char* ToString(DeviceType type);
 
 // Sizes in megabytes and pixels; -1 (or empty) where the platform does not say.
 struct SystemInfo {
-  std::string deviceModel;
+  std::string deviceModel{};
   DeviceType deviceType = DeviceType::Unknown;
   std::int32_t graphicsDeviceID = -1;
-  std::string graphicsDeviceName;
+  std::string graphicsDeviceName{};
   std::int32_t graphicsMemorySize = -1;
-  std::string processorType;
+  std::string processorType{};
   std::int32_t systemMemorySize = -1;
   std::int32_t screenHeight = -1;
   std::int32_t screenWidth = -1;
@@ -49,11 +49,11 @@ class INativeBindingsSdk {
 class RecordingNativeBindingsSdk : public INativeBindingsSdk {
  public:
   struct Ids {
-    std::string referrer;
-    std::string deviceUUID;
-    std::string uniqueID;
-    std::string advertisingID;
-    std::string vendorID;
+    std::string referrer{};
+    std::string deviceUUID{};
+    std::string uniqueID{};
+    std::string advertisingID{};
+    std::string vendorID{};
   };
 
   std::string Referrer() const override { return Read(&Ids::referrer); }
