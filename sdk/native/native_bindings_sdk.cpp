@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/render/screen.h"
+
 namespace sdk {
 
 namespace {
@@ -110,6 +112,15 @@ std::string DesktopNativeBindingsSdk::DeriveUniqueId(std::string_view machineId)
     text.push_back(kHex[digest[i] & 0xf]);
   }
   return text;
+}
+
+SystemInfo DesktopNativeBindingsSdk::GetSystemInfo() const {
+  SystemInfo info = RecordingNativeBindingsSdk::GetSystemInfo();
+  if (engine::Screen::width() > 0 && engine::Screen::height() > 0) {
+    info.screenWidth = engine::Screen::width();
+    info.screenHeight = engine::Screen::height();
+  }
+  return info;
 }
 
 SystemInfo DesktopNativeBindingsSdk::ReadSystemInfo() {

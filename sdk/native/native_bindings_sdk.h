@@ -95,6 +95,9 @@ class DesktopNativeBindingsSdk : public RecordingNativeBindingsSdk {
   // of the same machine; empty for an empty or malformed machine id.
   static std::string DeriveUniqueId(std::string_view machineId);
   static SystemInfo ReadSystemInfo();
+
+  // With the screen's size as the renderer last saw it.
+  SystemInfo GetSystemInfo() const override;
 };
 
 using NativeBindingsSdk = Instance<INativeBindingsSdk, DesktopNativeBindingsSdk>;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <thread>
 
-#include "engine/base/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
+#include "engine/net/web_request.h"
 #include "src/foundations/scheduling/routine_runner_host.h"
 
 namespace isle {
@@ -16,6 +17,16 @@ namespace {
 
 // Stands for the runner's own callback method in the identity of the callbacks that Invoke registers.
 constexpr char kInvokeCallbackKey = 0;
+
+engine::Routine SendAndCallBack(std::shared_ptr<engine::WebRequest> request,
+                                RoutineRunner::WebRequestCallback callback) {
+  struct DisposeAtEnd {
+    engine::WebRequest& request;
+    ~DisposeAtEnd() { request.Dispose(); }
+  } dispose{*request};
+  co_yield request->SendWebRequest();
+  if (callback) callback(*request);
+}
 
 template <class T>
 std::vector<T> TakeAll(std::mutex& lock, std::vector<T>& list) {
@@ -51,8 +62,9 @@ std::shared_ptr<IRoutineRunner> RoutineRunner::CreateRuntimeRunner(std::string_v
 std::string RoutineRunner::RoutineText(const engine::Routine& routine) {
   if (routine.IsEmpty()) return "Routine(empty)";
   // The frame's address tells routines apart; every copy of a routine shares it.
-  auto address = reinterpret_cast<std::uintptr_t>(&routine.Current());
-  return engine::Format("Routine@{0}", address);
+  char text[32];
+  std::snprintf(text, sizeof text, "Routine@%#zx", static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(&routine.Current())));
+  return text;
 }
 
 bool RoutineRunner::IsMainThread() const { return std::this_thread::get_id() == _runner->ThreadId(); }
@@ -184,6 +196,14 @@ void RoutineRunner::CancelInvoke(const Action& action) {
     return;
   }
   _runner->CancelInvoke(action);
+}
+
+void RoutineRunner::SendWebRequest(std::shared_ptr<engine::WebRequest> request, WebRequestCallback callback) {
+  if (!request) {
+    engine::Log::Error("RoutineRunner was given no web request to send.");
+    return;
+  }
+  StartRoutine(SendAndCallBack(std::move(request), std::move(callback)));
 }
 
 void RoutineRunner::Release() {

@@ -4,6 +4,7 @@
 // Without a loop (no play mode) it has no host and ignores every request.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,10 +17,17 @@
 #include "src/foundations/scheduling/action.h"
 #include "src/foundations/scheduling/i_routine_runner.h"
 
+namespace engine {
+class WebRequest;
+}
+
 namespace isle {
 
 class RoutineRunner {
  public:
+  // Reads what it needs from the request during the call: the request is disposed afterwards.
+  using WebRequestCallback = std::function<void(engine::WebRequest&)>;
+
   explicit RoutineRunner(std::string_view name);
   explicit RoutineRunner(std::shared_ptr<IRoutineRunner> runner);
   // Stops what still runs, without the messages of Release.
@@ -38,6 +46,10 @@ class RoutineRunner {
   void Invoke(const Action& action, float time, bool realTime = false);
   void InvokeRepeating(const Action& action, float time, float repeatRate, bool realTime = false);
   void CancelInvoke(const Action& action);
+
+  // Sends the request in a routine and calls back once it is done, success or failure; the request
+  // is disposed afterwards, also when the callback throws.
+  void SendWebRequest(std::shared_ptr<engine::WebRequest> request, WebRequestCallback callback);
 
   // Releases the host and drops all bookkeeping; every later request meets a destroyed host.
   void Release();

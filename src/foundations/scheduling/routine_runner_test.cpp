@@ -16,6 +16,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/time.h"
+#include "engine/net/web_request.h"
 #include "src/foundations/scheduling/action_invoker.h"
 
 namespace isle {
@@ -202,6 +203,21 @@ TEST_F(RoutineRunnerTest, RepeatingInvokeFromAnotherThreadStartsNextFrameAndCanc
   OffMainThread([&] { runner.CancelInvoke(Action::Bind<&Counter::Hit>(counter)); });
   for (int i = 0; i < 4; ++i) loop.Step(0.25);
   EXPECT_EQ(counter.calls, 3);
+}
+
+TEST_F(RoutineRunnerTest, WebRequestCallsBackOnceWhenDoneAndSurvivesAThrowingCallback) {
+  LogCapture log;
+  std::vector<std::string> errors;
+  for (int i = 0; i < 2; ++i) {
+    runner.SendWebRequest(engine::WebRequest::Get("file:///etc/hostname"), [&](engine::WebRequest& request) {
+      errors.push_back(request.error());
+      throw std::runtime_error("callback broke");
+    });
+  }
+  for (int i = 0; i < 10; ++i) loop.Step(0.1);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_FALSE(errors[0].empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "callback broke"));
 }
 
 TEST(RoutineRunnerWithoutLoopTest, IgnoresEveryRequestSilently) {

@@ -24,7 +24,8 @@ namespace {
 
 // The loading screens' camera sees 10 units from bottom to top.
 constexpr float kScreenHalfHeight = 5;
-constexpr engine::Vector2 kCovering{10000, 10000};
+// Wider than any window is, and a little taller than the view.
+constexpr engine::Vector2 kCovering{60, 12};
 constexpr engine::Vector2 kBarSize{4.8f, 0.24f};
 constexpr engine::Vector3 kBarPosition{0, -3, 0};
 
