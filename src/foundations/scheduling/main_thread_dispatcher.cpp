@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "src/foundations/scheduling/action.h"
 #include "src/foundations/scheduling/routine_runner.h"
@@ -11,37 +12,52 @@ namespace isle {
 
 namespace {
 
-std::mutex& RunnerLock() {
-  static std::mutex lock;
-  return lock;
+struct Dispatcher {
+  std::mutex lock;
+  std::shared_ptr<RoutineRunner> runner;
+  // Asked for before the first Initialize: the runner may only be made on the main thread, which
+  // the asking thread may not be.
+  std::vector<std::function<void()>> early;
+};
+
+Dispatcher& Instance() {
+  static Dispatcher dispatcher;
+  return dispatcher;
 }
 
-std::shared_ptr<RoutineRunner>& SharedRunner() {
-  static std::shared_ptr<RoutineRunner> runner;
-  return runner;
-}
-
-std::shared_ptr<RoutineRunner> Runner() {
-  std::lock_guard guard(RunnerLock());
-  std::shared_ptr<RoutineRunner>& runner = SharedRunner();
-  if (!runner) runner = std::make_shared<RoutineRunner>("MainThreadDispatcher");
-  return runner;
+void Dispatch(RoutineRunner& runner, std::function<void()> action) {
+  runner.Invoke(Action(std::move(action), "InvokeOnMainThread"), 0.0f, false);
 }
 
 }  // namespace
 
 void MainThreadDispatcher::Initialize() {
+  Dispatcher& dispatcher = Instance();
   std::shared_ptr<RoutineRunner> stale;
+  std::shared_ptr<RoutineRunner> runner;
+  std::vector<std::function<void()>> early;
   {
-    std::lock_guard guard(RunnerLock());
-    std::shared_ptr<RoutineRunner>& runner = SharedRunner();
-    if (runner && runner->HasLiveHost()) return;
-    stale = std::exchange(runner, std::make_shared<RoutineRunner>("MainThreadDispatcher"));
+    std::lock_guard guard(dispatcher.lock);
+    if (dispatcher.runner && dispatcher.runner->HasLiveHost()) return;
+    stale = std::exchange(dispatcher.runner, std::make_shared<RoutineRunner>("MainThreadDispatcher"));
+    runner = dispatcher.runner;
+    early = std::exchange(dispatcher.early, {});
   }
+  for (auto& action : early) Dispatch(*runner, std::move(action));
 }
 
 void MainThreadDispatcher::InvokeOnMainThread(std::function<void()> action) {
-  Runner()->Invoke(Action(std::move(action), "InvokeOnMainThread"), 0.0f, false);
+  Dispatcher& dispatcher = Instance();
+  std::shared_ptr<RoutineRunner> runner;
+  {
+    std::lock_guard guard(dispatcher.lock);
+    if (!dispatcher.runner) {
+      dispatcher.early.push_back(std::move(action));
+      return;
+    }
+    runner = dispatcher.runner;
+  }
+  Dispatch(*runner, std::move(action));
 }
 
 }  // namespace isle

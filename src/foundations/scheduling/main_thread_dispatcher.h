@@ -9,8 +9,8 @@ namespace isle {
 class MainThreadDispatcher {
  public:
   // Builds the dispatcher's runner on the calling thread, which it takes as the main thread; the
-  // first scene calls it before any other thread can ask. A runner left without a host (its loop
-  // ended) is built anew.
+  // first scene calls it. Actions asked for earlier wait for it. A runner left without a host (its
+  // loop ended) is built anew.
   static void Initialize();
   static void InvokeOnMainThread(std::function<void()> action);
 };

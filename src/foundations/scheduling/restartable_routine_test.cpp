@@ -78,9 +78,9 @@ TEST_F(RestartableRoutineTest, OnAnInactiveComponentItReportsPlayingThoughNothin
 
 TEST(MainThreadDispatcherTest, RunsTheActionLaterOnTheMainThread) {
   engine::Loop loop;
+  std::vector<std::string> ran;
   MainThreadDispatcher::Initialize();
   const std::thread::id main = std::this_thread::get_id();
-  std::vector<std::string> ran;
   MainThreadDispatcher::InvokeOnMainThread([&] { ran.push_back("main@" + std::to_string(engine::Time::frameCount())); });
   EXPECT_THAT(ran, IsEmpty());
   std::thread([&] {

@@ -4,6 +4,8 @@
 
 namespace isle {
 
+void NativeBindings::Initialize() { sdk::NativeBindingsSdk::Get(); }
+
 std::string NativeBindings::Referrer() { return sdk::NativeBindingsSdk::Get()->Referrer(); }
 std::string NativeBindings::DeviceUUID() { return sdk::NativeBindingsSdk::Get()->DeviceUUID(); }
 std::string NativeBindings::UniqueID() { return sdk::NativeBindingsSdk::Get()->UniqueID(); }

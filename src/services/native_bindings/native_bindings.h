@@ -8,6 +8,9 @@ namespace isle {
 
 class NativeBindings {
  public:
+  // Starts the native side (reads the device's identifiers) once at launch.
+  static void Initialize();
+
   static std::string Referrer();
   static std::string DeviceUUID();
   static std::string UniqueID();

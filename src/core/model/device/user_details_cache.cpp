@@ -3,6 +3,7 @@
 #include "engine/core/player_prefs.h"
 #include "src/adsanalytics/analytics/user_properties.h"
 #include "src/adsanalytics/firebase/firebase_manager.h"
+#include "src/foundations/packages/player_project_prefs.h"
 #include "src/services/native_bindings/log_metadata.h"
 
 namespace isle {
@@ -17,7 +18,7 @@ constexpr std::string_view kIsDeveloper = "User_IsDeveloper";
 std::string UserDetailsCache::UserKey() { return engine::PlayerPrefs::GetString(kUserKey); }
 std::string UserDetailsCache::UserId() { return engine::PlayerPrefs::GetString(kUserId); }
 std::string UserDetailsCache::Referrer() { return engine::PlayerPrefs::GetString(kReferrer); }
-bool UserDetailsCache::IsDeveloper() { return engine::PlayerPrefs::GetInt(kIsDeveloper, 0) != 0; }
+bool UserDetailsCache::IsDeveloper() { return PlayerProjectPrefs::GetBool(kIsDeveloper, false); }
 
 void UserDetailsCache::SetInstallId(std::string_view installId) {
   UserProperties::SetInstallId(installId);
@@ -32,7 +33,7 @@ void UserDetailsCache::SetTavikUserId(std::string_view userId, std::string_view 
 }
 
 void UserDetailsCache::SetIsDeveloper(bool isDeveloper) {
-  engine::PlayerPrefs::SetInt(kIsDeveloper, isDeveloper ? 1 : 0);
+  PlayerProjectPrefs::SetBool(kIsDeveloper, isDeveloper);
   UserProperties::SetCheaterDeveloperUser(isDeveloper);
   FirebaseManager::SetLogMetadata("is_developer", isDeveloper ? "True" : "False");
 }

@@ -5,11 +5,9 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
-#include "engine/core/scene.h"
 
 namespace isle {
 

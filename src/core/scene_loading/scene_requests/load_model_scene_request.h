@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "src/core/scene_loading/scene_requests/i_model_scene_request.h"
 #include "src/core/scene_loading/scene_requests/scene_request.h"
@@ -21,8 +22,6 @@ class LoadModelSceneRequest : public SceneRequest, public IModelSceneRequest {
 
  protected:
   engine::Routine LoadDuringSceneSwitch() override;
-  // After the game has started.
-  virtual void OnGameStarted(Model& /*model*/) {}
 
  private:
   void CompleteProcess();
