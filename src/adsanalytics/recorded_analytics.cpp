@@ -1,0 +1,43 @@
+#include "src/adsanalytics/recorded_analytics.h"
+
+#include <mutex>
+#include <utility>
+
+namespace isle {
+
+namespace {
+std::mutex& Lock() {
+  static std::mutex lock;
+  return lock;
+}
+std::vector<RecordedAnalyticsCall>& Store() {
+  static std::vector<RecordedAnalyticsCall> calls;
+  return calls;
+}
+}  // namespace
+
+void RecordedAnalytics::Add(RecordedAnalyticsCall call) {
+  std::lock_guard guard(Lock());
+  Store().push_back(std::move(call));
+}
+
+std::vector<RecordedAnalyticsCall> RecordedAnalytics::Calls() {
+  std::lock_guard guard(Lock());
+  return Store();
+}
+
+std::vector<RecordedAnalyticsCall> RecordedAnalytics::Calls(std::string_view operation) {
+  std::lock_guard guard(Lock());
+  std::vector<RecordedAnalyticsCall> result;
+  for (const RecordedAnalyticsCall& call : Store()) {
+    if (call.Operation == operation) result.push_back(call);
+  }
+  return result;
+}
+
+void RecordedAnalytics::Clear() {
+  std::lock_guard guard(Lock());
+  Store().clear();
+}
+
+}  // namespace isle

@@ -1,0 +1,28 @@
+// The base of every request to show a popup: what analytics calls the screen, and in which context
+// of the game it is shown.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace isle {
+
+enum class GameContext : std::int32_t { Default = 0 };
+
+class PopupRequest {
+ public:
+  virtual ~PopupRequest() = default;
+
+  const std::string& AnalyticsScreenName() const { return _analyticsScreenName; }
+  GameContext Context() const { return _gameContext; }
+
+ protected:
+  PopupRequest(std::string analyticsScreenName, GameContext gameContext)
+      : _analyticsScreenName(std::move(analyticsScreenName)), _gameContext(gameContext) {}
+
+ private:
+  std::string _analyticsScreenName;
+  GameContext _gameContext;
+};
+
+}  // namespace isle
