@@ -25,7 +25,7 @@ bench: deps
 
 # libFuzzer targets need clang: `make fuzz` builds them into build/fuzz/fuzz/.
 fuzz: deps
-	@CXX=clang++ CC=clang cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DISLE_SANITIZE=ON -DISLE_FUZZ=ON >/dev/null
+	@CXX=clang++ CC=clang cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DISLE_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz --target fuzz -j $(JOBS)
 
 clean:

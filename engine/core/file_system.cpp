@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,8 +17,10 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+
 template <class Container>
-std::error_code ReadWhole(const fs::path& file, Container& out) {
+std::error_code ReadWhole(const fs::path& file, Container& out, std::size_t maxBytes = kNoLimit) {
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return LastError();
   std::error_code error;
@@ -26,6 +29,8 @@ std::error_code ReadWhole(const fs::path& file, Container& out) {
     error = LastError();
   } else if (!S_ISREG(info.st_mode)) {
     error = std::make_error_code(S_ISDIR(info.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+  } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    error = std::make_error_code(std::errc::file_too_large);
   } else {
     out.clear();
     out.reserve(static_cast<std::size_t>(info.st_size));
@@ -38,6 +43,11 @@ std::error_code ReadWhole(const fs::path& file, Container& out) {
         break;
       }
       if (n == 0) break;
+      // The file may grow while it is read.
+      if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
+        error = std::make_error_code(std::errc::file_too_large);
+        break;
+      }
       out.insert(out.end(), buffer, buffer + n);
     }
   }
@@ -54,6 +64,15 @@ std::error_code WriteAll(int fd, std::string_view data) {
     data.remove_prefix(static_cast<std::size_t>(n));
   }
   return {};
+}
+
+// Best effort: a failure leaves a correct folder whose last rename may not survive a power loss.
+void SyncFolder(const fs::path& folder) {
+  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
 }
 
 }  // namespace
@@ -92,6 +111,12 @@ ReadBytesResult FileSystem::ReadBytes(const fs::path& file) {
   return result;
 }
 
+ReadBytesResult FileSystem::ReadBytes(const fs::path& file, std::size_t maxBytes) {
+  ReadBytesResult result;
+  result.error = ReadWhole(file, result.bytes, maxBytes);
+  return result;
+}
+
 std::error_code FileSystem::WriteAtomically(const fs::path& file, std::string_view data) {
   if (file.filename().empty()) return std::make_error_code(std::errc::invalid_argument);
   fs::path folder = file.parent_path();
@@ -112,12 +137,30 @@ std::error_code FileSystem::WriteAtomically(const fs::path& file, std::string_vi
     ::unlink(pattern.c_str());
     return error;
   }
-  // Makes the rename itself durable; a failure here leaves a correct file, so it is not reported.
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  SyncFolder(folder);
+  return {};
+}
+
+std::error_code FileSystem::WriteAtomically(const fs::path& file, const fs::path& temporary,
+                                            std::span<const std::uint8_t> data) {
+  if (file.filename().empty() || temporary.filename().empty()) return std::make_error_code(std::errc::invalid_argument);
+  // Not truncated on opening: the file may be another writer's until the lock says otherwise.
+  int fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return LastError();
+  std::error_code error;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : LastError();
+  } else if (::ftruncate(fd, 0) != 0) {
+    error = LastError();
+  } else {
+    error = WriteAll(fd, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    if (!error && ::fsync(fd) != 0) error = LastError();
+    // Renamed while still locked, so no second writer can slip its content in between.
+    if (!error && ::rename(temporary.c_str(), file.c_str()) != 0) error = LastError();
   }
+  if (::close(fd) != 0 && !error) error = LastError();
+  if (error) return error;
+  SyncFolder(file.parent_path());
   return {};
 }
 
@@ -130,6 +173,12 @@ std::error_code FileSystem::Delete(const fs::path& file) {
 std::error_code FileSystem::Move(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(from, to, error);
+  return error;
+}
+
+std::error_code FileSystem::MoveDurably(const fs::path& from, const fs::path& to) {
+  std::error_code error = Move(from, to);
+  if (!error) SyncFolder(to.parent_path());
   return error;
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -46,6 +50,46 @@ TEST(FileSystemTest, FailedWriteKeepsTheTargetAndCleansUp) {
   EXPECT_TRUE(FileSystem::WriteAtomically(folder / "missing" / "file", "x"));
 }
 
+std::span<const std::uint8_t> Bytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST(FileSystemTest, WriteThroughNamedTemporaryReusesALeftoverAndRenamesIt) {
+  testing::TempFolder folder;
+  fs::path file = folder / "Data1";
+  Touch(file, "old");
+  Touch(folder / "tmp_Data1", "a longer leftover of a write that was cut off");
+
+  ASSERT_FALSE(FileSystem::WriteAtomically(file, folder / "tmp_Data1", Bytes("new")));
+  EXPECT_EQ(FileSystem::ReadText(file).text, "new");
+  EXPECT_EQ(AllNames(folder.path()), (std::vector<std::string>{"Data1"}));
+}
+
+TEST(FileSystemTest, WriteThroughNamedTemporaryRefusesASecondWriter) {
+  testing::TempFolder folder;
+  fs::path file = folder / "Data1";
+  fs::path temporary = folder / "tmp_Data1";
+  Touch(file, "old");
+  Touch(temporary, "being written");
+  int other = ::open(temporary.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+  EXPECT_EQ(FileSystem::WriteAtomically(file, temporary, Bytes("new")), std::errc::resource_unavailable_try_again);
+  EXPECT_EQ(FileSystem::ReadText(file).text, "old");
+  EXPECT_EQ(FileSystem::ReadText(temporary).text, "being written");
+  ::close(other);
+}
+
+TEST(FileSystemTest, ReadBytesRefusesFilesAboveTheLimit) {
+  testing::TempFolder folder;
+  Touch(folder / "Data", "12345");
+  EXPECT_FALSE(FileSystem::ReadBytes(folder / "Data", 5).error);
+  ReadBytesResult large = FileSystem::ReadBytes(folder / "Data", 4);
+  EXPECT_EQ(large.error, std::errc::file_too_large);
+  EXPECT_TRUE(large.bytes.empty());
+}
+
 TEST(FileSystemTest, ListFilesMatchesRegularFilesByPattern) {
   testing::TempFolder folder;
   for (const char* name : {"Data12", "Data", "Data1", "tmp_Data1", ".Data2", "other"}) Touch(folder / name);
@@ -82,6 +126,9 @@ TEST(FileSystemTest, MoveReplacesAndDeleteOfMissingFileSucceeds) {
   Touch(folder / "Data", "old");
   EXPECT_FALSE(FileSystem::Move(folder / "tmp_Data", folder / "Data"));
   EXPECT_EQ(FileSystem::ReadText(folder / "Data").text, "new");
+  Touch(folder / "Data_back", "back");
+  EXPECT_FALSE(FileSystem::MoveDurably(folder / "Data_back", folder / "Data"));
+  EXPECT_EQ(FileSystem::ReadText(folder / "Data").text, "back");
   EXPECT_EQ(AllNames(folder.path()), (std::vector<std::string>{"Data"}));
 
   EXPECT_FALSE(FileSystem::Delete(folder / "Data"));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "src/foundations/korv_linq/i_random_provider.h"
+#include "src/foundations/utilities/type_traits.h"
 
 namespace isle::korv_detail {
 
@@ -35,20 +36,9 @@ std::int32_t Count32(const L& list) {
   return static_cast<std::int32_t>(list.size());
 }
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsFunction : std::false_type {};
-template <class Signature>
-struct IsFunction<std::function<Signature>> : std::true_type {};
-template <class T>
-struct IsSmartPointer : std::false_type {};
-template <class T, class D>
-struct IsSmartPointer<std::unique_ptr<T, D>> : std::true_type {};
-template <class T>
-struct IsSmartPointer<std::shared_ptr<T>> : std::true_type {};
+using isle::IsOptional;
+using isle::IsSmartPointer;
+using isle::IsFunction;
 
 // True for a value that stands for "no object": a null pointer (raw or smart), an empty optional or
 // an empty function. Plain values are never empty.

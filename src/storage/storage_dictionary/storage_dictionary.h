@@ -19,6 +19,7 @@
 
 #include "engine/base/date_time.h"
 #include "src/foundations/utilities/enum_extensions.h"
+#include "src/foundations/utilities/type_traits.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_value.h"
 
@@ -40,17 +41,8 @@ concept StorableValue = requires(const T& value) {
 };
 
 namespace detail {
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsSmartPointer : std::false_type {};
-template <class T, class D>
-struct IsSmartPointer<std::unique_ptr<T, D>> : std::true_type {};
-template <class T>
-struct IsSmartPointer<std::shared_ptr<T>> : std::true_type {};
+using isle::IsOptional;
+using isle::IsSmartPointer;
 
 template <class T>
 concept StringLike = std::is_convertible_v<const T&, std::string_view>;

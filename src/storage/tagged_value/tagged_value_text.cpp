@@ -3,9 +3,11 @@
 #include <openssl/evp.h>
 
 #include <climits>
+#include <utility>
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/format.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 #include "src/storage/tagged_value/tagged_value_error.h"
 #include "src/storage/tagged_value/tagged_value_reader.h"
@@ -54,7 +56,16 @@ std::vector<std::uint8_t> DecodeBase64(std::string_view text, size_t maxBytes) {
 }  // namespace
 
 std::string DictToString(const StorageDictionary& dictionary, const TaggedValueLimits& limits) {
-  std::vector<std::uint8_t> bytes = TaggedValueWriter::Write(dictionary, limits);
+  return MapToString(dictionary.InternalDictionary(), limits);
+}
+
+StorageDictionary StringToDict(std::string_view text, const TaggedValueLimits& limits) {
+  return StorageDictionary(StringToMap(text, limits));
+}
+
+std::string MapToString(const StorageMap& map, const TaggedValueLimits& limits) {
+  std::vector<std::uint8_t> bytes;
+  TaggedValueWriter(bytes, limits).SerializeObject(map);
   if (bytes.size() > INT_MAX / 4 * 3) throw TaggedValueFormatError("The tree is too large for its text form.");
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
   int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
@@ -63,9 +74,14 @@ std::string DictToString(const StorageDictionary& dictionary, const TaggedValueL
   return text;
 }
 
-StorageDictionary StringToDict(std::string_view text, const TaggedValueLimits& limits) {
+StorageMapPtr StringToMap(std::string_view text, const TaggedValueLimits& limits) {
   std::vector<std::uint8_t> bytes = DecodeBase64(text, limits.MaxBytes);
-  return TaggedValueReader::ReadDictionary(bytes, limits);
+  StorageValue value = TaggedValueReader::Read(bytes, limits);
+  StorageMapPtr* map = value.As<StorageMapPtr>();
+  if (map == nullptr) {
+    throw TaggedValueFormatError(engine::Format("Found {0} where a map was expected.", KindName(value.Kind())));
+  }
+  return std::move(*map);
 }
 
 }  // namespace isle

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "src/storage/storage_dictionary/storage_value.h"
 #include "src/storage/tagged_value/tagged_value_limits.h"
 
 namespace isle {
@@ -15,5 +16,9 @@ class StorageDictionary;
 std::string DictToString(const StorageDictionary& dictionary, const TaggedValueLimits& limits = {});
 // Throws TaggedValueFormatError for text that is not Base64 or does not hold a map.
 StorageDictionary StringToDict(std::string_view text, const TaggedValueLimits& limits = {});
+
+// The same over plain maps, for code that holds the tree's maps rather than views of them.
+std::string MapToString(const StorageMap& map, const TaggedValueLimits& limits = {});
+StorageMapPtr StringToMap(std::string_view text, const TaggedValueLimits& limits = {});
 
 }  // namespace isle

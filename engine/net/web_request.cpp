@@ -1,0 +1,183 @@
+#include "engine/net/web_request.h"
+
+#include <mutex>
+
+#include <curl/curl.h>
+
+#include "engine/base/format.h"
+#include "engine/core/async_operation.h"
+#include "engine/core/log.h"
+#include "engine/core/loop.h"
+
+namespace engine {
+
+namespace {
+
+std::string Escape(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : text) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+        c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string ConnectionErrorText(CURLcode code, const char* detail) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
+    case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
+    case CURLE_COULDNT_RESOLVE_HOST: return "Cannot resolve destination host";
+    case CURLE_UNSUPPORTED_PROTOCOL: return "Only http and https addresses can be requested";
+    default: return detail[0] != '\0' ? std::string(detail) : std::string(curl_easy_strerror(code));
+  }
+}
+
+}  // namespace
+
+void WebForm::AddField(std::string_view name, std::string_view value) { _fields.emplace_back(name, value); }
+
+void WebForm::AddField(std::string_view name, int value) { _fields.emplace_back(name, std::to_string(value)); }
+
+std::string WebForm::Encode() const {
+  std::string out;
+  for (const auto& [name, value] : _fields) {
+    if (!out.empty()) out += '&';
+    out += Escape(name);
+    out += '=';
+    out += Escape(value);
+  }
+  return out;
+}
+
+struct WebRequest::Transfer {
+  static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<WebRequest*>(user)->_text.append(data, size * count);
+    return size * count;
+  }
+  static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+      while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
+      static_cast<WebRequest*>(user)->_statusLine = std::string(line);  // the last response of a redirect chain wins
+    }
+    return size * count;
+  }
+
+  ~Transfer() {
+    if (multi != nullptr && easy != nullptr) curl_multi_remove_handle(multi, easy);
+    if (easy != nullptr) curl_easy_cleanup(easy);
+    if (multi != nullptr) curl_multi_cleanup(multi);
+  }
+
+  CURLM* multi = nullptr;
+  CURL* easy = nullptr;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+WebRequest::WebRequest(std::string method, std::string url, std::string body)
+    : _method(std::move(method)), _url(std::move(url)), _body(std::move(body)) {}
+
+WebRequest::~WebRequest() { Dispose(); }
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+  return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url), {}));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form) {
+  return std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(url), form.Encode()));
+}
+
+bool WebRequest::isDone() const { return _result != Result::InProgress; }
+
+std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest() {
+  if (_operation) {
+    Log::Error(Format("The request to '{0}' was sent already.", _url));
+    return _operation;
+  }
+  _operation = std::make_shared<AsyncOperation>();
+  Loop* loop = Loop::Current();
+  if (loop == nullptr) {
+    Finish(Result::ConnectionError, "No loop is running to carry the request out");
+    return _operation;
+  }
+
+  static std::once_flag curlReady;
+  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  _transfer = std::make_unique<Transfer>();
+  CURL* easy = _transfer->easy = curl_easy_init();
+  _transfer->multi = curl_multi_init();
+  curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _transfer->errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+  if (_timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeoutSeconds));
+  if (_method == "POST") {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, _body.c_str());
+  }
+  curl_multi_add_handle(_transfer->multi, easy);
+
+  // The loop drives the transfer each tick; the handler lets go of a request that is gone or done.
+  auto handle = std::make_shared<EventHandle>(0);
+  std::weak_ptr<WebRequest> weak = shared_from_this();
+  Event<>& tick = loop->PollEvent;
+  *handle = tick.Add([weak, handle, &tick] {
+    std::shared_ptr<WebRequest> request = weak.lock();
+    if (!request || !request->Pump()) tick.Remove(*handle);
+  });
+  return _operation;
+}
+
+bool WebRequest::Pump() {
+  if (!_transfer) return false;
+  int running = 0;
+  curl_multi_perform(_transfer->multi, &running);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(_transfer->multi, &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    CURLcode code = message->data.result;
+    std::string detail = _transfer->errorBuffer;
+    curl_easy_getinfo(_transfer->easy, CURLINFO_RESPONSE_CODE, &_responseCode);
+    _transfer.reset();
+    if (code != CURLE_OK) {
+      Finish(Result::ConnectionError, ConnectionErrorText(code, detail.c_str()));
+    } else if (_responseCode >= 400) {
+      Finish(Result::ProtocolError, _statusLine.empty() ? Format("HTTP {0}", _responseCode) : _statusLine);
+    } else {
+      Finish(Result::Success, {});
+    }
+    return false;
+  }
+  return true;
+}
+
+void WebRequest::Finish(Result result, std::string error) {
+  _result = result;
+  _error = std::move(error);
+  if (_operation) {
+    _operation->SetProgress(1);
+    _operation->Complete(_error);
+  }
+}
+
+void WebRequest::Dispose() {
+  if (!_transfer) return;
+  _transfer.reset();
+  Finish(Result::ConnectionError, "Request aborted");
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "engine/net/web_request.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "engine/core/async_operation.h"
+#include "engine/core/loop.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Result = WebRequest::Result;
+
+// A server on a free loopback port, for the length of one test.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server.Post("/form", [this](const httplib::Request& request, httplib::Response& response) {
+      received = request.body;
+      response.set_content("thanks", "text/plain");
+    });
+    server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 404;
+      response.set_content("no such page", "text/plain");
+    });
+    server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(2500ms);
+      response.set_content("late", "text/plain");
+    });
+    server.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect("file:///etc/passwd");
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~LoopbackServer() {
+    server.stop();
+    thread.join();
+  }
+  std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+  httplib::Server server;
+  int port = 0;
+  std::string received;  // read after the request completed
+  std::thread thread;
+};
+
+class WebRequestTest : public testing::Test {
+ protected:
+  // Ticks the loop in real time until the operation is done or a few seconds have gone by.
+  void Await(const std::shared_ptr<AsyncOperation>& operation) {
+    auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!operation->isDone() && std::chrono::steady_clock::now() < deadline) {
+      loop.Step(0.005);
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(operation->isDone());
+  }
+
+  Loop loop;
+};
+
+TEST_F(WebRequestTest, PostsAFormToALoopbackServer) {
+  LoopbackServer server;
+  WebForm form;
+  form.AddField("name", "Ada & Bob=1");
+  form.AddField("level", 12);
+  std::shared_ptr<WebRequest> request = WebRequest::Post(server.Url("/form"), form);
+  std::shared_ptr<AsyncOperation> operation = request->SendWebRequest();
+  int completions = 0;
+  operation->completed.Add([&](AsyncOperation&) { ++completions; });
+  EXPECT_FALSE(operation->isDone());
+  Await(operation);
+  EXPECT_EQ(request->result(), Result::Success);
+  EXPECT_EQ(request->error(), "");
+  EXPECT_EQ(operation->error(), "");
+  EXPECT_EQ(request->responseCode(), 200);
+  EXPECT_EQ(request->text(), "thanks");
+  EXPECT_EQ(server.received, "name=Ada%20%26%20Bob%3D1&level=12");
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WebRequestTest, FailuresOfALoopbackServerAreReported) {
+  LoopbackServer server;
+  int closedPort = 0;
+  {
+    LoopbackServer gone;
+    closedPort = gone.port;
+  }
+  struct Case {
+    std::string url;
+    int timeout;
+    Result result;
+    std::string error;
+    std::string text;
+  };
+  const Case cases[] = {
+      {server.Url("/missing"), 0, Result::ProtocolError, "HTTP/1.1 404 Not Found", "no such page"},
+      {server.Url("/slow"), 1, Result::ConnectionError, "Request timeout", ""},
+      {"http://127.0.0.1:" + std::to_string(closedPort) + "/", 0, Result::ConnectionError,
+       "Cannot connect to destination host", ""},
+      {server.Url("/redirect"), 0, Result::ConnectionError, "Only http and https addresses can be requested", ""},
+      {"file:///etc/passwd", 0, Result::ConnectionError, "Only http and https addresses can be requested", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    std::shared_ptr<WebRequest> request = WebRequest::Get(c.url);
+    request->SetTimeout(c.timeout);
+    std::shared_ptr<AsyncOperation> operation = request->SendWebRequest();
+    Await(operation);
+    EXPECT_EQ(request->result(), c.result);
+    EXPECT_EQ(request->error(), c.error);
+    EXPECT_EQ(operation->error(), c.error);
+    EXPECT_EQ(request->text(), c.text);
+  }
+}
+
+TEST_F(WebRequestTest, DisposingARequestToALoopbackServerAbortsItOnce) {
+  LoopbackServer server;
+  std::shared_ptr<WebRequest> request = WebRequest::Get(server.Url("/slow"));
+  std::shared_ptr<AsyncOperation> operation = request->SendWebRequest();
+  int completions = 0;
+  operation->completed.Add([&](AsyncOperation&) { ++completions; });
+  loop.Step(0.01);
+  request->Dispose();
+  request.reset();
+  loop.Step(0.01);
+  EXPECT_TRUE(operation->isDone());
+  EXPECT_EQ(operation->error(), "Request aborted");
+  EXPECT_EQ(completions, 1);
+}
+
+TEST(WebRequestWithoutLoopTest, FailsAtOnce) {
+  std::shared_ptr<WebRequest> request = WebRequest::Get("http://127.0.0.1:1/");
+  std::shared_ptr<AsyncOperation> operation = request->SendWebRequest();
+  EXPECT_TRUE(operation->isDone());
+  EXPECT_EQ(request->result(), Result::ConnectionError);
+}
+
+}  // namespace
+}  // namespace engine
