@@ -4,10 +4,10 @@
 #include <limits>
 #include <variant>
 
-#include "src/adsanalytics/ad_analytics_events.h"
-#include "src/adsanalytics/analytics.h"
-#include "src/adsanalytics/i_facebook_events.h"
-#include "src/adsanalytics/iap_analytics_events.h"
+#include "src/adsanalytics/analytics/ad_analytics_events.h"
+#include "src/adsanalytics/analytics/analytics.h"
+#include "src/adsanalytics/facebook/i_facebook_events.h"
+#include "src/adsanalytics/analytics/iap_analytics_events.h"
 #include "src/buildings/properties/commercial_building_properties.h"
 #include "src/buildings/properties/community_building_properties.h"
 #include "src/buildings/properties/decoration_building_properties.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/adsanalytics/recorded_analytics.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"

@@ -1,7 +1,7 @@
 #include "src/core/settings/settings.h"
 
 #include "engine/core/log.h"
-#include "src/adsanalytics/analytics.h"
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/citylife/audio/fallback_audio_player_settings.h"
 #include "src/core/settings/i_localization_cultures.h"
 

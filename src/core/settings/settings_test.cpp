@@ -10,7 +10,7 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
-#include "src/adsanalytics/recorded_analytics.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/citylife/audio/fallback_audio_player_settings.h"
 #include "src/core/settings/i_localization_cultures.h"
 

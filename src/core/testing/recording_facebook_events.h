@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "src/adsanalytics/i_facebook_events.h"
+#include "src/adsanalytics/facebook/i_facebook_events.h"
 
 namespace isle::testing {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
-#include "src/adsanalytics/recorded_analytics.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"

@@ -1,6 +1,6 @@
-#include "src/adsanalytics/analytics.h"
+#include "src/adsanalytics/analytics/analytics.h"
 
-#include "src/adsanalytics/recorded_analytics.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 
 namespace isle {
 

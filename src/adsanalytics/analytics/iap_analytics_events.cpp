@@ -1,6 +1,6 @@
-#include "src/adsanalytics/iap_analytics_events.h"
+#include "src/adsanalytics/analytics/iap_analytics_events.h"
 
-#include "src/adsanalytics/recorded_analytics.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 
 namespace isle {
 

@@ -1,4 +1,4 @@
-#include "src/adsanalytics/recorded_analytics.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 
 #include <mutex>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "src/adsanalytics/ad_analytics_events.h"
+#include "src/adsanalytics/analytics/ad_analytics_events.h"
 
-#include "src/adsanalytics/recorded_analytics.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 
 namespace isle {
 
