@@ -41,8 +41,7 @@ class RecordedAnalytics {
   static std::string ToText(const Currency& value) { return value.ToString(); }
   static std::string ToText(const engine::Decimal& value) { return value.ToString(); }
   template <class T>
-    requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-  static std::string ToText(T value) {
+  requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)static std::string ToText(T value) {
     return std::to_string(value);
   }
   template <NamedEnum E>

@@ -113,8 +113,8 @@ void GameState::AddGlobalHappiness(std::int32_t smiles) { AddToStatistic(_global
 void GameState::AddGlobalEmployees(std::int32_t emp) { AddToStatistic(_globalEmployees, emp, &_employeesAbsDelta); }
 void GameState::AddGlobalJobs(std::int32_t jobs) { AddToStatistic(_globalJobs, jobs, nullptr); }
 
-void GameState::CorrectGlobalIslandStatsIfNeeded(std::int32_t population, std::int32_t housing,
-                                                 std::int32_t happiness, std::int32_t employees, std::int32_t jobs) {
+void GameState::CorrectGlobalIslandStatsIfNeeded(std::int32_t population, std::int32_t housing, std::int32_t happiness,
+                                                 std::int32_t employees, std::int32_t jobs) {
   const struct {
     TrackedIntProperty& statistic;
     std::int32_t sum;
@@ -137,13 +137,22 @@ void GameState::CorrectGlobalIslandStatsIfNeeded(std::int32_t population, std::i
 void GameState::TrackNetworkConnectionState(NetworkConnectionState state) {
   const engine::DateTime now = _utcNow();
   // A trusted clock corrected backwards credits nothing rather than taking time away.
-  const std::int64_t elapsed = std::max<std::int64_t>((now - _lastNetworkStateReport).Ticks() / engine::TimeSpan::kTicksPerSecond, 0);
+  const std::int64_t elapsed =
+      std::max<std::int64_t>((now - _lastNetworkStateReport).Ticks() / engine::TimeSpan::kTicksPerSecond, 0);
   _lastNetworkStateReport = now;
   switch (state) {
-    case NetworkConnectionState::Undetermined: _undeterminedTime = SaturatingAdd(_undeterminedTime, elapsed); break;
-    case NetworkConnectionState::Online: _onlineTime = SaturatingAdd(_onlineTime, elapsed); break;
-    case NetworkConnectionState::Offline: _offlineTime = SaturatingAdd(_offlineTime, elapsed); break;
-    case NetworkConnectionState::Background: _backgroundTime = SaturatingAdd(_backgroundTime, elapsed); break;
+    case NetworkConnectionState::Undetermined:
+      _undeterminedTime = SaturatingAdd(_undeterminedTime, elapsed);
+      break;
+    case NetworkConnectionState::Online:
+      _onlineTime = SaturatingAdd(_onlineTime, elapsed);
+      break;
+    case NetworkConnectionState::Offline:
+      _offlineTime = SaturatingAdd(_offlineTime, elapsed);
+      break;
+    case NetworkConnectionState::Background:
+      _backgroundTime = SaturatingAdd(_backgroundTime, elapsed);
+      break;
     default:
       engine::Log::WarningFormat("{0} '{1}' is not being tracked", "NetworkConnectionState",
                                  static_cast<std::int32_t>(state));
@@ -170,9 +179,9 @@ void GameState::ShowUpdate(bool forceShow) {
   auto request = std::make_shared<GenericPopupRequest>("update_available", GameContext::Default);
   request->SetTexts(Localization::Key("update_available"), Localization::Key("update_older_version"), std::nullopt,
                     TextStyleType::Default_Black);
-  request->SetLeftButton(Localization::Key("update_go"),
-                         [] { engine::Application::OpenURL(LumoGameConstants::UpdateUrl()); },
-                         ButtonStyleType::RectangleLarge_Green, std::nullopt);
+  request->SetLeftButton(
+      Localization::Key("update_go"), [] { engine::Application::OpenURL(LumoGameConstants::UpdateUrl()); },
+      ButtonStyleType::RectangleLarge_Green, std::nullopt);
   _popupManager.RequestSinglePopup(std::move(request));
 }
 

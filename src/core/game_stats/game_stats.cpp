@@ -6,8 +6,8 @@
 
 #include "src/adsanalytics/analytics/ad_analytics_events.h"
 #include "src/adsanalytics/analytics/analytics.h"
-#include "src/adsanalytics/facebook/i_facebook_events.h"
 #include "src/adsanalytics/analytics/iap_analytics_events.h"
+#include "src/adsanalytics/facebook/i_facebook_events.h"
 #include "src/buildings/properties/commercial_building_properties.h"
 #include "src/buildings/properties/community_building_properties.h"
 #include "src/buildings/properties/decoration_building_properties.h"
@@ -227,14 +227,29 @@ void GameStats::BuildingAdded(const IBuildingProperties& building, std::span<con
   _totalNumberOfBuildingsBuilt.Increment(1);
   for (SurfaceType surface : surfaces) {
     switch (surface) {
-      case SurfaceType::Grass: _totalNumberOfBuildingsBuiltOnGrass.Increment(1); break;
-      case SurfaceType::Beach: _totalNumberOfBuildingsBuiltOnBeach.Increment(1); break;
-      case SurfaceType::Water: _totalNumberOfBuildingsBuiltOnWater.Increment(1); break;
-      case SurfaceType::Sand: _totalNumberOfBuildingsBuiltOnSand.Increment(1); break;
-      case SurfaceType::Rock: _totalNumberOfBuildingsBuiltOnRock.Increment(1); break;
-      case SurfaceType::Mud: _totalNumberOfBuildingsBuiltOnMud.Increment(1); break;
-      case SurfaceType::Snow: _totalNumberOfBuildingsBuiltOnSnow.Increment(1); break;
-      default: break;
+      case SurfaceType::Grass:
+        _totalNumberOfBuildingsBuiltOnGrass.Increment(1);
+        break;
+      case SurfaceType::Beach:
+        _totalNumberOfBuildingsBuiltOnBeach.Increment(1);
+        break;
+      case SurfaceType::Water:
+        _totalNumberOfBuildingsBuiltOnWater.Increment(1);
+        break;
+      case SurfaceType::Sand:
+        _totalNumberOfBuildingsBuiltOnSand.Increment(1);
+        break;
+      case SurfaceType::Rock:
+        _totalNumberOfBuildingsBuiltOnRock.Increment(1);
+        break;
+      case SurfaceType::Mud:
+        _totalNumberOfBuildingsBuiltOnMud.Increment(1);
+        break;
+      case SurfaceType::Snow:
+        _totalNumberOfBuildingsBuiltOnSnow.Increment(1);
+        break;
+      default:
+        break;
     }
   }
 }

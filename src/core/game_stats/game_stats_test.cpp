@@ -23,25 +23,66 @@ namespace {
 using Args = std::vector<std::string>;
 
 // Every plain and tracked integer statistic, as saved.
-const char* const kIntegerKeys[] = {
-    "GoldVideosWatched", "NumberOfVideosOpened", "NumberOfVideosCanceled", "InterstitialsWatched",
-    "NumberOfInterstitialsOpened", "AppOpenAdsWatched", "AppOpenAdsOpened", "AppOpenAdsCanceled",
-    "RewardedInterstitialsWatched", "NumberOfRewardedInterstitialsOpened", "NumberOfRewardedInterstitialsCanceled",
-    "TimesCollected", "NumberOfUpgrades", "NumberOfLevel10Upgrades", "GlobalBuildingsBuilt",
-    "NumberOfGoldBuildingsBuilt", "NumberOfBuildingsBuiltOnGrass", "NumberOfBuildingsBuiltOnBeach",
-    "NumberOfBuildingsBuiltOnWater", "NumberOfBuildingsBuiltOnSand", "NumberOfBuildingsBuiltOnRock",
-    "NumberOfBuildingsBuiltOnMud", "NumberOfBuildingsBuiltOnSnow", "NumberOfCommercialBuildingsBuilt",
-    "NumberOfResidentialBuildingsBuilt", "NumberOfCommunityBuildingsBuilt", "NumberOfDecorationBuildingsBuilt",
-    "NumberOfLandmarkBuildingsBuilt", "NumberOfRoadsBuilt", "NumberOfIapTabsopened", "NumberOfGoldPackagesBought",
-    "NumberOfIAPsPurchased", "NumberOfIAPsConsumed", "NumberOfCurrencyMenuWatched", "IAPsViewed",
-    "NumberOfExpansionsPurchased", "NumberOfExpansionsPurchasedWithgold", "NumberOfExpansionsPurchasedWithCash",
-    "NumberOfIslandsUnlocked", "WalkerBalloonsTappedCount", "QuestsAccepted", "QuestsCompleted",
-    "QuestRewardsClaimed", "DailyQuestsCompletedToday", "TreasureChestsOpenedWithVideo",
-    "TreasureChestsPurchasedWithKeys", "TreasureChestsRewarded", "TutorialStepsReached", "TutorialsStarted",
-    "TutorialsRestarted", "TutorialsFinished", "TutorialsStopped", "SpeedupsExecuted", "DaysPlayedStreak",
-    "NumberOfTimesPlayed", "NumberOfDaysPlayed", "NumberOfDailyBonusStreaksCompleted",
-    "NumberOfKeyDealsWithoutLandmarksPurchased", "OneTimeOfferBuildingsPurchased",
-    "OneTimeOfferTreasureChestsPurchased"};
+const char* const kIntegerKeys[] = {"GoldVideosWatched",
+                                    "NumberOfVideosOpened",
+                                    "NumberOfVideosCanceled",
+                                    "InterstitialsWatched",
+                                    "NumberOfInterstitialsOpened",
+                                    "AppOpenAdsWatched",
+                                    "AppOpenAdsOpened",
+                                    "AppOpenAdsCanceled",
+                                    "RewardedInterstitialsWatched",
+                                    "NumberOfRewardedInterstitialsOpened",
+                                    "NumberOfRewardedInterstitialsCanceled",
+                                    "TimesCollected",
+                                    "NumberOfUpgrades",
+                                    "NumberOfLevel10Upgrades",
+                                    "GlobalBuildingsBuilt",
+                                    "NumberOfGoldBuildingsBuilt",
+                                    "NumberOfBuildingsBuiltOnGrass",
+                                    "NumberOfBuildingsBuiltOnBeach",
+                                    "NumberOfBuildingsBuiltOnWater",
+                                    "NumberOfBuildingsBuiltOnSand",
+                                    "NumberOfBuildingsBuiltOnRock",
+                                    "NumberOfBuildingsBuiltOnMud",
+                                    "NumberOfBuildingsBuiltOnSnow",
+                                    "NumberOfCommercialBuildingsBuilt",
+                                    "NumberOfResidentialBuildingsBuilt",
+                                    "NumberOfCommunityBuildingsBuilt",
+                                    "NumberOfDecorationBuildingsBuilt",
+                                    "NumberOfLandmarkBuildingsBuilt",
+                                    "NumberOfRoadsBuilt",
+                                    "NumberOfIapTabsopened",
+                                    "NumberOfGoldPackagesBought",
+                                    "NumberOfIAPsPurchased",
+                                    "NumberOfIAPsConsumed",
+                                    "NumberOfCurrencyMenuWatched",
+                                    "IAPsViewed",
+                                    "NumberOfExpansionsPurchased",
+                                    "NumberOfExpansionsPurchasedWithgold",
+                                    "NumberOfExpansionsPurchasedWithCash",
+                                    "NumberOfIslandsUnlocked",
+                                    "WalkerBalloonsTappedCount",
+                                    "QuestsAccepted",
+                                    "QuestsCompleted",
+                                    "QuestRewardsClaimed",
+                                    "DailyQuestsCompletedToday",
+                                    "TreasureChestsOpenedWithVideo",
+                                    "TreasureChestsPurchasedWithKeys",
+                                    "TreasureChestsRewarded",
+                                    "TutorialStepsReached",
+                                    "TutorialsStarted",
+                                    "TutorialsRestarted",
+                                    "TutorialsFinished",
+                                    "TutorialsStopped",
+                                    "SpeedupsExecuted",
+                                    "DaysPlayedStreak",
+                                    "NumberOfTimesPlayed",
+                                    "NumberOfDaysPlayed",
+                                    "NumberOfDailyBonusStreaksCompleted",
+                                    "NumberOfKeyDealsWithoutLandmarksPurchased",
+                                    "OneTimeOfferBuildingsPurchased",
+                                    "OneTimeOfferTreasureChestsPurchased"};
 
 const char* const kCurrenciesKeys[] = {"CurrenciesEarned",
                                        "CurrenciesEarnedWalkerBalloons",
@@ -148,8 +189,8 @@ TEST_F(GameStatsTest, ASavedTreeRoundTripsEveryKey) {
 
   // Through the save file's text form, so that every value keeps its stored kind.
   const StorageDictionary saved = StringToDict(DictToString(Start(StringToDict(DictToString(storage)))->Serialize()));
-  EXPECT_EQ(saved.InternalDictionary().Count(), std::size(kIntegerKeys) + std::size(kCurrenciesKeys) +
-                                                    std::size(kCounterMapKeys) + 3);
+  EXPECT_EQ(saved.InternalDictionary().Count(),
+            std::size(kIntegerKeys) + std::size(kCurrenciesKeys) + std::size(kCounterMapKeys) + 3);
   EXPECT_EQ(saved.GetDateTime("FirstDateTimePlayed", engine::DateTime()), first);
   EXPECT_EQ(saved.Get<engine::Decimal>("AmountOfMoneySpent", engine::Decimal::Zero).ToString(), "12.34");
   value = 1;
@@ -159,7 +200,8 @@ TEST_F(GameStatsTest, ASavedTreeRoundTripsEveryKey) {
     ++value;
   }
   for (const char* key : kCurrenciesKeys) {
-    EXPECT_EQ(GetCurrencies(saved, key).ToString(), (Currencies{Currency("Cash", value), Currency("Gold", -value)}).ToString())
+    EXPECT_EQ(GetCurrencies(saved, key).ToString(),
+              (Currencies{Currency("Cash", value), Currency("Gold", -value)}).ToString())
         << key;
     ++value;
   }
@@ -172,7 +214,6 @@ TEST_F(GameStatsTest, ASavedTreeRoundTripsEveryKey) {
     value += 2;
   }
 }
-
 
 // A small building catalogue: one building of each kind, a rare house among them.
 struct Catalogue {

@@ -15,8 +15,10 @@ template <>
 struct EnumNames<NetworkConnectionState> {
   using E = NetworkConnectionState;
   static constexpr std::string_view kTypeName = "NetworkConnectionState";
-  static constexpr std::array<EnumName<E>, 4> kValues{
-      {{"Undetermined", E::Undetermined}, {"Online", E::Online}, {"Offline", E::Offline}, {"Background", E::Background}}};
+  static constexpr std::array<EnumName<E>, 4> kValues{{{"Undetermined", E::Undetermined},
+                                                       {"Online", E::Online},
+                                                       {"Offline", E::Offline},
+                                                       {"Background", E::Background}}};
 };
 
 }  // namespace isle

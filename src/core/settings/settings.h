@@ -16,7 +16,13 @@ namespace isle {
 
 class ILocalizationCultures;
 
-enum class SettingType : std::int32_t { Music = 0, SoundEffects = 1, Notifications = 2, Language = 3, SocialAuthentication = 4 };
+enum class SettingType : std::int32_t {
+  Music = 0,
+  SoundEffects = 1,
+  Notifications = 2,
+  Language = 3,
+  SocialAuthentication = 4
+};
 
 template <>
 struct EnumNames<SettingType> {

@@ -104,9 +104,9 @@ TEST_F(SettingsTest, TogglesAnnounceAndReportOnlyChanges) {
   settings.ToggleSocialAuthenticationAllowed(true);
   settings.SwitchLanguage("en", false);
   settings.SwitchLanguage("fr", true);
-  EXPECT_EQ(changes, (std::vector<SettingType>{SettingType::Music, SettingType::SoundEffects, SettingType::Notifications,
-                                               SettingType::SocialAuthentication, SettingType::Language,
-                                               SettingType::Language}));
+  EXPECT_EQ(changes, (std::vector<SettingType>{SettingType::Music, SettingType::SoundEffects,
+                                               SettingType::Notifications, SettingType::SocialAuthentication,
+                                               SettingType::Language, SettingType::Language}));
   EXPECT_EQ(RecordedAnalytics::Calls(), (std::vector<RecordedAnalyticsCall>{
                                             {"Analytics.SettingsMusicChanged", {"False"}},
                                             {"Analytics.SettingsSFXChanged", {"False"}},

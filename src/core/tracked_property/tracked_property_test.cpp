@@ -18,7 +18,8 @@ namespace {
 template <class T>
 struct Changes {
   explicit Changes(TrackedPropertyReadOnly<T>& property) {
-    property.ValueChangedEvent.Add([this](const T& oldValue, const T& newValue) { seen.emplace_back(oldValue, newValue); });
+    property.ValueChangedEvent.Add(
+        [this](const T& oldValue, const T& newValue) { seen.emplace_back(oldValue, newValue); });
   }
   std::vector<std::pair<T, T>> seen;
 };

@@ -50,7 +50,7 @@ TEST(LumoGameVersionTest, OrdersByMajorMinorRevision) {
     SCOPED_TRACE(c.a.ToString() + " vs " + c.b.ToString());
     EXPECT_EQ(c.a.CompareTo(c.b), c.compareTo);
     EXPECT_EQ(c.a > c.b, c.compareTo < 0);
-    EXPECT_EQ(c.a < c.b, c.compareTo > 0);
+    EXPECT_EQ(c.a<c.b, c.compareTo> 0);
     EXPECT_EQ(c.a >= c.b, c.compareTo <= 0);
     EXPECT_EQ(c.a <= c.b, c.compareTo >= 0);
     EXPECT_EQ(c.a == c.b, c.compareTo == 0);

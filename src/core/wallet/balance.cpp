@@ -47,7 +47,8 @@ void Balance::EarnCurrencies(const Currencies& currencies, CurrenciesEarnedReaso
     return true;
   });
   if (credited.Contains(CurrencyType::XP)) {
-    const std::int64_t room = std::max<std::int64_t>(SaturatingSubtract(_maxXP, _balance.GetValue(CurrencyType::XP)), 0);
+    const std::int64_t room =
+        std::max<std::int64_t>(SaturatingSubtract(_maxXP, _balance.GetValue(CurrencyType::XP)), 0);
     credited.SetValue(CurrencyEnumExtensions::ToCurrencyString(CurrencyType::XP),
                       std::min(credited.GetValue(CurrencyType::XP), room));
   }
@@ -98,7 +99,8 @@ bool Balance::TrySpendCurrencies(const Currencies& price, const PurchaseCallback
               });
     std::weak_ptr<Balance*> self = _self;
     auto retry = [self, price, callback, maxGoldCost] {
-      if (auto alive = self.lock(); alive && *alive != nullptr) (*alive)->TrySpendCurrencies(price, callback, maxGoldCost);
+      if (auto alive = self.lock(); alive && *alive != nullptr)
+        (*alive)->TrySpendCurrencies(price, callback, maxGoldCost);
     };
     _popupManager.RequestInActiveSequence(
         std::make_shared<NotEnoughCurrencyPopupRequest>(offered, maxGoldCost, std::move(retry)));
@@ -124,7 +126,9 @@ bool Balance::IsListedByAnySource(CurrencyType type) const {
   });
 }
 
-bool Balance::IsCurrencyRegistered(CurrencyType type) const { return IsDefaultCurrency(type) || IsListedByAnySource(type); }
+bool Balance::IsCurrencyRegistered(CurrencyType type) const {
+  return IsDefaultCurrency(type) || IsListedByAnySource(type);
+}
 
 bool Balance::AreCurrenciesRegistered(const Currencies& currencies) const {
   for (const std::string& name : currencies.Keys()) {

@@ -32,17 +32,25 @@ class Balance : public IStorable {
   using PurchaseCallback = std::function<void(bool success)>;
 
   // Always valid and always available; every other type is an event currency or invalid.
-  static constexpr std::array<CurrencyType, 19> DefaultCurrencyTypes{
-      CurrencyType::Cash,         CurrencyType::Gold,
-      CurrencyType::XP,           CurrencyType::LevelUp,
-      CurrencyType::LevelPercentage, CurrencyType::SilverKey,
-      CurrencyType::GoldKey,      CurrencyType::DiamondKey,
-      CurrencyType::WoodenTreasureChest, CurrencyType::SilverTreasureChest,
-      CurrencyType::GoldTreasureChest, CurrencyType::DiamondTreasureChest,
-      CurrencyType::Token,        CurrencyType::Crane,
-      CurrencyType::Crane12h,     CurrencyType::Crane18h,
-      CurrencyType::Crane24h,     CurrencyType::Crane48h,
-      CurrencyType::Crane72h};
+  static constexpr std::array<CurrencyType, 19> DefaultCurrencyTypes{CurrencyType::Cash,
+                                                                     CurrencyType::Gold,
+                                                                     CurrencyType::XP,
+                                                                     CurrencyType::LevelUp,
+                                                                     CurrencyType::LevelPercentage,
+                                                                     CurrencyType::SilverKey,
+                                                                     CurrencyType::GoldKey,
+                                                                     CurrencyType::DiamondKey,
+                                                                     CurrencyType::WoodenTreasureChest,
+                                                                     CurrencyType::SilverTreasureChest,
+                                                                     CurrencyType::GoldTreasureChest,
+                                                                     CurrencyType::DiamondTreasureChest,
+                                                                     CurrencyType::Token,
+                                                                     CurrencyType::Crane,
+                                                                     CurrencyType::Crane12h,
+                                                                     CurrencyType::Crane18h,
+                                                                     CurrencyType::Crane24h,
+                                                                     CurrencyType::Crane48h,
+                                                                     CurrencyType::Crane72h};
 
   // maxXP is the experience cap of the balance data; popupManager and gameStats outlive the wallet.
   Balance(StorageDictionary storage, std::int64_t maxXP, PopupManager& popupManager, GameStats& gameStats);

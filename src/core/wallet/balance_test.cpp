@@ -47,11 +47,11 @@ class BalanceTest : public ::testing::Test {
     RecordedAnalytics::Clear();
     stats = std::make_unique<GameStats>(StorageDictionary(), facebook, clock.Source());
     balance = std::make_unique<Balance>(storage, kMaxXP, popups, *stats);
-    balance->BalanceChangedEvent.Add([this](const Currencies& oldBalance, const Currencies& newBalance,
-                                            const FlyingCurrenciesData& flying) {
-      changes.push_back(oldBalance.ToString() + "->" + newBalance.ToString() + " x" +
-                        std::to_string(flying.AmountOfFlyingCurrencies));
-    });
+    balance->BalanceChangedEvent.Add(
+        [this](const Currencies& oldBalance, const Currencies& newBalance, const FlyingCurrenciesData& flying) {
+          changes.push_back(oldBalance.ToString() + "->" + newBalance.ToString() + " x" +
+                            std::to_string(flying.AmountOfFlyingCurrencies));
+        });
     balance->CurrenciesEarnedEvent.Add(
         [this](const Currencies& earned, CurrenciesEarnedReason) { earnedEvents.push_back(earned.ToString()); });
     balance->CurrencyAvailabilityChangedEvent.Add([this](CurrencyType type, bool available) {
@@ -79,8 +79,9 @@ TEST_F(BalanceTest, UnaffordableSpendAsksForTheMissingCurrencyAndRetriesAfterThe
   balance->EarnCurrencies(Currency("Cash", 99), CurrenciesEarnedReason::Quest);
   changes.clear();
   std::vector<bool> callbacks;
-  EXPECT_FALSE(balance->SpendCurrencies(Currency("Cash", 100), CurrenciesSpentReason::CashBuilding,
-                                        [&](bool success) { callbacks.push_back(success); }, 7));
+  EXPECT_FALSE(balance->SpendCurrencies(
+      Currency("Cash", 100), CurrenciesSpentReason::CashBuilding, [&](bool success) { callbacks.push_back(success); },
+      7));
 
   std::shared_ptr<NotEnoughCurrencyPopupRequest> popup = LastPopup();
   ASSERT_NE(popup, nullptr);
@@ -143,12 +144,12 @@ TEST_F(BalanceTest, InvalidEarningsAreDroppedAndTheRestIsCredited) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Earned an invalid currency (Invalid:0) from Quest."));
   EXPECT_TRUE(earnedEvents.empty());
 
-  balance->EarnCurrencies({Currency("Cash", 10), Currency("Gold", -3), Currency("EventIsland_Currency1", 4),
-                           Currency("Gold", 0)},
-                          CurrenciesEarnedReason::Quest);
+  balance->EarnCurrencies(
+      {Currency("Cash", 10), Currency("Gold", -3), Currency("EventIsland_Currency1", 4), Currency("Gold", 0)},
+      CurrenciesEarnedReason::Quest);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Earned an invalid currency from Quest. It will be removed: Gold:-3"));
-  EXPECT_TRUE(
-      log.Contains(LogLevel::Error, "Earned an invalid currency from Quest. It will be removed: EventIsland_Currency1:4"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error,
+                           "Earned an invalid currency from Quest. It will be removed: EventIsland_Currency1:4"));
   EXPECT_EQ(balance->GetCurrentBalance().ToString(), "{[Cash, 10]}");
   EXPECT_EQ(changes, std::vector<std::string>{"{}->{[Cash, 10]} x1"});
 
@@ -167,7 +168,8 @@ TEST_F(BalanceTest, SpendsWithAnInvalidCurrencyFailAtOnce) {
   balance->SpendCurrencies({Currency("Cash", 1), Currency("Bananas", 1)}, CurrenciesSpentReason::Unknown,
                            [&](bool success) { callbacks.push_back(success); });
   EXPECT_EQ(callbacks, std::vector<bool>{false});
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot spend currencies, because it contains an invalid currency: Bananas:1"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Error, "Cannot spend currencies, because it contains an invalid currency: Bananas:1"));
   EXPECT_EQ(balance->GetValue(CurrencyType::Cash), 10);
   EXPECT_TRUE(popups.QueuedSequences().empty());
 

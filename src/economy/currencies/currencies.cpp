@@ -184,8 +184,8 @@ Currencies Currencies::Parse(std::string_view text) {
       amount = ParseBalanceInteger(pieces[i + 1], std::numeric_limits<std::int64_t>::min(),
                                    std::numeric_limits<std::int64_t>::max(), "int64");
     } catch (const std::exception&) {
-      throw std::invalid_argument("The second value of an entry could not be parsed to long: " +
-                                  std::string(pieces[i + 1]) + ".");
+      throw std::invalid_argument(
+          "The second value of an entry could not be parsed to long: " + std::string(pieces[i + 1]) + ".");
     }
     currencies.SetValue(TrimWhiteSpace(pieces[i]), amount);
   }

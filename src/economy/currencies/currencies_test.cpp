@@ -17,9 +17,8 @@ TEST(CurrenciesTest, SumsAndDifferencesStopAtTheLimits) {
     std::int64_t a, b, sum, difference;
   };
   const Case cases[] = {
-      {kMax, 1, kMax, kMax - 1},  {kMax - 5, 10, kMax, kMax - 15}, {kMin, -1, kMin, kMin + 1},
-      {kMin, kMax, -1, kMin},     {0, kMin, kMin, kMax},           {-1, kMin, kMin, kMax},
-      {100, -30, 70, 130},
+      {kMax, 1, kMax, kMax - 1}, {kMax - 5, 10, kMax, kMax - 15}, {kMin, -1, kMin, kMin + 1}, {kMin, kMax, -1, kMin},
+      {0, kMin, kMin, kMax},     {-1, kMin, kMin, kMax},          {100, -30, 70, 130},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.a) + " and " + std::to_string(c.b));
@@ -62,8 +61,8 @@ TEST(CurrenciesTest, QueriesAndFilters) {
 
   EXPECT_EQ(held.MissingCurrency(Currency("Cash", 100)), Currency("Cash", 1));
   EXPECT_EQ(held.MissingCurrency(Currency("Cash", 10)), Currency("Cash", -89));
-  const Currencies missing = held.MissingCurrencies({Currency("Cash", 100), Currency("SilverKey", 3),
-                                                     Currency("Gold", 2)});
+  const Currencies missing =
+      held.MissingCurrencies({Currency("Cash", 100), Currency("SilverKey", 3), Currency("Gold", 2)});
   EXPECT_EQ(missing.ToString(), "{[Cash, 1],[Gold, 2]}");
 
   held.RemoveAll([](const Currency& c) { return c.Value() < 10; });

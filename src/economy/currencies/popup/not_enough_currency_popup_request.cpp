@@ -7,9 +7,9 @@ namespace isle {
 
 NotEnoughCurrencyPopupRequest::NotEnoughCurrencyPopupRequest(isle::Currency currency, std::int64_t maxGoldCost,
                                                              std::function<void()> purchasedExtraCallback)
-    : PopupRequest("not_enough_currency_" + std::string(CurrencyEnumExtensions::ToCurrencyString(
-                                                currency.ToCurrencyType())),
-                   GameContext::Default),
+    : PopupRequest(
+          "not_enough_currency_" + std::string(CurrencyEnumExtensions::ToCurrencyString(currency.ToCurrencyType())),
+          GameContext::Default),
       _currency(std::move(currency)),
       _maxGoldCost(maxGoldCost),
       _purchasedExtraCallback(std::move(purchasedExtraCallback)) {}
