@@ -1,5 +1,6 @@
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 
+#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -10,8 +11,11 @@ std::mutex& Lock() {
   static std::mutex lock;
   return lock;
 }
-std::vector<RecordedAnalyticsCall>& Store() {
-  static std::vector<RecordedAnalyticsCall> calls;
+// Bounded, so that a long session cannot grow it without limit.
+constexpr std::size_t kMaxKept = 1000;
+
+std::deque<RecordedAnalyticsCall>& Store() {
+  static std::deque<RecordedAnalyticsCall> calls;
   return calls;
 }
 }  // namespace
@@ -19,11 +23,12 @@ std::vector<RecordedAnalyticsCall>& Store() {
 void RecordedAnalytics::Add(RecordedAnalyticsCall call) {
   std::lock_guard guard(Lock());
   Store().push_back(std::move(call));
+  if (Store().size() > kMaxKept) Store().pop_front();
 }
 
 std::vector<RecordedAnalyticsCall> RecordedAnalytics::Calls() {
   std::lock_guard guard(Lock());
-  return Store();
+  return {Store().begin(), Store().end()};
 }
 
 std::vector<RecordedAnalyticsCall> RecordedAnalytics::Calls(std::string_view operation) {

@@ -1,5 +1,6 @@
 // Until the analytics services are wired up, the game's analytics calls are kept here in the order
-// they were made, each with its arguments in text form, so that tests can read what was reported.
+// they were made (the latest thousand), each with its arguments in text form, so that tests can read
+// what was reported.
 #pragma once
 
 #include <cstdint>
