@@ -1,5 +1,6 @@
-// The game's analytics events. Each call is recorded (RecordedAnalytics) until the analytics
-// services take them.
+// The game's analytics events. Those below the device reports are recorded (RecordedAnalytics) until
+// the event catalogue sends them to the analytics services; the device reports go to the platform
+// analytics when it is available.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,17 @@
 
 namespace isle {
 
+class DeviceInfo;
+
 class Analytics {
  public:
+  static void DeviceUUID(std::string_view id);
+  static void UUID(std::string_view id);
+  static void AdvertisersID(std::string_view id);
+  static void VendorID(std::string_view id);
+  static void DeviceInfo(const isle::DeviceInfo& info);
+  static void SendAndroidInstallReferrerEvent(std::string_view referrer);
+
   static void Session(std::int32_t delta, std::int32_t absValue);
   static void DayPlayed();
   static void DaysPlayedStreak(std::int32_t streak);

@@ -6,9 +6,12 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "src/adsanalytics/analytics/user_properties.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/version/lumo_game_version.h"
 #include "src/economy/currencies/currency.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/utilities/lumo_game_constants.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -35,12 +38,12 @@ constexpr std::string_view kBackgroundTimeKey = "BackgroundTime";
 constexpr std::string_view kUndeterminedTimeKey = "UndeterminedTime";
 }  // namespace
 
-GameState::GameState(StorageDictionary storage, PopupManager& popupManager, const RoutineStarter& startRoutine,
+GameState::GameState(StorageDictionary storage, PopupManager& popupManager, RoutineRunner& gameRoutineRunner,
                      GameStats& gameStats, UtcNowSource utcNow)
     : _storage(std::move(storage)),
       _popupManager(popupManager),
       _gameStats(gameStats),
-      _utcNow(std::move(utcNow)),
+      _utcNow(utcNow ? std::move(utcNow) : UtcNowSource(&AntiCheatDateTime::UtcNow)),
       _totalMinutesPlayed(_storage.Get<std::int64_t>(kTotalMinutesPlayedKey, 0)),
       _totalFiveMinuteSessions(_storage.Get<std::int64_t>(kTotalFiveMinuteSessionsKey, 0)),
       _globalHappiness(_storage.Get<std::int32_t>(kGlobalHappinessKey, 0)),
@@ -60,7 +63,7 @@ GameState::GameState(StorageDictionary storage, PopupManager& popupManager, cons
   const engine::DateTime now = _utcNow();
   _firstPlayTimeDateTime = _storage.GetDateTime(kFirstPlayTimeDateTimeKey, now);
   _lastNetworkStateReport = now;
-  startRoutine(CountGameTime(_self));
+  gameRoutineRunner.StartRoutine(CountGameTime(_self));
 }
 
 GameState::~GameState() { *_self = nullptr; }
@@ -158,6 +161,7 @@ void GameState::TrackNetworkConnectionState(NetworkConnectionState state) {
                                  static_cast<std::int32_t>(state));
       break;
   }
+  UserProperties::SetTrackedTimeUserProperties(_onlineTime, _offlineTime);
 }
 
 ShopMenuTabs GameState::GetShopMenuTabForLowestStat() const {
@@ -166,6 +170,7 @@ ShopMenuTabs GameState::GetShopMenuTabForLowestStat() const {
   return ShopMenuTabs::Commercial;
 }
 
+// Timing's UtcNow, read from the clock this state was given.
 double GameState::TimingUtcNow() const { return static_cast<double>(_utcNow().Ticks()) * 1e-7; }
 
 void GameState::ShowUpdate(bool forceShow) {

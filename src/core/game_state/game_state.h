@@ -21,21 +21,21 @@ namespace isle {
 
 class GameStats;
 class PopupManager;
+class RoutineRunner;
 
 class GameState : public ICityStats, public IStorable {
  public:
-  // The trusted clock's UTC now.
+  // The trusted clock's UTC now; empty for the game's trusted clock.
   using UtcNowSource = std::function<engine::DateTime()>;
-  // Runs a routine on the game's routine runner, which resumes it every frame.
-  using RoutineStarter = std::function<void(engine::Routine)>;
 
   static constexpr std::int32_t MagicElevenSeconds = 11;
   static constexpr std::int32_t AnalyticsPopulationEmployeesThreshold = 25;
   static constexpr double UpdateReminderIntervalSeconds = 172800;
 
-  // Starts counting play time on the routine runner; popupManager and gameStats outlive the state.
-  GameState(StorageDictionary storage, PopupManager& popupManager, const RoutineStarter& startRoutine,
-            GameStats& gameStats, UtcNowSource utcNow);
+  // Starts counting play time on the game's routine runner; popupManager and gameStats outlive the
+  // state. Tests hand in a clock of their own.
+  GameState(StorageDictionary storage, PopupManager& popupManager, RoutineRunner& gameRoutineRunner,
+            GameStats& gameStats, UtcNowSource utcNow = {});
   ~GameState() override;
   GameState(const GameState&) = delete;
   GameState& operator=(const GameState&) = delete;

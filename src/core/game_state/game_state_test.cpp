@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
+#include "src/foundations/scheduling/routine_runner.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/storage/tagged_value/tagged_value_text.h"
@@ -22,22 +22,18 @@ namespace {
 
 using engine::LogLevel;
 
-class RoutineHost : public engine::Component {};
-
 class GameStateTest : public ::testing::Test {
  protected:
   GameStateTest() { RecordedAnalytics::Clear(); }
 
   std::unique_ptr<GameState> Start(StorageDictionary storage = StorageDictionary()) {
-    auto state = std::make_unique<GameState>(
-        std::move(storage), popups, [this](engine::Routine routine) { host->StartCoroutine(std::move(routine)); },
-        stats, clock.Source());
+    auto state = std::make_unique<GameState>(std::move(storage), popups, runner, stats, clock.Source());
     state->StatsChangedEvent.Add([this] { ++statsChanged; });
     return state;
   }
 
   engine::Loop loop;
-  RoutineHost* host = engine::GameObject::Create("Runner")->AddComponent<RoutineHost>();
+  RoutineRunner runner{"GameRoutineRunner"};
   testing::ManualClock clock;
   testing::RecordingFacebookEvents facebook;
   GameStats stats{StorageDictionary(), facebook, clock.Source()};

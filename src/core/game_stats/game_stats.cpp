@@ -7,6 +7,7 @@
 #include "src/adsanalytics/analytics/ad_analytics_events.h"
 #include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/analytics/iap_analytics_events.h"
+#include "src/adsanalytics/attribution/adjust_manager.h"
 #include "src/adsanalytics/facebook/i_facebook_events.h"
 #include "src/buildings/properties/commercial_building_properties.h"
 #include "src/buildings/properties/community_building_properties.h"
@@ -14,6 +15,7 @@
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/buildings/properties/landmark_building_properties.h"
 #include "src/buildings/properties/residential_building_properties.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
 
 namespace isle {
@@ -134,7 +136,9 @@ std::span<const GameStats::Field> GameStats::Fields() {
 }
 
 GameStats::GameStats(StorageDictionary storage, IFacebookEvents& facebookEvents, UtcNowSource utcNow)
-    : _storage(std::move(storage)), _facebookEvents(facebookEvents), _utcNow(std::move(utcNow)) {
+    : _storage(std::move(storage)),
+      _facebookEvents(facebookEvents),
+      _utcNow(utcNow ? std::move(utcNow) : UtcNowSource(&AntiCheatDateTime::UtcNow)) {
   const engine::DateTime now = _utcNow();
   _firstDateTimePlayed = _storage.GetDateTime(kFirstDateTimePlayedKey, now);
   for (const Field& field : Fields()) {
@@ -473,6 +477,7 @@ void GameStats::LevelUp(std::int32_t oldLevel, std::int32_t newLevel, std::int32
                         std::int32_t globalHappiness, std::int32_t globalJobs, std::int64_t totalMinutesPlayed) {
   Analytics::LevelUp(oldLevel, newLevel, globalPopulation, globalHappiness, globalJobs, totalMinutesPlayed,
                      TimesPlayed());
+  AdjustManager::SendLevelUpEvent(newLevel);
   _facebookEvents.LevelUp(newLevel);
 }
 

@@ -29,13 +29,13 @@ class IFacebookEvents;
 
 class GameStats : public IStorable {
  public:
-  // The trusted clock's UTC now.
+  // The trusted clock's UTC now; empty for the game's trusted clock.
   using UtcNowSource = std::function<engine::DateTime()>;
   using ReadOnlyInt = TrackedPropertyReadOnly<std::int32_t>;
 
   // Counts this start as a session, and as a day played when the trusted date moved on.
-  // facebookEvents outlives the statistics.
-  GameStats(StorageDictionary storage, IFacebookEvents& facebookEvents, UtcNowSource utcNow);
+  // facebookEvents outlives the statistics. Tests hand in a clock of their own.
+  GameStats(StorageDictionary storage, IFacebookEvents& facebookEvents, UtcNowSource utcNow = {});
   GameStats(const GameStats&) = delete;
   GameStats& operator=(const GameStats&) = delete;
 
