@@ -6,7 +6,7 @@
 #include "src/core/managers/game_quitter.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/forever.h"
-#include "src/core/plugin_breadcrumbs/plugin_breadcrumbs.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {

@@ -11,7 +11,7 @@
 #include "engine/core/testing/log_capture.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/forever.h"
-#include "src/core/plugin_breadcrumbs/plugin_breadcrumbs.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -88,9 +88,9 @@ TEST_F(ModelTest, PauseAndResumeLeaveCompletedBreadcrumbsAndResendUserProperties
   EXPECT_GT(services.analytics->UserPropertyCalls().size(), before);
 
   std::vector<std::string> names;
-  for (const auto& breadcrumb : PluginBreadcrumbs::Breadcrumbs()) {
-    names.push_back(breadcrumb->Name());
-    EXPECT_GE(breadcrumb->CompletionTime(), breadcrumb->StartTime());
+  for (const auto& breadcrumb : PluginBreadcrumbs::GetBreadcrumbs()) {
+    names.push_back(breadcrumb.name);
+    EXPECT_GE(breadcrumb.completionTime, breadcrumb.startTime);
   }
   EXPECT_THAT(names, ElementsAre("app_to_background", "app_from_background"));
   model.Release();

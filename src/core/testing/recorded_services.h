@@ -12,7 +12,7 @@
 #include "sdk/crash_reporter/crash_reporter_sdk.h"
 #include "sdk/native/native_bindings_sdk.h"
 #include "src/adsanalytics/analytics/user_properties.h"
-#include "src/core/plugin_breadcrumbs/plugin_breadcrumbs.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/foundations/scheduling/action_invoker.h"
 
@@ -28,7 +28,7 @@ class RecordedServices {
     sdk::CrashReporterSdk::Set(crashReporter);
     sdk::NativeBindingsSdk::Set(nativeBindings);
     UserProperties::ResetForTests();
-    PluginBreadcrumbs::ResetForTests();
+    PluginBreadcrumbs::ClearForTests();
     ActionInvoker::ResetForTests();
     Loader::ResetForTests();
   }
