@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/loop.h"
+#include "sdk/analytics/analytics_sdk.h"
 #include "engine/core/testing/log_capture.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/core/game_stats/game_stats.h"
@@ -147,6 +148,8 @@ TEST_F(GameStateTest, SuggestsTheShopTabOfTheLowestStatistic) {
 }
 
 TEST_F(GameStateTest, NetworkTimeNeverGoesBackWithTheClock) {
+  auto analyticsSdk = std::make_shared<sdk::RecordingAnalyticsSdk>();
+  sdk::AnalyticsSdk::Set(analyticsSdk);
   std::unique_ptr<GameState> state = Start();
   clock.now = clock.now.AddSeconds(90.7);
   state->TrackNetworkConnectionState(NetworkConnectionState::Online);
@@ -159,12 +162,17 @@ TEST_F(GameStateTest, NetworkTimeNeverGoesBackWithTheClock) {
   EXPECT_EQ(state->OnlineTime(), 90);
   EXPECT_EQ(state->OfflineTime(), 30);
   EXPECT_EQ(state->BackgroundTime(), 10);
+  const auto properties = analyticsSdk->UserPropertyCalls();
+  ASSERT_GE(properties.size(), 2u);
+  EXPECT_EQ(properties[properties.size() - 2], (std::pair<std::string, std::string>{"time_online", "90"}));
+  EXPECT_EQ(properties.back(), (std::pair<std::string, std::string>{"time_offline", "30"}));
 
   engine::testing::LogCapture log;
   clock.now = clock.now.AddSeconds(5);
   state->TrackNetworkConnectionState(static_cast<NetworkConnectionState>(7));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "NetworkConnectionState '7' is not being tracked"));
   EXPECT_EQ(state->UndeterminedTime(), 0);
+  sdk::AnalyticsSdk::Set(nullptr);
 }
 
 TEST_F(GameStateTest, TheUpdateReminderShowsOnceEveryTwoDays) {

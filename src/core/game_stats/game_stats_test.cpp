@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/attribution/attribution_sdk.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
@@ -355,7 +356,12 @@ TEST_F(GameStatsTest, EarningsPurchasesAndExpansions) {
   EXPECT_EQ(RecordedAnalytics::Calls("Analytics.FirstExpansionBought").size(), 1u);
   EXPECT_EQ(RecordedAnalytics::Calls("Analytics.ExpansionBoughtWithGold").back().Arguments, (Args{"2", "1", "1"}));
 
+  auto attribution = std::make_shared<sdk::RecordingAttributionSdk>();
+  sdk::AttributionSdk::Set(attribution);
   stats->LevelUp(4, 5, 120, 30, 80, 95);
+  sdk::AttributionSdk::Set(nullptr);
+  ASSERT_EQ(attribution->Events().size(), 1u);
+  EXPECT_EQ(attribution->Events()[0].parameters, (std::vector<std::pair<std::string, std::string>>{{"level", "5"}}));
   EXPECT_EQ(RecordedAnalytics::Calls("Analytics.LevelUp").back().Arguments,
             (Args{"4", "5", "120", "30", "80", "95", "1"}));
   EXPECT_EQ(facebook.levelUps, std::vector<std::int32_t>{5});

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "engine/core/player_prefs.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
+#include "sdk/analytics/analytics_sdk.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/citylife/audio/fallback_audio_player_settings.h"
 #include "src/core/settings/i_localization_cultures.h"
@@ -90,6 +93,8 @@ TEST_F(SettingsTest, SettingsPersistAndApplyTheirLanguage) {
 }
 
 TEST_F(SettingsTest, TogglesAnnounceAndReportOnlyChanges) {
+  auto analyticsSdk = std::make_shared<sdk::RecordingAnalyticsSdk>();
+  sdk::AnalyticsSdk::Set(analyticsSdk);
   Settings settings(StorageDictionary(), cultures);
   Watch(settings);
   settings.ToggleMusic(true);
@@ -115,6 +120,9 @@ TEST_F(SettingsTest, TogglesAnnounceAndReportOnlyChanges) {
                                             {"Analytics.SettingsLanguageChanged", {"fr"}},
                                         }));
   EXPECT_FALSE(FallbackAudioPlayerSettings::MusicEnabledPref());
+  EXPECT_EQ(analyticsSdk->UserPropertyCalls(),
+            (std::vector<std::pair<std::string, std::string>>{{"notifications", "False"}}));
+  sdk::AnalyticsSdk::Set(nullptr);
 }
 
 TEST_F(SettingsTest, AnUnknownSavedLanguageGivesWayToTheDefault) {
