@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/loop.h"
-#include "sdk/analytics/analytics_sdk.h"
 #include "engine/core/testing/log_capture.h"
+#include "sdk/analytics/analytics_sdk.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"
