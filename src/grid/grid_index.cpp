@@ -1,38 +1,76 @@
 #include "src/grid/grid_index.h"
 
-#include <limits>
+#include <optional>
 #include <stdexcept>
-#include <string>
 
-#include "src/storage/properties/parsing/number_form.h"
+#include "engine/base/format.h"
+#include "src/foundations/utilities/enum_extensions.h"
+#include "src/foundations/utilities/parsing_utility.h"
+#include "src/grid/grid_point.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
 namespace isle {
 
+namespace {
+
+std::int32_t ParseCoordinate(std::string_view piece) {
+  std::optional<std::int32_t> value = ParsingUtility::ParseInt32(piece);
+  if (!value) throw std::invalid_argument("Input string was not in a correct format.");
+  return *value;
+}
+
+}  // namespace
+
+GridIndex::GridIndex(const GridPoint& point) : u(FloorToInt32(point.U)), v(FloorToInt32(point.V)) {}
+
 GridIndex::GridIndex(const StorageDictionary& storage)
-    : U(storage.Get<std::int32_t>("U", -1)), V(storage.Get<std::int32_t>("V", -1)) {}
+    : u(storage.Get<std::int32_t>(UKey, -1)), v(storage.Get<std::int32_t>(VKey, -1)) {}
 
 StorageDictionary GridIndex::Serialize() const {
   StorageDictionary storage;
-  storage.Set("U", U);
-  storage.Set("V", V);
+  storage.Set(UKey, u);
+  storage.Set(VKey, v);
   return storage;
 }
 
-GridIndex GridIndex::Parse(std::string_view text) {
-  constexpr std::string_view kBrackets = "()[]{}";
-  const std::size_t first = text.find_first_not_of(kBrackets);
-  const std::string_view body =
-      first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(kBrackets) - first + 1);
-  const std::size_t comma = body.find(',');
-  if (comma == std::string_view::npos || body.find(',', comma + 1) != std::string_view::npos) {
+std::string GridIndex::ToString() const { return engine::Format("({0},{1})", u, v); }
+
+GridIndex GridIndex::Parse(std::string_view valueString) {
+  const std::size_t first = valueString.find_first_not_of(TrimChars);
+  if (first == std::string_view::npos) {
+    valueString = {};
+  } else {
+    valueString = valueString.substr(first, valueString.find_last_not_of(TrimChars) - first + 1);
+  }
+  const std::size_t comma = valueString.find(',');
+  if (comma == std::string_view::npos || valueString.find(',', comma + 1) != std::string_view::npos) {
     throw std::invalid_argument("valueString does not contain two entries.");
   }
-  const auto coordinate = [](std::string_view piece) {
-    return static_cast<std::int32_t>(ParsePlainInteger(piece, std::numeric_limits<std::int32_t>::min(),
-                                                       std::numeric_limits<std::int32_t>::max(), "int32"));
-  };
-  return GridIndex(coordinate(body.substr(0, comma)), coordinate(body.substr(comma + 1)));
+  return {ParseCoordinate(valueString.substr(0, comma)), ParseCoordinate(valueString.substr(comma + 1))};
+}
+
+GridIndex GridIndex::GetNeighbour(Direction direction) const {
+  std::int32_t du = 0;
+  if (EnumExtensions::Contains(direction, Direction::NW)) {
+    du = -1;
+  } else if (EnumExtensions::Contains(direction, Direction::SE)) {
+    du = 1;
+  }
+  std::int32_t dv = 0;
+  if (EnumExtensions::Contains(direction, Direction::NE)) {
+    dv = -1;
+  } else if (EnumExtensions::Contains(direction, Direction::SW)) {
+    dv = 1;
+  }
+  return WithOffset(du, dv);
+}
+
+Direction GridIndex::GetSingleMoveDirection(const GridIndex& to) const {
+  if (to.u < u) return Direction::NW;
+  if (to.u != u) return Direction::SE;
+  if (to.v < v) return Direction::NE;
+  if (to.v == v) return Direction::None;
+  return Direction::SW;
 }
 
 }  // namespace isle
