@@ -48,6 +48,7 @@ class BuildingProperties : public GridTileProperties, public IBuildingProperties
   // What GetNextUnlockLevel gives when no later level unlocks another copy.
   static constexpr std::int32_t NoNextUnlockLevel = std::numeric_limits<std::int32_t>::max();
 
+  GameContext Context() const override { return GameContext::Default; }
   const LocalizedString& LocalizedName() const override { return _localizedName; }
   isle::BuildingType BuildingType() const override { return _buildingType; }
   isle::BuildingRarity BuildingRarity() const override { return _buildingRarity; }

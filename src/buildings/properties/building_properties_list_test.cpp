@@ -82,7 +82,8 @@ std::vector<std::string> Keys(const std::vector<const T*>& items) {
 TEST(BuildingPropertiesList, GridTileOrder) {
   const Catalogue catalogue(WithFixedTiles(
       Building("houseA", "residential", "Shop") + "portalA.type = portalBuilding\nportalA.blocksX = 1\n"
-      "portalA.blocksY = 1\nportalA.surface = Beach\n" +
+      "portalA.blocksY = 1\nportalA.surface = Beach\nportalA.fromIsland = IslandA\nportalA.toIsland = IslandB\n"
+      "portalA.isMainBuilding = true\nportalA.stringReference = portal_a\n" +
       Building("shopA", "commercial", "Shop") + Building("fountain", "decoration", "Shop") +
       "oak.type = scenery\noak.blocksX = 1\noak.blocksY = 1\noak.surface = Grass\noak.weight = 2\n" +
       Building("tower", "landmark", "Shop") + Building("houseB", "residential", "Chest") +

@@ -11,12 +11,15 @@
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/currencies/currency.h"
 #include "src/economy/currencies/currency_type.h"
+#include "src/foundations/utilities/game_context.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
 
 class IBuildingProperties : public virtual IGridTileProperties {
  public:
+  // The main game's buildings; event islands have definitions of their own.
+  virtual GameContext Context() const = 0;
   virtual const LocalizedString& LocalizedName() const = 0;
   virtual isle::BuildingType BuildingType() const = 0;
   virtual isle::BuildingRarity BuildingRarity() const = 0;

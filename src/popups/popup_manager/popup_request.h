@@ -2,12 +2,11 @@
 // of the game it is shown.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-namespace isle {
+#include "src/foundations/utilities/game_context.h"
 
-enum class GameContext : std::int32_t { Default = 0 };
+namespace isle {
 
 class PopupRequest {
  public:
