@@ -1,7 +1,7 @@
-// isletown: flags, scene registration, the loop. Until the start-up scene exists, the first scene
-// shows an island of tiles with a house and a line of text; drag and wheel move the camera.
+// isletown: flags, scene registration, the loop. The game starts at its first scene, which shows the
+// language selection on a fresh install and otherwise goes through the splash screen to the welcome
+// scene.
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -9,23 +9,14 @@
 #include <string_view>
 
 #include "engine/core/application.h"
-#include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/loop.h"
-#include "engine/core/resources.h"
-#include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
-#include "engine/core/scene_registry.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_input_source.h"
-#include "engine/render/camera.h"
-#include "engine/render/font.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_renderer.h"
-#include "engine/render/texture.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
 
 namespace {
 
@@ -95,117 +86,6 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-// The isometric grid's placement: a tile's position is its bottom corner.
-constexpr float kTileWidth = 100;
-constexpr float kTileHeight = 50;
-constexpr int kGridSize = 12;
-
-engine::Vector3 TilePosition(int u, int v) {
-  return {(u - v) * kTileWidth * 0.5f, (u + v) * kTileHeight * -0.5f - kTileHeight, 0};
-}
-
-// The tile under a world point, or none off the grid.
-std::optional<std::pair<int, int>> TileAt(engine::Vector3 world) {
-  const float a = world.x / (kTileWidth * 0.5f);                        // u - v
-  const float b = -(world.y + kTileHeight * 0.5f) / (kTileHeight * 0.5f);  // u + v
-  const int u = static_cast<int>(std::lround((a + b) * 0.5f));
-  const int v = static_cast<int>(std::lround((b - a) * 0.5f));
-  if (u < 0 || v < 0 || u >= kGridSize || v >= kGridSize) return std::nullopt;
-  return std::pair{u, v};
-}
-
-// Drag moves the camera with the pointer, the wheel zooms, Escape (the back key) quits.
-class CameraDrag : public engine::Component {
- protected:
-  void Update() override {
-    auto* camera = GetComponent<engine::Camera>();
-    if (camera == nullptr) return;
-    if (engine::Input::touchCount() == 1) {
-      const engine::Touch touch = engine::Input::GetTouch(0);
-      if (touch.phase == engine::TouchPhase::Moved) {
-        const float unitsPerPixel = 2 * camera->orthographicSize() / static_cast<float>(camera->pixelHeight());
-        const engine::Vector3 p = transform()->position();
-        transform()->SetPosition({p.x - touch.deltaPosition.x * unitsPerPixel, p.y - touch.deltaPosition.y * unitsPerPixel, p.z});
-      }
-    }
-    const float scroll = engine::Input::mouseScrollDelta().y;
-    if (scroll != 0) {
-      camera->SetOrthographicSize(std::clamp(camera->orthographicSize() * std::pow(0.9f, scroll), 100.0f, 2000.0f));
-    }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) engine::Application::Quit();
-  }
-};
-
-// A highlight on the tile under the mouse.
-class TileCursor : public engine::Component {
- public:
-  void Initialize(engine::Camera* camera) { _camera = camera; }
-
- protected:
-  void Update() override {
-    auto* sprite = GetComponent<engine::SpriteRenderer>();
-    const engine::Vector2 mouse = engine::Input::mousePosition();
-    const auto tile = _camera != nullptr ? TileAt(_camera->ScreenToWorldPoint({mouse.x, mouse.y, 0})) : std::nullopt;
-    sprite->SetEnabled(tile.has_value());
-    if (tile) transform()->SetPosition(TilePosition(tile->first, tile->second));
-  }
-
- private:
-  engine::Camera* _camera = nullptr;
-};
-
-engine::Sprite LoadSprite(engine::Renderer& renderer, std::string_view asset, engine::Vector2 pivot) {
-  const auto path = engine::Resources::FullPath(asset);
-  return engine::Sprite::Create(renderer.LoadTexture(path ? path->string() : std::string(asset)), pivot, 1);
-}
-
-void BuildFirstScene(engine::Scene& scene, engine::Renderer& renderer) {
-  engine::GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-  cameraObject->transform()->SetPosition({0, TilePosition(kGridSize / 2, kGridSize / 2).y + 60, -10});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(360);
-  camera->SetBackgroundColor({0.16f, 0.38f, 0.56f, 1});
-  cameraObject->AddComponent<CameraDrag>();
-
-  // Grass inside a ring of water.
-  const engine::Sprite grass = LoadSprite(renderer, "pictures/tile_grass.png", {0.5f, 0});
-  const engine::Sprite water = LoadSprite(renderer, "pictures/tile_water.png", {0.5f, 0});
-  engine::GameObject* grid = scene.CreateGameObject("Grid");
-  for (int v = 0; v < kGridSize; ++v) {
-    for (int u = 0; u < kGridSize; ++u) {
-      const bool shore = u == 0 || v == 0 || u == kGridSize - 1 || v == kGridSize - 1;
-      engine::GameObject* tile = engine::GameObject::Create("Tile", grid->transform());
-      tile->transform()->SetLocalPosition(TilePosition(u, v));
-      auto* sprite = tile->AddComponent<engine::SpriteRenderer>();
-      sprite->SetSprite(shore ? water : grass);
-      sprite->SetSortingLayerName("Ground");
-    }
-  }
-
-  engine::GameObject* cursor = scene.CreateGameObject("Cursor");
-  auto* cursorSprite = cursor->AddComponent<engine::SpriteRenderer>();
-  cursorSprite->SetSprite(grass);
-  cursorSprite->SetColor({1, 0.95f, 0.4f, 0.55f});
-  cursorSprite->SetSortingLayerName("Ground");
-  cursorSprite->SetSortingOrder(1);
-  cursor->AddComponent<TileCursor>()->Initialize(camera);
-
-  engine::GameObject* house = scene.CreateGameObject("House");
-  house->transform()->SetPosition(TilePosition(5, 6));
-  auto* houseSprite = house->AddComponent<engine::SpriteRenderer>();
-  houseSprite->SetSprite(LoadSprite(renderer, "pictures/house.png", {0.5f, 0}));
-  houseSprite->SetSortingLayerName("Buildings");
-  houseSprite->SetSortingOrder((5 + 6) * 10);
-
-  const auto fontPath = engine::Resources::FullPath("fonts/DejaVuSans.ttf");
-  engine::GameObject* title = scene.CreateGameObject("Title");
-  title->transform()->SetPosition({0, 40, 0});
-  auto* text = title->AddComponent<engine::TextRenderer>();
-  text->SetFont(engine::Font::Load(fontPath ? fontPath->string() : "fonts/DejaVuSans.ttf", 36));
-  text->SetText("Isletown: drag to move, wheel to zoom");
-  text->SetSortingLayerName("Overlay");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -235,8 +115,8 @@ int main(int argc, char** argv) {
   if (engine::Application::targetFrameRate() <= 0) engine::Application::SetTargetFrameRate(60);
 
   engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
-  engine::SceneRegistry::Register("FirstScene", [&](engine::Scene& scene) { BuildFirstScene(scene, *renderer); });
-  engine::SceneManager::LoadScene("FirstScene");
+  isle::GameScenes::Register();
+  engine::SceneManager::LoadScene(isle::GameScenes::Start);
 
   bool screenshotWritten = options->screenshot.empty();
   auto requestScreenshot = [&] {
@@ -247,6 +127,8 @@ int main(int argc, char** argv) {
       if (frame == *options->frames - 1 && !options->screenshot.empty()) requestScreenshot();
       loop.Step(kFrameSeconds);
     }
+    // The counted frames end the run as the window's close button would: the game saves on quit.
+    if (!loop.quitRequested()) loop.RequestQuit();
   } else {
     loop.Run();
     if (!options->screenshot.empty()) {

@@ -1,5 +1,6 @@
 #include "engine/net/web_request.h"
 
+#include <cctype>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -27,6 +28,22 @@ std::string Escape(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
 }
 
 std::string ConnectionErrorText(CURLcode code, const char* detail) {
@@ -62,10 +79,14 @@ struct WebRequest::Transfer {
     return size * count;
   }
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* request = static_cast<WebRequest*>(user);
     std::string_view line(data, size * count);
     if (line.starts_with("HTTP/")) {
-      while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
-      static_cast<WebRequest*>(user)->_statusLine = std::string(line);  // the last response of a redirect chain wins
+      // Each response of a redirect chain starts with its status line; the last response wins.
+      request->_statusLine = std::string(Trim(line));
+      request->_responseHeaders.clear();
+    } else if (size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
+      request->_responseHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
     }
     return size * count;
   }
@@ -92,6 +113,17 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& form) {
   return std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(url), form.Encode()));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
+  return std::shared_ptr<WebRequest>(new WebRequest("HEAD", std::move(url), {}));
+}
+
+std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
+  for (const auto& [headerName, value] : _responseHeaders) {
+    if (SameName(headerName, name)) return value;
+  }
+  return std::nullopt;
 }
 
 bool WebRequest::isDone() const { return _result != Result::InProgress; }
@@ -124,7 +156,11 @@ std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest() {
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!_certificateAuthorityFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, _certificateAuthorityFile.c_str());
   if (_timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeoutSeconds));
+  if (_method == "HEAD") curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
   if (_method == "POST") {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_body.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, _body.c_str());

@@ -1,9 +1,10 @@
 // HTTP requests over libcurl. A request is sent with SendWebRequest and carried out while the loop
 // ticks; its operation completes on the main thread, once, whether it succeeded or failed. Only http
-// and https addresses are fetched, redirects included.
+// and https addresses are fetched, redirects included; https certificates are always checked.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 
   static std::shared_ptr<WebRequest> Get(std::string url);
   static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
+  // Asks for the response's status and headers only.
+  static std::shared_ptr<WebRequest> Head(std::string url);
   ~WebRequest();
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
@@ -40,6 +43,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Seconds the whole transfer may take; 0 for no limit.
   void SetTimeout(int seconds) { _timeoutSeconds = seconds; }
   int timeout() const { return _timeoutSeconds; }
+
+  // A PEM file of the certificate authorities to trust instead of the system's (a test's own).
+  void SetCertificateAuthorityFile(std::string path) { _certificateAuthorityFile = std::move(path); }
+  const std::string& certificateAuthorityFile() const { return _certificateAuthorityFile; }
 
   // Once per request; without a running loop the operation fails at once. Dropping the last handle to
   // the request aborts it.
@@ -52,6 +59,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   long responseCode() const { return _responseCode; }
   // The response body, also for an error status.
   const std::string& text() const { return _text; }
+  // A header of the final response (after redirects), by case-insensitive name; the first of several.
+  std::optional<std::string> GetResponseHeader(std::string_view name) const;
 
   // Stops a transfer in flight (its operation fails with "Request aborted") and frees it.
   void Dispose();
@@ -67,11 +76,13 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string _url;
   std::string _body;
   int _timeoutSeconds = 0;
+  std::string _certificateAuthorityFile;
   Result _result = Result::InProgress;
   std::string _error;
   long _responseCode = 0;
   std::string _text;
   std::string _statusLine;
+  std::vector<std::pair<std::string, std::string>> _responseHeaders;
   std::shared_ptr<AsyncOperation> _operation;
   std::unique_ptr<Transfer> _transfer;
 };

@@ -9,6 +9,8 @@
 
 #include "engine/core/async_operation.h"
 #include "engine/core/loop.h"
+#include "engine/core/testing/temp_folder.h"
+#include "engine/net/testing/throwaway_certificate.h"
 
 namespace engine {
 namespace {
@@ -35,6 +37,15 @@ class LoopbackServer {
     server.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
       response.set_redirect("file:///etc/passwd");
     });
+    server.Get("/headers", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("X-Island", "Pine");
+      response.set_header("Date", "Wed, 01 May 2024 08:12:31 GMT");
+      response.set_content("a body", "text/plain");
+    });
+    server.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("X-Before", "1");
+      response.set_redirect("/headers");
+    });
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(1ms);
@@ -51,7 +62,7 @@ class LoopbackServer {
   std::thread thread;
 };
 
-class WebRequestTest : public testing::Test {
+class WebRequestTest : public ::testing::Test {
  protected:
   // Ticks the loop in real time until the operation is done or a few seconds have gone by.
   void Await(const std::shared_ptr<AsyncOperation>& operation) {
@@ -134,6 +145,80 @@ TEST_F(WebRequestTest, DisposingARequestToALoopbackServerAbortsItOnce) {
   EXPECT_TRUE(operation->isDone());
   EXPECT_EQ(operation->error(), "Request aborted");
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(WebRequestTest, HeadToALoopbackServerGivesTheFinalResponsesHeaders) {
+  LoopbackServer server;
+  for (const char* path : {"/headers", "/moved"}) {
+    SCOPED_TRACE(path);
+    std::shared_ptr<WebRequest> request = WebRequest::Head(server.Url(path));
+    EXPECT_EQ(request->method(), "HEAD");
+    Await(request->SendWebRequest());
+    EXPECT_EQ(request->result(), Result::Success);
+    EXPECT_EQ(request->text(), "");
+    EXPECT_EQ(request->GetResponseHeader("x-island"), "Pine");
+    EXPECT_EQ(request->GetResponseHeader("DATE"), "Wed, 01 May 2024 08:12:31 GMT");
+    EXPECT_EQ(request->GetResponseHeader("X-Before"), std::nullopt);
+    EXPECT_EQ(request->GetResponseHeader("X-Missing"), std::nullopt);
+  }
+}
+
+// An https server on a free loopback port with a certificate made for the test.
+class LoopbackTlsServer {
+ public:
+  explicit LoopbackTlsServer(const testing::ThrowawayCertificate& certificate)
+      : server(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+    server.Get("/headers", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("X-Island", "Pine");
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~LoopbackTlsServer() {
+    server.stop();
+    thread.join();
+  }
+  std::string Url(const char* host, const char* path) const {
+    return std::string("https://") + host + ":" + std::to_string(port) + path;
+  }
+
+  httplib::SSLServer server;
+  int port = 0;
+  std::thread thread;
+};
+
+TEST_F(WebRequestTest, HttpsToALoopbackServerChecksTheCertificate) {
+  testing::TempFolder folder;
+  const testing::ThrowawayCertificate certificate(folder.path(), "server");
+  const testing::ThrowawayCertificate stranger(folder.path(), "stranger");
+  const testing::ThrowawayCertificate misnamed(folder.path(), "misnamed", "DNS:elsewhere.example");
+  struct Case {
+    const testing::ThrowawayCertificate* served;
+    const char* host;
+    std::string trusted;  // empty: the system's authorities
+    Result result;
+    std::string error;
+  };
+  const Case cases[] = {
+      {&certificate, "127.0.0.1", certificate.certificateFile, Result::Success, ""},
+      {&certificate, "localhost", certificate.certificateFile, Result::Success, ""},
+      {&certificate, "127.0.0.1", "", Result::ConnectionError, "SSL certificate problem"},
+      {&certificate, "127.0.0.1", stranger.certificateFile, Result::ConnectionError, "SSL certificate problem"},
+      {&misnamed, "127.0.0.1", misnamed.certificateFile, Result::ConnectionError,
+       "no alternative certificate subject name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.host) + " trusting '" + c.trusted + "'");
+    LoopbackTlsServer server(*c.served);
+    std::shared_ptr<WebRequest> request = WebRequest::Head(server.Url(c.host, "/headers"));
+    request->SetCertificateAuthorityFile(c.trusted);
+    request->SetTimeout(5);
+    Await(request->SendWebRequest());
+    EXPECT_EQ(request->result(), c.result);
+    EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
+    EXPECT_EQ(request->GetResponseHeader("X-Island").has_value(), c.result == Result::Success);
+  }
 }
 
 TEST(WebRequestWithoutLoopTest, FailsAtOnce) {

@@ -1,0 +1,51 @@
+// The platform analytics SDK: events with parameters, user properties and the user id.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "sdk/instance.h"
+#include "sdk/recorded_calls.h"
+
+namespace sdk {
+
+struct AnalyticsEvent {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> parameters;
+  friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;
+};
+
+class IAnalyticsSdk {
+ public:
+  virtual ~IAnalyticsSdk() = default;
+  virtual bool IsAvailable() const = 0;
+  virtual void LogEvent(AnalyticsEvent event) = 0;
+  virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
+  virtual void SetUserId(std::string_view userId) = 0;
+};
+
+// Keeps what it was told, as a local stand-in for the platform's analytics.
+class RecordingAnalyticsSdk : public IAnalyticsSdk {
+ public:
+  bool IsAvailable() const override { return true; }
+  void LogEvent(AnalyticsEvent event) override { _events.Add(std::move(event)); }
+  void SetUserProperty(std::string_view name, std::string_view value) override {
+    _userPropertyCalls.Add({std::string(name), std::string(value)});
+  }
+  void SetUserId(std::string_view userId) override { _userIds.Add(std::string(userId)); }
+
+  std::vector<AnalyticsEvent> Events() const { return _events.All(); }
+  std::vector<std::pair<std::string, std::string>> UserPropertyCalls() const { return _userPropertyCalls.All(); }
+  std::vector<std::string> UserIds() const { return _userIds.All(); }
+
+ private:
+  RecordedCalls<AnalyticsEvent> _events;
+  RecordedCalls<std::pair<std::string, std::string>> _userPropertyCalls;
+  RecordedCalls<std::string> _userIds;
+};
+
+using AnalyticsSdk = Instance<IAnalyticsSdk, RecordingAnalyticsSdk>;
+
+}  // namespace sdk

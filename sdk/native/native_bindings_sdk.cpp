@@ -1,0 +1,140 @@
+#include "sdk/native/native_bindings_sdk.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <sys/sysinfo.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/screen.h"
+
+namespace sdk {
+
+namespace {
+
+// Separates this game's derived ids from those other programs derive from the same machine id.
+constexpr std::string_view kUniqueIdKey = "isletown.unique-id";
+
+std::string Trim(std::string text) {
+  auto space = [](unsigned char c) { return std::isspace(c) != 0; };
+  text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), space));
+  text.erase(std::find_if_not(text.rbegin(), text.rend(), space).base(), text.end());
+  return text;
+}
+
+// A first line of at most a few hundred bytes: these files are small, and nothing larger is read.
+std::string ReadFirstLine(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) return {};
+  std::array<char, 256> line{};
+  in.getline(line.data(), line.size());
+  return Trim(std::string(line.data()));
+}
+
+std::string CpuModelName() {
+  std::ifstream in("/proc/cpuinfo");
+  std::string line;
+  for (int i = 0; i < 64 && std::getline(in, line); ++i) {
+    if (line.rfind("model name", 0) == 0) {
+      std::size_t colon = line.find(':');
+      if (colon != std::string::npos) return Trim(line.substr(colon + 1));
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+const char* ToString(DeviceType type) {
+  switch (type) {
+    case DeviceType::Handheld:
+      return "Handheld";
+    case DeviceType::Console:
+      return "Console";
+    case DeviceType::Desktop:
+      return "Desktop";
+    case DeviceType::Unknown:
+      break;
+  }
+  return "Unknown";
+}
+
+SystemInfo RecordingNativeBindingsSdk::GetSystemInfo() const {
+  std::lock_guard guard(_lock);
+  return _systemInfo;
+}
+
+void RecordingNativeBindingsSdk::SetIds(Ids ids) {
+  std::lock_guard guard(_lock);
+  _ids = std::move(ids);
+}
+
+void RecordingNativeBindingsSdk::SetSystemInfo(SystemInfo info) {
+  std::lock_guard guard(_lock);
+  _systemInfo = std::move(info);
+}
+
+DesktopNativeBindingsSdk::DesktopNativeBindingsSdk()
+    : DesktopNativeBindingsSdk({"/etc/machine-id", "/var/lib/dbus/machine-id"}) {}
+
+DesktopNativeBindingsSdk::DesktopNativeBindingsSdk(const std::vector<std::filesystem::path>& machineIdFiles) {
+  Ids ids;
+  for (const auto& file : machineIdFiles) {
+    ids.uniqueID = DeriveUniqueId(ReadFirstLine(file));
+    if (!ids.uniqueID.empty()) break;
+  }
+  SetIds(std::move(ids));
+  SetSystemInfo(ReadSystemInfo());
+}
+
+std::string DesktopNativeBindingsSdk::DeriveUniqueId(std::string_view machineId) {
+  // A machine id is 32 hex digits.
+  if (machineId.size() != 32 ||
+      !std::all_of(machineId.begin(), machineId.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
+    return {};
+  }
+  std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+  unsigned int length = 0;
+  if (HMAC(EVP_sha256(), kUniqueIdKey.data(), static_cast<int>(kUniqueIdKey.size()),
+           reinterpret_cast<const unsigned char*>(machineId.data()), machineId.size(), digest.data(),
+           &length) == nullptr) {
+    return {};
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(length * 2);
+  for (unsigned int i = 0; i < length; ++i) {
+    text.push_back(kHex[digest[i] >> 4]);
+    text.push_back(kHex[digest[i] & 0xf]);
+  }
+  return text;
+}
+
+SystemInfo DesktopNativeBindingsSdk::GetSystemInfo() const {
+  SystemInfo info = RecordingNativeBindingsSdk::GetSystemInfo();
+  if (engine::Screen::width() > 0 && engine::Screen::height() > 0) {
+    info.screenWidth = engine::Screen::width();
+    info.screenHeight = engine::Screen::height();
+  }
+  return info;
+}
+
+SystemInfo DesktopNativeBindingsSdk::ReadSystemInfo() {
+  SystemInfo info;
+  info.deviceType = DeviceType::Desktop;
+  info.deviceModel = ReadFirstLine("/sys/devices/virtual/dmi/id/product_name");
+  info.processorType = CpuModelName();
+  struct sysinfo memory {};
+  if (::sysinfo(&memory) == 0) {
+    unsigned long long megabytes =
+        static_cast<unsigned long long>(memory.totalram) * memory.mem_unit / (1024ull * 1024ull);
+    info.systemMemorySize = static_cast<std::int32_t>(std::min<unsigned long long>(megabytes, INT32_MAX));
+  }
+  return info;
+}
+
+}  // namespace sdk

@@ -1,0 +1,105 @@
+// The phone's native bridge: device identifiers, the install referrer, crash-log user metadata and
+// what the platform reports about the hardware. Values a platform does not have come back empty.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "sdk/instance.h"
+#include "sdk/recorded_calls.h"
+
+namespace sdk {
+
+// The engine's device kinds, with their stored values.
+enum class DeviceType : std::int32_t { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
+
+const char* ToString(DeviceType type);
+
+// Sizes in megabytes and pixels; -1 (or empty) where the platform does not say.
+struct SystemInfo {
+  std::string deviceModel{};
+  DeviceType deviceType = DeviceType::Unknown;
+  std::int32_t graphicsDeviceID = -1;
+  std::string graphicsDeviceName{};
+  std::int32_t graphicsMemorySize = -1;
+  std::string processorType{};
+  std::int32_t systemMemorySize = -1;
+  std::int32_t screenHeight = -1;
+  std::int32_t screenWidth = -1;
+};
+
+class INativeBindingsSdk {
+ public:
+  virtual ~INativeBindingsSdk() = default;
+  virtual std::string Referrer() const = 0;
+  virtual std::string DeviceUUID() const = 0;
+  virtual std::string UniqueID() const = 0;
+  virtual std::string AdvertisingID() const = 0;
+  virtual std::string VendorID() const = 0;
+  virtual SystemInfo GetSystemInfo() const = 0;
+  virtual void SetUserMetadata(std::string_view key, std::string_view value) = 0;
+};
+
+// Values set by hand, and the metadata it was given.
+class RecordingNativeBindingsSdk : public INativeBindingsSdk {
+ public:
+  struct Ids {
+    std::string referrer{};
+    std::string deviceUUID{};
+    std::string uniqueID{};
+    std::string advertisingID{};
+    std::string vendorID{};
+  };
+
+  std::string Referrer() const override { return Read(&Ids::referrer); }
+  std::string DeviceUUID() const override { return Read(&Ids::deviceUUID); }
+  std::string UniqueID() const override { return Read(&Ids::uniqueID); }
+  std::string AdvertisingID() const override { return Read(&Ids::advertisingID); }
+  std::string VendorID() const override { return Read(&Ids::vendorID); }
+  SystemInfo GetSystemInfo() const override;
+  void SetUserMetadata(std::string_view key, std::string_view value) override {
+    _userMetadata.Add({std::string(key), std::string(value)});
+  }
+
+  void SetIds(Ids ids);
+  void SetSystemInfo(SystemInfo info);
+  std::vector<std::pair<std::string, std::string>> UserMetadata() const { return _userMetadata.All(); }
+
+ private:
+  std::string Read(std::string Ids::*field) const {
+    std::lock_guard guard(_lock);
+    return _ids.*field;
+  }
+
+  mutable std::mutex _lock;
+  Ids _ids;
+  SystemInfo _systemInfo;
+  RecordedCalls<std::pair<std::string, std::string>> _userMetadata;
+};
+
+// This desktop: the unique id is derived from the machine's id, which itself never leaves the
+// machine; the phone-only values (advertising and vendor ids, device UUID, install referrer) are
+// empty; the hardware comes from the kernel.
+class DesktopNativeBindingsSdk : public RecordingNativeBindingsSdk {
+ public:
+  DesktopNativeBindingsSdk();
+  // Reads the machine id from these files, the first that holds one.
+  explicit DesktopNativeBindingsSdk(const std::vector<std::filesystem::path>& machineIdFiles);
+
+  // 64 lower-case hex digits keyed to this game, so the value differs from other programs' ids
+  // of the same machine; empty for an empty or malformed machine id.
+  static std::string DeriveUniqueId(std::string_view machineId);
+  static SystemInfo ReadSystemInfo();
+
+  // With the screen's size as the renderer last saw it.
+  SystemInfo GetSystemInfo() const override;
+};
+
+using NativeBindingsSdk = Instance<INativeBindingsSdk, DesktopNativeBindingsSdk>;
+
+}  // namespace sdk

@@ -1,0 +1,52 @@
+#include "sdk/native/native_bindings_sdk.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/core/testing/temp_folder.h"
+
+namespace sdk {
+namespace {
+
+constexpr const char* kMachineId = "0123456789abcdef0123456789abcdef";
+
+void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+TEST(DesktopNativeBindingsSdkTest, UniqueIdIsAKeyedHashOfTheMachineIdNeverTheIdItself) {
+  engine::testing::TempFolder folder;
+  Write(folder / "machine-id", std::string(kMachineId) + "\n");
+  DesktopNativeBindingsSdk bindings({folder / "machine-id"});
+  const std::string id = bindings.UniqueID();
+  EXPECT_EQ(id.size(), 64u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_EQ(id.find(kMachineId), std::string::npos);
+  EXPECT_EQ(id, DesktopNativeBindingsSdk::DeriveUniqueId(kMachineId));
+  EXPECT_NE(id, DesktopNativeBindingsSdk::DeriveUniqueId("fedcba9876543210fedcba9876543210"));
+}
+
+TEST(DesktopNativeBindingsSdkTest, PhoneOnlyValuesAreEmpty) {
+  engine::testing::TempFolder folder;
+  Write(folder / "machine-id", kMachineId);
+  DesktopNativeBindingsSdk bindings({folder / "machine-id"});
+  EXPECT_EQ(bindings.AdvertisingID(), "");
+  EXPECT_EQ(bindings.VendorID(), "");
+  EXPECT_EQ(bindings.DeviceUUID(), "");
+  EXPECT_EQ(bindings.Referrer(), "");
+  EXPECT_EQ(bindings.GetSystemInfo().deviceType, DeviceType::Desktop);
+}
+
+TEST(DesktopNativeBindingsSdkTest, MissingOrMalformedMachineIdsFallBackThenGiveNothing) {
+  engine::testing::TempFolder folder;
+  Write(folder / "bad", "not-a-machine-id");
+  Write(folder / "good", kMachineId);
+  EXPECT_EQ(DesktopNativeBindingsSdk({folder / "missing", folder / "bad", folder / "good"}).UniqueID(),
+            DesktopNativeBindingsSdk::DeriveUniqueId(kMachineId));
+  EXPECT_EQ(DesktopNativeBindingsSdk({folder / "missing", folder / "bad"}).UniqueID(), "");
+  EXPECT_EQ(DesktopNativeBindingsSdk::DeriveUniqueId(""), "");
+  EXPECT_EQ(DesktopNativeBindingsSdk::DeriveUniqueId("0123456789abcdef0123456789abcdeg"), "");
+}
+
+}  // namespace
+}  // namespace sdk

@@ -1,0 +1,23 @@
+// The analytics user properties. Every property set is remembered, so that all of them can be sent
+// again when the game returns from the background.
+#pragma once
+
+#include <string_view>
+
+namespace isle {
+
+class UserProperties {
+ public:
+  static void SetTavikId(std::string_view userKey);
+  // Also the platform analytics' user id.
+  static void SetInstallId(std::string_view installId);
+  static void SetCheaterDeveloperUser(bool developer);
+  static void SetAdvertisingId(std::string_view id);
+  static void SetVendorId(std::string_view id);
+  static void ForceSetAllUserProperties();
+
+  // Forgets what was set, for tests.
+  static void ResetForTests();
+};
+
+}  // namespace isle

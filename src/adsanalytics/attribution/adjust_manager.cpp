@@ -1,0 +1,13 @@
+#include "src/adsanalytics/attribution/adjust_manager.h"
+
+#include <string>
+
+#include "sdk/attribution/attribution_sdk.h"
+
+namespace isle {
+
+void AdjustManager::SetInstallId(std::string_view installId) {
+  sdk::AttributionSdk::Get()->TrackEvent({std::string(InstallIdToken), {{"install_id", std::string(installId)}}});
+}
+
+}  // namespace isle

@@ -1,0 +1,121 @@
+#include "src/core/model/device/user.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/player_prefs.h"
+#include "src/core/model/device/user_details_cache.h"
+#include "src/core/testing/recorded_services.h"
+
+namespace isle {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+std::vector<std::string> Keys(const StorageDictionary& storage) {
+  std::vector<std::string> keys;
+  for (const auto& entry : storage.InternalDictionary()) keys.push_back(entry.first);
+  return keys;
+}
+
+class UserTest : public ::testing::Test {
+ public:
+  User::Clock clock = [this] { return now; };
+  engine::DateTime now = engine::DateTime::FromUnixTimeSeconds(1'700'000'000);
+  testing::RecordedServices services;
+};
+
+TEST_F(UserTest, FreshInstallGetsAnInstallIdHandedToAttributionOnceAndKeptAcrossStarts) {
+  StorageDictionary branch;
+  std::string installId;
+  {
+    User user(branch, clock);
+    installId = user.InstallId();
+    EXPECT_TRUE(user.IsFirstAppOpen());
+    EXPECT_TRUE(user.TrackingPlaytimeFromFirstOpen());
+    EXPECT_EQ(user.FirstAppOpenDate(), now);
+    user.Serialize();
+  }
+  ASSERT_EQ(installId.size(), 36u);
+  EXPECT_EQ(installId.find_first_not_of("0123456789abcdef-"), std::string::npos);
+  EXPECT_THAT(Keys(branch), ElementsAre("UserId", "UserKey", "IsPayingUser", "InstallId", "DidSendInstallId",
+                                        "FirstAppOpen", "SecondsPlayed", "TrackedPlaytimeFromTheStart"));
+
+  now = now.AddSeconds(3600);
+  User again(branch, clock);
+  EXPECT_EQ(again.InstallId(), installId);
+  EXPECT_FALSE(again.IsFirstAppOpen());
+  EXPECT_TRUE(again.TrackingPlaytimeFromFirstOpen());
+  EXPECT_EQ(again.FirstAppOpenDate(), now.AddSeconds(-3600));
+  const std::vector<sdk::AttributionEvent> events = services.attribution->Events();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].token, "install_id");
+  EXPECT_THAT(events[0].parameters, ElementsAre(Pair("install_id", installId)));
+  EXPECT_THAT(services.analytics->UserIds(), ElementsAre(installId, installId));
+  EXPECT_THAT(services.crashReporter->UserIds(), ElementsAre(installId, installId));
+}
+
+TEST_F(UserTest, OldSaveWithAnInstallIdDidNotTrackPlaytimeFromTheStart) {
+  StorageDictionary branch;
+  branch.Set("InstallId", std::string_view("0f8fad5b-d9cb-469f-a165-70867728950e"));
+  User user(branch, clock);
+  EXPECT_FALSE(user.TrackingPlaytimeFromFirstOpen());
+  EXPECT_EQ(user.InstallId(), "0f8fad5b-d9cb-469f-a165-70867728950e");
+}
+
+TEST_F(UserTest, PlayedTimeCountsForegroundSecondsOnlyAndNeverShrinks) {
+  StorageDictionary branch;
+  branch.Set("SecondsPlayed", 100.0);
+  User user(branch, clock);
+  now = now.AddSeconds(30);
+  user.ApplicationPaused(true);
+  EXPECT_EQ(user.Serialize().Get<double>("SecondsPlayed", 0), 130.0);
+  EXPECT_FALSE(user.IsFirstAppOpen());
+
+  now = now.AddSeconds(500);  // in the background
+  user.ApplicationPaused(false);
+  now = now.AddSeconds(10);
+  EXPECT_EQ(user.GetTotalSecondsPlayed(), 140.0);
+  now = now.AddSeconds(-60);  // the clock was corrected backwards
+  EXPECT_EQ(user.GetTotalSecondsPlayed(), 130.0);
+}
+
+TEST_F(UserTest, ServerIdsReachTheCacheAnalyticsAndTheCrashReports) {
+  User user(StorageDictionary(), clock);
+  user.SetTavikServerIds(123, "FRIEND-42");
+  EXPECT_EQ(UserDetailsCache::UserId(), "123");
+  EXPECT_EQ(UserDetailsCache::UserKey(), "FRIEND-42");
+  EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("tavik_id", "FRIEND-42")));
+  EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("developer", "False")));
+  EXPECT_THAT(services.crashReporter->CustomKeys(), Contains(Pair("user_key", "FRIEND-42")));
+  EXPECT_THAT(services.crashReporter->CustomKeys(), Contains(Pair("is_developer", "False")));
+  EXPECT_THAT(services.nativeBindings->UserMetadata(), Contains(Pair("user_key", "FRIEND-42")));
+}
+
+TEST_F(UserTest, UserKeyFallsBackToTheCacheThenToUnknown) {
+  EXPECT_EQ(User::GetUserKey(nullptr), "unknown");
+  User user(StorageDictionary(), clock);  // applies its empty key, which the cache then holds
+  EXPECT_EQ(User::GetUserKey(&user), "unknown");
+  engine::PlayerPrefs::SetString("UserKey", "CACHED");
+  EXPECT_EQ(User::GetUserKey(nullptr), "CACHED");
+  EXPECT_EQ(User::GetUserKey(&user), "CACHED");
+  user.SetTavikServerIds(7, "OWN");
+  EXPECT_EQ(User::GetUserKey(&user), "OWN");
+}
+
+TEST_F(UserTest, BreadcrumbTrailIsJoinedIntoTheCrashMetadata) {
+  UserDetailsCache::SetBreadCrumbs({"app_to_background", "app_from_background"});
+  EXPECT_THAT(services.crashReporter->CustomKeys(),
+              Contains(Pair("breadcrumbs", "app_to_background, app_from_background")));
+  EXPECT_THAT(services.nativeBindings->UserMetadata(),
+              Contains(Pair("breadcrumbs", "app_to_background, app_from_background")));
+}
+
+}  // namespace
+}  // namespace isle

@@ -1,0 +1,39 @@
+#include "src/core/model/forever.h"
+
+#include <utility>
+
+#include "src/backend/accounts/accounts_deleter.h"
+#include "src/citylife/requestable_assets/requestable_assets.h"
+#include "src/core/model/game_server/game_server.h"
+#include "src/foundations/scheduling/routine_runner.h"
+
+namespace isle {
+
+namespace {
+constexpr std::string_view kGameServer = "GameServer";
+constexpr std::string_view kRequestableAssets = "RequestableAssets";
+}  // namespace
+
+Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageController& storageController)
+    : _storage(std::move(foreverRoot)) {
+  _foreverRoutineRunner = std::make_unique<RoutineRunner>("ForeverRoutineRunner");
+  _gameServer = std::make_unique<GameServer>(_storage.GetStorageDict(kGameServer), device, storageController,
+                                             *_foreverRoutineRunner);
+  _requestableAssets =
+      std::make_unique<RequestableAssets>(_storage.GetStorageDict(kRequestableAssets), *_foreverRoutineRunner);
+  _accountsDeleter = std::make_unique<AccountsDeleter>(*_foreverRoutineRunner);
+}
+
+Forever::~Forever() = default;
+
+void Forever::Serialize() {
+  _storage.Set(kGameServer, _gameServer->Serialize());
+  _storage.Set(kRequestableAssets, _requestableAssets->Serialize());
+}
+
+void Forever::Release() {
+  _foreverRoutineRunner->Release();
+  _gameServer->Release();
+}
+
+}  // namespace isle

@@ -1,0 +1,29 @@
+#include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
+
+#include "engine/core/log.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
+
+namespace isle {
+
+void WelcomeBootstrapper::Start() {
+  const auto* request = dynamic_cast<const LoadModelSceneRequest*>(Loader::LastSceneRequest().get());
+  if (request == nullptr) {
+    engine::Log::Error("Scene was not loaded using Scene Loader!");
+    return;
+  }
+  _model = request->GetModel();
+}
+
+void WelcomeBootstrapper::OnApplicationPause(bool paused) {
+  if (_model) _model->ApplicationPaused(paused);
+}
+
+void WelcomeBootstrapper::OnApplicationQuit() {
+  if (!_model) return;
+  _model->ApplicationQuit();
+  _model = nullptr;
+}
+
+}  // namespace isle

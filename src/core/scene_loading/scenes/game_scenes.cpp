@@ -1,0 +1,148 @@
+#include "src/core/scene_loading/scenes/game_scenes.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_registry.h"
+#include "engine/render/camera.h"
+#include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
+#include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
+#include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
+#include "src/core/scene_loading/core/lumo_loader.h"
+#include "src/core/scene_loading/core/scene_loader.h"
+#include "src/core/scene_loading/core/splash_screen_loader.h"
+#include "src/core/scene_loading/scenes/loading_screen_style.h"
+#include "src/core/scene_loading/views/color_panel.h"
+#include "src/core/scene_loading/views/fade_group.h"
+#include "src/core/scene_loading/views/progress_bar_view.h"
+#include "src/core/splash_screen/splash_screen_animation_view.h"
+
+namespace isle {
+
+namespace {
+
+// The loading screens' camera sees 10 units from bottom to top.
+constexpr float kScreenHalfHeight = 5;
+// Wider than any window is, and a little taller than the view.
+constexpr engine::Vector2 kCovering{60, 12};
+constexpr engine::Vector2 kBarSize{4.8f, 0.24f};
+constexpr engine::Vector3 kBarPosition{0, -3, 0};
+
+engine::Camera* AddCamera(engine::Scene& scene, const char* name, engine::Vector3 position, engine::Color background) {
+  engine::GameObject* object = scene.CreateGameObject(name);
+  object->transform()->SetPosition({position.x, position.y, -10});
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(kScreenHalfHeight);
+  camera->SetBackgroundColor(background);
+  return camera;
+}
+
+// Drawn over every other camera, and clearing nothing, so that a fade shows what lies below.
+void AddLoaderCamera(engine::Scene& scene) {
+  engine::Camera* camera = AddCamera(scene, "Loader Camera", GameScenes::LoaderOrigin, engine::Color::Black());
+  camera->SetClearFlags(engine::CameraClearFlags::Nothing);
+  camera->SetDepth(100);
+}
+
+template <class T>
+T* AddChild(engine::GameObject* parent, const char* name, engine::Vector3 localPosition = {}) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent->transform());
+  object->transform()->SetLocalPosition(localPosition);
+  return object->AddComponent<T>();
+}
+
+ColorPanel* AddPanel(engine::GameObject* parent, const char* name, engine::Vector2 size, engine::Color color,
+                     FadeGroup* group, int order, engine::Vector3 position = {}, PanelShape shape = PanelShape::Rectangle) {
+  auto* panel = AddChild<ColorPanel>(parent, name, position);
+  panel->Initialize(size, color, group, shape);
+  panel->SetSortingOrder(order);
+  return panel;
+}
+
+ProgressBarView* AddBar(engine::GameObject* parent, engine::Color track, engine::Color fill, FadeGroup* group,
+                        int order) {
+  auto* bar = AddChild<ProgressBarView>(parent, "Progress Bar", kBarPosition);
+  bar->Initialize(kBarSize, track, fill, group);
+  bar->SetSortingOrder(order);
+  return bar;
+}
+
+void BuildStart(engine::Scene& scene) {
+  AddCamera(scene, "Main Camera", {}, engine::Color::Black());
+  scene.CreateGameObject("Bootstrapper")->AddComponent<FirstBootstrapper>();
+}
+
+void BuildLanguageSelect(engine::Scene& scene) { AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1}); }
+
+void BuildWelcome(engine::Scene& scene) {
+  AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
+  engine::GameObject* root = scene.CreateGameObject("Welcome");
+  root->AddComponent<WelcomeSceneLoader>();
+  root->AddComponent<WelcomeBootstrapper>();
+}
+
+void BuildGame(engine::Scene& scene) {
+  AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
+  engine::GameObject* root = scene.CreateGameObject("Game");
+  root->AddComponent<GameSceneLoader>();
+  root->AddComponent<GameBootstrapper>();
+}
+
+void BuildLoading(engine::Scene& scene) {
+  const LoadingScreenStyle::Loading style = LoadingScreenStyle::Load().loading;
+  AddLoaderCamera(scene);
+
+  engine::GameObject* screen = scene.CreateGameObject("Loading Screen");
+  screen->transform()->SetPosition(GameScenes::LoaderOrigin);
+  auto* canvasGroup = screen->AddComponent<FadeGroup>();
+  canvasGroup->SetAlpha(0);
+  AddPanel(screen, "Backdrop", kCovering, style.backdrop, canvasGroup, 0);
+  ProgressBarView* bar = AddBar(screen, style.barTrack, style.barFill, canvasGroup, 1);
+
+  engine::GameObject* crossFade = scene.CreateGameObject("Cross Fade");
+  crossFade->transform()->SetPosition(GameScenes::LoaderOrigin);
+  auto* crossFadeGroup = crossFade->AddComponent<FadeGroup>();
+  crossFadeGroup->SetAlpha(0);
+  AddPanel(crossFade, "Overlay", kCovering, style.overlay, crossFadeGroup, 2);
+
+  auto* loader = scene.CreateGameObject("Loader")->AddComponent<LumoLoader>();
+  loader->Initialize(canvasGroup, crossFadeGroup, bar);
+  loader->SetFade(style.fadeSeconds, nullptr);
+}
+
+void BuildSplash(engine::Scene& scene) {
+  const LoadingScreenStyle::Splash style = LoadingScreenStyle::Load().splash;
+  AddLoaderCamera(scene);
+
+  engine::GameObject* splash = scene.CreateGameObject("Splash");
+  splash->transform()->SetPosition(GameScenes::LoaderOrigin);
+  auto* group = splash->AddComponent<FadeGroup>();
+  group->SetAlpha(0);
+  AddPanel(splash, "Backdrop", kCovering, style.backdrop, group, 0);
+  AddPanel(splash, "Shore", {3.4f, 1.7f}, style.emblemShore, group, 1, {0, 0.6f, 0}, PanelShape::Diamond);
+  AddPanel(splash, "Island", {2.8f, 1.4f}, style.emblem, group, 2, {0, 0.6f, 0}, PanelShape::Diamond);
+  ProgressBarView* bar = AddBar(splash, style.barTrack, style.barFill, group, 3);
+
+  engine::GameObject* root = scene.CreateGameObject("Splash Loader");
+  auto* view = root->AddComponent<SplashScreenAnimationView>();
+  view->Initialize(group, style.introSeconds, style.outroSeconds);
+  root->AddComponent<SplashScreenLoader>()->Initialize(view, bar);
+}
+
+void Register(std::string_view name, void (*builder)(engine::Scene&)) {
+  engine::SceneRegistry::Register(std::string(name), builder);
+}
+
+}  // namespace
+
+void GameScenes::Register() {
+  isle::Register(Start, &BuildStart);
+  isle::Register(LanguageSelect, &BuildLanguageSelect);
+  isle::Register(Welcome, &BuildWelcome);
+  isle::Register(Game, &BuildGame);
+  isle::Register(Loading, &BuildLoading);
+  isle::Register(SplashKorvel, &BuildSplash);
+}
+
+}  // namespace isle

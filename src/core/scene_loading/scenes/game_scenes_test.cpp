@@ -1,0 +1,173 @@
+#include "src/core/scene_loading/scenes/game_scenes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/testing/log_capture.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
+#include "src/core/scene_loading/views/fade_group.h"
+#include "src/core/scene_loading/views/progress_bar_view.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/storage/storage_controller/storage_controller.h"
+
+namespace isle {
+namespace {
+
+using engine::LogLevel;
+using engine::testing::LogCapture;
+using ::testing::ElementsAre;
+
+std::vector<std::string> LoadedScenes() {
+  std::vector<std::string> names;
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) names.push_back(engine::SceneManager::GetSceneAt(i).name());
+  return names;
+}
+
+template <class T>
+T* FindInScene(std::string_view sceneName) {
+  engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
+  if (!scene.IsValid()) return nullptr;
+  for (engine::GameObject* root : scene.GetRootGameObjects()) {
+    if (T* found = root->GetComponentInChildren<T>(true)) return found;
+  }
+  return nullptr;
+}
+
+// What the loading screen of a scene change showed, frame by frame.
+struct Watch {
+  std::vector<float> bar;
+  std::vector<std::string> loaderScenes;
+};
+
+class GameStartTest : public ::testing::Test {
+ public:
+  GameStartTest() { GameScenes::Register(); }
+
+  Watch StepUntilIdle(std::string_view loaderScene, int maxFrames = 400) {
+    Watch watch;
+    for (int i = 0; i < maxFrames; ++i) {
+      loop.Step(1.0 / 30);
+      if (auto* bar = FindInScene<ProgressBarView>(loaderScene)) {
+        watch.bar.push_back(bar->value());
+        if (watch.loaderScenes.empty()) watch.loaderScenes.emplace_back(loaderScene);
+      }
+      if (i > 2 && !Loader::IsLoading() && !engine::SceneManager::GetSceneByName(loaderScene).IsValid()) break;
+    }
+    return watch;
+  }
+
+  testing::RecordedServices services;
+  engine::Loop loop;
+};
+
+TEST_F(GameStartTest, FreshInstallShowsOnlyTheLanguageSelection) {
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  for (int i = 0; i < 10; ++i) loop.Step(1.0 / 30);
+  EXPECT_THAT(LoadedScenes(), ElementsAre("LanguageSelect"));
+  EXPECT_FALSE(Loader::IsLoading());
+  EXPECT_EQ(Loader::LastSceneRequest(), nullptr);
+}
+
+TEST_F(GameStartTest, WithASaveTheWelcomeSceneOpensBehindTheSplashWithItsModel) {
+  StorageController(StorageClock()).Save();
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  const Watch watch = StepUntilIdle(GameScenes::SplashKorvel);
+
+  EXPECT_THAT(watch.loaderScenes, ElementsAre("SplashKorvel"));
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Welcome"));
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Welcome");
+  ASSERT_FALSE(watch.bar.empty());
+  for (size_t i = 1; i < watch.bar.size(); ++i) EXPECT_LE(watch.bar[i - 1], watch.bar[i]) << "frame " << i;
+  EXPECT_EQ(watch.bar.back(), 1.0f);
+  // The model request's own steps fill the first 0.4 of the bar, a tenth of it per step.
+  EXPECT_THAT(watch.bar, ::testing::Contains(::testing::FloatNear(0.1f * Loader::SceneLoadingWeight, 1e-6f)));
+  EXPECT_THAT(watch.bar, ::testing::Contains(::testing::FloatNear(Loader::SceneLoadingWeight, 1e-6f)));
+
+  auto* request = dynamic_cast<WelcomeSceneRequest*>(Loader::LastSceneRequest().get());
+  ASSERT_NE(request, nullptr);
+  ASSERT_NE(request->GetModel(), nullptr);
+  auto* bootstrapper = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome);
+  ASSERT_NE(bootstrapper, nullptr);
+  EXPECT_EQ(bootstrapper->GetModel(), request->GetModel());
+  bootstrapper->GetModel()->Release();
+}
+
+TEST_F(GameStartTest, GameSceneFadesThroughTheLoadingScreen) {
+  engine::SceneManager::LoadScene(GameScenes::LanguageSelect);
+  loop.Step(1.0 / 30);
+  LogCapture log;
+  Loader::LoadScene(std::make_shared<GameSceneRequest>(nullptr));
+  std::vector<float> screen;
+  std::vector<float> overlay;
+  for (int i = 0; i < 200 && (Loader::IsLoading() || i < 3); ++i) {
+    loop.Step(0.05);
+    engine::Scene loading = engine::SceneManager::GetSceneByName(GameScenes::Loading);
+    if (!loading.IsValid()) continue;
+    for (engine::GameObject* root : loading.GetRootGameObjects()) {
+      if (root->name() == "Loading Screen") screen.push_back(root->GetComponent<FadeGroup>()->alpha());
+      if (root->name() == "Cross Fade") overlay.push_back(root->GetComponent<FadeGroup>()->alpha());
+    }
+  }
+  loop.Step(0.05);
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Game"));
+  // The overlay rises over the old scene, the screen appears under it, the overlay goes, and at the
+  // end the screen fades from the new scene.
+  ASSERT_FALSE(overlay.empty());
+  EXPECT_EQ(*std::max_element(overlay.begin(), overlay.end()), 1.0f);
+  EXPECT_EQ(overlay.back(), 0.0f);
+  EXPECT_EQ(screen.front(), 0.0f);
+  EXPECT_EQ(*std::max_element(screen.begin(), screen.end()), 1.0f);
+  EXPECT_EQ(screen.back(), 0.0f);
+  // The request carried no model, so the game scene's bootstrapper has none to take.
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene was not loaded using Scene Loader!"));
+}
+
+struct DirectCase {
+  std::string_view scene;
+};
+
+class DirectLoadTest : public GameStartTest, public ::testing::WithParamInterface<DirectCase> {};
+
+TEST_P(DirectLoadTest, BootstrapperReachedWithoutASceneRequestSaysSo) {
+  LogCapture log;
+  engine::SceneManager::LoadScene(GetParam().scene);
+  loop.Step(1.0 / 30);
+  loop.Step(1.0 / 30);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene was not loaded using Scene Loader!"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, DirectLoadTest,
+                         ::testing::Values(DirectCase{GameScenes::Game}, DirectCase{GameScenes::Welcome}));
+
+struct RequestCase {
+  std::shared_ptr<SceneRequest> request;
+  const char* scene;
+  const char* loader;
+};
+
+class RequestKindTest : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(RequestKindTest, NamesItsSceneAndLoaderScene) {
+  EXPECT_EQ(GetParam().request->SceneName(), GetParam().scene);
+  EXPECT_EQ(GetParam().request->LoaderSceneName(), GetParam().loader);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RequestKindTest,
+    ::testing::Values(RequestCase{std::make_shared<GameSceneRequest>(nullptr), "Game", "Loading"},
+                      RequestCase{std::make_shared<WelcomeSceneRequest>(nullptr), "Welcome", "SplashKorvel"},
+                      RequestCase{std::make_shared<SessionRestartSceneRequest>(nullptr), "Welcome", "SplashKorvel"}));
+
+}  // namespace
+}  // namespace isle

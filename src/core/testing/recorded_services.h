@@ -1,0 +1,56 @@
+// Fresh stand-in SDKs whose calls a test reads, a data folder of its own, and the process-wide
+// state of the start-up code put back to a fresh process's, for one test.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/application.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/testing/temp_folder.h"
+#include "sdk/analytics/analytics_sdk.h"
+#include "sdk/attribution/attribution_sdk.h"
+#include "sdk/crash_reporter/crash_reporter_sdk.h"
+#include "sdk/native/native_bindings_sdk.h"
+#include "src/adsanalytics/analytics/user_properties.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/foundations/scheduling/action_invoker.h"
+
+namespace isle::testing {
+
+class RecordedServices {
+ public:
+  RecordedServices() {
+    engine::Application::SetPersistentDataPath(dataFolder.path());
+    engine::PlayerPrefs::ReloadForTests();
+    sdk::AnalyticsSdk::Set(analytics);
+    sdk::AttributionSdk::Set(attribution);
+    sdk::CrashReporterSdk::Set(crashReporter);
+    sdk::NativeBindingsSdk::Set(nativeBindings);
+    UserProperties::ResetForTests();
+    PluginBreadcrumbs::ClearForTests();
+    ActionInvoker::ResetForTests();
+    Loader::ResetForTests();
+  }
+  ~RecordedServices() {
+    Loader::ResetForTests();
+    ActionInvoker::ResetForTests();
+    sdk::AnalyticsSdk::Set(nullptr);
+    sdk::AttributionSdk::Set(nullptr);
+    sdk::CrashReporterSdk::Set(nullptr);
+    sdk::NativeBindingsSdk::Set(nullptr);
+    engine::PlayerPrefs::ReloadForTests();
+    engine::Application::SetPersistentDataPath({});
+  }
+  RecordedServices(const RecordedServices&) = delete;
+  RecordedServices& operator=(const RecordedServices&) = delete;
+
+  engine::testing::TempFolder dataFolder;
+  std::shared_ptr<sdk::RecordingAnalyticsSdk> analytics = std::make_shared<sdk::RecordingAnalyticsSdk>();
+  std::shared_ptr<sdk::RecordingAttributionSdk> attribution = std::make_shared<sdk::RecordingAttributionSdk>();
+  std::shared_ptr<sdk::RecordingCrashReporterSdk> crashReporter = std::make_shared<sdk::RecordingCrashReporterSdk>();
+  std::shared_ptr<sdk::RecordingNativeBindingsSdk> nativeBindings =
+      std::make_shared<sdk::RecordingNativeBindingsSdk>();
+};
+
+}  // namespace isle::testing

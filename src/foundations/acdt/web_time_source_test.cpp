@@ -1,0 +1,217 @@
+#include "src/foundations/acdt/web_time_source.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/testing/log_capture.h"
+#include "engine/core/testing/temp_folder.h"
+#include "engine/net/testing/throwaway_certificate.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/foundations/acdt/progress_file.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+
+namespace isle {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::LogLevel;
+using engine::testing::LogCapture;
+using engine::testing::TempFolder;
+using engine::testing::ThrowawayCertificate;
+
+// An https server on a free loopback port that answers "/time.html" with the Date it is given.
+class LoopbackTimeServer {
+ public:
+  LoopbackTimeServer(const ThrowawayCertificate& certificate, int status, std::optional<std::string> date)
+      : server(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+    server.Get("/time.html", [this, status, date](const httplib::Request& request, httplib::Response& response) {
+      methods.push_back(request.method);
+      response.status = status;
+      if (date) response.set_header("Date", *date);
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~LoopbackTimeServer() {
+    server.stop();
+    thread.join();
+  }
+  std::string Address() const { return "https://127.0.0.1:" + std::to_string(port) + "/"; }
+
+  httplib::SSLServer server;
+  int port = 0;
+  std::vector<std::string> methods;  // read once the request is done
+  std::thread thread;
+};
+
+// The real web source, with a way to see when its request is over.
+class WatchedSource : public ITimeSource {
+ public:
+  explicit WatchedSource(std::shared_ptr<ITimeSource> inner) : _inner(std::move(inner)) {}
+  std::unique_ptr<ITimeRequest> SendTimeRequest() override {
+    ++sent;
+    std::unique_ptr<ITimeRequest> request = _inner->SendTimeRequest();
+    if (request == nullptr) {
+      done = true;
+      return nullptr;
+    }
+    return std::make_unique<Watched>(std::move(request), done);
+  }
+  int sent = 0;
+  bool done = false;
+
+ private:
+  class Watched : public ITimeRequest {
+   public:
+    Watched(std::unique_ptr<ITimeRequest> inner, bool& done) : _inner(std::move(inner)), _done(done) {}
+    bool isDone() const override { return _done = _inner->isDone(); }
+    bool succeeded() const override { return _inner->succeeded(); }
+    std::optional<std::string> dateHeader() const override { return _inner->dateHeader(); }
+
+   private:
+    std::unique_ptr<ITimeRequest> _inner;
+    bool& _done;
+  };
+  std::shared_ptr<ITimeSource> _inner;
+};
+
+class TrustedClockOverHttps : public ::testing::Test {
+ protected:
+  TrustedClockOverHttps() : certificate(folder.path(), "server"), stranger(folder.path(), "stranger") {
+    engine::Application::SetPersistentDataPath(folder.path());
+    handle = AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Add(
+        [this](TimestampSource source) { confirmed.emplace_back(source, AntiCheatDateTime::UtcNow()); });
+  }
+  ~TrustedClockOverHttps() override {
+    AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Remove(handle);
+    AntiCheatDateTime::ResetForTests();
+    AntiCheatDateTime::Configure({});
+    engine::Application::SetPersistentDataPath({});
+  }
+
+  // Starts the clock for the first time on the fake device against the address, trusting the given
+  // authority, and runs the loop in real time until its request is over.
+  void StartAndAwait(const std::string& address, const std::string& trusted) {
+    std::filesystem::remove(folder / "progress.dat");
+    confirmed.clear();
+    AntiCheatDateTimeSettings settings;
+    settings.ServerAddress = address;
+    settings.CertificateAuthorityFile = trusted;
+    AntiCheatDateTime::Configure(settings);
+    source = std::make_shared<WatchedSource>(std::make_shared<WebTimeSource>(settings));
+    AntiCheatDateTime::Dependencies dependencies = testing::FakeDependencies(device, source, nullptr);
+    AntiCheatDateTime::ResetForTests(std::move(dependencies));
+    AntiCheatDateTime::UtcNow();
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!source->done && std::chrono::steady_clock::now() < deadline) {
+      loop.Step(0.005);
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(source->done);
+    loop.Step(0.005);  // the routine reads the finished request
+  }
+
+  TempFolder folder;
+  ThrowawayCertificate certificate;
+  ThrowawayCertificate stranger;
+  engine::Loop loop;
+  std::shared_ptr<testing::FakeDevice> device = std::make_shared<testing::FakeDevice>();
+  std::shared_ptr<WatchedSource> source;
+  engine::EventHandle handle = 0;
+  std::vector<std::pair<TimestampSource, DateTime>> confirmed;  // with UtcNow at that moment
+};
+
+TEST_F(TrustedClockOverHttps, ALoopbackServersDateIsConfirmedAndKeptInProgressDat) {
+  LoopbackTimeServer server(certificate, 200, "Wed, 01 May 2024 08:12:31 GMT");
+  StartAndAwait(server.Address(), certificate.certificateFile);
+
+  const DateTime served(2024, 5, 1, 8, 12, 31, DateTimeKind::Utc);
+  ASSERT_EQ(confirmed.size(), 2u);
+  EXPECT_EQ(confirmed[0].first, TimestampSource::Guess);
+  EXPECT_EQ(confirmed[1], std::make_pair(TimestampSource::Server, served));
+  EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Server);
+  EXPECT_EQ(server.methods, std::vector<std::string>{"HEAD"});
+
+  SaveFile file = SaveFile::TryLoad(folder / "progress.dat");
+  ASSERT_EQ(file.Error(), SaveError::None);
+  const SaveObject& root = *file.Root();
+  EXPECT_EQ(root.Get<DateTime>(ProgressFile::LastConfirmedDateTimeKey, DateTime::MinValue), served);
+  EXPECT_EQ(root.Get<DateTime>(ProgressFile::LastConfirmedSystemDateTimeKey, DateTime::MinValue), device->clock);
+  EXPECT_EQ(root.Get<std::int64_t>(ProgressFile::LastConfirmedDeviceUptimeKey, -1), device->timeSinceBoot);
+  EXPECT_GE(root.Get<float>(ProgressFile::LastConfirmedPlayTimeKey, -1), 0);
+
+  // A new process reads it back and goes on from the server's time by the time since boot.
+  AntiCheatDateTime::ResetForTests(testing::FakeDependencies(device, std::make_shared<testing::FakeTimeServer>(),
+                                                             std::make_shared<ProgressFile>(folder / "progress.dat")));
+  device->Pass(30);
+  EXPECT_EQ(AntiCheatDateTime::UtcNow(), served.AddSeconds(30));
+}
+
+TEST_F(TrustedClockOverHttps, AnUntrustedUnreachableOrLyingLoopbackServerLeavesTheLastGoodBase) {
+  struct Case {
+    const char* name;
+    const ThrowawayCertificate* served;
+    bool trustServed;
+    int status;
+    std::optional<std::string> date;
+    bool plainHttp;
+    bool closedPort;
+  };
+  const Case cases[] = {
+      {"not trusted", &stranger, false, 200, "Wed, 01 May 2024 08:12:31 GMT", false, false},
+      {"error status", &certificate, true, 503, "Wed, 01 May 2024 08:12:31 GMT", false, false},
+      {"unreadable date", &certificate, true, 200, "soon", false, false},
+      {"plain http", &certificate, true, 200, "Wed, 01 May 2024 08:12:31 GMT", true, false},
+      {"unreachable", &certificate, true, 200, "Wed, 01 May 2024 08:12:31 GMT", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string address;
+    {
+      LoopbackTimeServer server(*c.served, c.status, c.date);
+      address = server.Address();
+      if (c.plainHttp) address.replace(0, 5, "http");
+      if (!c.closedPort) {
+        StartAndAwait(address,
+                      c.trustServed ? c.served->certificateFile.string() : certificate.certificateFile.string());
+      }
+    }
+    if (c.closedPort) StartAndAwait(address, certificate.certificateFile);
+    EXPECT_EQ(source->sent, 1);
+    ASSERT_EQ(confirmed.size(), 1u);
+    EXPECT_EQ(confirmed[0], std::make_pair(TimestampSource::Guess, device->clock));
+    // Still the device clock's time at start, run on by the play time since.
+    const DateTime expected = device->clock.AddSeconds(AntiCheatDateTime::CurrentPlayTime());
+    EXPECT_LE(std::abs((AntiCheatDateTime::UtcNow() - expected).Ticks()), 1);
+  }
+}
+
+TEST(WebTimeSource, AsksOnlyHttpsAddresses) {
+  EXPECT_EQ(WebTimeSource::TimeUrl("https://pinewick.lumo.example"), "https://pinewick.lumo.example/time.html");
+  EXPECT_EQ(WebTimeSource::TimeUrl("HTTPS://host:8443//"), "HTTPS://host:8443/time.html");
+  EXPECT_EQ(WebTimeSource::TimeUrl("http://pinewick.lumo.example"), std::nullopt);
+  EXPECT_EQ(WebTimeSource::TimeUrl("https://"), std::nullopt);
+  EXPECT_EQ(WebTimeSource::TimeUrl(""), std::nullopt);
+
+  AntiCheatDateTimeSettings settings;
+  settings.ServerAddress = "http://pinewick.lumo.example";
+  LogCapture log;
+  EXPECT_EQ(WebTimeSource(settings).SendTimeRequest(), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "[AntiCheatDateTime] The time server's address must be https"));
+}
+
+}  // namespace
+}  // namespace isle

@@ -1,0 +1,40 @@
+// The four isometric compass directions as flags, and sets of them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace isle {
+
+enum class Direction : std::int32_t {
+  None = 0,
+  NE = 1,
+  SE = 2,
+  SW = 4,
+  NW = 8,
+  NE_SE = 3,
+  NE_SW = 5,
+  NE_NW = 9,
+  SE_SW = 6,
+  SE_NW = 10,
+  SW_NW = 12,
+  NE_SE_SW = 7,
+  NE_SE_NW = 11,
+  NE_SW_NW = 13,
+  SE_SW_NW = 14,
+  NE_SE_SW_NW = 15,
+  All = -1,
+};
+
+constexpr Direction operator|(Direction a, Direction b) {
+  return static_cast<Direction>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+constexpr Direction operator&(Direction a, Direction b) {
+  return static_cast<Direction>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+}
+constexpr Direction& operator|=(Direction& a, Direction b) { return a = a | b; }
+
+// The member's name ("NE_SE"), or the number for a value no member names.
+std::string ToString(Direction direction);
+
+}  // namespace isle

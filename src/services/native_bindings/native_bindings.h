@@ -1,0 +1,21 @@
+// The game's view of the native bridge: device identifiers and the install referrer, each of which
+// may be empty.
+#pragma once
+
+#include <string>
+
+namespace isle {
+
+class NativeBindings {
+ public:
+  // Starts the native side (reads the device's identifiers) once at launch.
+  static void Initialize();
+
+  static std::string Referrer();
+  static std::string DeviceUUID();
+  static std::string UniqueID();
+  static std::string AdvertisingID();
+  static std::string VendorID();
+};
+
+}  // namespace isle
