@@ -37,10 +37,26 @@ std::string WithFixedTiles(const std::string& lines) {
 
 std::string Building(const std::string& key, const std::string& type, const std::string& availability,
                      const std::string& extra = "") {
-  std::string text = key + ".type = " + type + "\n" + key + ".blocksX = 2\n" + key + ".blocksY = 2\n" + key +
-                     ".surface = Grass\n" + key + ".rarity = Common\n" + key + ".constructionXP = 5\n";
+  std::string text = key + ".type = " + type + "\n";
+  for (const char* line : {"blocksX = 2", "blocksY = 2", "surface = Grass", "rarity = Common", "constructionXP = 5",
+                           "constructionDurationSeconds = 60", "constructionCranes = 1", "demolishDurationSeconds = 30",
+                           "demolishCranes = 0", "stringReference = building_name", "upgradeCranes = 1",
+                           "tags = [test]", "hasStoep = true"}) {
+    text += key + "." + line + "\n";
+  }
   if (!availability.empty()) text += key + ".availability = " + availability + "\n";
-  if (type == "commercial") text += key + ".profitCurrencyType = Cash\n";
+  std::vector<const char*> kindLines;
+  if (type == "commercial") {
+    kindLines = {"conversionMultiplier = 1", "profitXP = 2", "profitCurrencyType = Cash", "profitPerLevel = [10]",
+                 "profitDurationSeconds = 60", "jobs = [4]"};
+  } else if (type == "community" || type == "decoration") {
+    kindLines = {"happiness = [5]"};
+  } else if (type == "landmark") {
+    kindLines = {"boostPercentage = [10]", "boostTiles = [3]"};
+  } else if (type == "residential") {
+    kindLines = {"people = [4]"};
+  }
+  for (const char* line : kindLines) text += key + "." + line + "\n";
   return text + extra;
 }
 
@@ -66,7 +82,8 @@ std::vector<std::string> Keys(const std::vector<const T*>& items) {
 TEST(BuildingPropertiesList, GridTileOrder) {
   const Catalogue catalogue(WithFixedTiles(
       Building("houseA", "residential", "Shop") + "portalA.type = portalBuilding\nportalA.blocksX = 1\n"
-      "portalA.blocksY = 1\nportalA.surface = Beach\n" +
+      "portalA.blocksY = 1\nportalA.surface = Beach\nportalA.fromIsland = IslandA\nportalA.toIsland = IslandB\n"
+      "portalA.isMainBuilding = true\nportalA.stringReference = portal_a\n" +
       Building("shopA", "commercial", "Shop") + Building("fountain", "decoration", "Shop") +
       "oak.type = scenery\noak.blocksX = 1\noak.blocksY = 1\noak.surface = Grass\noak.weight = 2\n" +
       Building("tower", "landmark", "Shop") + Building("houseB", "residential", "Chest") +
@@ -129,6 +146,12 @@ TEST(BuildingPropertiesList, EqualBaseKeysAnswerByList) {
            {"blocksX", "1"}, {"blocksY", "1"}, {"surface", "Grass"}, {"rarity", "Common"}, {"weight", "1"}}) {
     house.AddProperty(key, value);
     scenery.AddProperty(key, value);
+  }
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+           {"constructionDurationSeconds", "1"}, {"constructionCranes", "0"}, {"demolishDurationSeconds", "1"},
+           {"demolishCranes", "0"}, {"stringReference", "twin"}, {"upgradeCranes", "0"}, {"tags", "[]"},
+           {"hasStoep", "false"}, {"people", "[1]"}}) {
+    house.AddProperty(key, value);
   }
   house.AddProperty("type", "residential");
   scenery.AddProperty("type", "scenery");

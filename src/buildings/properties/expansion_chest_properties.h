@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ namespace isle {
 
 class BuildingProperties;
 class IPropertyDictionaryRoot;
+class Reward;
 template <class T>
 class IBuildingPropertiesListOf;
 
@@ -35,6 +37,12 @@ class ExpansionChestProperties final : public GridTileProperties, public IAutoPl
   // Each building as often as the chest gives it.
   const std::vector<const BuildingProperties*>& BuildingRewards() const { return _buildingRewards; }
   bool CanPreviewContent() const { return _canPreviewContent; }
+
+  // The currency type of a chest that gives exactly one currency and no building.
+  std::optional<CurrencyType> TryGetOnlyCurrencyType() const;
+  // Each currency drawn from its range, both ends included, with the engine's shared generator; all
+  // the buildings; no roads.
+  Reward GenerateRandomReward() const;
 
  private:
   isle::ExpansionChestType _expansionChestType;

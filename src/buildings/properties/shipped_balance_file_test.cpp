@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
+#include "src/buildings/dependencies/building_feature_flags_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/properties/building_properties_list_extensions.h"
 #include "src/buildings/properties/expansion_chest_properties.h"
@@ -35,13 +36,15 @@ struct ShippedBalance {
         xpSources(*loaded.root),
         featureFlags(*loaded.root),
         goldCostBuckets(*loaded.root, multipliers),
-        buildings(*loaded.root, xpSources, multipliers) {}
+        buildings(*loaded.root, xpSources, multipliers),
+        buildingFeatureFlags(static_cast<const IPropertyDictionaryRoot&>(*loaded.root)) {}
   LoadedProperties loaded;
   MultiplierProperties multipliers;
   BuildingXpSourcesProperties xpSources;
   FeatureFlagProperties featureFlags;
   GoldCostBucketsProperties goldCostBuckets;
   BuildingPropertiesList buildings;
+  BuildingFeatureFlagsProperties buildingFeatureFlags;
 };
 
 TEST(ShippedBalanceFile, LoadsWithoutAWarning) {
