@@ -8,6 +8,7 @@
 #include "src/grid/island/i_writable_island_state.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/island_setup.h"
+#include "src/grid/island/island_state.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/testing/setup_builder.h"
 
@@ -30,7 +31,7 @@ class GridIsland : public TBase {
  private:
   IslandSetup _setup;
   isle::IsometricGrid _grid;
-  IWritableIslandState _state;
+  isle::IslandState _state{StorageDictionary(), "TestIsland"};
 };
 
 using TestIsland = GridIsland<Island>;

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
-#include "src/buildings/model/i_building.h"
-#include "src/buildings/model/i_city_stat_buildings.h"
-#include "src/citylife/roads/i_road.h"
+#include "src/buildings/building/i_building.h"
+#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/citylife/roads/road.h"
 #include "src/grid/i_grid_object.h"
-#include "src/grid/island/i_island_setup_building.h"
 
 namespace isle {
 namespace {
+
+bool IsIslandSetupBuilding(const IGridObject& gridObject) {
+  return gridObject.Kind() == GridObjectKind::PortalBuilding ||
+         gridObject.Kind() == GridObjectKind::CurrenciesTraderBuilding;
+}
 
 template <typename T>
 void RemoveFirst(std::vector<T*>& items, T* item) {
@@ -22,9 +26,9 @@ void GridObjectCollection::AddGridObject(IGridObject& gridObject) {
   _gridObjects.push_back(&gridObject);
   if (auto* building = dynamic_cast<IBuilding*>(&gridObject)) {
     _buildings.push_back(building);
-  } else if (auto* special = dynamic_cast<IIslandSetupBuilding*>(&gridObject)) {
-    _specialBuildings.push_back(special);
-  } else if (dynamic_cast<IRoad*>(&gridObject) != nullptr) {
+  } else if (IsIslandSetupBuilding(gridObject)) {
+    _specialBuildings.push_back(&gridObject);
+  } else if (dynamic_cast<Road*>(&gridObject) != nullptr) {
     _roads.push_back(&gridObject);
   }
 }
@@ -33,9 +37,9 @@ void GridObjectCollection::RemoveGridObject(IGridObject& gridObject) {
   RemoveFirst(_gridObjects, &gridObject);
   if (auto* building = dynamic_cast<IBuilding*>(&gridObject)) {
     RemoveFirst(_buildings, building);
-  } else if (auto* special = dynamic_cast<IIslandSetupBuilding*>(&gridObject)) {
-    RemoveFirst(_specialBuildings, special);
-  } else if (dynamic_cast<IRoad*>(&gridObject) != nullptr) {
+  } else if (IsIslandSetupBuilding(gridObject)) {
+    RemoveFirst(_specialBuildings, &gridObject);
+  } else if (dynamic_cast<Road*>(&gridObject) != nullptr) {
     RemoveFirst(_roads, &gridObject);
   }
 }

@@ -1,5 +1,5 @@
-// The objects standing on one island, sorted into buildings, setup-placed buildings and roads, so
-// that counting and searching need no walk over the grid.
+// The objects standing on one island, sorted into buildings, the buildings that island setups place
+// (portals, the currencies trader) and roads, so that counting and searching need no walk over the grid.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@ namespace isle {
 
 class IBuilding;
 class IGridObject;
-class IIslandSetupBuilding;
 
 class IWriteOnlyGridObjectCollection {
  public:
@@ -104,7 +103,7 @@ class GridObjectCollection : public IWriteOnlyGridObjectCollection {
 
   std::vector<IGridObject*> _gridObjects;
   std::vector<IBuilding*> _buildings;
-  std::vector<IIslandSetupBuilding*> _specialBuildings;
+  std::vector<IGridObject*> _specialBuildings;
   std::vector<IGridObject*> _roads;
 };
 

@@ -2,28 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "src/citylife/roads/i_road.h"
-#include "src/grid/island/i_island_setup_building.h"
+#include "src/buildings/properties/road_properties.h"
+#include "src/citylife/roads/road.h"
 #include "src/grid/testing/fake_building.h"
 #include "src/grid/testing/fake_grid_object.h"
+#include "src/grid/testing/shipped_catalogue.h"
 
 namespace isle {
 namespace {
 
 using namespace isle::testing;
 
-class FakePortal : public FakeGridObject, public IIslandSetupBuilding {
-  using FakeGridObject::FakeGridObject;
-};
-class FakeRoad : public FakeGridObject, public IRoad {
-  using FakeGridObject::FakeGridObject;
-};
 
 TEST(GridObjectCollectionTest, EachObjectIsSortedIntoTheOneListOfItsKind) {
   FakeTileProperties tile("tile", {1, 1});
   FakeResidential house(tile, {1, 1}, "house", {});
-  FakePortal portal(tile, {2, 1}, "portal");
-  FakeRoad road(tile, {3, 1}, "road");
+  FakeGridObject portal(tile, {2, 1}, "portal", GridObjectKind::PortalBuilding);
+  const ShippedCatalogue catalogue;
+  Road road(StorageDictionary(),
+            GridTileInstanceData<RoadProperties>(catalogue.list.RoadProperties(), {3, 1}, GameContext::Default));
   FakeGridObject tree(tile, {4, 1}, "tree", GridObjectKind::Scenery);
   GridObjectCollection collection;
   for (IGridObject* object : std::initializer_list<IGridObject*>{&house, &portal, &road, &tree}) {
@@ -35,9 +32,9 @@ TEST(GridObjectCollectionTest, EachObjectIsSortedIntoTheOneListOfItsKind) {
   EXPECT_EQ(collection.Buildings()[0], &house);
   ASSERT_EQ(collection.Roads().size(), 1u);
   EXPECT_EQ(collection.Roads()[0], &road);
-  EXPECT_EQ(collection.FindSpecialBuilding<FakePortal>(), &portal);
-  EXPECT_EQ(collection.FindBuilding<FakePortal>(), nullptr);
-  EXPECT_EQ(collection.FindBuilding<FakeRoad>(), nullptr);
+  EXPECT_EQ(collection.FindSpecialBuilding<FakeGridObject>(), &portal);
+  EXPECT_EQ(collection.FindBuilding<FakeGridObject>(), nullptr);
+  EXPECT_EQ(collection.FindBuilding<Road>(), nullptr);
 
   collection.RemoveGridObject(road);
   collection.RemoveGridObject(road);  // not there any more: ignored

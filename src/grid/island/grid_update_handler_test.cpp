@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/buildings/model/i_building.h"
+#include "src/buildings/building/i_building.h"
 #include "src/grid/island/i_grid_object_neighbour.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/testing/fake_grid_object.h"
@@ -42,7 +42,10 @@ class Lamp : public FakeGridObject, public IGridObjectNeighbourObserver {
   Journal& _journal;
 };
 
-class House : public IBuilding, public IGridObjectNeighbourEffector, public IGridObjectNeighbourObserver {
+class House : public IGridObject,
+              public IStorable,
+              public IBuilding,
+              public IGridObjectNeighbourEffector, public IGridObjectNeighbourObserver {
  public:
   House(const IGridTileProperties& properties, GridIndex anchor, std::string id, Journal& journal)
       : _properties(properties), _anchor(anchor), _id(std::move(id)), _journal(journal) {}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "src/backend/visiting/i_visiting_convertable.h"
+#include "src/grid/island/i_writable_island_state.h"
 #include "src/gui/hud/i_city_stats.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
@@ -21,18 +22,6 @@ class IIslandState {
   virtual std::int32_t TotalHappiness() const = 0;
   virtual std::int32_t TotalPopulation() const = 0;
   virtual std::int32_t TotalEmployees() const = 0;
-};
-
-class IWritableIslandState {
- public:
-  virtual ~IWritableIslandState() = default;
-  virtual void AddPopulation(std::int32_t pop) = 0;
-  virtual void AddHousing(std::int32_t room) = 0;
-  virtual void AddHappiness(std::int32_t smiles) = 0;
-  virtual void AddEmployees(std::int32_t emp) = 0;
-  virtual void AddJobs(std::int32_t jobs) = 0;
-  virtual void CorrectIslandStatsIfNeeded(std::int32_t population, std::int32_t housing, std::int32_t happiness,
-                                          std::int32_t employees, std::int32_t jobs) = 0;
 };
 
 class IslandState : public IWritableIslandState,

@@ -5,14 +5,16 @@
 #include <string>
 #include <utility>
 
-#include "src/buildings/model/i_building.h"
-#include "src/buildings/model/i_city_stat_buildings.h"
+#include "src/buildings/building/i_building.h"
+#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/grid/i_grid_object.h"
+#include "src/storage/storage_dictionary/istorable.h"
 #include "src/buildings/properties/i_grid_tile_properties.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
 namespace isle::testing {
 
-class FakeBuilding : public IBuilding {
+class FakeBuilding : public IGridObject, public IStorable, public IBuilding {
  public:
   FakeBuilding(const IGridTileProperties& properties, GridIndex anchor, std::string id)
       : _properties(properties), _anchor(anchor), _id(std::move(id)) {}
