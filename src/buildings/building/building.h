@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "src/buildings/building/i_building.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/tiles/grid_tile.h"
@@ -11,7 +12,7 @@
 
 namespace isle {
 
-class Building : public GridTile<Island> {
+class Building : public GridTile<Island>, public IBuilding {
  public:
   static constexpr std::string_view BuildingObtainSourceKey = "BuildingObtainSource";
 
@@ -24,6 +25,9 @@ class Building : public GridTile<Island> {
   isle::BuildingObtainSource BuildingObtainSource() const { return _buildingObtainSource; }
 
   StorageDictionary Serialize() const override;
+
+  // The boost grid is not on the island yet, so the stored boost stands.
+  void UpdateBoostPercentage() override {}
 
  protected:
   // dependencies outlive the building.

@@ -1,40 +1,81 @@
-// Islands for the buildings' tests: a grid from a drawn setup and nothing else. TestIsland is a
-// regular island; TestBaseIsland an island of another kind.
+// Islands for the buildings' tests: TestIsland is a regular island over a drawn setup with an empty
+// save, the services it needs and the shipped catalogue; TestBaseIsland an island of another kind.
 #pragma once
 
+#include <memory>
 #include <utility>
 
+#include "src/buildings/dependencies/building_dependencies.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/tiles/island_grid_tile_factory.h"
+#include "src/core/feature_flags/building_xp_sources_properties.h"
+#include "src/core/feature_flags/multiplier_properties.h"
+#include "src/core/game_state/game_state.h"
+#include "src/core/game_stats/game_stats.h"
+#include "src/core/testing/manual_clock.h"
+#include "src/core/testing/recording_facebook_events.h"
+#include "src/foundations/scheduling/routine_runner.h"
 #include "src/grid/island/base_island.h"
-#include "src/grid/island/i_writable_island_state.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/island_setup.h"
 #include "src/grid/island/island_state.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/testing/setup_builder.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/storage/properties/parsing/properties_file_parser.h"
+#include "src/storage/properties/property_dictionary/property_dictionary.h"
 
 namespace isle::testing {
 
-template <class TBase>
-class GridIsland : public TBase {
- public:
-  explicit GridIsland(IslandSetup setup) : _setup(std::move(setup)), _grid(_setup) {}
+// What a regular island stands on, built before it.
+struct TestIslandServices {
+  TestIslandServices()
+      : loaded(PropertiesFileParser::LoadProperties("Properties/raxo.objects.properties", nullptr)),
+        multipliers(*loaded.root),
+        xpSources(*loaded.root),
+        list(*loaded.root, xpSources, multipliers),
+        factory(buildingDependencies) {}
 
-  isle::IslandId IslandId() const override { return _setup.IslandId; }
+  RoutineRunner runner{"GameRoutineRunner"};
+  ManualClock clock;
+  RecordingFacebookEvents facebook;
+  GameStats stats{StorageDictionary(), facebook, clock.Source()};
+  PopupManager popups;
+  GameState gameState{StorageDictionary(), popups, runner, stats, clock.Source()};
+  LoadedProperties loaded;
+  MultiplierProperties multipliers;
+  BuildingXpSourcesProperties xpSources;
+  BuildingPropertiesList list;
+  BuildingDependencies buildingDependencies{BuildingDependencies::Services{.BuildingPropertiesList = &list}};
+  IslandGridTileFactory factory;
+  IslandDependencies islandDependencies{factory, list, gameState};
+};
+
+class TestIsland : private TestIslandServices, public Island {
+ public:
+  explicit TestIsland(isle::IslandSetup setup = UniformSetup(8, 8))
+      : Island(StorageDictionary(), std::move(setup), IslandProperties{}, islandDependencies) {
+    InstantUnlock();
+  }
+  bool IsActive() const override { return active && Island::IsActive(); }
+
+  bool active = true;
+};
+
+class TestBaseIsland : public BaseIsland {
+ public:
+  explicit TestBaseIsland(isle::IslandSetup setup = UniformSetup(8, 8))
+      : BaseIsland(StorageDictionary(), std::move(setup)) {}
+
   isle::GameContext GameContext() const override { return isle::GameContext::Default; }
   IWritableIslandState& IslandState() override { return _state; }
-  isle::IsometricGrid& IsometricGrid() override { return _grid; }
-  const isle::IsometricGrid& IsometricGrid() const override { return _grid; }
   bool IsActive() const override { return active; }
+  bool IsIndexUnlocked(const GridIndex&) const override { return true; }
 
   bool active = true;
 
  private:
-  IslandSetup _setup;
-  isle::IsometricGrid _grid;
-  isle::IslandState _state{StorageDictionary(), "TestIsland"};
+  isle::IslandState _state{StorageDictionary(), "TestBaseIsland"};
 };
-
-using TestIsland = GridIsland<Island>;
-using TestBaseIsland = GridIsland<BaseIsland>;
 
 }  // namespace isle::testing

@@ -1,0 +1,64 @@
+#include "src/grid/island/base_island.h"
+
+#include <utility>
+
+namespace isle {
+
+BaseIsland::BaseIsland(StorageDictionary storage, isle::IslandSetup islandSetup)
+    : _storage(std::move(storage)),
+      _hasBeenOpened(_storage.Get<bool>(HasBeenOpenedKey, false)),
+      _islandSetup(std::move(islandSetup)),
+      _isometricGrid(_islandSetup),
+      _gridUpdateHandler(_isometricGrid) {
+  // The weather and the camera keep their branches; their models read them when they are built.
+  _storage.GetStorageDict(WeatherManagerKey);
+  _storage.GetStorageDict(CameraOperatorKey);
+  // Virtual calls reach the derived island only once it is built, which is when objects arrive.
+  _addedHandle = _isometricGrid.GridObjectAddedEvent.Add([this](IGridObject& object) { HandleAddeddGridObject(object); });
+  _removedHandle =
+      _isometricGrid.GridObjectRemovedEvent.Add([this](IGridObject& object) { HandleRemovedGridObject(object); });
+  _movedHandle = _isometricGrid.GridObjectMovedEvent.Add([this](IGridObject& object, GridArea from, GridArea to) {
+    _gridUpdateHandler.EnqueueMovedGridObject(object, from, to);
+  });
+}
+
+BaseIsland::~BaseIsland() {
+  _isometricGrid.GridObjectAddedEvent.Remove(_addedHandle);
+  _isometricGrid.GridObjectRemovedEvent.Remove(_removedHandle);
+  _isometricGrid.GridObjectMovedEvent.Remove(_movedHandle);
+}
+
+bool BaseIsland::IsAreaUnlocked(const GridArea& area) const {
+  for (const GridIndex index : area.Indices()) {
+    if (!IsIndexUnlocked(index)) return false;
+  }
+  return true;
+}
+
+bool BaseIsland::CanPlaceGridObject(const GridArea& area, SurfaceType surfaceType, bool ignoreBuildable,
+                                    const IGridObject* ignoreObject) const {
+  return IsAreaUnlocked(area) && _isometricGrid.CanPlaceGridObject(area, surfaceType, ignoreBuildable, ignoreObject);
+}
+
+void BaseIsland::HandleAddeddGridObject(IGridObject& gridObject) {
+  _gridObjectCollection.AddGridObject(gridObject);
+  _gridUpdateHandler.EnqueueAddedGridObject(gridObject);
+}
+
+void BaseIsland::HandleRemovedGridObject(IGridObject& gridObject) {
+  _gridObjectCollection.RemoveGridObject(gridObject);
+  _gridUpdateHandler.EnqueueRemovedGridObject(gridObject);
+}
+
+StorageDictionary BaseIsland::Serialize() const {
+  StorageDictionary storage = _storage;
+  Serialize(storage);
+  return storage;
+}
+
+void BaseIsland::Serialize(StorageDictionary& storage) const {
+  storage.Set(HasBeenOpenedKey, _hasBeenOpened);
+  storage.Set(IsometricGridKey, _isometricGrid.Serialize());
+}
+
+}  // namespace isle

@@ -1,0 +1,138 @@
+#include "src/grid/island/island.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/tiles/i_island_grid_object.h"
+#include "src/buildings/tiles/island_grid_tile_factory.h"
+#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
+
+namespace isle {
+
+bool IsUnlockable(IslandLockState lockState) {
+  return lockState == IslandLockState::Locked || lockState == IslandLockState::Unlocking ||
+         lockState == IslandLockState::WaitingToFinishUnlocking;
+}
+
+Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup, const IslandProperties& islandProperties,
+               const IslandDependencies& dependencies)
+    : BaseIsland(std::move(storage), std::move(islandSetup)),
+      _islandProperties(islandProperties),
+      _dependencies(dependencies),
+      _islandState(std::make_unique<GlobalizedIslandState>(Storage().GetStorageDict(IslandStateKey),
+                                                           dependencies.GameState, ToString(IslandId()))),
+      _lockState(Storage().GetEnum(LockStateKey, IslandLockState::Locked)) {
+  // Kept as they were until their models read them.
+  for (std::string_view key : {WalkerBalloonSpawnerKey, ExpansionsKey, SceneryManagerKey, IslandCinematicKey}) {
+    Storage().GetStorageDict(key);
+  }
+  {
+    GridUpdateHandler::BatchBuildScope batch = GridUpdateHandler().BatchBuild();
+    DeserializeGrid(Storage().GetStorageDict(IsometricGridKey));
+  }
+  TryCorrectIslandStats();
+}
+
+// The tiles go before the grid, which never reaches back to its objects when it is freed.
+Island::~Island() = default;
+
+bool Island::IsIndexUnlocked(const GridIndex& /*index*/) const { return true; }
+
+void Island::InstantUnlock() {
+  if (_lockState == IslandLockState::Unlocked) return;
+  SetLockState(IslandLockState::Unlocked);
+  _islandState->AddHappiness(_islandProperties.BaseHappiness);
+}
+
+void Island::SetLockState(IslandLockState lockState) {
+  if (lockState == _lockState) return;
+  _lockState = lockState;
+  LockStateChangedEvent.Fire(IslandId(), _lockState);
+}
+
+bool Island::AddGridTile(std::unique_ptr<IIslandGridObject> tile) {
+  _releasedTiles.clear();
+  IIslandGridObject& placed = *tile;
+  _tiles.emplace(&placed, std::move(tile));
+  placed.AddToIsland(this);
+  if (IsometricGrid().ContainsGridObject(placed)) return true;
+  _tiles.erase(&placed);
+  return false;
+}
+
+void Island::DeserializeGrid(StorageDictionary gridStorage) {
+  std::vector<std::string> keys;
+  for (const auto& entry : gridStorage.InternalDictionary()) keys.push_back(entry.first);
+  for (const std::string& key : keys) {
+    std::optional<StorageDictionary> entry;
+    std::string reason;
+    try {
+      entry = gridStorage.TryGetStorageDict(key);
+      if (!entry) {
+        engine::Log::ErrorFormat("[{0}] Grid entry {1} is no dictionary and is dropped.", IslandId(), key);
+        continue;
+      }
+      const std::string baseKey = entry->Get<std::string>(IsometricGrid::BaseKeyKey, std::string());
+      const IGridTileProperties* properties = _dependencies.BuildingPropertiesList.GetGridTileProperties(baseKey);
+      if (properties == nullptr) {
+        reason = "unknown base key '" + baseKey + "'";
+      } else {
+        std::unique_ptr<IIslandGridObject> tile = _dependencies.GridTileFactory.TryDeserializeGridTile(
+            entry->GetStorageDict(IsometricGrid::GridTileKey), properties,
+            GetGridIndex(*entry, IsometricGrid::GridTileIndexKey), BuildingObtainSource::Unknown);
+        if (tile == nullptr) {
+          reason = "no tile of '" + baseKey + "'";
+        } else if (!AddGridTile(std::move(tile))) {
+          reason = "the grid refused '" + baseKey + "'";
+        }
+      }
+    } catch (const std::exception& error) {
+      reason = error.what();
+    }
+    if (reason.empty() || !entry) continue;
+    // A balance change or a changed setup must not cost the player a building: the entry waits,
+    // untouched, for a version that can place it again.
+    engine::Log::ErrorFormat("[{0}] Grid entry {1} could not be rebuilt ({2}); it is kept unchanged in the save.",
+                             IslandId(), key, reason);
+    _keptGridEntries.push_back({key, *entry});
+  }
+}
+
+void Island::TryCorrectIslandStats() {
+  const std::int32_t baseHappiness = _lockState == IslandLockState::Unlocked ? _islandProperties.BaseHappiness : 0;
+  const IslandStats stats = GridObjectCollection().CalculateIslandStats(baseHappiness);
+  _islandState->CorrectIslandStatsIfNeeded(stats.population, stats.housing, stats.happiness, stats.employees,
+                                           stats.jobs);
+}
+
+void Island::HandleAddeddGridObject(IGridObject& gridObject) {
+  BaseIsland::HandleAddeddGridObject(gridObject);
+  if (auto* building = dynamic_cast<Building*>(&gridObject)) BuildingAddedEvent.Fire(*building, IslandId());
+}
+
+void Island::HandleRemovedGridObject(IGridObject& gridObject) {
+  BaseIsland::HandleRemovedGridObject(gridObject);
+  if (auto* building = dynamic_cast<Building*>(&gridObject)) BuildingRemovedEvent.Fire(*building, IslandId());
+  if (auto owned = _tiles.find(&gridObject); owned != _tiles.end()) {
+    _releasedTiles.push_back(std::move(owned->second));
+    _tiles.erase(owned);
+  }
+}
+
+void Island::Serialize(StorageDictionary& storage) const {
+  BaseIsland::Serialize(storage);
+  StorageDictionary grid = storage.GetStorageDict(IsometricGridKey);
+  for (const KeptGridEntry& kept : _keptGridEntries) {
+    // The key only names the entry; its "Index" says where it stands.
+    std::string key = kept.key;
+    while (grid.Contains(key)) key += "'";
+    grid.Set(key, kept.entry);
+  }
+  storage.Set(IslandStateKey, _islandState->Serialize());
+  storage.SetEnum(LockStateKey, _lockState);
+}
+
+}  // namespace isle

@@ -1,0 +1,180 @@
+#include "src/grid/island/island.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/testing/log_capture.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/properties/road_properties.h"
+#include "src/core/game_state/game_state.h"
+#include "src/core/game_stats/game_stats.h"
+#include "src/core/testing/manual_clock.h"
+#include "src/core/testing/recording_facebook_events.h"
+#include "src/foundations/scheduling/routine_runner.h"
+#include "src/grid/testing/setup_builder.h"
+#include "src/grid/testing/shipped_catalogue.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
+#include "src/storage/tagged_value/tagged_value_text.h"
+
+namespace isle {
+namespace {
+
+using engine::LogLevel;
+using engine::testing::LogCapture;
+
+class IslandTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Island> Load(StorageDictionary storage) {
+    return std::make_unique<Island>(std::move(storage), testing::UniformSetup(20, 20, 'G', IslandId::IslandA),
+                                    IslandProperties{.BaseHappiness = 25}, dependencies);
+  }
+  std::unique_ptr<IIslandGridObject> Tile(const IGridTileProperties& properties, GridIndex index) const {
+    return catalogue.factory.DeserializeGridTile(StorageDictionary(), &properties, index, BuildingObtainSource::ShopCash);
+  }
+  static std::vector<std::string> Keys(const StorageDictionary& storage) {
+    std::vector<std::string> keys;
+    for (const auto& entry : storage.InternalDictionary()) keys.push_back(entry.first);
+    return keys;
+  }
+
+  RoutineRunner runner{"GameRoutineRunner"};
+  testing::ManualClock clock;
+  testing::RecordingFacebookEvents facebook;
+  GameStats stats{StorageDictionary(), facebook, clock.Source()};
+  PopupManager popups;
+  GameState gameState{StorageDictionary(), popups, runner, stats, clock.Source()};
+  testing::ShippedCatalogue catalogue;
+  IslandDependencies dependencies{catalogue.factory, catalogue.list, gameState};
+};
+
+TEST_F(IslandTest, TheSaveBranchHoldsTheIslandsKeysAndReadsBackToTheSameTown) {
+  StorageDictionary saved;
+  std::vector<std::string> identifiers;
+  {
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    EXPECT_EQ(island->LockState(), IslandLockState::Locked);
+    EXPECT_FALSE(island->HasBeenOpened());
+    island->InstantUnlock();
+    island->OpenIsland();
+    int added = 0;
+    island->BuildingAddedEvent.Add([&](Building&, IslandId id) {
+      ++added;
+      EXPECT_EQ(id, IslandId::IslandA);
+    });
+    ASSERT_TRUE(island->AddGridTile(Tile(catalogue.FirstOfType("residential"), {3, 3})));
+    ASSERT_TRUE(island->AddGridTile(Tile(catalogue.FirstOfType("commercial"), {8, 3})));
+    ASSERT_TRUE(island->AddGridTile(Tile(catalogue.list.RoadProperties(), {4, 5})));
+    EXPECT_EQ(added, 2);
+    EXPECT_EQ(island->GridObjectCollection().Buildings().size(), 2u);
+    EXPECT_EQ(island->GridObjectCollection().Roads().size(), 1u);
+    for (IGridObject* object : island->GridObjectCollection().GridObjects()) {
+      identifiers.push_back(object->UniqueIdentifier());
+    }
+    saved = island->Serialize();
+  }
+  for (std::string_view key : {"HasBeenOpened", "IsometricGrid", "WeatherManager", "CameraOperator",
+                               "WalkerBalloonSpawner", "IslandState", "Expansions", "SceneryManager",
+                               "IslandCinematic", "LockState"}) {
+    EXPECT_TRUE(saved.Contains(key)) << key;
+  }
+  EXPECT_EQ(saved.Get<std::int32_t>("LockState", -5), 2);
+  EXPECT_EQ(saved.GetStorageDict("IslandState").Get<std::int32_t>("Happiness", 0), 25);
+
+  LogCapture log;
+  std::unique_ptr<Island> restored = Load(saved);
+  EXPECT_FALSE(log.Any(LogLevel::Error));
+  EXPECT_EQ(restored->LockState(), IslandLockState::Unlocked);
+  EXPECT_TRUE(restored->HasBeenOpened());
+  std::vector<std::string> restoredIdentifiers;
+  for (IGridObject* object : restored->GridObjectCollection().GridObjects()) {
+    restoredIdentifiers.push_back(object->UniqueIdentifier());
+  }
+  EXPECT_EQ(restoredIdentifiers, identifiers);
+  EXPECT_EQ(DictToString(restored->Serialize()), DictToString(saved));
+}
+
+// Entries no version of the game can place now: a base key gone from the balance data, and an
+// anchor that the grid refuses.
+TEST_F(IslandTest, AnEntryThatCannotBeRebuiltIsLoggedOnceAndWrittenBackUnchanged) {
+  StorageDictionary saved;
+  {
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    island->InstantUnlock();
+    ASSERT_TRUE(island->AddGridTile(Tile(catalogue.FirstOfType("residential"), {3, 3})));
+    saved = island->Serialize();
+  }
+  StorageDictionary grid = saved.GetStorageDict("IsometricGrid");
+  StorageDictionary retired = grid.GetStorageDict("(9,9)");
+  retired.Set("PrefabName", "retiredMonument");
+  retired.Set("Index", GridIndex(9, 9));
+  retired.GetStorageDict("GridTile").Set("UniqueIdentifier", "kept-1");
+  retired.GetStorageDict("GridTile").Set("level", 7);
+  StorageDictionary outside = grid.GetStorageDict("(3,3)'");
+  outside.Set("PrefabName", catalogue.FirstOfType("residential").BaseKey());
+  outside.Set("Index", GridIndex(40, 40));
+  outside.GetStorageDict("GridTile").Set("UniqueIdentifier", "kept-2");
+  const std::string retiredText = DictToString(retired);
+  const std::string outsideText = DictToString(outside);
+
+  std::unique_ptr<Island> loaded;
+  {
+    LogCapture log;
+    loaded = Load(saved);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Grid entry (9,9) could not be rebuilt (unknown base key 'retiredMonument')"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Grid entry (3,3)' could not be rebuilt"));
+  }
+  EXPECT_EQ(loaded->GridObjectCollection().GridObjects().size(), 1u);
+
+  for (int round = 0; round < 2; ++round) {
+    LogCapture log;
+    const StorageDictionary again = loaded->Serialize();
+    EXPECT_FALSE(log.Any(LogLevel::Error));
+    const StorageDictionary written = *again.TryGetStorageDict("IsometricGrid");
+    ASSERT_EQ(Keys(written).size(), 3u);
+    EXPECT_EQ(DictToString(*written.TryGetStorageDict("(9,9)")), retiredText);
+    EXPECT_EQ(DictToString(*written.TryGetStorageDict("(3,3)'")), outsideText);
+    loaded = Load(again);
+  }
+}
+
+TEST_F(IslandTest, TamperedStatisticsAreCorrectedFromTheBuildingsAtLoad) {
+  StorageDictionary saved;
+  saved.SetEnum("LockState", IslandLockState::Unlocked);
+  StorageDictionary state = saved.GetStorageDict("IslandState");
+  state.Set("Population", 5000);
+  state.Set("Happiness", 25);
+
+  LogCapture log;
+  std::unique_ptr<Island> island = Load(saved);
+
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "IslandA population value is incorrect. Correcting..."));
+  EXPECT_FALSE(log.Contains(LogLevel::Error, "happiness value is incorrect"));
+  EXPECT_EQ(island->IslandState().Population(), 0);
+  EXPECT_EQ(island->IslandState().Happiness(), 25);
+}
+
+TEST_F(IslandTest, UnlockingChangesTheStateOnceAndAddsTheBaseHappiness) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  std::vector<IslandLockState> changes;
+  island->LockStateChangedEvent.Add([&](IslandId, IslandLockState state) { changes.push_back(state); });
+  EXPECT_FALSE(island->IsActive());
+  island->InstantUnlock();
+  island->InstantUnlock();
+  EXPECT_TRUE(island->IsActive());
+  EXPECT_EQ(changes, (std::vector<IslandLockState>{IslandLockState::Unlocked}));
+  EXPECT_EQ(island->IslandState().Happiness(), 25);
+  EXPECT_EQ(gameState.Happiness(), 25);
+
+  for (auto [state, unlockable] : {std::pair{IslandLockState::Unavailable, false}, {IslandLockState::Locked, true},
+                                   {IslandLockState::Unlocking, true}, {IslandLockState::Unlocked, false},
+                                   {IslandLockState::WaitingToFinishUnlocking, true}}) {
+    EXPECT_EQ(IsUnlockable(state), unlockable) << static_cast<int>(state);
+  }
+}
+
+}  // namespace
+}  // namespace isle
