@@ -12,6 +12,7 @@
 #include "src/buildings/properties/expansion_chest_properties.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/buildings/properties/scenery_properties.h"
+#include "src/buildings/testing/building_sections.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
@@ -24,40 +25,13 @@ using engine::LogLevel;
 using engine::testing::LogCapture;
 
 // The sections every catalogue needs, then the test's own lines.
-std::string WithFixedTiles(const std::string& lines) {
-  return "buildingXpSources.CheatMenu = false\n"
-         "currenciesTraderBuilding.blocksX = 2\ncurrenciesTraderBuilding.blocksY = 2\n"
-         "currenciesTraderBuilding.surface = Grass\n"
-         "buySign.blocksX = 1\nbuySign.blocksY = 1\nbuySign.surface = All\n"
-         "road.blocksX = 1\nroad.blocksY = 1\nroad.surface = AnyTypeOfLand\n"
-         "expansionChest.blocksX = 1\nexpansionChest.blocksY = 1\nexpansionChest.surface = Grass\n"
-         "expansionChest.currencyRewards = [Cash,10~10]\nexpansionChest.buildingRewards = empty\n" +
-         lines;
-}
+std::string WithFixedTiles(const std::string& lines) { return testing::FixedTileSections() + lines; }
 
 std::string Building(const std::string& key, const std::string& type, const std::string& availability,
                      const std::string& extra = "") {
-  std::string text = key + ".type = " + type + "\n";
-  for (const char* line : {"blocksX = 2", "blocksY = 2", "surface = Grass", "rarity = Common", "constructionXP = 5",
-                           "constructionDurationSeconds = 60", "constructionCranes = 1", "demolishDurationSeconds = 30",
-                           "demolishCranes = 0", "stringReference = building_name", "upgradeCranes = 1",
-                           "tags = [test]", "hasStoep = true"}) {
-    text += key + "." + line + "\n";
-  }
-  if (!availability.empty()) text += key + ".availability = " + availability + "\n";
-  std::vector<const char*> kindLines;
-  if (type == "commercial") {
-    kindLines = {"conversionMultiplier = 1", "profitXP = 2", "profitCurrencyType = Cash", "profitPerLevel = [10]",
-                 "profitDurationSeconds = 60", "jobs = [4]"};
-  } else if (type == "community" || type == "decoration") {
-    kindLines = {"happiness = [5]"};
-  } else if (type == "landmark") {
-    kindLines = {"boostPercentage = [10]", "boostTiles = [3]"};
-  } else if (type == "residential") {
-    kindLines = {"people = [4]"};
-  }
-  for (const char* line : kindLines) text += key + "." + line + "\n";
-  return text + extra;
+  std::vector<std::string> lines = {"constructionXP = 5"};
+  if (!availability.empty()) lines.push_back("availability = " + availability);
+  return testing::BuildingSection(key, type, lines) + extra;
 }
 
 struct Catalogue {

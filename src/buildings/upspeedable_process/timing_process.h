@@ -62,6 +62,7 @@ class TimingProcess : public ITimingProcess, public IStorable, public engine::Cu
   // The frozen reading while paused, otherwise the group's clock.
   double CurrentTime() const;
   void SetCancelled(bool cancelled) { _cancelled = cancelled; }
+  const StorageDictionary& Storage() const { return _storage; }
   // Subclasses add their keys after calling this.
   virtual void Serialize(StorageDictionary& storage) const;
 

@@ -3,43 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "src/buildings/testing/game_clock.h"
 #include "src/foundations/scheduling/routine_runner.h"
-#include "src/foundations/testing/fake_trusted_clock.h"
-#include "src/foundations/timing/timing.h"
 
 namespace isle {
 namespace {
 
-using testing::FakeTrustedClock;
-
-// The game's clocks on a trusted clock the test drives.
-struct Clock {
-  Clock() {
-    trusted.Start();
-    _timing = std::make_unique<Timing>(_branch);
-  }
-  const Timing& timing() const { return *_timing; }
-  void Play(double seconds) { trusted.Play(seconds); }
-  // The game is saved, closed for that long and started again.
-  void Restart(double awaySeconds) {
-    _timing->Serialize();
-    trusted.Reset();
-    trusted.Away(awaySeconds);
-    trusted.Start();
-    _timing = std::make_unique<Timing>(_branch);
-  }
-
-  FakeTrustedClock trusted;
-
- private:
-  StorageDictionary _branch;
-  std::unique_ptr<Timing> _timing;
-};
+using Clock = testing::GameClock;
 
 TEST(TimingProcess, RunsOnTheGameClock) {
   Clock clock;
