@@ -1,20 +1,43 @@
-// A placed building of the player's town: its definition and how the player got it. The state
-// machine, processes, statistics and rewards of a building grow here.
+// A placed building of the player's town: its definition, how the player got it, and its life from
+// purchase through construction to normal use, paid through the wallet and timed on game time.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 
+#include "engine/base/event.h"
+#include "engine/core/routine.h"
+#include "src/buildings/building/building_state.h"
 #include "src/buildings/building/i_building.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/tiles/grid_tile.h"
+#include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
+#include "src/economy/currencies/currency.h"
+#include "src/grid/island/i_grid_object_neighbour.h"
 #include "src/grid/island/island.h"
 
 namespace isle {
 
-class Building : public GridTile<Island>, public IBuilding {
+class Building : public GridTile<Island>,
+                 public IBuilding,
+                 public IGridObjectNeighbourObserver,
+                 public IGridObjectNeighbourEffector {
  public:
+  static constexpr std::string_view StateKey = "State";
+  static constexpr std::string_view HasRoadKey = "HasRoad";
+  static constexpr std::string_view BoostedPercentageKey = "BoostedPercentage";
   static constexpr std::string_view BuildingObtainSourceKey = "BuildingObtainSource";
+  static constexpr std::string_view LevelKey = "level";
+  static constexpr std::string_view AccessoryIndexKey = "AccessoryIndex";
+  static constexpr std::string_view ConstructionUpspeedableProcessKey = "ConstructionUpspeedableProcess";
+
+  using PurchaseCallback = std::function<void(bool success)>;
+
+  ~Building() override;
 
   isle::BuildingViewFlags BuildingViewFlags() const override {
     using F = isle::BuildingViewFlags;
@@ -23,11 +46,30 @@ class Building : public GridTile<Island>, public IBuilding {
   }
   const isle::BuildingProperties& BuildingProperties() const { return *_buildingProperties; }
   isle::BuildingObtainSource BuildingObtainSource() const { return _buildingObtainSource; }
+  BuildingState State() const { return _state; }
+  bool HasRoad() const { return _hasRoad; }
+  std::int32_t ClampedBoostPercentage() const;
+  std::int32_t CurrentLevel() const { return _currentLevel; }
+  std::int32_t AccessoryIndex() const { return _accessoryIndex; }
+  bool IsMaxLevel() const { return _currentLevel >= _buildingProperties->MaximumLevel(); }
+  const CraneUpspeedableProcess* ConstructionUpspeedableProcess() const { return _constructionUpspeedableProcess.get(); }
+
+  // Buys the building and starts building it; the callback hears whether the wallet paid.
+  void StartConstructing(const Currency& price, bool instant, PurchaseCallback callback);
+  void FinishConstruction(bool isNewBuilding);
+  void SetLocked() { SetState(BuildingState::Locked); }
+
+  void OnPressed() override;
+  void UpdateWithNeighbours() override;
+  // The boost grid is not on the island yet, so the stored boost stands.
+  void UpdateBoostPercentage() override {}
 
   StorageDictionary Serialize() const override;
 
-  // The boost grid is not on the island yet, so the stored boost stands.
-  void UpdateBoostPercentage() override {}
+  engine::Event<BuildingState> StateChangedEvent;
+  engine::Event<bool> HasRoadChangedEvent;
+  engine::Event<const Currency&, engine::Decimal> RewardEarnedEvent;
+  static engine::Event<BuildingState> AnyStateChangedEvent;
 
  protected:
   // dependencies outlive the building.
@@ -36,10 +78,36 @@ class Building : public GridTile<Island>, public IBuilding {
 
   const BuildingDependencies& Dependencies() const { return *_dependencies; }
 
+  void OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
+                       const std::optional<Registration>& newIslandRegistration) override;
+  void OnMoved(const GridArea& fromArea, const GridArea& toArea) override;
+  void OnDestroyed() override;
+
+  // What the building does in its state; the kinds fill these in.
+  virtual void UpdateBuildingBehaviour() {}
+  virtual void UpdateStats() {}
+
  private:
+  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings ConstructionSettings() const;
+  void SetState(BuildingState state);
+  void StartConstructionRoutine(CraneType craneType);
+  engine::Routine ConstructionRoutine();
+  void StopRoutines();
+  void CheckRoad();
+
   const isle::BuildingProperties* _buildingProperties;
   const BuildingDependencies* _dependencies;
   isle::BuildingObtainSource _buildingObtainSource;
+  BuildingState _state;
+  bool _hasRoad;
+  std::int32_t _currentBoostPercentage;
+  std::int32_t _currentLevel;
+  std::int32_t _accessoryIndex;
+  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _constructionProcessSettings;
+  std::unique_ptr<CraneUpspeedableProcess> _constructionUpspeedableProcess;
+  std::optional<engine::Routine> _constructionRoutine;
+  // Payments may answer after the building is gone (the not-enough-currency popup).
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace isle
