@@ -1,6 +1,8 @@
 #include "src/grid/island/island.h"
 
 #include <exception>
+#include <stdexcept>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -8,6 +10,7 @@
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/i_island_grid_object.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
+#include "src/foundations/utilities/extensions.h"
 #include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
 
 namespace isle {
@@ -53,12 +56,51 @@ void Island::SetLockState(IslandLockState lockState) {
   LockStateChangedEvent.Fire(IslandId(), _lockState);
 }
 
+void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& gridArea,
+                         const BuildBuildingParameters& parameters, std::function<void(Building*)> callback) {
+  const auto* buildingProperties = dynamic_cast<const BuildingProperties*>(&properties);
+  if (buildingProperties == nullptr) {
+    throw std::invalid_argument("[Island.BuyBuilding] buildingProperties of the type " +
+                                Extensions::FriendlyName(typeid(properties)) + " is not supported.");
+  }
+  std::unique_ptr<Building> created = _dependencies.GridTileFactory.DeserializeBuilding(
+      StorageDictionary(), buildingProperties, gridArea.Index(), parameters.BuildingObtainSource);
+  if (created == nullptr) {
+    if (callback) callback(nullptr);
+    return;
+  }
+  created->Flip(parameters.IsFlipped);
+  Building& building = *created;
+  _pendingPurchases.emplace(&building, std::move(created));
+  building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, callback](bool success) {
+    auto pending = _pendingPurchases.find(&building);
+    if (pending == _pendingPurchases.end()) return;
+    std::unique_ptr<Building> bought = std::move(pending->second);
+    _pendingPurchases.erase(pending);
+    if (!success) {
+      bought->Destroy();
+      // This runs inside the building's own purchase call; it is freed after that returns.
+      _releasedTiles.push_back(std::move(bought));
+      if (callback) callback(nullptr);
+      return;
+    }
+    if (!AddGridTile(std::move(bought))) {
+      if (callback) callback(nullptr);
+      return;
+    }
+    BuildingAddedEvent.Fire(building, IslandId());
+    if (callback) callback(&building);
+  });
+}
+
 bool Island::AddGridTile(std::unique_ptr<IIslandGridObject> tile) {
   _releasedTiles.clear();
   IIslandGridObject& placed = *tile;
   _tiles.emplace(&placed, std::move(tile));
   placed.AddToIsland(this);
   if (IsometricGrid().ContainsGridObject(placed)) return true;
+  // Freed later: the caller may be inside a call of the tile.
+  _releasedTiles.push_back(std::move(_tiles[&placed]));
   _tiles.erase(&placed);
   return false;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,13 +15,17 @@
 #include "engine/base/event.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/i_expansion_island.h"
+#include "src/buildings/properties/building_obtain_source.h"
+#include "src/economy/currencies/currency.h"
 #include "src/grid/island/island_state.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
 
 class Building;
+class BuildingProperties;
 class GameState;
+class IGridTileProperties;
 class BuildingPropertiesList;
 class IIslandGridObject;
 class IslandGridTileFactory;
@@ -59,6 +64,16 @@ struct IslandDependencies {
   isle::GameState& GameState;
 };
 
+// How the builder asks for a purchase.
+struct BuildBuildingParameters {
+  Currency Cost;
+  bool Instant = false;
+  bool IsNewBuilding = true;
+  bool IsFlipped = false;
+  isle::BuildingObtainSource BuildingObtainSource = isle::BuildingObtainSource::Unknown;
+  std::int32_t AccessoryIndex = -1;
+};
+
 class Island : public BaseIsland, public virtual IExpansionIsland {
  public:
   static constexpr std::string_view IslandStateKey = "IslandState";
@@ -83,6 +98,11 @@ class Island : public BaseIsland, public virtual IExpansionIsland {
 
   // Any state but Unlocked becomes Unlocked; the island's base happiness joins its statistics.
   void InstantUnlock();
+
+  // The building joins the island once the wallet paid; the callback then gets it, or null when the
+  // purchase did not go ahead. Properties that are no building's fail with std::invalid_argument.
+  void BuyBuilding(const IGridTileProperties& properties, const GridArea& gridArea,
+                   const BuildBuildingParameters& parameters, std::function<void(Building*)> callback);
 
   // Puts a tile the island now owns on it; false, with the tile gone, when the grid refused it.
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);
@@ -115,6 +135,8 @@ class Island : public BaseIsland, public virtual IExpansionIsland {
   // Tiles that left the grid from inside their own call; freed once that call has returned.
   std::vector<std::unique_ptr<IIslandGridObject>> _releasedTiles;
   std::vector<KeptGridEntry> _keptGridEntries;
+  // Bought buildings waiting for the wallet's answer.
+  std::unordered_map<const Building*, std::unique_ptr<Building>> _pendingPurchases;
 };
 
 }  // namespace isle
