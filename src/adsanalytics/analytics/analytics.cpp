@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "sdk/analytics/analytics_sdk.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/adsanalytics/analytics/user_properties.h"
 #include "src/core/model/device/device_info.h"
 
 namespace isle {
@@ -50,6 +52,124 @@ void Analytics::DeviceInfo(const isle::DeviceInfo& info) {
 
 void Analytics::SendAndroidInstallReferrerEvent(std::string_view referrer) {
   Log("android_set_install_referrer", {{"value", Trimmed(referrer)}});
+}
+
+void Analytics::Session(std::int32_t delta, std::int32_t absValue) {
+  RecordedAnalytics::Record("Analytics.Session", delta, absValue);
+}
+
+void Analytics::DayPlayed() { RecordedAnalytics::Record("Analytics.DayPlayed"); }
+
+void Analytics::DaysPlayedStreak(std::int32_t streak) {
+  RecordedAnalytics::Record("Analytics.DaysPlayedStreak", streak);
+}
+
+void Analytics::SessionStats(std::int32_t sessionCount, std::int32_t level, std::int64_t goldBalance,
+                             std::int32_t buildingCount, std::int32_t expansionsBought) {
+  RecordedAnalytics::Record("Analytics.SessionStats", sessionCount, level, goldBalance, buildingCount,
+                            expansionsBought);
+}
+
+void Analytics::MinutePlayed(std::int32_t oldMinutesPlayed, std::int32_t newMinutesPlayed,
+                             std::int32_t totalHoursSinceCleanGame, std::int32_t sessionCount) {
+  RecordedAnalytics::Record("Analytics.MinutePlayed", oldMinutesPlayed, newMinutesPlayed, totalHoursSinceCleanGame,
+                            sessionCount);
+}
+
+void Analytics::LevelUp(std::int32_t oldLevel, std::int32_t newLevel, std::int32_t globalPopulation,
+                        std::int32_t globalHappiness, std::int32_t globalJobs, std::int64_t totalMinutesPlayed,
+                        std::int32_t sessionCount) {
+  RecordedAnalytics::Record("Analytics.LevelUp", oldLevel, newLevel, globalPopulation, globalHappiness, globalJobs,
+                            totalMinutesPlayed, sessionCount);
+}
+
+void Analytics::EarnVirtualCurrency(const Currency& currency, CurrenciesEarnedReason earnedReason,
+                                    std::int64_t currentTotal) {
+  RecordedAnalytics::Record("Analytics.EarnVirtualCurrency", currency, earnedReason, currentTotal);
+}
+
+void Analytics::SpendVirtualCurrency(const Currency& currency, CurrenciesSpentReason spentReason) {
+  RecordedAnalytics::Record("Analytics.SpendVirtualCurrency", currency, spentReason);
+}
+
+void Analytics::GoldSpent(std::int64_t newValue, std::int64_t oldValue, std::int32_t sessionCount) {
+  RecordedAnalytics::Record("Analytics.GoldSpent", newValue, oldValue, sessionCount);
+}
+
+void Analytics::Speedup(std::int32_t delta, std::int32_t absValue, std::int32_t oldValue, std::int32_t sessionCount,
+                        bool containsGold) {
+  RecordedAnalytics::Record("Analytics.Speedup", delta, absValue, oldValue, sessionCount, containsGold);
+}
+
+void Analytics::WheelOfFortuneEarned(std::string_view currency, std::int64_t amount) {
+  RecordedAnalytics::Record("Analytics.WheelOfFortuneEarned", currency, amount);
+}
+
+void Analytics::WheelOfFortuneSpent(std::string_view currency, std::int64_t amount) {
+  RecordedAnalytics::Record("Analytics.WheelOfFortuneSpent", currency, amount);
+}
+
+void Analytics::CurrencyMenuWatched(std::int32_t totalMinutesSinceCleanGame, std::int32_t totalDaysSinceCleanGame,
+                                    std::int32_t numberOfTimesPlayed, std::int32_t oldValue, std::int32_t newValue) {
+  RecordedAnalytics::Record("Analytics.CurrencyMenuWatched", totalMinutesSinceCleanGame, totalDaysSinceCleanGame,
+                            numberOfTimesPlayed, oldValue, newValue);
+}
+
+void Analytics::FirstExpansionBought(std::int32_t session) {
+  RecordedAnalytics::Record("Analytics.FirstExpansionBought", session);
+}
+
+void Analytics::ExpansionBoughtWithGold(std::int32_t expansion, std::int32_t delta, std::int32_t absValue) {
+  RecordedAnalytics::Record("Analytics.ExpansionBoughtWithGold", expansion, delta, absValue);
+}
+
+void Analytics::ExpansionBoughtWithCash(std::int32_t delta, std::int32_t absValue) {
+  RecordedAnalytics::Record("Analytics.ExpansionBoughtWithCash", delta, absValue);
+}
+
+void Analytics::ExpansionUnlocked(std::int32_t totalExpansionsUnlocked, std::string_view islandId,
+                                  std::int32_t totalExpansionsAvailable, std::string_view currencyType,
+                                  std::int64_t currencyAmount) {
+  RecordedAnalytics::Record("Analytics.ExpansionUnlocked", totalExpansionsUnlocked, islandId, totalExpansionsAvailable,
+                            currencyType, currencyAmount);
+}
+
+void Analytics::QuestAccepted(std::string_view questName, std::int32_t delta, std::int32_t absValue) {
+  RecordedAnalytics::Record("Analytics.QuestAccepted", questName, delta, absValue);
+}
+
+void Analytics::QuestRewardClaimed(std::string_view questName, std::int32_t delta, std::int32_t absValue) {
+  RecordedAnalytics::Record("Analytics.QuestRewardClaimed", questName, delta, absValue);
+}
+
+void Analytics::DailyBonusStreakCompleted(std::int32_t delta, std::int32_t absValue, std::int32_t oldValue) {
+  RecordedAnalytics::Record("Analytics.DailyBonusStreakCompleted", delta, absValue, oldValue);
+}
+
+void Analytics::KeyDealPurchased(std::string_view buildingName, const Currency& cost) {
+  RecordedAnalytics::Record("Analytics.KeyDealPurchased", buildingName, cost);
+}
+
+void Analytics::OneTimeOfferBuildingPurchased(std::string_view buildingName, const Currency& cost, std::int32_t delta,
+                                              std::int32_t absValue) {
+  RecordedAnalytics::Record("Analytics.OneTimeOfferBuildingPurchased", buildingName, cost, delta, absValue);
+}
+
+void Analytics::SettingsMusicChanged(bool on) { RecordedAnalytics::Record("Analytics.SettingsMusicChanged", on); }
+
+void Analytics::SettingsSFXChanged(bool on) { RecordedAnalytics::Record("Analytics.SettingsSFXChanged", on); }
+
+void Analytics::SettingsNotificationsChanged(bool on) {
+  RecordedAnalytics::Record("Analytics.SettingsNotificationsChanged", on);
+  UserProperties::SetNotificationsEnabled(on);
+}
+
+void Analytics::SettingsLanguageChanged(std::string_view identifier) {
+  RecordedAnalytics::Record("Analytics.SettingsLanguageChanged", identifier);
+}
+
+void Analytics::SocialAuthenticationChanged(bool enabled) {
+  RecordedAnalytics::Record("Analytics.SocialAuthenticationChanged", enabled);
 }
 
 }  // namespace isle

@@ -57,6 +57,13 @@ void UserProperties::SetVendorId(std::string_view id) {
   Set("user_idfv", id);
 }
 
+void UserProperties::SetNotificationsEnabled(bool enabled) { Set("notifications", enabled ? "True" : "False"); }
+
+void UserProperties::SetTrackedTimeUserProperties(std::int64_t timeOnline, std::int64_t timeOffline) {
+  Set("time_online", std::to_string(timeOnline));
+  Set("time_offline", std::to_string(timeOffline));
+}
+
 void UserProperties::ForceSetAllUserProperties() {
   std::vector<std::pair<std::string, std::string>> properties;
   {

@@ -2,6 +2,7 @@
 // again when the game returns from the background.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace isle {
@@ -14,6 +15,9 @@ class UserProperties {
   static void SetCheaterDeveloperUser(bool developer);
   static void SetAdvertisingId(std::string_view id);
   static void SetVendorId(std::string_view id);
+  static void SetNotificationsEnabled(bool enabled);
+  // Seconds with the network state online and offline.
+  static void SetTrackedTimeUserProperties(std::int64_t timeOnline, std::int64_t timeOffline);
   static void ForceSetAllUserProperties();
 
   // Forgets what was set, for tests.

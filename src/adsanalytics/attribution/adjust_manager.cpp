@@ -10,4 +10,8 @@ void AdjustManager::SetInstallId(std::string_view installId) {
   sdk::AttributionSdk::Get()->TrackEvent({std::string(InstallIdToken), {{"install_id", std::string(installId)}}});
 }
 
+void AdjustManager::SendLevelUpEvent(std::int32_t level) {
+  sdk::AttributionSdk::Get()->TrackEvent({std::string(LevelUpToken), {{"level", std::to_string(level)}}});
+}
+
 }  // namespace isle

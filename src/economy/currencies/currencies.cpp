@@ -9,6 +9,13 @@
 
 namespace isle {
 
+Currencies::Currencies(std::span<const Currency> currencies) {
+  for (const Currency& currency : currencies) Add(currency.Name(), currency.Value());
+}
+
+Currencies::Currencies(std::initializer_list<Currency> currencies)
+    : Currencies(std::span<const Currency>(currencies.begin(), currencies.size())) {}
+
 Currencies::Currencies(const StorageDictionary& storage) {
   for (const auto& entry : storage.InternalDictionary()) {
     SetValue(entry.first, storage.Get<std::int64_t>(entry.first, 0));
@@ -27,7 +34,127 @@ std::int64_t Currencies::GetValue(std::string_view name) const {
   return value == nullptr ? 0 : *value;
 }
 
+Currency Currencies::GetCurrencyAt(size_t index) const {
+  if (index >= _values.Count()) return Currency::Invalid;
+  const auto& entry = _values.At(index);
+  return Currency(entry.first, entry.second);
+}
+
 void Currencies::SetValue(std::string_view name, std::int64_t value) { _values.Set(name, value); }
+
+void Currencies::Add(std::string_view name, std::int64_t value) {
+  if (std::int64_t* held = _values.Find(name)) {
+    *held = SaturatingAdd(*held, value);
+  } else {
+    _values.Set(name, value);
+  }
+}
+
+bool Currencies::ContainsOnly(std::span<const CurrencyType> types) const {
+  for (const auto& entry : _values) {
+    bool listed = false;
+    for (CurrencyType type : types) listed = listed || entry.first == CurrencyEnumExtensions::ToCurrencyString(type);
+    if (!listed) return false;
+  }
+  return true;
+}
+
+Currency Currencies::FindCurrency(const Predicate& predicate) const {
+  for (const auto& entry : _values) {
+    Currency currency(entry.first, entry.second);
+    if (predicate(currency)) return currency;
+  }
+  return Currency::Invalid;
+}
+
+bool Currencies::IsEmpty() const {
+  for (const auto& entry : _values) {
+    if (entry.second != 0) return false;
+  }
+  return true;
+}
+
+void Currencies::RemoveAll(const Predicate& predicate) {
+  for (size_t i = _values.Count(); i-- > 0;) {
+    const auto& entry = _values.At(i);
+    if (predicate(Currency(entry.first, entry.second))) _values.Remove(std::string(entry.first));
+  }
+}
+
+Currencies Currencies::WithoutEmpty() const {
+  Currencies result;
+  for (const auto& entry : _values) {
+    if (entry.second != 0) result._values.Set(entry.first, entry.second);
+  }
+  return result;
+}
+
+Currencies Currencies::Filter(std::span<const std::string> names) const {
+  Currencies result;
+  for (const auto& entry : _values) {
+    bool listed = false;
+    for (const std::string& name : names) listed = listed || entry.first == name;
+    if (!listed) result._values.Set(entry.first, entry.second);
+  }
+  return result;
+}
+
+Currency Currencies::MissingCurrency(const Currency& cost) const {
+  return Currency(cost.Name(), SaturatingSubtract(cost.Value(), GetValue(cost.Name())));
+}
+
+Currencies Currencies::MissingCurrencies(const Currencies& cost) const {
+  Currencies result;
+  for (const auto& [name, needed] : cost._values) {
+    const std::int64_t have = GetValue(name);
+    if (have < needed) result._values.Set(name, SaturatingSubtract(needed, have));
+  }
+  return result;
+}
+
+Currencies operator+(const Currencies& a, const Currencies& b) {
+  Currencies result = a;
+  for (const auto& [name, value] : b._values) result.Add(name, value);
+  return result;
+}
+
+Currencies operator+(const Currencies& a, const Currency& b) {
+  Currencies result = a;
+  result.Add(b.Name(), b.Value());
+  return result;
+}
+
+Currencies operator-(const Currencies& a, const Currencies& b) {
+  Currencies result = a;
+  for (const auto& [name, value] : b._values) {
+    if (std::int64_t* held = result._values.Find(name)) {
+      *held = SaturatingSubtract(*held, value);
+    } else {
+      result._values.Set(name, SaturatingSubtract(0, value));
+    }
+  }
+  return result;
+}
+
+bool operator==(const Currencies& a, const Currencies& b) {
+  const Currencies left = a.WithoutEmpty();
+  const Currencies right = b.WithoutEmpty();
+  if (left.KeyCount() != right.KeyCount()) return false;
+  for (const auto& [name, value] : left._values) {
+    const std::int64_t* other = right._values.Find(name);
+    if (other == nullptr || *other != value) return false;
+  }
+  return true;
+}
+
+std::string Currencies::ToString() const {
+  std::string text = "{";
+  for (const auto& [name, value] : _values) {
+    if (text.size() > 1) text += ',';
+    text += "[" + name + ", " + std::to_string(value) + "]";
+  }
+  return text + "}";
+}
 
 StorageDictionary Currencies::Serialize() const {
   StorageDictionary storage;
@@ -57,8 +184,8 @@ Currencies Currencies::Parse(std::string_view text) {
       amount = ParseBalanceInteger(pieces[i + 1], std::numeric_limits<std::int64_t>::min(),
                                    std::numeric_limits<std::int64_t>::max(), "int64");
     } catch (const std::exception&) {
-      throw std::invalid_argument("The second value of an entry could not be parsed to long: " +
-                                  std::string(pieces[i + 1]) + ".");
+      throw std::invalid_argument(
+          "The second value of an entry could not be parsed to long: " + std::string(pieces[i + 1]) + ".");
     }
     currencies.SetValue(TrimWhiteSpace(pieces[i]), amount);
   }

@@ -1,11 +1,17 @@
 // An ordered set of currency amounts by name; keys keep the order in which they were first set.
+// Sums and differences saturate at the 64-bit limits.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "src/economy/currencies/currency.h"
+#include "src/economy/currencies/currency_type.h"
 #include "src/storage/storage_dictionary/ordered_map.h"
 
 namespace isle {
@@ -14,7 +20,12 @@ class StorageDictionary;
 
 class Currencies {
  public:
+  using Predicate = std::function<bool(const Currency&)>;
+
   Currencies() = default;
+  // Repeated names are summed.
+  explicit Currencies(std::span<const Currency> currencies);
+  Currencies(std::initializer_list<Currency> currencies);
   // Every key is a currency name and every value its signed 64-bit amount.
   explicit Currencies(const StorageDictionary& storage);
 
@@ -22,9 +33,46 @@ class Currencies {
   std::vector<std::string> Keys() const;
   // 0 when the name is absent or empty.
   std::int64_t GetValue(std::string_view name) const;
+  std::int64_t GetValue(CurrencyType type) const { return GetValue(CurrencyEnumExtensions::ToCurrencyString(type)); }
+  // The amount held under that name, 0 when absent.
+  Currency GetCurrency(std::string_view name) const { return Currency(std::string(name), GetValue(name)); }
+  Currency GetCurrency(CurrencyType type) const { return Currency(type, GetValue(type)); }
+  // The entry at that position of the key order; Currency::Invalid outside it.
+  Currency GetCurrencyAt(size_t index) const;
   void SetValue(std::string_view name, std::int64_t value);
   bool Contains(std::string_view name) const { return _values.Contains(name); }
+  bool Contains(CurrencyType type) const { return Contains(CurrencyEnumExtensions::ToCurrencyString(type)); }
+  // Every key, zero amounts included, is one of the types; true for an empty set.
+  bool ContainsOnly(std::span<const CurrencyType> types) const;
+  bool ContainsOnly(std::initializer_list<CurrencyType> types) const {
+    return ContainsOnly(std::span<const CurrencyType>(types.begin(), types.size()));
+  }
+  // The first entry in key order that satisfies the predicate, else Currency::Invalid.
+  Currency FindCurrency(const Predicate& predicate) const;
+  // No entry, or only zero amounts.
+  bool IsEmpty() const;
 
+  void Remove(std::string_view name) { _values.Remove(name); }
+  void Remove(CurrencyType type) { Remove(CurrencyEnumExtensions::ToCurrencyString(type)); }
+  void RemoveAll(const Predicate& predicate);
+
+  // Copies.
+  Currencies WithoutEmpty() const;
+  Currencies Filter(std::span<const std::string> names) const;
+  // Required minus held for that name: zero or negative when affordable.
+  Currency MissingCurrency(const Currency& cost) const;
+  // Only the names held below the cost, each with its shortfall.
+  Currencies MissingCurrencies(const Currencies& cost) const;
+
+  // Per-name sums and differences into a new set; a name only on the right is appended.
+  friend Currencies operator+(const Currencies& a, const Currencies& b);
+  friend Currencies operator+(const Currencies& a, const Currency& b);
+  friend Currencies operator-(const Currencies& a, const Currencies& b);
+  // Zero amounts and key order do not matter.
+  friend bool operator==(const Currencies& a, const Currencies& b);
+
+  // "{[Cash, 100],[Gold, 5]}".
+  std::string ToString() const;
   StorageDictionary Serialize() const;
 
   // The balance form "[name,amount,name,amount...]" (brackets optional); the empty text or "empty"
@@ -33,6 +81,8 @@ class Currencies {
   static Currencies Parse(std::string_view text);
 
  private:
+  void Add(std::string_view name, std::int64_t value);
+
   OrderedMap<std::string, std::int64_t> _values;
 };
 

@@ -9,12 +9,29 @@
 
 namespace isle {
 
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t result = 0;
+  if (!__builtin_add_overflow(a, b, &result)) return result;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t SaturatingSubtract(std::int64_t a, std::int64_t b) {
+  std::int64_t result = 0;
+  if (!__builtin_sub_overflow(a, b, &result)) return result;
+  return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
 const Currency Currency::Invalid("Invalid", 0);
 
 Currency::Currency(std::string name, std::int64_t value) : _name(std::move(name)), _value(value) {}
 
+Currency::Currency(CurrencyType type, std::int64_t value)
+    : _name(CurrencyEnumExtensions::ToCurrencyString(type)), _value(value) {}
+
 Currency::Currency(const StorageDictionary& storage)
     : _name(storage.Get<std::string>("Name", "Invalid")), _value(storage.Get<std::int64_t>("Value", 0)) {}
+
+std::string Currency::ToString() const { return _name + ":" + std::to_string(_value); }
 
 StorageDictionary Currency::Serialize() const {
   StorageDictionary storage;

@@ -5,9 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "src/economy/currencies/currency_type.h"
+
 namespace isle {
 
 class StorageDictionary;
+
+// Amounts can come from servers, so sums and differences stop at the 64-bit limits instead of
+// overflowing.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b);
+std::int64_t SaturatingSubtract(std::int64_t a, std::int64_t b);
 
 class Currency {
  public:
@@ -15,13 +22,22 @@ class Currency {
   static const Currency Invalid;
 
   Currency(std::string name, std::int64_t value);
+  Currency(CurrencyType type, std::int64_t value);
   // Missing keys read as "Invalid" and 0.
   explicit Currency(const StorageDictionary& storage);
+
+  static Currency XPCurrency(std::int64_t value) { return Currency(CurrencyType::XP, value); }
 
   const std::string& Name() const { return _name; }
   std::int64_t Value() const { return _value; }
   bool IsValid() const { return !_name.empty() && _name != "Invalid"; }
 
+  bool IsMatchingName(std::string_view name) const { return _name == name; }
+  bool IsMatchingName(CurrencyType type) const { return _name == CurrencyEnumExtensions::ToCurrencyString(type); }
+  CurrencyType ToCurrencyType() const { return CurrencyEnumExtensions::ToCurrencyType(_name); }
+
+  // "Gold:25".
+  std::string ToString() const;
   StorageDictionary Serialize() const;
 
   // The balance form "name,amount"; the empty text or "empty" gives a currency with no name. The

@@ -7,4 +7,9 @@ void PopupManager::RequestSinglePopup(std::shared_ptr<PopupRequest> request) {
   _queuedSequences.push_back(Sequence{std::move(request)});
 }
 
+void PopupManager::RequestInActiveSequence(std::shared_ptr<PopupRequest> request) {
+  // No sequence is shown before the popup view exists.
+  RequestSinglePopup(std::move(request));
+}
+
 }  // namespace isle

@@ -16,6 +16,8 @@ class PopupManager {
 
   // Queues the request as a sequence of its own; a null request does nothing.
   void RequestSinglePopup(std::shared_ptr<PopupRequest> request);
+  // Adds the request on top of the sequence being shown; with none shown it becomes a single popup.
+  void RequestInActiveSequence(std::shared_ptr<PopupRequest> request);
 
   // The sequences waiting to be shown, oldest first.
   const std::deque<Sequence>& QueuedSequences() const { return _queuedSequences; }

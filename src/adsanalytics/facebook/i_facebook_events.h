@@ -1,0 +1,17 @@
+// The social network's event sink.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace isle {
+
+class IFacebookEvents {
+ public:
+  virtual ~IFacebookEvents() = default;
+  virtual void SpentCredits(std::string_view currency, std::int64_t amount) = 0;
+  virtual void LevelUp(std::int32_t level) = 0;
+  virtual void ReturnedToGame() = 0;
+};
+
+}  // namespace isle

@@ -1,0 +1,26 @@
+// An event sink for the social network that keeps what it is told.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "src/adsanalytics/facebook/i_facebook_events.h"
+
+namespace isle::testing {
+
+class RecordingFacebookEvents : public IFacebookEvents {
+ public:
+  void SpentCredits(std::string_view currency, std::int64_t amount) override {
+    spentCredits.push_back(std::string(currency) + ":" + std::to_string(amount));
+  }
+  void LevelUp(std::int32_t level) override { levelUps.push_back(level); }
+  void ReturnedToGame() override { ++returnedToGame; }
+
+  std::vector<std::string> spentCredits;
+  std::vector<std::int32_t> levelUps;
+  int returnedToGame = 0;
+};
+
+}  // namespace isle::testing

@@ -1,0 +1,56 @@
+// Why currencies came into the wallet; saved as the number, reported by name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "src/storage/properties/parsing/enum_names.h"
+
+namespace isle {
+
+enum class CurrenciesEarnedReason : std::int32_t {
+  Unknown = 0,
+  CurrencyConversion = 1,
+  BuildingConstruction = 4,
+  BuildingUpgrade = 5,
+  BuildingCollect = 6,
+  ExpansionChest = 7,
+  Quest = 10,
+  CashExchange = 11,
+  TutorialGift = 16,
+  LevelUpCurrency = 26,
+  ServerGift = 27,
+  EventIsland_ExpansionChest = 52,
+  LEI_LeagueReward = 55,
+  // Not yet written to any save: their numbers may still change.
+  WalkerBalloon = 100,
+  WheelOfFortune = 101,
+  IAP = 102,
+};
+
+template <>
+struct EnumNames<CurrenciesEarnedReason> {
+  using E = CurrenciesEarnedReason;
+  static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
+  static constexpr std::array<EnumName<E>, 16> kValues{{
+      {"Unknown", E::Unknown},
+      {"CurrencyConversion", E::CurrencyConversion},
+      {"BuildingConstruction", E::BuildingConstruction},
+      {"BuildingUpgrade", E::BuildingUpgrade},
+      {"BuildingCollect", E::BuildingCollect},
+      {"ExpansionChest", E::ExpansionChest},
+      {"Quest", E::Quest},
+      {"CashExchange", E::CashExchange},
+      {"TutorialGift", E::TutorialGift},
+      {"LevelUpCurrency", E::LevelUpCurrency},
+      {"ServerGift", E::ServerGift},
+      {"EventIsland_ExpansionChest", E::EventIsland_ExpansionChest},
+      {"LEI_LeagueReward", E::LEI_LeagueReward},
+      {"WalkerBalloon", E::WalkerBalloon},
+      {"WheelOfFortune", E::WheelOfFortune},
+      {"IAP", E::IAP},
+  }};
+};
+
+}  // namespace isle

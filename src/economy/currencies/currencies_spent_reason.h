@@ -1,0 +1,70 @@
+// Why currencies left the wallet; saved as the number, reported by name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "src/storage/properties/parsing/enum_names.h"
+
+namespace isle {
+
+enum class CurrenciesSpentReason : std::int32_t {
+  Unknown = 0,
+  Speedup_BuildingConstruction = 1,
+  Speedup_BuildingUpgrade = 2,
+  Speedup_BuildingDemolish = 3,
+  Speedup_CurrencyConversion = 4,
+  Speedup_IslandUnlock = 9,
+  GoldBuilding = 10,
+  GoldBuildingInstant = 11,
+  CashBuilding = 12,
+  CashBuildingInstant = 13,
+  LockedBuilding = 14,
+  Expansion = 15,
+  CashExchange = 16,
+  CraneHire = 17,
+  BuildingUpgrade = 18,
+  BuildingUpgradeInstant = 19,
+  BuildingWarehouse = 21,
+  KeyDeals = 22,
+  CraneOffer = 25,
+  UnlockIsland = 35,
+  // Not yet written to any save: their numbers may still change.
+  SpeedupUnlockIsland = 100,
+  CurrencyConversion = 101,
+  WheelOfFortune = 102,
+};
+
+template <>
+struct EnumNames<CurrenciesSpentReason> {
+  using E = CurrenciesSpentReason;
+  static constexpr std::string_view kTypeName = "CurrenciesSpentReason";
+  static constexpr std::array<EnumName<E>, 23> kValues{{
+      {"Unknown", E::Unknown},
+      {"Speedup_BuildingConstruction", E::Speedup_BuildingConstruction},
+      {"Speedup_BuildingUpgrade", E::Speedup_BuildingUpgrade},
+      {"Speedup_BuildingDemolish", E::Speedup_BuildingDemolish},
+      {"Speedup_CurrencyConversion", E::Speedup_CurrencyConversion},
+      {"Speedup_IslandUnlock", E::Speedup_IslandUnlock},
+      {"GoldBuilding", E::GoldBuilding},
+      {"GoldBuildingInstant", E::GoldBuildingInstant},
+      {"CashBuilding", E::CashBuilding},
+      {"CashBuildingInstant", E::CashBuildingInstant},
+      {"LockedBuilding", E::LockedBuilding},
+      {"Expansion", E::Expansion},
+      {"CashExchange", E::CashExchange},
+      {"CraneHire", E::CraneHire},
+      {"BuildingUpgrade", E::BuildingUpgrade},
+      {"BuildingUpgradeInstant", E::BuildingUpgradeInstant},
+      {"BuildingWarehouse", E::BuildingWarehouse},
+      {"KeyDeals", E::KeyDeals},
+      {"CraneOffer", E::CraneOffer},
+      {"UnlockIsland", E::UnlockIsland},
+      {"SpeedupUnlockIsland", E::SpeedupUnlockIsland},
+      {"CurrencyConversion", E::CurrencyConversion},
+      {"WheelOfFortune", E::WheelOfFortune},
+  }};
+};
+
+}  // namespace isle

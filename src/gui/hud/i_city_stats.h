@@ -1,0 +1,24 @@
+// The city's statistics as the heads-up display's bars read them.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/event.h"
+
+namespace isle {
+
+class ICityStats {
+ public:
+  virtual ~ICityStats() = default;
+
+  virtual std::int32_t Happiness() const = 0;
+  virtual std::int32_t Population() const = 0;
+  virtual std::int32_t Housing() const = 0;
+  virtual std::int32_t Employees() const = 0;
+  virtual std::int32_t Jobs() const = 0;
+
+  // After every change of a statistic.
+  engine::Event<> StatsChangedEvent;
+};
+
+}  // namespace isle
