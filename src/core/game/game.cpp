@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "src/core/game_state/game_state.h"
+#include "src/core/game_stats/game_stats.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/model/legacy_feature_flags.h"
 #include "src/core/properties_root/properties.h"
@@ -23,7 +25,7 @@ LumoGameVersion ReadFirstVersion(const StorageDictionary& storage) {
 
 }  // namespace
 
-Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServer*/,
+Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServer*/, IFacebookEvents& facebookEvents,
            StorageController& storageController, RequestableAssets& /*requestableAssets*/)
     : _storage(std::move(storage)), _firstVersion(ReadFirstVersion(_storage)) {
   _constructionOrder.push_back("FirstVersion");
@@ -40,6 +42,11 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   _constructionOrder.push_back("Properties");
   _timing = std::make_unique<isle::Timing>(_storage.GetStorageDict(TimingKey));
   _constructionOrder.push_back("Timing");
+  _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents);
+  _constructionOrder.push_back("GameStats");
+  _gameState = std::make_unique<isle::GameState>(_storage.GetStorageDict(GameStateKey), *_popupManager,
+                                                 *_gameRoutineRunner, *_gameStats);
+  _constructionOrder.push_back("GameState");
   _storageWarningHandler = std::make_unique<isle::StorageWarningHandler>(*_popupManager, storageController);
   _constructionOrder.push_back("StorageWarningHandler");
 }
@@ -49,6 +56,8 @@ Game::~Game() { Release(); }
 void Game::Serialize() {
   _storage.Set(FirstVersionKey, _firstVersion.Serialize());
   _storage.Set(TimingKey, static_cast<const IStorable*>(_timing.get()));
+  _storage.Set(GameStatsKey, static_cast<const IStorable*>(_gameStats.get()));
+  _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
 }
 
 void Game::ApplicationPaused(bool /*paused*/) {}

@@ -15,6 +15,9 @@ namespace isle {
 
 class CriticalProcesses;
 class Device;
+class GameState;
+class GameStats;
+class IFacebookEvents;
 class GameServer;
 class LegacyFeatureFlags;
 class PopupManager;
@@ -29,10 +32,12 @@ class Game {
  public:
   static constexpr std::string_view FirstVersionKey = "FirstVersion";
   static constexpr std::string_view TimingKey = "Timing";
+  static constexpr std::string_view GameStatsKey = "GameStats";
+  static constexpr std::string_view GameStateKey = "GameState";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
-  Game(StorageDictionary storage, Device& device, GameServer& gameServer, StorageController& storageController,
-       RequestableAssets& requestableAssets);
+  Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
+       StorageController& storageController, RequestableAssets& requestableAssets);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -51,6 +56,8 @@ class Game {
   isle::PopupManager& PopupManager() { return *_popupManager; }
   const isle::Properties& Properties() const { return *_properties; }
   isle::Timing& Timing() { return *_timing; }
+  isle::GameStats& GameStats() { return *_gameStats; }
+  isle::GameState& GameState() { return *_gameState; }
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
@@ -66,6 +73,8 @@ class Game {
   std::unique_ptr<isle::PopupManager> _popupManager;
   std::unique_ptr<isle::Properties> _properties;
   std::unique_ptr<isle::Timing> _timing;
+  std::unique_ptr<isle::GameStats> _gameStats;
+  std::unique_ptr<isle::GameState> _gameState;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
 
   std::vector<std::string_view> _constructionOrder;

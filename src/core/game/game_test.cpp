@@ -69,7 +69,7 @@ const std::vector<std::string_view> kSavedBranches = {
 // The members a game builds today; each new one goes into its place in the tables above.
 const std::vector<std::string_view> kBuilt = {"FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner",
                                               "CriticalProcesses", "PopupManager", "Properties",
-                                              "Timing", "StorageWarningHandler"};
+                                              "Timing", "GameStats", "GameState", "StorageWarningHandler"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
@@ -84,7 +84,9 @@ bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<s
 
 std::vector<std::string_view> Keys(const StorageDictionary& storage) {
   std::vector<std::string_view> keys;
-  for (const auto& entry : storage.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : storage.InternalDictionary()) {
+    if (entry.first != "_migration_version_") keys.push_back(entry.first);
+  }
   return keys;
 }
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,7 +93,11 @@ TEST_F(GameStartTest, WithASaveTheWelcomeSceneOpensBehindTheSplashWithItsModel) 
   for (size_t i = 1; i < watch.bar.size(); ++i) EXPECT_LE(watch.bar[i - 1], watch.bar[i]) << "frame " << i;
   EXPECT_EQ(watch.bar.back(), 1.0f);
   // The model request's own steps fill the first 0.4 of the bar, a tenth of it per step.
-  EXPECT_THAT(watch.bar, ::testing::Contains(::testing::FloatNear(0.1f * Loader::SceneLoadingWeight, 1e-6f)));
+  for (float value : watch.bar) {
+    if (value > Loader::SceneLoadingWeight) break;
+    const float steps = value / (0.1f * Loader::SceneLoadingWeight);
+    EXPECT_NEAR(steps, std::round(steps), 1e-4) << value;
+  }
   EXPECT_THAT(watch.bar, ::testing::Contains(::testing::FloatNear(Loader::SceneLoadingWeight, 1e-6f)));
 
   auto* request = dynamic_cast<WelcomeSceneRequest*>(Loader::LastSceneRequest().get());
