@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/testing/log_capture.h"
+#include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
+#include "src/core/scene_loading/core/scene_loader.h"
+#include "src/core/scene_loading/scene_requests/model_loading_services.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scene_requests/game_scene_request.h"
@@ -174,6 +179,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RequestCase{std::make_shared<GameSceneRequest>(nullptr), "Game", "Loading"},
                       RequestCase{std::make_shared<WelcomeSceneRequest>(nullptr), "Welcome", "SplashKorvel"},
                       RequestCase{std::make_shared<SessionRestartSceneRequest>(nullptr), "Welcome", "SplashKorvel"}));
+
+// A server step that fails while the model is being prepared.
+class FailingAbGroups : public ModelLoadingServices {
+ public:
+  engine::Routine SyncAbGroups(Model& /*model*/) override {
+    co_yield nullptr;
+    throw std::runtime_error("A/B groups answered nonsense");
+  }
+};
+
+TEST_F(GameStartTest, FromTheFirstSceneThroughTheWelcomeSceneIntoTheGame) {
+  StorageController(StorageClock()).Save();
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  StepUntilIdle(GameScenes::SplashKorvel);
+  auto* welcome = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome);
+  ASSERT_NE(welcome, nullptr);
+  const std::shared_ptr<Model> model = welcome->GetModel();
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(model->GetGame(), nullptr);
+
+  // What the welcome scene's play button asks for.
+  FindInScene<WelcomeSceneLoader>(GameScenes::Welcome)->LoadScene(std::make_shared<GameSceneRequest>(model));
+  const Watch watch = StepUntilIdle(GameScenes::Loading);
+  EXPECT_THAT(watch.loaderScenes, ElementsAre("Loading"));
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Game"));
+  auto* game = FindInScene<GameBootstrapper>(GameScenes::Game);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->GetModel(), model);
+  model->Release();
+}
+
+TEST_F(GameStartTest, AFailingLoadingStepOpensTheWelcomeSceneWithoutAModel) {
+  StorageController(StorageClock()).Save();
+  ModelLoadingServices::Set(std::make_shared<FailingAbGroups>());
+  LogCapture log;
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  StepUntilIdle(GameScenes::SplashKorvel);
+  ModelLoadingServices::Set(nullptr);
+
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Welcome"));
+  auto* request = dynamic_cast<WelcomeSceneRequest*>(Loader::LastSceneRequest().get());
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->GetModel(), nullptr);
+  EXPECT_EQ(FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel(), nullptr);
+  EXPECT_FALSE(services.crashReporter->Exceptions().empty());
+}
 
 }  // namespace
 }  // namespace isle
