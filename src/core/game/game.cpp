@@ -6,6 +6,8 @@
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/model/legacy_feature_flags.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/core/properties_root/properties.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/timing/timing.h"
@@ -44,6 +46,9 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   _constructionOrder.push_back("Timing");
   _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents);
   _constructionOrder.push_back("GameStats");
+  _balance = std::make_unique<isle::Balance>(_storage.GetStorageDict(BalanceKey), _properties->XPLevelsProperties().MaxXP(),
+                                             *_popupManager, *_gameStats);
+  _constructionOrder.push_back("Balance");
   _gameState = std::make_unique<isle::GameState>(_storage.GetStorageDict(GameStateKey), *_popupManager,
                                                  *_gameRoutineRunner, *_gameStats);
   _constructionOrder.push_back("GameState");
@@ -57,6 +62,7 @@ void Game::Serialize() {
   _storage.Set(FirstVersionKey, _firstVersion.Serialize());
   _storage.Set(TimingKey, static_cast<const IStorable*>(_timing.get()));
   _storage.Set(GameStatsKey, static_cast<const IStorable*>(_gameStats.get()));
+  _storage.Set(BalanceKey, static_cast<const IStorable*>(_balance.get()));
   _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
 }
 

@@ -13,6 +13,7 @@
 
 namespace isle {
 
+class Balance;
 class CriticalProcesses;
 class Device;
 class GameState;
@@ -33,6 +34,7 @@ class Game {
   static constexpr std::string_view FirstVersionKey = "FirstVersion";
   static constexpr std::string_view TimingKey = "Timing";
   static constexpr std::string_view GameStatsKey = "GameStats";
+  static constexpr std::string_view BalanceKey = "Balance";
   static constexpr std::string_view GameStateKey = "GameState";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
@@ -57,6 +59,7 @@ class Game {
   const isle::Properties& Properties() const { return *_properties; }
   isle::Timing& Timing() { return *_timing; }
   isle::GameStats& GameStats() { return *_gameStats; }
+  isle::Balance& Balance() { return *_balance; }
   isle::GameState& GameState() { return *_gameState; }
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
 
@@ -74,6 +77,7 @@ class Game {
   std::unique_ptr<isle::Properties> _properties;
   std::unique_ptr<isle::Timing> _timing;
   std::unique_ptr<isle::GameStats> _gameStats;
+  std::unique_ptr<isle::Balance> _balance;
   std::unique_ptr<isle::GameState> _gameState;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
 

@@ -5,6 +5,7 @@
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 
@@ -20,6 +21,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _buildingXpSourcesProperties = std::make_unique<isle::BuildingXpSourcesProperties>(root);
   _buildingPropertiesList =
       std::make_unique<isle::BuildingPropertiesList>(root, *_buildingXpSourcesProperties, *_multiplierProperties);
+  _xpLevelsProperties = std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
   _goldCostBucketsProperties = std::make_unique<isle::GoldCostBucketsProperties>(root, *_multiplierProperties);
 }

@@ -17,6 +17,7 @@ class GoldCostBucketsProperties;
 class MultiplierProperties;
 class PropertyDictionary;
 class PropertyOverrideProviders;
+class XPLevelsProperties;
 
 class Properties {
  public:
@@ -34,6 +35,7 @@ class Properties {
   const isle::MultiplierProperties& MultiplierProperties() const { return *_multiplierProperties; }
   const isle::BuildingXpSourcesProperties& BuildingXpSourcesProperties() const { return *_buildingXpSourcesProperties; }
   const isle::BuildingPropertiesList& BuildingPropertiesList() const { return *_buildingPropertiesList; }
+  const isle::XPLevelsProperties& XPLevelsProperties() const { return *_xpLevelsProperties; }
   const isle::FeatureFlagProperties& FeatureFlagProperties() const { return *_featureFlagProperties; }
   const isle::GoldCostBucketsProperties& GoldCostBucketsProperties() const { return *_goldCostBucketsProperties; }
 
@@ -44,6 +46,7 @@ class Properties {
   std::unique_ptr<isle::MultiplierProperties> _multiplierProperties;
   std::unique_ptr<isle::BuildingXpSourcesProperties> _buildingXpSourcesProperties;
   std::unique_ptr<isle::BuildingPropertiesList> _buildingPropertiesList;
+  std::unique_ptr<isle::XPLevelsProperties> _xpLevelsProperties;
   std::unique_ptr<isle::FeatureFlagProperties> _featureFlagProperties;
   std::unique_ptr<isle::GoldCostBucketsProperties> _goldCostBucketsProperties;
 };
