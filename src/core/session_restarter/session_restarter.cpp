@@ -5,14 +5,14 @@
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/scene_loading/core/scene_loader.h"
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
-#include "src/core/session_restarter/i_critical_processes.h"
+#include "src/core/managers/critical_processes.h"
 #include "src/core/session_restarter/session_restarter_properties.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 
 namespace isle {
 
 void SessionRestarter::Initialize(std::shared_ptr<Model> model, SceneLoader* sceneLoader,
-                                  ICriticalProcesses& criticalProcesses, const SessionRestarterProperties& properties,
+                                  CriticalProcesses& criticalProcesses, const SessionRestarterProperties& properties,
                                   const FeatureFlagProperties& featureFlagProperties) {
   Unsubscribe();
   _model = std::move(model);
@@ -21,7 +21,7 @@ void SessionRestarter::Initialize(std::shared_ptr<Model> model, SceneLoader* sce
   _properties = &properties;
   _featureFlagProperties = &featureFlagProperties;
   _criticalProcessesHandle =
-      _criticalProcesses->HasProcessChangedEvent().Add([this] { OnCriticalProcessesChanged(); });
+      _criticalProcesses->HasProcessChangedEvent.Add([this] { OnCriticalProcessesChanged(); });
 }
 
 bool SessionRestarter::CanRestartSession() const {
@@ -59,7 +59,7 @@ void SessionRestarter::ApplicationPause(bool paused) {
 void SessionRestarter::OnDestroy() { Unsubscribe(); }
 
 void SessionRestarter::Unsubscribe() {
-  if (_criticalProcesses != nullptr) _criticalProcesses->HasProcessChangedEvent().Remove(_criticalProcessesHandle);
+  if (_criticalProcesses != nullptr) _criticalProcesses->HasProcessChangedEvent.Remove(_criticalProcessesHandle);
   _criticalProcessesHandle = {};
 }
 

@@ -12,14 +12,14 @@
 namespace isle {
 
 class FeatureFlagProperties;
-class ICriticalProcesses;
+class CriticalProcesses;
 class Model;
 class SceneLoader;
 class SessionRestarterProperties;
 
 class SessionRestarter : public engine::Component {
  public:
-  void Initialize(std::shared_ptr<Model> model, SceneLoader* sceneLoader, ICriticalProcesses& criticalProcesses,
+  void Initialize(std::shared_ptr<Model> model, SceneLoader* sceneLoader, CriticalProcesses& criticalProcesses,
                   const SessionRestarterProperties& properties, const FeatureFlagProperties& featureFlagProperties);
 
   bool CanRestartSession() const;
@@ -36,7 +36,7 @@ class SessionRestarter : public engine::Component {
   void Unsubscribe();
 
   std::shared_ptr<Model> _model;
-  ICriticalProcesses* _criticalProcesses = nullptr;
+  CriticalProcesses* _criticalProcesses = nullptr;
   SceneLoader* _sceneLoader = nullptr;
   const SessionRestarterProperties* _properties = nullptr;
   const FeatureFlagProperties* _featureFlagProperties = nullptr;

@@ -18,7 +18,7 @@
 #include "src/core/scene_loading/scene_requests/game_scene_request.h"
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
-#include "src/core/session_restarter/i_critical_processes.h"
+#include "src/core/managers/critical_processes.h"
 #include "src/core/session_restarter/lumo_app.h"
 #include "src/core/session_restarter/session_restarter_properties.h"
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
@@ -35,17 +35,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class FakeCriticalProcesses : public ICriticalProcesses {
- public:
-  bool HasCriticalProcess() const override { return running; }
-  engine::Event<>& HasProcessChangedEvent() override { return changed; }
-  void Set(bool value) {
-    running = value;
-    changed.Fire();
-  }
-  bool running = false;
-  engine::Event<> changed;
-};
 
 std::unique_ptr<PropertyDictionary> Balance(bool restarterEnabled) {
   std::string text =
@@ -108,7 +97,7 @@ class SessionRestarterTest : public ::testing::Test {
 
   // What the scene's components refer to outlives the loop that destroys them.
   testing::RecordedServices services;
-  FakeCriticalProcesses criticalProcesses;
+  CriticalProcesses criticalProcesses;
   std::unique_ptr<PropertyDictionary> balance;
   std::unique_ptr<SessionRestarterProperties> properties;
   std::unique_ptr<SplashScreenTriggerProperties> splashProperties;
@@ -149,10 +138,10 @@ class SessionRestarterResumeTest : public SessionRestarterTest, public ::testing
 TEST_P(SessionRestarterResumeTest, DoesNotRestart) {
   clock.Start();
   AddRestarter(GetParam().restarterEnabled);
-  criticalProcesses.running = GetParam().criticalProcess;
+  if (GetParam().criticalProcess) criticalProcesses.RegisterCriticalProcess(this);
   Background(GetParam().awaySeconds);
   clock.Play(0.1);
-  criticalProcesses.Set(false);  // a dropped time-triggered restart is not carried out later
+  criticalProcesses.UnregisterCriticalProcess(this);  // a dropped time-triggered restart is not carried out later
   clock.Play(0.1);
   EXPECT_EQ(LastRequest(), nullptr);
   EXPECT_FALSE(Loader::IsLoading());
@@ -168,12 +157,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SessionRestarterResumeTest,
 TEST_F(SessionRestarterTest, AnAskedRestartWaitsForTheLastCriticalProcess) {
   clock.Start();
   AddRestarter(true);
-  criticalProcesses.running = true;
+  criticalProcesses.RegisterCriticalProcess(this);
   EXPECT_FALSE(restarter->CanRestartSession());
   restarter->RequestSessionRestart();
   clock.Play(0.1);
   EXPECT_EQ(LastRequest(), nullptr);
-  criticalProcesses.Set(false);
+  criticalProcesses.UnregisterCriticalProcess(this);
   clock.Play(0.1);
   EXPECT_NE(dynamic_cast<SessionRestartSceneRequest*>(LastRequest().get()), nullptr);
   StepUntilIdle();
@@ -230,10 +219,11 @@ TEST_F(SplashScreenTriggerTest, StaysHiddenWhenSessionsRestartOrAProcessRunsOrTh
     SCOPED_TRACE(c.awaySeconds);
     clock.Start();
     Build(c.restarterEnabled);
-    criticalProcesses.running = c.criticalProcess;
+    if (c.criticalProcess) criticalProcesses.RegisterCriticalProcess(this);
     Background(c.awaySeconds);
     EXPECT_FALSE(trigger->IsShowing());
     EXPECT_FALSE(IslandInputBlocked());
+    criticalProcesses.UnregisterCriticalProcess(this);
     engine::Destroy(trigger->gameObject());
     clock.Play(0.1);
   }

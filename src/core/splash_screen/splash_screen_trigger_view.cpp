@@ -4,14 +4,14 @@
 
 #include "engine/core/game_object.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
-#include "src/core/session_restarter/i_critical_processes.h"
+#include "src/core/managers/critical_processes.h"
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
 namespace isle {
 
-void SplashScreenTriggerView::Initialize(ICriticalProcesses& criticalProcesses,
+void SplashScreenTriggerView::Initialize(CriticalProcesses& criticalProcesses,
                                          const SplashScreenTriggerProperties& properties,
                                          const FeatureFlagProperties& featureFlagProperties,
                                          std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler) {

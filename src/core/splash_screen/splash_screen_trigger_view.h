@@ -17,7 +17,7 @@ class GameObject;
 namespace isle {
 
 class FeatureFlagProperties;
-class ICriticalProcesses;
+class CriticalProcesses;
 class InputDisableRequestHandler;
 class SplashScreenTriggerProperties;
 
@@ -27,7 +27,7 @@ class SplashScreenTriggerView : public engine::Component {
   engine::GameObject* _animationRoot = nullptr;
   SplashScreenAnimationView* _splashScreenAnimationView = nullptr;
 
-  void Initialize(ICriticalProcesses& criticalProcesses, const SplashScreenTriggerProperties& properties,
+  void Initialize(CriticalProcesses& criticalProcesses, const SplashScreenTriggerProperties& properties,
                   const FeatureFlagProperties& featureFlagProperties,
                   std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler);
 
@@ -42,7 +42,7 @@ class SplashScreenTriggerView : public engine::Component {
   void Hide();
   void OnLoadingStateChanged(SplashScreenAnimationView::State state);
 
-  ICriticalProcesses* _criticalProcesses = nullptr;
+  CriticalProcesses* _criticalProcesses = nullptr;
   const SplashScreenTriggerProperties* _properties = nullptr;
   const FeatureFlagProperties* _featureFlagProperties = nullptr;
   std::weak_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
