@@ -17,6 +17,7 @@
 #include "src/foundations/korv_linq/i_random_provider.h"
 #include "src/foundations/korv_linq/system_random_provider.h"
 #include "src/foundations/testing/scripted_random_provider.h"
+#include "src/storage/storage_dictionary/storage_dictionary.h"
 
 namespace isle {
 namespace {
@@ -186,6 +187,31 @@ TEST_F(AccessoryTest, IndicesAndCountsBeyondTheMaskAreKeptInside) {
   // A provider answering outside its bounds cannot pick a variant that does not exist.
   random.ints = {99};
   EXPECT_EQ(registrar.GetNextAccessoryIndex(many), 31);
+}
+
+TEST_F(AccessoryTest, ARestartRebuildsTheRegistryFromTheSavedVariants) {
+  const FakeTileProperties& cottage = Kind("cottage", 3);
+  std::vector<StorageDictionary> saved;
+  {
+    AccessoryIndexRegistrar before("Game");
+    for (int i = 0; i < 3; ++i) {
+      StorageDictionary& branch = saved.emplace_back();
+      branch.Set("AccessoryIndex", Place(before, cottage).AccessoryIndex());
+    }
+  }
+  // The second building's save was damaged; the others keep their variants.
+  saved[1].Set("AccessoryIndex", std::int32_t{77});
+
+  AccessoryIndexRegistrar after("Game");
+  std::vector<std::unique_ptr<AccessoryIndexUsage>> readBack;
+  for (const StorageDictionary& branch : saved) {
+    readBack.push_back(std::make_unique<AccessoryIndexUsage>(cottage, branch.Get<std::int32_t>("AccessoryIndex", -1)));
+    after.RegisterAccessoryIndexUsage(*readBack.back());
+  }
+  EXPECT_EQ(readBack[0]->AccessoryIndex(), 0);
+  EXPECT_EQ(readBack[1]->AccessoryIndex(), AccessoryIndexUsage::NoAccessory);
+  EXPECT_EQ(readBack[2]->AccessoryIndex(), 2);
+  EXPECT_EQ(after.GetNextAccessoryIndex(cottage), 1);
 }
 
 TEST_F(AccessoryTest, WithoutInstalledCountsNoBuildingHasVariants) {
