@@ -9,6 +9,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/core/properties_root/properties.h"
+#include "src/core/trackers/trackers.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/timing/timing.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -54,6 +55,10 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   _constructionOrder.push_back("GameState");
   _storageWarningHandler = std::make_unique<isle::StorageWarningHandler>(*_popupManager, storageController);
   _constructionOrder.push_back("StorageWarningHandler");
+  _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
+                                               _properties->DailyFirstAppOpenTrackerProperties(),
+                                               _properties->PerformanceMonitorProperties(), *_gameState);
+  _constructionOrder.push_back("Trackers");
 }
 
 Game::~Game() { Release(); }
@@ -64,11 +69,12 @@ void Game::Serialize() {
   _storage.Set(GameStatsKey, static_cast<const IStorable*>(_gameStats.get()));
   _storage.Set(BalanceKey, static_cast<const IStorable*>(_balance.get()));
   _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
+  _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
 }
 
-void Game::ApplicationPaused(bool /*paused*/) {}
+void Game::ApplicationPaused(bool paused) { _trackers->ApplicationPaused(paused); }
 
-void Game::ApplicationQuit() {}
+void Game::ApplicationQuit() { _trackers->ApplicationQuit(); }
 
 void Game::Release() {
   if (_released) return;

@@ -28,6 +28,7 @@ class RoutineRunner;
 class StorageController;
 class StorageWarningHandler;
 class Timing;
+class Trackers;
 
 class Game {
  public:
@@ -36,6 +37,7 @@ class Game {
   static constexpr std::string_view GameStatsKey = "GameStats";
   static constexpr std::string_view BalanceKey = "Balance";
   static constexpr std::string_view GameStateKey = "GameState";
+  static constexpr std::string_view TrackersKey = "Trackers";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
@@ -62,6 +64,7 @@ class Game {
   isle::Balance& Balance() { return *_balance; }
   isle::GameState& GameState() { return *_gameState; }
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
+  isle::Trackers& Trackers() { return *_trackers; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -80,6 +83,7 @@ class Game {
   std::unique_ptr<isle::Balance> _balance;
   std::unique_ptr<isle::GameState> _gameState;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
+  std::unique_ptr<isle::Trackers> _trackers;
 
   std::vector<std::string_view> _constructionOrder;
   std::vector<std::string_view> _releaseOrder;

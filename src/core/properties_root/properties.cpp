@@ -5,7 +5,11 @@
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
+#include "src/core/session_restarter/session_restarter_properties.h"
+#include "src/core/splash_screen/splash_screen_trigger_properties.h"
+#include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/services/performance_monitor/performance_monitor_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 
@@ -23,6 +27,10 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
       std::make_unique<isle::BuildingPropertiesList>(root, *_buildingXpSourcesProperties, *_multiplierProperties);
   _xpLevelsProperties = std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
+  _performanceMonitorProperties = std::make_unique<isle::PerformanceMonitorProperties>(root);
+  _dailyFirstAppOpenTrackerProperties = std::make_unique<isle::DailyFirstAppOpenTrackerProperties>(root);
+  _splashScreenTriggerProperties = std::make_unique<isle::SplashScreenTriggerProperties>(root);
+  _sessionRestarterProperties = std::make_unique<isle::SessionRestarterProperties>(root);
   _goldCostBucketsProperties = std::make_unique<isle::GoldCostBucketsProperties>(root, *_multiplierProperties);
 }
 

@@ -12,11 +12,15 @@ namespace isle {
 
 class BuildingPropertiesList;
 class BuildingXpSourcesProperties;
+class DailyFirstAppOpenTrackerProperties;
 class FeatureFlagProperties;
 class GoldCostBucketsProperties;
 class MultiplierProperties;
+class PerformanceMonitorProperties;
 class PropertyDictionary;
 class PropertyOverrideProviders;
+class SessionRestarterProperties;
+class SplashScreenTriggerProperties;
 class XPLevelsProperties;
 
 class Properties {
@@ -37,6 +41,16 @@ class Properties {
   const isle::BuildingPropertiesList& BuildingPropertiesList() const { return *_buildingPropertiesList; }
   const isle::XPLevelsProperties& XPLevelsProperties() const { return *_xpLevelsProperties; }
   const isle::FeatureFlagProperties& FeatureFlagProperties() const { return *_featureFlagProperties; }
+  const isle::PerformanceMonitorProperties& PerformanceMonitorProperties() const {
+    return *_performanceMonitorProperties;
+  }
+  const isle::DailyFirstAppOpenTrackerProperties& DailyFirstAppOpenTrackerProperties() const {
+    return *_dailyFirstAppOpenTrackerProperties;
+  }
+  const isle::SplashScreenTriggerProperties& SplashScreenTriggerProperties() const {
+    return *_splashScreenTriggerProperties;
+  }
+  const isle::SessionRestarterProperties& SessionRestarterProperties() const { return *_sessionRestarterProperties; }
   const isle::GoldCostBucketsProperties& GoldCostBucketsProperties() const { return *_goldCostBucketsProperties; }
 
  private:
@@ -48,6 +62,10 @@ class Properties {
   std::unique_ptr<isle::BuildingPropertiesList> _buildingPropertiesList;
   std::unique_ptr<isle::XPLevelsProperties> _xpLevelsProperties;
   std::unique_ptr<isle::FeatureFlagProperties> _featureFlagProperties;
+  std::unique_ptr<isle::PerformanceMonitorProperties> _performanceMonitorProperties;
+  std::unique_ptr<isle::DailyFirstAppOpenTrackerProperties> _dailyFirstAppOpenTrackerProperties;
+  std::unique_ptr<isle::SplashScreenTriggerProperties> _splashScreenTriggerProperties;
+  std::unique_ptr<isle::SessionRestarterProperties> _sessionRestarterProperties;
   std::unique_ptr<isle::GoldCostBucketsProperties> _goldCostBucketsProperties;
 };
 
