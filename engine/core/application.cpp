@@ -15,6 +15,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/core/file_system.h"
 #include "engine/core/log.h"
@@ -37,6 +38,8 @@ struct ApplicationState {
   int targetFrameRate = -1;
   std::string version = kDefaultVersion;
   Application::UrlOpener opener;
+  Application::WindowMinimizer minimizer;
+  int minimizeRequests = 0;
   std::atomic<bool> quitRequested = false;
   std::atomic<bool> batchMode = false;
 };
@@ -181,6 +184,26 @@ void Application::Quit() { State().quitRequested = true; }
 
 bool Application::IsQuitRequested() { return State().quitRequested; }
 
+void Application::MinimizeWindow() {
+  WindowMinimizer minimizer;
+  {
+    std::lock_guard lock(State().mutex);
+    ++State().minimizeRequests;
+    minimizer = State().minimizer;
+  }
+  if (minimizer) minimizer();
+}
+
+int Application::minimizeRequestCount() {
+  std::lock_guard lock(State().mutex);
+  return State().minimizeRequests;
+}
+
+void Application::SetWindowMinimizer(WindowMinimizer minimizer) {
+  std::lock_guard lock(State().mutex);
+  State().minimizer = std::move(minimizer);
+}
+
 bool Application::OpenURL(std::string_view url) {
   if (!IsWebAddress(url)) {
     Log::ErrorFormat("Refused to open '{0}': only http and https addresses are opened.", Printable(url));
@@ -247,6 +270,8 @@ void Application::ResetForTests() {
   state.targetFrameRate = -1;
   state.version = kDefaultVersion;
   state.opener = nullptr;
+  state.minimizer = nullptr;
+  state.minimizeRequests = 0;
   state.quitRequested = false;
   state.batchMode = false;
 }

@@ -27,6 +27,14 @@ class Application {
   static void Quit();
   static bool IsQuitRequested();
 
+  // Sends the window to the background (minimised), keeping the game running. Without a window the
+  // call is only counted.
+  using WindowMinimizer = std::function<void()>;
+  static void MinimizeWindow();
+  static int minimizeRequestCount();
+  // Set by the window while it exists; an empty function removes it.
+  static void SetWindowMinimizer(WindowMinimizer minimizer);
+
   // Only http and https addresses are opened; anything else is refused and logged.
   static bool OpenURL(std::string_view url);
   // Replaces the desktop opener (tests record the address); an empty function restores it.

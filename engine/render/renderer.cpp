@@ -11,6 +11,7 @@
 #include <numbers>
 #include <system_error>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
@@ -414,9 +415,12 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& opti
   return std::unique_ptr<WindowRenderer>(new WindowRenderer(window, renderer));
 }
 
-WindowRenderer::WindowRenderer(SDL_Window* window, SDL_Renderer* renderer) : Renderer(renderer), _window(window) {}
+WindowRenderer::WindowRenderer(SDL_Window* window, SDL_Renderer* renderer) : Renderer(renderer), _window(window) {
+  Application::SetWindowMinimizer([window] { SDL_MinimizeWindow(window); });
+}
 
 WindowRenderer::~WindowRenderer() {
+  Application::SetWindowMinimizer(nullptr);
   ReleaseRenderer();
   SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

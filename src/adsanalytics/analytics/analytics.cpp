@@ -54,6 +54,10 @@ void Analytics::SendAndroidInstallReferrerEvent(std::string_view referrer) {
   Log("android_set_install_referrer", {{"value", Trimmed(referrer)}});
 }
 
+void Analytics::Engagement(std::int64_t milliseconds) {
+  Log("qv_engagement", {{"value", std::to_string(milliseconds)}});
+}
+
 void Analytics::Session(std::int32_t delta, std::int32_t absValue) {
   RecordedAnalytics::Record("Analytics.Session", delta, absValue);
 }

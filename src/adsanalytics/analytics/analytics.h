@@ -22,6 +22,8 @@ class Analytics {
   static void VendorID(std::string_view id);
   static void DeviceInfo(const isle::DeviceInfo& info);
   static void SendAndroidInstallReferrerEvent(std::string_view referrer);
+  // Milliseconds of play in the foreground since the last report.
+  static void Engagement(std::int64_t milliseconds);
 
   static void Session(std::int32_t delta, std::int32_t absValue);
   static void DayPlayed();

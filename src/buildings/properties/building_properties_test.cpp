@@ -350,6 +350,15 @@ TEST(ExpansionChestProperties, RewardsAndTheirOnlyCurrency) {
   EXPECT_EQ(reward.BuildingNames(), (std::vector<std::string>{"house", "house", "house"}));
   EXPECT_EQ(chest.ExpansionChestType(), ExpansionChestType::Type1);
   EXPECT_FALSE(chest.CanPreviewContent());
+
+  auto events = PropertiesFileParser::ParsePropertyFileFormat(
+      "a.type = expansionChest\na.blocksX = 1\na.blocksY = 1\na.surface = Grass\na.currencyRewards = [Cash,1~2]\n"
+      "a.buildingRewards = empty\na.expansionChestType = EndReward\nb.type = scenery\n",
+      nullptr);
+  const auto chests = ExpansionChestProperties::CreateAll(static_cast<const IPropertyDictionaryRoot&>(*events),
+                                                          catalogue);
+  ASSERT_EQ(chests.size(), 1u);
+  EXPECT_EQ(chests[0]->ExpansionChestType(), ExpansionChestType::EndReward);
 }
 
 }  // namespace

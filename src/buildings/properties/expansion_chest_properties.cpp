@@ -22,6 +22,13 @@ ExpansionChestProperties::ExpansionChestProperties(const IPropertyDictionaryRoot
                                                    const IBuildingPropertiesListOf<BuildingProperties>& buildings)
     : ExpansionChestProperties(root.GetPropertyDictionary(SectionKey), buildings) {}
 
+std::vector<std::unique_ptr<ExpansionChestProperties>> ExpansionChestProperties::CreateAll(
+    const IPropertyDictionaryRoot& root, const IBuildingPropertiesListOf<BuildingProperties>& buildings) {
+  return root.GetPropertyDictionariesWithType(TypeName, [&buildings](const IPropertyDictionary& section) {
+    return std::make_unique<ExpansionChestProperties>(section, buildings);
+  });
+}
+
 std::optional<CurrencyType> ExpansionChestProperties::TryGetOnlyCurrencyType() const {
   if (_currencyRewards.size() != 1 || !_buildingRewards.empty()) return std::nullopt;
   return _currencyRewards.front().first;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,7 @@ class ExpansionChestProperties final : public GridTileProperties, public IAutoPl
  public:
   static constexpr std::string_view ClassName = "ExpansionChestProperties";
   static constexpr std::string_view SectionKey = "expansionChest";
+  static constexpr std::string_view TypeName = "expansionChest";
   using CurrencyReward = std::pair<CurrencyType, Range<std::int32_t>>;
 
   // The buildings named by the chest are looked up in buildings, which outlives the chest.
@@ -31,6 +33,9 @@ class ExpansionChestProperties final : public GridTileProperties, public IAutoPl
                            const IBuildingPropertiesListOf<BuildingProperties>& buildings);
   ExpansionChestProperties(const IPropertyDictionaryRoot& root,
                            const IBuildingPropertiesListOf<BuildingProperties>& buildings);
+  // Every section of the chest type, as event islands read their chests.
+  static std::vector<std::unique_ptr<ExpansionChestProperties>> CreateAll(
+      const IPropertyDictionaryRoot& root, const IBuildingPropertiesListOf<BuildingProperties>& buildings);
 
   isle::ExpansionChestType ExpansionChestType() const { return _expansionChestType; }
   const std::vector<CurrencyReward>& CurrencyRewards() const { return _currencyRewards; }

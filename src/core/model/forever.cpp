@@ -5,6 +5,7 @@
 #include "src/backend/accounts/accounts_deleter.h"
 #include "src/citylife/requestable_assets/requestable_assets.h"
 #include "src/core/model/game_server/game_server.h"
+#include "src/core/model/offline_social_events.h"
 #include "src/foundations/scheduling/routine_runner.h"
 
 namespace isle {
@@ -16,6 +17,7 @@ constexpr std::string_view kRequestableAssets = "RequestableAssets";
 
 Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageController& storageController)
     : _storage(std::move(foreverRoot)) {
+  _facebookEvents = std::make_unique<OfflineSocialEvents>();
   _foreverRoutineRunner = std::make_unique<RoutineRunner>("ForeverRoutineRunner");
   _gameServer = std::make_unique<GameServer>(_storage.GetStorageDict(kGameServer), device, storageController,
                                              *_foreverRoutineRunner);

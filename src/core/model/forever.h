@@ -11,6 +11,7 @@ namespace isle {
 class AccountsDeleter;
 class Device;
 class GameServer;
+class IFacebookEvents;
 class RequestableAssets;
 class RoutineRunner;
 class StorageController;
@@ -25,6 +26,8 @@ class Forever {
   void Serialize();
   void Release();
 
+  // The social network's event sink.
+  IFacebookEvents& FacebookEvents() { return *_facebookEvents; }
   RoutineRunner& ForeverRoutineRunner() { return *_foreverRoutineRunner; }
   GameServer& GetGameServer() { return *_gameServer; }
   RequestableAssets& GetRequestableAssets() { return *_requestableAssets; }
@@ -32,6 +35,7 @@ class Forever {
 
  private:
   StorageDictionary _storage;
+  std::unique_ptr<IFacebookEvents> _facebookEvents;
   std::unique_ptr<RoutineRunner> _foreverRoutineRunner;
   std::unique_ptr<GameServer> _gameServer;
   std::unique_ptr<RequestableAssets> _requestableAssets;

@@ -3,16 +3,18 @@
 #include <utility>
 
 #include "src/adsanalytics/analytics/user_properties.h"
+#include "src/core/game/game.h"
 #include "src/core/managers/game_quitter.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/forever.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
 
 Model::Model(Clock clock) {
-  if (!clock) clock = [] { return engine::DateTime::UtcNow(); };
+  if (!clock) clock = [] { return AntiCheatDateTime::UtcNow(); };
   _storageController = std::make_unique<StorageController>(clock);
   _storageController->Migrate();
   _device = std::make_unique<Device>(_storageController->DeviceRoot(), clock);
@@ -22,9 +24,42 @@ Model::Model(Clock clock) {
 
 Model::~Model() { Release(); }
 
+Game& Model::StartGame() {
+  StopGame();
+  _game = std::make_unique<Game>(_storageController->GameRoot(), *_device, _forever->GetGameServer(),
+                                 _forever->FacebookEvents(), *_storageController, _forever->GetRequestableAssets());
+  _serializeHandle = _storageController->SerializeEvent.Add([this] { OnSerialize(); });
+  _serializedHandle = _storageController->SerializedEvent.Add([this] { OnSerialized(); });
+  return *_game;
+}
+
+void Model::StopGame() {
+  if (!_game) return;
+  RemoveStorageHandlers();
+  _game->Release();
+  _game.reset();
+}
+
+void Model::RemoveStorageHandlers() {
+  if (_serializeHandle != 0) _storageController->SerializeEvent.Remove(_serializeHandle);
+  if (_serializedHandle != 0) _storageController->SerializedEvent.Remove(_serializedHandle);
+  _serializeHandle = 0;
+  _serializedHandle = 0;
+}
+
+void Model::OnSerialize() {
+  _forever->Serialize();
+  _device->Serialize();
+  if (_game) _game->Serialize();
+}
+
+// The cloud save and the island-visiting data are offered here once the backend exists.
+void Model::OnSerialized() {}
+
 void Model::ApplicationPaused(bool paused) {
   std::shared_ptr<PluginBreadcrumb> breadcrumb =
       PluginBreadcrumbs::AddBreadcrumb(paused ? "app_to_background" : "app_from_background");
+  if (_game) _game->ApplicationPaused(paused);
   _device->ApplicationPaused(paused);
   if (paused) {
     _storageController->Save();
@@ -35,6 +70,7 @@ void Model::ApplicationPaused(bool paused) {
 }
 
 void Model::ApplicationQuit() {
+  if (_game) _game->ApplicationQuit();
   _storageController->Save();
   Release();
 }
@@ -42,7 +78,9 @@ void Model::ApplicationQuit() {
 void Model::Release() {
   if (_released) return;
   _released = true;
+  RemoveStorageHandlers();
   _forever->Release();
+  if (_game) _game->Release();
   _device->Release();
 }
 

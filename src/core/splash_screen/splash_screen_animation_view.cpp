@@ -55,6 +55,7 @@ void SplashScreenAnimationView::Update() {
   _playingClip.clear();
   if (intro) {
     FinishedIntro();
+    if (_outroFollowsIntro && _playingClip.empty()) StartOutroAnimation();
   } else {
     FinishedOutro();
   }

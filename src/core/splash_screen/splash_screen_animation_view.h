@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ class SplashScreenAnimationView : public engine::Component {
   static constexpr std::string_view FadeState = "OutroAnimation";
 
   void Initialize(FadeGroup* splashGroup, float introSeconds, float outroSeconds);
+  // A splash that only covers the town for a moment: the intro's end leads straight into the outro,
+  // so the clip sequence itself reaches Finished.
+  void SetOutroFollowsIntro(bool follows) { _outroFollowsIntro = follows; }
+
+  // Expires when the view is destroyed, so that holders of a handler know whether to remove it.
+  std::weak_ptr<const void> AliveToken() const { return _alive; }
 
   State LoadingState() const { return _loadingState; }
   void SetLoadingState(State state);
@@ -51,6 +58,8 @@ class SplashScreenAnimationView : public engine::Component {
   std::string _playingClip;
   float _clipSeconds = 0;
   float _clipElapsed = 0;
+  bool _outroFollowsIntro = false;
+  std::shared_ptr<const void> _alive = std::make_shared<char>(0);
 };
 
 }  // namespace isle

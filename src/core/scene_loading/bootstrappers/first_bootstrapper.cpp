@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/scene_manager.h"
+#include "src/core/managers/fps_limiter.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
 #include "src/foundations/packages/packages_bootstrapper.h"
@@ -14,6 +15,7 @@ namespace isle {
 
 void FirstBootstrapper::Start() {
   MainThreadDispatcher::Initialize();
+  FPSLimiter::Initialize();
   PackagesBootstrapper::Starters packages;
   packages.NativeBindings = &NativeBindings::Initialize;
   PackagesBootstrapper::Initialize(packages);

@@ -1,5 +1,6 @@
 // The game scene's bootstrapper: it takes the Model from the scene request that opened the scene,
-// and passes the application's pause and quit notices on to it.
+// connects the scene's views to it in a fixed order, and passes the application's pause and quit
+// notices on: to the auto-saver first, then to the model.
 #pragma once
 
 #include <memory>
@@ -8,7 +9,9 @@
 
 namespace isle {
 
+class AutoSaver;
 class Model;
+class TimingView;
 
 class GameBootstrapper : public engine::Component {
  public:
@@ -17,12 +20,20 @@ class GameBootstrapper : public engine::Component {
 
   const std::shared_ptr<Model>& GetModel() const { return _model; }
 
+  // The scene's objects, set by the scene's builder; a missing one is not connected.
+  void SetSceneObjects(TimingView* timingView, AutoSaver* autoSaver) {
+    _timingView = timingView;
+    _autoSaver = autoSaver;
+  }
+
  protected:
   void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
+  TimingView* _timingView = nullptr;
+  AutoSaver* _autoSaver = nullptr;
   std::shared_ptr<Model> _model;
 };
 

@@ -1,6 +1,7 @@
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 
 #include "engine/core/log.h"
+#include "src/core/managers/auto_saver.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
@@ -14,14 +15,18 @@ void WelcomeBootstrapper::Start() {
     return;
   }
   _model = request->GetModel();
+  if (_model && _autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
 }
 
 void WelcomeBootstrapper::OnApplicationPause(bool paused) {
-  if (_model) _model->ApplicationPaused(paused);
+  if (!_model) return;
+  if (_autoSaver != nullptr) _autoSaver->ApplicationPaused(paused);
+  _model->ApplicationPaused(paused);
 }
 
 void WelcomeBootstrapper::OnApplicationQuit() {
   if (!_model) return;
+  if (_autoSaver != nullptr) _autoSaver->ApplicationQuit();
   _model->ApplicationQuit();
   _model = nullptr;
 }

@@ -8,11 +8,15 @@
 
 namespace isle {
 
+class AutoSaver;
 class Model;
 
 class WelcomeBootstrapper : public engine::Component {
  public:
   const std::shared_ptr<Model>& GetModel() const { return _model; }
+
+  // Set by the scene's builder.
+  void SetAutoSaver(AutoSaver* autoSaver) { _autoSaver = autoSaver; }
 
  protected:
   void Start() override;
@@ -20,6 +24,7 @@ class WelcomeBootstrapper : public engine::Component {
   void OnApplicationQuit() override;
 
  private:
+  AutoSaver* _autoSaver = nullptr;
   std::shared_ptr<Model> _model;
 };
 

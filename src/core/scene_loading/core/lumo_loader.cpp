@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "src/core/managers/auto_saver.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/storage/storage_controller/storage_controller.h"
 #include "src/core/scene_loading/views/fade_group.h"
 #include "src/core/scene_loading/views/progress_bar_view.h"
 
@@ -14,10 +18,28 @@ float LumoLoader::EaseInOut(float t) {
   return t * t * (3 - 2 * t);
 }
 
-void LumoLoader::Initialize(FadeGroup* canvasGroup, FadeGroup* crossFadeGroup, ProgressBarView* loadingBar) {
+void LumoLoader::Initialize(FadeGroup* canvasGroup, FadeGroup* crossFadeGroup, ProgressBarView* loadingBar,
+                            AutoSaver* autoSaver) {
   _canvasGroup = canvasGroup;
   _crossFadeGroup = crossFadeGroup;
   _loadingBar = loadingBar;
+  _autoSaver = autoSaver;
+}
+
+void LumoLoader::Start() {
+  Loader::Start();
+  const auto* request = dynamic_cast<const GameSceneRequest*>(Loader::LastSceneRequest().get());
+  if (_autoSaver != nullptr && request != nullptr && request->GetModel()) {
+    _autoSaver->Initialize(request->GetModel()->GetStorageController());
+  }
+}
+
+void LumoLoader::OnApplicationPause(bool paused) {
+  if (_autoSaver != nullptr) _autoSaver->ApplicationPaused(paused);
+}
+
+void LumoLoader::OnApplicationQuit() {
+  if (_autoSaver != nullptr) _autoSaver->ApplicationQuit();
 }
 
 void LumoLoader::SetFade(float fadeDuration, Curve fadeCurve) {

@@ -1,9 +1,16 @@
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/core/time.h"
+#include "src/core/feature_flags/feature_flag_properties.h"
+#include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/scene_loading/scene_requests/model_loading_services.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/services/exception_reporter/exception_reporter.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -17,13 +24,90 @@ void LoadModelSceneRequest::CompleteProcess() {
 }
 
 engine::Routine LoadModelSceneRequest::LoadDuringSceneSwitch() {
-  // Stop the old game.
-  if (_model) _model->GetStorageController().Save();
+  // Kept for the whole work, so a replacement made meanwhile cannot pull it away mid-step.
+  const std::shared_ptr<ModelLoadingServices> services = ModelLoadingServices::Instance();
+  bool ok = true;
+
+  co_yield RunStep(services->RequestConsent(), &ok);
+  if (!ok) co_return;
   CompleteProcess();
-  co_yield nullptr;
+
+  co_yield RunStep(services->InitializeOnlineServices(), &ok);
+  if (!ok) co_return;
+  CompleteProcess();
+
+  if (_model) {
+    try {
+      _model->GetStorageController().Save();
+      _model->StopGame();
+    } catch (const std::exception& error) {
+      Fail(error);
+      co_return;
+    }
+  }
+  co_yield RunStep(services->InitializeRemoteConfiguration(), &ok);
+  if (!ok) co_return;
+  CompleteProcess();
 
   if (!TryCreateNewModel()) co_return;
+  co_yield RunStep(services->SyncWebService(*_model), &ok);
+  if (!ok) co_return;
   CompleteProcess();
+
+  co_yield RunStep(services->SyncAbGroups(*_model), &ok);
+  if (!ok) co_return;
+  CompleteProcess();
+
+  co_yield RunStep(services->SyncRemoteConfiguration(), &ok);
+  if (!ok) co_return;
+  CompleteProcess();
+
+  co_yield RunStep(services->SyncStore(*_model), &ok);
+  if (!ok) co_return;
+  CompleteProcess();
+
+  co_yield RunStep(services->SyncBackendSession(*_model), &ok);
+  if (!ok) co_return;
+  CompleteProcess();
+
+  co_yield RunStep(services->SyncCloudStorage(*_model), &ok);
+  if (!ok) co_return;
+  CompleteProcess();
+
+  if (!TryStartModel()) co_return;
+  try {
+    services->SendStartUpAnalytics(*_model);
+  } catch (const std::exception& error) {
+    Fail(error);
+    co_return;
+  }
+  co_yield WaitForServerConfirmedTime();
+  CompleteProcess();
+}
+
+engine::Routine LoadModelSceneRequest::RunStep(engine::Routine step, bool* succeeded) {
+  for (;;) {
+    bool more = false;
+    try {
+      more = step.MoveNext();
+    } catch (const std::exception& error) {
+      Fail(error);
+      *succeeded = false;
+      co_return;
+    } catch (...) {
+      Fail(std::runtime_error("A model-loading step failed with an unknown exception."));
+      *succeeded = false;
+      co_return;
+    }
+    if (!more) co_return;
+    co_yield step.Current();
+  }
+}
+
+void LoadModelSceneRequest::Fail(const std::exception& error) {
+  if (_model) _model->Release();
+  _model = nullptr;
+  ExceptionReporter::ReportExceptionWithoutExit(error);
 }
 
 bool LoadModelSceneRequest::TryCreateNewModel() {
@@ -31,12 +115,41 @@ bool LoadModelSceneRequest::TryCreateNewModel() {
   try {
     _model = std::make_shared<Model>();
   } catch (const std::exception& error) {
-    if (_model) _model->Release();
-    _model = nullptr;
-    ExceptionReporter::ReportExceptionWithoutExit(error);
+    Fail(error);
     return false;
   }
   return true;
+}
+
+bool LoadModelSceneRequest::TryStartModel() {
+  try {
+    _model->StartGame();
+    OnGameStarted(*_model);
+  } catch (const std::exception& error) {
+    Fail(error);
+    return false;
+  }
+  return true;
+}
+
+engine::Routine LoadModelSceneRequest::WaitForServerConfirmedTime() {
+  if (AntiCheatDateTime::LastConfirmedTimestampSource() == TimestampSource::Server) co_return;
+  auto confirmed = std::make_shared<bool>(false);
+  const engine::EventHandle handle = AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Add(
+      [confirmed](TimestampSource source) {
+        if (source == TimestampSource::Server) *confirmed = true;
+      });
+  for (double waited = 0; !*confirmed && waited < ServerTimeWaitSeconds;) {
+    co_yield nullptr;
+    waited += engine::Time::unscaledDeltaTime();
+  }
+  AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Remove(handle);
+}
+
+bool WelcomeSceneRequest::SkipWelcomeScene() const {
+  const std::shared_ptr<Model> model = GetModel();
+  if (!model || model->GetGame() == nullptr) return false;
+  return !model->GetGame()->Properties().FeatureFlagProperties().WelcomeSceneEnabled().Value;
 }
 
 }  // namespace isle

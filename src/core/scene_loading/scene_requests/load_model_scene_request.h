@@ -1,9 +1,12 @@
-// A request whose own work prepares the Model between scenes: it saves and stops the old game,
-// and builds the Model the first time (later requests reuse the one they are given). When the model
-// cannot be built the work ends early; the request still completes and carries no model.
+// A request whose own work prepares the Model between scenes, in ten steps: consent, the online
+// services, stopping the old game, building the Model (the first time; later requests reuse the one
+// they are given) and the web-service sync, A/B groups, remote configuration, the store, the
+// backend session, the cloud save, and starting a new game. A failure in any step is reported and
+// ends the work: the request still completes, and carries no model.
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -15,6 +18,8 @@ namespace isle {
 class LoadModelSceneRequest : public SceneRequest, public IModelSceneRequest {
  public:
   static constexpr std::int32_t TotalProcesses = 10;
+  // The longest wait for a server-confirmed time before the game goes on without one.
+  static constexpr double ServerTimeWaitSeconds = 2;
 
   explicit LoadModelSceneRequest(std::shared_ptr<Model> model);
 
@@ -22,22 +27,32 @@ class LoadModelSceneRequest : public SceneRequest, public IModelSceneRequest {
 
  protected:
   engine::Routine LoadDuringSceneSwitch() override;
+  // After the game has started.
+  virtual void OnGameStarted(Model& /*model*/) {}
 
  private:
   void CompleteProcess();
   bool TryCreateNewModel();
+  bool TryStartModel();
+  // Runs a step to its end; false when it threw, and then the model is gone.
+  engine::Routine RunStep(engine::Routine step, bool* succeeded);
+  void Fail(const std::exception& error);
+  engine::Routine WaitForServerConfirmedTime();
 
   std::int32_t _completedProcesses = 0;
   std::shared_ptr<Model> _model;
 };
 
-// The welcome scene behind the splash screen.
+// The welcome scene behind the splash screen, or the game itself when the model has one and the
+// balance data switches the welcome scene off.
 class WelcomeSceneRequest : public LoadModelSceneRequest {
  public:
   using LoadModelSceneRequest::LoadModelSceneRequest;
 
-  std::string SceneName() const override { return "Welcome"; }
+  std::string SceneName() const override { return SkipWelcomeScene() ? "Game" : "Welcome"; }
   std::string LoaderSceneName() const override { return "SplashKorvel"; }
+
+  bool SkipWelcomeScene() const;
 };
 
 // A restart of the session with the old model: back into the game when the model survives,

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/camera.h"
+#include "src/core/managers/auto_saver.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
@@ -17,6 +18,7 @@
 #include "src/core/scene_loading/views/fade_group.h"
 #include "src/core/scene_loading/views/progress_bar_view.h"
 #include "src/core/splash_screen/splash_screen_animation_view.h"
+#include "src/foundations/timing/timing_view.h"
 
 namespace isle {
 
@@ -79,14 +81,17 @@ void BuildWelcome(engine::Scene& scene) {
   AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
   engine::GameObject* root = scene.CreateGameObject("Welcome");
   root->AddComponent<WelcomeSceneLoader>();
-  root->AddComponent<WelcomeBootstrapper>();
+  auto* autoSaver = root->AddComponent<AutoSaver>();
+  root->AddComponent<WelcomeBootstrapper>()->SetAutoSaver(autoSaver);
 }
 
 void BuildGame(engine::Scene& scene) {
   AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
   engine::GameObject* root = scene.CreateGameObject("Game");
   root->AddComponent<GameSceneLoader>();
-  root->AddComponent<GameBootstrapper>();
+  auto* timingView = root->AddComponent<TimingView>();
+  auto* autoSaver = root->AddComponent<AutoSaver>();
+  root->AddComponent<GameBootstrapper>()->SetSceneObjects(timingView, autoSaver);
 }
 
 void BuildLoading(engine::Scene& scene) {
@@ -106,8 +111,10 @@ void BuildLoading(engine::Scene& scene) {
   crossFadeGroup->SetAlpha(0);
   AddPanel(crossFade, "Overlay", kCovering, style.overlay, crossFadeGroup, 2);
 
-  auto* loader = scene.CreateGameObject("Loader")->AddComponent<LumoLoader>();
-  loader->Initialize(canvasGroup, crossFadeGroup, bar);
+  engine::GameObject* loaderObject = scene.CreateGameObject("Loader");
+  auto* autoSaver = loaderObject->AddComponent<AutoSaver>();
+  auto* loader = loaderObject->AddComponent<LumoLoader>();
+  loader->Initialize(canvasGroup, crossFadeGroup, bar, autoSaver);
   loader->SetFade(style.fadeSeconds, nullptr);
 }
 

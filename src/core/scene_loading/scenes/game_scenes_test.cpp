@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,11 @@
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/testing/log_capture.h"
+#include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
+#include "src/core/scene_loading/core/scene_loader.h"
+#include "src/core/scene_loading/scene_requests/model_loading_services.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scene_requests/game_scene_request.h"
@@ -91,7 +98,11 @@ TEST_F(GameStartTest, WithASaveTheWelcomeSceneOpensBehindTheSplashWithItsModel) 
   for (size_t i = 1; i < watch.bar.size(); ++i) EXPECT_LE(watch.bar[i - 1], watch.bar[i]) << "frame " << i;
   EXPECT_EQ(watch.bar.back(), 1.0f);
   // The model request's own steps fill the first 0.4 of the bar, a tenth of it per step.
-  EXPECT_THAT(watch.bar, ::testing::Contains(::testing::FloatNear(0.1f * Loader::SceneLoadingWeight, 1e-6f)));
+  for (float value : watch.bar) {
+    if (value > Loader::SceneLoadingWeight) break;
+    const float steps = value / (0.1f * Loader::SceneLoadingWeight);
+    EXPECT_NEAR(steps, std::round(steps), 1e-4) << value;
+  }
   EXPECT_THAT(watch.bar, ::testing::Contains(::testing::FloatNear(Loader::SceneLoadingWeight, 1e-6f)));
 
   auto* request = dynamic_cast<WelcomeSceneRequest*>(Loader::LastSceneRequest().get());
@@ -168,6 +179,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RequestCase{std::make_shared<GameSceneRequest>(nullptr), "Game", "Loading"},
                       RequestCase{std::make_shared<WelcomeSceneRequest>(nullptr), "Welcome", "SplashKorvel"},
                       RequestCase{std::make_shared<SessionRestartSceneRequest>(nullptr), "Welcome", "SplashKorvel"}));
+
+// A server step that fails while the model is being prepared.
+class FailingAbGroups : public ModelLoadingServices {
+ public:
+  engine::Routine SyncAbGroups(Model& /*model*/) override {
+    co_yield nullptr;
+    throw std::runtime_error("A/B groups answered nonsense");
+  }
+};
+
+TEST_F(GameStartTest, FromTheFirstSceneThroughTheWelcomeSceneIntoTheGame) {
+  StorageController(StorageClock()).Save();
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  StepUntilIdle(GameScenes::SplashKorvel);
+  auto* welcome = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome);
+  ASSERT_NE(welcome, nullptr);
+  const std::shared_ptr<Model> model = welcome->GetModel();
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(model->GetGame(), nullptr);
+
+  // What the welcome scene's play button asks for.
+  FindInScene<WelcomeSceneLoader>(GameScenes::Welcome)->LoadScene(std::make_shared<GameSceneRequest>(model));
+  const Watch watch = StepUntilIdle(GameScenes::Loading);
+  EXPECT_THAT(watch.loaderScenes, ElementsAre("Loading"));
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Game"));
+  auto* game = FindInScene<GameBootstrapper>(GameScenes::Game);
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->GetModel(), model);
+  model->Release();
+}
+
+TEST_F(GameStartTest, AFailingLoadingStepOpensTheWelcomeSceneWithoutAModel) {
+  StorageController(StorageClock()).Save();
+  ModelLoadingServices::Set(std::make_shared<FailingAbGroups>());
+  LogCapture log;
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  StepUntilIdle(GameScenes::SplashKorvel);
+  ModelLoadingServices::Set(nullptr);
+
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Welcome"));
+  auto* request = dynamic_cast<WelcomeSceneRequest*>(Loader::LastSceneRequest().get());
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->GetModel(), nullptr);
+  EXPECT_EQ(FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel(), nullptr);
+  EXPECT_FALSE(services.crashReporter->Exceptions().empty());
+}
 
 }  // namespace
 }  // namespace isle

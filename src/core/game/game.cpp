@@ -1,0 +1,88 @@
+#include "src/core/game/game.h"
+
+#include <utility>
+
+#include "src/core/game_state/game_state.h"
+#include "src/core/game_stats/game_stats.h"
+#include "src/core/managers/critical_processes.h"
+#include "src/core/model/legacy_feature_flags.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/trackers/trackers.h"
+#include "src/foundations/scheduling/routine_runner.h"
+#include "src/foundations/timing/timing.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/storage/storage_controller/storage_controller.h"
+#include "src/storage/storage_controller/storage_warning_handler.h"
+
+namespace isle {
+
+namespace {
+
+LumoGameVersion ReadFirstVersion(const StorageDictionary& storage) {
+  return storage.GetOrCreateModel<LumoGameVersion>(
+      Game::FirstVersionKey, [](StorageDictionary branch) { return LumoGameVersion(branch); },
+      [] { return LumoGameVersion::GetCurrentVersion(); });
+}
+
+}  // namespace
+
+Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServer*/, IFacebookEvents& facebookEvents,
+           StorageController& storageController, RequestableAssets& /*requestableAssets*/)
+    : _storage(std::move(storage)), _firstVersion(ReadFirstVersion(_storage)) {
+  _constructionOrder.push_back("FirstVersion");
+  _legacyFeatureFlags = std::make_unique<isle::LegacyFeatureFlags>(_firstVersion);
+  _constructionOrder.push_back("LegacyFeatureFlags");
+  _gameRoutineRunner = std::make_unique<RoutineRunner>("GameRoutineRunner");
+  _constructionOrder.push_back("GameRoutineRunner");
+  _criticalProcesses = std::make_unique<isle::CriticalProcesses>();
+  _constructionOrder.push_back("CriticalProcesses");
+  _popupManager = std::make_unique<isle::PopupManager>();
+  _constructionOrder.push_back("PopupManager");
+  // The game server's override providers join here once the server objects exist.
+  _properties = std::make_unique<isle::Properties>(nullptr);
+  _constructionOrder.push_back("Properties");
+  _timing = std::make_unique<isle::Timing>(_storage.GetStorageDict(TimingKey));
+  _constructionOrder.push_back("Timing");
+  _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents);
+  _constructionOrder.push_back("GameStats");
+  _balance = std::make_unique<isle::Balance>(_storage.GetStorageDict(BalanceKey), _properties->XPLevelsProperties().MaxXP(),
+                                             *_popupManager, *_gameStats);
+  _constructionOrder.push_back("Balance");
+  _gameState = std::make_unique<isle::GameState>(_storage.GetStorageDict(GameStateKey), *_popupManager,
+                                                 *_gameRoutineRunner, *_gameStats);
+  _constructionOrder.push_back("GameState");
+  _storageWarningHandler = std::make_unique<isle::StorageWarningHandler>(*_popupManager, storageController);
+  _constructionOrder.push_back("StorageWarningHandler");
+  _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
+                                               _properties->DailyFirstAppOpenTrackerProperties(),
+                                               _properties->PerformanceMonitorProperties(), *_gameState);
+  _constructionOrder.push_back("Trackers");
+}
+
+Game::~Game() { Release(); }
+
+void Game::Serialize() {
+  _storage.Set(FirstVersionKey, _firstVersion.Serialize());
+  _storage.Set(TimingKey, static_cast<const IStorable*>(_timing.get()));
+  _storage.Set(GameStatsKey, static_cast<const IStorable*>(_gameStats.get()));
+  _storage.Set(BalanceKey, static_cast<const IStorable*>(_balance.get()));
+  _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
+  _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
+}
+
+void Game::ApplicationPaused(bool paused) { _trackers->ApplicationPaused(paused); }
+
+void Game::ApplicationQuit() { _trackers->ApplicationQuit(); }
+
+void Game::Release() {
+  if (_released) return;
+  _released = true;
+  _gameRoutineRunner->Release();
+  _releaseOrder.push_back("GameRoutineRunner");
+  _storageWarningHandler->Release();
+  _releaseOrder.push_back("StorageWarningHandler");
+}
+
+}  // namespace isle

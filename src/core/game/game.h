@@ -1,0 +1,93 @@
+// Game: the composition root of one running game. Its constructor builds every game manager in one
+// fixed order, in which a later manager receives the earlier ones it needs, and hands each stored
+// manager its own branch of the game root. There is no service locator: what a manager needs, it
+// receives here.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "src/core/version/lumo_game_version.h"
+#include "src/storage/storage_dictionary/storage_dictionary.h"
+
+namespace isle {
+
+class Balance;
+class CriticalProcesses;
+class Device;
+class GameState;
+class GameStats;
+class IFacebookEvents;
+class GameServer;
+class LegacyFeatureFlags;
+class PopupManager;
+class Properties;
+class RequestableAssets;
+class RoutineRunner;
+class StorageController;
+class StorageWarningHandler;
+class Timing;
+class Trackers;
+
+class Game {
+ public:
+  static constexpr std::string_view FirstVersionKey = "FirstVersion";
+  static constexpr std::string_view TimingKey = "Timing";
+  static constexpr std::string_view GameStatsKey = "GameStats";
+  static constexpr std::string_view BalanceKey = "Balance";
+  static constexpr std::string_view GameStateKey = "GameState";
+  static constexpr std::string_view TrackersKey = "Trackers";
+
+  // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
+  Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
+       StorageController& storageController, RequestableAssets& requestableAssets);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  void Serialize();
+  void ApplicationPaused(bool paused);
+  void ApplicationQuit();
+  // The routine runner stops first, so no routine of the game runs while the managers are released.
+  // A second call does nothing.
+  void Release();
+
+  const LumoGameVersion& FirstVersion() const { return _firstVersion; }
+  const isle::LegacyFeatureFlags& LegacyFeatureFlags() const { return *_legacyFeatureFlags; }
+  RoutineRunner& GameRoutineRunner() { return *_gameRoutineRunner; }
+  isle::CriticalProcesses& CriticalProcesses() { return *_criticalProcesses; }
+  isle::PopupManager& PopupManager() { return *_popupManager; }
+  const isle::Properties& Properties() const { return *_properties; }
+  isle::Timing& Timing() { return *_timing; }
+  isle::GameStats& GameStats() { return *_gameStats; }
+  isle::Balance& Balance() { return *_balance; }
+  isle::GameState& GameState() { return *_gameState; }
+  isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
+  isle::Trackers& Trackers() { return *_trackers; }
+
+  // The members in the order they were built, and released; kept so the order can be checked.
+  const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
+  const std::vector<std::string_view>& ReleaseOrder() const { return _releaseOrder; }
+
+ private:
+  StorageDictionary _storage;
+  LumoGameVersion _firstVersion;
+  std::unique_ptr<isle::LegacyFeatureFlags> _legacyFeatureFlags;
+  std::unique_ptr<RoutineRunner> _gameRoutineRunner;
+  std::unique_ptr<isle::CriticalProcesses> _criticalProcesses;
+  std::unique_ptr<isle::PopupManager> _popupManager;
+  std::unique_ptr<isle::Properties> _properties;
+  std::unique_ptr<isle::Timing> _timing;
+  std::unique_ptr<isle::GameStats> _gameStats;
+  std::unique_ptr<isle::Balance> _balance;
+  std::unique_ptr<isle::GameState> _gameState;
+  std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
+  std::unique_ptr<isle::Trackers> _trackers;
+
+  std::vector<std::string_view> _constructionOrder;
+  std::vector<std::string_view> _releaseOrder;
+  bool _released = false;
+};
+
+}  // namespace isle

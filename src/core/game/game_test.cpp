@@ -1,0 +1,166 @@
+#include "src/core/game/game.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/loop.h"
+#include "src/core/model/legacy_feature_flags.h"
+#include "src/core/model/model.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/foundations/timing/timing.h"
+#include "src/storage/storage_controller/storage_controller.h"
+
+namespace isle {
+namespace {
+
+using ::testing::IsSubsetOf;
+using ::testing::UnorderedElementsAreArray;
+
+// The whole construction order of a game, the members that are only passed on included.
+const std::vector<std::string_view> kConstructionOrder = {
+    "FirstVersion", "_tutorialIntermediary", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses",
+    "PopupManager", "Properties", "Timing", "LocalNotificationManager", "AccessoryIndexRegistrar", "InputFilters",
+    "GameplayFeaturesManager", "RewardDistributor", "DialogManager", "GameStats", "Balance", "GameState", "Ads",
+    "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager", "CraneIAPManager", "CraneManager",
+    "CraneOfferManager", "StorageWarningHandler", "ServerGifts", "NewsletterManager", "SocialLoginManager",
+    "UpdateCheckManager", "DeepLinkingManager", "StarterPackManager", "RatingRequester", "Trackers",
+    "ComeBackNotificationsManager", "CurrenciesTrader", "AntiAliasingPerformanceListener", "DailyProgressManager",
+    "HUDVideoButtonManager", "StartingCurrenciesManager", "BuildingWarehouseManager", "ExpansionCostManager",
+    "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps", "TavikServerIAPSaleEventTrigger",
+    "GameplayEventFactory", "AdventCalendarEventTrigger", "AdventCalendarEventManager", "WheelOfFortune",
+    "ShopManager", "BuildingPackManager", "TreasureChestManager", "BuildingDependencies", "IslandGridTileFactory",
+    "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
+    "BuildingWarehouseBuilder", "BuildingsManager", "WorldMap", "OneTimeOfferManager", "KeyDealsManager",
+    "ExpansionSaleManager", "IslandSaleManager", "LocalNotificationPermissionRequester", "FacebookGameManager",
+    "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
+    "EventIslandEventDependencies", "EventIslandEventManager", "LeaderboardEventIslandEventManager",
+    "VisitingDependencies", "VisitingManager", "OverworldManager", "CrossPromoPopupScheduler",
+    "InterstitialAdsTrigger", "QuestFactory", "QuestsManager", "WeeklyChallengesEventDependencies",
+    "WeeklyChallengesEventManager", "BuildingDistributor", "SpecialRewardDistributor", "PreOrderRewardDistributor",
+    "ProductConsumers", "TutorialDependencies", "TutorialManager"};
+
+const std::vector<std::string_view> kReleaseOrder = {
+    "GameRoutineRunner", "ServerGifts", "RatingRequester", "OneTimeOfferManager", "LiveOps",
+    "TavikServerIAPSaleEventTrigger", "UpdateCheckManager", "SocialLoginManager", "CrossPromoPopupScheduler",
+    "StorageWarningHandler", "TreasureChestManager", "ShopManager", "FacebookGameManager", "DeepLinkingManager",
+    "TutorialManager", "StarterPackManager", "Ads", "InterstitialAdsTrigger", "CraneIAPManager",
+    "WeeklyChallengesEventManager", "LeaderboardScoreSyncer", "BuildingPackManager", "EventIslandEventManager"};
+
+// The branches a save writes, in the order the game writes them.
+const std::vector<std::string_view> kSavedBranches = {
+    "FirstVersion", "Timing", "GameStats", "Balance", "GameState", "HUDVideoManager", "LiveOps", "Ads", "Trackers",
+    "WorldMap", "ExpansionCostManager", "CraneManager", "BuildingWarehouseManager", "BuildingsManager",
+    "TreasureChestManager", "IslandsManager", "WheelOfFortune", "DailyProgressManager", "ServerGifts",
+    "QuestsManager", "CrossPromo", "NewsletterManager", "AntiAliasingPerformanceListener",
+    "ComeBackNotificationStorage", "VisitingManager", "RatingRequester", "UpdateCheckManager", "CurrenciesTrader",
+    "WeeklyChallengesEventManager", "LocalNotificationPermissionRequester", "DeepLinkingManager", "TutorialManager",
+    "TutorialIntermediary", "CurrencyConversionManager", "EventIslandEventManager",
+    "LeaderboardEventIslandEventManager", "StarterPackManager", "RoadsManager", "LeaderboardsManager",
+    "LeaderboardScoreSyncer", "BuildingPackManager", "StartingCurrenciesManager", "CraneOfferManager",
+    "OneTimeOfferManager", "KeyDealsManager", "XPLevel", "InterstitialAdsTrigger", "PreOrderRewardDistributor",
+    "TavikServerSyncer", "AdventCalendarEventManager", "CitySituationsManager"};
+
+// The members a game builds today; each new one goes into its place in the tables above.
+const std::vector<std::string_view> kBuilt = {"FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner",
+                                              "CriticalProcesses", "PopupManager", "Properties",
+                                              "Timing", "GameStats", "Balance", "GameState", "StorageWarningHandler",
+                                              "Trackers"};
+
+// Whether `part` holds the items of `whole` it contains in `whole`'s order.
+bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
+  auto at = whole.begin();
+  for (std::string_view item : part) {
+    at = std::find(at, whole.end(), item);
+    if (at == whole.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+std::vector<std::string_view> Keys(const StorageDictionary& storage) {
+  std::vector<std::string_view> keys;
+  for (const auto& entry : storage.InternalDictionary()) {
+    if (entry.first != "_migration_version_") keys.push_back(entry.first);
+  }
+  return keys;
+}
+
+class GameTest : public ::testing::Test {
+ public:
+  Model::Clock clock = [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); };
+  testing::RecordedServices services;
+  engine::Loop loop;
+};
+
+TEST_F(GameTest, BuildsAndReleasesItsMembersInTheTablesOrder) {
+  Model model(clock);
+  Game& game = model.StartGame();
+  EXPECT_EQ(game.ConstructionOrder(), kBuilt);
+  EXPECT_TRUE(FollowsOrder(game.ConstructionOrder(), kConstructionOrder));
+
+  model.StopGame();
+  EXPECT_EQ(model.GetGame(), nullptr);
+  model.Release();
+}
+
+TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
+  Model model(clock);
+  Game& game = model.StartGame();
+  game.Release();
+  ASSERT_FALSE(game.ReleaseOrder().empty());
+  EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
+  EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
+  game.Release();  // a second call does nothing
+  EXPECT_EQ(game.ReleaseOrder().size(), 2u);
+  model.Release();
+}
+
+TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBack) {
+  {
+    Model model(clock);
+    Game& game = model.StartGame();
+    EXPECT_EQ(game.FirstVersion(), LumoGameVersion::GetCurrentVersion());
+    game.Timing().SetTimeScale(DeltaTimeType::Game, 2);
+    model.GetStorageController().Save();
+
+    const std::vector<std::string_view> keys = Keys(model.GetStorageController().GameRoot());
+    EXPECT_THAT(keys, IsSubsetOf(kSavedBranches));
+    std::vector<std::string_view> expected;
+    for (std::string_view key : kSavedBranches) {
+      if (std::find(kBuilt.begin(), kBuilt.end(), key) != kBuilt.end()) expected.push_back(key);
+    }
+    EXPECT_THAT(keys, UnorderedElementsAreArray(expected));
+    model.Release();
+  }
+  Model again(clock);
+  Game& game = again.StartGame();
+  EXPECT_EQ(game.FirstVersion(), LumoGameVersion::GetCurrentVersion());
+  EXPECT_EQ(game.Timing().GetTimeScale(DeltaTimeType::Game), 2);
+  again.Release();
+}
+
+TEST_F(GameTest, AStoredFirstVersionKeepsTheLegacyRulesOfThatTown) {
+  {
+    Model model(clock);
+    model.GetStorageController().GameRoot().Set(Game::FirstVersionKey, LumoGameVersion(1, 2, 9).Serialize());
+    model.GetStorageController().Save();
+    model.Release();
+  }
+  Model model(clock);
+  Game& game = model.StartGame();
+  EXPECT_EQ(game.FirstVersion(), LumoGameVersion(1, 2, 9));
+  EXPECT_FALSE(game.LegacyFeatureFlags().WaterBuildingsRequireRoads());
+  model.GetStorageController().Save();
+  EXPECT_EQ(LumoGameVersion(*model.GetStorageController().GameRoot().TryGetStorageDict(Game::FirstVersionKey)),
+            LumoGameVersion(1, 2, 9));
+  model.Release();
+}
+
+}  // namespace
+}  // namespace isle

@@ -1,0 +1,39 @@
+#include "src/core/properties_root/properties.h"
+
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/core/feature_flags/building_xp_sources_properties.h"
+#include "src/core/feature_flags/feature_flag_properties.h"
+#include "src/core/feature_flags/gold_cost_buckets_properties.h"
+#include "src/core/feature_flags/multiplier_properties.h"
+#include "src/core/session_restarter/session_restarter_properties.h"
+#include "src/core/splash_screen/splash_screen_trigger_properties.h"
+#include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/services/performance_monitor/performance_monitor_properties.h"
+#include "src/storage/properties/parsing/properties_file_parser.h"
+#include "src/storage/properties/property_dictionary/property_dictionary.h"
+
+namespace isle {
+
+Properties::Properties(const PropertyOverrideProviders* providers) {
+  LoadedProperties loaded = PropertiesFileParser::LoadProperties(BalanceFile, providers);
+  _propertiesSource = std::move(loaded.source);
+  _root = std::move(loaded.root);
+  const IPropertyDictionaryRoot& root = *_root;
+
+  _multiplierProperties = std::make_unique<isle::MultiplierProperties>(root);
+  _buildingXpSourcesProperties = std::make_unique<isle::BuildingXpSourcesProperties>(root);
+  _buildingPropertiesList =
+      std::make_unique<isle::BuildingPropertiesList>(root, *_buildingXpSourcesProperties, *_multiplierProperties);
+  _xpLevelsProperties = std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties);
+  _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
+  _performanceMonitorProperties = std::make_unique<isle::PerformanceMonitorProperties>(root);
+  _dailyFirstAppOpenTrackerProperties = std::make_unique<isle::DailyFirstAppOpenTrackerProperties>(root);
+  _splashScreenTriggerProperties = std::make_unique<isle::SplashScreenTriggerProperties>(root);
+  _sessionRestarterProperties = std::make_unique<isle::SessionRestarterProperties>(root);
+  _goldCostBucketsProperties = std::make_unique<isle::GoldCostBucketsProperties>(root, *_multiplierProperties);
+}
+
+Properties::~Properties() = default;
+
+}  // namespace isle

@@ -1,0 +1,72 @@
+// Properties: the balance data of one game. It reads the balance file once, with the overrides in
+// force at that moment, and builds one typed properties object per feature, each once and in a
+// fixed order, so that an object built with others only ever sees earlier ones. Nothing in it
+// changes afterwards; a new game builds a new one.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace isle {
+
+class BuildingPropertiesList;
+class BuildingXpSourcesProperties;
+class DailyFirstAppOpenTrackerProperties;
+class FeatureFlagProperties;
+class GoldCostBucketsProperties;
+class MultiplierProperties;
+class PerformanceMonitorProperties;
+class PropertyDictionary;
+class PropertyOverrideProviders;
+class SessionRestarterProperties;
+class SplashScreenTriggerProperties;
+class XPLevelsProperties;
+
+class Properties {
+ public:
+  static constexpr std::string_view BalanceFile = "Properties/raxo.objects.properties";
+
+  // providers may be null. Throws PropertiesException for a missing file, section or required key,
+  // or a malformed value; nothing is caught.
+  explicit Properties(const PropertyOverrideProviders* providers);
+  ~Properties();
+  Properties(const Properties&) = delete;
+  Properties& operator=(const Properties&) = delete;
+
+  const std::string& PropertiesSource() const { return _propertiesSource; }
+
+  const isle::MultiplierProperties& MultiplierProperties() const { return *_multiplierProperties; }
+  const isle::BuildingXpSourcesProperties& BuildingXpSourcesProperties() const { return *_buildingXpSourcesProperties; }
+  const isle::BuildingPropertiesList& BuildingPropertiesList() const { return *_buildingPropertiesList; }
+  const isle::XPLevelsProperties& XPLevelsProperties() const { return *_xpLevelsProperties; }
+  const isle::FeatureFlagProperties& FeatureFlagProperties() const { return *_featureFlagProperties; }
+  const isle::PerformanceMonitorProperties& PerformanceMonitorProperties() const {
+    return *_performanceMonitorProperties;
+  }
+  const isle::DailyFirstAppOpenTrackerProperties& DailyFirstAppOpenTrackerProperties() const {
+    return *_dailyFirstAppOpenTrackerProperties;
+  }
+  const isle::SplashScreenTriggerProperties& SplashScreenTriggerProperties() const {
+    return *_splashScreenTriggerProperties;
+  }
+  const isle::SessionRestarterProperties& SessionRestarterProperties() const { return *_sessionRestarterProperties; }
+  const isle::GoldCostBucketsProperties& GoldCostBucketsProperties() const { return *_goldCostBucketsProperties; }
+
+ private:
+  std::string _propertiesSource;
+  // Owns the texts the typed objects read from.
+  std::unique_ptr<PropertyDictionary> _root;
+  std::unique_ptr<isle::MultiplierProperties> _multiplierProperties;
+  std::unique_ptr<isle::BuildingXpSourcesProperties> _buildingXpSourcesProperties;
+  std::unique_ptr<isle::BuildingPropertiesList> _buildingPropertiesList;
+  std::unique_ptr<isle::XPLevelsProperties> _xpLevelsProperties;
+  std::unique_ptr<isle::FeatureFlagProperties> _featureFlagProperties;
+  std::unique_ptr<isle::PerformanceMonitorProperties> _performanceMonitorProperties;
+  std::unique_ptr<isle::DailyFirstAppOpenTrackerProperties> _dailyFirstAppOpenTrackerProperties;
+  std::unique_ptr<isle::SplashScreenTriggerProperties> _splashScreenTriggerProperties;
+  std::unique_ptr<isle::SessionRestarterProperties> _sessionRestarterProperties;
+  std::unique_ptr<isle::GoldCostBucketsProperties> _goldCostBucketsProperties;
+};
+
+}  // namespace isle

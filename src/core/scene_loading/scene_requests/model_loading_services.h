@@ -1,0 +1,35 @@
+// The platform and server work a model-loading request waits for between scenes: consent, the
+// engine's online services, remote configuration, the web service, A/B groups, the store, the
+// backend session and the cloud save. Each subsystem replaces its part when it is built; until
+// then a part has nothing to do and ends at once.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/routine.h"
+
+namespace isle {
+
+class Model;
+
+class ModelLoadingServices {
+ public:
+  virtual ~ModelLoadingServices() = default;
+
+  virtual engine::Routine RequestConsent() { co_return; }
+  virtual engine::Routine InitializeOnlineServices() { co_return; }
+  virtual engine::Routine InitializeRemoteConfiguration() { co_return; }
+  virtual engine::Routine SyncWebService(Model& /*model*/) { co_return; }
+  virtual engine::Routine SyncAbGroups(Model& /*model*/) { co_return; }
+  virtual engine::Routine SyncRemoteConfiguration() { co_return; }
+  virtual engine::Routine SyncStore(Model& /*model*/) { co_return; }
+  virtual engine::Routine SyncBackendSession(Model& /*model*/) { co_return; }
+  virtual engine::Routine SyncCloudStorage(Model& /*model*/) { co_return; }
+  virtual void SendStartUpAnalytics(Model& /*model*/) {}
+
+  // The services in use; null goes back to the ones with nothing to do.
+  static std::shared_ptr<ModelLoadingServices> Instance();
+  static void Set(std::shared_ptr<ModelLoadingServices> services);
+};
+
+}  // namespace isle

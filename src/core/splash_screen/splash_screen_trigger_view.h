@@ -1,0 +1,57 @@
+// Covers the town with the splash animation for a moment after a long stay in the background, when
+// sessions are not restarted instead. Island and world-map input is blocked until it finishes.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/date_time.h"
+#include "engine/base/event.h"
+#include "engine/core/component.h"
+#include "src/core/splash_screen/splash_screen_animation_view.h"
+#include "src/gui/input/input_disable_request.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace isle {
+
+class FeatureFlagProperties;
+class CriticalProcesses;
+class InputDisableRequestHandler;
+class SplashScreenTriggerProperties;
+
+class SplashScreenTriggerView : public engine::Component {
+ public:
+  // Scene fields.
+  engine::GameObject* _animationRoot = nullptr;
+  SplashScreenAnimationView* _splashScreenAnimationView = nullptr;
+
+  void Initialize(CriticalProcesses& criticalProcesses, const SplashScreenTriggerProperties& properties,
+                  const FeatureFlagProperties& featureFlagProperties,
+                  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler);
+
+  bool IsShowing() const;
+
+ protected:
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+ private:
+  void Show();
+  void Hide();
+  void OnLoadingStateChanged(SplashScreenAnimationView::State state);
+
+  CriticalProcesses* _criticalProcesses = nullptr;
+  const SplashScreenTriggerProperties* _properties = nullptr;
+  const FeatureFlagProperties* _featureFlagProperties = nullptr;
+  std::weak_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  InputDisableRequest _inputDisableRequest{InputDisableRequestSource::SplashScreen,
+                                           InputHandlerFlags::IslandAndWorldMap};
+  std::weak_ptr<const void> _animationViewAlive;
+  engine::EventHandle _loadingStateHandle = 0;
+  engine::DateTime _pauseTime;
+  bool _paused = false;
+};
+
+}  // namespace isle
