@@ -1,16 +1,29 @@
-// The faces of the buildings that count toward an island's statistics: commercial buildings employ
-// people, happiness buildings make them happy, residential buildings house them.
+// The faces of the buildings that count toward an island's statistics and timers: commercial
+// buildings employ people and make profit, happiness buildings make them happy, residential
+// buildings house them, conversion buildings convert currencies.
 #pragma once
 
 #include <cstdint>
 
 namespace isle {
 
+class ITimingProcess;
+
 class ICommercialBuilding {
  public:
   virtual ~ICommercialBuilding() = default;
   virtual std::int32_t Employees() const = 0;
   virtual std::int32_t Jobs() const = 0;
+  // The running profit period; null while none runs.
+  virtual const ITimingProcess* ProfitTimingProcess() const = 0;
+};
+
+// A building that changes one currency into another over time.
+class ICurrencyConversionBuilding {
+ public:
+  virtual ~ICurrencyConversionBuilding() = default;
+  // The running conversion; null while the building does not convert.
+  virtual const ITimingProcess* ConversionProcess() const = 0;
 };
 
 class IHappinessBuilding {

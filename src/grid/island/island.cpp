@@ -1,5 +1,6 @@
 #include "src/grid/island/island.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
@@ -7,6 +8,8 @@
 
 #include "engine/core/log.h"
 #include "src/buildings/building/building.h"
+#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/buildings/upspeedable_process/i_timing_process.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/i_island_grid_object.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
@@ -162,6 +165,45 @@ void Island::HandleRemovedGridObject(IGridObject& gridObject) {
     _releasedTiles.push_back(std::move(owned->second));
     _tiles.erase(owned);
   }
+}
+
+namespace {
+
+// A reminder a minute after the longest timer ends, never sooner than five minutes.
+std::int64_t NotificationDelaySeconds(double longestTimeLeft) {
+  constexpr double kLatest = 365.0 * 24 * 3600;  // a timer read from a broken save may be absurd
+  return static_cast<std::int64_t>(std::clamp(longestTimeLeft + 60, 300.0, kLatest));
+}
+
+}  // namespace
+
+std::vector<NotificationData> Island::GetNotifications() const {
+  constexpr int kMinimumCommercialBuildings = 5;
+  int commercialCount = 0;
+  int convertingCount = 0;
+  double longestCommercial = 0;
+  double longestConverting = 0;
+  for (IBuilding* building : GridObjectCollection().Buildings()) {
+    const auto* converter = dynamic_cast<const ICurrencyConversionBuilding*>(building);
+    if (converter != nullptr && converter->ConversionProcess() != nullptr) {
+      ++convertingCount;
+      longestConverting = std::max(longestConverting, converter->ConversionProcess()->TimeLeft());
+    } else if (const auto* commercial = dynamic_cast<const ICommercialBuilding*>(building);
+               commercial != nullptr && commercial->ProfitTimingProcess() != nullptr) {
+      ++commercialCount;
+      longestCommercial = std::max(longestCommercial, commercial->ProfitTimingProcess()->TimeLeft());
+    }
+  }
+  std::vector<NotificationData> notifications;
+  if (commercialCount >= kMinimumCommercialBuildings && longestCommercial > 0) {
+    notifications.push_back({NotificationId::CommercialBuildingsReady, NotificationChannelId::Profit,
+                             NotificationDelaySeconds(longestCommercial), "notification_commercial_buildings_ready", "", ""});
+  }
+  if (convertingCount >= 1 && longestConverting > 0) {
+    notifications.push_back({NotificationId::CurrencyConversionReady, NotificationChannelId::Profit,
+                             NotificationDelaySeconds(longestConverting), "notification_currency_exchange_ready", "", ""});
+  }
+  return notifications;
 }
 
 void Island::Serialize(StorageDictionary& storage) const {

@@ -18,6 +18,7 @@
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/economy/currencies/currency.h"
 #include "src/grid/island/island_state.h"
+#include "src/services/notifications/notification_data.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
@@ -74,7 +75,7 @@ struct BuildBuildingParameters {
   std::int32_t AccessoryIndex = -1;
 };
 
-class Island : public BaseIsland, public virtual IExpansionIsland {
+class Island : public BaseIsland, public virtual IExpansionIsland, public INotificationProvider {
  public:
   static constexpr std::string_view IslandStateKey = "IslandState";
   static constexpr std::string_view LockStateKey = "LockState";
@@ -103,6 +104,9 @@ class Island : public BaseIsland, public virtual IExpansionIsland {
   // purchase did not go ahead. Properties that are no building's fail with std::invalid_argument.
   void BuyBuilding(const IGridTileProperties& properties, const GridArea& gridArea,
                    const BuildBuildingParameters& parameters, std::function<void(Building*)> callback);
+
+  // Profit and conversion reminders, commercial first.
+  std::vector<NotificationData> GetNotifications() const final;
 
   // Puts a tile the island now owns on it; false, with the tile gone, when the grid refused it.
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);

@@ -14,6 +14,10 @@
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/foundations/scheduling/routine_runner.h"
+#include "src/buildings/testing/game_clock.h"
+#include "src/buildings/upspeedable_process/timing_process.h"
+#include "src/grid/testing/fake_building.h"
+#include "src/grid/testing/fake_grid_object.h"
 #include "src/grid/testing/setup_builder.h"
 #include "src/grid/testing/shipped_catalogue.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -173,6 +177,66 @@ TEST_F(IslandTest, UnlockingChangesTheStateOnceAndAddsTheBaseHappiness) {
                                    {IslandLockState::Unlocking, true}, {IslandLockState::Unlocked, false},
                                    {IslandLockState::WaitingToFinishUnlocking, true}}) {
     EXPECT_EQ(IsUnlockable(state), unlockable) << static_cast<int>(state);
+  }
+}
+
+TEST_F(IslandTest, ProfitRemindersNeedFiveRunningShopsAndComeAMinuteAfterTheLongestTimer) {
+  testing::GameClock gameClock;
+  testing::FakeTileProperties tile("shop", {1, 1});
+  struct Case {
+    std::vector<double> profitTimers;  // one shop each; a negative entry has no running timer
+    std::vector<double> conversions;   // one converting exchange each
+    std::vector<NotificationData> expected;
+  };
+  const NotificationData commercial{NotificationId::CommercialBuildingsReady, NotificationChannelId::Profit, 0,
+                                    "notification_commercial_buildings_ready", "", ""};
+  const NotificationData conversion{NotificationId::CurrencyConversionReady, NotificationChannelId::Profit, 0,
+                                    "notification_currency_exchange_ready", "", ""};
+  const auto with = [](NotificationData data, std::int64_t seconds) {
+    data.Seconds = seconds;
+    return data;
+  };
+  const std::vector<Case> cases = {
+      {{100, 200, 300, 400}, {}, {}},
+      {{100, 200, 300, 400, -1}, {}, {}},
+      {{100, 200, 300, 400, 500}, {}, {with(commercial, 560)}},
+      {{10, 20, 30, 40, 50.7}, {}, {with(commercial, 300)}},
+      {{100, 200, 300, 400, 500}, {1000}, {with(commercial, 560), with(conversion, 1060)}},
+      // The exchanges also run shops' timers, but a converting one counts only as converting.
+      {{100, 200, 300, 400}, {1000}, {with(conversion, 1060)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.profitTimers.size() << " shops, " << c.conversions.size() << " exchanges");
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    std::vector<std::unique_ptr<TimingProcess>> processes;
+    std::vector<std::unique_ptr<testing::FakeCommercial>> shops;
+    int u = 0;
+    const auto place = [&](auto shop) {
+      island->IsometricGrid().AddGridObject(*shop);
+      shops.push_back(std::move(shop));
+    };
+    for (double seconds : c.profitTimers) {
+      ++u;
+      auto shop = std::make_unique<testing::FakeCommercial>(tile, GridIndex(u, 0), "s" + std::to_string(u),
+                                                            testing::FakeStats{});
+      if (seconds >= 0) {
+        processes.push_back(std::make_unique<TimingProcess>(gameClock.timing(), seconds, DeltaTimeType::Game));
+        shop->profit = processes.back().get();
+      }
+      place(std::move(shop));
+    }
+    for (double seconds : c.conversions) {
+      ++u;
+      auto exchange = std::make_unique<testing::FakeConverter>(tile, GridIndex(u, 0), "e" + std::to_string(u),
+                                                               testing::FakeStats{});
+      processes.push_back(std::make_unique<TimingProcess>(gameClock.timing(), seconds, DeltaTimeType::Game));
+      exchange->conversion = processes.back().get();
+      processes.push_back(std::make_unique<TimingProcess>(gameClock.timing(), 5000, DeltaTimeType::Game));
+      exchange->profit = processes.back().get();
+      place(std::move(exchange));
+    }
+    EXPECT_EQ(island->GetNotifications(), c.expected);
+    for (auto& shop : shops) island->IsometricGrid().RemoveGridObject(*shop);
   }
 }
 

@@ -59,7 +59,17 @@ class FakeCommercial : public FakeBuilding, public ICommercialBuilding {
       : FakeBuilding(p, a, std::move(id)), stats(s) {}
   std::int32_t Employees() const override { return stats.employees; }
   std::int32_t Jobs() const override { return stats.jobs; }
+  const ITimingProcess* ProfitTimingProcess() const override { return profit; }
   FakeStats stats;
+  const ITimingProcess* profit = nullptr;
+};
+
+// Commercial too, as a conversion building is; counts as converting while it converts.
+class FakeConverter : public FakeCommercial, public ICurrencyConversionBuilding {
+ public:
+  using FakeCommercial::FakeCommercial;
+  const ITimingProcess* ConversionProcess() const override { return conversion; }
+  const ITimingProcess* conversion = nullptr;
 };
 
 class FakeHappiness : public FakeBuilding, public IHappinessBuilding {
@@ -83,7 +93,9 @@ class FakeEverything : public FakeBuilding,
   std::int32_t Happiness() const override { return stats.happiness; }
   std::int32_t Employees() const override { return stats.employees; }
   std::int32_t Jobs() const override { return stats.jobs; }
+  const ITimingProcess* ProfitTimingProcess() const override { return profit; }
   FakeStats stats;
+  const ITimingProcess* profit = nullptr;
 };
 
 }  // namespace isle::testing
