@@ -47,10 +47,11 @@ Building::Building(StorageDictionary storage, const BuildingInstanceData<isle::B
       _constructionProcessSettings(ConstructionSettings()) {
   if (_state == BuildingState::Constructing && _dependencies->Timing() != nullptr &&
       _dependencies->Balance() != nullptr && _dependencies->VideoAds2Manager() != nullptr) {
-    // A missing branch is created, so the process takes its stored defaults and ends at once.
-    StorageDictionary branch = Storage();
+    // A missing branch gives a process of the stored defaults, which ends at once. The save read
+    // is left as it was: a building the island cannot place keeps its entry untouched.
     _constructionUpspeedableProcess = std::make_unique<CraneUpspeedableProcess>(
-        branch.GetStorageDict(ConstructionUpspeedableProcessKey), *_dependencies->Timing(),
+        Storage().TryGetStorageDict(ConstructionUpspeedableProcessKey).value_or(StorageDictionary()),
+        *_dependencies->Timing(),
         *_dependencies->VideoAds2Manager(), *_dependencies->Balance(), _constructionProcessSettings);
   }
 }
