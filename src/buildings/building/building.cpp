@@ -220,6 +220,14 @@ void Building::OnDestroyed() {
 
 void Building::UpdateWithNeighbours() { CheckRoad(); }
 
+void Building::UpdateBoostPercentage() {
+  if (!CurrentIslandRegistration()) return;
+  const std::int32_t boost = CurrentIslandRegistration()->Island().BoostGrid().GetBoostInArea(Area());
+  if (boost == _currentBoostPercentage) return;
+  _currentBoostPercentage = boost;
+  if (_state == BuildingState::Normal) UpdateStats();
+}
+
 void Building::CheckRoad() {
   bool hasRoad = _hasRoad;
   const bool onLand = (static_cast<int>(_buildingProperties->SurfaceType()) & static_cast<int>(SurfaceType::AnyTypeOfLand)) != 0;

@@ -61,8 +61,8 @@ class Building : public GridTile<Island>,
 
   void OnPressed() override;
   void UpdateWithNeighbours() override;
-  // The boost grid is not on the island yet, so the stored boost stands.
-  void UpdateBoostPercentage() override {}
+  // Off an island the stored boost stands.
+  void UpdateBoostPercentage() override;
 
   StorageDictionary Serialize() const override;
 

@@ -168,5 +168,22 @@ TEST_F(BuildingTest, APressOnABrokenBuildingIsLoggedAndAStrayStateBecomesNormalO
   EXPECT_EQ(placed.State(), BuildingState::Normal);
 }
 
+TEST_F(BuildingTest, TheBoostOfTheAreaIsReadWhenItChangesAndClampedForReaders) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  Building* cottage = Buy(*island, Currency(CurrencyType::Cash, 200), true);
+  ASSERT_NE(cottage, nullptr);
+  struct Case {
+    std::int32_t boost;
+    std::int32_t clamped;
+  };
+  for (const Case& c : {Case{40, 40}, Case{150, 100}, Case{-10, 0}}) {
+    island->BoostGrid().SetBoost("landmark", GridArea({6, 6}, {6, 6}), c.boost);
+    EXPECT_EQ(cottage->ClampedBoostPercentage(), c.clamped) << c.boost;
+    const StorageDictionary saved = cottage->Serialize();
+    EXPECT_EQ(saved.Get<std::int32_t>("BoostedPercentage", 0), c.boost);
+  }
+}
+
 }  // namespace
 }  // namespace isle

@@ -40,10 +40,13 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup, const I
     DeserializeGrid(Storage().GetStorageDict(IsometricGridKey));
   }
   TryCorrectIslandStats();
+  _boostChangedHandle = _boostGrid.BoostChangedEvent.Add([this](const GridIndex& index) {
+    if (auto* building = dynamic_cast<Building*>(IsometricGrid().GetGridObject(index))) building->UpdateBoostPercentage();
+  });
 }
 
 // The tiles go before the grid, which never reaches back to its objects when it is freed.
-Island::~Island() = default;
+Island::~Island() { _boostGrid.BoostChangedEvent.Remove(_boostChangedHandle); }
 
 bool Island::IsIndexUnlocked(const GridIndex& /*index*/) const { return true; }
 

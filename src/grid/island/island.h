@@ -15,6 +15,7 @@
 #include "engine/base/event.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/i_expansion_island.h"
+#include "src/buildings/boost_grid/boost_grid.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/economy/currencies/currency.h"
 #include "src/grid/island/island_state.h"
@@ -96,6 +97,7 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   const GlobalizedIslandState& IslandState() const { return *_islandState; }
   bool IsIndexUnlocked(const GridIndex& index) const final;
   IslandLockState LockState() const { return _lockState; }
+  isle::BoostGrid& BoostGrid() { return _boostGrid; }
 
   // Any state but Unlocked becomes Unlocked; the island's base happiness joins its statistics.
   void InstantUnlock();
@@ -135,6 +137,8 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   const IslandDependencies& _dependencies;
   std::unique_ptr<GlobalizedIslandState> _islandState;
   IslandLockState _lockState;
+  isle::BoostGrid _boostGrid{"GameIslandBoostGrid"};
+  engine::EventHandle _boostChangedHandle = 0;
   std::unordered_map<const IGridObject*, std::unique_ptr<IIslandGridObject>> _tiles;
   // Tiles that left the grid from inside their own call; freed once that call has returned.
   std::vector<std::unique_ptr<IIslandGridObject>> _releasedTiles;
