@@ -9,6 +9,7 @@
 #include "engine/core/testing/log_capture.h"
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/buildings/properties/road_properties.h"
 #include "src/buildings/testing/game_clock.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
@@ -183,6 +184,27 @@ TEST_F(BuildingTest, TheBoostOfTheAreaIsReadWhenItChangesAndClampedForReaders) {
     const StorageDictionary saved = cottage->Serialize();
     EXPECT_EQ(saved.Get<std::int32_t>("BoostedPercentage", 0), c.boost);
   }
+}
+
+TEST_F(BuildingTest, ARoadLaidBesideTheBuildingGivesItARoadOnce) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  Building* cottage = Buy(*island, Currency(CurrencyType::Cash, 200), true);
+  ASSERT_NE(cottage, nullptr);
+  EXPECT_FALSE(cottage->HasRoad());
+  std::vector<bool> changes;
+  cottage->HasRoadChangedEvent.Add([&](bool hasRoad) { changes.push_back(hasRoad); });
+  const auto lay = [&](GridIndex index) {
+    return island->AddGridTile(catalogue.factory.DeserializeGridTile(StorageDictionary(), &catalogue.list.RoadProperties(),
+                                                                      index, BuildingObtainSource::Road));
+  };
+
+  ASSERT_TRUE(lay({7, 4}));  // a tile away
+  EXPECT_FALSE(cottage->HasRoad());
+  ASSERT_TRUE(lay({5, 4}));
+  ASSERT_TRUE(lay({5, 3}));
+  EXPECT_TRUE(cottage->HasRoad());
+  EXPECT_EQ(changes, (std::vector<bool>{true}));
 }
 
 }  // namespace

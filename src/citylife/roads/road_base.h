@@ -3,10 +3,12 @@
 
 #include "src/buildings/properties/road_properties.h"
 #include "src/buildings/tiles/grid_tile.h"
+#include "src/grid/island/i_grid_object_neighbour.h"
 
 namespace isle {
 
-class RoadBase : public GridTile<IBaseIsland> {
+// Its neighbours look again when a piece is laid, moved or taken up.
+class RoadBase : public GridTile<IBaseIsland>, public IGridObjectNeighbourEffector {
  public:
   isle::BuildingViewFlags BuildingViewFlags() const override { return isle::BuildingViewFlags::None; }
   const isle::RoadProperties& RoadProperties() const { return *_roadProperties; }
