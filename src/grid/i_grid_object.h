@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "engine/base/vector.h"
+#include "src/buildings/properties/building_enums.h"
 #include "src/foundations/utilities/game_context.h"
 #include "src/grid/grid_area.h"
 
@@ -35,11 +37,20 @@ class IGridObject {
   // Unique among the objects of one grid.
   virtual const std::string& UniqueIdentifier() const = 0;
   virtual GridObjectKind Kind() const { return GridObjectKind::Other; }
+  // Which features its view may show.
+  virtual isle::BuildingViewFlags BuildingViewFlags() const { return isle::BuildingViewFlags::None; }
 
   virtual void MoveTo(const GridIndex& gridIndex) = 0;
   // Removes the object from its island.
   virtual void Destroy() = 0;
   virtual void Flip(bool flipped) = 0;
+
+  // Pointer input on the object, at screen positions.
+  virtual void OnPressDown(const engine::Vector2& /*position*/) {}
+  virtual void OnPressUp() {}
+  virtual void OnPressed() {}
+  virtual void OnLongPressed() {}
+  virtual void OnDrag(const engine::Vector2& /*position*/) {}
 
   // The text named in log lines.
   virtual std::string ToString() const;

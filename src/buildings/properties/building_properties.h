@@ -1,9 +1,13 @@
-// The definition of a regular building: its tile part, kind, rarity, availability and the rewards
-// the catalogue lists. Global multipliers are applied while reading, each kind with its own set,
-// so the rest of the game sees final values.
+// The definition of a regular building: its tile part and the whole economy of the building read
+// from its balance section. Global multipliers are applied while reading, each kind with its own
+// set, so the rest of the game sees final values; later changes of a multiplier do not change a
+// definition already built.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,16 +45,54 @@ struct BuildingPropertyMultipliers {
 class BuildingProperties : public GridTileProperties, public IBuildingProperties {
  public:
   static constexpr std::string_view ClassName = "BuildingProperties";
+  // What GetNextUnlockLevel gives when no later level unlocks another copy.
+  static constexpr std::int32_t NoNextUnlockLevel = std::numeric_limits<std::int32_t>::max();
 
+  GameContext Context() const override { return GameContext::Default; }
+  const LocalizedString& LocalizedName() const override { return _localizedName; }
   isle::BuildingType BuildingType() const override { return _buildingType; }
   isle::BuildingRarity BuildingRarity() const override { return _buildingRarity; }
   BuildingAvailability Availability() const { return _availability; }
+
   const Currency& ConstructionReward() const override { return _constructionReward; }
+  const Currency& BaseConstructionCost() const override { return _baseConstructionCost; }
+  std::int64_t ConstructionInstantGoldCost() const override { return _constructionInstantGoldCost; }
+  std::int32_t ConstructionDurationSeconds() const override { return _constructionDurationSeconds; }
+  std::int32_t ConstructionCranes() const { return _constructionCranes; }
+  std::int64_t GoldCostAtMax() const override { return _goldCostAtMax; }
+  std::int32_t DemolishDurationSeconds() const { return _demolishDurationSeconds; }
+  std::int32_t DemolishCranes() const { return _demolishCranes; }
+  bool CheckForRoad() const override { return _checkForRoad; }
+  bool Movable() const { return _movable; }
+  bool Destructible() const { return _destructible; }
+
+  // Per level from the first upgrade on; their count is the maximum level.
+  const std::vector<Currency>& TimedUpgradeCosts() const { return _timedUpgradeCosts; }
   const std::vector<Currency>& TimedUpgradeRewards() const override { return _timedUpgradeRewards; }
+  const std::vector<std::int32_t>& TimedUpgradeDurationsSeconds() const { return _timedUpgradeDurationsSeconds; }
+  std::int32_t TimedUpgradeCranes() const { return _timedUpgradeCranes; }
+  const std::vector<Currency>& InstantUpgradeCosts() const { return _instantUpgradeCosts; }
   const std::vector<Currency>& InstantUpgradeRewards() const override { return _instantUpgradeRewards; }
+  std::int32_t MaximumLevel() const override { return static_cast<std::int32_t>(_timedUpgradeCosts.size()); }
+
+  // The levels at which one more copy may be bought, in balance order.
+  const std::vector<std::int32_t>& UnlockLevels() const { return _unlockLevels; }
+  const Currency& SilverKeysConstructionCost() const { return _silverKeysConstructionCost; }
+  const Currency& GoldKeysConstructionCost() const { return _goldKeysConstructionCost; }
+  std::int64_t GoldCostIncrement() const { return _goldCostIncrement; }
+  std::int64_t GoldCostMaxIncrementValue() const { return _goldCostMaxIncrementValue; }
+  const std::vector<std::string>& Tags() const { return _tags; }
+  bool HasStoep() const override { return _hasStoep; }
+  bool GroupInWarehouse() const override { return _buildingType == isle::BuildingType::Decoration; }
 
   // Only a positive reward; experience only from the ways of obtaining that award it.
-  bool CanReceiveConstructionReward(BuildingObtainSource obtainSource) const;
+  bool CanReceiveConstructionReward(BuildingObtainSource obtainSource) const override;
+  bool IsUnlocked(std::int32_t level) const;
+  // The first unlock level above level, in list order; NoNextUnlockLevel when there is none.
+  std::int32_t GetNextUnlockLevel(std::int32_t level) const;
+  BuildingObtainSource GetShopObtainSource() const;
+  // Common buildings cost silver keys in a key deal, the rarer ones gold keys.
+  const Currency& GetKeyDealCost() const;
 
  protected:
   // One definition of kind T per section of the kind's type, in file order.
@@ -69,12 +111,35 @@ class BuildingProperties : public GridTileProperties, public IBuildingProperties
                      const BuildingPropertyMultipliers& kindMultipliers);
 
  private:
+  // Declared in the order the keys are read.
   isle::BuildingType _buildingType;
   Currency _constructionReward;
+  Currency _baseConstructionCost;
+  std::int64_t _constructionInstantGoldCost;
+  std::int32_t _constructionDurationSeconds;
+  std::int32_t _constructionCranes;
+  std::int64_t _goldCostAtMax;
+  std::int32_t _demolishDurationSeconds;
+  std::int32_t _demolishCranes;
+  bool _checkForRoad;
+  bool _movable;
+  bool _destructible;
+  LocalizedString _localizedName;
+  std::vector<Currency> _timedUpgradeCosts;
   std::vector<Currency> _timedUpgradeRewards;
+  std::vector<std::int32_t> _timedUpgradeDurationsSeconds;
+  std::int32_t _timedUpgradeCranes;
+  std::vector<Currency> _instantUpgradeCosts;
   std::vector<Currency> _instantUpgradeRewards;
+  std::vector<std::int32_t> _unlockLevels;
+  Currency _silverKeysConstructionCost;
+  Currency _goldKeysConstructionCost;
   BuildingAvailability _availability;
   isle::BuildingRarity _buildingRarity;
+  std::int64_t _goldCostIncrement;
+  std::int64_t _goldCostMaxIncrementValue;
+  std::vector<std::string> _tags;
+  bool _hasStoep;
   const BuildingXpSourcesProperties* _xpSources;
 };
 

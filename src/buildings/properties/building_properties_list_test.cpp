@@ -12,6 +12,7 @@
 #include "src/buildings/properties/expansion_chest_properties.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/buildings/properties/scenery_properties.h"
+#include "src/buildings/testing/building_sections.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
@@ -24,24 +25,13 @@ using engine::LogLevel;
 using engine::testing::LogCapture;
 
 // The sections every catalogue needs, then the test's own lines.
-std::string WithFixedTiles(const std::string& lines) {
-  return "buildingXpSources.CheatMenu = false\n"
-         "currenciesTraderBuilding.blocksX = 2\ncurrenciesTraderBuilding.blocksY = 2\n"
-         "currenciesTraderBuilding.surface = Grass\n"
-         "buySign.blocksX = 1\nbuySign.blocksY = 1\nbuySign.surface = All\n"
-         "road.blocksX = 1\nroad.blocksY = 1\nroad.surface = AnyTypeOfLand\n"
-         "expansionChest.blocksX = 1\nexpansionChest.blocksY = 1\nexpansionChest.surface = Grass\n"
-         "expansionChest.currencyRewards = [Cash,10~10]\nexpansionChest.buildingRewards = empty\n" +
-         lines;
-}
+std::string WithFixedTiles(const std::string& lines) { return testing::FixedTileSections() + lines; }
 
 std::string Building(const std::string& key, const std::string& type, const std::string& availability,
                      const std::string& extra = "") {
-  std::string text = key + ".type = " + type + "\n" + key + ".blocksX = 2\n" + key + ".blocksY = 2\n" + key +
-                     ".surface = Grass\n" + key + ".rarity = Common\n" + key + ".constructionXP = 5\n";
-  if (!availability.empty()) text += key + ".availability = " + availability + "\n";
-  if (type == "commercial") text += key + ".profitCurrencyType = Cash\n";
-  return text + extra;
+  std::vector<std::string> lines = {"constructionXP = 5"};
+  if (!availability.empty()) lines.push_back("availability = " + availability);
+  return testing::BuildingSection(key, type, lines) + extra;
 }
 
 struct Catalogue {
@@ -66,7 +56,8 @@ std::vector<std::string> Keys(const std::vector<const T*>& items) {
 TEST(BuildingPropertiesList, GridTileOrder) {
   const Catalogue catalogue(WithFixedTiles(
       Building("houseA", "residential", "Shop") + "portalA.type = portalBuilding\nportalA.blocksX = 1\n"
-      "portalA.blocksY = 1\nportalA.surface = Beach\n" +
+      "portalA.blocksY = 1\nportalA.surface = Beach\nportalA.fromIsland = IslandA\nportalA.toIsland = IslandB\n"
+      "portalA.isMainBuilding = true\nportalA.stringReference = portal_a\n" +
       Building("shopA", "commercial", "Shop") + Building("fountain", "decoration", "Shop") +
       "oak.type = scenery\noak.blocksX = 1\noak.blocksY = 1\noak.surface = Grass\noak.weight = 2\n" +
       Building("tower", "landmark", "Shop") + Building("houseB", "residential", "Chest") +
@@ -129,6 +120,12 @@ TEST(BuildingPropertiesList, EqualBaseKeysAnswerByList) {
            {"blocksX", "1"}, {"blocksY", "1"}, {"surface", "Grass"}, {"rarity", "Common"}, {"weight", "1"}}) {
     house.AddProperty(key, value);
     scenery.AddProperty(key, value);
+  }
+  for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+           {"constructionDurationSeconds", "1"}, {"constructionCranes", "0"}, {"demolishDurationSeconds", "1"},
+           {"demolishCranes", "0"}, {"stringReference", "twin"}, {"upgradeCranes", "0"}, {"tags", "[]"},
+           {"hasStoep", "false"}, {"people", "[1]"}}) {
+    house.AddProperty(key, value);
   }
   house.AddProperty("type", "residential");
   scenery.AddProperty("type", "scenery");

@@ -5,7 +5,7 @@ namespace isle {
 CommunityBuildingProperties::CommunityBuildingProperties(const IPropertyDictionary& dictionary,
                                                          const BuildingXpSourcesProperties& xpSources,
                                                          const MultiplierProperties& multipliers)
-    : BuildingProperties(dictionary, xpSources, multipliers, BuildingType::Community, GetMultipliers()) {}
+    : HappinessBuildingProperties(dictionary, xpSources, multipliers, BuildingType::Community, GetMultipliers()) {}
 
 std::vector<std::unique_ptr<CommunityBuildingProperties>> CommunityBuildingProperties::CreateAll(
     const IPropertyDictionaryRoot& root, const BuildingXpSourcesProperties& xpSources,

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "src/buildings/properties/building_properties.h"
+#include "src/buildings/properties/happiness_building_properties.h"
 
 namespace isle {
 
-class CommunityBuildingProperties final : public BuildingProperties {
+class CommunityBuildingProperties final : public HappinessBuildingProperties {
  public:
   static constexpr std::string_view ClassName = "CommunityBuildingProperties";
   static constexpr std::string_view TypeName = "community";

@@ -5,7 +5,7 @@ namespace isle {
 DecorationBuildingProperties::DecorationBuildingProperties(const IPropertyDictionary& dictionary,
                                                            const BuildingXpSourcesProperties& xpSources,
                                                            const MultiplierProperties& multipliers)
-    : BuildingProperties(dictionary, xpSources, multipliers, BuildingType::Decoration, GetMultipliers()) {}
+    : HappinessBuildingProperties(dictionary, xpSources, multipliers, BuildingType::Decoration, GetMultipliers()) {}
 
 std::vector<std::unique_ptr<DecorationBuildingProperties>> DecorationBuildingProperties::CreateAll(
     const IPropertyDictionaryRoot& root, const BuildingXpSourcesProperties& xpSources,

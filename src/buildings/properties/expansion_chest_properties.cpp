@@ -2,6 +2,8 @@
 
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_property_dictionary_extensions.h"
+#include "src/economy/currencies/reward.h"
+#include "src/foundations/utilities/range_extensions.h"
 #include "src/storage/properties/property_dictionary/i_property_dictionary_root.h"
 
 namespace isle {
@@ -19,5 +21,28 @@ ExpansionChestProperties::ExpansionChestProperties(const IPropertyDictionary& di
 ExpansionChestProperties::ExpansionChestProperties(const IPropertyDictionaryRoot& root,
                                                    const IBuildingPropertiesListOf<BuildingProperties>& buildings)
     : ExpansionChestProperties(root.GetPropertyDictionary(SectionKey), buildings) {}
+
+std::vector<std::unique_ptr<ExpansionChestProperties>> ExpansionChestProperties::CreateAll(
+    const IPropertyDictionaryRoot& root, const IBuildingPropertiesListOf<BuildingProperties>& buildings) {
+  return root.GetPropertyDictionariesWithType(TypeName, [&buildings](const IPropertyDictionary& section) {
+    return std::make_unique<ExpansionChestProperties>(section, buildings);
+  });
+}
+
+std::optional<CurrencyType> ExpansionChestProperties::TryGetOnlyCurrencyType() const {
+  if (_currencyRewards.size() != 1 || !_buildingRewards.empty()) return std::nullopt;
+  return _currencyRewards.front().first;
+}
+
+Reward ExpansionChestProperties::GenerateRandomReward() const {
+  Currencies currencies;
+  for (const auto& [type, range] : _currencyRewards) {
+    const std::string_view name = CurrencyEnumExtensions::ToCurrencyString(type);
+    currencies.SetValue(name, currencies.GetValue(name) + RangeExtensions::PickRandom(range));
+  }
+  std::vector<std::string> buildings;
+  for (const BuildingProperties* building : _buildingRewards) buildings.push_back(building->BaseKey());
+  return Reward(std::move(currencies), std::move(buildings), {});
+}
 
 }  // namespace isle

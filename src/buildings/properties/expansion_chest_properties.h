@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@ namespace isle {
 
 class BuildingProperties;
 class IPropertyDictionaryRoot;
+class Reward;
 template <class T>
 class IBuildingPropertiesListOf;
 
@@ -22,6 +25,7 @@ class ExpansionChestProperties final : public GridTileProperties, public IAutoPl
  public:
   static constexpr std::string_view ClassName = "ExpansionChestProperties";
   static constexpr std::string_view SectionKey = "expansionChest";
+  static constexpr std::string_view TypeName = "expansionChest";
   using CurrencyReward = std::pair<CurrencyType, Range<std::int32_t>>;
 
   // The buildings named by the chest are looked up in buildings, which outlives the chest.
@@ -29,12 +33,21 @@ class ExpansionChestProperties final : public GridTileProperties, public IAutoPl
                            const IBuildingPropertiesListOf<BuildingProperties>& buildings);
   ExpansionChestProperties(const IPropertyDictionaryRoot& root,
                            const IBuildingPropertiesListOf<BuildingProperties>& buildings);
+  // Every section of the chest type, as event islands read their chests.
+  static std::vector<std::unique_ptr<ExpansionChestProperties>> CreateAll(
+      const IPropertyDictionaryRoot& root, const IBuildingPropertiesListOf<BuildingProperties>& buildings);
 
   isle::ExpansionChestType ExpansionChestType() const { return _expansionChestType; }
   const std::vector<CurrencyReward>& CurrencyRewards() const { return _currencyRewards; }
   // Each building as often as the chest gives it.
   const std::vector<const BuildingProperties*>& BuildingRewards() const { return _buildingRewards; }
   bool CanPreviewContent() const { return _canPreviewContent; }
+
+  // The currency type of a chest that gives exactly one currency and no building.
+  std::optional<CurrencyType> TryGetOnlyCurrencyType() const;
+  // Each currency drawn from its range, both ends included, with the engine's shared generator; all
+  // the buildings; no roads.
+  Reward GenerateRandomReward() const;
 
  private:
   isle::ExpansionChestType _expansionChestType;

@@ -1,6 +1,7 @@
 // The definition of landmarks, which boost the buildings around them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,7 @@
 
 namespace isle {
 
-class LandmarkBuildingProperties final : public BuildingProperties {
+class LandmarkBuildingProperties final : public BuildingProperties, public ILandmarkBuildingProperties {
  public:
   static constexpr std::string_view ClassName = "LandmarkBuildingProperties";
   static constexpr std::string_view TypeName = "landmark";
@@ -23,6 +24,13 @@ class LandmarkBuildingProperties final : public BuildingProperties {
   static constexpr BuildingPropertyMultipliers GetMultipliers() {
     return BuildingPropertyMultipliers::Block(MultiplierType::Landmark_TimedConstructionCostCash);
   }
+
+  const std::vector<std::int32_t>& BoostPercentagePerLevel() const override { return _boostPercentagePerLevel; }
+  const std::vector<std::int32_t>& BoostTilesPerLevel() const override { return _boostTilesPerLevel; }
+
+ private:
+  std::vector<std::int32_t> _boostPercentagePerLevel;
+  std::vector<std::int32_t> _boostTilesPerLevel;
 };
 
 }  // namespace isle

@@ -5,7 +5,11 @@
 namespace isle {
 
 PortalBuildingProperties::PortalBuildingProperties(const IPropertyDictionary& dictionary)
-    : GridTileProperties(dictionary, true) {}
+    : GridTileProperties(dictionary, true),
+      _fromIsland(dictionary.GetProperty<IslandId>("fromIsland")),
+      _toIsland(dictionary.GetProperty<IslandId>("toIsland")),
+      _isMainBuilding(dictionary.GetProperty<bool>("isMainBuilding")),
+      _localizedName(Localization::Key(dictionary.GetProperty<std::string>("stringReference"))) {}
 
 std::vector<std::unique_ptr<PortalBuildingProperties>> PortalBuildingProperties::CreateAll(
     const IPropertyDictionaryRoot& root) {

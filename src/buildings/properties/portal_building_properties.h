@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "src/buildings/properties/grid_tile_properties.h"
+#include "src/grid/island/island_id.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -20,6 +22,17 @@ class PortalBuildingProperties final : public GridTileProperties,
 
   explicit PortalBuildingProperties(const IPropertyDictionary& dictionary);
   static std::vector<std::unique_ptr<PortalBuildingProperties>> CreateAll(const IPropertyDictionaryRoot& root);
+
+  IslandId FromIsland() const { return _fromIsland; }
+  IslandId ToIsland() const { return _toIsland; }
+  bool IsMainBuilding() const { return _isMainBuilding; }
+  const LocalizedString& LocalizedName() const { return _localizedName; }
+
+ private:
+  IslandId _fromIsland;
+  IslandId _toIsland;
+  bool _isMainBuilding;
+  LocalizedString _localizedName;
 };
 
 }  // namespace isle

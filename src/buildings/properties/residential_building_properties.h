@@ -1,6 +1,7 @@
 // The definition of residential houses, where the town's people live.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,7 @@
 
 namespace isle {
 
-class ResidentialBuildingProperties final : public BuildingProperties {
+class ResidentialBuildingProperties final : public BuildingProperties, public IResidentialBuildingProperties {
  public:
   static constexpr std::string_view ClassName = "ResidentialBuildingProperties";
   static constexpr std::string_view TypeName = "residential";
@@ -23,6 +24,11 @@ class ResidentialBuildingProperties final : public BuildingProperties {
   static constexpr BuildingPropertyMultipliers GetMultipliers() {
     return BuildingPropertyMultipliers::Block(MultiplierType::Residential_TimedConstructionCostCash);
   }
+
+  const std::vector<std::int32_t>& PeoplePerLevel() const override { return _peoplePerLevel; }
+
+ private:
+  std::vector<std::int32_t> _peoplePerLevel;
 };
 
 }  // namespace isle

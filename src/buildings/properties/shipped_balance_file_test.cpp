@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
+#include "src/buildings/dependencies/building_feature_flags_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/properties/building_properties_list_extensions.h"
+#include "src/buildings/properties/commercial_building_properties.h"
+#include "src/buildings/properties/landmark_building_properties.h"
+#include "src/buildings/properties/residential_building_properties.h"
 #include "src/buildings/properties/expansion_chest_properties.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/buildings/properties/scenery_properties.h"
@@ -35,13 +39,15 @@ struct ShippedBalance {
         xpSources(*loaded.root),
         featureFlags(*loaded.root),
         goldCostBuckets(*loaded.root, multipliers),
-        buildings(*loaded.root, xpSources, multipliers) {}
+        buildings(*loaded.root, xpSources, multipliers),
+        buildingFeatureFlags(static_cast<const IPropertyDictionaryRoot&>(*loaded.root)) {}
   LoadedProperties loaded;
   MultiplierProperties multipliers;
   BuildingXpSourcesProperties xpSources;
   FeatureFlagProperties featureFlags;
   GoldCostBucketsProperties goldCostBuckets;
   BuildingPropertiesList buildings;
+  BuildingFeatureFlagsProperties buildingFeatureFlags;
 };
 
 TEST(ShippedBalanceFile, LoadsWithoutAWarning) {
@@ -126,6 +132,35 @@ TEST(ShippedBalanceFile, LookupsAndFilters) {
   const GoldCostBuckets& construction = balance.goldCostBuckets.BuildingConstructionBuckets();
   EXPECT_EQ(construction.GetGoldCostForSeconds(0), 1);
   EXPECT_LT(construction.GetGoldCostForSeconds(600), construction.GetGoldCostForSeconds(86400));
+}
+
+// Every level of a building has its figures, and every upgrade its price, duration and rewards.
+TEST(ShippedBalanceFile, PerLevelTablesCoverEveryLevel) {
+  const ShippedBalance balance;
+  for (const BuildingProperties* building : balance.buildings.GetAllBuildingProperties()) {
+    SCOPED_TRACE(building->BaseKey());
+    const auto levels = static_cast<std::size_t>(building->MaximumLevel()) + 1;
+    const auto upgrades = static_cast<std::size_t>(building->MaximumLevel());
+    EXPECT_EQ(building->TimedUpgradeDurationsSeconds().size(), upgrades);
+    EXPECT_EQ(building->TimedUpgradeRewards().size(), upgrades);
+    EXPECT_EQ(building->InstantUpgradeCosts().size(), upgrades);
+    EXPECT_EQ(building->InstantUpgradeRewards().size(), upgrades);
+    EXPECT_TRUE(building->BaseConstructionCost().IsValid());
+    EXPECT_GT(building->ConstructionInstantGoldCost(), 0);
+    EXPECT_FALSE(building->Tags().empty());
+    if (const auto* shop = dynamic_cast<const CommercialBuildingProperties*>(building)) {
+      EXPECT_EQ(shop->ProfitPerLevel().size(), levels);
+      EXPECT_EQ(shop->EmployeesPerLevel().size(), levels);
+    } else if (const auto* happy = dynamic_cast<const IHappinessBuildingProperties*>(building)) {
+      EXPECT_EQ(happy->HappinessPerLevel().size(), levels);
+    } else if (const auto* landmark = dynamic_cast<const LandmarkBuildingProperties*>(building)) {
+      EXPECT_EQ(landmark->BoostPercentagePerLevel().size(), levels);
+      EXPECT_EQ(landmark->BoostTilesPerLevel().size(), levels);
+    } else if (const auto* house = dynamic_cast<const ResidentialBuildingProperties*>(building)) {
+      EXPECT_EQ(house->PeoplePerLevel().size(), levels);
+    }
+  }
+  EXPECT_EQ(balance.buildingFeatureFlags.UpgradeUnlockLevel().Value, 4);
 }
 
 }  // namespace

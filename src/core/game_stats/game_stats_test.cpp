@@ -9,6 +9,7 @@
 #include "sdk/attribution/attribution_sdk.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/testing/building_sections.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
 #include "src/core/testing/manual_clock.h"
@@ -219,22 +220,12 @@ TEST_F(GameStatsTest, ASavedTreeRoundTripsEveryKey) {
 // A small building catalogue: one building of each kind, a rare house among them.
 struct Catalogue {
   static std::string Building(const std::string& key, const std::string& type, const std::string& rarity) {
-    std::string text = key + ".type = " + type + "\n" + key + ".blocksX = 1\n" + key + ".blocksY = 1\n" + key +
-                       ".surface = Grass\n" + key + ".rarity = " + rarity + "\n" + key + ".constructionXP = 5\n";
-    if (type == "commercial") text += key + ".profitCurrencyType = Cash\n";
-    return text;
+    return testing::BuildingSection(key, type, {"blocksX = 1", "blocksY = 1", "rarity = " + rarity, "constructionXP = 5"});
   }
 
   Catalogue()
       : root(PropertiesFileParser::ParsePropertyFileFormat(
-            "buildingXpSources.CheatMenu = false\n"
-            "currenciesTraderBuilding.blocksX = 2\ncurrenciesTraderBuilding.blocksY = 2\n"
-            "currenciesTraderBuilding.surface = Grass\n"
-            "buySign.blocksX = 1\nbuySign.blocksY = 1\nbuySign.surface = All\n"
-            "road.blocksX = 1\nroad.blocksY = 1\nroad.surface = AnyTypeOfLand\n"
-            "expansionChest.blocksX = 1\nexpansionChest.blocksY = 1\nexpansionChest.surface = Grass\n"
-            "expansionChest.currencyRewards = [Cash,10~10]\nexpansionChest.buildingRewards = empty\n" +
-                Building("house", "residential", "Common") + Building("villa", "residential", "Rare") +
+            testing::FixedTileSections() + Building("house", "residential", "Common") + Building("villa", "residential", "Rare") +
                 Building("shop", "commercial", "Common") + Building("clinic", "community", "Common") +
                 Building("tower", "landmark", "Common") + Building("fountain", "decoration", "Rare"),
             nullptr)),

@@ -76,6 +76,13 @@ bool Balance::SpendCurrencies(const Currencies& price, CurrenciesSpentReason rea
   return true;
 }
 
+bool Balance::SpendCurrencies(const Currency& price, CurrenciesSpentReason reason, PurchaseCallback callback,
+                              std::int64_t maxGoldCost, std::function<bool()> stillWanted) {
+  if (!TrySpendCurrencies(Currencies{price}, callback, maxGoldCost, stillWanted)) return false;
+  _gameStats.CurrenciesSpent(Currencies{price}, reason);
+  return true;
+}
+
 bool Balance::SpendMultipleCurrencies(const std::vector<std::pair<Currencies, CurrenciesSpentReason>>& prices,
                                       PurchaseCallback callback, std::int64_t maxGoldCost) {
   Currencies sum;
@@ -85,7 +92,8 @@ bool Balance::SpendMultipleCurrencies(const std::vector<std::pair<Currencies, Cu
   return true;
 }
 
-bool Balance::TrySpendCurrencies(const Currencies& price, const PurchaseCallback& callback, std::int64_t maxGoldCost) {
+bool Balance::TrySpendCurrencies(const Currencies& price, const PurchaseCallback& callback, std::int64_t maxGoldCost,
+                                 const std::function<bool()>& stillWanted) {
   if (!CanSpendCurrencies(price)) {
     if (callback) callback(false);
     return false;
@@ -98,9 +106,13 @@ bool Balance::TrySpendCurrencies(const Currencies& price, const PurchaseCallback
                 return !currency.IsMatchingName(CurrencyType::Cash) && !currency.IsMatchingName(CurrencyType::Gold);
               });
     std::weak_ptr<Balance*> self = _self;
-    auto retry = [self, price, callback, maxGoldCost] {
+    auto retry = [self, price, callback, maxGoldCost, stillWanted] {
+      if (stillWanted && !stillWanted()) {
+        if (callback) callback(false);
+        return;
+      }
       if (auto alive = self.lock(); alive && *alive != nullptr)
-        (*alive)->TrySpendCurrencies(price, callback, maxGoldCost);
+        (*alive)->TrySpendCurrencies(price, callback, maxGoldCost, stillWanted);
     };
     _popupManager.RequestInActiveSequence(
         std::make_shared<NotEnoughCurrencyPopupRequest>(offered, maxGoldCost, std::move(retry)));

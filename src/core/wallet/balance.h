@@ -71,6 +71,10 @@ class Balance : public IStorable {
                        std::int64_t maxGoldCost = 0);
   bool SpendCurrencies(const Currencies& price, CurrenciesSpentReason reason, PurchaseCallback callback = {},
                        std::int64_t maxGoldCost = 0);
+  // For a purchase that may stop being wanted while the popup is open: the popup's retry spends only
+  // while stillWanted holds, and otherwise calls back false and charges nothing.
+  bool SpendCurrencies(const Currency& price, CurrenciesSpentReason reason, PurchaseCallback callback,
+                       std::int64_t maxGoldCost, std::function<bool()> stillWanted);
   // Spends the sum at once; the statistics are told each part with its reason.
   bool SpendMultipleCurrencies(const std::vector<std::pair<Currencies, CurrenciesSpentReason>>& prices,
                                PurchaseCallback callback = {}, std::int64_t maxGoldCost = 0);
@@ -117,7 +121,8 @@ class Balance : public IStorable {
     engine::EventHandle Handle;
   };
 
-  bool TrySpendCurrencies(const Currencies& price, const PurchaseCallback& callback, std::int64_t maxGoldCost);
+  bool TrySpendCurrencies(const Currencies& price, const PurchaseCallback& callback, std::int64_t maxGoldCost,
+                          const std::function<bool()>& stillWanted = {});
   bool IsValidCurrency(const Currency& currency) const;
   bool CanSpendCurrencies(const Currencies& currencies) const;
   bool IsListedByAnySource(CurrencyType type) const;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/base/decimal.h"
 #include "src/storage/properties/parsing/number_form.h"
 #include "src/storage/properties/parsing/white_space.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
@@ -132,6 +133,33 @@ Currencies operator-(const Currencies& a, const Currencies& b) {
     } else {
       result._values.Set(name, SaturatingSubtract(0, value));
     }
+  }
+  return result;
+}
+
+namespace {
+
+std::int64_t MultiplySaturating(std::int64_t amount, const engine::Decimal& multiplier) {
+  static const engine::Decimal kMax(std::numeric_limits<std::int64_t>::max());
+  static const engine::Decimal kMin(std::numeric_limits<std::int64_t>::min());
+  const bool negative = (amount < 0) != multiplier.IsNegative();
+  try {
+    const engine::Decimal product = engine::Decimal::Round(engine::Decimal(amount) * multiplier);
+    if (product >= kMax) return std::numeric_limits<std::int64_t>::max();
+    if (product <= kMin) return std::numeric_limits<std::int64_t>::min();
+    return product.ToInt64();
+  } catch (const std::overflow_error&) {
+    return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+  }
+}
+
+}  // namespace
+
+Currencies operator*(const Currencies& a, const engine::Decimal& multiplier) {
+  Currencies result = a;
+  for (size_t i = 0; i < result._values.Count(); ++i) {
+    std::int64_t* held = result._values.Find(result._values.At(i).first);
+    *held = MultiplySaturating(*held, multiplier);
   }
   return result;
 }

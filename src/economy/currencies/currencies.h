@@ -14,6 +14,10 @@
 #include "src/economy/currencies/currency_type.h"
 #include "src/storage/storage_dictionary/ordered_map.h"
 
+namespace engine {
+class Decimal;
+}
+
 namespace isle {
 
 class StorageDictionary;
@@ -68,6 +72,9 @@ class Currencies {
   friend Currencies operator+(const Currencies& a, const Currencies& b);
   friend Currencies operator+(const Currencies& a, const Currency& b);
   friend Currencies operator-(const Currencies& a, const Currencies& b);
+  // Every amount times the multiplier, rounded half to even to a whole amount and held at the 64-bit
+  // limits.
+  friend Currencies operator*(const Currencies& a, const engine::Decimal& multiplier);
   // Zero amounts and key order do not matter.
   friend bool operator==(const Currencies& a, const Currencies& b);
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/economy/currencies/currencies.h"
@@ -15,6 +16,8 @@ class StorageDictionary;
 class Reward {
  public:
   Reward() = default;
+  Reward(Currencies currencies, std::vector<std::string> buildingNames, std::vector<std::int32_t> roads)
+      : _currencies(std::move(currencies)), _buildingNames(std::move(buildingNames)), _roads(std::move(roads)) {}
   // "Currencies" keeps only positive amounts; "Buildings" holds building names and "Roads" road kinds.
   Reward(StorageDictionary storage, const IBuildingPropertiesList& buildingPropertiesList);
 

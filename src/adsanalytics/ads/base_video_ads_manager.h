@@ -1,0 +1,48 @@
+// A rewarded-video service of the game over the ad network's SDK. Videos that speed processes up
+// and other rewards go through one; each reports whether the player watched to the end.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "src/adsanalytics/ads/video_source.h"
+
+namespace sdk {
+class IRewardedVideoSdk;
+}
+
+namespace isle {
+
+class BaseVideoAdsManager {
+ public:
+  using AdWatchedDelegate = std::function<void(bool watched)>;
+
+  explicit BaseVideoAdsManager(std::shared_ptr<sdk::IRewardedVideoSdk> videos);
+  virtual ~BaseVideoAdsManager() = default;
+  BaseVideoAdsManager(const BaseVideoAdsManager&) = delete;
+  BaseVideoAdsManager& operator=(const BaseVideoAdsManager&) = delete;
+
+  bool IsReady() const;
+  // True when a video started; the callback reports later whether it was watched. Otherwise the
+  // callback is told false at once. The callback is called exactly once either way.
+  bool ShowAd(AdWatchedDelegate callback, VideoSource source);
+
+ protected:
+  // As log lines name the manager.
+  virtual std::string_view ClassName() const = 0;
+
+ private:
+  std::shared_ptr<sdk::IRewardedVideoSdk> _videos;
+};
+
+// The rewarded videos of speed-ups and building rewards.
+class VideoAds2Manager final : public BaseVideoAdsManager {
+ public:
+  using BaseVideoAdsManager::BaseVideoAdsManager;
+
+ protected:
+  std::string_view ClassName() const override { return "VideoAds2Manager"; }
+};
+
+}  // namespace isle

@@ -1,0 +1,20 @@
+// A community building: it makes the town happier.
+#pragma once
+
+#include "src/buildings/building/building.h"
+#include "src/buildings/properties/community_building_properties.h"
+
+namespace isle {
+
+class CommunityBuilding final : public Building {
+ public:
+  CommunityBuilding(StorageDictionary storage, const BuildingInstanceData<CommunityBuildingProperties>& instanceData,
+                  const BuildingDependencies& dependencies);
+
+  const CommunityBuildingProperties& CommunityProperties() const { return *_communityProperties; }
+
+ private:
+  const CommunityBuildingProperties* _communityProperties;
+};
+
+}  // namespace isle
