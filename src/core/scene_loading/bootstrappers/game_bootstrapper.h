@@ -34,6 +34,9 @@ class GameBootstrapper : public engine::Component {
   static std::shared_ptr<Model> TryGetModelFromSceneRequest();
 
   const std::shared_ptr<Model>& GetModel() const { return _model; }
+  const std::shared_ptr<InputDisableRequestHandler>& GetInputDisableRequestHandler() const {
+    return _inputDisableRequestHandler;
+  }
 
   void SetSceneObjects(SceneObjects objects);
 

@@ -28,6 +28,7 @@
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/gui/input/input_disable_request_handler.h"
 
 namespace isle {
 namespace {
@@ -114,6 +115,10 @@ class GameBootstrapperTest : public ::testing::Test {
   double RestartSeconds() { return GameProperties().SessionRestarterProperties().RestartAfterReturnFromBackgroundSeconds(); }
   double SplashSeconds() { return GameProperties().SplashScreenTriggerProperties().ShowAfterReturnFromBackgroundSeconds(); }
   SplashScreenTriggerView* Splash() { return FindInScene<SplashScreenTriggerView>(GameScenes::Game); }
+  bool IslandAndWorldMapInputBlocked() {
+    const auto& handler = FindInScene<GameBootstrapper>(GameScenes::Game)->GetInputDisableRequestHandler();
+    return handler->IsInputDisabled(InputHandlerFlags::Island) && handler->IsInputDisabled(InputHandlerFlags::WorldMap);
+  }
   std::vector<sdk::AnalyticsEvent> EngagementEvents() {
     std::vector<sdk::AnalyticsEvent> found;
     for (const sdk::AnalyticsEvent& event : services.analytics->Events()) {
@@ -173,12 +178,18 @@ TEST_F(GameBootstrapperTest, WithTheRestarterOffTheSplashCoversTheTownUntilItFin
   const std::shared_ptr<SceneRequest> opening = Loader::LastSceneRequest();
   EXPECT_FALSE(Splash()->IsShowing());
 
+  EXPECT_FALSE(IslandAndWorldMapInputBlocked());
+  Background(SplashSeconds());  // not longer than the threshold
+  EXPECT_FALSE(Splash()->IsShowing());
+
   Background(SplashSeconds() + 1);
   EXPECT_TRUE(Splash()->IsShowing());
+  EXPECT_TRUE(IslandAndWorldMapInputBlocked());
   for (int i = 0; i < 3; ++i) clock.Play(1.0 / 30);
   EXPECT_TRUE(Splash()->IsShowing());
   for (int i = 0; i < 300 && Splash()->IsShowing(); ++i) clock.Play(1.0 / 30);
   EXPECT_FALSE(Splash()->IsShowing());
+  EXPECT_FALSE(IslandAndWorldMapInputBlocked());
 
   // Even an absence long enough for a restart only shows the splash.
   Background(RestartSeconds() + 1);
