@@ -15,6 +15,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/testing/temp_folder.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/model/model.h"
@@ -196,6 +198,28 @@ TEST_F(GameBootstrapperTest, WithTheRestarterOffTheSplashCoversTheTownUntilItFin
   EXPECT_TRUE(Splash()->IsShowing());
   StepUntilIdle();
   EXPECT_EQ(Loader::LastSceneRequest(), opening);
+  model->Release();
+}
+
+TEST_F(GameBootstrapperTest, TheSplashDrawsOverTheTownOffscreen) {
+  data = std::make_unique<DataWithoutRestarter>();
+  auto renderer = engine::OffscreenRenderer::Create(64, 36);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenGame();
+  clock.Play(1.0 / 30);
+  // A corner, clear of the emblem in the middle.
+  const engine::Color32 town = renderer->ReadPixel(2, 2);
+
+  Background(SplashSeconds() + 1);
+  bool covered = false;
+  for (int i = 0; i < 300 && Splash()->IsShowing(); ++i) {
+    clock.Play(1.0 / 30);
+    if (Splash()->IsShowing() && renderer->ReadPixel(2, 2) != town) covered = true;
+  }
+  EXPECT_TRUE(covered);
+  clock.Play(1.0 / 30);
+  EXPECT_EQ(renderer->ReadPixel(2, 2), town);
   model->Release();
 }
 
