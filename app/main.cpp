@@ -110,6 +110,17 @@ int main(int argc, char** argv) {
   engine::Input::SetSource(&input);
   input.QuitRequestedEvent.Add([&] { loop.RequestQuit(); });
   input.FocusChangedEvent.Add([&](bool focused) { loop.SetFocused(focused); });
+  // A minimised window is the phone's background: pause saves the game. Focus goes first on the way out and
+  // comes back first on the way in, so the trusted clock has caught up before the resume is handled.
+  input.MinimizedChangedEvent.Add([&](bool minimized) {
+    if (minimized) {
+      loop.SetFocused(false);
+      loop.SetPaused(true);
+    } else {
+      loop.SetFocused(true);
+      loop.SetPaused(false);
+    }
+  });
   loop.PollEvent.Add([] { engine::Input::Poll(); });
   // Without a wish of its own the game runs at 60 frames a second rather than spinning.
   if (engine::Application::targetFrameRate() <= 0) engine::Application::SetTargetFrameRate(60);

@@ -6,6 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/input/scripted_input_source.h"
 #include "engine/input/sdl_input_source.h"
 
@@ -155,6 +158,22 @@ TEST(SdlInputSourceTest, EscapeAndThePhonesBackKeyAreBothTheBackKey) {
   event.key.keysym.sym = SDLK_AC_BACK;
   source.Handle(event, state);
   EXPECT_TRUE(state.GetKeyDown(KeyCode::Escape));
+}
+
+TEST(SdlInputSourceTest, WindowEventsReportFocusAndMinimising) {
+  SdlInputSource source;
+  InputState state;
+  std::vector<std::string> seen;
+  source.FocusChangedEvent.Add([&](bool focused) { seen.push_back(focused ? "focus" : "blur"); });
+  source.MinimizedChangedEvent.Add([&](bool minimized) { seen.push_back(minimized ? "minimized" : "restored"); });
+  for (auto windowEvent : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                           SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MOVED}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<std::uint8_t>(windowEvent);
+    source.Handle(event, state);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"blur", "minimized", "restored", "focus"}));
 }
 
 TEST(SdlInputSourceTest, MousePointsArePixelsFromTheWindowsBottomLeft) {

@@ -79,6 +79,8 @@ void SdlInputSource::Handle(const SDL_Event& event, InputState& state) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusChangedEvent.Fire(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusChangedEvent.Fire(false);
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) MinimizedChangedEvent.Fire(true);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED) MinimizedChangedEvent.Fire(false);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID && MousePoint(event.motion.windowID, event.motion.x, event.motion.y, &point)) {

@@ -28,6 +28,8 @@ class SdlInputSource final : public IInputSource {
 
   Event<> QuitRequestedEvent;
   Event<bool> FocusChangedEvent;
+  // True when the window is minimised (the application goes to the background), false when restored.
+  Event<bool> MinimizedChangedEvent;
 
  private:
   int FingerFor(std::int64_t sdlFinger, bool add);

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "src/buildings/accessories/accessory_index_registrar.h"
+#include "src/buildings/accessories/accessory_utilities.h"
+#include "src/buildings/accessories/building_accessories_properties.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/managers/critical_processes.h"
@@ -45,6 +48,9 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   _constructionOrder.push_back("Properties");
   _timing = std::make_unique<isle::Timing>(_storage.GetStorageDict(TimingKey));
   _constructionOrder.push_back("Timing");
+  AccessoryUtilities::SetAccessoryGroupCounts(&_properties->BuildingAccessoriesProperties());
+  _accessoryIndexRegistrar = std::make_unique<isle::AccessoryIndexRegistrar>("Game");
+  _constructionOrder.push_back("AccessoryIndexRegistrar");
   _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents);
   _constructionOrder.push_back("GameStats");
   _balance = std::make_unique<isle::Balance>(_storage.GetStorageDict(BalanceKey), _properties->XPLevelsProperties().MaxXP(),
@@ -83,6 +89,8 @@ void Game::Release() {
   _releaseOrder.push_back("GameRoutineRunner");
   _storageWarningHandler->Release();
   _releaseOrder.push_back("StorageWarningHandler");
+  // The counts belong to this game's balance data.
+  AccessoryUtilities::SetAccessoryGroupCounts(nullptr);
 }
 
 }  // namespace isle

@@ -13,6 +13,7 @@
 
 namespace isle {
 
+class AccessoryIndexRegistrar;
 class Balance;
 class CriticalProcesses;
 class Device;
@@ -60,6 +61,7 @@ class Game {
   isle::PopupManager& PopupManager() { return *_popupManager; }
   const isle::Properties& Properties() const { return *_properties; }
   isle::Timing& Timing() { return *_timing; }
+  isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::GameStats& GameStats() { return *_gameStats; }
   isle::Balance& Balance() { return *_balance; }
   isle::GameState& GameState() { return *_gameState; }
@@ -79,6 +81,7 @@ class Game {
   std::unique_ptr<isle::PopupManager> _popupManager;
   std::unique_ptr<isle::Properties> _properties;
   std::unique_ptr<isle::Timing> _timing;
+  std::unique_ptr<isle::AccessoryIndexRegistrar> _accessoryIndexRegistrar;
   std::unique_ptr<isle::GameStats> _gameStats;
   std::unique_ptr<isle::Balance> _balance;
   std::unique_ptr<isle::GameState> _gameState;

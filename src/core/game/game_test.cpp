@@ -69,8 +69,8 @@ const std::vector<std::string_view> kSavedBranches = {
 // The members a game builds today; each new one goes into its place in the tables above.
 const std::vector<std::string_view> kBuilt = {"FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner",
                                               "CriticalProcesses", "PopupManager", "Properties",
-                                              "Timing", "GameStats", "Balance", "GameState", "StorageWarningHandler",
-                                              "Trackers"};
+                                              "Timing", "AccessoryIndexRegistrar", "GameStats", "Balance", "GameState",
+                                              "StorageWarningHandler", "Trackers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {

@@ -1,6 +1,6 @@
 #include "src/core/managers/game_quitter.h"
 
-#include "engine/core/application.h"
+#include "src/core/session_restarter/lumo_app.h"
 
 namespace isle {
 
@@ -12,7 +12,8 @@ void GameQuitter::RequestQuitGame() {
 
 void GameQuitter::AcceptRequest() {
   _hasQuitGameRequest = false;
-  engine::Application::Quit();
+  // Into the background with the game kept, as a phone's back button leaves an app; not an end.
+  LumoApp::Quit();
 }
 
 }  // namespace isle

@@ -10,6 +10,7 @@
 #include "src/core/managers/auto_saver.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/managers/fps_limiter.h"
+#include "src/core/managers/game_quitter.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -83,6 +84,27 @@ TEST(CriticalProcessesTest, TheEventMarksOnlyChangesBetweenNoneAndSome) {
   processes.UnregisterCriticalProcess(&purchase);
   EXPECT_FALSE(processes.HasCriticalProcess());
   EXPECT_EQ(changes, 2);
+}
+
+TEST(GameQuitterTest, OneOpenRequestAtATimeAndAcceptingSendsTheGameToTheBackground) {
+  engine::Application::ResetForTests();
+  GameQuitter quitter;
+  int raised = 0;
+  quitter.RequestQuitGameEvent.Add([&] { ++raised; });
+  quitter.RequestQuitGame();
+  quitter.RequestQuitGame();
+  EXPECT_EQ(raised, 1);
+  quitter.DenyRequest();
+  EXPECT_FALSE(quitter.HasQuitGameRequest());
+  EXPECT_EQ(engine::Application::minimizeRequestCount(), 0);
+
+  quitter.RequestQuitGame();
+  EXPECT_EQ(raised, 2);
+  quitter.AcceptRequest();
+  EXPECT_FALSE(quitter.HasQuitGameRequest());
+  EXPECT_EQ(engine::Application::minimizeRequestCount(), 1);
+  EXPECT_FALSE(engine::Application::IsQuitRequested());
+  engine::Application::ResetForTests();
 }
 
 TEST(FPSLimiterTest, RequestsRaiseAndRestoreTheLoopsTargetRate) {

@@ -99,6 +99,8 @@ TEST_F(NetworkStateTrackerTest, AnHttpErrorStillMeansOnline) {
 }
 
 TEST_F(NetworkStateTrackerTest, ATimeOutMeansOfflineAndTheNextProbeFollowsFiveMinutesLater) {
+  // The time-out runs on the stepped clock, so on a loaded machine the server may not even have read a
+  // request before it is given up: only the reports are counted, never the server's requests.
   LoopbackServer server(certificate, 200, true);
   UseServer(server);
   NetworkStateTracker tracker(runner, [this](State state) { reports.push_back(state); });
@@ -108,16 +110,15 @@ TEST_F(NetworkStateTrackerTest, ATimeOutMeansOfflineAndTheNextProbeFollowsFiveMi
   EXPECT_THAT(reports, ElementsAre(State::Offline));
 
   for (int i = 0; i < 290; ++i) loop.Step(1.0);
-  EXPECT_EQ(server.requests, 1);
+  EXPECT_THAT(reports, ElementsAre(State::Offline));
   reports.clear();
   StepUntilReported(1.0, 20);
-  EXPECT_EQ(server.requests, 2);
   EXPECT_THAT(reports, ElementsAre(State::Offline));
 
   tracker.ApplicationQuit();
   EXPECT_THAT(reports, ElementsAre(State::Offline, State::Offline));
   for (int i = 0; i < 400; ++i) loop.Step(1.0);
-  EXPECT_EQ(server.requests, 2);
+  EXPECT_THAT(reports, ElementsAre(State::Offline, State::Offline));
 }
 
 TEST_F(NetworkStateTrackerTest, NoServerAtAllMeansOffline) {

@@ -1,5 +1,6 @@
 #include "src/core/properties_root/properties.h"
 
+#include "src/buildings/accessories/building_accessories_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
@@ -25,6 +26,8 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _buildingXpSourcesProperties = std::make_unique<isle::BuildingXpSourcesProperties>(root);
   _buildingPropertiesList =
       std::make_unique<isle::BuildingPropertiesList>(root, *_buildingXpSourcesProperties, *_multiplierProperties);
+  _buildingAccessoriesProperties =
+      std::make_unique<isle::BuildingAccessoriesProperties>(root, _buildingPropertiesList->GetAllIBuildingProperties());
   _xpLevelsProperties = std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
   _performanceMonitorProperties = std::make_unique<isle::PerformanceMonitorProperties>(root);

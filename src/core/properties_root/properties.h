@@ -10,6 +10,7 @@
 
 namespace isle {
 
+class BuildingAccessoriesProperties;
 class BuildingPropertiesList;
 class BuildingXpSourcesProperties;
 class DailyFirstAppOpenTrackerProperties;
@@ -40,6 +41,10 @@ class Properties {
   const isle::BuildingXpSourcesProperties& BuildingXpSourcesProperties() const { return *_buildingXpSourcesProperties; }
   const isle::BuildingPropertiesList& BuildingPropertiesList() const { return *_buildingPropertiesList; }
   const isle::XPLevelsProperties& XPLevelsProperties() const { return *_xpLevelsProperties; }
+  // How many accessory variants each building's picture has; read here until the pictures carry it.
+  const isle::BuildingAccessoriesProperties& BuildingAccessoriesProperties() const {
+    return *_buildingAccessoriesProperties;
+  }
   const isle::FeatureFlagProperties& FeatureFlagProperties() const { return *_featureFlagProperties; }
   const isle::PerformanceMonitorProperties& PerformanceMonitorProperties() const {
     return *_performanceMonitorProperties;
@@ -61,6 +66,7 @@ class Properties {
   std::unique_ptr<isle::BuildingXpSourcesProperties> _buildingXpSourcesProperties;
   std::unique_ptr<isle::BuildingPropertiesList> _buildingPropertiesList;
   std::unique_ptr<isle::XPLevelsProperties> _xpLevelsProperties;
+  std::unique_ptr<isle::BuildingAccessoriesProperties> _buildingAccessoriesProperties;
   std::unique_ptr<isle::FeatureFlagProperties> _featureFlagProperties;
   std::unique_ptr<isle::PerformanceMonitorProperties> _performanceMonitorProperties;
   std::unique_ptr<isle::DailyFirstAppOpenTrackerProperties> _dailyFirstAppOpenTrackerProperties;

@@ -1,20 +1,36 @@
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/core/model/model.h"
-#include "src/foundations/timing/timing_view.h"
-#include "src/storage/storage_controller/storage_controller.h"
+#include "src/core/properties_root/properties.h"
 #include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/core/scene_loader.h"
 #include "src/core/scene_loading/scene_requests/i_model_scene_request.h"
 #include "src/core/scene_loading/scene_requests/scene_request.h"
+#include "src/core/session_restarter/session_restarter.h"
+#include "src/core/splash_screen/splash_screen_trigger_view.h"
+#include "src/foundations/timing/timing_view.h"
+#include "src/gui/input/input_disable_request_handler.h"
+#include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
 
 std::shared_ptr<Model> GameBootstrapper::TryGetModelFromSceneRequest() {
   const auto* request = dynamic_cast<const IModelSceneRequest*>(Loader::LastSceneRequest().get());
   return request != nullptr ? request->GetModel() : nullptr;
+}
+
+void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
+  _timingView = objects.timingView;
+  _autoSaver = objects.autoSaver;
+  _gameSceneLoader = objects.gameSceneLoader;
+  _sessionRestarter = objects.sessionRestarter;
+  _splashScreenTriggerView = objects.splashScreenTriggerView;
+  _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
 }
 
 void GameBootstrapper::Start() {
@@ -29,14 +45,24 @@ void GameBootstrapper::Start() {
     _model = nullptr;
     return;
   }
+  const Properties& properties = game->Properties();
   if (_timingView != nullptr) _timingView->Initialize(game->Timing());
+  if (_splashScreenTriggerView != nullptr) {
+    _splashScreenTriggerView->Initialize(game->CriticalProcesses(), properties.SplashScreenTriggerProperties(),
+                                         properties.FeatureFlagProperties(), _inputDisableRequestHandler);
+  }
   if (_autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
+  if (_sessionRestarter != nullptr) {
+    _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
+                                  properties.SessionRestarterProperties(), properties.FeatureFlagProperties());
+  }
 }
 
 void GameBootstrapper::OnApplicationPause(bool paused) {
   if (!_model) return;
   if (_autoSaver != nullptr) _autoSaver->ApplicationPaused(paused);
   _model->ApplicationPaused(paused);
+  if (_sessionRestarter != nullptr) _sessionRestarter->ApplicationPause(paused);
 }
 
 void GameBootstrapper::OnApplicationQuit() {

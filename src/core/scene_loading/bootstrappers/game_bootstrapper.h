@@ -1,6 +1,6 @@
 // The game scene's bootstrapper: it takes the Model from the scene request that opened the scene,
 // connects the scene's views to it in a fixed order, and passes the application's pause and quit
-// notices on: to the auto-saver first, then to the model.
+// notices on: to the auto-saver first, then to the model, then to the session restarter.
 #pragma once
 
 #include <memory>
@@ -10,21 +10,35 @@
 namespace isle {
 
 class AutoSaver;
+class GameSceneLoader;
+class InputDisableRequestHandler;
 class Model;
+class SessionRestarter;
+class SplashScreenTriggerView;
 class TimingView;
 
 class GameBootstrapper : public engine::Component {
  public:
+  // The scene's objects, set by the scene's builder; a missing one is not connected.
+  struct SceneObjects {
+    TimingView* timingView = nullptr;
+    AutoSaver* autoSaver = nullptr;
+    GameSceneLoader* gameSceneLoader = nullptr;
+    SessionRestarter* sessionRestarter = nullptr;
+    SplashScreenTriggerView* splashScreenTriggerView = nullptr;
+    // Shared by the views that block island and world-map input; lives as long as the scene.
+    std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+  };
+
   // The model the last scene request carries, or none.
   static std::shared_ptr<Model> TryGetModelFromSceneRequest();
 
   const std::shared_ptr<Model>& GetModel() const { return _model; }
-
-  // The scene's objects, set by the scene's builder; a missing one is not connected.
-  void SetSceneObjects(TimingView* timingView, AutoSaver* autoSaver) {
-    _timingView = timingView;
-    _autoSaver = autoSaver;
+  const std::shared_ptr<InputDisableRequestHandler>& GetInputDisableRequestHandler() const {
+    return _inputDisableRequestHandler;
   }
+
+  void SetSceneObjects(SceneObjects objects);
 
  protected:
   void Start() override;
@@ -34,6 +48,10 @@ class GameBootstrapper : public engine::Component {
  private:
   TimingView* _timingView = nullptr;
   AutoSaver* _autoSaver = nullptr;
+  GameSceneLoader* _gameSceneLoader = nullptr;
+  SessionRestarter* _sessionRestarter = nullptr;
+  SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
+  std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   std::shared_ptr<Model> _model;
 };
 

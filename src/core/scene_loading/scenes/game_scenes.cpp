@@ -1,6 +1,8 @@
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -17,8 +19,11 @@
 #include "src/core/scene_loading/views/color_panel.h"
 #include "src/core/scene_loading/views/fade_group.h"
 #include "src/core/scene_loading/views/progress_bar_view.h"
+#include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_animation_view.h"
+#include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/gui/input/input_disable_request_handler.h"
 
 namespace isle {
 
@@ -30,6 +35,10 @@ constexpr float kScreenHalfHeight = 5;
 constexpr engine::Vector2 kCovering{60, 12};
 constexpr engine::Vector2 kBarSize{4.8f, 0.24f};
 constexpr engine::Vector3 kBarPosition{0, -3, 0};
+// The splash over the town sits apart from the town and from the loading screens, so that only its
+// own camera sees it, wherever the town's camera looks.
+constexpr engine::Vector3 kTownSplashOrigin{0, -10000, 0};
+constexpr float kTownSplashCameraDepth = 50;
 
 engine::Camera* AddCamera(engine::Scene& scene, const char* name, engine::Vector3 position, engine::Color background) {
   engine::GameObject* object = scene.CreateGameObject(name);
@@ -70,6 +79,40 @@ ProgressBarView* AddBar(engine::GameObject* parent, engine::Color track, engine:
   return bar;
 }
 
+// The splash picture on a fade group of its own, invisible until an intro fades it in.
+FadeGroup* AddSplashPicture(engine::GameObject* splash, const LoadingScreenStyle::Splash& style) {
+  auto* group = splash->AddComponent<FadeGroup>();
+  group->SetAlpha(0);
+  AddPanel(splash, "Backdrop", kCovering, style.backdrop, group, 0);
+  AddPanel(splash, "Shore", {3.4f, 1.7f}, style.emblemShore, group, 1, {0, 0.6f, 0}, PanelShape::Diamond);
+  AddPanel(splash, "Island", {2.8f, 1.4f}, style.emblem, group, 2, {0, 0.6f, 0}, PanelShape::Diamond);
+  return group;
+}
+
+// The camera sits under the animation root, so it draws only while the splash shows.
+SplashScreenTriggerView* AddTownSplash(engine::Scene& scene) {
+  const LoadingScreenStyle::Splash style = LoadingScreenStyle::Load().splash;
+  engine::GameObject* object = scene.CreateGameObject("Splash Screen Trigger");
+  auto* trigger = object->AddComponent<SplashScreenTriggerView>();
+
+  engine::GameObject* root = engine::GameObject::Create("Splash Animation", object->transform());
+  root->transform()->SetPosition(kTownSplashOrigin);
+  auto* camera = AddChild<engine::Camera>(root, "Splash Camera", {0, 0, -10});
+  camera->SetOrthographicSize(kScreenHalfHeight);
+  camera->SetClearFlags(engine::CameraClearFlags::Nothing);
+  camera->SetDepth(kTownSplashCameraDepth);
+  FadeGroup* group = AddSplashPicture(root, style);
+  auto* animation = root->AddComponent<SplashScreenAnimationView>();
+  animation->Initialize(group, style.introSeconds, style.outroSeconds);
+  // Nothing loads behind this splash, so nothing else would start its outro.
+  animation->SetOutroFollowsIntro(true);
+
+  trigger->_animationRoot = root;
+  trigger->_splashScreenAnimationView = animation;
+  root->SetActive(false);
+  return trigger;
+}
+
 void BuildStart(engine::Scene& scene) {
   AddCamera(scene, "Main Camera", {}, engine::Color::Black());
   scene.CreateGameObject("Bootstrapper")->AddComponent<FirstBootstrapper>();
@@ -87,11 +130,16 @@ void BuildWelcome(engine::Scene& scene) {
 
 void BuildGame(engine::Scene& scene) {
   AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
+  SplashScreenTriggerView* splashScreenTrigger = AddTownSplash(scene);
   engine::GameObject* root = scene.CreateGameObject("Game");
-  root->AddComponent<GameSceneLoader>();
-  auto* timingView = root->AddComponent<TimingView>();
-  auto* autoSaver = root->AddComponent<AutoSaver>();
-  root->AddComponent<GameBootstrapper>()->SetSceneObjects(timingView, autoSaver);
+  GameBootstrapper::SceneObjects objects;
+  objects.gameSceneLoader = root->AddComponent<GameSceneLoader>();
+  objects.timingView = root->AddComponent<TimingView>();
+  objects.autoSaver = root->AddComponent<AutoSaver>();
+  objects.sessionRestarter = root->AddComponent<SessionRestarter>();
+  objects.splashScreenTriggerView = splashScreenTrigger;
+  objects.inputDisableRequestHandler = std::make_shared<InputDisableRequestHandler>();
+  root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 
 void BuildLoading(engine::Scene& scene) {
@@ -124,11 +172,7 @@ void BuildSplash(engine::Scene& scene) {
 
   engine::GameObject* splash = scene.CreateGameObject("Splash");
   splash->transform()->SetPosition(GameScenes::LoaderOrigin);
-  auto* group = splash->AddComponent<FadeGroup>();
-  group->SetAlpha(0);
-  AddPanel(splash, "Backdrop", kCovering, style.backdrop, group, 0);
-  AddPanel(splash, "Shore", {3.4f, 1.7f}, style.emblemShore, group, 1, {0, 0.6f, 0}, PanelShape::Diamond);
-  AddPanel(splash, "Island", {2.8f, 1.4f}, style.emblem, group, 2, {0, 0.6f, 0}, PanelShape::Diamond);
+  FadeGroup* group = AddSplashPicture(splash, style);
   ProgressBarView* bar = AddBar(splash, style.barTrack, style.barFill, group, 3);
 
   engine::GameObject* root = scene.CreateGameObject("Splash Loader");

@@ -1,5 +1,6 @@
-// The look of the two loading screens, read from "ui/loading_screens.json" so that it changes
-// without a rebuild. A missing or malformed file, or a bad value, keeps the built-in look (logged).
+// The look of the two loading screens (the splash one also covers the town after a long absence),
+// read from "ui/loading_screens.json" so that it changes without a rebuild. A missing or malformed
+// file, or a bad value, keeps the built-in look (logged).
 #pragma once
 
 #include <string_view>

@@ -1,0 +1,246 @@
+#include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/testing/temp_folder.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "src/core/game/game.h"
+#include "src/core/managers/critical_processes.h"
+#include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/session_restarter/session_restarter_properties.h"
+#include "src/core/splash_screen/splash_screen_trigger_properties.h"
+#include "src/core/splash_screen/splash_screen_trigger_view.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/gui/input/input_disable_request_handler.h"
+
+namespace isle {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> LoadedScenes() {
+  std::vector<std::string> names;
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) names.push_back(engine::SceneManager::GetSceneAt(i).name());
+  return names;
+}
+
+template <class T>
+T* FindInScene(std::string_view sceneName) {
+  engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
+  if (!scene.IsValid()) return nullptr;
+  for (engine::GameObject* root : scene.GetRootGameObjects()) {
+    if (T* found = root->GetComponentInChildren<T>(true)) return found;
+  }
+  return nullptr;
+}
+
+// The shipped data with the session restarter switched off, for the game to read instead.
+class DataWithoutRestarter {
+ public:
+  DataWithoutRestarter() {
+    const std::filesystem::path data = _folder.path() / "data";
+    std::filesystem::copy(engine::Resources::root(), data, std::filesystem::copy_options::recursive);
+    const std::filesystem::path balance = data / "Properties" / "raxo.objects.properties";
+    std::stringstream text;
+    text << std::ifstream(balance).rdbuf();
+    std::string content = text.str();
+    const std::string on = "featureFlags.sessionRestarterEnabled = true";
+    const std::size_t at = content.find(on);
+    if (at == std::string::npos) throw std::runtime_error("the balance data no longer switches the restarter on");
+    content.replace(at, on.size(), "featureFlags.sessionRestarterEnabled = false");
+    std::ofstream(balance, std::ios::trunc) << content;
+    engine::Resources::SetRoot(data);
+  }
+  ~DataWithoutRestarter() { engine::Resources::SetRoot({}); }
+  DataWithoutRestarter(const DataWithoutRestarter&) = delete;
+  DataWithoutRestarter& operator=(const DataWithoutRestarter&) = delete;
+
+ private:
+  engine::testing::TempFolder _folder;
+};
+
+class GameBootstrapperTest : public ::testing::Test {
+ public:
+  GameBootstrapperTest() { GameScenes::Register(); }
+
+  // Opens the game scene on a started game, as the welcome scene's play button does.
+  void OpenGame() {
+    clock.Start();
+    model = std::make_shared<Model>();
+    model->StartGame();
+    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+    ASSERT_THAT(StepUntilIdle(), ElementsAre("Loading"));
+    ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
+    ASSERT_EQ(FindInScene<GameBootstrapper>(GameScenes::Game)->GetModel(), model);
+  }
+  // The platform's notices around a stay in the background: focus goes before the pause, and comes
+  // back (bringing the trusted clock up to date) before the resume.
+  void Background(double seconds) {
+    clock.loop.SetFocused(false);
+    clock.loop.SetPaused(true);
+    clock.Away(seconds);
+    clock.loop.SetFocused(true);
+    clock.loop.SetPaused(false);
+  }
+  // Frames until no scene change is under way; the loader scenes seen meanwhile.
+  std::vector<std::string> StepUntilIdle() {
+    std::vector<std::string> seen;
+    for (int i = 0; i < 400; ++i) {
+      clock.Play(1.0 / 30);
+      for (const std::string& name : LoadedScenes()) {
+        if ((name == "SplashKorvel" || name == "Loading") && (seen.empty() || seen.back() != name)) seen.push_back(name);
+      }
+      if (i > 2 && !Loader::IsLoading() && LoadedScenes().size() == 1) break;
+    }
+    return seen;
+  }
+  const Properties& GameProperties() { return model->GetGame()->Properties(); }
+  double RestartSeconds() { return GameProperties().SessionRestarterProperties().RestartAfterReturnFromBackgroundSeconds(); }
+  double SplashSeconds() { return GameProperties().SplashScreenTriggerProperties().ShowAfterReturnFromBackgroundSeconds(); }
+  SplashScreenTriggerView* Splash() { return FindInScene<SplashScreenTriggerView>(GameScenes::Game); }
+  bool IslandAndWorldMapInputBlocked() {
+    const auto& handler = FindInScene<GameBootstrapper>(GameScenes::Game)->GetInputDisableRequestHandler();
+    return handler->IsInputDisabled(InputHandlerFlags::Island) && handler->IsInputDisabled(InputHandlerFlags::WorldMap);
+  }
+  std::vector<sdk::AnalyticsEvent> EngagementEvents() {
+    std::vector<sdk::AnalyticsEvent> found;
+    for (const sdk::AnalyticsEvent& event : services.analytics->Events()) {
+      if (event.name == "qv_engagement") found.push_back(event);
+    }
+    return found;
+  }
+
+  testing::RecordedServices services;
+  std::unique_ptr<DataWithoutRestarter> data;
+  testing::FakeTrustedClock clock;
+  std::shared_ptr<Model> model;
+};
+
+TEST_F(GameBootstrapperTest, ALongAbsenceRestartsTheSessionThroughTheSplashAndBackIntoTheGame) {
+  OpenGame();
+  const std::shared_ptr<SceneRequest> opening = Loader::LastSceneRequest();
+  Background(RestartSeconds() + 1);
+  EXPECT_FALSE(Splash()->IsShowing());  // the restart covers the town instead
+
+  EXPECT_THAT(StepUntilIdle(), ElementsAre("SplashKorvel"));
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Game"));
+  auto* request = dynamic_cast<SessionRestartSceneRequest*>(Loader::LastSceneRequest().get());
+  ASSERT_NE(request, nullptr);
+  EXPECT_NE(Loader::LastSceneRequest(), opening);
+  EXPECT_EQ(request->GetModel(), model);
+  ASSERT_NE(model->GetGame(), nullptr);
+  EXPECT_EQ(FindInScene<GameBootstrapper>(GameScenes::Game)->GetModel(), model);
+
+  // The new scene's restarter is connected to the new game.
+  Background(RestartSeconds() + 1);
+  EXPECT_THAT(StepUntilIdle(), ElementsAre("SplashKorvel"));
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Game"));
+  model->Release();
+}
+
+TEST_F(GameBootstrapperTest, NoRestartAtTheThresholdOrDuringACriticalProcess) {
+  OpenGame();
+  const std::shared_ptr<SceneRequest> opening = Loader::LastSceneRequest();
+  Background(RestartSeconds());
+  StepUntilIdle();
+  EXPECT_EQ(Loader::LastSceneRequest(), opening);
+
+  model->GetGame()->CriticalProcesses().RegisterCriticalProcess(this);
+  Background(RestartSeconds() + 1);
+  StepUntilIdle();
+  model->GetGame()->CriticalProcesses().UnregisterCriticalProcess(this);
+  StepUntilIdle();
+  EXPECT_EQ(Loader::LastSceneRequest(), opening);
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Game"));
+  model->Release();
+}
+
+TEST_F(GameBootstrapperTest, WithTheRestarterOffTheSplashCoversTheTownUntilItFinishes) {
+  data = std::make_unique<DataWithoutRestarter>();
+  OpenGame();
+  const std::shared_ptr<SceneRequest> opening = Loader::LastSceneRequest();
+  EXPECT_FALSE(Splash()->IsShowing());
+
+  EXPECT_FALSE(IslandAndWorldMapInputBlocked());
+  Background(SplashSeconds());  // not longer than the threshold
+  EXPECT_FALSE(Splash()->IsShowing());
+
+  Background(SplashSeconds() + 1);
+  EXPECT_TRUE(Splash()->IsShowing());
+  EXPECT_TRUE(IslandAndWorldMapInputBlocked());
+  for (int i = 0; i < 3; ++i) clock.Play(1.0 / 30);
+  EXPECT_TRUE(Splash()->IsShowing());
+  for (int i = 0; i < 300 && Splash()->IsShowing(); ++i) clock.Play(1.0 / 30);
+  EXPECT_FALSE(Splash()->IsShowing());
+  EXPECT_FALSE(IslandAndWorldMapInputBlocked());
+
+  // Even an absence long enough for a restart only shows the splash.
+  Background(RestartSeconds() + 1);
+  EXPECT_TRUE(Splash()->IsShowing());
+  StepUntilIdle();
+  EXPECT_EQ(Loader::LastSceneRequest(), opening);
+  model->Release();
+}
+
+TEST_F(GameBootstrapperTest, TheSplashDrawsOverTheTownOffscreen) {
+  data = std::make_unique<DataWithoutRestarter>();
+  auto renderer = engine::OffscreenRenderer::Create(64, 36);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenGame();
+  clock.Play(1.0 / 30);
+  // A corner, clear of the emblem in the middle.
+  const engine::Color32 town = renderer->ReadPixel(2, 2);
+
+  Background(SplashSeconds() + 1);
+  bool covered = false;
+  for (int i = 0; i < 300 && Splash()->IsShowing(); ++i) {
+    clock.Play(1.0 / 30);
+    if (Splash()->IsShowing() && renderer->ReadPixel(2, 2) != town) covered = true;
+  }
+  EXPECT_TRUE(covered);
+  clock.Play(1.0 / 30);
+  EXPECT_EQ(renderer->ReadPixel(2, 2), town);
+  model->Release();
+}
+
+TEST_F(GameBootstrapperTest, PauseAndQuitReachTheGamesTrackers) {
+  OpenGame();
+  for (int i = 0; i < 30; ++i) clock.Play(1.0 / 3);  // ten seconds in the town
+  const std::size_t before = EngagementEvents().size();
+
+  clock.loop.SetPaused(true);
+  std::vector<sdk::AnalyticsEvent> sent = EngagementEvents();
+  ASSERT_EQ(sent.size(), before + 1);
+  ASSERT_EQ(sent.back().parameters.size(), 1u);
+  EXPECT_GE(std::stoll(sent.back().parameters[0].second), 10'000);
+  clock.Away(5);
+  clock.loop.SetPaused(false);
+  EXPECT_EQ(EngagementEvents().size(), before + 1);  // resuming only restarts the count
+
+  clock.Play(1.0 / 30);
+  clock.loop.RequestQuit();
+  EXPECT_EQ(EngagementEvents().size(), before + 2);
+}
+
+}  // namespace
+}  // namespace isle
