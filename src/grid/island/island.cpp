@@ -99,6 +99,30 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
   });
 }
 
+bool Island::CanPlaceBuilding(const IGridTileProperties& properties, const GridArea& area, SurfaceType surfaceType,
+                              const IGridObject* ignoreObject) const {
+  if (dynamic_cast<const BuildingProperties*>(&properties) == nullptr) return false;
+  return CanPlaceGridObject(area, surfaceType, false, ignoreObject);
+}
+
+Building& Island::MoveBuilding(Building& building, const GridIndex& newIndex, bool flipped) {
+  building.MoveTo(newIndex);
+  building.Flip(flipped);
+  return building;
+}
+
+IIslandGridObject* Island::CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index) {
+  const GridArea area(index, properties.Size());
+  if (!IsometricGrid().CanPlaceGridObject(area, properties.SurfaceType(), properties.IgnoreBuildableArea(), nullptr)) {
+    return nullptr;
+  }
+  std::unique_ptr<IIslandGridObject> tile = _dependencies.GridTileFactory.TryDeserializeGridTile(
+      StorageDictionary(), &properties, index, BuildingObtainSource::SpecialBuilding);
+  if (tile == nullptr) return nullptr;
+  IIslandGridObject& placed = *tile;
+  return AddGridTile(std::move(tile)) ? &placed : nullptr;
+}
+
 bool Island::AddGridTile(std::unique_ptr<IIslandGridObject> tile) {
   _releasedTiles.clear();
   IIslandGridObject& placed = *tile;

@@ -110,6 +110,14 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   // Profit and conversion reminders, commercial first.
   std::vector<NotificationData> GetNotifications() const final;
 
+  // Only building definitions can be placed, on unlocked tiles the grid accepts.
+  bool CanPlaceBuilding(const IGridTileProperties& properties, const GridArea& area, SurfaceType surfaceType,
+                        const IGridObject* ignoreObject) const;
+  Building& MoveBuilding(Building& building, const GridIndex& newIndex, bool flipped);
+  [[nodiscard]] GridUpdateHandler::BatchBuildScope BatchBuild() { return GridUpdateHandler().BatchBuild(); }
+  // Special buildings and scenery: null where the grid refuses it (expansions are not asked).
+  IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index);
+
   // Puts a tile the island now owns on it; false, with the tile gone, when the grid refused it.
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);
 

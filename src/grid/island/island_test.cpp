@@ -180,6 +180,26 @@ TEST_F(IslandTest, UnlockingChangesTheStateOnceAndAddsTheBaseHappiness) {
   }
 }
 
+TEST_F(IslandTest, BuilderOperationsPlaceMoveAndAutoPlace) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  const GridTileProperties& cottage = catalogue.FirstOfType("residential");
+  EXPECT_TRUE(island->CanPlaceBuilding(cottage, GridArea({3, 3}, cottage.Size()), cottage.SurfaceType(), nullptr));
+  EXPECT_FALSE(island->CanPlaceBuilding(catalogue.list.RoadProperties(), GridArea({3, 3}, {1, 1}),
+                                        catalogue.list.RoadProperties().SurfaceType(), nullptr));
+  EXPECT_FALSE(island->CanPlaceBuilding(cottage, GridArea({30, 3}, cottage.Size()), cottage.SurfaceType(), nullptr));
+
+  IIslandGridObject* placed = island->CreateAutoPlacedGridTile(cottage, {3, 3});
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(island->CreateAutoPlacedGridTile(cottage, {3, 3}), nullptr);  // occupied
+  EXPECT_EQ(dynamic_cast<Building&>(*placed).BuildingObtainSource(), BuildingObtainSource::SpecialBuilding);
+
+  Building& moved = island->MoveBuilding(dynamic_cast<Building&>(*placed), {9, 9}, true);
+  EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(9, 9)), &moved);
+  EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(3, 3)), nullptr);
+  EXPECT_TRUE(moved.IsFlipped());
+}
+
 TEST_F(IslandTest, ProfitRemindersNeedFiveRunningShopsAndComeAMinuteAfterTheLongestTimer) {
   testing::GameClock gameClock;
   testing::FakeTileProperties tile("shop", {1, 1});
