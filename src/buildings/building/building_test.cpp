@@ -115,6 +115,19 @@ TEST_F(BuildingTest, AnInstantPurchaseWaitsForThePlayerAndARefusedOneLeavesNoBui
                       });
   EXPECT_TRUE(answered);
   EXPECT_EQ(island->GridObjectCollection().Buildings().size(), 1u);
+
+  // A place the grid refuses (taken by the first cottage) is refused before the wallet is charged.
+  answered = false;
+  island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
+                      {.Cost = Currency(CurrencyType::Cash, 150), .Instant = false,
+                       .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                      [&](Building* building) {
+                        answered = true;
+                        EXPECT_EQ(building, nullptr);
+                      });
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(Cash(), 800);
+  EXPECT_EQ(island->GridObjectCollection().Buildings().size(), 1u);
 }
 
 TEST_F(BuildingTest, ASaveTakenMidConstructionResumesWithTheTimeLeft) {

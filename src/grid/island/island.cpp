@@ -69,6 +69,13 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
     throw std::invalid_argument("[Island.BuyBuilding] buildingProperties of the type " +
                                 Extensions::FriendlyName(typeid(properties)) + " is not supported.");
   }
+  // Refused before anything is charged: a purchase the grid turns down afterwards would be paid for nothing.
+  if (!CanPlaceBuilding(properties, gridArea, properties.SurfaceType(), nullptr)) {
+    engine::Log::WarningFormat("[{0}] {1} cannot be placed at {2}; nothing was bought.", IslandId(),
+                               properties.BaseKey(), gridArea.Index().ToString());
+    if (callback) callback(nullptr);
+    return;
+  }
   std::unique_ptr<Building> created = _dependencies.GridTileFactory.DeserializeBuilding(
       StorageDictionary(), buildingProperties, gridArea.Index(), parameters.BuildingObtainSource);
   if (created == nullptr) {
