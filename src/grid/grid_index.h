@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "src/foundations/utilities/direction.h"
+#include "src/foundations/geometry/direction.h"
 #include "src/grid/wrapping_int.h"
 
 namespace isle {

@@ -1,8 +1,12 @@
-// The four isometric compass directions as flags, and sets of them.
+// The four isometric compass directions as flags, and sets of them. NE is toward smaller v, SE toward
+// greater u, SW toward greater v and NW toward smaller u.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "src/foundations/utilities/enum_extensions.h"
 
 namespace isle {
 
@@ -33,6 +37,15 @@ constexpr Direction operator&(Direction a, Direction b) {
   return static_cast<Direction>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
 constexpr Direction& operator|=(Direction& a, Direction b) { return a = a | b; }
+
+template <>
+struct EnumValues<Direction> {
+  static constexpr std::array kValues{
+      Direction::None,     Direction::NE,          Direction::SE,       Direction::NE_SE,    Direction::SW,
+      Direction::NE_SW,    Direction::SE_SW,       Direction::NE_SE_SW, Direction::NW,       Direction::NE_NW,
+      Direction::SE_NW,    Direction::NE_SE_NW,    Direction::SW_NW,    Direction::NE_SW_NW, Direction::SE_SW_NW,
+      Direction::NE_SE_SW_NW, Direction::All};
+};
 
 // The member's name ("NE_SE"), or the number for a value no member names.
 std::string ToString(Direction direction);
