@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/base/date_time.h"
+#include "src/foundations/utilities/type_traits.h"
 #include "src/storage/storage_dictionary/ordered_map.h"
 #include "src/storage/storage_dictionary/storage_value.h"
 
@@ -39,10 +40,7 @@ template <class T>
 concept Scalar = std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, float> ||
                  std::is_same_v<T, double> || std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
                  std::is_same_v<T, std::uint32_t>;
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+using isle::IsOptional;
 template <class Map>
 concept StringKeyedMap = requires(const Map& map) {
   { map.begin()->first } -> std::convertible_to<std::string_view>;
