@@ -18,6 +18,7 @@
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
 #include "src/foundations/utilities/extensions.h"
+#include "src/grid/testing/shipped_catalogue.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 #include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
@@ -28,30 +29,7 @@ namespace {
 using engine::LogLevel;
 using engine::testing::LogCapture;
 
-struct ShippedCatalogue {
-  ShippedCatalogue()
-      : loaded(PropertiesFileParser::LoadProperties("Properties/raxo.objects.properties", nullptr)),
-        multipliers(*loaded.root),
-        xpSources(*loaded.root),
-        list(*loaded.root, xpSources, multipliers),
-        dependencies(BuildingDependencies::Services{.BuildingPropertiesList = &list}),
-        factory(dependencies) {}
-
-  // The first definition of a catalogue type.
-  const GridTileProperties& FirstOfType(const std::string& type) const {
-    for (const GridTileProperties* tile : list.AllGridTileProperties()) {
-      if (tile->Type() == type) return *tile;
-    }
-    throw std::logic_error("the shipped balance data has no " + type);
-  }
-
-  LoadedProperties loaded;
-  MultiplierProperties multipliers;
-  BuildingXpSourcesProperties xpSources;
-  BuildingPropertiesList list;
-  BuildingDependencies dependencies;
-  IslandGridTileFactory factory;
-};
+using testing::ShippedCatalogue;
 
 std::string ClassOf(const IGridObject& tile) { return Extensions::FriendlyName(typeid(tile)); }
 
