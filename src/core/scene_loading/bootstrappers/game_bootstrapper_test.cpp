@@ -29,6 +29,7 @@
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
@@ -37,21 +38,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string> LoadedScenes() {
-  std::vector<std::string> names;
-  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) names.push_back(engine::SceneManager::GetSceneAt(i).name());
-  return names;
-}
-
-template <class T>
-T* FindInScene(std::string_view sceneName) {
-  engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
-  if (!scene.IsValid()) return nullptr;
-  for (engine::GameObject* root : scene.GetRootGameObjects()) {
-    if (T* found = root->GetComponentInChildren<T>(true)) return found;
-  }
-  return nullptr;
-}
+using testing::FindInScene;
+using testing::LoadedScenes;
 
 // The shipped data with the session restarter switched off, for the game to read instead.
 class DataWithoutRestarter {

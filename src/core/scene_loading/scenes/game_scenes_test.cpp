@@ -26,6 +26,7 @@
 #include "src/core/scene_loading/views/fade_group.h"
 #include "src/core/scene_loading/views/progress_bar_view.h"
 #include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -35,21 +36,8 @@ using engine::LogLevel;
 using engine::testing::LogCapture;
 using ::testing::ElementsAre;
 
-std::vector<std::string> LoadedScenes() {
-  std::vector<std::string> names;
-  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) names.push_back(engine::SceneManager::GetSceneAt(i).name());
-  return names;
-}
-
-template <class T>
-T* FindInScene(std::string_view sceneName) {
-  engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
-  if (!scene.IsValid()) return nullptr;
-  for (engine::GameObject* root : scene.GetRootGameObjects()) {
-    if (T* found = root->GetComponentInChildren<T>(true)) return found;
-  }
-  return nullptr;
-}
+using testing::FindInScene;
+using testing::LoadedScenes;
 
 // What the loading screen of a scene change showed, frame by frame.
 struct Watch {
