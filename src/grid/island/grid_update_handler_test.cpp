@@ -9,6 +9,7 @@
 #include "src/buildings/building/i_building.h"
 #include "src/grid/island/i_grid_object_neighbour.h"
 #include "src/grid/isometric_grid.h"
+#include "src/grid/testing/fake_building.h"
 #include "src/grid/testing/fake_grid_object.h"
 #include "src/grid/testing/setup_builder.h"
 
@@ -42,33 +43,16 @@ class Lamp : public FakeGridObject, public IGridObjectNeighbourObserver {
   Journal& _journal;
 };
 
-class House : public IGridObject,
-              public IStorable,
-              public IBuilding,
-              public IGridObjectNeighbourEffector, public IGridObjectNeighbourObserver {
+class House : public testing::FakeBuilding,
+              public IGridObjectNeighbourEffector,
+              public IGridObjectNeighbourObserver {
  public:
   House(const IGridTileProperties& properties, GridIndex anchor, std::string id, Journal& journal)
-      : _properties(properties), _anchor(anchor), _id(std::move(id)), _journal(journal) {}
-  isle::GameContext GameContext() const override { return isle::GameContext::Default; }
-  const IGridTileProperties& Properties() const override { return _properties; }
-  GridArea Area() const override { return {_anchor, _properties.Size()}; }
-  bool IsFlipped() const override { return false; }
-  const std::string& UniqueIdentifier() const override { return _id; }
-  void MoveTo(const GridIndex& index) override {
-    const GridArea from = Area();
-    _anchor = index;
-    MovedEvent.Fire(*this, from, Area());
-  }
-  void Destroy() override {}
-  void Flip(bool) override {}
-  StorageDictionary Serialize() const override { return {}; }
-  void UpdateBoostPercentage() override { _journal.push_back("boost " + _id); }
-  void UpdateWithNeighbours() override { _journal.push_back("neighbours " + _id); }
+      : FakeBuilding(properties, anchor, std::move(id)), _journal(journal) {}
+  void UpdateBoostPercentage() override { _journal.push_back("boost " + UniqueIdentifier()); }
+  void UpdateWithNeighbours() override { _journal.push_back("neighbours " + UniqueIdentifier()); }
 
  private:
-  const IGridTileProperties& _properties;
-  GridIndex _anchor;
-  std::string _id;
   Journal& _journal;
 };
 
