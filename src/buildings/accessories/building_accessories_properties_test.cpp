@@ -13,26 +13,17 @@
 #include "src/storage/properties/parsing/properties_exception.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
+#include "src/grid/testing/shipped_catalogue.h"
 
 namespace isle {
 namespace {
 
-struct ShippedCatalogue {
-  ShippedCatalogue()
-      : loaded(PropertiesFileParser::LoadProperties("Properties/raxo.objects.properties", nullptr)),
-        multipliers(*loaded.root),
-        xpSources(*loaded.root),
-        buildings(*loaded.root, xpSources, multipliers) {}
-  LoadedProperties loaded;
-  MultiplierProperties multipliers;
-  BuildingXpSourcesProperties xpSources;
-  BuildingPropertiesList buildings;
-};
+using ShippedCatalogue = testing::ShippedCatalogue;
 
 TEST(BuildingAccessoriesPropertiesTest, ShippedTemplatesHaveTheirVariants) {
   engine::testing::LogCapture log;
   const ShippedCatalogue shipped;
-  const BuildingAccessoriesProperties accessories(*shipped.loaded.root, shipped.buildings.GetAllIBuildingProperties());
+  const BuildingAccessoriesProperties accessories(*shipped.loaded.root, shipped.list.GetAllIBuildingProperties());
   EXPECT_EQ(accessories.GetAccessoryGroupCount("sprigCottage"), 3);
   EXPECT_EQ(accessories.GetAccessoryGroupCount("lanternPost"), 1);
   EXPECT_EQ(accessories.GetAccessoryGroupCount("oldLighthouse"), 0);
@@ -42,7 +33,7 @@ TEST(BuildingAccessoriesPropertiesTest, ShippedTemplatesHaveTheirVariants) {
 
 TEST(BuildingAccessoriesPropertiesTest, MalformedCountsNameTheirKey) {
   const ShippedCatalogue shipped;
-  const std::vector<const IBuildingProperties*> buildings = shipped.buildings.GetAllIBuildingProperties();
+  const std::vector<const IBuildingProperties*> buildings = shipped.list.GetAllIBuildingProperties();
   for (const std::string line : {"buildingAccessories.sprigCottage = -1", "buildingAccessories.sprigCottage = many"}) {
     const std::unique_ptr<PropertyDictionary> root = PropertiesFileParser::ParsePropertyFileFormat(line, nullptr);
     try {

@@ -15,6 +15,7 @@
 #include "src/core/feature_flags/multiplier_properties.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/grid/isometric_grid.h"
+#include "src/grid/testing/shipped_catalogue.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 
@@ -37,17 +38,7 @@ GridArea BlockArea(const IntPair& index) {
   return {(index.x + 1) * kBlock - 1, (index.y + 1) * kBlock - 1, kBlock, kBlock};
 }
 
-struct ShippedBuildings {
-  ShippedBuildings()
-      : loaded(PropertiesFileParser::LoadProperties("Properties/raxo.objects.properties", nullptr)),
-        multipliers(*loaded.root),
-        xpSources(*loaded.root),
-        buildings(*loaded.root, xpSources, multipliers) {}
-  LoadedProperties loaded;
-  MultiplierProperties multipliers;
-  BuildingXpSourcesProperties xpSources;
-  BuildingPropertiesList buildings;
-};
+using ShippedBuildings = testing::ShippedCatalogue;
 
 TEST(AuthoredIslandSetups, EveryRegularIslandHasItsCheckedSetup) {
   const std::vector<std::shared_ptr<const IslandSetup>> setups = LoadAll();
@@ -161,7 +152,7 @@ TEST(AuthoredIslandSetups, SpecialBuildingsFitWhereTheyStand) {
     std::vector<GridArea> areas;
     for (const IslandSetupSpecialBuilding& special : setup->SpecialBuildings) {
       EXPECT_TRUE(placed.insert(special.BaseKey).second) << special.BaseKey << " stands on two islands";
-      const GridTileProperties* properties = shipped.buildings.GetSpecialGridTileProperties(special.BaseKey);
+      const GridTileProperties* properties = shipped.list.GetSpecialGridTileProperties(special.BaseKey);
       // Portals the balance data does not list yet are skipped by the game; their spot is still land.
       const GridIndex anchor(special.Index.x, special.Index.y);
       if (properties == nullptr) {
@@ -180,7 +171,7 @@ TEST(AuthoredIslandSetups, SpecialBuildingsFitWhereTheyStand) {
     }
   }
   // The trader and every portal the balance data knows stand on some island.
-  for (const GridTileProperties* special : shipped.buildings.AllSpecialGridTileProperties()) {
+  for (const GridTileProperties* special : shipped.list.AllSpecialGridTileProperties()) {
     EXPECT_TRUE(placed.contains(special->BaseKey())) << special->BaseKey();
   }
 }
