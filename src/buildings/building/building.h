@@ -1,5 +1,5 @@
 // A placed building of the player's town: its definition, how the player got it, and its life from
-// purchase through construction to normal use, paid through the wallet and timed on game time.
+// purchase through construction, upgrades and demolition, paid through the wallet and timed on game time.
 #pragma once
 
 #include <cstdint>
