@@ -1,5 +1,5 @@
 // A placed building of the player's town: its definition, how the player got it, and its life from
-// purchase through construction to normal use, paid through the wallet and timed on game time.
+// purchase through construction, upgrades and demolition, paid through the wallet and timed on game time.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,8 @@ class Building : public GridTile<Island>,
   static constexpr std::string_view LevelKey = "level";
   static constexpr std::string_view AccessoryIndexKey = "AccessoryIndex";
   static constexpr std::string_view ConstructionUpspeedableProcessKey = "ConstructionUpspeedableProcess";
+  static constexpr std::string_view DemolishUpspeedableProcessKey = "DemolishUpspeedableProcess";
+  static constexpr std::string_view UpgradeUpspeedableProcessKey = "UpgradeUpspeedableProcess";
 
   using PurchaseCallback = std::function<void(bool success)>;
 
@@ -53,11 +55,26 @@ class Building : public GridTile<Island>,
   std::int32_t AccessoryIndex() const { return _accessoryIndex; }
   bool IsMaxLevel() const { return _currentLevel >= _buildingProperties->MaximumLevel(); }
   const CraneUpspeedableProcess* ConstructionUpspeedableProcess() const { return _constructionUpspeedableProcess.get(); }
+  const CraneUpspeedableProcess* DemolishUpspeedableProcess() const { return _demolishUpspeedableProcess.get(); }
+  const CraneUpspeedableProcess* UpgradeUpspeedableProcess() const { return _upgradeUpspeedableProcess.get(); }
+
+  bool IsUpgradeAvailable() const { return _currentLevel < _buildingProperties->MaximumLevel(); }
+  virtual bool CanStartUpgrade() const { return _state == BuildingState::Normal && IsUpgradeAvailable(); }
+  virtual bool Destructible() const { return _state == BuildingState::Normal && _buildingProperties->Destructible(); }
+  // The prices and rewards of the step from the current level; past the last step, the last one.
+  Currency TimedUpgradeCost() const;
+  Currency TimedUpgradeReward() const;
+  std::int32_t TimedUpgradeDuration() const;
+  Currency InstantUpgradeCost() const;
+  Currency InstantUpgradeReward() const;
 
   // Buys the building and starts building it; the callback hears whether the wallet paid.
   void StartConstructing(const Currency& price, bool instant, PurchaseCallback callback);
   void FinishConstruction(bool isNewBuilding);
   void SetLocked() { SetState(BuildingState::Locked); }
+  // Does nothing unless CanStartUpgrade; a refused payment starts nothing.
+  void StartUpgrade(const Currency& cost, bool instant);
+  void StartDemolishing();
 
   void OnPressed() override;
   void UpdateWithNeighbours() override;
@@ -69,6 +86,7 @@ class Building : public GridTile<Island>,
   engine::Event<BuildingState> StateChangedEvent;
   engine::Event<bool> HasRoadChangedEvent;
   engine::Event<const Currency&, engine::Decimal> RewardEarnedEvent;
+  engine::Event<Building&> UpgradeFinishedEvent;
   static engine::Event<BuildingState> AnyStateChangedEvent;
 
  protected:
@@ -89,9 +107,23 @@ class Building : public GridTile<Island>,
 
  private:
   CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings ConstructionSettings() const;
+  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings DemolishSettings() const;
+  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings UpgradeSettings() const;
+  bool CanRunProcesses() const;
+  std::unique_ptr<CraneUpspeedableProcess> RestoreProcess(
+      std::string_view key, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings) const;
+  std::unique_ptr<CraneUpspeedableProcess> NewProcess(
+      double durationSeconds, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings,
+      CraneType craneType) const;
   void SetState(BuildingState state);
   void StartConstructionRoutine(CraneType craneType);
   engine::Routine ConstructionRoutine();
+  void StartUpgradeRoutine(CraneType craneType);
+  engine::Routine UpgradeRoutine();
+  void FinishUpgrade();
+  void StartDemolishRoutine(CraneType craneType);
+  engine::Routine DemolishRoutine();
+  void StopRoutine(std::optional<engine::Routine>& routine);
   void StopRoutines();
   void CheckRoad();
 
@@ -106,6 +138,12 @@ class Building : public GridTile<Island>,
   CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _constructionProcessSettings;
   std::unique_ptr<CraneUpspeedableProcess> _constructionUpspeedableProcess;
   std::optional<engine::Routine> _constructionRoutine;
+  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _demolishProcessSettings;
+  std::unique_ptr<CraneUpspeedableProcess> _demolishUpspeedableProcess;
+  std::optional<engine::Routine> _demolishRoutine;
+  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _upgradeProcessSettings;
+  std::unique_ptr<CraneUpspeedableProcess> _upgradeUpspeedableProcess;
+  std::optional<engine::Routine> _upgradeRoutine;
   // Payments may answer after the building is gone (the not-enough-currency popup).
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

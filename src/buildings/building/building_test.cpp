@@ -44,6 +44,19 @@ class BuildingTest : public ::testing::Test {
                        [&](Building* building) { bought = building; });
     return bought;
   }
+  // A built cottage read from a save at the given level.
+  Building* Place(Island& island, std::int32_t level, GridIndex index = {4, 4}) {
+    StorageDictionary tile;
+    tile.Set("State", static_cast<std::int32_t>(BuildingState::Normal));
+    tile.Set("level", level);
+    std::unique_ptr<Building> building = factory.DeserializeBuilding(
+        tile, &static_cast<const BuildingProperties&>(Cottage()), index, BuildingObtainSource::ShopCash);
+    Building* placed = building.get();
+    return island.AddGridTile(std::move(building)) ? placed : nullptr;
+  }
+  Building* At(Island& island, GridIndex index) {
+    return dynamic_cast<Building*>(island.IsometricGrid().GetGridObject(index));
+  }
   std::int64_t Cash() const { return balance.GetValue(CurrencyType::Cash); }
   std::int64_t Xp() const { return balance.GetValue(CurrencyType::XP); }
 
@@ -218,6 +231,171 @@ TEST_F(BuildingTest, ARoadLaidBesideTheBuildingGivesItARoadOnce) {
   ASSERT_TRUE(lay({5, 3}));
   EXPECT_TRUE(cottage->HasRoad());
   EXPECT_EQ(changes, (std::vector<bool>{true}));
+}
+
+TEST_F(BuildingTest, AnUpgradeChargesRunsOnGameTimeAndPaysItsRewardOnThePress) {
+  balance.EarnCurrencies(Currency(CurrencyType::Cash, 1000), {});
+  balance.EarnCurrencies(Currency(CurrencyType::Gold, 100), {});
+  struct Case {
+    bool instant;
+    CurrencyType costType;
+    std::int64_t cost;
+    double seconds;
+    Currency reward;
+  };
+  // From level 2: timed costs cash, takes its time and pays silver keys; instant costs gold and pays gold keys.
+  for (const Case& c : {Case{false, CurrencyType::Cash, 1500, 2700, Currency(CurrencyType::SilverKey, 2)},
+                        Case{true, CurrencyType::Gold, 20, 0, Currency(CurrencyType::GoldKey, 1)}}) {
+    SCOPED_TRACE(c.instant ? "instant" : "timed");
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    island->InstantUnlock();
+    Building* cottage = Place(*island, 2);
+    ASSERT_NE(cottage, nullptr);
+    ASSERT_TRUE(cottage->CanStartUpgrade());
+    const std::int64_t before = balance.GetValue(c.costType);
+    const std::int64_t rewardBefore = balance.GetValue(c.reward.Name());
+    const std::int64_t upgradesBefore = stats.NumberOfUpgrades().Value();
+    std::vector<Building*> finished;
+    cottage->UpgradeFinishedEvent.Add([&](Building& building) { finished.push_back(&building); });
+
+    cottage->StartUpgrade(c.instant ? cottage->InstantUpgradeCost() : cottage->TimedUpgradeCost(), c.instant);
+    EXPECT_EQ(before - balance.GetValue(c.costType), c.cost);
+    if (!c.instant) {
+      EXPECT_EQ(cottage->State(), BuildingState::Upgrading);
+      EXPECT_FALSE(cottage->CanStartUpgrade());
+      clock.Play(c.seconds - 1);
+      EXPECT_EQ(cottage->State(), BuildingState::Upgrading);
+      clock.Play(1);
+      clock.Play(0.1);
+    }
+    EXPECT_EQ(cottage->State(), BuildingState::WaitingForUpgradeFinish);
+    EXPECT_EQ(cottage->CurrentLevel(), 2);
+
+    cottage->OnPressed();
+    EXPECT_EQ(cottage->State(), BuildingState::Normal);
+    EXPECT_EQ(cottage->CurrentLevel(), 3);
+    EXPECT_TRUE(cottage->IsMaxLevel());
+    EXPECT_EQ(balance.GetValue(c.reward.Name()) - rewardBefore, c.reward.Value());
+    EXPECT_EQ(stats.NumberOfUpgrades().Value() - upgradesBefore, 1);
+    EXPECT_EQ(finished, (std::vector<Building*>{cottage}));
+    EXPECT_EQ(cottage->UpgradeUpspeedableProcess(), nullptr);
+    EXPECT_FALSE(cottage->Serialize().Contains("UpgradeUpspeedableProcess"));
+  }
+}
+
+TEST_F(BuildingTest, AnUpgradeThatIsRefusedOrNotAllowedChangesNothing) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  Building* fresh = Place(*island, 0, {4, 4});
+  Building* top = Place(*island, 3, {10, 10});
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(top, nullptr);
+  struct Case {
+    Building* building;
+    Currency cost;
+    bool instant;
+  };
+  for (const Case& c : {Case{fresh, Currency("Invalid", 1), false}, Case{fresh, Currency("Invalid", 1), true},
+                        Case{top, Currency(CurrencyType::Cash, 10), false},
+                        Case{top, Currency(CurrencyType::Cash, 10), true}}) {
+    SCOPED_TRACE(c.building->CurrentLevel());
+    const std::int64_t cash = Cash();
+    const std::int32_t level = c.building->CurrentLevel();
+    c.building->StartUpgrade(c.cost, c.instant);
+    clock.Play(0.1);
+    EXPECT_EQ(c.building->State(), BuildingState::Normal);
+    EXPECT_EQ(c.building->CurrentLevel(), level);
+    EXPECT_EQ(c.building->UpgradeUpspeedableProcess(), nullptr);
+    EXPECT_EQ(Cash(), cash);
+  }
+}
+
+TEST_F(BuildingTest, ADemolitionRemovesTheBuildingAfterItsTime) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  Building* cottage = Place(*island, 1);
+  ASSERT_NE(cottage, nullptr);
+  std::vector<BuildingState> states;
+  cottage->StateChangedEvent.Add([&](BuildingState state) { states.push_back(state); });
+
+  cottage->StartDemolishing();
+  EXPECT_EQ(cottage->State(), BuildingState::Demolishing);
+  clock.Play(29);
+  EXPECT_EQ(At(*island, {4, 4}), cottage);
+  clock.Play(1);
+  clock.Play(0.1);
+  EXPECT_EQ(At(*island, {4, 4}), nullptr);
+  EXPECT_TRUE(island->GridObjectCollection().Buildings().empty());
+  EXPECT_EQ(states, (std::vector<BuildingState>{BuildingState::Demolishing, BuildingState::Destroyed}));
+  EXPECT_FALSE(island->Serialize().GetStorageDict("IsometricGrid").Contains("(4,4)"));
+}
+
+TEST_F(BuildingTest, ABusyBuildingIsNotDemolished) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  Building* cottage = Buy(*island, Currency(CurrencyType::Cash, 150), false);
+  ASSERT_NE(cottage, nullptr);
+  LogCapture log;
+  cottage->StartDemolishing();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "This 'sprigCottage' cannot be demolished right now!"));
+  EXPECT_EQ(cottage->State(), BuildingState::Constructing);
+  EXPECT_EQ(cottage->DemolishUpspeedableProcess(), nullptr);
+}
+
+TEST_F(BuildingTest, ASaveTakenMidUpgradeOrMidDemolitionResumesWithTheTimeLeft) {
+  struct Case {
+    const char* name;
+    bool upgrade;
+    double duration;
+    const char* processKey;
+    BuildingState state;
+  };
+  for (const Case& c : {Case{"upgrade", true, 300, "UpgradeUpspeedableProcess", BuildingState::Upgrading},
+                        Case{"demolition", false, 30, "DemolishUpspeedableProcess", BuildingState::Demolishing}}) {
+    SCOPED_TRACE(c.name);
+    StorageDictionary saved;
+    {
+      std::unique_ptr<Island> island = Load(StorageDictionary());
+      island->InstantUnlock();
+      Building* cottage = Place(*island, 0);
+      ASSERT_NE(cottage, nullptr);
+      if (c.upgrade) {
+        cottage->StartUpgrade(cottage->TimedUpgradeCost(), false);
+      } else {
+        cottage->StartDemolishing();
+      }
+      clock.Play(10);
+      saved = island->Serialize();
+      const StorageDictionary tile =
+          *saved.GetStorageDict("IsometricGrid").TryGetStorageDict("(4,4)")->TryGetStorageDict("GridTile");
+      EXPECT_EQ(tile.Get<std::int32_t>("State", -1), static_cast<std::int32_t>(c.state));
+      EXPECT_TRUE(tile.Contains(c.processKey));
+    }
+    clock.Play(5);
+
+    std::unique_ptr<Island> island = Load(saved);
+    Building* cottage = At(*island, {4, 4});
+    ASSERT_NE(cottage, nullptr);
+    EXPECT_EQ(cottage->State(), c.state);
+    const CraneUpspeedableProcess* process =
+        c.upgrade ? cottage->UpgradeUpspeedableProcess() : cottage->DemolishUpspeedableProcess();
+    ASSERT_NE(process, nullptr);
+    EXPECT_NEAR(process->TimeLeft(), c.duration - 15, 0.5);
+
+    clock.Play(c.duration - 16);
+    EXPECT_EQ(cottage->State(), c.state);
+    clock.Play(1.5);
+    clock.Play(0.1);
+    if (c.upgrade) {
+      EXPECT_EQ(cottage->State(), BuildingState::WaitingForUpgradeFinish);
+      const std::int64_t keys = balance.GetValue(CurrencyType::SilverKey);
+      cottage->OnPressed();
+      EXPECT_EQ(cottage->CurrentLevel(), 1);
+      EXPECT_EQ(balance.GetValue(CurrencyType::SilverKey) - keys, 1);  // the timed reward
+    } else {
+      EXPECT_EQ(At(*island, {4, 4}), nullptr);
+    }
+  }
 }
 
 }  // namespace
