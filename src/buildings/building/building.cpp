@@ -250,27 +250,28 @@ void Building::StartUpgrade(const Currency& cost, bool instant) {
   Balance* balance = _dependencies->Balance();
   if (!CanStartUpgrade() || balance == nullptr) return;
   std::weak_ptr<bool> alive = _alive;
+  // A payment the player completes later through the popup is taken only while the upgrade can still start.
+  auto stillWanted = [this, alive] { return !alive.expired() && _state == BuildingState::Normal; };
   if (instant) {
     balance->SpendCurrencies(
         cost, CurrenciesSpentReason::BuildingUpgradeInstant,
-        [this, alive](bool success) {
-          // The state may have moved on while the wallet asked the player.
-          if (alive.expired() || !success || _state != BuildingState::Normal) return;
+        [this, stillWanted](bool success) {
+          if (!success || !stillWanted()) return;
           _upgradeUpspeedableProcess.reset();
           SetState(BuildingState::WaitingForUpgradeFinish);
         },
-        0);
+        0, stillWanted);
     return;
   }
   const std::vector<std::pair<Currencies, CurrenciesSpentReason>> toSpend{
       {Currencies{cost}, CurrenciesSpentReason::BuildingUpgrade}};
   balance->SpendMultipleCurrencies(
       toSpend,
-      [this, alive](bool success) {
-        if (alive.expired() || !success || _state != BuildingState::Normal) return;
+      [this, stillWanted](bool success) {
+        if (!success || !stillWanted()) return;
         StartUpgradeRoutine(CraneType::Hired);
       },
-      _buildingProperties->GoldCostAtMax());
+      _buildingProperties->GoldCostAtMax(), stillWanted);
 }
 
 void Building::StartUpgradeRoutine(CraneType craneType) {

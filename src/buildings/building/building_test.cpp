@@ -16,6 +16,7 @@
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/grid/testing/setup_builder.h"
 #include "src/grid/testing/shipped_catalogue.h"
@@ -307,6 +308,40 @@ TEST_F(BuildingTest, AnUpgradeThatIsRefusedOrNotAllowedChangesNothing) {
     EXPECT_EQ(c.building->CurrentLevel(), level);
     EXPECT_EQ(c.building->UpgradeUpspeedableProcess(), nullptr);
     EXPECT_EQ(Cash(), cash);
+  }
+}
+
+TEST_F(BuildingTest, AnUpgradePaidLateThroughThePopupIsChargedOnlyWhileItCanStillStart) {
+  struct Case {
+    std::string name;
+    bool demolishWhilePopupIsOpen;
+  };
+  for (const Case& c : {Case{"still wanted", false}, Case{"demolishing meanwhile", true}}) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    island->InstantUnlock();
+    Building* cottage = Place(*island, 2);
+    ASSERT_NE(cottage, nullptr);
+    const std::int64_t missing = cottage->TimedUpgradeCost().Value() - Cash();
+    ASSERT_GT(missing, 0);
+    cottage->StartUpgrade(cottage->TimedUpgradeCost(), false);
+    ASSERT_FALSE(popups.QueuedSequences().empty());
+    auto popup = std::dynamic_pointer_cast<NotEnoughCurrencyPopupRequest>(popups.QueuedSequences().back().back());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(cottage->State(), BuildingState::Normal);
+
+    if (c.demolishWhilePopupIsOpen) cottage->StartDemolishing();
+    balance.EarnCurrencies(Currency(CurrencyType::Cash, missing), {});
+    const std::int64_t before = Cash();
+    popup->PurchasedExtraCallback()();
+    if (c.demolishWhilePopupIsOpen) {
+      EXPECT_EQ(Cash(), before);
+      EXPECT_EQ(cottage->State(), BuildingState::Demolishing);
+    } else {
+      EXPECT_EQ(Cash(), 0);
+      EXPECT_EQ(cottage->State(), BuildingState::Upgrading);
+    }
+    balance.EarnCurrencies(Currency(CurrencyType::Cash, 1000 - Cash()), {});
   }
 }
 

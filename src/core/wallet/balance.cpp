@@ -84,10 +84,11 @@ bool Balance::SpendCurrencies(const Currency& price, CurrenciesSpentReason reaso
 }
 
 bool Balance::SpendMultipleCurrencies(const std::vector<std::pair<Currencies, CurrenciesSpentReason>>& prices,
-                                      PurchaseCallback callback, std::int64_t maxGoldCost) {
+                                      PurchaseCallback callback, std::int64_t maxGoldCost,
+                                      std::function<bool()> stillWanted) {
   Currencies sum;
   for (const auto& [price, reason] : prices) sum = sum + price;
-  if (!TrySpendCurrencies(sum, callback, maxGoldCost)) return false;
+  if (!TrySpendCurrencies(sum, callback, maxGoldCost, stillWanted)) return false;
   for (const auto& [price, reason] : prices) _gameStats.CurrenciesSpent(price, reason);
   return true;
 }

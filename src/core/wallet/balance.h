@@ -75,9 +75,11 @@ class Balance : public IStorable {
   // while stillWanted holds, and otherwise calls back false and charges nothing.
   bool SpendCurrencies(const Currency& price, CurrenciesSpentReason reason, PurchaseCallback callback,
                        std::int64_t maxGoldCost, std::function<bool()> stillWanted);
-  // Spends the sum at once; the statistics are told each part with its reason.
+  // Spends the sum at once; the statistics are told each part with its reason. stillWanted, when given,
+  // is asked again before a late spend through the popup, as above.
   bool SpendMultipleCurrencies(const std::vector<std::pair<Currencies, CurrenciesSpentReason>>& prices,
-                               PurchaseCallback callback = {}, std::int64_t maxGoldCost = 0);
+                               PurchaseCallback callback = {}, std::int64_t maxGoldCost = 0,
+                               std::function<bool()> stillWanted = {});
 
   std::int64_t GetValue(CurrencyType type) const { return _balance.GetValue(type); }
   std::int64_t GetValue(std::string_view name) const { return _balance.GetValue(name); }
