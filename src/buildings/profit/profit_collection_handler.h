@@ -80,7 +80,8 @@ class ProfitCollectionHandler final : public IStorable {
   std::vector<std::unique_ptr<ProfitCollectBehaviour>> _availableProfits;
   engine::Vector2 _pressedDownPosition{};
   std::optional<engine::Routine> _collectRoutine;
-  std::int32_t _stoppedRoutineFrame = 0;
+  // No frame yet: a tap in the very first frame is not taken for the end of a hold.
+  std::int32_t _stoppedRoutineFrame = -1;
   bool _collectRoutineRanToEnd = false;
   bool _isCollecting = false;
   std::optional<engine::EventHandle> _availabilityHandle;
