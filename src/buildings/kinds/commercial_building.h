@@ -1,20 +1,67 @@
-// A shop: it employs people and makes profit.
+// A shop: it employs people and makes profit over game time that the player collects.
 #pragma once
 
-#include "src/buildings/building/building.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/base/event.h"
+#include "engine/core/routine.h"
+#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/buildings/profit/profit_building.h"
 #include "src/buildings/properties/commercial_building_properties.h"
+#include "src/buildings/upspeedable_process/timing_process.h"
+#include "src/economy/currencies/currencies.h"
 
 namespace isle {
 
-class CommercialBuilding final : public Building {
+class CommercialBuilding final : public ProfitBuilding, public ICommercialBuilding {
  public:
+  static constexpr std::string_view EmployeesKey = "employees";
+  static constexpr std::string_view JobsKey = "maxEmployees";
+  static constexpr std::string_view ProfitKey = "profit";
+  static constexpr std::string_view ProfitProcessKey = "ProfitProcess";
+
   CommercialBuilding(StorageDictionary storage, const BuildingInstanceData<CommercialBuildingProperties>& instanceData,
-                  const BuildingDependencies& dependencies);
+                     const BuildingDependencies& dependencies);
+  ~CommercialBuilding() override;
 
   const CommercialBuildingProperties& CommercialProperties() const { return *_commercialProperties; }
+  std::int32_t Employees() const override { return _currentEmployees; }
+  void SetEmployees(std::int32_t employees);
+  std::int32_t Jobs() const override { return _currentJobs; }
+  // The profit of one full period at full staffing.
+  const Currencies& CurrentProfit() const { return _currentProfit; }
+  const TimingProcess* ProfitTimingProcess() const override { return _profitProcess.get(); }
+
+  StorageDictionary Serialize() const override;
+
+  engine::Event<std::int32_t, std::int32_t> EmployeeCountChangedEvent;
+
+ protected:
+  void UpdateBuildingBehaviour() override;
+  void UpdateStats() override;
+  void OnFullProfitCollected() override;
+  void OnDestroyed() override;
+  void OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
+                       const std::optional<Registration>& newIslandRegistration) override;
 
  private:
+  void SetJobs(std::int32_t jobs);
+  void UpdateProfitProcess();
+  // A level outside the tables reads the nearest entry.
+  size_t LevelIndex(size_t tableSize);
+  engine::Routine ProfitLoop();
+  void StopProfitLoop();
+
   const CommercialBuildingProperties* _commercialProperties;
+  std::int32_t _currentEmployees;
+  std::int32_t _currentJobs;
+  std::optional<engine::Routine> _profitLoopRoutine;
+  std::unique_ptr<TimingProcess> _profitProcess;
+  Currencies _currentProfit;
+  bool _levelClampLogged = false;
 };
 
 }  // namespace isle
