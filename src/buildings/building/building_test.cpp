@@ -10,7 +10,7 @@
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/buildings/properties/road_properties.h"
-#include "src/buildings/testing/game_clock.h"
+#include "src/buildings/testing/building_world.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"
@@ -29,7 +29,7 @@ using engine::LogLevel;
 using engine::testing::LogCapture;
 
 // A regular island of the shipped catalogue on a game clock that the test steps frame by frame.
-class BuildingTest : public ::testing::Test {
+class BuildingTest : public ::testing::Test, protected testing::BuildingWorld {
  protected:
   BuildingTest() { balance.EarnCurrencies(Currency(CurrencyType::Cash, 1000), {}); }
 
@@ -60,29 +60,6 @@ class BuildingTest : public ::testing::Test {
   }
   std::int64_t Cash() const { return balance.GetValue(CurrencyType::Cash); }
   std::int64_t Xp() const { return balance.GetValue(CurrencyType::XP); }
-
-  testing::GameClock clock;
-  RoutineRunner runner{"GameRoutineRunner"};
-  testing::ManualClock utc;
-  testing::RecordingFacebookEvents facebook;
-  GameStats stats{StorageDictionary(), facebook, utc.Source()};
-  PopupManager popups;
-  Balance balance{StorageDictionary(), 1'000'000, popups, stats};
-  GameState gameState{StorageDictionary(), popups, runner, stats, utc.Source()};
-  VideoAds2Manager ads{std::make_shared<sdk::LocalRewardedVideoSdk>()};
-  testing::ShippedCatalogue catalogue;
-  BuildingDependencies buildingDependencies{BuildingDependencies::Services{
-      .RoutineRunner = &runner,
-      .Timing = const_cast<Timing*>(&clock.timing()),
-      .Balance = &balance,
-      .GameStats = &stats,
-      .PopupManager = &popups,
-      .VideoAds2Manager = &ads,
-      .BuildingPropertiesList = &catalogue.list,
-      .BuildingXpSourcesProperties = &catalogue.xpSources,
-  }};
-  IslandGridTileFactory factory{buildingDependencies};
-  IslandDependencies islandDependencies{factory, catalogue.list, gameState};
 };
 
 TEST_F(BuildingTest, ATimedPurchaseConstructsWaitsForThePlayerAndPaysTheExperienceOnThePress) {

@@ -8,7 +8,7 @@
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/buildings/properties/road_properties.h"
-#include "src/buildings/testing/game_clock.h"
+#include "src/buildings/testing/building_world.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"
@@ -24,7 +24,7 @@ namespace {
 
 // A working bakery of the shipped catalogue (20 cash and 2 experience every 300 s, 3 jobs) beside a
 // road on a regular island whose game clock the test steps.
-class CommercialBuildingTest : public ::testing::Test {
+class CommercialBuildingTest : public ::testing::Test, protected testing::BuildingWorld {
  protected:
   std::unique_ptr<Island> Load(StorageDictionary storage) {
     auto island = std::make_unique<Island>(std::move(storage), testing::UniformSetup(20, 20, 'G', IslandId::IslandA),
@@ -52,29 +52,6 @@ class CommercialBuildingTest : public ::testing::Test {
   }
   std::int64_t Cash() const { return balance.GetValue(CurrencyType::Cash); }
   std::int64_t Xp() const { return balance.GetValue(CurrencyType::XP); }
-
-  testing::GameClock clock;
-  RoutineRunner runner{"GameRoutineRunner"};
-  testing::ManualClock utc;
-  testing::RecordingFacebookEvents facebook;
-  GameStats stats{StorageDictionary(), facebook, utc.Source()};
-  PopupManager popups;
-  Balance balance{StorageDictionary(), 1'000'000, popups, stats};
-  GameState gameState{StorageDictionary(), popups, runner, stats, utc.Source()};
-  VideoAds2Manager ads{std::make_shared<sdk::LocalRewardedVideoSdk>()};
-  testing::ShippedCatalogue catalogue;
-  BuildingDependencies buildingDependencies{BuildingDependencies::Services{
-      .RoutineRunner = &runner,
-      .Timing = const_cast<Timing*>(&clock.timing()),
-      .Balance = &balance,
-      .GameStats = &stats,
-      .PopupManager = &popups,
-      .VideoAds2Manager = &ads,
-      .BuildingPropertiesList = &catalogue.list,
-      .BuildingXpSourcesProperties = &catalogue.xpSources,
-  }};
-  IslandGridTileFactory factory{buildingDependencies};
-  IslandDependencies islandDependencies{factory, catalogue.list, gameState};
 };
 
 TEST_F(CommercialBuildingTest, AStaffedShopEarnsItsShareOverGameTimeAndATapPaysIt) {
