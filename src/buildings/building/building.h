@@ -13,6 +13,7 @@
 #include "src/buildings/building/building_state.h"
 #include "src/buildings/building/i_building.h"
 #include "src/buildings/dependencies/building_dependencies.h"
+#include "src/buildings/properties/building_enums.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/tiles/grid_tile.h"
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
@@ -84,6 +85,7 @@ class Building : public GridTile<Island>,
   StorageDictionary Serialize() const override;
 
   engine::Event<BuildingState> StateChangedEvent;
+  engine::Event<BuildingProperty> StatsChangedEvent;
   engine::Event<bool> HasRoadChangedEvent;
   engine::Event<const Currency&, engine::Decimal> RewardEarnedEvent;
   engine::Event<Building&> UpgradeFinishedEvent;
@@ -95,6 +97,7 @@ class Building : public GridTile<Island>,
            const BuildingDependencies& dependencies);
 
   const BuildingDependencies& Dependencies() const { return *_dependencies; }
+  void FireStatsChangedEvent(BuildingProperty property) { StatsChangedEvent.Fire(property); }
 
   void OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
                        const std::optional<Registration>& newIslandRegistration) override;

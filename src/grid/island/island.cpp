@@ -48,7 +48,7 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup, const I
 // The tiles go before the grid, which never reaches back to its objects when it is freed.
 Island::~Island() { _boostGrid.BoostChangedEvent.Remove(_boostChangedHandle); }
 
-bool Island::IsIndexUnlocked(const GridIndex& /*index*/) const { return true; }
+bool Island::IsIndexUnlocked(const GridIndex& index) const { return _expansionManager->IsIndexUnlocked(index); }
 
 void Island::InstantUnlock() {
   if (_lockState == IslandLockState::Unlocked) return;

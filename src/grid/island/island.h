@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/i_expansion_island.h"
 #include "src/buildings/boost_grid/boost_grid.h"
@@ -98,6 +99,8 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   bool IsIndexUnlocked(const GridIndex& index) const final;
   IslandLockState LockState() const { return _lockState; }
   isle::BoostGrid& BoostGrid() { return _boostGrid; }
+  IExpansionManager& ExpansionManager() { return *_expansionManager; }
+  const IExpansionManager& ExpansionManager() const { return *_expansionManager; }
 
   // Any state but Unlocked becomes Unlocked; the island's base happiness joins its statistics.
   void InstantUnlock();
@@ -146,6 +149,7 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   std::unique_ptr<GlobalizedIslandState> _islandState;
   IslandLockState _lockState;
   isle::BoostGrid _boostGrid{"GameIslandBoostGrid"};
+  std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();
   engine::EventHandle _boostChangedHandle = 0;
   std::unordered_map<const IGridObject*, std::unique_ptr<IIslandGridObject>> _tiles;
   // Tiles that left the grid from inside their own call; freed once that call has returned.

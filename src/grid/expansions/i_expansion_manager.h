@@ -1,0 +1,71 @@
+// An island's expansion blocks as the island and the buildings on it see them. Until the blocks
+// themselves exist, every island is open end to end (UnlockedExpansionManager).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/event.h"
+#include "src/economy/currencies/currency.h"
+#include "src/grid/grid_area.h"
+#include "src/grid/grid_index.h"
+
+namespace isle {
+
+// The position of an 8 × 8 block among an island's blocks.
+struct ExpansionIndex {
+  std::int32_t U = 0;
+  std::int32_t V = 0;
+  friend bool operator==(const ExpansionIndex&, const ExpansionIndex&) = default;
+};
+
+class IExpansionBlock {
+ public:
+  virtual ~IExpansionBlock() = default;
+  virtual ExpansionIndex Index() const = 0;
+  virtual bool IsUnlocked() const = 0;
+  // Opens the block for a portal; false when it is open already or portals cannot open it.
+  virtual bool TryPortalUnlock() = 0;
+};
+
+class IReadOnlyExpansionManager {
+ public:
+  virtual ~IReadOnlyExpansionManager() = default;
+  virtual bool IsIndexUnlocked(const GridIndex& index) const = 0;
+};
+
+class IExpansionManager : public IReadOnlyExpansionManager {
+ public:
+  static constexpr std::int32_t BlockSizeU = 8;
+  static constexpr std::int32_t BlockSizeV = 8;
+
+  // Truncates toward zero, so -1 to -7 are in block 0.
+  static ExpansionIndex ToExpansionIndex(const GridIndex& index) {
+    return {index.u / BlockSizeU, index.v / BlockSizeV};
+  }
+
+  // Null where no block stands.
+  virtual IExpansionBlock* GetBlock(const ExpansionIndex& index) = 0;
+  virtual bool HasExpansionsLeft() const = 0;
+  virtual std::int32_t GetLockedExpansionCount() const = 0;
+  virtual std::int32_t NumberOfBoughtExpansions() const = 0;
+  virtual std::int32_t NumberOfExpansionsWithBuildableTiles() const = 0;
+
+  // The block that opened and what the player paid for it (invalid when it opened for free).
+  engine::Event<IExpansionBlock&, const Currency&> ExpansionUnlockedEvent;
+};
+
+// True when every tile of the area is unlocked; an area that covers no tile is.
+bool IsAreaUnlocked(const IReadOnlyExpansionManager& expansionManager, const GridArea& area);
+
+// An island without blocks: all of it is open and nothing is left to buy.
+class UnlockedExpansionManager final : public IExpansionManager {
+ public:
+  bool IsIndexUnlocked(const GridIndex& /*index*/) const override { return true; }
+  IExpansionBlock* GetBlock(const ExpansionIndex& /*index*/) override { return nullptr; }
+  bool HasExpansionsLeft() const override { return false; }
+  std::int32_t GetLockedExpansionCount() const override { return 0; }
+  std::int32_t NumberOfBoughtExpansions() const override { return 0; }
+  std::int32_t NumberOfExpansionsWithBuildableTiles() const override { return 0; }
+};
+
+}  // namespace isle
