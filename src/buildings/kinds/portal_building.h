@@ -1,6 +1,8 @@
-// The link to another island, standing on an expansion of its own island.
+// The link to another island, standing on an expansion of its own island. Once both islands are
+// open and the partner's surroundings are, the portal opens the expansions around it.
 #pragma once
 
+#include "engine/base/event.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/portal_building_properties.h"
 #include "src/buildings/tiles/grid_tile.h"
@@ -8,10 +10,13 @@
 
 namespace isle {
 
+class IExpansionManager;
+
 class PortalBuilding final : public GridTile<IExpansionIsland> {
  public:
   PortalBuilding(StorageDictionary storage, const GridTileInstanceData<isle::PortalBuildingProperties>& instanceData,
                  const BuildingDependencies& dependencies);
+  ~PortalBuilding() override;
 
   isle::BuildingViewFlags BuildingViewFlags() const override { return isle::BuildingViewFlags::CanHide; }
   GridObjectKind Kind() const override { return GridObjectKind::PortalBuilding; }
@@ -19,8 +24,25 @@ class PortalBuilding final : public GridTile<IExpansionIsland> {
   isle::IslandId UnlocksIslandId() const { return _portalBuildingProperties->ToIsland(); }
   bool IsMainBuilding() const { return _portalBuildingProperties->IsMainBuilding(); }
 
+  // False while the portal stands on no island.
+  bool IsOnUnlockedExpansion() const;
+  // Opens the connected locked blocks around the portal that a portal may open.
+  void UnlockSurroundingExpansions();
+
+  // The portal's own surroundings opened.
+  engine::Event<> ExpansionUnlockedEvent;
+
+ protected:
+  void OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
+                       const std::optional<Registration>& newIslandRegistration) override;
+
  private:
+  void StopListening();
+
+  const BuildingDependencies* _dependencies;
   const isle::PortalBuildingProperties* _portalBuildingProperties;
+  IExpansionManager* _expansionManager = nullptr;
+  engine::EventHandle _expansionUnlockedHandle = 0;
 };
 
 }  // namespace isle

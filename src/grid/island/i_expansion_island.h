@@ -5,7 +5,15 @@
 #include "src/grid/island/i_base_island.h"
 
 namespace isle {
+class IExpansionManager;
+}
 
-class IExpansionIsland : public virtual IBaseIsland {};
+namespace isle {
+
+class IExpansionIsland : public virtual IBaseIsland {
+ public:
+  virtual IExpansionManager& ExpansionManager() = 0;
+  virtual const IExpansionManager& ExpansionManager() const = 0;
+};
 
 }  // namespace isle

@@ -99,8 +99,8 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   bool IsIndexUnlocked(const GridIndex& index) const final;
   IslandLockState LockState() const { return _lockState; }
   isle::BoostGrid& BoostGrid() { return _boostGrid; }
-  IExpansionManager& ExpansionManager() { return *_expansionManager; }
-  const IExpansionManager& ExpansionManager() const { return *_expansionManager; }
+  IExpansionManager& ExpansionManager() final { return *_expansionManager; }
+  const IExpansionManager& ExpansionManager() const final { return *_expansionManager; }
 
   // Any state but Unlocked becomes Unlocked; the island's base happiness joins its statistics.
   void InstantUnlock();
