@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/backend/visiting/visiting_building.h"
 #include "src/buildings/dependencies/building_analytics_events.h"
 #include "src/citylife/roads/road.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
@@ -477,5 +478,7 @@ StorageDictionary Building::Serialize() const {
   writeProcess(UpgradeUpspeedableProcessKey, _upgradeUpspeedableProcess);
   return storage;
 }
+
+VisitingStorageDictionary Building::CreateVisitingStorage() const { return VisitingBuilding::CreateVisitingStorage(*this); }
 
 }  // namespace isle

@@ -10,6 +10,7 @@
 
 #include "engine/base/event.h"
 #include "engine/core/routine.h"
+#include "src/backend/visiting/i_visiting_convertable.h"
 #include "src/buildings/building/building_state.h"
 #include "src/buildings/building/i_building.h"
 #include "src/buildings/dependencies/building_dependencies.h"
@@ -25,6 +26,7 @@ namespace isle {
 
 class Building : public GridTile<Island>,
                  public IBuilding,
+                 public IVisitingConvertable,
                  public IGridObjectNeighbourObserver,
                  public IGridObjectNeighbourEffector {
  public:
@@ -83,6 +85,8 @@ class Building : public GridTile<Island>,
   void UpdateBoostPercentage() override;
 
   StorageDictionary Serialize() const override;
+  // The kinds add their own keys to the form every building has.
+  VisitingStorageDictionary CreateVisitingStorage() const override;
 
   engine::Event<BuildingState> StateChangedEvent;
   engine::Event<BuildingProperty> StatsChangedEvent;
