@@ -9,6 +9,9 @@
 #include "engine/core/log.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/backend/visiting/visiting_building.h"
+#include "src/buildings/building_manager/i_building_feature_manager.h"
+#include "src/buildings/building_warehouse/i_building_warehouse_manager.h"
+#include "src/buildings/cranes/i_crane_manager.h"
 #include "src/buildings/dependencies/building_analytics_events.h"
 #include "src/citylife/roads/road.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
@@ -17,8 +20,15 @@
 #include "src/core/model/legacy_feature_flags.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_level_requirement.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/timing/timing.h"
+#include "src/grid/expansions/i_expansion_manager.h"
+#include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/popups/building_popup/built_building_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/speedup_popup/speedup_popup_request.h"
 
 namespace isle {
 
@@ -33,6 +43,18 @@ CurrenciesSpentReason ConstructionSpentReason(const Currency& price, BuildingRar
     return instant ? CurrenciesSpentReason::CashBuildingInstant : CurrenciesSpentReason::CashBuilding;
   }
   return instant ? CurrenciesSpentReason::GoldBuildingInstant : CurrenciesSpentReason::GoldBuilding;
+}
+
+bool IsPaid(const Currency& currency) { return currency.IsValid() && currency.Value() > 0; }
+
+// A multiplier from a server may be anything; the icons stay within what the animation shows.
+int FlyingIcons(const engine::Decimal& multiplier) {
+  const engine::Decimal rounded = engine::Decimal::Round(multiplier, engine::MidpointRounding::ToEven);
+  if (rounded <= engine::Decimal::Zero) return 0;
+  if (rounded >= engine::Decimal(FlyingCurrenciesData::kMaxFlyingCurrencies)) {
+    return FlyingCurrenciesData::kMaxFlyingCurrencies;
+  }
+  return rounded.ToInt32();
 }
 
 }  // namespace
@@ -76,6 +98,7 @@ Building::Building(StorageDictionary storage, const BuildingInstanceData<isle::B
 Building::~Building() {
   *_alive = false;
   StopRoutines();
+  StopListeningToExpansions();
 }
 
 CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings Building::ConstructionSettings() const {
@@ -86,6 +109,9 @@ CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings Building::Constru
   settings.SpeedupCurrenciesSpentReason = CurrenciesSpentReason::Speedup_BuildingConstruction;
   settings.SpeedupVideoSource = VideoSource::Speedup_BuildingConstruction;
   settings.HalfTimeVideoSource = VideoSource::HalfTime_BuildingConstruction;
+  if (const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager()) {
+    settings.CanHalfTimeWithVideo = &features->CutTimeInHalfConstructingEnabled();
+  }
   return settings;
 }
 
@@ -108,6 +134,9 @@ CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings Building::Upgrade
   settings.SpeedupCurrenciesSpentReason = CurrenciesSpentReason::Speedup_BuildingUpgrade;
   settings.SpeedupVideoSource = VideoSource::Speedup_BuildingUpgrade;
   settings.HalfTimeVideoSource = VideoSource::HalfTime_BuildingUpgrade;
+  if (const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager()) {
+    settings.CanHalfTimeWithVideo = &features->CutTimeInHalfUpgradingEnabled();
+  }
   return settings;
 }
 
@@ -116,7 +145,20 @@ bool Building::CanRunProcesses() const {
          _dependencies->Balance() != nullptr && _dependencies->VideoAds2Manager() != nullptr;
 }
 
-std::unique_ptr<CraneUpspeedableProcess> Building::RestoreProcess(
+bool Building::IsUnderConstruction() const {
+  switch (_state) {
+    case BuildingState::Constructing:
+    case BuildingState::WaitingForConstructionFinish:
+    case BuildingState::Demolishing:
+    case BuildingState::Upgrading:
+    case BuildingState::WaitingForUpgradeFinish:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::shared_ptr<CraneUpspeedableProcess> Building::RestoreProcess(
     std::string_view key, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings) const {
   if (_dependencies->Timing() == nullptr || _dependencies->Balance() == nullptr ||
       _dependencies->VideoAds2Manager() == nullptr) {
@@ -124,15 +166,15 @@ std::unique_ptr<CraneUpspeedableProcess> Building::RestoreProcess(
   }
   // A missing branch gives a process of the stored defaults, which ends at once. The save read
   // is left as it was: a building the island cannot place keeps its entry untouched.
-  return std::make_unique<CraneUpspeedableProcess>(Storage().TryGetStorageDict(key).value_or(StorageDictionary()),
+  return std::make_shared<CraneUpspeedableProcess>(Storage().TryGetStorageDict(key).value_or(StorageDictionary()),
                                                    *_dependencies->Timing(), *_dependencies->VideoAds2Manager(),
                                                    *_dependencies->Balance(), settings);
 }
 
-std::unique_ptr<CraneUpspeedableProcess> Building::NewProcess(
+std::shared_ptr<CraneUpspeedableProcess> Building::NewProcess(
     double durationSeconds, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings,
     CraneType craneType) const {
-  return std::make_unique<CraneUpspeedableProcess>(*_dependencies->Timing(), durationSeconds, DeltaTimeType::Game,
+  return std::make_shared<CraneUpspeedableProcess>(*_dependencies->Timing(), durationSeconds, DeltaTimeType::Game,
                                                    *_dependencies->VideoAds2Manager(), *_dependencies->Balance(),
                                                    settings, craneType);
 }
@@ -167,6 +209,54 @@ Currency Building::InstantUpgradeReward() const {
 
 std::int32_t Building::ClampedBoostPercentage() const { return std::clamp(_currentBoostPercentage, 0, 100); }
 
+const XPLevelRequirement* Building::UpgradeUnlockLevelRequirement() const {
+  const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
+  return features != nullptr ? &features->UpgradeUnlockLevelRequirement() : nullptr;
+}
+
+bool Building::IsUpgradeAvailable() const {
+  const XPLevelRequirement* requirement = UpgradeUnlockLevelRequirement();
+  return (requirement == nullptr || requirement->IsUnlocked()) && _currentLevel < _buildingProperties->MaximumLevel();
+}
+
+bool Building::Movable() const {
+  if (_state == BuildingState::Normal) return _buildingProperties->Movable();
+  const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
+  if (features != nullptr && features->MovableWhileConstructingEnabled()) {
+    return _buildingProperties->Movable() && IsUnderConstruction();
+  }
+  return false;
+}
+
+bool Building::CanMoveToWarehouse() const {
+  return _state == BuildingState::Normal && _buildingProperties->Movable() &&
+         _dependencies->BuildingWarehouseManager().VacantUnlockedSlots() > 0;
+}
+
+bool Building::IsDemolishEnabled() const {
+  const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
+  if (features != nullptr) return features->IsDemolishEnabled(_buildingProperties->BuildingType());
+  return _buildingProperties->BuildingType() == BuildingType::Decoration;
+}
+
+bool Building::IsExpansionLocked() const {
+  const auto& registration = CurrentIslandRegistration();
+  return registration && !IsAreaUnlocked(registration->Island().ExpansionManager(), Area());
+}
+
+const CraneProcess* Building::GetCurrentCraneProcess() const {
+  switch (_state) {
+    case BuildingState::Constructing:
+      return ConstructionCraneProcess();
+    case BuildingState::Demolishing:
+      return DemolishCraneProcess();
+    case BuildingState::Upgrading:
+      return UpgradeCraneProcess();
+    default:
+      return nullptr;
+  }
+}
+
 void Building::SetState(BuildingState state) {
   if (state == _state) return;
   _state = state;
@@ -177,37 +267,89 @@ void Building::SetState(BuildingState state) {
 }
 
 void Building::StartConstructing(const Currency& price, bool instant, PurchaseCallback callback) {
+  Purchase(price, instant, ConstructionSpentReason(price, _buildingProperties->BuildingRarity(), instant),
+           std::move(callback));
+}
+
+void Building::Unlock(const Currency& price, bool instant) {
+  if (_state != BuildingState::Locked) {
+    engine::Log::ErrorFormat("Trying to unlock {0} while its state is '{1}'", ToString(), NameOf(_state));
+    return;
+  }
+  Purchase(price, instant, CurrenciesSpentReason::LockedBuilding, {});
+}
+
+void Building::Purchase(const Currency& price, bool instant, CurrenciesSpentReason reason, PurchaseCallback callback) {
   Balance* balance = _dependencies->Balance();
   if (balance == nullptr) {
     if (callback) callback(false);
     return;
   }
-  const CurrenciesSpentReason reason = ConstructionSpentReason(price, _buildingProperties->BuildingRarity(), instant);
   std::weak_ptr<bool> alive = _alive;
+  // A payment the player completes later through a popup is taken only while nothing else started
+  // meanwhile; a second unlock press would otherwise be paid for nothing.
+  const BuildingState from = _state;
+  auto stillWanted = [this, alive, from] { return !alive.expired() && _state == from; };
   if (instant) {
     balance->SpendCurrencies(
         price, reason,
-        [this, alive, callback](bool success) {
+        [this, alive, stillWanted, callback](bool success) {
           if (alive.expired()) return;
-          if (success) SetState(BuildingState::WaitingForConstructionFinish);
+          if (success && stillWanted()) SetState(BuildingState::WaitingForConstructionFinish);
           if (callback) callback(success);
         },
-        0);
+        0, stillWanted);
     return;
   }
-  // No crane has to be hired while the island has no crane manager.
-  std::vector<std::pair<Currencies, CurrenciesSpentReason>> toSpend;
-  if (price.IsValid() && price.Value() > 0) toSpend.emplace_back(Currencies{price}, reason);
-  const auto onPaid = [this, alive, callback](bool success) {
-    if (alive.expired()) return;
-    if (success) StartConstructionRoutine(CraneType::Hired);
-    if (callback) callback(success);
-  };
-  if (toSpend.empty()) {
-    onPaid(true);
-  } else {
-    balance->SpendMultipleCurrencies(toSpend, onPaid, _buildingProperties->GoldCostAtMax());
-  }
+  const std::int32_t cranes = _buildingProperties->ConstructionCranes();
+  _dependencies->CraneManager().CheckCraneAvailable(
+      [this, alive, stillWanted, balance, price, reason, callback, cranes](const Currency& hireCost) {
+        if (alive.expired()) return;
+        if (!stillWanted()) {
+          if (callback) callback(false);
+          return;
+        }
+        std::vector<std::pair<Currencies, CurrenciesSpentReason>> toSpend;
+        if (IsPaid(price)) toSpend.emplace_back(Currencies{price}, reason);
+        if (IsPaid(hireCost)) toSpend.emplace_back(Currencies{hireCost}, CurrenciesSpentReason::CraneHire);
+        const CraneType craneType = CraneEnumExtension::DetermineCraneType(
+            cranes, hireCost, _dependencies->CraneManager().HasTemporaryCraneAvailable());
+        const auto onPaid = [this, alive, callback, craneType](bool success) {
+          if (alive.expired()) return;
+          if (success) {
+            StartConstructionRoutine(craneType);
+            const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
+            if (features != nullptr && features->CutTimeInHalfConstructingPopupEnabled()) OnPressed();
+          }
+          if (callback) callback(success);
+        };
+        if (toSpend.empty()) {
+          onPaid(true);
+        } else {
+          balance->SpendMultipleCurrencies(toSpend, onPaid, _buildingProperties->GoldCostAtMax(), stillWanted);
+        }
+      },
+      [alive, callback] {
+        if (!alive.expired() && callback) callback(false);
+      },
+      cranes);
+}
+
+void Building::OverrideConstructionDuration(double seconds) {
+  if (_constructionUpspeedableProcess) _constructionUpspeedableProcess->OverrideDuration(seconds);
+}
+
+std::shared_ptr<const CraneProcess> Building::StartTracking(const std::shared_ptr<CraneUpspeedableProcess>& process,
+                                                            BuildingProcessType processType,
+                                                            std::int32_t craneCount) {
+  return _dependencies->CraneManager().StartTracking(*this, process, processType, process->CraneType(), craneCount);
+}
+
+void Building::StopTracking(std::shared_ptr<const CraneProcess>& craneProcess) {
+  if (!craneProcess) return;
+  const std::shared_ptr<const CraneProcess> stopped = std::move(craneProcess);
+  craneProcess.reset();
+  _dependencies->CraneManager().StopTracking(*stopped);
 }
 
 void Building::StartConstructionRoutine(CraneType craneType) {
@@ -226,14 +368,19 @@ void Building::StartConstructionRoutine(CraneType craneType) {
 }
 
 engine::Routine Building::ConstructionRoutine() {
+  _constructionCraneProcess = StartTracking(_constructionUpspeedableProcess, BuildingProcessType::Construction,
+                                            _buildingProperties->ConstructionCranes());
   SetState(BuildingState::Constructing);
   if (!_constructionUpspeedableProcess->IsFinished()) co_yield *_constructionUpspeedableProcess;
+  StopTracking(_constructionCraneProcess);
   _constructionUpspeedableProcess.reset();
   _constructionRoutine.reset();
   SetState(BuildingState::WaitingForConstructionFinish);
 }
 
-void Building::StopRoutine(std::optional<engine::Routine>& routine) {
+// A routine stopped off its island gives its cranes back; it tracks them again when it resumes.
+void Building::StopRoutine(std::optional<engine::Routine>& routine, std::shared_ptr<const CraneProcess>& craneProcess) {
+  StopTracking(craneProcess);
   if (!routine) return;
   engine::Routine stopped = std::move(*routine);
   routine.reset();
@@ -241,17 +388,16 @@ void Building::StopRoutine(std::optional<engine::Routine>& routine) {
 }
 
 void Building::StopRoutines() {
-  StopRoutine(_constructionRoutine);
-  StopRoutine(_demolishRoutine);
-  StopRoutine(_upgradeRoutine);
+  StopRoutine(_constructionRoutine, _constructionCraneProcess);
+  StopRoutine(_demolishRoutine, _demolishCraneProcess);
+  StopRoutine(_upgradeRoutine, _upgradeCraneProcess);
 }
 
-// No crane has to be hired while the island has no crane manager.
 void Building::StartUpgrade(const Currency& cost, bool instant) {
   Balance* balance = _dependencies->Balance();
   if (!CanStartUpgrade() || balance == nullptr) return;
   std::weak_ptr<bool> alive = _alive;
-  // A payment the player completes later through the popup is taken only while the upgrade can still start.
+  // A payment the player completes later through a popup is taken only while the upgrade can still start.
   auto stillWanted = [this, alive] { return !alive.expired() && _state == BuildingState::Normal; };
   if (instant) {
     balance->SpendCurrencies(
@@ -264,15 +410,26 @@ void Building::StartUpgrade(const Currency& cost, bool instant) {
         0, stillWanted);
     return;
   }
-  const std::vector<std::pair<Currencies, CurrenciesSpentReason>> toSpend{
-      {Currencies{cost}, CurrenciesSpentReason::BuildingUpgrade}};
-  balance->SpendMultipleCurrencies(
-      toSpend,
-      [this, stillWanted](bool success) {
-        if (!success || !stillWanted()) return;
-        StartUpgradeRoutine(CraneType::Hired);
+  const std::int32_t cranes = _buildingProperties->TimedUpgradeCranes();
+  _dependencies->CraneManager().CheckCraneAvailable(
+      [this, stillWanted, balance, cost, cranes](const Currency& hireCost) {
+        if (!stillWanted()) return;
+        std::vector<std::pair<Currencies, CurrenciesSpentReason>> toSpend{
+            {Currencies{cost}, CurrenciesSpentReason::BuildingUpgrade}};
+        if (IsPaid(hireCost)) toSpend.emplace_back(Currencies{hireCost}, CurrenciesSpentReason::CraneHire);
+        const CraneType craneType = CraneEnumExtension::DetermineCraneType(
+            cranes, hireCost, _dependencies->CraneManager().HasTemporaryCraneAvailable());
+        balance->SpendMultipleCurrencies(
+            toSpend,
+            [this, stillWanted, craneType](bool success) {
+              if (!success || !stillWanted()) return;
+              StartUpgradeRoutine(craneType);
+              const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
+              if (features != nullptr && features->CutTimeInHalfUpgradingPopupEnabled()) OnPressed();
+            },
+            _buildingProperties->GoldCostAtMax(), stillWanted);
       },
-      _buildingProperties->GoldCostAtMax(), stillWanted);
+      {}, cranes);
 }
 
 void Building::StartUpgradeRoutine(CraneType craneType) {
@@ -289,8 +446,11 @@ void Building::StartUpgradeRoutine(CraneType craneType) {
 }
 
 engine::Routine Building::UpgradeRoutine() {
+  _upgradeCraneProcess =
+      StartTracking(_upgradeUpspeedableProcess, BuildingProcessType::Upgrade, _buildingProperties->TimedUpgradeCranes());
   SetState(BuildingState::Upgrading);
   if (!_upgradeUpspeedableProcess->IsFinished()) co_yield *_upgradeUpspeedableProcess;
+  StopTracking(_upgradeCraneProcess);
   // The process stays: it tells the press which reward is due.
   _upgradeRoutine.reset();
   SetState(BuildingState::WaitingForUpgradeFinish);
@@ -320,8 +480,30 @@ void Building::StartDemolishing() {
     engine::Log::Error("This '" + _buildingProperties->BaseKey() + "' cannot be demolished right now!");
     return;
   }
-  // No crane has to be hired while the island has no crane manager, so nothing is paid.
-  StartDemolishRoutine(CraneType::Hired);
+  const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
+  const std::int32_t required =
+      features != nullptr && features->DemolishCraneEnabled() ? _buildingProperties->DemolishCranes() : 0;
+  std::weak_ptr<bool> alive = _alive;
+  auto stillWanted = [this, alive] { return !alive.expired() && Destructible(); };
+  _dependencies->CraneManager().CheckCraneAvailable(
+      [this, stillWanted](const Currency& hireCost) {
+        if (!stillWanted()) return;
+        const CraneType craneType = CraneEnumExtension::DetermineCraneType(
+            _buildingProperties->DemolishCranes(), hireCost, _dependencies->CraneManager().HasTemporaryCraneAvailable());
+        if (!IsPaid(hireCost)) {
+          StartDemolishRoutine(craneType);
+          return;
+        }
+        Balance* balance = _dependencies->Balance();
+        if (balance == nullptr) return;
+        balance->SpendCurrencies(
+            hireCost, CurrenciesSpentReason::CraneHire,
+            [this, stillWanted, craneType](bool success) {
+              if (success && stillWanted()) StartDemolishRoutine(craneType);
+            },
+            0, stillWanted);
+      },
+      {}, required);
 }
 
 void Building::StartDemolishRoutine(CraneType craneType) {
@@ -339,9 +521,12 @@ void Building::StartDemolishRoutine(CraneType craneType) {
 }
 
 engine::Routine Building::DemolishRoutine() {
+  _demolishCraneProcess =
+      StartTracking(_demolishUpspeedableProcess, BuildingProcessType::Demolish, _buildingProperties->DemolishCranes());
   SetState(BuildingState::Demolishing);
   if (!_demolishUpspeedableProcess->IsFinished()) co_yield *_demolishUpspeedableProcess;
   const bool cancelled = _demolishUpspeedableProcess->Cancelled();
+  StopTracking(_demolishCraneProcess);
   // Forgotten first: destroying the building stops its routines, this one included.
   _demolishUpspeedableProcess.reset();
   _demolishRoutine.reset();
@@ -361,15 +546,57 @@ void Building::FinishConstruction(bool isNewBuilding) {
   if (!isNewBuilding || xpSources == nullptr || balance == nullptr) return;
   const Currency& reward = _buildingProperties->ConstructionReward();
   if (!xpSources->ShouldAwardXP(_buildingObtainSource) || reward.ToCurrencyType() != CurrencyType::XP) return;
-  // Without live events running the multiplier is 1.
-  const engine::Decimal multiplier = engine::Decimal::One;
-  balance->EarnCurrencies(reward, CurrenciesEarnedReason::BuildingConstruction,
-                          FlyingCurrenciesData(nullptr, 1, multiplier));
-  RewardEarnedEvent.Fire(reward, multiplier);
+  if (const XPLevel* xpLevel = _dependencies->XPLevel(); xpLevel != nullptr && xpLevel->HasReachedMaxLevel()) return;
+  const engine::Decimal multiplier = _dependencies->LiveOpsEventQueryManager().GetXPMultiplier();
+  const Currency earned = (Currencies{reward} * multiplier).GetCurrency(reward.Name());
+  balance->EarnCurrencies(earned, CurrenciesEarnedReason::BuildingConstruction,
+                          FlyingCurrenciesData(nullptr, FlyingIcons(multiplier), multiplier));
+  RewardEarnedEvent.Fire(earned, multiplier);
+}
+
+void Building::BuildFromWarehouse(bool isNewBuilding, std::int32_t level) {
+  _currentLevel = level;
+  if (!isNewBuilding) FinishConstruction(false);
+}
+
+bool Building::TryMoveToWarehouse() {
+  if (!CanMoveToWarehouse()) return false;
+  // Read before the building leaves its island, which may free it once this call returns.
+  const isle::BuildingProperties& properties = *_buildingProperties;
+  const std::int32_t accessoryIndex = _accessoryIndex;
+  const std::int32_t level = _currentLevel;
+  const isle::BuildingObtainSource source = _buildingObtainSource;
+  IBuildingWarehouseManager<isle::BuildingProperties>& warehouse = _dependencies->BuildingWarehouseManager();
+  SetState(BuildingState::Destroyed);
+  Destroy();
+  warehouse.SaveBuilding(properties, accessoryIndex, level, false, source,
+                         FlyingCurrenciesData(nullptr, 1, engine::Decimal::One));
+  return true;
+}
+
+void Building::RequestSpeedupPopup(const std::shared_ptr<const CraneProcess>& craneProcess) {
+  PopupManager* popups = _dependencies->PopupManager();
+  if (popups == nullptr || !craneProcess) return;
+  popups->RequestSinglePopup(SpeedupPopupRequest::CreateForCraneProcess(*craneProcess));
 }
 
 void Building::OnPressed() {
   switch (_state) {
+    case BuildingState::Constructing:
+      RequestSpeedupPopup(_constructionCraneProcess);
+      return;
+    case BuildingState::Demolishing:
+      RequestSpeedupPopup(_demolishCraneProcess);
+      return;
+    case BuildingState::Upgrading:
+      RequestSpeedupPopup(_upgradeCraneProcess);
+      return;
+    case BuildingState::Normal:
+    case BuildingState::Locked:
+      if (PopupManager* popups = _dependencies->PopupManager()) {
+        popups->RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*this, GameContext()));
+      }
+      return;
     case BuildingState::WaitingForConstructionFinish:
       FinishConstruction(true);
       return;
@@ -387,10 +614,16 @@ void Building::OnPressed() {
 
 void Building::OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
                                const std::optional<Registration>& newIslandRegistration) {
+  StopListeningToExpansions();
   GridTile::OnIslandChanged(previousIslandRegistration, newIslandRegistration);
   if (!newIslandRegistration) {
     StopRoutines();
     return;
+  }
+  if (IsExpansionLocked()) {
+    _expansionManager = &newIslandRegistration->Island().ExpansionManager();
+    _expansionUnlockedHandle =
+        _expansionManager->ExpansionUnlockedEvent.Add([this](IExpansionBlock&, const Currency&) { OnExpansionUnlocked(); });
   }
   switch (_state) {
     case BuildingState::Constructing:
@@ -427,7 +660,22 @@ void Building::OnMoved(const GridArea& fromArea, const GridArea& toArea) {
 
 void Building::OnDestroyed() {
   StopRoutines();
+  StopListeningToExpansions();
   GridTile::OnDestroyed();
+}
+
+// Views refresh on the state event even though the state stays.
+void Building::OnExpansionUnlocked() {
+  if (IsExpansionLocked()) return;
+  StopListeningToExpansions();
+  StateChangedEvent.Fire(_state);
+}
+
+void Building::StopListeningToExpansions() {
+  if (_expansionManager == nullptr) return;
+  _expansionManager->ExpansionUnlockedEvent.Remove(_expansionUnlockedHandle);
+  _expansionManager = nullptr;
+  _expansionUnlockedHandle = 0;
 }
 
 void Building::UpdateWithNeighbours() { CheckRoad(); }
@@ -466,7 +714,7 @@ StorageDictionary Building::Serialize() const {
   storage.SetEnum(BuildingObtainSourceKey, _buildingObtainSource);
   storage.Set(LevelKey, _currentLevel);
   storage.Set(AccessoryIndexKey, _accessoryIndex);
-  const auto writeProcess = [&storage](std::string_view key, const std::unique_ptr<CraneUpspeedableProcess>& process) {
+  const auto writeProcess = [&storage](std::string_view key, const std::shared_ptr<CraneUpspeedableProcess>& process) {
     if (process) {
       storage.Set(key, process->Serialize());
     } else {

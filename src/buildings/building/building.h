@@ -13,16 +13,21 @@
 #include "src/backend/visiting/i_visiting_convertable.h"
 #include "src/buildings/building/building_state.h"
 #include "src/buildings/building/i_building.h"
+#include "src/buildings/cranes/crane_process.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/building_enums.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/tiles/grid_tile.h"
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
+#include "src/economy/currencies/currencies_spent_reason.h"
 #include "src/economy/currencies/currency.h"
 #include "src/grid/island/i_grid_object_neighbour.h"
 #include "src/grid/island/island.h"
 
 namespace isle {
+
+class IExpansionManager;
+class XPLevelRequirement;
 
 class Building : public GridTile<Island>,
                  public IBuilding,
@@ -61,9 +66,16 @@ class Building : public GridTile<Island>,
   const CraneUpspeedableProcess* DemolishUpspeedableProcess() const { return _demolishUpspeedableProcess.get(); }
   const CraneUpspeedableProcess* UpgradeUpspeedableProcess() const { return _upgradeUpspeedableProcess.get(); }
 
-  bool IsUpgradeAvailable() const { return _currentLevel < _buildingProperties->MaximumLevel(); }
+  // Null without a feature manager: upgrades then wait for no level.
+  const XPLevelRequirement* UpgradeUnlockLevelRequirement() const;
+  bool IsUpgradeAvailable() const;
   virtual bool CanStartUpgrade() const { return _state == BuildingState::Normal && IsUpgradeAvailable(); }
+  virtual bool Movable() const;
+  virtual bool CanMoveToWarehouse() const;
   virtual bool Destructible() const { return _state == BuildingState::Normal && _buildingProperties->Destructible(); }
+  bool IsDemolishEnabled() const;
+  // On an island, whether part of the building stands on a block that is not open yet.
+  bool IsExpansionLocked() const;
   // The prices and rewards of the step from the current level; past the last step, the last one.
   Currency TimedUpgradeCost() const;
   Currency TimedUpgradeReward() const;
@@ -71,13 +83,27 @@ class Building : public GridTile<Island>,
   Currency InstantUpgradeCost() const;
   Currency InstantUpgradeReward() const;
 
-  // Buys the building and starts building it; the callback hears whether the wallet paid.
+  // None while the process of that kind does not run.
+  const CraneProcess* ConstructionCraneProcess() const { return _constructionCraneProcess.get(); }
+  const CraneProcess* DemolishCraneProcess() const { return _demolishCraneProcess.get(); }
+  const CraneProcess* UpgradeCraneProcess() const { return _upgradeCraneProcess.get(); }
+  // The crane process of the state's running process.
+  const CraneProcess* GetCurrentCraneProcess() const;
+
+  // Buys the building and starts building it; the callback hears whether the wallet paid. A timed
+  // build first asks for a crane; declining to hire one fails the purchase.
   void StartConstructing(const Currency& price, bool instant, PurchaseCallback callback);
+  // Only a locked building unlocks; it is paid and built like a new one.
+  void Unlock(const Currency& price, bool instant);
+  void OverrideConstructionDuration(double seconds);
   void FinishConstruction(bool isNewBuilding);
   void SetLocked() { SetState(BuildingState::Locked); }
   // Does nothing unless CanStartUpgrade; a refused payment starts nothing.
   void StartUpgrade(const Currency& cost, bool instant);
   void StartDemolishing();
+  // After the builder placed a building taken from the warehouse; a stored one is built at once.
+  void BuildFromWarehouse(bool isNewBuilding, std::int32_t level);
+  bool TryMoveToWarehouse();
 
   void OnPressed() override;
   void UpdateWithNeighbours() override;
@@ -107,6 +133,7 @@ class Building : public GridTile<Island>,
                        const std::optional<Registration>& newIslandRegistration) override;
   void OnMoved(const GridArea& fromArea, const GridArea& toArea) override;
   void OnDestroyed() override;
+  bool CanAddToGrid() const override { return _state != BuildingState::Destroyed; }
 
   // What the building does in its state; the kinds fill these in.
   virtual void UpdateBuildingBehaviour() {}
@@ -117,12 +144,18 @@ class Building : public GridTile<Island>,
   CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings DemolishSettings() const;
   CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings UpgradeSettings() const;
   bool CanRunProcesses() const;
-  std::unique_ptr<CraneUpspeedableProcess> RestoreProcess(
+  bool IsUnderConstruction() const;
+  std::shared_ptr<CraneUpspeedableProcess> RestoreProcess(
       std::string_view key, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings) const;
-  std::unique_ptr<CraneUpspeedableProcess> NewProcess(
+  std::shared_ptr<CraneUpspeedableProcess> NewProcess(
       double durationSeconds, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings,
       CraneType craneType) const;
   void SetState(BuildingState state);
+  void Purchase(const Currency& price, bool instant, CurrenciesSpentReason reason, PurchaseCallback callback);
+  std::shared_ptr<const CraneProcess> StartTracking(const std::shared_ptr<CraneUpspeedableProcess>& process,
+                                                    BuildingProcessType processType, std::int32_t craneCount);
+  void StopTracking(std::shared_ptr<const CraneProcess>& craneProcess);
+  void RequestSpeedupPopup(const std::shared_ptr<const CraneProcess>& craneProcess);
   void StartConstructionRoutine(CraneType craneType);
   engine::Routine ConstructionRoutine();
   void StartUpgradeRoutine(CraneType craneType);
@@ -130,9 +163,11 @@ class Building : public GridTile<Island>,
   void FinishUpgrade();
   void StartDemolishRoutine(CraneType craneType);
   engine::Routine DemolishRoutine();
-  void StopRoutine(std::optional<engine::Routine>& routine);
+  void StopRoutine(std::optional<engine::Routine>& routine, std::shared_ptr<const CraneProcess>& craneProcess);
   void StopRoutines();
   void CheckRoad();
+  void OnExpansionUnlocked();
+  void StopListeningToExpansions();
 
   const isle::BuildingProperties* _buildingProperties;
   const BuildingDependencies* _dependencies;
@@ -143,14 +178,20 @@ class Building : public GridTile<Island>,
   std::int32_t _currentLevel;
   std::int32_t _accessoryIndex;
   CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _constructionProcessSettings;
-  std::unique_ptr<CraneUpspeedableProcess> _constructionUpspeedableProcess;
+  std::shared_ptr<CraneUpspeedableProcess> _constructionUpspeedableProcess;
+  std::shared_ptr<const CraneProcess> _constructionCraneProcess;
   std::optional<engine::Routine> _constructionRoutine;
   CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _demolishProcessSettings;
-  std::unique_ptr<CraneUpspeedableProcess> _demolishUpspeedableProcess;
+  std::shared_ptr<CraneUpspeedableProcess> _demolishUpspeedableProcess;
+  std::shared_ptr<const CraneProcess> _demolishCraneProcess;
   std::optional<engine::Routine> _demolishRoutine;
   CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _upgradeProcessSettings;
-  std::unique_ptr<CraneUpspeedableProcess> _upgradeUpspeedableProcess;
+  std::shared_ptr<CraneUpspeedableProcess> _upgradeUpspeedableProcess;
+  std::shared_ptr<const CraneProcess> _upgradeCraneProcess;
   std::optional<engine::Routine> _upgradeRoutine;
+  // The island's, while the building waits for a block under it to open.
+  IExpansionManager* _expansionManager = nullptr;
+  engine::EventHandle _expansionUnlockedHandle = 0;
   // Payments may answer after the building is gone (the not-enough-currency popup).
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

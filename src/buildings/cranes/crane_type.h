@@ -12,6 +12,15 @@ namespace isle {
 
 enum class CraneType : std::int32_t { Permanent = 0, Temporary = 1, Hired = 2 };
 
+class Currency;
+
+struct CraneEnumExtension {
+  // A process that needs no crane, or one a crane was hired for, takes none of the pool; free
+  // temporary cranes are used before permanent ones.
+  static CraneType DetermineCraneType(std::int32_t craneCount, const Currency& hireCost,
+                                      bool hasTemporaryCraneAvailable);
+};
+
 template <>
 struct EnumNames<CraneType> {
   using E = CraneType;

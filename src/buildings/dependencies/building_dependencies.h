@@ -1,23 +1,26 @@
 // The game services a building uses, handed to every building of the main game in one record that
 // the game's composition root builds once. The record owns nothing. A service whose subsystem does
-// not exist yet is null here until that subsystem is built.
+// not exist yet is null here until that subsystem is built; the cranes, the warehouse and the live
+// events then answer as their stand-ins do (always a free crane, no slot, no event running).
 #pragma once
 
 namespace isle {
 
 class AccessoryIndexRegistrar;
 class Balance;
-class BuildingFeatureManager;
-class BuildingWarehouseManager;
+class BuildingProperties;
 class BuildingXpSourcesProperties;
-class CraneManager;
+class IBuildingFeatureManager;
+class ICraneManager;
+class ILiveOpsEventQueryManager;
+template <class TBuildingProperties>
+class IBuildingWarehouseManager;
 class CurrenciesTrader;
 class CurrencyConversionManager;
 class GameStats;
 class GoldCostBucketsProperties;
 class IBuildingPropertiesList;
 class LegacyFeatureFlags;
-class LiveOpsEventQueryManager;
 class PopupManager;
 class RoutineRunner;
 class Timing;
@@ -43,15 +46,16 @@ class BuildingDependencies final : public IExpansionChestDependencies {
     isle::GameStats* GameStats = nullptr;
     isle::PopupManager* PopupManager = nullptr;
     isle::AccessoryIndexRegistrar* AccessoryIndexRegistrar = nullptr;
-    isle::CraneManager* CraneManager = nullptr;
-    isle::LiveOpsEventQueryManager* LiveOpsEventQueryManager = nullptr;
+    ICraneManager* CraneManager = nullptr;
+    ILiveOpsEventQueryManager* LiveOpsEventQueryManager = nullptr;
     const isle::GoldCostBucketsProperties* GoldCostBucketsProperties = nullptr;
     isle::CurrencyConversionManager* CurrencyConversionManager = nullptr;
     isle::VideoAds2Manager* VideoAds2Manager = nullptr;
-    isle::BuildingWarehouseManager* BuildingWarehouseManager = nullptr;
+    IBuildingWarehouseManager<BuildingProperties>* BuildingWarehouseManager = nullptr;
     isle::CurrenciesTrader* CurrenciesTrader = nullptr;
     const IBuildingPropertiesList* BuildingPropertiesList = nullptr;
-    isle::BuildingFeatureManager* BuildingFeatureManager = nullptr;
+    // Without one, every switch is off and upgrades wait for no level.
+    const IBuildingFeatureManager* BuildingFeatureManager = nullptr;
     const isle::BuildingXpSourcesProperties* BuildingXpSourcesProperties = nullptr;
     const isle::LegacyFeatureFlags* LegacyFeatureFlags = nullptr;
   };
@@ -65,17 +69,17 @@ class BuildingDependencies final : public IExpansionChestDependencies {
   isle::GameStats* GameStats() const { return _services.GameStats; }
   isle::PopupManager* PopupManager() const override { return _services.PopupManager; }
   isle::AccessoryIndexRegistrar* AccessoryIndexRegistrar() const { return _services.AccessoryIndexRegistrar; }
-  isle::CraneManager* CraneManager() const { return _services.CraneManager; }
-  isle::LiveOpsEventQueryManager* LiveOpsEventQueryManager() const { return _services.LiveOpsEventQueryManager; }
+  ICraneManager& CraneManager() const;
+  const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
   const isle::GoldCostBucketsProperties* GoldCostBucketsProperties() const {
     return _services.GoldCostBucketsProperties;
   }
   isle::CurrencyConversionManager* CurrencyConversionManager() const { return _services.CurrencyConversionManager; }
   isle::VideoAds2Manager* VideoAds2Manager() const { return _services.VideoAds2Manager; }
-  isle::BuildingWarehouseManager* BuildingWarehouseManager() const { return _services.BuildingWarehouseManager; }
+  IBuildingWarehouseManager<BuildingProperties>& BuildingWarehouseManager() const;
   isle::CurrenciesTrader* CurrenciesTrader() const { return _services.CurrenciesTrader; }
   const IBuildingPropertiesList* BuildingPropertiesList() const override { return _services.BuildingPropertiesList; }
-  isle::BuildingFeatureManager* BuildingFeatureManager() const { return _services.BuildingFeatureManager; }
+  const IBuildingFeatureManager* BuildingFeatureManager() const { return _services.BuildingFeatureManager; }
   const isle::BuildingXpSourcesProperties* BuildingXpSourcesProperties() const {
     return _services.BuildingXpSourcesProperties;
   }

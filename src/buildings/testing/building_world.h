@@ -1,19 +1,27 @@
 // The services a building needs, wired as the game wires them, on a game clock the test steps; and an
-// island factory over the shipped catalogue.
+// island factory over the shipped catalogue. The player stands at the level from which buildings
+// upgrade; cranes are free, the warehouse has no slot and no live event runs until a test says so.
 #pragma once
 
 #include <memory>
 
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/buildings/dependencies/building_dependencies.h"
+#include "src/buildings/dependencies/building_feature_flags_properties.h"
+#include "src/buildings/testing/fixed_live_ops.h"
 #include "src/buildings/testing/game_clock.h"
+#include "src/buildings/testing/recording_warehouse.h"
+#include "src/buildings/testing/scripted_crane_manager.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/grid/island/island.h"
 #include "src/grid/testing/shipped_catalogue.h"
@@ -21,7 +29,19 @@
 
 namespace isle::testing {
 
+// A balance switch as a server override changes it while the game runs.
+template <class T>
+void Override(const PersistentProperty<T>& property, T value) {
+  const_cast<PersistentProperty<T>&>(property).Value = value;
+}
+
 struct BuildingWorld {
+  static StorageDictionary LevelStorage(std::int32_t level) {
+    StorageDictionary storage;
+    storage.Set(XPLevel::LevelKey, level);
+    return storage;
+  }
+
   GameClock clock;
   RoutineRunner runner{"GameRoutineRunner"};
   ManualClock utc;
@@ -32,14 +52,27 @@ struct BuildingWorld {
   GameState gameState{StorageDictionary(), popups, runner, stats, utc.Source()};
   VideoAds2Manager ads{std::make_shared<sdk::LocalRewardedVideoSdk>()};
   ShippedCatalogue catalogue;
+  XPLevelsProperties xpLevels{*catalogue.loaded.root, catalogue.multipliers};
+  BuildingFeatureFlagsProperties featureFlags{
+      static_cast<const IPropertyDictionaryRoot&>(*catalogue.loaded.root)};
+  XPLevel xpLevel{LevelStorage(featureFlags.UpgradeUnlockLevel()), xpLevels, balance};
+  BuildingFeatureManager buildingFeatures{featureFlags, xpLevel};
+  ScriptedCraneManager cranes;
+  RecordingWarehouse warehouse;
+  FixedLiveOps liveOps;
   BuildingDependencies buildingDependencies{BuildingDependencies::Services{
       .RoutineRunner = &runner,
       .Timing = const_cast<Timing*>(&clock.timing()),
       .Balance = &balance,
+      .XPLevel = &xpLevel,
       .GameStats = &stats,
       .PopupManager = &popups,
+      .CraneManager = &cranes,
+      .LiveOpsEventQueryManager = &liveOps,
       .VideoAds2Manager = &ads,
+      .BuildingWarehouseManager = &warehouse,
       .BuildingPropertiesList = &catalogue.list,
+      .BuildingFeatureManager = &buildingFeatures,
       .BuildingXpSourcesProperties = &catalogue.xpSources,
   }};
   IslandGridTileFactory factory{buildingDependencies};
