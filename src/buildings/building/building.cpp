@@ -21,7 +21,6 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/xp_levels/xp_level.h"
-#include "src/economy/xp_levels/xp_level_requirement.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/timing/timing.h"
 #include "src/grid/expansions/i_expansion_manager.h"

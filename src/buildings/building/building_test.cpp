@@ -9,8 +9,11 @@
 #include "engine/core/testing/log_capture.h"
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/buildings/testing/building_world.h"
+#include "src/buildings/testing/locked_blocks_expansion_manager.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"
@@ -20,7 +23,9 @@
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/grid/testing/setup_builder.h"
 #include "src/grid/testing/shipped_catalogue.h"
+#include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/speedup_popup/speedup_popup_request.h"
 
 namespace isle {
 namespace {
@@ -38,6 +43,7 @@ class BuildingTest : public ::testing::Test, protected testing::BuildingWorld {
                                     IslandProperties{}, islandDependencies);
   }
   const GridTileProperties& Cottage() const { return *catalogue.list.GetGridTileProperties("sprigCottage"); }
+  const BuildingProperties& CottageProperties() const { return static_cast<const BuildingProperties&>(Cottage()); }
   Building* Buy(Island& island, Currency price, bool instant) {
     Building* bought = nullptr;
     island.BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
@@ -60,6 +66,19 @@ class BuildingTest : public ::testing::Test, protected testing::BuildingWorld {
   }
   std::int64_t Cash() const { return balance.GetValue(CurrencyType::Cash); }
   std::int64_t Xp() const { return balance.GetValue(CurrencyType::XP); }
+  // The reasons of the spendings reported since the last clear, in order.
+  static std::vector<std::string> SpentReasons() {
+    std::vector<std::string> reasons;
+    for (const RecordedAnalyticsCall& call : RecordedAnalytics::Calls("Analytics.SpendVirtualCurrency")) {
+      reasons.push_back(call.Arguments.at(0) + " " + call.Arguments.at(1));
+    }
+    return reasons;
+  }
+  template <class T>
+  std::shared_ptr<T> LastPopup() const {
+    if (popups.QueuedSequences().empty()) return nullptr;
+    return std::dynamic_pointer_cast<T>(popups.QueuedSequences().back().back());
+  }
 };
 
 TEST_F(BuildingTest, ATimedPurchaseConstructsWaitsForThePlayerAndPaysTheExperienceOnThePress) {
@@ -408,6 +427,350 @@ TEST_F(BuildingTest, ASaveTakenMidUpgradeOrMidDemolitionResumesWithTheTimeLeft) 
       EXPECT_EQ(At(*island, {4, 4}), nullptr);
     }
   }
+}
+
+TEST_F(BuildingTest, ATimedBuildTakesAFreeCraneOrPaysItsHireWithThePrice) {
+  struct Case {
+    const char* name;
+    Currency hireCost;
+    bool temporaryCraneFree;
+    CraneType craneType;
+    std::vector<std::string> spent;
+  };
+  for (const Case& c :
+       {Case{"permanent crane free", Currency::Invalid, false, CraneType::Permanent, {"Cash:150 CashBuilding"}},
+        Case{"temporary crane free", Currency::Invalid, true, CraneType::Temporary, {"Cash:150 CashBuilding"}},
+        Case{"crane hired", Currency(CurrencyType::Cash, 40), true, CraneType::Hired,
+             {"Cash:150 CashBuilding", "Cash:40 CraneHire"}}}) {
+    SCOPED_TRACE(c.name);
+    cranes.answer = c.hireCost;
+    cranes.temporaryCraneAvailable = c.temporaryCraneFree;
+    RecordedAnalytics::Clear();
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    island->InstantUnlock();
+    Building* cottage = Buy(*island, Currency(CurrencyType::Cash, 150), false);
+
+    ASSERT_NE(cottage, nullptr);
+    EXPECT_EQ(SpentReasons(), c.spent);
+    EXPECT_EQ(cranes.requiredCounts.back(), CottageProperties().ConstructionCranes());
+    const CraneProcess* crane = cottage->ConstructionCraneProcess();
+    ASSERT_NE(crane, nullptr);
+    EXPECT_EQ(cottage->GetCurrentCraneProcess(), crane);
+    EXPECT_EQ(crane->CraneType, c.craneType);
+    EXPECT_EQ(cottage->ConstructionUpspeedableProcess()->CraneType(), c.craneType);
+    EXPECT_EQ(cranes.tracked, (std::vector<const CraneProcess*>{crane}));
+
+    clock.Play(60);
+    clock.Play(0.1);
+    EXPECT_EQ(cottage->State(), BuildingState::WaitingForConstructionFinish);
+    EXPECT_TRUE(cranes.tracked.empty());
+    EXPECT_EQ(cottage->GetCurrentCraneProcess(), nullptr);
+  }
+}
+
+TEST_F(BuildingTest, AHireThePlayerDeclinesFailsThePurchaseAndOneAcceptedLaterIsPaid) {
+  struct Case {
+    const char* name;
+    bool hire;
+  };
+  for (const Case& c : {Case{"declined", false}, Case{"hired", true}}) {
+    SCOPED_TRACE(c.name);
+    cranes.answer.reset();
+    cranes.held.clear();
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    island->InstantUnlock();
+    const std::int64_t cash = Cash();
+    bool answered = false;
+    Building* bought = nullptr;
+    island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
+                        {.Cost = Currency(CurrencyType::Cash, 150), .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                        [&](Building* building) {
+                          answered = true;
+                          bought = building;
+                        });
+    EXPECT_FALSE(answered);
+    ASSERT_EQ(cranes.held.size(), 1u);
+
+    if (c.hire) {
+      cranes.held[0].Available(Currency(CurrencyType::Cash, 40));
+      ASSERT_NE(bought, nullptr);
+      EXPECT_EQ(bought->State(), BuildingState::Constructing);
+      EXPECT_EQ(bought->ConstructionCraneProcess()->CraneType, CraneType::Hired);
+      EXPECT_EQ(cash - Cash(), 190);
+      EXPECT_EQ(At(*island, {4, 4}), bought);
+    } else {
+      cranes.held[0].Cancel();
+      EXPECT_TRUE(answered);
+      EXPECT_EQ(bought, nullptr);
+      EXPECT_EQ(Cash(), cash);
+      EXPECT_EQ(At(*island, {4, 4}), nullptr);
+      EXPECT_TRUE(island->GridObjectCollection().Buildings().empty());
+    }
+  }
+}
+
+TEST_F(BuildingTest, TheConstructionExperienceFollowsTheLiveEventAndStopsAtTheMaximumLevel) {
+  struct Case {
+    const char* name;
+    const char* multiplier;
+    bool atMaximumLevel;
+    std::int64_t xp;
+    int flyingIcons;
+  };
+  // The maximum level comes last: the level never falls again.
+  for (const Case& c : {Case{"no event", "1", false, 10, 1}, Case{"event of 2.5", "2.5", false, 25, 2},
+                        Case{"event of 3.5", "3.5", false, 35, 4}, Case{"maximum level", "2", true, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    liveOps.xpMultiplier = engine::Decimal::Parse(c.multiplier);
+    if (c.atMaximumLevel) balance.EarnCurrencies(Currency::XPCurrency(testing::BuildingSwitches::MaxXP), {});
+    ASSERT_EQ(xpLevel.HasReachedMaxLevel(), c.atMaximumLevel);
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    island->InstantUnlock();
+    Building* cottage = Buy(*island, Currency(CurrencyType::Cash, 200), true);
+    ASSERT_NE(cottage, nullptr);
+    std::vector<int> icons;
+    const engine::EventHandle watch = balance.BalanceChangedEvent.Add([&](const Currencies& before, const Currencies& after, const FlyingCurrenciesData& flying) {
+      if (after.GetValue(CurrencyType::XP) != before.GetValue(CurrencyType::XP)) icons.push_back(flying.AmountOfFlyingCurrencies);
+    });
+    std::vector<std::string> rewards;
+    cottage->RewardEarnedEvent.Add([&](const Currency& reward, engine::Decimal multiplier) {
+      rewards.push_back(reward.ToString() + " x" + multiplier.ToString());
+    });
+    const std::int64_t before = Xp();
+
+    cottage->OnPressed();
+    EXPECT_EQ(cottage->State(), BuildingState::Normal);
+    EXPECT_EQ(Xp() - before, c.xp);
+    if (c.atMaximumLevel) {
+      EXPECT_TRUE(rewards.empty());
+      EXPECT_TRUE(icons.empty());
+    } else {
+      EXPECT_EQ(rewards, (std::vector<std::string>{"XP:" + std::to_string(c.xp) + " x" + c.multiplier}));
+      EXPECT_EQ(icons, (std::vector<int>{c.flyingIcons}));
+    }
+    balance.BalanceChangedEvent.Remove(watch);
+  }
+}
+
+TEST_F(BuildingTest, AnUpgradeWaitsForTheUpgradeLevel) {
+  XPLevel below(LevelStorage(testing::BuildingSwitches::UpgradeUnlockLevel - 1), switches.xpLevels, balance, gameState, stats);
+  BuildingFeatureManager features(switches.flags, below);
+  BuildingDependencies::Services services = Services();
+  services.XPLevel = &below;
+  services.BuildingFeatureManager = &features;
+  const BuildingDependencies dependencies(services);
+  const IslandGridTileFactory localFactory(dependencies);
+  const IslandDependencies localIsland{localFactory, catalogue.list, gameState};
+  Island island(StorageDictionary(), testing::UniformSetup(20, 20, 'G', IslandId::IslandA), IslandProperties{},
+                localIsland);
+  island.InstantUnlock();
+  StorageDictionary tile;
+  tile.Set("State", static_cast<std::int32_t>(BuildingState::Normal));
+  std::unique_ptr<Building> created = localFactory.DeserializeBuilding(
+      tile, &CottageProperties(), {4, 4}, BuildingObtainSource::ShopCash);
+  Building& cottage = *created;
+  ASSERT_TRUE(island.AddGridTile(std::move(created)));
+
+  ASSERT_NE(cottage.UpgradeUnlockLevelRequirement(), nullptr);
+  EXPECT_EQ(cottage.UpgradeUnlockLevelRequirement()->UnlockLevel(), testing::BuildingSwitches::UpgradeUnlockLevel);
+  EXPECT_FALSE(cottage.IsUpgradeAvailable());
+  EXPECT_FALSE(cottage.CanStartUpgrade());
+  const std::int64_t cash = Cash();
+  cottage.StartUpgrade(cottage.TimedUpgradeCost(), false);
+  EXPECT_EQ(cottage.State(), BuildingState::Normal);
+  EXPECT_EQ(Cash(), cash);
+
+  balance.EarnCurrencies(Currency::XPCurrency(switches.xpLevels.GetXpRequiredForLevel(testing::BuildingSwitches::UpgradeUnlockLevel)), {});
+  EXPECT_TRUE(cottage.IsUpgradeAvailable());
+  cottage.StartUpgrade(cottage.TimedUpgradeCost(), false);
+  EXPECT_EQ(cottage.State(), BuildingState::Upgrading);
+}
+
+TEST_F(BuildingTest, DemolitionIsOfferedForDecorationsAlwaysAndForOtherBuildingsByTheSwitch) {
+  const auto& flowers = static_cast<const BuildingProperties&>(catalogue.FirstOfType("decoration"));
+  struct Case {
+    const BuildingProperties* properties;
+    bool demolishEnabled;
+    bool offered;
+  };
+  for (const Case& c : {Case{&CottageProperties(), true, true},
+                        Case{&CottageProperties(), false, false}, Case{&flowers, false, true}}) {
+    SCOPED_TRACE(c.properties->BaseKey() + (c.demolishEnabled ? " on" : " off"));
+    testing::Override(switches.flags.DemolishEnabled(), c.demolishEnabled);
+    std::unique_ptr<Building> building =
+        factory.DeserializeBuilding(StorageDictionary(), c.properties, {4, 4}, BuildingObtainSource::ShopCash);
+    EXPECT_EQ(building->IsDemolishEnabled(), c.offered);
+  }
+}
+
+TEST_F(BuildingTest, ADemolitionAsksForItsCranesOnlyWhileTheSwitchSaysSo) {
+  const BuildingProperties* landmark = nullptr;
+  for (const GridTileProperties* tile : catalogue.list.AllGridTileProperties()) {
+    const auto* properties = dynamic_cast<const BuildingProperties*>(tile);
+    if (properties != nullptr && properties->DemolishCranes() > 0 && properties->Destructible()) landmark = properties;
+  }
+  ASSERT_NE(landmark, nullptr);
+  for (const bool cranesNeeded : {true, false}) {
+    SCOPED_TRACE(cranesNeeded);
+    testing::Override(switches.flags.DemolishCraneEnabled(), cranesNeeded);
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    island->InstantUnlock();
+    StorageDictionary tile;
+    tile.Set("State", static_cast<std::int32_t>(BuildingState::Normal));
+    std::unique_ptr<Building> created =
+        factory.DeserializeBuilding(tile, landmark, {4, 4}, BuildingObtainSource::ShopCash);
+    Building& building = *created;
+    ASSERT_TRUE(island->AddGridTile(std::move(created)));
+
+    building.StartDemolishing();
+    EXPECT_EQ(cranes.requiredCounts.back(), cranesNeeded ? landmark->DemolishCranes() : 0);
+    ASSERT_NE(building.DemolishCraneProcess(), nullptr);
+    // The crane count the process occupies is the building's, whether or not it had to be free.
+    EXPECT_EQ(building.DemolishCraneProcess()->CraneCount, landmark->DemolishCranes());
+  }
+}
+
+TEST_F(BuildingTest, OnlyABuiltMovableBuildingGoesToAVacantWarehouseSlot) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  Building* constructing = Buy(*island, Currency(CurrencyType::Cash, 150), false);
+  Building* built = Place(*island, 2, {10, 10});
+  ASSERT_NE(constructing, nullptr);
+  ASSERT_NE(built, nullptr);
+  EXPECT_FALSE(built->CanMoveToWarehouse());  // no slot yet
+  EXPECT_TRUE(constructing->Movable());
+  testing::Override(switches.flags.MovableWhileConstructingEnabled(), false);
+  EXPECT_FALSE(constructing->Movable());
+  EXPECT_TRUE(built->Movable());
+
+  warehouse.vacantSlots = 1;
+  EXPECT_FALSE(constructing->TryMoveToWarehouse());
+  EXPECT_EQ(constructing->State(), BuildingState::Constructing);
+  EXPECT_EQ(At(*island, {4, 4}), constructing);
+  EXPECT_TRUE(warehouse.stored.empty());
+
+  ASSERT_TRUE(built->TryMoveToWarehouse());
+  EXPECT_EQ(At(*island, {10, 10}), nullptr);
+  ASSERT_EQ(warehouse.stored.size(), 1u);
+  const testing::RecordingWarehouse::Stored& stored = warehouse.stored[0];
+  EXPECT_EQ(stored.Properties, &CottageProperties());
+  EXPECT_EQ(stored.Level, 2);
+  EXPECT_FALSE(stored.NewBuilding);
+  EXPECT_EQ(stored.Source, BuildingObtainSource::ShopCash);
+}
+
+TEST_F(BuildingTest, ALockedBuildingUnlocksIntoAConstructionPaidAsALockedBuilding) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  Building* cottage = Place(*island, 0);
+  ASSERT_NE(cottage, nullptr);
+  cottage->SetLocked();
+  EXPECT_EQ(cottage->State(), BuildingState::Locked);
+  cottage->OnPressed();
+  auto builtPopup = LastPopup<BuiltBuildingPopupRequest>();
+  ASSERT_NE(builtPopup, nullptr);
+  EXPECT_EQ(&builtPopup->Building(), static_cast<IBuilding*>(cottage));
+
+  RecordedAnalytics::Clear();
+  const std::int64_t cash = Cash();
+  cottage->Unlock(Currency(CurrencyType::Cash, 150), false);
+  EXPECT_EQ(cottage->State(), BuildingState::Constructing);
+  EXPECT_EQ(cash - Cash(), 150);
+  EXPECT_EQ(SpentReasons(), (std::vector<std::string>{"Cash:150 LockedBuilding"}));
+  {
+    LogCapture log;
+    cottage->Unlock(Currency(CurrencyType::Cash, 150), false);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Trying to unlock sprigCottage while its state is 'Constructing'"));
+    EXPECT_EQ(cash - Cash(), 150);
+  }
+
+  cottage->OnPressed();
+  auto speedup = LastPopup<SpeedupPopupRequest>();
+  ASSERT_NE(speedup, nullptr);
+  EXPECT_EQ(speedup->AnalyticsScreenName(), "building_construction");
+  EXPECT_EQ(&speedup->Process(), cottage->ConstructionUpspeedableProcess());
+  ASSERT_TRUE(speedup->CancelButton().has_value());
+  EXPECT_EQ(speedup->CancelButton()->Text, Localization::Key("wait"));
+  EXPECT_TRUE(speedup->IsValid());
+}
+
+TEST_F(BuildingTest, TheSpeedupPopupOfADemolitionStopsIt) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  Building* cottage = Place(*island, 0);
+  ASSERT_NE(cottage, nullptr);
+  cottage->StartDemolishing();
+  cottage->OnPressed();
+  auto speedup = LastPopup<SpeedupPopupRequest>();
+  ASSERT_NE(speedup, nullptr);
+  EXPECT_EQ(speedup->AnalyticsScreenName(), "building_demolish");
+  ASSERT_TRUE(speedup->CancelButton() && speedup->CancelButton()->Action);
+  speedup->CancelButton()->Action();
+  clock.Play(0.1);
+  EXPECT_EQ(cottage->State(), BuildingState::Normal);
+  EXPECT_EQ(At(*island, {4, 4}), cottage);
+  EXPECT_FALSE(speedup->IsValid());
+}
+
+TEST_F(BuildingTest, ABuildingOnALockedBlockRefreshesOnceItsBlockOpens) {
+  auto blocks = std::make_unique<testing::LockedBlocksExpansionManager>(
+      std::vector<ExpansionIndex>{{1, 1}, {2, 2}});
+  testing::LockedBlocksExpansionManager& expansions = *blocks;
+  Island island(StorageDictionary(), testing::UniformSetup(24, 24, 'G', IslandId::IslandA), IslandProperties{},
+                islandDependencies, std::move(blocks));
+  island.InstantUnlock();
+  Building* locked = Place(island, 0, {9, 9});
+  Building* open = Place(island, 0, {4, 4});
+  ASSERT_NE(locked, nullptr);
+  ASSERT_NE(open, nullptr);
+  EXPECT_TRUE(locked->IsExpansionLocked());
+  EXPECT_FALSE(open->IsExpansionLocked());
+  std::vector<BuildingState> refreshed;
+  locked->StateChangedEvent.Add([&](BuildingState state) { refreshed.push_back(state); });
+  std::vector<BuildingState> others;
+  open->StateChangedEvent.Add([&](BuildingState state) { others.push_back(state); });
+
+  expansions.Open({2, 2});
+  EXPECT_TRUE(refreshed.empty());
+  expansions.Open({1, 1});
+  EXPECT_FALSE(locked->IsExpansionLocked());
+  EXPECT_EQ(refreshed, (std::vector<BuildingState>{BuildingState::Normal}));
+  expansions.Open({3, 3});
+  EXPECT_EQ(refreshed.size(), 1u);
+  EXPECT_TRUE(others.empty());
+}
+
+TEST_F(BuildingTest, ABuildingThatLeavesMidConstructionGivesItsCranesBack) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  ASSERT_NE(Buy(*island, Currency(CurrencyType::Cash, 150), false), nullptr);
+  ASSERT_EQ(cranes.tracked.size(), 1u);
+  island.reset();
+  EXPECT_TRUE(cranes.tracked.empty());
+}
+
+TEST_F(BuildingTest, AnUnlockPressedTwiceWhileThePlayerBuysTheMissingCashIsPaidOnce) {
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  island->InstantUnlock();
+  Building* cottage = Place(*island, 0);
+  ASSERT_NE(cottage, nullptr);
+  cottage->SetLocked();
+  const Currency price(CurrencyType::Cash, Cash() + 100);
+  cottage->Unlock(price, true);
+  auto first = LastPopup<NotEnoughCurrencyPopupRequest>();
+  cottage->Unlock(price, true);
+  auto second = LastPopup<NotEnoughCurrencyPopupRequest>();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(first, second);
+
+  balance.EarnCurrencies(Currency(CurrencyType::Cash, 100), {});
+  first->PurchasedExtraCallback()();
+  EXPECT_EQ(cottage->State(), BuildingState::WaitingForConstructionFinish);
+  EXPECT_EQ(Cash(), 0);
+  balance.EarnCurrencies(price, {});
+  second->PurchasedExtraCallback()();
+  EXPECT_EQ(Cash(), price.Value());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "src/buildings/building_manager/i_building_feature_manager.h"
-#include "src/economy/xp_levels/xp_level_requirement.h"
+#include "src/economy/xp_levels/xp_level.h"
 
 namespace isle {
 

@@ -1,6 +1,7 @@
 // The services a building needs, wired as the game wires them, on a game clock the test steps; and an
 // island factory over the shipped catalogue. The player stands at the level from which buildings
 // upgrade; cranes are free, the warehouse has no slot and no live event runs until a test says so.
+// Services() gives the same services for a test that wires one of them differently.
 #pragma once
 
 #include <memory>
@@ -9,7 +10,7 @@
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/buildings/dependencies/building_dependencies.h"
-#include "src/buildings/dependencies/building_feature_flags_properties.h"
+#include "src/buildings/testing/building_switches.h"
 #include "src/buildings/testing/fixed_live_ops.h"
 #include "src/buildings/testing/game_clock.h"
 #include "src/buildings/testing/recording_warehouse.h"
@@ -21,7 +22,6 @@
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
-#include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/grid/island/island.h"
 #include "src/grid/testing/shipped_catalogue.h"
@@ -52,15 +52,14 @@ struct BuildingWorld {
   GameState gameState{StorageDictionary(), popups, runner, stats, utc.Source()};
   VideoAds2Manager ads{std::make_shared<sdk::LocalRewardedVideoSdk>()};
   ShippedCatalogue catalogue;
-  XPLevelsProperties xpLevels{*catalogue.loaded.root, catalogue.multipliers};
-  BuildingFeatureFlagsProperties featureFlags{
-      static_cast<const IPropertyDictionaryRoot&>(*catalogue.loaded.root)};
-  XPLevel xpLevel{LevelStorage(featureFlags.UpgradeUnlockLevel()), xpLevels, balance};
-  BuildingFeatureManager buildingFeatures{featureFlags, xpLevel};
+  BuildingSwitches switches;
+  XPLevel xpLevel{LevelStorage(BuildingSwitches::UpgradeUnlockLevel), switches.xpLevels, balance, gameState, stats};
+  BuildingFeatureManager buildingFeatures{switches.flags, xpLevel};
   ScriptedCraneManager cranes;
   RecordingWarehouse warehouse;
   FixedLiveOps liveOps;
-  BuildingDependencies buildingDependencies{BuildingDependencies::Services{
+  BuildingDependencies::Services Services() {
+    return {
       .RoutineRunner = &runner,
       .Timing = const_cast<Timing*>(&clock.timing()),
       .Balance = &balance,
@@ -74,7 +73,9 @@ struct BuildingWorld {
       .BuildingPropertiesList = &catalogue.list,
       .BuildingFeatureManager = &buildingFeatures,
       .BuildingXpSourcesProperties = &catalogue.xpSources,
-  }};
+    };
+  }
+  BuildingDependencies buildingDependencies{Services()};
   IslandGridTileFactory factory{buildingDependencies};
   IslandDependencies islandDependencies{factory, catalogue.list, gameState};
 };

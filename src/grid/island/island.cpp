@@ -24,7 +24,7 @@ bool IsUnlockable(IslandLockState lockState) {
 }
 
 Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup, const IslandProperties& islandProperties,
-               const IslandDependencies& dependencies)
+               const IslandDependencies& dependencies, std::unique_ptr<IExpansionManager> expansionManager)
     : BaseIsland(std::move(storage), std::move(islandSetup)),
       _islandProperties(islandProperties),
       _dependencies(dependencies),
@@ -35,6 +35,7 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup, const I
   for (std::string_view key : {WalkerBalloonSpawnerKey, ExpansionsKey, SceneryManagerKey, IslandCinematicKey}) {
     Storage().GetStorageDict(key);
   }
+  if (expansionManager) _expansionManager = std::move(expansionManager);
   {
     GridUpdateHandler::BatchBuildScope batch = GridUpdateHandler().BatchBuild();
     DeserializeGrid(Storage().GetStorageDict(IsometricGridKey));

@@ -86,8 +86,9 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   static constexpr std::string_view SceneryManagerKey = "SceneryManager";
   static constexpr std::string_view IslandCinematicKey = "IslandCinematic";
 
+  // Without an expansion manager the island is open end to end.
   Island(StorageDictionary storage, isle::IslandSetup islandSetup, const IslandProperties& islandProperties,
-         const IslandDependencies& dependencies);
+         const IslandDependencies& dependencies, std::unique_ptr<IExpansionManager> expansionManager = nullptr);
   ~Island() override;
 
   using BaseIsland::Serialize;
