@@ -60,19 +60,19 @@ struct BuildingWorld {
   FixedLiveOps liveOps;
   BuildingDependencies::Services Services() {
     return {
-      .RoutineRunner = &runner,
-      .Timing = const_cast<Timing*>(&clock.timing()),
-      .Balance = &balance,
-      .XPLevel = &xpLevel,
-      .GameStats = &stats,
-      .PopupManager = &popups,
-      .CraneManager = &cranes,
-      .LiveOpsEventQueryManager = &liveOps,
-      .VideoAds2Manager = &ads,
-      .BuildingWarehouseManager = &warehouse,
-      .BuildingPropertiesList = &catalogue.list,
-      .BuildingFeatureManager = &buildingFeatures,
-      .BuildingXpSourcesProperties = &catalogue.xpSources,
+        .RoutineRunner = &runner,
+        .Timing = const_cast<Timing*>(&clock.timing()),
+        .Balance = &balance,
+        .XPLevel = &xpLevel,
+        .GameStats = &stats,
+        .PopupManager = &popups,
+        .CraneManager = &cranes,
+        .LiveOpsEventQueryManager = &liveOps,
+        .VideoAds2Manager = &ads,
+        .BuildingWarehouseManager = &warehouse,
+        .BuildingPropertiesList = &catalogue.list,
+        .BuildingFeatureManager = &buildingFeatures,
+        .BuildingXpSourcesProperties = &catalogue.xpSources,
     };
   }
   BuildingDependencies buildingDependencies{Services()};

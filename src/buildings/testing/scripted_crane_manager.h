@@ -36,8 +36,8 @@ class ScriptedCraneManager final : public ICraneManager {
                                                     std::shared_ptr<UpspeedableProcess> upspeedableProcess,
                                                     BuildingProcessType processType, CraneType craneType,
                                                     std::int32_t craneCount) override {
-    auto process = std::make_shared<const CraneProcess>(CraneProcess{
-        building, std::move(upspeedableProcess), processType, craneType, craneCount, CurrencyType::Crane});
+    auto process = std::make_shared<const CraneProcess>(
+        CraneProcess{building, std::move(upspeedableProcess), processType, craneType, craneCount, CurrencyType::Crane});
     tracked.push_back(process.get());
     return process;
   }

@@ -45,6 +45,8 @@ SpeedupPopupRequest& SpeedupPopupRequest::SetCancelButton(LocalizedString text, 
   return *this;
 }
 
-bool SpeedupPopupRequest::IsValid() const { return _upspeedableProcess != nullptr && !_upspeedableProcess->IsFinished(); }
+bool SpeedupPopupRequest::IsValid() const {
+  return _upspeedableProcess != nullptr && !_upspeedableProcess->IsFinished();
+}
 
 }  // namespace isle
