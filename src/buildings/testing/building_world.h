@@ -1,6 +1,7 @@
 // The services a building needs, wired as the game wires them, on a game clock the test steps; and an
-// island factory over the shipped catalogue. The player stands at the level from which buildings
-// upgrade; cranes are free, the warehouse has no slot and no live event runs until a test says so.
+// island factory over a catalogue, the shipped one unless a test brings its own. The player stands at
+// the level from which buildings upgrade; cranes are free, the warehouse has no slot and no live event
+// runs until a test says so.
 // Services() gives the same services for a test that wires one of them differently.
 #pragma once
 
@@ -35,7 +36,9 @@ void Override(const PersistentProperty<T>& property, T value) {
   const_cast<PersistentProperty<T>&>(property).Value = value;
 }
 
-struct BuildingWorld {
+// TCatalogue has the members list (BuildingPropertiesList) and xpSources.
+template <class TCatalogue>
+struct BuildingWorldOf {
   static StorageDictionary LevelStorage(std::int32_t level) {
     StorageDictionary storage;
     storage.Set(XPLevel::LevelKey, level);
@@ -51,7 +54,7 @@ struct BuildingWorld {
   Balance balance{StorageDictionary(), 1'000'000, popups, stats};
   GameState gameState{StorageDictionary(), popups, runner, stats, utc.Source()};
   VideoAds2Manager ads{std::make_shared<sdk::LocalRewardedVideoSdk>()};
-  ShippedCatalogue catalogue;
+  TCatalogue catalogue;
   BuildingSwitches switches;
   XPLevel xpLevel{LevelStorage(BuildingSwitches::UpgradeUnlockLevel), switches.xpLevels, balance, gameState, stats};
   BuildingFeatureManager buildingFeatures{switches.flags, xpLevel};
@@ -79,5 +82,7 @@ struct BuildingWorld {
   IslandGridTileFactory factory{buildingDependencies};
   IslandDependencies islandDependencies{factory, catalogue.list, gameState};
 };
+
+using BuildingWorld = BuildingWorldOf<ShippedCatalogue>;
 
 }  // namespace isle::testing
