@@ -41,8 +41,10 @@ class CommercialBuildingTest : public ::testing::Test, protected testing::Buildi
       island.AddGridTile(factory.DeserializeGridTile(StorageDictionary(), &catalogue.list.RoadProperties(), road,
                                                      BuildingObtainSource::Road));
     }
-    // A saved shop's staff is already in its island's saved numbers.
+    // A saved shop's staff is already in its island's saved numbers, and as many people live in
+    // the town, so the staff stays.
     static_cast<IBaseIsland&>(island).IslandState().AddEmployees(employees);
+    static_cast<IBaseIsland&>(island).IslandState().AddPopulation(employees);
     island.AddGridTile(factory.DeserializeGridTile(storage, &Bakery(), GridIndex(4, 4), BuildingObtainSource::ShopCash));
     return dynamic_cast<CommercialBuilding*>(island.IsometricGrid().GetGridObject(GridIndex(4, 4)));
   }

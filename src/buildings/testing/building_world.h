@@ -1,5 +1,5 @@
 // The services a building needs, wired as the game wires them, on a game clock the test steps; and an
-// island factory over the shipped catalogue.
+// island factory over a catalogue, the shipped one unless a test brings its own.
 #pragma once
 
 #include <memory>
@@ -21,7 +21,9 @@
 
 namespace isle::testing {
 
-struct BuildingWorld {
+// TCatalogue has the members list (BuildingPropertiesList) and xpSources.
+template <class TCatalogue>
+struct BuildingWorldOf {
   GameClock clock;
   RoutineRunner runner{"GameRoutineRunner"};
   ManualClock utc;
@@ -31,7 +33,7 @@ struct BuildingWorld {
   Balance balance{StorageDictionary(), 1'000'000, popups, stats};
   GameState gameState{StorageDictionary(), popups, runner, stats, utc.Source()};
   VideoAds2Manager ads{std::make_shared<sdk::LocalRewardedVideoSdk>()};
-  ShippedCatalogue catalogue;
+  TCatalogue catalogue;
   BuildingDependencies buildingDependencies{BuildingDependencies::Services{
       .RoutineRunner = &runner,
       .Timing = const_cast<Timing*>(&clock.timing()),
@@ -45,5 +47,7 @@ struct BuildingWorld {
   IslandGridTileFactory factory{buildingDependencies};
   IslandDependencies islandDependencies{factory, catalogue.list, gameState};
 };
+
+using BuildingWorld = BuildingWorldOf<ShippedCatalogue>;
 
 }  // namespace isle::testing
