@@ -10,8 +10,8 @@
 
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
-#include "src/buildings/properties/road_properties.h"
 #include "src/backend/visiting/visiting_storage_dictionary.h"
+#include "src/buildings/properties/road_properties.h"
 #include "src/buildings/testing/building_world.h"
 #include "src/buildings/testing/kinds_world.h"
 #include "src/core/game_state/game_state.h"
@@ -50,7 +50,8 @@ class CommercialBuildingTest : public ::testing::Test, protected testing::Buildi
     // the town, so the staff stays.
     static_cast<IBaseIsland&>(island).IslandState().AddEmployees(employees);
     static_cast<IBaseIsland&>(island).IslandState().AddPopulation(employees);
-    island.AddGridTile(factory.DeserializeGridTile(storage, &Bakery(), GridIndex(4, 4), BuildingObtainSource::ShopCash));
+    island.AddGridTile(
+        factory.DeserializeGridTile(storage, &Bakery(), GridIndex(4, 4), BuildingObtainSource::ShopCash));
     return dynamic_cast<CommercialBuilding*>(island.IsometricGrid().GetGridObject(GridIndex(4, 4)));
   }
   void Play(double seconds) {
@@ -193,7 +194,8 @@ TEST_F(ShopTest, AShopEarnsItsShareOfTheFullProfitByTheJobsFilled) {
     ASSERT_NE(shop, nullptr);
     Play(60.2);
     ASSERT_TRUE(shop->ProfitCollectionHandler()->HasProfit());
-    auto* profit = dynamic_cast<FullProfitCollectBehaviour*>(shop->ProfitCollectionHandler()->CurrentProfitCollectBehaviour());
+    auto* profit =
+        dynamic_cast<FullProfitCollectBehaviour*>(shop->ProfitCollectionHandler()->CurrentProfitCollectBehaviour());
     ASSERT_NE(profit, nullptr);
     EXPECT_EQ(profit->Maxed(), c.maxed);
     const std::int64_t cashBefore = balance.GetValue(CurrencyType::Cash);
@@ -274,7 +276,9 @@ TEST_F(ShopTest, TheProfitTimerAnnouncesItsStartPausesAndEnd) {
     shop->StatsChangedEvent.Add([&](BuildingProperty property) { changes.push_back(property); });
     island->AddGridTile(std::move(tile));
   }
-  const auto timerChanges = [&] { return std::count(changes.begin(), changes.end(), BuildingProperty::TimeUntilProfit); };
+  const auto timerChanges = [&] {
+    return std::count(changes.begin(), changes.end(), BuildingProperty::TimeUntilProfit);
+  };
   EXPECT_EQ(timerChanges(), 1);  // a new period began
   ASSERT_NE(shop->ProfitTimingProcess(), nullptr);
 
@@ -334,7 +338,8 @@ TEST_F(ShopTest, TheConvertersBranchIsWrittenBackAsItWasReadAndVisitorsSeeTheSta
   // A shop saved before it had a converter writes an empty branch.
   CommercialBuilding* fresh = Place<CommercialBuilding>(*island, "shop", {4, 7});
   ASSERT_NE(fresh, nullptr);
-  EXPECT_TRUE(fresh->Serialize().GetStorageDict(CurrencyConversionBuilding::CurrencyConverterKey).InternalDictionary().Empty());
+  EXPECT_TRUE(
+      fresh->Serialize().GetStorageDict(CurrencyConversionBuilding::CurrencyConverterKey).InternalDictionary().Empty());
 
   const VisitingStorageDictionary visiting = shop->CreateVisitingStorage();
   EXPECT_EQ(visiting.Get<std::int32_t>("maxEmployees", -1), 4);

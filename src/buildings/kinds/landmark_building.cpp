@@ -40,8 +40,9 @@ void LandmarkBuilding::UpdateStats() {
 
 void LandmarkBuilding::UpdateBoostedArea() {
   const BuildingState state = State();
-  const bool boosting = HasRoad() && (state == BuildingState::Normal || state == BuildingState::Upgrading ||
-                                      state == BuildingState::WaitingForUpgradeFinish);
+  const bool boosting = !_destroyed && HasRoad() &&
+                        (state == BuildingState::Normal || state == BuildingState::Upgrading ||
+                         state == BuildingState::WaitingForUpgradeFinish);
   const auto& registration = CurrentIslandRegistration();
   if (!boosting) {
     if (registration) registration->Island().BoostGrid().RemoveBoost(UniqueIdentifier());
@@ -60,6 +61,8 @@ void LandmarkBuilding::UpdateBoostedArea() {
 }
 
 void LandmarkBuilding::OnDestroyed() {
+  // Removing the boost re-reads the boost of the landmark's own tiles, which would write it again.
+  _destroyed = true;
   _boostPercentage = 0;
   _boostTiles = 0;
   if (const auto& registration = CurrentIslandRegistration()) {

@@ -48,6 +48,7 @@ class LandmarkBuilding final : public Building {
   std::int32_t _boostPercentage;
   std::int32_t _boostTiles;
   GridArea _boostedArea;
+  bool _destroyed = false;
 };
 
 }  // namespace isle

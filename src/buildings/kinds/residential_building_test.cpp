@@ -25,9 +25,9 @@ TEST(ResidentialBuilding, PeopleFollowTheTownsHappinessUpToTheHousingAndLeaveWit
     bool road;
     std::int32_t after;
   };
-  for (const Case& c : {Case{"as happy as it is full", 2, 2, true, 2}, Case{"one smile more", 2, 3, true, 3},
-                        Case{"very happy", 1, 100, true, 4}, Case{"unhappy", 3, 1, true, 1},
-                        Case{"no road", 3, 100, false, 0}}) {
+  for (const Case& c :
+       {Case{"as happy as it is full", 2, 2, true, 2}, Case{"one smile more", 2, 3, true, 3},
+        Case{"very happy", 1, 100, true, 4}, Case{"unhappy", 3, 1, true, 1}, Case{"no road", 3, 100, false, 0}}) {
     SCOPED_TRACE(c.name);
     // The town-wide totals are the game's, so each case plays a game of its own.
     testing::KindsWorld world;

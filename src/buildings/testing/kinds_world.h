@@ -46,7 +46,8 @@ class KindsWorld : public BuildingWorldOf<KindsCatalogue> {
 
   // A finished building read from a save holding these keys beside its state.
   template <class T = Building>
-  T* Place(Island& island, const std::string& baseKey, GridIndex anchor, StorageDictionary saved = StorageDictionary()) {
+  T* Place(Island& island, const std::string& baseKey, GridIndex anchor,
+           StorageDictionary saved = StorageDictionary()) {
     if (!saved.Contains(Building::StateKey)) saved.SetEnum(Building::StateKey, BuildingState::Normal);
     std::unique_ptr<IIslandGridObject> tile = factory.DeserializeGridTile(
         saved, catalogue.list.GetGridTileProperties(baseKey), anchor, BuildingObtainSource::ShopCash);
