@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/kinds/community_building.h"
 #include "src/buildings/kinds/decoration_building.h"
@@ -16,19 +15,6 @@
 namespace isle {
 namespace {
 
-// Counts the messages about levels outside the tables while it lives.
-class LevelMessages {
- public:
-  LevelMessages()
-      : _handle(engine::Log::AddHandler([this](engine::LogLevel level, const std::string& text) {
-          if (level == engine::LogLevel::Error && text.find("outside its level tables") != std::string::npos) ++count;
-        })) {}
-  ~LevelMessages() { engine::Log::RemoveHandler(_handle); }
-  int count = 0;
-
- private:
-  engine::EventHandle _handle;
-};
 
 // The test catalogue's park (happiness 5, then 7) anchored at (4,4) beside a road column at u = 5.
 class HappinessBuildingTest : public ::testing::Test, protected testing::KindsWorld {};
@@ -43,7 +29,7 @@ TEST_F(HappinessBuildingTest, HappinessComesFromTheLevelTableAndALevelOutsideItG
     SCOPED_TRACE(c.level);
     std::unique_ptr<Island> island = NewIsland();
     RoadColumn(*island, 5, 0, 10);
-    LevelMessages messages;
+    testing::LevelMessages messages;
     StorageDictionary saved;
     saved.Set(Building::LevelKey, c.level);
     auto* park = Place<HappinessBuilding>(*island, "park", {4, 4}, saved);

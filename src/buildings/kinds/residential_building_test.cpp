@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -90,6 +92,49 @@ TEST_F(ResidentialBuildingTest, NobodyMovesWhileTheIslandIsNotOpen) {
   island->InstantUnlock();
   Play(30);
   EXPECT_EQ(house->People(), 4);
+}
+
+TEST_F(ResidentialBuildingTest, ALevelBeyondThePeopleTableReadsItsLastEntryAndSaysSoOnce) {
+  std::unique_ptr<Island> island = NewIsland();
+  RoadColumn(*island, 5, 0, 19);
+  testing::LevelMessages messages;
+  StorageDictionary saved;
+  saved.Set(Building::LevelKey, 9);
+  auto* house = Place<ResidentialBuilding>(*island, "house", {4, 4}, saved);
+  ASSERT_NE(house, nullptr);
+  EXPECT_EQ(house->Housing(), 6);
+  island->BoostGrid().SetBoost("landmark", GridArea({4, 4}, GridSize(2, 2)), 50);
+  EXPECT_EQ(house->Housing(), 9);
+  EXPECT_EQ(messages.count, 1);
+}
+
+TEST_F(ResidentialBuildingTest, NumbersFromABrokenSaveNeitherOverflowNorLeaveTheHouseOverfull) {
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  std::unique_ptr<Island> island = NewIsland();
+  std::unique_ptr<Island> other = NewIsland(IslandId::IslandB);
+  RoadColumn(*island, 5, 0, 19);
+  island->IslandState().AddHappiness(100);
+  std::vector<ResidentialBuilding*> houses;
+  std::int32_t v = 4;
+  for (std::int32_t people : {kMin, kMax}) {
+    StorageDictionary saved;
+    saved.Set(ResidentialBuilding::PeopleKey, people);
+    saved.Set(ResidentialBuilding::HousingKey, people == kMin ? kMax : kMin);
+    houses.push_back(Place<ResidentialBuilding>(*island, "house", {4, v}, saved));
+    ASSERT_NE(houses.back(), nullptr);
+    v += 3;
+  }
+  Play(20);
+  for (ResidentialBuilding* house : houses) {
+    EXPECT_EQ(house->Housing(), 4);
+    EXPECT_GE(house->People(), 0);
+    EXPECT_LE(house->People(), 4);
+  }
+  // Moved and destroyed, the houses take their numbers along without overflowing the island's.
+  houses[0]->AddToIsland(other.get());
+  houses[0]->Destroy();
+  houses[1]->Destroy();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/buildings/testing/building_sections.h"
@@ -32,6 +33,20 @@ struct KindsCatalogue : TextCatalogue {
             "pier.type = portalBuilding\npier.blocksX = 2\npier.blocksY = 1\npier.surface = Grass\n"
             "pier.fromIsland = IslandA\npier.toIsland = IslandB\npier.isMainBuilding = true\n"
             "pier.stringReference = portal_pier\n") {}
+};
+
+// Counts the messages about levels outside the tables while it lives.
+class LevelMessages {
+ public:
+  LevelMessages()
+      : _handle(engine::Log::AddHandler([this](engine::LogLevel level, const std::string& text) {
+          if (level == engine::LogLevel::Error && text.find("outside its level tables") != std::string::npos) ++count;
+        })) {}
+  ~LevelMessages() { engine::Log::RemoveHandler(_handle); }
+  int count = 0;
+
+ private:
+  engine::EventHandle _handle;
 };
 
 class KindsWorld : public BuildingWorldOf<KindsCatalogue> {
