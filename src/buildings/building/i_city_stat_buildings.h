@@ -29,7 +29,10 @@ class ICurrencyConversionBuilding {
 class IHappinessBuilding {
  public:
   virtual ~IHappinessBuilding() = default;
+  // What the building would give at its level and boost.
   virtual std::int32_t Happiness() const = 0;
+  // What it gives its island now: nothing without a road.
+  virtual std::int32_t CurrentHappiness() const = 0;
 };
 
 class IResidentialBuilding {

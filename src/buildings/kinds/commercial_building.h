@@ -1,4 +1,4 @@
-// A shop: it employs people and makes profit over game time that the player collects.
+// A shop: it employs the town's people and makes profit over game time that the player collects.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +9,15 @@
 #include "engine/base/event.h"
 #include "engine/core/routine.h"
 #include "src/buildings/building/i_city_stat_buildings.h"
-#include "src/buildings/profit/profit_building.h"
+#include "src/buildings/currency_buildings/currency_conversion_building.h"
+#include "src/buildings/kinds/level_table.h"
 #include "src/buildings/properties/commercial_building_properties.h"
 #include "src/buildings/upspeedable_process/timing_process.h"
 #include "src/economy/currencies/currencies.h"
 
 namespace isle {
 
-class CommercialBuilding final : public ProfitBuilding, public ICommercialBuilding {
+class CommercialBuilding final : public CurrencyConversionBuilding, public ICommercialBuilding {
  public:
   static constexpr std::string_view EmployeesKey = "employees";
   static constexpr std::string_view JobsKey = "maxEmployees";
@@ -35,14 +36,21 @@ class CommercialBuilding final : public ProfitBuilding, public ICommercialBuildi
   const Currencies& CurrentProfit() const { return _currentProfit; }
   const TimingProcess* ProfitTimingProcess() const override { return _profitProcess.get(); }
 
-  StorageDictionary Serialize() const override;
+  bool CanConvertCurrencies() const override;
+  // Nothing is converted into the currency the shop earns itself.
+  bool IsCurrencyConversionAllowed(const Currency& toCurrency) const override;
 
+  StorageDictionary Serialize() const override;
+  VisitingStorageDictionary CreateVisitingStorage() const override;
+
+  // The new number of employees and the change.
   engine::Event<std::int32_t, std::int32_t> EmployeeCountChangedEvent;
 
  protected:
   void UpdateBuildingBehaviour() override;
   void UpdateStats() override;
   void OnFullProfitCollected() override;
+  void OnCurrencyConversionChanged(bool isActive) override;
   void OnDestroyed() override;
   void OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
                        const std::optional<Registration>& newIslandRegistration) override;
@@ -50,18 +58,18 @@ class CommercialBuilding final : public ProfitBuilding, public ICommercialBuildi
  private:
   void SetJobs(std::int32_t jobs);
   void UpdateProfitProcess();
-  // A level outside the tables reads the nearest entry.
-  size_t LevelIndex(size_t tableSize);
+  void UpdateEmployees();
   engine::Routine ProfitLoop();
-  void StopProfitLoop();
+  void StopRoutine(std::optional<engine::Routine>& routine);
 
   const CommercialBuildingProperties* _commercialProperties;
   std::int32_t _currentEmployees;
   std::int32_t _currentJobs;
   std::optional<engine::Routine> _profitLoopRoutine;
+  std::optional<engine::Routine> _employeesBehaviourRoutine;
   std::unique_ptr<TimingProcess> _profitProcess;
   Currencies _currentProfit;
-  bool _levelClampLogged = false;
+  LevelTable _levelTable;
 };
 
 }  // namespace isle

@@ -5,8 +5,9 @@
 namespace isle {
 
 CommunityBuilding::CommunityBuilding(StorageDictionary storage,
-                                 const BuildingInstanceData<CommunityBuildingProperties>& instanceData,
-                                 const BuildingDependencies& dependencies)
-    : Building(std::move(storage), instanceData, dependencies), _communityProperties(&instanceData.Properties()) {}
+                                     const BuildingInstanceData<CommunityBuildingProperties>& instanceData,
+                                     const BuildingDependencies& dependencies)
+    : HappinessBuilding(std::move(storage), instanceData, dependencies),
+      _communityProperties(&instanceData.Properties()) {}
 
 }  // namespace isle

@@ -5,8 +5,9 @@
 namespace isle {
 
 DecorationBuilding::DecorationBuilding(StorageDictionary storage,
-                                 const BuildingInstanceData<DecorationBuildingProperties>& instanceData,
-                                 const BuildingDependencies& dependencies)
-    : Building(std::move(storage), instanceData, dependencies), _decorationProperties(&instanceData.Properties()) {}
+                                       const BuildingInstanceData<DecorationBuildingProperties>& instanceData,
+                                       const BuildingDependencies& dependencies)
+    : HappinessBuilding(std::move(storage), instanceData, dependencies),
+      _decorationProperties(&instanceData.Properties()) {}
 
 }  // namespace isle

@@ -1,9 +1,12 @@
 #include "src/buildings/kinds/portal_building.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "src/grid/expansions/i_expansion_manager.h"
+#include "src/popups/island_popup/island_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {
 
@@ -36,6 +39,13 @@ void PortalBuilding::UnlockSurroundingExpansions() {
     pending.push_back({index.U, index.V + 1});
     pending.push_back({index.U - 1, index.V});
     pending.push_back({index.U + 1, index.V});
+  }
+}
+
+void PortalBuilding::OnPressed() {
+  GridTile::OnPressed();
+  if (PopupManager* popups = _dependencies->PopupManager()) {
+    popups->RequestSinglePopup(std::make_shared<IslandPopupRequest>(*this));
   }
 }
 

@@ -29,6 +29,9 @@ class PortalBuilding final : public GridTile<IExpansionIsland> {
   // Opens the connected locked blocks around the portal that a portal may open.
   void UnlockSurroundingExpansions();
 
+  // Asks for the dialog about the island the portal leads to.
+  void OnPressed() override;
+
   // The portal's own surroundings opened.
   engine::Event<> ExpansionUnlockedEvent;
 

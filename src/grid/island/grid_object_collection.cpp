@@ -56,7 +56,7 @@ IslandStats GridObjectCollection::CalculateIslandStats(std::int32_t baseHappines
       add(stats.employees, commercial->Employees());
       add(stats.jobs, commercial->Jobs());
     } else if (auto* happy = dynamic_cast<const IHappinessBuilding*>(building)) {
-      add(stats.happiness, happy->Happiness());
+      add(stats.happiness, happy->CurrentHappiness());
     } else if (auto* residential = dynamic_cast<const IResidentialBuilding*>(building)) {
       add(stats.population, residential->People());
       add(stats.housing, residential->Housing());

@@ -77,6 +77,7 @@ class FakeHappiness : public FakeBuilding, public IHappinessBuilding {
   FakeHappiness(const IGridTileProperties& p, GridIndex a, std::string id, FakeStats s)
       : FakeBuilding(p, a, std::move(id)), stats(s) {}
   std::int32_t Happiness() const override { return stats.happiness; }
+  std::int32_t CurrentHappiness() const override { return stats.happiness; }
   FakeStats stats;
 };
 
@@ -91,6 +92,7 @@ class FakeEverything : public FakeBuilding,
   std::int32_t People() const override { return stats.people; }
   std::int32_t Housing() const override { return stats.housing; }
   std::int32_t Happiness() const override { return stats.happiness; }
+  std::int32_t CurrentHappiness() const override { return stats.happiness; }
   std::int32_t Employees() const override { return stats.employees; }
   std::int32_t Jobs() const override { return stats.jobs; }
   const ITimingProcess* ProfitTimingProcess() const override { return profit; }
