@@ -1,0 +1,87 @@
+// XPLevel: the player's town level, raised as the wallet's experience reaches each level's
+// threshold; and XPLevelRequirement, with which a feature waits for a level.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/base/event.h"
+#include "src/core/tracked_property/tracked_int_property.h"
+#include "src/storage/storage_dictionary/istorable.h"
+#include "src/storage/storage_dictionary/storage_dictionary.h"
+
+namespace isle {
+
+class Balance;
+class GameState;
+class GameStats;
+class XPLevelsProperties;
+
+class XPLevel : public IStorable {
+ public:
+  static constexpr std::string_view LevelKey = "Level";
+  static constexpr std::string_view LastRewardedLevelStorageKey = "LastRewardedLevel";
+
+  // Every earning of the wallet may raise the level. All arguments outlive the level.
+  XPLevel(StorageDictionary storage, const XPLevelsProperties& properties, Balance& balance, GameState& gameState,
+          GameStats& gameStats);
+  ~XPLevel() override;
+  XPLevel(const XPLevel&) = delete;
+  XPLevel& operator=(const XPLevel&) = delete;
+
+  std::int32_t Level() const { return _levelTracker.Value(); }
+  TrackedPropertyReadOnly<std::int32_t>& LevelTracker() { return _levelTracker; }
+  std::int32_t MaxLevel() const;
+  bool HasReachedMaxLevel() const { return Level() >= MaxLevel(); }
+  std::int64_t CurrentXP() const;
+  std::int64_t GetXpRequiredForLevel(std::int32_t level) const;
+  std::int32_t LastRewardedLevel() const { return _lastRewardedLevel; }
+  void SetLastRewardedLevel(std::int32_t level) { _lastRewardedLevel = level; }
+
+  StorageDictionary Serialize() const override;
+  void Release();
+
+  // Raised once the reward of the level was collected.
+  engine::Event<std::int32_t> LevelUpEvent;
+  void FireLevelUp(std::int32_t level) { LevelUpEvent.Fire(level); }
+
+ private:
+  void ProcessExperience();
+  void LevelUp();
+
+  StorageDictionary _storage;
+  const XPLevelsProperties& _properties;
+  Balance& _balance;
+  GameState& _gameState;
+  GameStats& _gameStats;
+  TrackedIntProperty _levelTracker;
+  std::int32_t _lastRewardedLevel;
+  engine::EventHandle _earnedHandle = 0;
+  bool _released = false;
+};
+
+class XPLevelRequirement {
+ public:
+  // xpLevel outlives the requirement.
+  XPLevelRequirement(XPLevel& xpLevel, std::int32_t unlockLevel);
+  ~XPLevelRequirement();
+  XPLevelRequirement(const XPLevelRequirement&) = delete;
+  XPLevelRequirement& operator=(const XPLevelRequirement&) = delete;
+
+  std::int32_t UnlockLevel() const { return _unlockLevel; }
+  bool IsUnlocked() const { return IsUnlockedAtLevel(_xpLevel->Level()); }
+  bool IsUnlockedAtLevel(std::int32_t level) const { return level >= _unlockLevel; }
+  void Release();
+
+  // The requirement turned from locked to unlocked or back, as collected levels tell.
+  engine::Event<> UnlockedEvent;
+
+ private:
+  XPLevel* _xpLevel;
+  std::int32_t _previousLevel;
+  std::int32_t _unlockLevel;
+  engine::EventHandle _levelUpHandle = 0;
+  bool _subscribed = false;
+};
+
+}  // namespace isle
