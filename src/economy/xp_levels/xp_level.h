@@ -43,7 +43,6 @@ class XPLevel : public IStorable {
 
   // Raised once the reward of the level was collected.
   engine::Event<std::int32_t> LevelUpEvent;
-  void FireLevelUp(std::int32_t level) { LevelUpEvent.Fire(level); }
 
  private:
   void ProcessExperience();
