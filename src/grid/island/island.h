@@ -122,7 +122,6 @@ class Island : public BaseIsland,
   IExpansionManager& ExpansionManager() final { return *_expansionManager; }
   const IExpansionManager& ExpansionManager() const final { return *_expansionManager; }
 
-  const isle::IslandProperties& IslandProperties() const { return _islandProperties; }
   // Null without the game's experience level.
   const XPLevelRequirement* LevelRequirement() const { return _levelRequirement.get(); }
   Currency TimedPrice() const { return _islandProperties.CashCurrency(); }
