@@ -13,6 +13,7 @@
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/game_stats/game_stats.h"
+#include "src/core/special_buildings/special_building_manager.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/scheduling/routine_runner.h"
@@ -86,7 +87,7 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
   {
     GridUpdateHandler::BatchBuildScope batch = GridUpdateHandler().BatchBuild();
     DeserializeGrid(Storage().GetStorageDict(IsometricGridKey));
-    PlaceSpecialBuildings();
+    SpecialBuildingManager(IsometricGrid(), *this, _dependencies.BuildingPropertiesList).PlaceBuildings(IslandSetup());
   }
   TryCorrectIslandStats();
   _boostChangedHandle = _boostGrid.BoostChangedEvent.Add([this](const GridIndex& index) {
@@ -322,28 +323,6 @@ IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const
     if (const auto* road = dynamic_cast<const RoadBase*>(&placed)) _dependencies.GameStats->RoadAdded(*road);
   }
   return &placed;
-}
-
-void Island::PlaceSpecialBuildings() {
-  for (const IslandSetupSpecialBuilding& special : IslandSetup().SpecialBuildings) {
-    const GridTileProperties* properties =
-        _dependencies.BuildingPropertiesList.GetSpecialGridTileProperties(special.BaseKey);
-    if (properties == nullptr) continue;
-    const GridIndex index(special.Index.x, special.Index.y);
-    if (const IGridObject* occupant = IsometricGrid().GetGridObject(index)) {
-      if (occupant->Properties().BaseKey() != special.BaseKey) {
-        engine::Log::ErrorFormat("Tile with index {0} is already occupied by {1}", index.ToString(),
-                                 occupant->Properties().BaseKey());
-      }
-      continue;
-    }
-    IIslandGridObject* placed = CreateAutoPlacedGridTile(*properties, index);
-    if (placed == nullptr) {
-      engine::Log::WarningFormat("Could not build special building {0} at {1}", special.BaseKey, index.ToString());
-      continue;
-    }
-    placed->Flip(special.IsMirrored);
-  }
 }
 
 std::vector<std::string> Island::GetLeaderboardScoreComponents() const {

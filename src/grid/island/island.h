@@ -18,6 +18,7 @@
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/i_expansion_island.h"
+#include "src/grid/island/i_special_building_builder_island.h"
 #include "src/buildings/boost_grid/boost_grid.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/economy/currencies/currency.h"
@@ -93,6 +94,7 @@ struct BuildBuildingParameters {
 class Island : public BaseIsland,
                public virtual IExpansionIsland,
                public ILockStateIsland,
+               public ISpecialBuildingBuilderIsland,
                public INotificationProvider,
                public IVisitingConvertable {
  public:
@@ -153,7 +155,7 @@ class Island : public BaseIsland,
   Building& MoveBuilding(Building& building, const GridIndex& newIndex, bool flipped);
   [[nodiscard]] GridUpdateHandler::BatchBuildScope BatchBuild() { return GridUpdateHandler().BatchBuild(); }
   // Special buildings and scenery: null where the grid refuses it (expansions are not asked).
-  IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index);
+  IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index) final;
 
   // A road of one layer, until roads carry their layers.
   IIslandGridObject* PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index);
@@ -183,7 +185,6 @@ class Island : public BaseIsland,
   };
 
   void DeserializeGrid(StorageDictionary gridStorage);
-  void PlaceSpecialBuildings();
   void TryCorrectIslandStats();
   void SetLockState(IslandLockState lockState);
   void SetUnlocked();
