@@ -39,4 +39,26 @@ struct EnumNames<SurfaceType> {
                                                         {"All", E::All}}};
 };
 
+constexpr SurfaceType operator|(SurfaceType a, SurfaceType b) {
+  return static_cast<SurfaceType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+constexpr SurfaceType operator&(SurfaceType a, SurfaceType b) {
+  return static_cast<SurfaceType>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+}
+
+struct SurfaceTypeExtensions {
+  // The single kinds, in bit order.
+  static constexpr std::array BaseSurfaceTypes{SurfaceType::Grass, SurfaceType::Beach, SurfaceType::Water,
+                                               SurfaceType::Sand,  SurfaceType::Rock,  SurfaceType::Mud,
+                                               SurfaceType::Snow};
+
+  // Some kind, and land only: a set holding water is not land.
+  static constexpr bool IsLand(SurfaceType surfaceType) {
+    return surfaceType != SurfaceType::None && (surfaceType & SurfaceType::AnyTypeOfLand) == surfaceType;
+  }
+  static constexpr bool ContainsLand(SurfaceType surfaceType) {
+    return (surfaceType & SurfaceType::AnyTypeOfLand) != SurfaceType::None;
+  }
+};
+
 }  // namespace isle

@@ -138,6 +138,17 @@ void Analytics::ExpansionUnlocked(std::int32_t totalExpansionsUnlocked, std::str
                             currencyType, currencyAmount);
 }
 
+void Analytics::IslandUnlocked(std::int32_t totalUnlocked, std::string_view islandId, std::int32_t totalIslands,
+                               std::string_view currencyType, std::int64_t currencyValue) {
+  RecordedAnalytics::Record("Analytics.IslandUnlocked", totalUnlocked, islandId, totalIslands, currencyType,
+                            currencyValue);
+}
+
+void Analytics::IslandPurchased(std::string_view islandId, const Currency& cost, std::int32_t islandsUnlocked,
+                                std::int32_t hoursPlayed) {
+  RecordedAnalytics::Record("Analytics.IslandPurchased", islandId, cost, islandsUnlocked, hoursPlayed);
+}
+
 void Analytics::QuestAccepted(std::string_view questName, std::int32_t delta, std::int32_t absValue) {
   RecordedAnalytics::Record("Analytics.QuestAccepted", questName, delta, absValue);
 }

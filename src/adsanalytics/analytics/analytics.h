@@ -54,6 +54,11 @@ class Analytics {
                                 std::int32_t totalExpansionsAvailable, std::string_view currencyType,
                                 std::int64_t currencyAmount);
 
+  static void IslandUnlocked(std::int32_t totalUnlocked, std::string_view islandId, std::int32_t totalIslands,
+                             std::string_view currencyType, std::int64_t currencyValue);
+  static void IslandPurchased(std::string_view islandId, const Currency& cost, std::int32_t islandsUnlocked,
+                              std::int32_t hoursPlayed);
+
   static void QuestAccepted(std::string_view questName, std::int32_t delta, std::int32_t absValue);
   static void QuestRewardClaimed(std::string_view questName, std::int32_t delta, std::int32_t absValue);
   static void DailyBonusStreakCompleted(std::int32_t delta, std::int32_t absValue, std::int32_t oldValue);

@@ -72,7 +72,7 @@ class TownTest : public ::testing::Test, protected testing::BuildingWorld {
 
   TownTest()
       : island(std::make_unique<Island>(StorageDictionary(), testing::UniformSetup(200, 48, 'G'),
-                                        IslandProperties{kBaseHappiness}, islandDependencies)) {
+                                        IslandProperties{.BaseHappiness = kBaseHappiness}, islandDependencies)) {
     engine::Random::InitState(11);
     island->InstantUnlock();
   }

@@ -5,12 +5,19 @@
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/accessories/building_accessories_properties.h"
+#include "src/buildings/dependencies/building_dependencies.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/tiles/island_grid_tile_factory.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/model/legacy_feature_flags.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/grid/island/island.h"
+#include "src/grid/island/island_setup_loader.h"
+#include "src/grid/islands_manager/islands_manager.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/trackers/trackers.h"
 #include "src/foundations/scheduling/routine_runner.h"
@@ -59,12 +66,46 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   _gameState = std::make_unique<isle::GameState>(_storage.GetStorageDict(GameStateKey), *_popupManager,
                                                  *_gameRoutineRunner, *_gameStats);
   _constructionOrder.push_back("GameState");
+  _xpLevel = std::make_unique<isle::XPLevel>(_storage.GetStorageDict(XPLevelKey), _properties->XPLevelsProperties(),
+                                             *_balance, *_gameState, *_gameStats);
+  _constructionOrder.push_back("XPLevel");
   _storageWarningHandler = std::make_unique<isle::StorageWarningHandler>(*_popupManager, storageController);
   _constructionOrder.push_back("StorageWarningHandler");
   _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
                                                _properties->DailyFirstAppOpenTrackerProperties(),
                                                _properties->PerformanceMonitorProperties(), *_gameState);
   _constructionOrder.push_back("Trackers");
+  _buildingDependencies = std::make_unique<isle::BuildingDependencies>(BuildingDependencies::Services{
+      .RoutineRunner = _gameRoutineRunner.get(),
+      .Timing = _timing.get(),
+      .Balance = _balance.get(),
+      .XPLevel = _xpLevel.get(),
+      .GameStats = _gameStats.get(),
+      .PopupManager = _popupManager.get(),
+      .AccessoryIndexRegistrar = _accessoryIndexRegistrar.get(),
+      .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
+      .BuildingPropertiesList = &_properties->BuildingPropertiesList(),
+      .BuildingXpSourcesProperties = &_properties->BuildingXpSourcesProperties(),
+      .LegacyFeatureFlags = _legacyFeatureFlags.get(),
+  });
+  _constructionOrder.push_back("BuildingDependencies");
+  _islandGridTileFactory = std::make_unique<isle::IslandGridTileFactory>(*_buildingDependencies);
+  _constructionOrder.push_back("IslandGridTileFactory");
+  _islandDependencies = std::make_unique<isle::IslandDependencies>(
+      *_islandGridTileFactory, _properties->BuildingPropertiesList(), *_gameState,
+      IslandServices{.RoutineRunner = _gameRoutineRunner.get(),
+                     .Timing = _timing.get(),
+                     .Balance = _balance.get(),
+                     .XPLevel = _xpLevel.get(),
+                     .GameStats = _gameStats.get(),
+                     .PopupManager = _popupManager.get(),
+                     .FeatureFlagProperties = &_properties->FeatureFlagProperties(),
+                     .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties()});
+  _constructionOrder.push_back("IslandDependencies");
+  _islandsManager = std::make_unique<isle::IslandsManager>(_storage.GetStorageDict(IslandsManagerKey),
+                                                           *_islandDependencies, _properties->IslandPropertiesList(),
+                                                           IslandSetupLoader::LoadAllRegularIslandSetups());
+  _constructionOrder.push_back("IslandsManager");
 }
 
 Game::~Game() { Release(); }
@@ -76,6 +117,8 @@ void Game::Serialize() {
   _storage.Set(BalanceKey, static_cast<const IStorable*>(_balance.get()));
   _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
+  _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
+  _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
 }
 
 void Game::ApplicationPaused(bool paused) { _trackers->ApplicationPaused(paused); }

@@ -15,6 +15,10 @@ namespace isle {
 
 class AccessoryIndexRegistrar;
 class Balance;
+class BuildingDependencies;
+class IslandGridTileFactory;
+class IslandsManager;
+struct IslandDependencies;
 class CriticalProcesses;
 class Device;
 class GameState;
@@ -30,6 +34,7 @@ class StorageController;
 class StorageWarningHandler;
 class Timing;
 class Trackers;
+class XPLevel;
 
 class Game {
  public:
@@ -39,6 +44,8 @@ class Game {
   static constexpr std::string_view BalanceKey = "Balance";
   static constexpr std::string_view GameStateKey = "GameState";
   static constexpr std::string_view TrackersKey = "Trackers";
+  static constexpr std::string_view XPLevelKey = "XPLevel";
+  static constexpr std::string_view IslandsManagerKey = "IslandsManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
@@ -65,8 +72,10 @@ class Game {
   isle::GameStats& GameStats() { return *_gameStats; }
   isle::Balance& Balance() { return *_balance; }
   isle::GameState& GameState() { return *_gameState; }
+  isle::XPLevel& XPLevel() { return *_xpLevel; }
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
+  isle::IslandsManager& IslandsManager() { return *_islandsManager; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -85,8 +94,14 @@ class Game {
   std::unique_ptr<isle::GameStats> _gameStats;
   std::unique_ptr<isle::Balance> _balance;
   std::unique_ptr<isle::GameState> _gameState;
+  std::unique_ptr<isle::XPLevel> _xpLevel;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
+  // Not saved; kept as long as the islands that read them.
+  std::unique_ptr<isle::BuildingDependencies> _buildingDependencies;
+  std::unique_ptr<isle::IslandGridTileFactory> _islandGridTileFactory;
+  std::unique_ptr<isle::IslandDependencies> _islandDependencies;
+  std::unique_ptr<isle::IslandsManager> _islandsManager;
 
   std::vector<std::string_view> _constructionOrder;
   std::vector<std::string_view> _releaseOrder;

@@ -14,6 +14,8 @@
 #include "src/core/model/model.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/foundations/timing/timing.h"
+#include "src/grid/island/island.h"
+#include "src/grid/islands_manager/islands_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -67,10 +69,11 @@ const std::vector<std::string_view> kSavedBranches = {
     "TavikServerSyncer", "AdventCalendarEventManager", "CitySituationsManager"};
 
 // The members a game builds today; each new one goes into its place in the tables above.
-const std::vector<std::string_view> kBuilt = {"FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner",
-                                              "CriticalProcesses", "PopupManager", "Properties",
-                                              "Timing", "AccessoryIndexRegistrar", "GameStats", "Balance", "GameState",
-                                              "StorageWarningHandler", "Trackers"};
+const std::vector<std::string_view> kBuilt = {
+    "FirstVersion",         "LegacyFeatureFlags",    "GameRoutineRunner",  "CriticalProcesses", "PopupManager",
+    "Properties",           "Timing",                "AccessoryIndexRegistrar", "GameStats",    "Balance",
+    "GameState",            "XPLevel",               "StorageWarningHandler",   "Trackers",     "BuildingDependencies",
+    "IslandGridTileFactory", "IslandDependencies",   "IslandsManager"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
@@ -127,6 +130,9 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
     Game& game = model.StartGame();
     EXPECT_EQ(game.FirstVersion(), LumoGameVersion::GetCurrentVersion());
     game.Timing().SetTimeScale(DeltaTimeType::Game, 2);
+    ASSERT_NE(game.IslandsManager().CurrentIsland(), nullptr);
+    EXPECT_EQ(game.IslandsManager().CurrentIsland()->IslandId(), IslandId::IslandA);
+    game.IslandsManager().Islands().GetIsland(IslandId::IslandB)->InstantUnlock();
     model.GetStorageController().Save();
 
     const std::vector<std::string_view> keys = Keys(model.GetStorageController().GameRoot());
@@ -142,6 +148,8 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
   Game& game = again.StartGame();
   EXPECT_EQ(game.FirstVersion(), LumoGameVersion::GetCurrentVersion());
   EXPECT_EQ(game.Timing().GetTimeScale(DeltaTimeType::Game), 2);
+  EXPECT_TRUE(game.IslandsManager().IsUnlocked(IslandId::IslandB));
+  EXPECT_EQ(game.IslandsManager().LastOpenedIsland(), IslandId::IslandA);
   again.Release();
 }
 

@@ -263,6 +263,11 @@ void GameStats::BuildingUpgraded(std::int32_t newLevel) {
   if (newLevel == 10) _numberOfLevel10Upgrades.Increment(1);
 }
 
+// Roads do not carry their layers yet: each counts as one.
+void GameStats::RoadAdded(const RoadBase& /*road*/) { _numberOfRoadsBuilt.Increment(1); }
+
+void GameStats::RoadRemoved(const RoadBase& /*road*/) { _numberOfRoadsBuilt.Increment(-1); }
+
 void GameStats::ProfitCollected() { _timesCollected.Increment(1); }
 
 void GameStats::CurrenciesEarned(const Currencies& currencies, CurrenciesEarnedReason reason,
@@ -433,6 +438,16 @@ void GameStats::ExpansionsPurchased(const Currency& spent) {
 void GameStats::ExpansionUnlocked(std::int32_t expansionsUnlocked, std::string_view islandName,
                                   std::int32_t expansionsAvailable, const Currency& spent) {
   Analytics::ExpansionUnlocked(expansionsUnlocked, islandName, expansionsAvailable, spent.Name(), spent.Value());
+}
+
+void GameStats::IslandUnlocked(IslandId islandId, const Currency& spent) {
+  _numberOfIslandsUnlocked.Increment(1);
+  Analytics::IslandUnlocked(detail::SaturatingIncrement(_numberOfIslandsUnlocked.Value(), 1), ToString(islandId),
+                            IslandEnumExtensions::RegularIslandCount, spent.Name(), spent.Value());
+}
+
+void GameStats::IslandPurchased(IslandId islandId, const Currency& spent) {
+  Analytics::IslandPurchased(ToString(islandId), spent, _numberOfIslandsUnlocked.Value(), TotalHoursSinceCleanGame());
 }
 
 void GameStats::QuestAccepted(std::string_view questIdentifier) {

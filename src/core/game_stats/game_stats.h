@@ -18,6 +18,7 @@
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/economy/currencies/currencies_spent_reason.h"
 #include "src/economy/currencies/currency.h"
+#include "src/grid/island/island_id.h"
 #include "src/grid/surface_type.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
@@ -26,6 +27,7 @@ namespace isle {
 
 class IBuildingProperties;
 class IFacebookEvents;
+class RoadBase;
 
 class GameStats : public IStorable {
  public:
@@ -46,6 +48,8 @@ class GameStats : public IStorable {
   // surfaces: the surface kinds the building stands on, one entry each.
   void BuildingAdded(const IBuildingProperties& building, std::span<const SurfaceType> surfaces);
   void BuildingUpgraded(std::int32_t newLevel);
+  void RoadAdded(const RoadBase& road);
+  void RoadRemoved(const RoadBase& road);
   void ProfitCollected();
   // currentBalance: the wallet after the earn.
   void CurrenciesEarned(const Currencies& currencies, CurrenciesEarnedReason reason, const Currencies& currentBalance);
@@ -61,6 +65,8 @@ class GameStats : public IStorable {
   void ExpansionsPurchased(const Currency& spent);
   void ExpansionUnlocked(std::int32_t expansionsUnlocked, std::string_view islandName, std::int32_t expansionsAvailable,
                          const Currency& spent);
+  void IslandUnlocked(IslandId islandId, const Currency& spent);
+  void IslandPurchased(IslandId islandId, const Currency& spent);
   void QuestAccepted(std::string_view questIdentifier);
   void QuestCompleted();
   void QuestRewardClaimed(std::string_view questIdentifier);

@@ -10,6 +10,7 @@
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/grid/island/island_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
@@ -29,6 +30,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _buildingAccessoriesProperties =
       std::make_unique<isle::BuildingAccessoriesProperties>(root, _buildingPropertiesList->GetAllIBuildingProperties());
   _xpLevelsProperties = std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties);
+  _islandPropertiesList = std::make_unique<isle::IslandPropertiesList>(root);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
   _performanceMonitorProperties = std::make_unique<isle::PerformanceMonitorProperties>(root);
   _dailyFirstAppOpenTrackerProperties = std::make_unique<isle::DailyFirstAppOpenTrackerProperties>(root);

@@ -16,6 +16,7 @@ class BuildingXpSourcesProperties;
 class DailyFirstAppOpenTrackerProperties;
 class FeatureFlagProperties;
 class GoldCostBucketsProperties;
+class IslandPropertiesList;
 class MultiplierProperties;
 class PerformanceMonitorProperties;
 class PropertyDictionary;
@@ -41,6 +42,7 @@ class Properties {
   const isle::BuildingXpSourcesProperties& BuildingXpSourcesProperties() const { return *_buildingXpSourcesProperties; }
   const isle::BuildingPropertiesList& BuildingPropertiesList() const { return *_buildingPropertiesList; }
   const isle::XPLevelsProperties& XPLevelsProperties() const { return *_xpLevelsProperties; }
+  const isle::IslandPropertiesList& IslandPropertiesList() const { return *_islandPropertiesList; }
   // How many accessory variants each building's picture has; read here until the pictures carry it.
   const isle::BuildingAccessoriesProperties& BuildingAccessoriesProperties() const {
     return *_buildingAccessoriesProperties;
@@ -66,6 +68,7 @@ class Properties {
   std::unique_ptr<isle::BuildingXpSourcesProperties> _buildingXpSourcesProperties;
   std::unique_ptr<isle::BuildingPropertiesList> _buildingPropertiesList;
   std::unique_ptr<isle::XPLevelsProperties> _xpLevelsProperties;
+  std::unique_ptr<isle::IslandPropertiesList> _islandPropertiesList;
   std::unique_ptr<isle::BuildingAccessoriesProperties> _buildingAccessoriesProperties;
   std::unique_ptr<isle::FeatureFlagProperties> _featureFlagProperties;
   std::unique_ptr<isle::PerformanceMonitorProperties> _performanceMonitorProperties;

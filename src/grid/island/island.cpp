@@ -9,6 +9,15 @@
 #include "engine/core/log.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/citylife/roads/road_base.h"
+#include "src/core/feature_flags/feature_flag_properties.h"
+#include "src/core/feature_flags/gold_cost_buckets_properties.h"
+#include "src/core/game_stats/game_stats.h"
+#include "src/core/special_buildings/special_building_manager.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/foundations/scheduling/routine_runner.h"
+#include "src/services/notifications/local_notification_manager.h"
 #include "src/buildings/upspeedable_process/i_timing_process.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/i_island_grid_object.h"
@@ -18,49 +27,206 @@
 
 namespace isle {
 
-bool IsUnlockable(IslandLockState lockState) {
-  return lockState == IslandLockState::Locked || lockState == IslandLockState::Unlocking ||
-         lockState == IslandLockState::WaitingToFinishUnlocking;
+namespace {
+
+// Processes of the timed unlock are sped up with gold from the island buckets and may be halved by
+// a video while the feature flag allows it.
+Island::UnlockProcessSettings MakeUnlockProcessSettings(const IslandDependencies& dependencies) {
+  Island::UnlockProcessSettings settings;
+  if (dependencies.GoldCostBucketsProperties != nullptr) {
+    settings.GoldCostBuckets = &dependencies.GoldCostBucketsProperties->IslandUnlockBuckets();
+  }
+  settings.SpeedupCurrenciesSpentReason = CurrenciesSpentReason::Speedup_IslandUnlock;
+  settings.SpeedupVideoSource = VideoSource::Speedup_IslandUnlock;
+  settings.HalfTimeVideoSource = VideoSource::HalfTime_IslandUnlock;
+  if (dependencies.FeatureFlagProperties != nullptr) {
+    settings.CanHalfTimeWithVideo = &dependencies.FeatureFlagProperties->CutTimeInHalfIslandUnlockEnabled();
+  }
+  return settings;
 }
 
-Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup, const IslandProperties& islandProperties,
-               const IslandDependencies& dependencies, std::unique_ptr<IExpansionManager> expansionManager)
+// In the order the area's walk meets them.
+std::vector<SurfaceType> DistinctSurfaceTypes(const IsometricGrid& grid, const GridArea& area) {
+  std::vector<SurfaceType> surfaces;
+  for (const GridIndex index : area.Indices()) {
+    const SurfaceType surface = grid.GetSurfaceType(index);
+    if (std::find(surfaces.begin(), surfaces.end(), surface) == surfaces.end()) surfaces.push_back(surface);
+  }
+  return surfaces;
+}
+
+}  // namespace
+
+Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
+               const isle::IslandProperties& islandProperties, const IslandDependencies& dependencies,
+               std::unique_ptr<IExpansionManager> expansionManager)
     : BaseIsland(std::move(storage), std::move(islandSetup)),
       _islandProperties(islandProperties),
       _dependencies(dependencies),
       _islandState(std::make_unique<GlobalizedIslandState>(Storage().GetStorageDict(IslandStateKey),
                                                            dependencies.GameState, ToString(IslandId()))),
-      _lockState(Storage().GetEnum(LockStateKey, IslandLockState::Locked)) {
+      _lockState(Storage().GetEnum(LockStateKey, IslandLockState::Locked)),
+      _unlockProcessSettings(MakeUnlockProcessSettings(dependencies)) {
   // Kept as they were until their models read them.
   for (std::string_view key : {WalkerBalloonSpawnerKey, ExpansionsKey, SceneryManagerKey, IslandCinematicKey}) {
     Storage().GetStorageDict(key);
   }
   if (expansionManager) _expansionManager = std::move(expansionManager);
+  if (_dependencies.XPLevel != nullptr) {
+    _levelRequirement = std::make_unique<XPLevelRequirement>(*_dependencies.XPLevel, _islandProperties.UnlockLevel);
+  }
+  if (std::optional<StorageDictionary> process = Storage().TryGetStorageDict(UnlockUpspeedableProcessKey)) {
+    if (CanRunUnlockProcess()) {
+      _unlockUpspeedableProcess = std::make_unique<CurrencyUpspeedableProcess>(
+          *process, *_dependencies.Timing, *_dependencies.VideoAds2Manager, *_dependencies.Balance,
+          _unlockProcessSettings);
+      StartWaitForUnlockRoutine();
+    } else {
+      engine::Log::ErrorFormat("[{0}] The unlock process cannot run without the game's clock, wallet and videos.",
+                               IslandId());
+    }
+  }
   {
     GridUpdateHandler::BatchBuildScope batch = GridUpdateHandler().BatchBuild();
     DeserializeGrid(Storage().GetStorageDict(IsometricGridKey));
+    SpecialBuildingManager(IsometricGrid(), *this, _dependencies.BuildingPropertiesList).PlaceBuildings(IslandSetup());
   }
   TryCorrectIslandStats();
   _boostChangedHandle = _boostGrid.BoostChangedEvent.Add([this](const GridIndex& index) {
     if (auto* building = dynamic_cast<Building*>(IsometricGrid().GetGridObject(index))) building->UpdateBoostPercentage();
   });
+  _expansionUnlockedHandle = _expansionManager->ExpansionUnlockedEvent.Add(
+      [this](IExpansionBlock&, const Currency& spent) { OnExpansionUnlocked(spent); });
+  if (_dependencies.LocalNotificationManager != nullptr) {
+    _dependencies.LocalNotificationManager->RegisterNotificationProvider(*this);
+  }
 }
 
 // The tiles go before the grid, which never reaches back to its objects when it is freed.
-Island::~Island() { _boostGrid.BoostChangedEvent.Remove(_boostChangedHandle); }
+Island::~Island() {
+  StopWaitForUnlockRoutine();
+  if (_dependencies.LocalNotificationManager != nullptr) {
+    _dependencies.LocalNotificationManager->UnregisterNotificationProvider(*this);
+  }
+  _expansionManager->ExpansionUnlockedEvent.Remove(_expansionUnlockedHandle);
+  _boostGrid.BoostChangedEvent.Remove(_boostChangedHandle);
+}
 
 bool Island::IsIndexUnlocked(const GridIndex& index) const { return _expansionManager->IsIndexUnlocked(index); }
 
-void Island::InstantUnlock() {
+bool Island::CanRunUnlockProcess() const {
+  return _dependencies.Timing != nullptr && _dependencies.Balance != nullptr &&
+         _dependencies.VideoAds2Manager != nullptr && _dependencies.RoutineRunner != nullptr;
+}
+
+void Island::LogLockStateError(std::string_view operation) const {
+  engine::Log::ErrorFormat("Trying to {0} {1} while its {2} is '{3}'", operation, IslandId(), "IslandLockState",
+                           NameOf(_lockState));
+}
+
+void Island::StartUnlocking(const Currency& price, bool instant) {
+  if (_lockState != IslandLockState::Locked) {
+    LogLockStateError("StartUnlocking");
+    return;
+  }
+  if (!price.IsValid()) {
+    SetLockState(IslandLockState::WaitingToFinishUnlocking);
+    return;
+  }
+  if (_dependencies.Balance == nullptr) {
+    engine::Log::ErrorFormat("[{0}] The island cannot be bought without the game's wallet.", IslandId());
+    return;
+  }
+  std::weak_ptr<bool> alive = _alive;
+  _dependencies.Balance->SpendCurrencies(price, CurrenciesSpentReason::UnlockIsland,
+                                         [this, alive, price, instant](bool success) {
+                                           if (alive.expired() || !success) return;
+                                           OnPaidForUnlock(price, instant);
+                                         });
+}
+
+void Island::OnPaidForUnlock(const Currency& price, bool instant) {
+  // The popup's retry may pay after the island moved on another way.
+  if (_lockState != IslandLockState::Locked) return;
+  if (_dependencies.GameStats != nullptr) {
+    _dependencies.GameStats->IslandUnlocked(IslandId(), price);
+    _dependencies.GameStats->IslandPurchased(IslandId(), price);
+  }
+  if (instant || _islandProperties.UnlockTime < 1) {
+    SetLockState(IslandLockState::WaitingToFinishUnlocking);
+    return;
+  }
+  if (!CanRunUnlockProcess()) {
+    // Paid for: the island must not stay locked because a clock is missing.
+    engine::Log::ErrorFormat("[{0}] The unlock process cannot run without the game's clock, wallet and videos.",
+                             IslandId());
+    SetLockState(IslandLockState::WaitingToFinishUnlocking);
+    return;
+  }
+  _unlockUpspeedableProcess = std::make_unique<CurrencyUpspeedableProcess>(
+      *_dependencies.Timing, static_cast<double>(_islandProperties.UnlockTime), DeltaTimeType::Game,
+      *_dependencies.VideoAds2Manager, *_dependencies.Balance, _unlockProcessSettings);
+  SetLockState(IslandLockState::Unlocking);
+  StartWaitForUnlockRoutine();
+}
+
+void Island::StartWaitForUnlockRoutine() {
+  if (_waitForUnlockRoutine || _dependencies.RoutineRunner == nullptr) return;
+  _waitForUnlockRoutine = WaitForUnlockRoutine();
+  _dependencies.RoutineRunner->StartRoutine(*_waitForUnlockRoutine);
+}
+
+void Island::StopWaitForUnlockRoutine() {
+  if (!_waitForUnlockRoutine) return;
+  engine::Routine stopped = std::move(*_waitForUnlockRoutine);
+  _waitForUnlockRoutine.reset();
+  if (_dependencies.RoutineRunner != nullptr) _dependencies.RoutineRunner->StopRoutine(stopped);
+}
+
+engine::Routine Island::WaitForUnlockRoutine() {
+  co_yield *_unlockUpspeedableProcess;
+  _waitForUnlockRoutine.reset();
+  FinishUnlockProcess();
+}
+
+void Island::FinishUnlockProcess() {
+  if (_lockState == IslandLockState::Unlocked) {
+    LogLockStateError("FinishUnlockProcess");
+    return;
+  }
+  StopWaitForUnlockRoutine();
+  _unlockUpspeedableProcess.reset();
+  SetLockState(IslandLockState::WaitingToFinishUnlocking);
+}
+
+void Island::FinishUnlocking() {
+  if (_lockState != IslandLockState::WaitingToFinishUnlocking) {
+    LogLockStateError("FinishUnlocking");
+    return;
+  }
+  SetUnlocked();
+}
+
+void Island::InstantUnlock() { SetUnlocked(); }
+
+void Island::SetUnlocked() {
   if (_lockState == IslandLockState::Unlocked) return;
   SetLockState(IslandLockState::Unlocked);
   _islandState->AddHappiness(_islandProperties.BaseHappiness);
+  // Scenery is placed here once its manager stands on the island.
 }
 
 void Island::SetLockState(IslandLockState lockState) {
   if (lockState == _lockState) return;
   _lockState = lockState;
   LockStateChangedEvent.Fire(IslandId(), _lockState);
+}
+
+void Island::OnExpansionUnlocked(const Currency& spent) {
+  if (!spent.IsValid() || _dependencies.GameStats == nullptr) return;
+  _dependencies.GameStats->ExpansionsPurchased(spent);
+  _dependencies.GameStats->ExpansionUnlocked(_expansionManager->NumberOfBoughtExpansions(), ToString(IslandId()),
+                                             _expansionManager->NumberOfExpansionsWithBuildableTiles(), spent);
 }
 
 void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& gridArea,
@@ -77,8 +243,10 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
     if (callback) callback(nullptr);
     return;
   }
+  StorageDictionary fresh;
+  fresh.Set(Building::AccessoryIndexKey, parameters.AccessoryIndex);
   std::unique_ptr<Building> created = _dependencies.GridTileFactory.DeserializeBuilding(
-      StorageDictionary(), buildingProperties, gridArea.Index(), parameters.BuildingObtainSource);
+      fresh, buildingProperties, gridArea.Index(), parameters.BuildingObtainSource);
   if (created == nullptr) {
     if (callback) callback(nullptr);
     return;
@@ -86,7 +254,7 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
   created->Flip(parameters.IsFlipped);
   Building& building = *created;
   _pendingPurchases.emplace(&building, std::move(created));
-  building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, callback](bool success) {
+  building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, parameters, callback](bool success) {
     auto pending = _pendingPurchases.find(&building);
     if (pending == _pendingPurchases.end()) return;
     std::unique_ptr<Building> bought = std::move(pending->second);
@@ -98,9 +266,13 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
       if (callback) callback(nullptr);
       return;
     }
+    const GridArea area = bought->Area();
     if (!AddGridTile(std::move(bought))) {
       if (callback) callback(nullptr);
       return;
+    }
+    if (parameters.IsNewBuilding && _dependencies.GameStats != nullptr) {
+      _dependencies.GameStats->BuildingAdded(building.BuildingProperties(), DistinctSurfaceTypes(IsometricGrid(), area));
     }
     BuildingAddedEvent.Fire(building, IslandId());
     if (callback) callback(&building);
@@ -141,6 +313,37 @@ bool Island::AddGridTile(std::unique_ptr<IIslandGridObject> tile) {
   _releasedTiles.push_back(std::move(_tiles[&placed]));
   _tiles.erase(&placed);
   return false;
+}
+
+IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index) {
+  std::unique_ptr<IIslandGridObject> tile = _dependencies.GridTileFactory.TryDeserializeGridTile(
+      StorageDictionary(), &roadProperties, index, BuildingObtainSource::Road);
+  if (tile == nullptr) return nullptr;
+  IIslandGridObject& placed = *tile;
+  if (!AddGridTile(std::move(tile))) return nullptr;
+  if (_dependencies.GameStats != nullptr) {
+    if (const auto* road = dynamic_cast<const RoadBase*>(&placed)) _dependencies.GameStats->RoadAdded(*road);
+  }
+  return &placed;
+}
+
+std::vector<std::string> Island::GetLeaderboardScoreComponents() const {
+  std::vector<std::string> maxLevelBuildings;
+  for (IBuilding* candidate : GridObjectCollection().Buildings()) {
+    const auto* building = dynamic_cast<const Building*>(candidate);
+    if (building != nullptr && building->IsMaxLevel()) maxLevelBuildings.push_back(building->BuildingProperties().BaseKey());
+  }
+  return maxLevelBuildings;
+}
+
+VisitingStorageDictionary Island::CreateVisitingStorage() const {
+  VisitingStorageDictionary storage;
+  storage.SetVisitingConvertable(IsometricGridKey, IsometricGrid());
+  storage.SetVisitingConvertable(IslandStateKey, *_islandState);
+  // Neither the expansion blocks nor the scenery stand on the island yet: their forms are empty.
+  storage.Set(ExpansionsKey, VisitingStorageDictionary());
+  storage.Set(SceneryManagerKey, VisitingStorageDictionary());
+  return storage;
 }
 
 void Island::DeserializeGrid(StorageDictionary gridStorage) {
@@ -195,7 +398,11 @@ void Island::HandleAddeddGridObject(IGridObject& gridObject) {
 
 void Island::HandleRemovedGridObject(IGridObject& gridObject) {
   BaseIsland::HandleRemovedGridObject(gridObject);
-  if (auto* building = dynamic_cast<Building*>(&gridObject)) BuildingRemovedEvent.Fire(*building, IslandId());
+  if (auto* building = dynamic_cast<Building*>(&gridObject)) {
+    BuildingRemovedEvent.Fire(*building, IslandId());
+  } else if (const auto* road = dynamic_cast<const RoadBase*>(&gridObject); road != nullptr && _dependencies.GameStats != nullptr) {
+    _dependencies.GameStats->RoadRemoved(*road);
+  }
   if (auto owned = _tiles.find(&gridObject); owned != _tiles.end()) {
     _releasedTiles.push_back(std::move(owned->second));
     _tiles.erase(owned);
@@ -251,6 +458,11 @@ void Island::Serialize(StorageDictionary& storage) const {
     grid.Set(key, kept.entry);
   }
   storage.Set(IslandStateKey, _islandState->Serialize());
+  if (_unlockUpspeedableProcess) {
+    storage.Set(UnlockUpspeedableProcessKey, _unlockUpspeedableProcess->Serialize());
+  } else {
+    storage.Remove(UnlockUpspeedableProcessKey);
+  }
   storage.SetEnum(LockStateKey, _lockState);
 }
 

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,52 +18,64 @@
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/i_expansion_island.h"
+#include "src/grid/island/i_special_building_builder_island.h"
 #include "src/buildings/boost_grid/boost_grid.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/economy/currencies/currency.h"
+#include "src/grid/island/island_lock_state.h"
+#include "src/grid/island/island_properties.h"
 #include "src/grid/island/island_state.h"
+#include "src/backend/visiting/visiting_storage_dictionary.h"
+#include "src/buildings/upspeedable_process/currency_upspeedable_process.h"
+#include "engine/core/routine.h"
 #include "src/services/notifications/notification_data.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
 
+class Balance;
+class BaseVideoAdsManager;
 class Building;
 class BuildingProperties;
+class FeatureFlagProperties;
 class GameState;
+class GameStats;
+class GoldCostBucketsProperties;
+class LocalNotificationManager;
+class PopupManager;
+class RoadProperties;
+class RoutineRunner;
+class Timing;
+class XPLevel;
+class XPLevelRequirement;
 class IGridTileProperties;
 class BuildingPropertiesList;
 class IIslandGridObject;
 class IslandGridTileFactory;
 
-enum class IslandLockState : std::int32_t {
-  Unavailable = -1,
-  Locked = 0,
-  Unlocking = 1,
-  Unlocked = 2,
-  WaitingToFinishUnlocking = 3,
+// What the game hands every regular island; all outlive it. Services the game has not built yet
+// stay null: the island then goes without what they give.
+struct IslandServices {
+  isle::RoutineRunner* RoutineRunner = nullptr;
+  const isle::Timing* Timing = nullptr;
+  isle::Balance* Balance = nullptr;
+  isle::XPLevel* XPLevel = nullptr;
+  isle::GameStats* GameStats = nullptr;
+  isle::PopupManager* PopupManager = nullptr;
+  isle::LocalNotificationManager* LocalNotificationManager = nullptr;
+  const isle::FeatureFlagProperties* FeatureFlagProperties = nullptr;
+  const isle::GoldCostBucketsProperties* GoldCostBucketsProperties = nullptr;
+  BaseVideoAdsManager* VideoAds2Manager = nullptr;
 };
 
-template <>
-struct EnumNames<IslandLockState> {
-  using E = IslandLockState;
-  static constexpr std::string_view kTypeName = "IslandLockState";
-  static constexpr std::array<EnumName<E>, 5> kValues{{{"Unavailable", E::Unavailable},
-                                                       {"Locked", E::Locked},
-                                                       {"Unlocking", E::Unlocking},
-                                                       {"Unlocked", E::Unlocked},
-                                                       {"WaitingToFinishUnlocking", E::WaitingToFinishUnlocking}}};
-};
+struct IslandDependencies : IslandServices {
+  IslandDependencies(const IslandGridTileFactory& gridTileFactory, const isle::BuildingPropertiesList& buildingPropertiesList,
+                     isle::GameState& gameState, const IslandServices& services = {})
+      : IslandServices(services),
+        GridTileFactory(gridTileFactory),
+        BuildingPropertiesList(buildingPropertiesList),
+        GameState(gameState) {}
 
-// True for Locked, Unlocking and WaitingToFinishUnlocking.
-bool IsUnlockable(IslandLockState lockState);
-
-// The balance entry of an island, as far as the island reads it.
-struct IslandProperties {
-  std::int32_t BaseHappiness = 0;
-};
-
-// What the game hands every regular island; all outlive it.
-struct IslandDependencies {
   const IslandGridTileFactory& GridTileFactory;
   const isle::BuildingPropertiesList& BuildingPropertiesList;
   isle::GameState& GameState;
@@ -77,14 +91,22 @@ struct BuildBuildingParameters {
   std::int32_t AccessoryIndex = -1;
 };
 
-class Island : public BaseIsland, public virtual IExpansionIsland, public INotificationProvider {
+class Island : public BaseIsland,
+               public virtual IExpansionIsland,
+               public ILockStateIsland,
+               public ISpecialBuildingBuilderIsland,
+               public INotificationProvider,
+               public IVisitingConvertable {
  public:
+  using UnlockProcessSettings = CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings;
+
   static constexpr std::string_view IslandStateKey = "IslandState";
   static constexpr std::string_view LockStateKey = "LockState";
   static constexpr std::string_view WalkerBalloonSpawnerKey = "WalkerBalloonSpawner";
   static constexpr std::string_view ExpansionsKey = "Expansions";
   static constexpr std::string_view SceneryManagerKey = "SceneryManager";
   static constexpr std::string_view IslandCinematicKey = "IslandCinematic";
+  static constexpr std::string_view UnlockUpspeedableProcessKey = "UnlockUpspeedableProcess";
 
   // Without an expansion manager the island is open end to end.
   Island(StorageDictionary storage, isle::IslandSetup islandSetup, const IslandProperties& islandProperties,
@@ -98,11 +120,25 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   GlobalizedIslandState& IslandState() final { return *_islandState; }
   const GlobalizedIslandState& IslandState() const { return *_islandState; }
   bool IsIndexUnlocked(const GridIndex& index) const final;
-  IslandLockState LockState() const { return _lockState; }
+  IslandLockState LockState() const final { return _lockState; }
   isle::BoostGrid& BoostGrid() { return _boostGrid; }
   IExpansionManager& ExpansionManager() final { return *_expansionManager; }
   const IExpansionManager& ExpansionManager() const final { return *_expansionManager; }
 
+  // Null without the game's experience level.
+  const XPLevelRequirement* LevelRequirement() const { return _levelRequirement.get(); }
+  Currency TimedPrice() const { return _islandProperties.CashCurrency(); }
+  Currency InstantPrice() const { return _islandProperties.GoldCurrency(); }
+  std::int32_t UnlockDurationSeconds() const { return _islandProperties.UnlockTime; }
+  // Null unless the timed unlock runs.
+  CurrencyUpspeedableProcess* UnlockUpspeedableProcess() const { return _unlockUpspeedableProcess.get(); }
+
+  // Locked only: pays the price (an invalid one pays nothing), then waits out the unlock time unless
+  // it is instant or shorter than a second. The player opens the island with FinishUnlocking.
+  void StartUnlocking(const Currency& price, bool instant);
+  void FinishUnlocking();
+  // The unlock time is over or was skipped.
+  void FinishUnlockProcess();
   // Any state but Unlocked becomes Unlocked; the island's base happiness joins its statistics.
   void InstantUnlock();
 
@@ -120,7 +156,15 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   Building& MoveBuilding(Building& building, const GridIndex& newIndex, bool flipped);
   [[nodiscard]] GridUpdateHandler::BatchBuildScope BatchBuild() { return GridUpdateHandler().BatchBuild(); }
   // Special buildings and scenery: null where the grid refuses it (expansions are not asked).
-  IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index);
+  IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index) final;
+
+  // A road of one layer, until roads carry their layers.
+  IIslandGridObject* PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index);
+
+  // The base key of every building at its maximum level, one entry each, in collection order.
+  std::vector<std::string> GetLeaderboardScoreComponents() const;
+
+  VisitingStorageDictionary CreateVisitingStorage() const final;
 
   // Puts a tile the island now owns on it; false, with the tile gone, when the grid refused it.
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);
@@ -144,14 +188,29 @@ class Island : public BaseIsland, public virtual IExpansionIsland, public INotif
   void DeserializeGrid(StorageDictionary gridStorage);
   void TryCorrectIslandStats();
   void SetLockState(IslandLockState lockState);
+  void SetUnlocked();
+  void LogLockStateError(std::string_view operation) const;
+  bool CanRunUnlockProcess() const;
+  void OnPaidForUnlock(const Currency& price, bool instant);
+  void StartWaitForUnlockRoutine();
+  void StopWaitForUnlockRoutine();
+  engine::Routine WaitForUnlockRoutine();
+  void OnExpansionUnlocked(const Currency& spent);
 
-  IslandProperties _islandProperties;
+  isle::IslandProperties _islandProperties;
   const IslandDependencies& _dependencies;
   std::unique_ptr<GlobalizedIslandState> _islandState;
   IslandLockState _lockState;
+  std::optional<engine::Routine> _waitForUnlockRoutine;
+  UnlockProcessSettings _unlockProcessSettings;
+  std::unique_ptr<CurrencyUpspeedableProcess> _unlockUpspeedableProcess;
+  std::unique_ptr<XPLevelRequirement> _levelRequirement;
+  // Wallet answers that come after the island is gone find this expired.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   isle::BoostGrid _boostGrid{"GameIslandBoostGrid"};
   std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();
   engine::EventHandle _boostChangedHandle = 0;
+  engine::EventHandle _expansionUnlockedHandle = 0;
   std::unordered_map<const IGridObject*, std::unique_ptr<IIslandGridObject>> _tiles;
   // Tiles that left the grid from inside their own call; freed once that call has returned.
   std::vector<std::unique_ptr<IIslandGridObject>> _releasedTiles;

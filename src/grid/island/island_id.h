@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "src/grid/island/island_lock_state.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
@@ -51,11 +52,18 @@ std::string ToString(IslandId id);
 std::optional<IslandId> ParseIslandId(std::string_view name);
 
 struct IslandEnumExtensions {
+  static constexpr std::array AllIslandIds{IslandId::IslandA,       IslandId::IslandB,       IslandId::IslandC,
+                                           IslandId::IslandD,       IslandId::IslandE,       IslandId::IslandF,
+                                           IslandId::IslandG,       IslandId::EventIsland01, IslandId::EventIsland02,
+                                           IslandId::EventIsland03, IslandId::LEI_EventIsland01};
   static constexpr std::array AllRegularIslandIds{IslandId::IslandA, IslandId::IslandB, IslandId::IslandC,
                                                   IslandId::IslandD, IslandId::IslandE, IslandId::IslandF,
                                                   IslandId::IslandG};
   static constexpr std::array AllEventIslandIds{IslandId::EventIsland01, IslandId::EventIsland02,
                                                 IslandId::EventIsland03, IslandId::LEI_EventIsland01};
+
+  static constexpr std::int32_t AllIslandCount = static_cast<std::int32_t>(AllIslandIds.size());
+  static constexpr std::int32_t RegularIslandCount = 7;
 
   static constexpr bool IsRegularIsland(IslandId id) {
     for (IslandId regular : AllRegularIslandIds) {
@@ -69,6 +77,9 @@ struct IslandEnumExtensions {
     }
     return false;
   }
+  static constexpr bool IsUnlockable(IslandLockState lockState) { return isle::IsUnlockable(lockState); }
 };
+
+static_assert(IslandEnumExtensions::AllRegularIslandIds.size() == IslandEnumExtensions::RegularIslandCount);
 
 }  // namespace isle
