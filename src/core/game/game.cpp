@@ -5,6 +5,7 @@
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/accessories/building_accessories_properties.h"
+#include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
@@ -75,6 +76,9 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
                                                _properties->DailyFirstAppOpenTrackerProperties(),
                                                _properties->PerformanceMonitorProperties(), *_gameState);
   _constructionOrder.push_back("Trackers");
+  _buildingFeatureManager = std::make_unique<isle::BuildingFeatureManager>(
+      _properties->BuildingFeatureFlagsProperties(), *_xpLevel);
+  _constructionOrder.push_back("BuildingFeatureManager");
   _buildingDependencies = std::make_unique<isle::BuildingDependencies>(BuildingDependencies::Services{
       .RoutineRunner = _gameRoutineRunner.get(),
       .Timing = _timing.get(),
@@ -85,6 +89,7 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
       .AccessoryIndexRegistrar = _accessoryIndexRegistrar.get(),
       .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
       .BuildingPropertiesList = &_properties->BuildingPropertiesList(),
+      .BuildingFeatureManager = _buildingFeatureManager.get(),
       .BuildingXpSourcesProperties = &_properties->BuildingXpSourcesProperties(),
       .LegacyFeatureFlags = _legacyFeatureFlags.get(),
   });

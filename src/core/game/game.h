@@ -15,6 +15,7 @@ namespace isle {
 
 class AccessoryIndexRegistrar;
 class Balance;
+class BuildingFeatureManager;
 class BuildingDependencies;
 class IslandGridTileFactory;
 class IslandsManager;
@@ -76,6 +77,7 @@ class Game {
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
+  isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -97,6 +99,7 @@ class Game {
   std::unique_ptr<isle::XPLevel> _xpLevel;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
+  std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   // Not saved; kept as long as the islands that read them.
   std::unique_ptr<isle::BuildingDependencies> _buildingDependencies;
   std::unique_ptr<isle::IslandGridTileFactory> _islandGridTileFactory;

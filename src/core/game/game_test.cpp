@@ -72,7 +72,8 @@ const std::vector<std::string_view> kSavedBranches = {
 const std::vector<std::string_view> kBuilt = {
     "FirstVersion",         "LegacyFeatureFlags",    "GameRoutineRunner",  "CriticalProcesses", "PopupManager",
     "Properties",           "Timing",                "AccessoryIndexRegistrar", "GameStats",    "Balance",
-    "GameState",            "XPLevel",               "StorageWarningHandler",   "Trackers",     "BuildingDependencies",
+    "GameState",            "XPLevel",               "StorageWarningHandler",   "Trackers",     "BuildingFeatureManager",
+    "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies",   "IslandsManager"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.

@@ -1,5 +1,7 @@
 #include "src/core/properties_root/properties.h"
 
+#include "src/buildings/dependencies/building_feature_flags_properties.h"
+
 #include "src/buildings/accessories/building_accessories_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
@@ -32,6 +34,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _xpLevelsProperties = std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties);
   _islandPropertiesList = std::make_unique<isle::IslandPropertiesList>(root);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
+  _buildingFeatureFlagsProperties = std::make_unique<isle::BuildingFeatureFlagsProperties>(root);
   _performanceMonitorProperties = std::make_unique<isle::PerformanceMonitorProperties>(root);
   _dailyFirstAppOpenTrackerProperties = std::make_unique<isle::DailyFirstAppOpenTrackerProperties>(root);
   _splashScreenTriggerProperties = std::make_unique<isle::SplashScreenTriggerProperties>(root);

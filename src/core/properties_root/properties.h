@@ -14,6 +14,7 @@ class BuildingAccessoriesProperties;
 class BuildingPropertiesList;
 class BuildingXpSourcesProperties;
 class DailyFirstAppOpenTrackerProperties;
+class BuildingFeatureFlagsProperties;
 class FeatureFlagProperties;
 class GoldCostBucketsProperties;
 class IslandPropertiesList;
@@ -48,6 +49,9 @@ class Properties {
     return *_buildingAccessoriesProperties;
   }
   const isle::FeatureFlagProperties& FeatureFlagProperties() const { return *_featureFlagProperties; }
+  const isle::BuildingFeatureFlagsProperties& BuildingFeatureFlagsProperties() const {
+    return *_buildingFeatureFlagsProperties;
+  }
   const isle::PerformanceMonitorProperties& PerformanceMonitorProperties() const {
     return *_performanceMonitorProperties;
   }
@@ -71,6 +75,7 @@ class Properties {
   std::unique_ptr<isle::IslandPropertiesList> _islandPropertiesList;
   std::unique_ptr<isle::BuildingAccessoriesProperties> _buildingAccessoriesProperties;
   std::unique_ptr<isle::FeatureFlagProperties> _featureFlagProperties;
+  std::unique_ptr<isle::BuildingFeatureFlagsProperties> _buildingFeatureFlagsProperties;
   std::unique_ptr<isle::PerformanceMonitorProperties> _performanceMonitorProperties;
   std::unique_ptr<isle::DailyFirstAppOpenTrackerProperties> _dailyFirstAppOpenTrackerProperties;
   std::unique_ptr<isle::SplashScreenTriggerProperties> _splashScreenTriggerProperties;
