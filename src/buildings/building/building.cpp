@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/backend/visiting/visiting_building.h"
 #include "src/buildings/building_manager/i_building_feature_manager.h"
 #include "src/buildings/building_warehouse/i_building_warehouse_manager.h"
@@ -69,7 +70,8 @@ Building::Building(StorageDictionary storage, const BuildingInstanceData<isle::B
       _hasRoad(Storage().Get<bool>(HasRoadKey, false)),
       _currentBoostPercentage(Storage().Get<std::int32_t>(BoostedPercentageKey, 0)),
       _currentLevel(Storage().Get<std::int32_t>(LevelKey, 0)),
-      _accessoryIndex(Storage().Get<std::int32_t>(AccessoryIndexKey, -1)),
+      _accessoryIndexUsage(std::make_unique<isle::AccessoryIndexUsage>(
+          instanceData.Properties(), Storage().Get<std::int32_t>(AccessoryIndexKey, AccessoryIndexUsage::NoAccessory))),
       _constructionProcessSettings(ConstructionSettings()),
       _demolishProcessSettings(DemolishSettings()),
       _upgradeProcessSettings(UpgradeSettings()) {
@@ -92,12 +94,34 @@ Building::Building(StorageDictionary storage, const BuildingInstanceData<isle::B
     default:
       break;
   }
+  RegisterAccessoryIndexUsage();
 }
 
 Building::~Building() {
   *_alive = false;
   StopRoutines();
   StopListeningToExpansions();
+  DeregisterAccessoryIndexUsage();
+}
+
+void Building::RegisterAccessoryIndexUsage() {
+  AccessoryIndexRegistrar* registrar = _dependencies->AccessoryIndexRegistrar();
+  if (registrar == nullptr || _accessoryIndexRegistered) return;
+  registrar->RegisterAccessoryIndexUsage(*_accessoryIndexUsage);
+  _accessoryIndexRegistered = true;
+}
+
+void Building::DeregisterAccessoryIndexUsage() {
+  if (!_accessoryIndexRegistered) return;
+  _dependencies->AccessoryIndexRegistrar()->DeregisterAccessoryIndexUsage(*_accessoryIndexUsage);
+  _accessoryIndexRegistered = false;
+}
+
+void Building::SetAccessoryIndex(std::int32_t accessoryIndex) {
+  DeregisterAccessoryIndexUsage();
+  _accessoryIndexUsage = std::make_unique<isle::AccessoryIndexUsage>(*_buildingProperties, accessoryIndex);
+  RegisterAccessoryIndexUsage();
+  AccessoryIndexChangedEvent.Fire(_accessoryIndexUsage->AccessoryIndex());
 }
 
 CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings Building::ConstructionSettings() const {
@@ -562,7 +586,7 @@ bool Building::TryMoveToWarehouse() {
   if (!CanMoveToWarehouse()) return false;
   // Read before the building leaves its island, which may free it once this call returns.
   const isle::BuildingProperties& properties = *_buildingProperties;
-  const std::int32_t accessoryIndex = _accessoryIndex;
+  const std::int32_t accessoryIndex = AccessoryIndex();
   const std::int32_t level = _currentLevel;
   const isle::BuildingObtainSource source = _buildingObtainSource;
   IBuildingWarehouseManager<isle::BuildingProperties>& warehouse = _dependencies->BuildingWarehouseManager();
@@ -624,6 +648,12 @@ void Building::OnIslandChanged(const std::optional<Registration>& previousIsland
     _expansionUnlockedHandle =
         _expansionManager->ExpansionUnlockedEvent.Add([this](IExpansionBlock&, const Currency&) { OnExpansionUnlocked(); });
   }
+  if (AccessoryIndex() == AccessoryIndexUsage::NoAccessory) {
+    if (AccessoryIndexRegistrar* registrar = _dependencies->AccessoryIndexRegistrar()) {
+      const std::int32_t next = registrar->GetNextAccessoryIndex(*_buildingProperties);
+      if (next >= 0) SetAccessoryIndex(next);
+    }
+  }
   switch (_state) {
     case BuildingState::Constructing:
       StartConstructionRoutine(CraneType::Hired);
@@ -660,6 +690,7 @@ void Building::OnMoved(const GridArea& fromArea, const GridArea& toArea) {
 void Building::OnDestroyed() {
   StopRoutines();
   StopListeningToExpansions();
+  DeregisterAccessoryIndexUsage();
   GridTile::OnDestroyed();
 }
 
@@ -712,7 +743,7 @@ StorageDictionary Building::Serialize() const {
   storage.Set(BoostedPercentageKey, _currentBoostPercentage);
   storage.SetEnum(BuildingObtainSourceKey, _buildingObtainSource);
   storage.Set(LevelKey, _currentLevel);
-  storage.Set(AccessoryIndexKey, _accessoryIndex);
+  storage.Set(AccessoryIndexKey, AccessoryIndex());
   const auto writeProcess = [&storage](std::string_view key, const std::shared_ptr<CraneUpspeedableProcess>& process) {
     if (process) {
       storage.Set(key, process->Serialize());

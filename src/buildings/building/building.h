@@ -11,6 +11,7 @@
 #include "engine/base/event.h"
 #include "engine/core/routine.h"
 #include "src/backend/visiting/i_visiting_convertable.h"
+#include "src/buildings/accessories/accessory_index_usage.h"
 #include "src/buildings/building/building_state.h"
 #include "src/buildings/building/i_building.h"
 #include "src/buildings/cranes/crane_process.h"
@@ -60,7 +61,10 @@ class Building : public GridTile<Island>,
   bool HasRoad() const { return _hasRoad; }
   std::int32_t ClampedBoostPercentage() const;
   std::int32_t CurrentLevel() const { return _currentLevel; }
-  std::int32_t AccessoryIndex() const { return _accessoryIndex; }
+  std::int32_t AccessoryIndex() const { return _accessoryIndexUsage->AccessoryIndex(); }
+  const isle::AccessoryIndexUsage& AccessoryIndexUsage() const { return *_accessoryIndexUsage; }
+  // Replaces the building's claim on a variant.
+  void SetAccessoryIndex(std::int32_t accessoryIndex);
   bool IsMaxLevel() const { return _currentLevel >= _buildingProperties->MaximumLevel(); }
   const CraneUpspeedableProcess* ConstructionUpspeedableProcess() const { return _constructionUpspeedableProcess.get(); }
   const CraneUpspeedableProcess* DemolishUpspeedableProcess() const { return _demolishUpspeedableProcess.get(); }
@@ -116,6 +120,7 @@ class Building : public GridTile<Island>,
 
   engine::Event<BuildingState> StateChangedEvent;
   engine::Event<BuildingProperty> StatsChangedEvent;
+  engine::Event<std::int32_t> AccessoryIndexChangedEvent;
   engine::Event<bool> HasRoadChangedEvent;
   engine::Event<const Currency&, engine::Decimal> RewardEarnedEvent;
   engine::Event<Building&> UpgradeFinishedEvent;
@@ -165,6 +170,8 @@ class Building : public GridTile<Island>,
   engine::Routine DemolishRoutine();
   void StopRoutine(std::optional<engine::Routine>& routine, std::shared_ptr<const CraneProcess>& craneProcess);
   void StopRoutines();
+  void RegisterAccessoryIndexUsage();
+  void DeregisterAccessoryIndexUsage();
   void CheckRoad();
   void OnExpansionUnlocked();
   void StopListeningToExpansions();
@@ -176,7 +183,9 @@ class Building : public GridTile<Island>,
   bool _hasRoad;
   std::int32_t _currentBoostPercentage;
   std::int32_t _currentLevel;
-  std::int32_t _accessoryIndex;
+  std::unique_ptr<isle::AccessoryIndexUsage> _accessoryIndexUsage;
+  // The registrar compares claims by identity, so the claim is withdrawn once, before it is freed.
+  bool _accessoryIndexRegistered = false;
   CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _constructionProcessSettings;
   std::shared_ptr<CraneUpspeedableProcess> _constructionUpspeedableProcess;
   std::shared_ptr<const CraneProcess> _constructionCraneProcess;

@@ -10,6 +10,8 @@
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/buildings/accessories/accessory_utilities.h"
+#include "src/buildings/accessories/i_accessory_group_counts.h"
 #include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/buildings/testing/building_world.h"
@@ -771,6 +773,48 @@ TEST_F(BuildingTest, AnUnlockPressedTwiceWhileThePlayerBuysTheMissingCashIsPaidO
   balance.EarnCurrencies(price, {});
   second->PurchasedExtraCallback()();
   EXPECT_EQ(Cash(), price.Value());
+}
+
+// Three variants of the cottage's picture.
+class ThreeCottageVariants : public IAccessoryGroupCounts {
+ public:
+  std::int32_t GetAccessoryGroupCount(std::string_view prefabName) const override {
+    return prefabName == "sprigCottage" ? 3 : 0;
+  }
+};
+
+// Installed for one test, removed even when it fails.
+struct InstalledGroupCounts {
+  explicit InstalledGroupCounts(const IAccessoryGroupCounts& counts) { AccessoryUtilities::SetAccessoryGroupCounts(&counts); }
+  ~InstalledGroupCounts() { AccessoryUtilities::SetAccessoryGroupCounts(nullptr); }
+};
+
+TEST_F(BuildingTest, CopiesTakeTheVariantsInTurnAndAGivenUpVariantIsTakenNext) {
+  ThreeCottageVariants counts;
+  InstalledGroupCounts installed(counts);
+  std::unique_ptr<Island> island = Load({});
+  std::vector<std::int32_t> variants;
+  for (GridIndex index : {GridIndex{4, 4}, GridIndex{8, 4}, GridIndex{12, 4}}) {
+    Building* cottage = Place(*island, 0, index);
+    ASSERT_NE(cottage, nullptr);
+    variants.push_back(cottage->AccessoryIndex());
+  }
+  EXPECT_EQ(variants, (std::vector<std::int32_t>{0, 1, 2}));
+
+  Building* second = At(*island, {8, 4});
+  std::int32_t announced = -1;
+  second->AccessoryIndexChangedEvent.Add([&](std::int32_t index) { announced = index; });
+  second->SetAccessoryIndex(2);
+  EXPECT_EQ(announced, 2);
+  EXPECT_EQ(Place(*island, 0, {16, 4})->AccessoryIndex(), 1) << "variant 1 was given up";
+
+  // A saved claim stands as it was read, and outside the mask it is no claim at all.
+  StorageDictionary tile;
+  tile.Set("State", static_cast<std::int32_t>(BuildingState::Normal));
+  tile.Set("AccessoryIndex", 40);
+  std::unique_ptr<Building> stray =
+      factory.DeserializeBuilding(tile, &CottageProperties(), {4, 12}, BuildingObtainSource::ShopCash);
+  EXPECT_EQ(stray->AccessoryIndex(), AccessoryIndexUsage::NoAccessory);
 }
 
 }  // namespace

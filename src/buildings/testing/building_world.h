@@ -9,6 +9,7 @@
 
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/testing/building_switches.h"
@@ -61,6 +62,7 @@ struct BuildingWorldOf {
   ScriptedCraneManager cranes;
   RecordingWarehouse warehouse;
   FixedLiveOps liveOps;
+  AccessoryIndexRegistrar accessories{"Game"};
   BuildingDependencies::Services Services() {
     return {
         .RoutineRunner = &runner,
@@ -69,6 +71,7 @@ struct BuildingWorldOf {
         .XPLevel = &xpLevel,
         .GameStats = &stats,
         .PopupManager = &popups,
+        .AccessoryIndexRegistrar = &accessories,
         .CraneManager = &cranes,
         .LiveOpsEventQueryManager = &liveOps,
         .VideoAds2Manager = &ads,
