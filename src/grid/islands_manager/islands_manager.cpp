@@ -11,6 +11,7 @@
 #include "src/grid/island/island_properties.h"
 #include "src/grid/islands_manager/island_connection_manager.h"
 #include "src/grid/islands_manager/surface_type_tracker.h"
+#include "src/grid/wrapping_int.h"
 
 namespace isle {
 
@@ -108,11 +109,12 @@ void IslandsManager::CorrectGlobalStats() {
   IslandStats sum;
   for (const Island* island : _islandCollection->Islands()) {
     const GlobalizedIslandState& state = island->IslandState();
-    sum.population += state.Population();
-    sum.housing += state.Housing();
-    sum.happiness += state.Happiness();
-    sum.employees += state.Employees();
-    sum.jobs += state.Jobs();
+    // Tampered saves may hold any value; the sums wrap as the island statistics do.
+    sum.population = WrapAdd(sum.population, state.Population());
+    sum.housing = WrapAdd(sum.housing, state.Housing());
+    sum.happiness = WrapAdd(sum.happiness, state.Happiness());
+    sum.employees = WrapAdd(sum.employees, state.Employees());
+    sum.jobs = WrapAdd(sum.jobs, state.Jobs());
   }
   _dependencies.GameState.CorrectGlobalIslandStatsIfNeeded(sum.population, sum.housing, sum.happiness, sum.employees,
                                                            sum.jobs);
