@@ -16,6 +16,8 @@ play: deps
 test: deps
 	@cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DISLE_SANITIZE=ON >/dev/null
 	@cmake --build build/test -j $(JOBS)
+	@# The benchmarks are compiled too, so a change that breaks one fails here.
+	@cmake --build build/test --target bench -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 bench: deps

@@ -22,7 +22,7 @@ constexpr double kFrame = 1.0 / 60;
 void BM_FrameOfBuildingRoutines(benchmark::State& state) {
   engine::Random::InitState(3);
   auto world = std::make_unique<testing::BuildingWorld>();
-  Island island(StorageDictionary(), testing::UniformSetup(300, 64, 'G'), IslandProperties{2000},
+  Island island(StorageDictionary(), testing::UniformSetup(300, 64, 'G'), IslandProperties{.BaseHappiness = 2000},
                 world->islandDependencies);
   island.InstantUnlock();
   const std::vector<std::string> kinds = {
