@@ -492,7 +492,8 @@ void Building::FinishUpgrade() {
     }
     RewardEarnedEvent.Fire(reward, engine::Decimal::One);
   }
-  ++_currentLevel;
+  // A broken save may hold any level; it stops at the top of the range.
+  if (_currentLevel < std::numeric_limits<std::int32_t>::max()) ++_currentLevel;
   if (GameStats* stats = _dependencies->GameStats()) stats->BuildingUpgraded(_currentLevel);
   SetState(BuildingState::Normal);
   UpgradeFinishedEvent.Fire(*this);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -815,6 +816,20 @@ TEST_F(BuildingTest, CopiesTakeTheVariantsInTurnAndAGivenUpVariantIsTakenNext) {
   std::unique_ptr<Building> stray =
       factory.DeserializeBuilding(tile, &CottageProperties(), {4, 12}, BuildingObtainSource::ShopCash);
   EXPECT_EQ(stray->AccessoryIndex(), AccessoryIndexUsage::NoAccessory);
+}
+
+TEST_F(BuildingTest, AnUpgradeFinishedFromABrokenSaveAtTheTopLevelStaysThere) {
+  std::unique_ptr<Island> island = Load({});
+  StorageDictionary tile;
+  tile.Set("State", static_cast<std::int32_t>(BuildingState::WaitingForUpgradeFinish));
+  tile.Set("level", std::numeric_limits<std::int32_t>::max());
+  std::unique_ptr<Building> building =
+      factory.DeserializeBuilding(tile, &CottageProperties(), {4, 4}, BuildingObtainSource::ShopCash);
+  Building* cottage = building.get();
+  ASSERT_TRUE(island->AddGridTile(std::move(building)));
+  cottage->OnPressed();
+  EXPECT_EQ(cottage->State(), BuildingState::Normal);
+  EXPECT_EQ(cottage->CurrentLevel(), std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ class XPLevel;
 
 class BuildingFeatureManager final : public IBuildingFeatureManager {
  public:
-  // flags and xpLevel outlive the manager.
+  // flags and xpLevel outlive the manager. The shop call-to-action gameplay features register here once
+  // the gameplay features manager exists; the constructor then also takes it, the catalogue, the popup
+  // manager and the game state.
   BuildingFeatureManager(const BuildingFeatureFlagsProperties& buildingFeatureFlagsProperties, XPLevel& xpLevel);
 
   const XPLevelRequirement& UpgradeUnlockLevelRequirement() const override { return _upgradeUnlockLevelRequirement; }
