@@ -832,5 +832,24 @@ TEST_F(BuildingTest, AnUpgradeFinishedFromABrokenSaveAtTheTopLevelStaysThere) {
   EXPECT_EQ(cottage->CurrentLevel(), std::numeric_limits<std::int32_t>::max());
 }
 
+TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAndItsLateAnswerChargesNothing) {
+  std::unique_ptr<Island> island = Load({});
+  EXPECT_EQ(Buy(*island, Currency(CurrencyType::Cash, Cash() + 1), false), nullptr);
+  auto declined = LastPopup<NotEnoughCurrencyPopupRequest>();
+  ASSERT_NE(declined, nullptr);
+
+  Building* bought = nullptr;
+  island->BuyBuilding(Cottage(), GridArea({10, 10}, Cottage().Size()),
+                      {.Cost = Currency(CurrencyType::Cash, 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                      [&](Building* building) { bought = building; });
+  ASSERT_NE(bought, nullptr);
+
+  balance.EarnCurrencies(Currency(CurrencyType::Cash, 10'000), {});
+  const std::int64_t before = Cash();
+  declined->PurchasedExtraCallback()();
+  EXPECT_EQ(Cash(), before);
+  EXPECT_EQ(At(*island, {4, 4}), nullptr);
+}
+
 }  // namespace
 }  // namespace isle

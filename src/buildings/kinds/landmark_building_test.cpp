@@ -131,11 +131,16 @@ TEST_F(LandmarkBuildingTest, ATowerMovedToAnotherIslandTakesItsBoostAlong) {
   ASSERT_NE(tower, nullptr);
   std::unique_ptr<Island> other = NewIsland(IslandId::IslandB);
   RoadColumn(*other, 5, 0, 10);
-  // The first island keeps the tower's object until it is freed with it.
+  // The tower now belongs to the island it stands on.
   tower->AddToIsland(other.get());
   EXPECT_EQ(near->ClampedBoostPercentage(), 0);
   EXPECT_EQ(island->BoostGrid().GetBoostInArea(GridArea({19, 19}, GridSize(20, 20))), 0);
   EXPECT_EQ(other->BoostGrid().GetBoostInArea(GridArea({4, 4}, GridSize(1, 1))), 10);
+
+  // The first island frees what left it on its next placement; the tower must not be among it.
+  ASSERT_NE(Place<LandmarkBuilding>(*island, "tower", {12, 12}), nullptr);
+  EXPECT_EQ(other->IsometricGrid().GetGridObject(GridIndex(4, 4)), tower);
+  EXPECT_TRUE(other->Serialize().GetStorageDict("IsometricGrid").Contains("(4,4)"));
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ class GridTile : public IIslandGridObject {
   // None while the tile stands on no island.
   isle::IslandId IslandId() const { return _islandRegistration ? _islandRegistration->IslandId() : IslandId::None; }
 
+  IBaseIsland* CurrentIsland() const final {
+    return _islandRegistration ? static_cast<IBaseIsland*>(&_islandRegistration->Island()) : nullptr;
+  }
   void AddToIsland(IBaseIsland* island) final {
     TIsland* typed = island == nullptr ? nullptr : dynamic_cast<TIsland*>(island);
     if (island != nullptr && typed == nullptr) {

@@ -13,6 +13,8 @@ class IIslandGridObject : public IGridObject, public IStorable {
   // Leaves its island, if any, and stands on this one; null ends the object. An island of a kind the
   // object cannot stand on is refused with an error.
   virtual void AddToIsland(IBaseIsland* island) = 0;
+  // The island the object stands on, or null.
+  virtual IBaseIsland* CurrentIsland() const = 0;
 };
 
 }  // namespace isle

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "sdk/ads/rewarded_video_sdk.h"
+#include "src/adsanalytics/ads/ads.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/accessories/building_accessories_properties.h"
@@ -67,6 +69,8 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   _gameState = std::make_unique<isle::GameState>(_storage.GetStorageDict(GameStateKey), *_popupManager,
                                                  *_gameRoutineRunner, *_gameStats);
   _constructionOrder.push_back("GameState");
+  _ads = std::make_unique<isle::Ads>(_storage.GetStorageDict(AdsKey), sdk::RewardedVideoSdk::Get());
+  _constructionOrder.push_back("Ads");
   _xpLevel = std::make_unique<isle::XPLevel>(_storage.GetStorageDict(XPLevelKey), _properties->XPLevelsProperties(),
                                              *_balance, *_gameState, *_gameStats);
   _constructionOrder.push_back("XPLevel");
@@ -88,6 +92,7 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
       .PopupManager = _popupManager.get(),
       .AccessoryIndexRegistrar = _accessoryIndexRegistrar.get(),
       .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
+      .VideoAds2Manager = &_ads->VideoAds2Manager(),
       .BuildingPropertiesList = &_properties->BuildingPropertiesList(),
       .BuildingFeatureManager = _buildingFeatureManager.get(),
       .BuildingXpSourcesProperties = &_properties->BuildingXpSourcesProperties(),
@@ -105,7 +110,8 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
                      .GameStats = _gameStats.get(),
                      .PopupManager = _popupManager.get(),
                      .FeatureFlagProperties = &_properties->FeatureFlagProperties(),
-                     .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties()});
+                     .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
+                     .VideoAds2Manager = &_ads->VideoAds2Manager()});
   _constructionOrder.push_back("IslandDependencies");
   _islandsManager = std::make_unique<isle::IslandsManager>(_storage.GetStorageDict(IslandsManagerKey),
                                                            *_islandDependencies, _properties->IslandPropertiesList(),
@@ -121,6 +127,7 @@ void Game::Serialize() {
   _storage.Set(GameStatsKey, static_cast<const IStorable*>(_gameStats.get()));
   _storage.Set(BalanceKey, static_cast<const IStorable*>(_balance.get()));
   _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
+  _storage.Set(AdsKey, static_cast<const IStorable*>(_ads.get()));
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));

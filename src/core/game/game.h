@@ -14,6 +14,7 @@
 namespace isle {
 
 class AccessoryIndexRegistrar;
+class Ads;
 class Balance;
 class BuildingFeatureManager;
 class BuildingDependencies;
@@ -44,6 +45,7 @@ class Game {
   static constexpr std::string_view GameStatsKey = "GameStats";
   static constexpr std::string_view BalanceKey = "Balance";
   static constexpr std::string_view GameStateKey = "GameState";
+  static constexpr std::string_view AdsKey = "Ads";
   static constexpr std::string_view TrackersKey = "Trackers";
   static constexpr std::string_view XPLevelKey = "XPLevel";
   static constexpr std::string_view IslandsManagerKey = "IslandsManager";
@@ -73,6 +75,7 @@ class Game {
   isle::GameStats& GameStats() { return *_gameStats; }
   isle::Balance& Balance() { return *_balance; }
   isle::GameState& GameState() { return *_gameState; }
+  isle::Ads& Ads() { return *_ads; }
   isle::XPLevel& XPLevel() { return *_xpLevel; }
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
@@ -96,6 +99,7 @@ class Game {
   std::unique_ptr<isle::GameStats> _gameStats;
   std::unique_ptr<isle::Balance> _balance;
   std::unique_ptr<isle::GameState> _gameState;
+  std::unique_ptr<isle::Ads> _ads;
   std::unique_ptr<isle::XPLevel> _xpLevel;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;

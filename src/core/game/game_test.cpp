@@ -14,6 +14,10 @@
 #include "src/core/model/model.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/foundations/timing/timing.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/wallet/balance.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -72,7 +76,7 @@ const std::vector<std::string_view> kSavedBranches = {
 const std::vector<std::string_view> kBuilt = {
     "FirstVersion",         "LegacyFeatureFlags",    "GameRoutineRunner",  "CriticalProcesses", "PopupManager",
     "Properties",           "Timing",                "AccessoryIndexRegistrar", "GameStats",    "Balance",
-    "GameState",            "XPLevel",               "StorageWarningHandler",   "Trackers",     "BuildingFeatureManager",
+    "GameState",            "Ads",                   "XPLevel",               "StorageWarningHandler",   "Trackers",     "BuildingFeatureManager",
     "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies",   "IslandsManager"};
 
@@ -172,4 +176,28 @@ TEST_F(GameTest, AStoredFirstVersionKeepsTheLegacyRulesOfThatTown) {
 }
 
 }  // namespace
+TEST_F(GameTest, ItsBuildingsAndIslandsRunTheirTimedProcesses) {
+  Model model(clock);
+  Game& game = model.StartGame();
+  game.Balance().EarnCurrencies(Currency(CurrencyType::Cash, 10'000'000), CurrenciesEarnedReason::Unknown, {});
+  Island& second = *game.IslandsManager().Islands().GetIsland(IslandId::IslandB);
+  second.StartUnlocking(second.TimedPrice(), false);
+  EXPECT_EQ(second.LockState(), IslandLockState::Unlocking);
+
+  Island& first = *game.IslandsManager().Islands().GetIsland(IslandId::IslandA);
+  const auto& properties = *game.Properties().BuildingPropertiesList().GetGridTileProperties("sprigCottage");
+  Building* bought = nullptr;
+  for (std::int32_t u = 0; u < first.IsometricGrid().Size().u && bought == nullptr; ++u) {
+    for (std::int32_t v = 0; v < first.IsometricGrid().Size().v && bought == nullptr; ++v) {
+      const GridArea area({u, v}, properties.Size());
+      if (!first.CanPlaceBuilding(properties, area, properties.SurfaceType(), nullptr)) continue;
+      first.BuyBuilding(properties, area, {.Cost = Currency(CurrencyType::Cash, 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                        [&](Building* building) { bought = building; });
+    }
+  }
+  ASSERT_NE(bought, nullptr);
+  EXPECT_EQ(bought->State(), BuildingState::Constructing);
+  model.Release();
+}
+
 }  // namespace isle

@@ -82,8 +82,11 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
           _unlockProcessSettings);
       StartWaitForUnlockRoutine();
     } else {
+      // Kept as saved; a paid-for island does not stay stuck in Unlocking.
       engine::Log::ErrorFormat("[{0}] The unlock process cannot run without the game's clock, wallet and videos.",
                                IslandId());
+      _keptUnlockProcess = std::move(*process);
+      if (_lockState == IslandLockState::Unlocking) _lockState = IslandLockState::WaitingToFinishUnlocking;
     }
   }
   {
@@ -138,11 +141,14 @@ void Island::StartUnlocking(const Currency& price, bool instant) {
     return;
   }
   std::weak_ptr<bool> alive = _alive;
-  _dependencies.Balance->SpendCurrencies(price, CurrenciesSpentReason::UnlockIsland,
-                                         [this, alive, price, instant](bool success) {
-                                           if (alive.expired() || !success) return;
-                                           OnPaidForUnlock(price, instant);
-                                         });
+  // A second retry through the popup must not buy the island again.
+  _dependencies.Balance->SpendCurrencies(
+      price, CurrenciesSpentReason::UnlockIsland,
+      [this, alive, price, instant](bool success) {
+        if (alive.expired() || !success) return;
+        OnPaidForUnlock(price, instant);
+      },
+      0, [this, alive] { return !alive.expired() && _lockState == IslandLockState::Locked; });
 }
 
 void Island::OnPaidForUnlock(const Currency& price, bool instant) {
@@ -253,6 +259,10 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
   }
   created->Flip(parameters.IsFlipped);
   Building& building = *created;
+  // A purchase whose popup was declined is never answered; the next purchase lets it go, so that it
+  // does not hold its accessory variant for ever. A late answer for it charges nothing.
+  for (auto& pending : _pendingPurchases) _releasedTiles.push_back(std::move(pending.second));
+  _pendingPurchases.clear();
   _pendingPurchases.emplace(&building, std::move(created));
   building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, parameters, callback](bool success) {
     auto pending = _pendingPurchases.find(&building);
@@ -404,7 +414,13 @@ void Island::HandleRemovedGridObject(IGridObject& gridObject) {
     _dependencies.GameStats->RoadRemoved(*road);
   }
   if (auto owned = _tiles.find(&gridObject); owned != _tiles.end()) {
-    _releasedTiles.push_back(std::move(owned->second));
+    // A tile that moved to another island belongs to that island from now on.
+    auto* destination = dynamic_cast<Island*>(owned->second->CurrentIsland());
+    if (destination != nullptr && destination != this) {
+      destination->_tiles.emplace(&gridObject, std::move(owned->second));
+    } else {
+      _releasedTiles.push_back(std::move(owned->second));
+    }
     _tiles.erase(owned);
   }
 }
@@ -460,6 +476,8 @@ void Island::Serialize(StorageDictionary& storage) const {
   storage.Set(IslandStateKey, _islandState->Serialize());
   if (_unlockUpspeedableProcess) {
     storage.Set(UnlockUpspeedableProcessKey, _unlockUpspeedableProcess->Serialize());
+  } else if (_keptUnlockProcess && _lockState != IslandLockState::Unlocked) {
+    storage.Set(UnlockUpspeedableProcessKey, *_keptUnlockProcess);
   } else {
     storage.Remove(UnlockUpspeedableProcessKey);
   }

@@ -215,6 +215,8 @@ class Island : public BaseIsland,
   // Tiles that left the grid from inside their own call; freed once that call has returned.
   std::vector<std::unique_ptr<IIslandGridObject>> _releasedTiles;
   std::vector<KeptGridEntry> _keptGridEntries;
+  // A saved unlock process this game cannot run yet, written back as read.
+  std::optional<StorageDictionary> _keptUnlockProcess;
   // Bought buildings waiting for the wallet's answer.
   std::unordered_map<const Building*, std::unique_ptr<Building>> _pendingPurchases;
 };

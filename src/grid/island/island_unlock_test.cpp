@@ -8,7 +8,9 @@
 #include "src/buildings/building/building.h"
 #include "src/buildings/kinds/portal_building.h"
 #include "src/buildings/properties/road_properties.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/grid/island/island.h"
+#include "src/storage/storage_controller/storage_controller.h"
 #include "src/grid/testing/island_world.h"
 #include "src/grid/testing/setup_builder.h"
 
@@ -191,6 +193,45 @@ TEST_F(IslandUnlockTest, TheVisitingFormHoldsTheIslandsParts) {
   for (const auto& entry : visiting.InternalDictionary()) keys.push_back(entry.first);
   EXPECT_EQ(keys, (std::vector<std::string>{"IsometricGrid", "IslandState", "Expansions", "SceneryManager"}));
   EXPECT_EQ(visiting.GetStorageDict("IslandState").Get<std::int32_t>("Happiness", 0), 30);
+}
+
+TEST_F(IslandUnlockTest, ASecondRetryThroughThePopupDoesNotBuyTheIslandAgain) {
+  std::unique_ptr<Island> island = Load(StorageDictionary(), 60);
+  const Currency price(CurrencyType::Cash, Cash() + 100);
+  island->StartUnlocking(price, false);
+  auto first = std::dynamic_pointer_cast<NotEnoughCurrencyPopupRequest>(popups.QueuedSequences().back().back());
+  island->StartUnlocking(price, false);
+  auto second = std::dynamic_pointer_cast<NotEnoughCurrencyPopupRequest>(popups.QueuedSequences().back().back());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, first);
+  balance.EarnCurrencies(Currency(CurrencyType::Cash, 100), {});
+  first->PurchasedExtraCallback()();
+  EXPECT_EQ(island->LockState(), IslandLockState::Unlocking);
+  EXPECT_EQ(Cash(), 0);
+  balance.EarnCurrencies(price, {});
+  second->PurchasedExtraCallback()();
+  EXPECT_EQ(Cash(), price.Value());
+}
+
+TEST_F(IslandUnlockTest, AnUnlockProcessThisGameCannotRunIsKeptAndTheIslandIsNotStuck) {
+  StorageDictionary saved;
+  {
+    std::unique_ptr<Island> island = Load(StorageDictionary(), 60);
+    island->StartUnlocking(island->TimedPrice(), false);
+    saved = island->Serialize();
+  }
+  IslandDependencies withoutVideos = services;
+  withoutVideos.VideoAds2Manager = nullptr;
+  LogCapture log;
+  Island island(saved, testing::UniformSetup(20, 20, 'G', IslandId::IslandB),
+                {.IslandId = IslandId::IslandB, .UnlockTime = 60}, withoutVideos);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The unlock process cannot run"));
+  EXPECT_EQ(island.LockState(), IslandLockState::WaitingToFinishUnlocking);
+  EXPECT_EQ(StorageController::StorageToString(island.Serialize().GetStorageDict("UnlockUpspeedableProcess")),
+            StorageController::StorageToString(saved.GetStorageDict("UnlockUpspeedableProcess")));
+  island.FinishUnlocking();
+  EXPECT_EQ(island.LockState(), IslandLockState::Unlocked);
+  EXPECT_FALSE(island.Serialize().Contains("UnlockUpspeedableProcess"));
 }
 
 }  // namespace

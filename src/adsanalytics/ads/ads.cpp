@@ -1,0 +1,10 @@
+#include "src/adsanalytics/ads/ads.h"
+
+#include <utility>
+
+namespace isle {
+
+Ads::Ads(StorageDictionary storage, std::shared_ptr<sdk::IRewardedVideoSdk> videos)
+    : _storage(std::move(storage)), _videoAds2Manager(std::move(videos)) {}
+
+}  // namespace isle
