@@ -289,9 +289,10 @@ void Building::SetState(BuildingState state) {
   AnyStateChangedEvent.Fire(_state);
 }
 
-void Building::StartConstructing(const Currency& price, bool instant, PurchaseCallback callback) {
+void Building::StartConstructing(const Currency& price, bool instant, PurchaseCallback callback,
+                                 std::function<bool()> stillPlaceable) {
   Purchase(price, instant, ConstructionSpentReason(price, _buildingProperties->BuildingRarity(), instant),
-           std::move(callback));
+           std::move(callback), std::move(stillPlaceable));
 }
 
 void Building::Unlock(const Currency& price, bool instant) {
@@ -302,7 +303,8 @@ void Building::Unlock(const Currency& price, bool instant) {
   Purchase(price, instant, CurrenciesSpentReason::LockedBuilding, {});
 }
 
-void Building::Purchase(const Currency& price, bool instant, CurrenciesSpentReason reason, PurchaseCallback callback) {
+void Building::Purchase(const Currency& price, bool instant, CurrenciesSpentReason reason, PurchaseCallback callback,
+                        std::function<bool()> stillPlaceable) {
   Balance* balance = _dependencies->Balance();
   if (balance == nullptr) {
     if (callback) callback(false);
@@ -312,7 +314,9 @@ void Building::Purchase(const Currency& price, bool instant, CurrenciesSpentReas
   // A payment the player completes later through a popup is taken only while nothing else started
   // meanwhile; a second unlock press would otherwise be paid for nothing.
   const BuildingState from = _state;
-  auto stillWanted = [this, alive, from] { return !alive.expired() && _state == from; };
+  auto stillWanted = [this, alive, from, stillPlaceable] {
+    return !alive.expired() && _state == from && (!stillPlaceable || stillPlaceable());
+  };
   if (instant) {
     balance->SpendCurrencies(
         price, reason,

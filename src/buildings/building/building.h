@@ -96,7 +96,10 @@ class Building : public GridTile<Island>,
 
   // Buys the building and starts building it; the callback hears whether the wallet paid. A timed
   // build first asks for a crane; declining to hire one fails the purchase.
-  void StartConstructing(const Currency& price, bool instant, PurchaseCallback callback);
+  // stillPlaceable, when given, is asked again before a payment the player completes late: the spot
+  // may have been taken meanwhile.
+  void StartConstructing(const Currency& price, bool instant, PurchaseCallback callback,
+                         std::function<bool()> stillPlaceable = {});
   // Only a locked building unlocks; it is paid and built like a new one.
   void Unlock(const Currency& price, bool instant);
   void OverrideConstructionDuration(double seconds);
@@ -156,7 +159,8 @@ class Building : public GridTile<Island>,
       double durationSeconds, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings,
       CraneType craneType) const;
   void SetState(BuildingState state);
-  void Purchase(const Currency& price, bool instant, CurrenciesSpentReason reason, PurchaseCallback callback);
+  void Purchase(const Currency& price, bool instant, CurrenciesSpentReason reason, PurchaseCallback callback,
+                std::function<bool()> stillPlaceable = {});
   std::shared_ptr<const CraneProcess> StartTracking(const std::shared_ptr<CraneUpspeedableProcess>& process,
                                                     BuildingProcessType processType, std::int32_t craneCount);
   void StopTracking(std::shared_ptr<const CraneProcess>& craneProcess);

@@ -832,23 +832,53 @@ TEST_F(BuildingTest, AnUpgradeFinishedFromABrokenSaveAtTheTopLevelStaysThere) {
   EXPECT_EQ(cottage->CurrentLevel(), std::numeric_limits<std::int32_t>::max());
 }
 
-TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAndItsLateAnswerChargesNothing) {
+TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAnsweredOnceAndItsLateAnswerChargesNothing) {
   std::unique_ptr<Island> island = Load({});
-  EXPECT_EQ(Buy(*island, Currency(CurrencyType::Cash, Cash() + 1), false), nullptr);
+  std::vector<Building*> answers;
+  island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
+                      {.Cost = Currency(CurrencyType::Cash, Cash() + 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                      [&](Building* building) { answers.push_back(building); });
   auto declined = LastPopup<NotEnoughCurrencyPopupRequest>();
   ASSERT_NE(declined, nullptr);
+  EXPECT_TRUE(answers.empty());
 
   Building* bought = nullptr;
   island->BuyBuilding(Cottage(), GridArea({10, 10}, Cottage().Size()),
                       {.Cost = Currency(CurrencyType::Cash, 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
                       [&](Building* building) { bought = building; });
   ASSERT_NE(bought, nullptr);
+  EXPECT_EQ(answers, (std::vector<Building*>{nullptr})) << "the purchase let go is answered once";
 
   balance.EarnCurrencies(Currency(CurrencyType::Cash, 10'000), {});
   const std::int64_t before = Cash();
   declined->PurchasedExtraCallback()();
   EXPECT_EQ(Cash(), before);
+  EXPECT_EQ(answers.size(), 1u);
   EXPECT_EQ(At(*island, {4, 4}), nullptr);
+}
+
+TEST_F(BuildingTest, APurchasePaidLateIsNotChargedWhenItsSpotWasTakenMeanwhile) {
+  std::unique_ptr<Island> island = Load({});
+  int answers = 0;
+  Building* answered = nullptr;
+  island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
+                      {.Cost = Currency(CurrencyType::Cash, Cash() + 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                      [&](Building* building) {
+                        ++answers;
+                        answered = building;
+                      });
+  auto popup = LastPopup<NotEnoughCurrencyPopupRequest>();
+  ASSERT_NE(popup, nullptr);
+  Building* standing = Place(*island, 0);
+  ASSERT_NE(standing, nullptr);
+
+  balance.EarnCurrencies(Currency(CurrencyType::Cash, 10'000), {});
+  const std::int64_t before = Cash();
+  popup->PurchasedExtraCallback()();
+  EXPECT_EQ(Cash(), before);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(answered, nullptr);
+  EXPECT_EQ(At(*island, {4, 4}), standing);
 }
 
 }  // namespace

@@ -259,15 +259,21 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
   }
   created->Flip(parameters.IsFlipped);
   Building& building = *created;
-  // A purchase whose popup was declined is never answered; the next purchase lets it go, so that it
-  // does not hold its accessory variant for ever. A late answer for it charges nothing.
-  for (auto& pending : _pendingPurchases) _releasedTiles.push_back(std::move(pending.second));
+  // A purchase whose popup was declined is never answered; the next purchase lets it go (its caller
+  // hears none), so that it does not hold its building for ever. A late answer for it charges nothing.
+  std::vector<PendingPurchase> abandoned;
+  for (auto& pending : _pendingPurchases) abandoned.push_back(std::move(pending.second));
   _pendingPurchases.clear();
-  _pendingPurchases.emplace(&building, std::move(created));
-  building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, parameters, callback](bool success) {
+  for (PendingPurchase& purchase : abandoned) {
+    _releasedTiles.push_back(std::move(purchase.building));
+    if (purchase.callback) purchase.callback(nullptr);
+  }
+  _pendingPurchases.emplace(&building, PendingPurchase{std::move(created), callback});
+  building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, parameters](bool success) {
     auto pending = _pendingPurchases.find(&building);
     if (pending == _pendingPurchases.end()) return;
-    std::unique_ptr<Building> bought = std::move(pending->second);
+    std::unique_ptr<Building> bought = std::move(pending->second.building);
+    const std::function<void(Building*)> callback = std::move(pending->second.callback);
     _pendingPurchases.erase(pending);
     if (!success) {
       bought->Destroy();
@@ -286,6 +292,8 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
     }
     BuildingAddedEvent.Fire(building, IslandId());
     if (callback) callback(&building);
+  }, [this, &properties, gridArea] {
+    return CanPlaceBuilding(properties, gridArea, properties.SurfaceType(), nullptr);
   });
 }
 

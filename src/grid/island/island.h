@@ -218,7 +218,11 @@ class Island : public BaseIsland,
   // A saved unlock process this game cannot run yet, written back as read.
   std::optional<StorageDictionary> _keptUnlockProcess;
   // Bought buildings waiting for the wallet's answer.
-  std::unordered_map<const Building*, std::unique_ptr<Building>> _pendingPurchases;
+  struct PendingPurchase {
+    std::unique_ptr<Building> building;
+    std::function<void(Building*)> callback;
+  };
+  std::unordered_map<const Building*, PendingPurchase> _pendingPurchases;
 };
 
 }  // namespace isle
