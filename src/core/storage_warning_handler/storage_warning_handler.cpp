@@ -1,4 +1,4 @@
-#include "src/storage/storage_controller/storage_warning_handler.h"
+#include "src/core/storage_warning_handler/storage_warning_handler.h"
 
 #include <memory>
 

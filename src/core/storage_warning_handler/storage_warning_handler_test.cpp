@@ -1,37 +1,52 @@
-#include "src/storage/storage_controller/storage_warning_handler.h"
+#include "src/core/storage_warning_handler/storage_warning_handler.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <span>
+#include <string_view>
+#include <system_error>
 
 #include "src/foundations/testing/fake_text_localizer.h"
 #include "src/foundations/utilities/lumo_game_constants.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
-#include "src/storage/testing/memory_storage_files.h"
+#include "src/storage/storage_files/storage_files.h"
 
 namespace isle {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::MemoryStorageFiles;
 
 const fs::path kFolder = "/data/Storage";
 
-struct Fixture {
-  MemoryStorageFiles files;
-  StorageController controller{kFolder, {}, files};
-  PopupManager popups;
+// A device without files whose writes fail with the error set, when one is set.
+class FailingWrites final : public IStorageFiles {
+ public:
   int failure = 0;
 
-  Fixture() {
-    files.Fault = [this](MemoryStorageFiles::Operation operation, const fs::path&) {
-      bool hit = failure != 0 && operation == MemoryStorageFiles::Operation::WriteAtomically;
-      return hit ? std::error_code(failure, std::generic_category()) : std::error_code();
-    };
+  std::error_code CreateDirectories(const fs::path&) override { return {}; }
+  engine::ListFilesResult ListFiles(const fs::path&, std::string_view) override { return {}; }
+  engine::ReadBytesResult ReadBytes(const fs::path&, std::size_t) override {
+    return {{}, std::make_error_code(std::errc::no_such_file_or_directory)};
   }
+  std::error_code WriteAtomically(const fs::path&, const fs::path&, std::span<const std::uint8_t>) override {
+    return failure != 0 ? std::error_code(failure, std::generic_category()) : std::error_code();
+  }
+  std::error_code MoveDurably(const fs::path&, const fs::path&) override { return {}; }
+  std::error_code Delete(const fs::path&) override { return {}; }
+};
+
+struct Fixture {
+  FailingWrites files;
+  StorageController controller{kFolder, {}, files};
+  PopupManager popups;
+  int& failure = files.failure;
 
   const GenericPopupRequest& Popup(size_t index) const {
     return dynamic_cast<const GenericPopupRequest&>(*popups.QueuedSequences().at(index).at(0));
