@@ -108,7 +108,8 @@ TEST(DeviceTest, WritesItsKeysIntoTheDeviceRootAndReadsThemBack) {
     device.Serialize();
     device.Release();
   }
-  EXPECT_THAT(Keys(root), ElementsAre("Device", "DeviceIds", "NumberOfLowMemoryWarnings", "FirstInstallVersion"));
+  EXPECT_THAT(Keys(root),
+              ElementsAre("Device", "Settings", "DeviceIds", "NumberOfLowMemoryWarnings", "FirstInstallVersion"));
   root.Set("FirstInstallVersion", LumoGameVersion(1, 2, 9).Serialize());
   Device again(root, {});
   EXPECT_EQ(again.NumberOfLowMemoryWarnings(), 2);
