@@ -13,7 +13,7 @@
 #include "src/services/localization/localization_culture.h"
 #include "src/services/localization/localization_cultures.h"
 #include "src/services/localization/localizations_loader.h"
-#include "src/services/localization/testing/localization_key_usage.h"
+#include "src/services/testing/localization_key_usage.h"
 
 namespace {
 

@@ -341,19 +341,13 @@ std::string_view Localization::FormatDate(DateFormatting dateFormatting) {
 }
 
 LocalizedString Localization::FormatNumber(LocalizedString localizedString, NumberFormatting numberFormatting) {
-  std::string_view decoration;
-  switch (numberFormatting) {
-    case NumberFormatting::TimesX: decoration = "x{0}"; break;
-    case NumberFormatting::XTimes: decoration = "{0}x"; break;
-    case NumberFormatting::PlusX: decoration = "+{0}"; break;
-    case NumberFormatting::XPlus: decoration = "{0}+"; break;
-    case NumberFormatting::PlusPercentage: decoration = "+{0}%"; break;
-    case NumberFormatting::MinusX: decoration = "-{0}"; break;
-    case NumberFormatting::XMinus: decoration = "{0}-"; break;
-    case NumberFormatting::None: break;
-  }
-  if (decoration.empty()) return localizedString;
-  return Format(Literal(decoration), {std::move(localizedString)});
+  // The decorations are fixed literals, shared by every decorated number.
+  static const LocalizedString decorations[] = {MakeLiteral("x{0}"),  MakeLiteral("{0}x"), MakeLiteral("+{0}"),
+                                                MakeLiteral("{0}+"),  MakeLiteral("+{0}%"), MakeLiteral("-{0}"),
+                                                MakeLiteral("{0}-")};
+  const auto index = static_cast<std::int32_t>(numberFormatting);
+  if (index < 1 || index > 7) return localizedString;
+  return Format(decorations[index - 1], {std::move(localizedString)});
 }
 
 void Localization::ResetForTests() {

@@ -38,9 +38,16 @@ std::vector<std::string> DesktopLocaleProvider::GetLanguages() const {
     if (!locale.empty()) break;
   }
   std::vector<std::string> languages;
+  auto append = [&](std::string tag) {
+    if (std::find(languages.begin(), languages.end(), tag) == languages.end()) languages.push_back(std::move(tag));
+  };
+  // Without the bare language a "de_LU" would lose to the appended "en": a later perfect match wins.
   auto add = [&](std::string_view value) {
     std::optional<std::string> tag = LanguageTag(value);
-    if (tag && std::find(languages.begin(), languages.end(), *tag) == languages.end()) languages.push_back(*tag);
+    if (!tag) return;
+    const std::size_t separator = tag->find_first_of("_-");
+    append(*tag);
+    if (separator != std::string::npos) append(tag->substr(0, separator));
   };
   if (LanguageTag(locale)) {
     std::string_view list = read("LANGUAGE");
@@ -51,7 +58,7 @@ std::vector<std::string> DesktopLocaleProvider::GetLanguages() const {
     }
     add(locale);
   }
-  if (std::find(languages.begin(), languages.end(), "en") == languages.end()) languages.emplace_back("en");
+  append("en");
   return languages;
 }
 

@@ -17,8 +17,9 @@ class ISystemLocaleProvider {
 
 // The desktop's locale settings, as gettext reads them: the list in LANGUAGE (colon-separated; only
 // when a locale other than C or POSIX is set), then the first of LC_ALL, LC_MESSAGES and LANG that is
-// set. Codesets and modifiers are dropped ("de_DE.UTF-8" gives "de_DE"), and "en" comes last, so
-// English is chosen for a language the game does not offer.
+// set. Codesets and modifiers are dropped ("de_DE.UTF-8" gives "de_DE"), each tag with a country is
+// followed by its bare language (as gettext falls back), and "en" comes last, so English is chosen
+// for a language the game does not offer.
 class DesktopLocaleProvider final : public ISystemLocaleProvider {
  public:
   using Environment = std::function<const char*(const char*)>;

@@ -1,4 +1,4 @@
-#include "src/services/localization/testing/localization_key_usage.h"
+#include "src/services/testing/localization_key_usage.h"
 
 #include <algorithm>
 #include <fstream>
