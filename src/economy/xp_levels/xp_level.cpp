@@ -1,5 +1,6 @@
 #include "src/economy/xp_levels/xp_level.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -40,6 +41,49 @@ std::int64_t XPLevel::CurrentXP() const { return _balance.GetValue(CurrencyType:
 
 std::int64_t XPLevel::GetXpRequiredForLevel(std::int32_t level) const {
   return _properties.GetXpRequiredForLevel(level);
+}
+
+std::int64_t XPLevel::GetRemainingXpUntilLevelUp() const {
+  if (HasReachedMaxLevel()) return 0;
+  return SaturatingSubtract(GetXpRequiredForLevel(Level() + 1), CurrentXP());
+}
+
+float XPLevel::LevelProgress() const {
+  if (HasReachedMaxLevel()) return 1;
+  const std::int64_t from = GetXpRequiredForLevel(Level());
+  const std::int64_t to = GetXpRequiredForLevel(Level() + 1);
+  if (to <= from) return 1;
+  const float progress = static_cast<float>(static_cast<double>(CurrentXP() - from) / static_cast<double>(to - from));
+  return std::clamp(progress, 0.0f, 1.0f);
+}
+
+const XPLevelProperties* XPLevel::GetLevelProperties(std::int32_t level) const {
+  return _properties.GetLevelProperties(level);
+}
+
+std::int64_t XPLevel::ConvertLevelsUpToXP(const engine::Decimal& levelsUp) const {
+  using engine::Decimal;
+  const std::int64_t cap = SaturatingSubtract(_properties.MaxXP(), CurrentXP());
+  const std::int32_t level = Level();
+  const auto span = [this](std::int32_t k) {
+    const std::int32_t next = k == std::numeric_limits<std::int32_t>::max() ? k : k + 1;
+    return SaturatingSubtract(GetXpRequiredForLevel(next), GetXpRequiredForLevel(k));
+  };
+  const auto partial = [](std::int64_t xp, const Decimal& fraction) {
+    return Currency::Multiply(xp, fraction, Currency::RoundingMethod::Ceiling);
+  };
+  const Decimal rest = Decimal::One - Decimal::FromFloat(LevelProgress());
+  if (rest >= levelsUp) return std::min(cap, partial(span(level), levelsUp));
+
+  std::int64_t xp = SaturatingSubtract(GetXpRequiredForLevel(level + 1), CurrentXP());
+  Decimal left = levelsUp - rest;
+  const Decimal levelsLeft(static_cast<std::int64_t>(MaxLevel()) - level);
+  const std::int32_t whole = static_cast<std::int32_t>(std::min(Decimal::Floor(left), levelsLeft).ToInt64());
+  if (whole >= 1) {
+    xp = SaturatingAdd(xp, SaturatingSubtract(GetXpRequiredForLevel(level + whole + 1), GetXpRequiredForLevel(level + 1)));
+    left -= Decimal(whole);
+  }
+  return std::min(cap, SaturatingAdd(xp, partial(span(level + whole + 1), std::max(left, Decimal::Zero))));
 }
 
 void XPLevel::ProcessExperience() {

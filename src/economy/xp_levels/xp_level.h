@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/decimal.h"
 #include "engine/base/event.h"
 #include "src/core/tracked_property/tracked_int_property.h"
 #include "src/storage/storage_dictionary/istorable.h"
@@ -15,6 +16,7 @@ namespace isle {
 class Balance;
 class GameState;
 class GameStats;
+class XPLevelProperties;
 class XPLevelsProperties;
 
 class XPLevel : public IStorable {
@@ -35,6 +37,14 @@ class XPLevel : public IStorable {
   bool HasReachedMaxLevel() const { return Level() >= MaxLevel(); }
   std::int64_t CurrentXP() const;
   std::int64_t GetXpRequiredForLevel(std::int32_t level) const;
+  // 0 at the maximum level.
+  std::int64_t GetRemainingXpUntilLevelUp() const;
+  // How far the current level is done, 0 to 1; 1 at the maximum level.
+  float LevelProgress() const;
+  // None outside the level table.
+  const XPLevelProperties* GetLevelProperties(std::int32_t level) const;
+  // The experience that many levels are worth from the player's position, never past the last level.
+  std::int64_t ConvertLevelsUpToXP(const engine::Decimal& levelsUp) const;
   std::int32_t LastRewardedLevel() const { return _lastRewardedLevel; }
   void SetLastRewardedLevel(std::int32_t level) { _lastRewardedLevel = level; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "src/buildings/testing/building_world.h"
+#include "src/economy/testing/level_world.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 
 namespace isle {
@@ -47,6 +48,41 @@ TEST_F(XPLevelTest, TheLevelStopsAtTheLastLevel) {
   balance.EarnCurrencies(Currency::XPCurrency(levels.MaxXP()), {});
   EXPECT_EQ(xpLevel.Level(), levels.MaxLevel());
   EXPECT_TRUE(xpLevel.HasReachedMaxLevel());
+}
+
+}  // namespace
+}  // namespace isle
+
+namespace isle {
+namespace {
+
+class XPLevelConversionTest : public ::testing::Test, protected testing::LevelWorld {};
+
+TEST_F(XPLevelConversionTest, LevelsBecomeExperienceFromThePlayersPosition) {
+  std::unique_ptr<XPLevel> xpLevel = MakeXPLevel();
+  balance.EarnCurrencies(Currency::XPCurrency(30), CurrenciesEarnedReason::Unknown);  // 20 % into level 1
+  EXPECT_FLOAT_EQ(xpLevel->LevelProgress(), 0.2f);
+  EXPECT_EQ(xpLevel->GetRemainingXpUntilLevelUp(), 80);
+  struct Case {
+    std::string levels;
+    std::int64_t xp;
+  };
+  const Case cases[] = {
+      {"0.5", 50},    // half the span of level 1
+      {"0.333", 34},  // a fraction is raised to the next whole point
+      {"0.8", 80},    // the rest of the level
+      {"1.3", 80 + 100},        // the rest, then half of level 2
+      {"2.3", 80 + 200 + 150},  // the rest, level 2 whole, then half of level 3
+      {"10", 610 - 30},        // never past the last level
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(xpLevel->ConvertLevelsUpToXP(engine::Decimal::Parse(c.levels)), c.xp) << c.levels;
+  }
+  balance.EarnCurrencies(Currency::XPCurrency(1000), CurrenciesEarnedReason::Unknown);
+  EXPECT_TRUE(xpLevel->HasReachedMaxLevel());
+  EXPECT_FLOAT_EQ(xpLevel->LevelProgress(), 1.0f);
+  EXPECT_EQ(xpLevel->GetRemainingXpUntilLevelUp(), 0);
+  EXPECT_EQ(xpLevel->ConvertLevelsUpToXP(engine::Decimal(3)), 0);
 }
 
 }  // namespace
