@@ -72,7 +72,8 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   _ads = std::make_unique<isle::Ads>(_storage.GetStorageDict(AdsKey), sdk::RewardedVideoSdk::Get());
   _constructionOrder.push_back("Ads");
   _xpLevel = std::make_unique<isle::XPLevel>(_storage.GetStorageDict(XPLevelKey), _properties->XPLevelsProperties(),
-                                             *_balance, *_gameState, *_gameStats);
+                                             *_balance, *_gameState, *_gameStats, _popupManager.get(),
+                                             &_ads->RewardedInterstitialLevelUpManager());
   _constructionOrder.push_back("XPLevel");
   _storageWarningHandler = std::make_unique<isle::StorageWarningHandler>(*_popupManager, storageController);
   _constructionOrder.push_back("StorageWarningHandler");

@@ -31,7 +31,8 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
       std::make_unique<isle::BuildingPropertiesList>(root, *_buildingXpSourcesProperties, *_multiplierProperties);
   _buildingAccessoriesProperties =
       std::make_unique<isle::BuildingAccessoriesProperties>(root, _buildingPropertiesList->GetAllIBuildingProperties());
-  _xpLevelsProperties = std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties);
+  _xpLevelsProperties =
+      std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties, _buildingPropertiesList.get());
   _islandPropertiesList = std::make_unique<isle::IslandPropertiesList>(root);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
   _buildingFeatureFlagsProperties = std::make_unique<isle::BuildingFeatureFlagsProperties>(root);

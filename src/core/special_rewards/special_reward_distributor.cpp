@@ -1,5 +1,6 @@
 #include "src/core/special_rewards/special_reward_distributor.h"
 
+#include "engine/base/decimal.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/economy/xp_levels/xp_level.h"
@@ -35,6 +36,18 @@ void SpecialRewardDistributor::DistributeRewards() {
   _rewardDistributor.ReceivePendingRewards(_balance, _buildingDistributor, _roadsManager);
 }
 
-void SpecialRewardDistributor::ConvertSpecialCurrencies(const Currencies& /*currencies*/) {}
+void SpecialRewardDistributor::ConvertSpecialCurrencies(const Currencies& currencies) {
+  // Chests and cranes wait in the wallet for their managers, which convert what they find at start.
+  for (CurrencyType type : {CurrencyType::LevelUp, CurrencyType::LevelPercentage}) {
+    const std::int64_t amount = currencies.GetValue(type);
+    if (amount <= 0) continue;
+    if (!_balance.SpendCurrencies(Currency(type, amount), CurrenciesSpentReason::SpecialReward)) continue;
+    engine::Decimal levels(amount);
+    if (type == CurrencyType::LevelPercentage) levels /= engine::Decimal(100);
+    _balance.EarnCurrencies(Currency::XPCurrency(_xpLevel.ConvertLevelsUpToXP(levels)),
+                            CurrenciesEarnedReason::LevelUpCurrency,
+                            FlyingCurrenciesData(nullptr, 1, engine::Decimal::One));
+  }
+}
 
 }  // namespace isle

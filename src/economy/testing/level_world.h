@@ -39,8 +39,10 @@ struct LevelWorld {
         multipliers(MultiplierProperties::CreateEmpty()),
         levels(*root, multipliers) {}
 
-  std::unique_ptr<XPLevel> MakeXPLevel(StorageDictionary storage = StorageDictionary()) {
-    return std::make_unique<XPLevel>(std::move(storage), levels, balance, gameState, stats);
+  // With an ads manager the level-up bonus may be offered.
+  std::unique_ptr<XPLevel> MakeXPLevel(StorageDictionary storage = StorageDictionary(),
+                                       RewardedInterstitialAdsManager* ads = nullptr) {
+    return std::make_unique<XPLevel>(std::move(storage), levels, balance, gameState, stats, &popups, ads);
   }
 
   std::unique_ptr<PropertyDictionary> root;

@@ -5,29 +5,42 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/adsanalytics/analytics/user_properties.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/rewarded_interstitial_popup/rewarded_interstitial_popup_request.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
 XPLevel::XPLevel(StorageDictionary storage, const XPLevelsProperties& properties, Balance& balance,
-                 GameState& gameState, GameStats& gameStats)
+                 GameState& gameState, GameStats& gameStats, PopupManager* popupManager,
+                 RewardedInterstitialAdsManager* rewardedInterstitialAdsManager)
     : _storage(std::move(storage)),
       _properties(properties),
       _balance(balance),
       _gameState(gameState),
       _gameStats(gameStats),
+      _popupManager(popupManager),
+      _rewardedInterstitialAdsManager(rewardedInterstitialAdsManager),
       _levelTracker(_storage.Get<std::int32_t>(LevelKey, 1)),
-      _lastRewardedLevel(_storage.Get<std::int32_t>(LastRewardedLevelStorageKey, 1)) {
+      _lastRewardedLevel(_storage.Get<std::int32_t>(LastRewardedLevelStorageKey, 1)),
+      _self(std::make_shared<XPLevel*>(this)) {
+  UserProperties::SetLevelUserProperty(Level());
   _earnedHandle = _balance.CurrenciesEarnedEvent.Add([this](const Currencies&, CurrenciesEarnedReason) {
     ProcessExperience();
   });
   ProcessExperience();
 }
 
-XPLevel::~XPLevel() { Release(); }
+XPLevel::~XPLevel() {
+  Release();
+  *_self = nullptr;
+}
 
 void XPLevel::Release() {
   if (_released) return;
@@ -102,8 +115,67 @@ void XPLevel::ProcessExperience() {
 void XPLevel::LevelUp() {
   const std::int32_t oldLevel = Level();
   _levelTracker.Increment(1);
+  UserProperties::SetLevelUserProperty(Level());
   _gameStats.LevelUp(oldLevel, Level(), _gameState.GlobalPopulation().Value(), _gameState.GlobalHappiness().Value(),
                      _gameState.GlobalJobs().Value(), _gameState.TotalMinutesPlayed().Value());
+}
+
+void XPLevel::EarnLevelUpReward(std::int32_t level, EarnedCallback callback) {
+  const auto done = [&callback] {
+    if (callback) callback();
+  };
+  if (level <= _lastRewardedLevel) {
+    engine::Log::WarningFormat("Can't earn reward for level {0}, as it was already rewarded.", level);
+    return done();
+  }
+  if (Level() < level) {
+    engine::Log::WarningFormat("Can't earn level reward for level {0}, as the player has not reached this level yet.",
+                               level);
+    return done();
+  }
+  if (level != _lastRewardedLevel + 1) {
+    engine::Log::WarningFormat("The player has skipped a level up reward ({0} = {1}, {2} = {3}).", "LastRewardedLevel",
+                               _lastRewardedLevel, "level", level);
+  }
+  const XPLevelProperties* properties = GetLevelProperties(level);
+  if (properties == nullptr) {
+    engine::Log::WarningFormat("Can't earn reward for level {0}, as there are no available properties.", level);
+    return done();
+  }
+  if (!CanOfferBonus(*properties)) return Grant(level, *properties, Currency::Invalid, callback);
+
+  const Currency bonus = properties->Reward().GetCurrency(CurrencyType::Cash).Multiply(
+      _properties.LevelUpBonusCashRewardAdMultiplier() - engine::Decimal::One, Currency::RoundingMethod::Nearest);
+  std::weak_ptr<XPLevel*> self = _self;
+  _popupManager->RequestInActiveSequence(std::make_shared<RewardedInterstitialPopupRequest>(
+      *_rewardedInterstitialAdsManager, Currencies{bonus}, VideoSource::LevelUp,
+      Localization::Key("reward_congratulations"), Localization::Key("increase_reward_watch_ad"),
+      [self, level, properties, bonus, callback](bool watched) {
+        const std::shared_ptr<XPLevel*> alive = self.lock();
+        if (alive == nullptr || *alive == nullptr) {
+          if (callback) callback();
+          return;
+        }
+        (*alive)->Grant(level, *properties, watched ? bonus : Currency::Invalid, callback);
+      }));
+}
+
+bool XPLevel::CanOfferBonus(const XPLevelProperties& properties) const {
+  return _popupManager != nullptr && _rewardedInterstitialAdsManager != nullptr &&
+         _properties.LevelUpBonusCashRewardAdEnabled().Value &&
+         _properties.LevelUpBonusCashRewardAdMultiplier() > engine::Decimal::One &&
+         _rewardedInterstitialAdsManager->IsReady() && properties.Reward().Contains(CurrencyType::Cash);
+}
+
+void XPLevel::Grant(std::int32_t level, const XPLevelProperties& properties, const Currency& bonus,
+                    const EarnedCallback& callback) {
+  _lastRewardedLevel = level;
+  const bool withBonus = bonus.IsValid();
+  const Currencies earned = withBonus ? properties.Reward() + bonus : properties.Reward();
+  _balance.EarnCurrencies(earned, CurrenciesEarnedReason::LevelUp,
+                          FlyingCurrenciesData(nullptr, withBonus ? 2 : 1, engine::Decimal::One));
+  LevelUpEvent.Fire(level);
+  if (callback) callback();
 }
 
 StorageDictionary XPLevel::Serialize() const {

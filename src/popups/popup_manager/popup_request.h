@@ -14,6 +14,8 @@ class PopupRequest {
 
   const std::string& AnalyticsScreenName() const { return _analyticsScreenName; }
   GameContext Context() const { return _gameContext; }
+  // A request that is no longer valid when its turn comes is dropped unseen.
+  virtual bool IsValid() const { return true; }
 
  protected:
   PopupRequest(std::string analyticsScreenName, GameContext gameContext)
