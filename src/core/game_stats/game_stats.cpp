@@ -15,6 +15,7 @@
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/buildings/properties/landmark_building_properties.h"
 #include "src/buildings/properties/residential_building_properties.h"
+#include "src/citylife/roads/road_base.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/economy/currencies/currencies.h"
 
@@ -263,10 +264,14 @@ void GameStats::BuildingUpgraded(std::int32_t newLevel) {
   if (newLevel == 10) _numberOfLevel10Upgrades.Increment(1);
 }
 
-// Roads do not carry their layers yet: each counts as one.
-void GameStats::RoadAdded(const RoadBase& /*road*/) { _numberOfRoadsBuilt.Increment(1); }
+// Each layer of a road tile counts as a road.
+void GameStats::RoadAdded(const RoadBase& road) {
+  _numberOfRoadsBuilt.Increment(static_cast<std::int32_t>(road.RoadLayers().Layers().size()));
+}
 
-void GameStats::RoadRemoved(const RoadBase& /*road*/) { _numberOfRoadsBuilt.Increment(-1); }
+void GameStats::RoadRemoved(const RoadBase& road) {
+  _numberOfRoadsBuilt.Increment(-static_cast<std::int32_t>(road.RoadLayers().Layers().size()));
+}
 
 void GameStats::ProfitCollected() { _timesCollected.Increment(1); }
 

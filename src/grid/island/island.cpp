@@ -333,10 +333,19 @@ bool Island::AddGridTile(std::unique_ptr<IIslandGridObject> tile) {
   return false;
 }
 
-IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index) {
+IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
+                                     const IRoadLayers* roadLayers) {
   std::unique_ptr<IIslandGridObject> tile = _dependencies.GridTileFactory.TryDeserializeGridTile(
       StorageDictionary(), &roadProperties, index, BuildingObtainSource::Road);
   if (tile == nullptr) return nullptr;
+  if (auto* road = dynamic_cast<RoadBase*>(tile.get())) {
+    RoadLayers plain;
+    if (roadLayers == nullptr) {
+      plain.TryAddLayer(*RoadEnumExtensions::TryGetBaseRoadTypeData(RoadType::Road), Direction::NE_SE_SW_NW);
+      roadLayers = &plain;
+    }
+    road->SetRoadLayers(*roadLayers);
+  }
   IIslandGridObject& placed = *tile;
   if (!AddGridTile(std::move(tile))) return nullptr;
   if (_dependencies.GameStats != nullptr) {
