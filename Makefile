@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON)
 
-FUZZ_RUNS ?= 1000
+FUZZ_RUNS ?= 2000
 
 .PHONY: play test bench fuzz fuzz-check deps clean
 

@@ -4,15 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "fuzz/server_answer_provider.h"
 #include "src/core/properties_root/properties.h"
 #include "src/storage/properties/overrides/property_override_providers.h"
 #include "src/storage/properties/parsing/properties_exception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = (engine::Log::SetEchoEnabled(false), true);
-  (void)quiet;
   const fuzz::ServerAnswerProvider answer(std::string_view(reinterpret_cast<const char*>(data), size));
   if (answer.GetPropertyOverrides()->Count() == 0) return 0;  // the shipped data alone is tested elsewhere
   const isle::PropertyOverrideProviders providers({&answer});

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "fuzz/server_answer_provider.h"
 #include "src/storage/properties/overrides/property_override_providers.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
@@ -76,8 +75,6 @@ constexpr std::array<LeafReader, 7> kLeafReaders = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = (engine::Log::SetEchoEnabled(false), true);
-  (void)quiet;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   const fuzz::ServerAnswerProvider answer(text);

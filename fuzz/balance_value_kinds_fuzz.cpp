@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "src/buildings/properties/building_enums.h"
 #include "src/core/feature_flags/multiplier_type.h"
 #include "src/economy/currencies/currencies.h"
@@ -74,8 +73,6 @@ constexpr std::array<Reader, 17> kReaders = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = (engine::Log::SetEchoEnabled(false), true);
-  (void)quiet;
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   kReaders[data[0] % kReaders.size()](text);

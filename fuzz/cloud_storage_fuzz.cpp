@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "src/storage/migration/migration_exception.h"
 #include "src/storage/migration/migrator.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -24,8 +23,6 @@ isle::StorageClock Clock() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = (engine::Log::SetEchoEnabled(false), true);
-  (void)quiet;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
   isle::testing::MemoryStorageFiles files;

@@ -1,19 +1,18 @@
 // A game built from a save tree that came from outside (a cloud save, another player's island):
 // the tree is read, migrated, and every manager of the game reads its branch from it (state, wallet,
 // statistics, islands with their grids and buildings of every kind, profits, trackers), then runs a
-// little. Whatever the tree holds, the game is built or refused with an exception the game start
-// reports; a game that was built writes a tree that builds a game again, which owns the same.
+// little. Whatever the tree holds, the game is built or refused with a data error (which the game
+// start reports); a game that was built writes a tree that builds a game again, which owns the same.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <exception>
+#include <stdexcept>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "src/core/game/game.h"
 #include "src/core/model/forever.h"
@@ -31,12 +30,7 @@ namespace {
 
 // What a game needs besides its tree, built once: the stand-in SDKs in a data folder of their own,
 // a loop for the game's routines, and the model whose device and servers every game shares.
-struct Quiet {
-  Quiet() { engine::Log::SetEchoEnabled(false); }
-};
-
 struct Services {
-  Quiet quiet;
   isle::testing::RecordedServices services;
   engine::Loop loop;
   isle::Model model{[] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); }};
@@ -90,8 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> owned;
   try {
     owned = BuildAndWrite(*tree, 2);
-  } catch (const std::exception&) {
-    return 0;  // refused; the game start reports it and starts no game
+  } catch (const isle::StorageDictionaryError&) {
+    return 0;  // a value of the wrong kind: the game start reports it and starts no game
+  } catch (const std::invalid_argument&) {
+    return 0;  // a value out of its domain, likewise
   }
   // A second game reads what the first wrote, and keeps what the player owns as it was.
   if (BuildAndWrite(*tree, 0) != owned) std::abort();

@@ -16,7 +16,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
 
 namespace {
@@ -63,7 +62,6 @@ struct DataFolder {
     std::string pattern = (base / "isle-prefs-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) std::abort();
     path = pattern;
-    engine::Log::SetEchoEnabled(false);
     engine::Application::SetPersistentDataPath(path);
   }
   ~DataFolder() {
