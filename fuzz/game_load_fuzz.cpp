@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <memory>
 #include <span>
@@ -36,8 +37,16 @@ struct Services {
   isle::Model model{[] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); }};
 };
 
+// Never destroyed, as a game's services outlive all it does; only their data folder is removed at exit.
 Services& Shared() {
-  static Services* services = new Services();  // kept to the end of the process, as a game's services are
+  static Services* services = [] {
+    Services* made = new Services();
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(Shared().services.dataFolder.path(), ignored);
+    });
+    return made;
+  }();
   return *services;
 }
 
