@@ -11,6 +11,7 @@
 #include "src/core/feature_flags/multiplier_type.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/currencies/currency.h"
+#include "src/economy/currencies/currency_property_kinds.h"
 #include "src/economy/currencies/currency_type.h"
 #include "src/grid/island/island_id.h"
 #include "src/grid/island/island_lock_state.h"
