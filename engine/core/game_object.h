@@ -65,6 +65,16 @@ class GameObject {
     return nullptr;
   }
 
+  // Every component of this object that is a T, in the order they were added.
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : _components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+    return found;
+  }
+
   // This object first, then its descendants depth first; inactive objects only when asked.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -123,6 +133,10 @@ T* Component::GetComponent() const {
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return _gameObject->GetComponents<T>();
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
