@@ -31,7 +31,8 @@ class InputFilters {
       if (T* typed = dynamic_cast<T*>(filter)) asked.push_back(typed);
     }
     // The first filter that refuses decides; the later ones are not asked.
-    const bool allowed = std::all_of(asked.begin(), asked.end(), [&predicate](T* filter) { return predicate(*filter); });
+    const bool allowed =
+        std::all_of(asked.begin(), asked.end(), [&predicate](T* filter) { return predicate(*filter); });
     return Answer{allowed, !asked.empty()};
   }
   template <class T>

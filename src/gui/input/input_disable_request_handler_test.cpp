@@ -116,7 +116,8 @@ TEST(InputDisableRequestHandlerTest, AHandlerThatUnregistersAnotherFromItsCallSp
   };
   handler.RegisterInputHandler(first);
   handler.RegisterInputHandler(second);
-  handler.RequestDisableInput(InputDisableRequest(InputDisableRequestSource::IslandCinematic, InputHandlerFlags::Island));
+  handler.RequestDisableInput(
+      InputDisableRequest(InputDisableRequestSource::IslandCinematic, InputHandlerFlags::Island));
   EXPECT_EQ(first.calls, "-");
   EXPECT_EQ(second.calls, "+");  // only the re-enable of its unregistration
 }

@@ -145,7 +145,8 @@ void PopupManager::RemovePopupsWithContext(GameContext context) {
 
 void PopupManager::RemovePopupRequestsWhere(bool instant, const Predicate& matches) {
   for (const auto& sequence : _popupSequences) sequence->RemoveRequestsWhere(matches);
-  std::erase_if(_popupSequences, [](const std::shared_ptr<PopupSequence>& sequence) { return sequence->IsDisposable(); });
+  std::erase_if(_popupSequences,
+                [](const std::shared_ptr<PopupSequence>& sequence) { return sequence->IsDisposable(); });
   CloseOpenPopupsWhere(instant, matches);
 }
 
@@ -184,8 +185,9 @@ bool PopupManager::IsPopupRequested(const RequestPtr& request) const {
   if (request == nullptr) return false;
   if (IsOpen(request.get())) return true;
   if (_activePopupSequence != nullptr && _activePopupSequence->Contains(request.get())) return true;
-  return std::any_of(_popupSequences.begin(), _popupSequences.end(),
-                     [&request](const std::shared_ptr<PopupSequence>& sequence) { return sequence->Contains(request.get()); });
+  return std::any_of(_popupSequences.begin(), _popupSequences.end(), [&request](const auto& sequence) {
+    return sequence->Contains(request.get());
+  });
 }
 
 bool PopupManager::IsPopupRequestedWhere(const Predicate& matches) const {
@@ -195,7 +197,7 @@ bool PopupManager::IsPopupRequestedWhere(const Predicate& matches) const {
   }
   if (_activePopupSequence != nullptr && _activePopupSequence->AnyPending(matches)) return true;
   return std::any_of(_popupSequences.begin(), _popupSequences.end(),
-                     [&matches](const std::shared_ptr<PopupSequence>& sequence) { return sequence->AnyPending(matches); });
+                     [&matches](const auto& sequence) { return sequence->AnyPending(matches); });
 }
 
 void PopupManager::ReportPopupCannotBeShown(const RequestPtr& request) {

@@ -286,7 +286,8 @@ TEST_F(PopupManagerTest, APopupTheViewCannotShowIsClosedOnceEveryListenerSawItAn
 // A popup whose own button action closes it.
 class SelfClosingRequest : public PopupRequest {
  public:
-  explicit SelfClosingRequest(PopupManager& popups) : PopupRequest(isle::PopupType("SelfClosingPopup")), _popups(popups) {}
+  explicit SelfClosingRequest(PopupManager& popups)
+      : PopupRequest(isle::PopupType("SelfClosingPopup")), _popups(popups) {}
   std::function<void()> Action = [this] {
     _popups.ClosePopup(_popups.TopPopupRequest(), false);
     ++_presses;  // still this request's own state, after the close

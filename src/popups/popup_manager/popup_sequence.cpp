@@ -13,7 +13,7 @@ void PopupSequence::AddRequest(std::shared_ptr<PopupRequest> request) {
 
 void PopupSequence::RemoveRequest(const PopupRequest* request) {
   auto found = std::find_if(_popupQueue.begin(), _popupQueue.end(),
-                            [request](const std::shared_ptr<PopupRequest>& pending) { return pending.get() == request; });
+                            [request](const auto& pending) { return pending.get() == request; });
   if (found != _popupQueue.end()) _popupQueue.erase(found);
 }
 
