@@ -145,6 +145,10 @@ T* Component::GetComponentInChildren(bool includeInactive) const {
   return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return _gameObject->GetComponents<T>();
+}
+template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return _gameObject->GetComponentsInChildren<T>(includeInactive);
 }
