@@ -182,7 +182,7 @@ void CanvasRenderPass::Emit(Graphic& graphic, const State& state, Renderer& rend
   if (clip && (clip->width <= 0 || clip->height <= 0)) return;
 
   const Material& material = *graphic.material();
-  std::shared_ptr<Texture> texture = material.TextureFor(graphic.mainTexture(), renderer);
+  std::shared_ptr<Texture> texture = material.TextureFor(graphic.PrepareTexture(renderer), renderer);
   if (texture != nullptr && texture->native() == nullptr) return;
   if (_batches.empty() || _batches.back().texture != texture || _batches.back().blend != material.blend() ||
       _batches.back().clip != clip) {

@@ -225,8 +225,9 @@ void CanvasUpdateRegistry::PerformUpdate() {
   state.inGraphics = true;
   const std::vector<ICanvasElement*> graphicElements = TakeElements(state.graphic);
   RunPhase(graphicElements, CanvasUpdate::PreRender);
-  for (Canvas* canvas : roots) {
-    for (Graphic* graphic : canvas->GetComponentsInChildren<Graphic>()) graphic->Rebuild();
+  for (Canvas* canvas : Canvas::allCanvases()) {
+    const std::vector<Graphic*> graphics = canvas->graphics();  // a rebuild may register others
+    for (Graphic* graphic : graphics) graphic->Rebuild();
   }
   RunPhase(graphicElements, CanvasUpdate::LatePreRender);
   for (ICanvasElement* element : graphicElements) {

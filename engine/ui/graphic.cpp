@@ -133,7 +133,10 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   return true;
 }
 
+std::shared_ptr<Texture> Graphic::PrepareTexture(Renderer& /*renderer*/) { return mainTexture(); }
+
 void Graphic::Rebuild() {
+  OnBeforeRebuild();
   if (!_verticesDirty) return;
   _verticesDirty = false;
   _mesh.Clear();

@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class Material;
+class Renderer;
 class Texture;
 
 class Graphic : public UIBehaviour {
@@ -34,6 +35,9 @@ class Graphic : public UIBehaviour {
   void SetMaterial(std::shared_ptr<const Material> material);
   // The texture the mesh's coordinates refer to; null draws the mesh in its vertex colours alone.
   virtual std::shared_ptr<Texture> mainTexture() const { return nullptr; }
+  // The texture to draw with on this renderer; graphics that make their own picture (texts) make
+  // it here, when it changed.
+  virtual std::shared_ptr<Texture> PrepareTexture(Renderer& renderer);
 
   // The nearest enabled canvas on this object or above it.
   Canvas* canvas() const;
@@ -82,6 +86,8 @@ class Graphic : public UIBehaviour {
 
   // Fills the mesh; the default is one quad over the rectangle in the graphic's colour.
   virtual void OnPopulateMesh(VertexHelper& vh);
+  // Runs before every rebuild check, so a graphic can mark itself dirty for reasons of its own.
+  virtual void OnBeforeRebuild() {}
 
  private:
   friend class Canvas;
