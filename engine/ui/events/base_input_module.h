@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/events/base_event_data.h"
 #include "engine/ui/events/raycast_result.h"
 
 namespace engine {
 
-class BaseEventData;
 class EventSystem;
 class GameObject;
 class PointerEventData;

@@ -10,6 +10,7 @@
 
 #include "engine/base/vector.h"
 #include "engine/ui/events/base_input_module.h"
+#include "engine/ui/events/pointer_event_data.h"
 
 namespace engine {
 
