@@ -2,6 +2,7 @@
 // a transform its children, an object its components. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -83,6 +84,9 @@ class GameObject {
     return found;
   }
 
+  // Changes whenever a component is added or removed, so callers can keep what they looked up.
+  std::uint32_t componentsVersion() const { return _componentsVersion; }
+
   // This object first, then its descendants depth first; inactive objects only when asked.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -124,6 +128,7 @@ class GameObject {
   std::vector<std::unique_ptr<Component>> _components;
   detail::SceneData* _scene;
   int _layer = 0;
+  std::uint32_t _componentsVersion = 0;
   bool _activeSelf = true;
   bool _destroyPending = false;
   bool _destroying = false;

@@ -138,33 +138,34 @@ void CanvasRenderPass::BuildCanvas(Canvas& canvas, Renderer& renderer, DrawList&
 
 void CanvasRenderPass::Visit(RectTransform& rect, const State& state, bool isUnitRoot, Canvas& unit,
                              Renderer& renderer) {
-  GameObject& object = *rect.gameObject();
+  const RectTransform::Components& components = rect.components();
   if (!isUnitRoot) {
-    for (const Canvas* canvas : object.GetComponents<Canvas>()) {
+    for (const Canvas* canvas : components.canvases) {
       if (canvas->enabled() && canvas->overrideSorting()) return;  // drawn in its own place
     }
   }
   State mine{state.world * LocalMatrix(*rect.transform()), state.alpha, state.clip};
-  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+  for (const CanvasGroup* group : components.canvasGroups) {
     if (!group->isActiveAndEnabled()) continue;
     mine.alpha = group->ignoreParentGroups() ? group->alpha() : mine.alpha * group->alpha();
   }
-  for (Graphic* graphic : object.GetComponents<Graphic>()) {
+  const bool hiddenMask = !components.masks.empty() && components.masks.front()->MaskEnabled() &&
+                          !components.masks.front()->showMaskGraphic();
+  for (Graphic* graphic : components.graphics) {
     if (!graphic->IsActive()) continue;
-    const Mask* mask = object.GetComponent<Mask>();
-    if (mask != nullptr && mask->MaskEnabled() && !mask->showMaskGraphic()) {
+    if (hiddenMask) {
       graphic->Rebuild();
       graphic->_depth = _depth++;  // not seen, but it still catches ray casts
       continue;
     }
     Emit(*graphic, mine, renderer);
   }
-  if (std::optional<Rect> area = MaskArea(object, mine.world)) mine.clip = Narrow(mine.clip, *area);
-  const Transform* t = rect.transform();
-  for (size_t i = 0; i < rect._childRects.size() && i < static_cast<size_t>(t->childCount()); ++i) {
-    RectTransform* child = rect._childRects[i];
-    if (child == nullptr || t->GetChild(static_cast<int>(i)) != rect._seenChildren[i]) continue;
-    if (!child->gameObject()->activeSelf()) continue;
+  if (!components.masks.empty() || !components.rectMasks.empty()) {
+    if (std::optional<Rect> area = MaskArea(*rect.gameObject(), mine.world)) mine.clip = Narrow(mine.clip, *area);
+  }
+  const std::vector<RectTransform*> children = rect.ChildRects();  // a mesh rebuild may change the tree
+  for (RectTransform* child : children) {
+    if (child == nullptr || !child->gameObject()->activeSelf()) continue;
     Visit(*child, mine, false, unit, renderer);
   }
 }

@@ -11,6 +11,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/maskable_graphic.h"
 #include "engine/ui/material.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -118,6 +120,58 @@ TEST_F(CanvasRenderPassTest, GreyscaleAndAdditiveMaterials) {
   EXPECT_EQ(g.g, g.b);
   EXPECT_NEAR(g.r, 76, 2);  // the luminance of pure red
   EXPECT_EQ(renderer->ReadPixel(150, 50), (Color32{128, 128, 228, 255}));
+}
+
+TEST_F(CanvasRenderPassTest, DestroyedAndAddedChildrenAreDrawnAsTheyStand) {
+  Canvas* canvas = Overlay("Canvas", 0);
+  MaskableGraphic* old = Box("Old", canvas->transform(), {0, 0, 100, 100}, kRed);
+  loop.Step(kFrame);
+  Destroy(old->gameObject());
+  loop.Step(kFrame);
+  GameObject* late = GameObject::Create("Late", canvas->transform());
+  loop.Step(kFrame);  // drawn once without a rectangle
+  RectTransform* rect = late->AddComponent<RectTransform>();
+  rect->SetSizeDelta({200, 100});
+  late->AddComponent<MaskableGraphic>()->SetColor(Color::FromColor32(kBlue));
+  loop.Step(kFrame);
+  EXPECT_EQ(renderer->ReadPixel(50, 50), kBlue);
+}
+
+TEST_F(CanvasRenderPassTest, MaskClipsToWhatItsGraphicCovers) {
+  Canvas* canvas = Overlay("Canvas", 0);
+  RectTransform* bar = RectTransform::Create("Bar", canvas->rectTransform());
+  bar->SetSizeDelta({200, 100});
+  auto* fill = bar->gameObject()->AddComponent<Image>();
+  fill->SetType(Image::Type::Filled);
+  fill->SetFillMethod(Image::FillMethod::Horizontal);
+  fill->SetFillAmount(0.25f);
+  bar->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+  Box("Fill", bar->transform(), {0, 0, 200, 100}, kRed);
+  loop.Step(kFrame);
+  EXPECT_EQ(renderer->ReadPixel(25, 50), kRed);
+  EXPECT_EQ(renderer->ReadPixel(75, 50), kGrey);
+  EXPECT_EQ(fill->depth(), 0);  // hidden, but still in the drawing order for ray casts
+}
+
+TEST_F(CanvasRenderPassTest, ScreenCameraCanvasFillsItsCameraAndWorldCanvasSortsWithTheWorld) {
+  Camera* camera = Camera::allCameras().front();
+  auto* screen = GameObject::Create("Screen")->AddComponent<Canvas>();
+  screen->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  screen->SetWorldCamera(camera);
+  RectTransform* corner = Box("Corner", screen->transform(), {0, 0, 20, 20}, kBlue)->rectTransform();
+  (void)corner;
+
+  auto* world = GameObject::Create("World")->AddComponent<Canvas>();
+  world->SetRenderMode(RenderMode::WorldSpace);
+  world->rectTransform()->SetSizeDelta({40, 40});
+  world->transform()->SetPosition({50, 0, 0});
+  Box("Sign", world->transform(), {0, 0, 40, 40}, kRed);
+  loop.Step(kFrame);
+  // The camera sees 200x100 world units around the origin: the canvas's corner is the screen's.
+  EXPECT_EQ(renderer->ReadPixel(5, 5), kBlue);
+  EXPECT_EQ(renderer->ReadPixel(150, 50), kRed);  // world (50, 0)
+  EXPECT_EQ(renderer->ReadPixel(100, 50), kGrey);
+  EXPECT_NEAR(screen->rectTransform()->rect().width, 200, 1e-3f);
 }
 
 }  // namespace

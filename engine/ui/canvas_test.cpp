@@ -10,6 +10,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -111,6 +113,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasGroupRaycastTest,
                                          GroupCase{"InnerLetsThrough", true, false, false, false},
                                          GroupCase{"InnerIgnoresOuter", false, true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasTest, MasksLetRaysThroughOnlyInsideTheirArea) {
+  Canvas* canvas = RootCanvas("Canvas");
+  Graphic* viewport = Box("Viewport", canvas->transform(), 100);
+  viewport->gameObject()->AddComponent<RectMask2D>();
+  Graphic* content = Box("Content", viewport->transform(), 300);
+  Graphic* panel = Box("Panel", canvas->transform(), 100);
+  panel->transform()->SetLocalPosition({0, 200, 0});
+  panel->gameObject()->AddComponent<Mask>();
+  Graphic* inside = Box("Inside", panel->transform(), 300);
+  Canvas::ForceUpdateCanvases();
+
+  EXPECT_TRUE(content->Raycast({640, 360}, nullptr));
+  EXPECT_TRUE(content->ContainsScreenPoint({740, 360}, nullptr));
+  EXPECT_FALSE(content->Raycast({740, 360}, nullptr));  // on the content, outside the viewport
+  EXPECT_TRUE(inside->Raycast({640, 560}, nullptr));
+  EXPECT_FALSE(inside->Raycast({740, 560}, nullptr));
+}
 
 TEST_F(CanvasTest, GroupStateMultipliesAlphaAndAndsInteraction) {
   Canvas* canvas = RootCanvas("Canvas");

@@ -100,8 +100,8 @@ class CanvasWalk {
 
  private:
   static void Visit(RectTransform* rect, Canvas* canvas) {
-    GameObject* object = rect->gameObject();
-    for (Canvas* own : object->GetComponents<Canvas>()) {
+    const RectTransform::Components& components = rect->components();
+    for (Canvas* own : components.canvases) {
       if (own->enabled()) {
         canvas = own;
         break;
@@ -115,27 +115,19 @@ class CanvasWalk {
     rect->_notifiedSize = size;
 
     const Transform* t = rect->transform();
-    bool childrenChanged = static_cast<int>(rect->_seenChildren.size()) != t->childCount();
-    if (!childrenChanged) {
-      for (int i = 0; i < t->childCount(); ++i) {
-        if (rect->_seenChildren[static_cast<size_t>(i)] != t->GetChild(i)) {
-          childrenChanged = true;
-          break;
-        }
-      }
+    bool childrenChanged = static_cast<int>(rect->_notifiedChildren.size()) != t->childCount();
+    for (int i = 0; !childrenChanged && i < t->childCount(); ++i) {
+      childrenChanged = rect->_notifiedChildren[static_cast<size_t>(i)] != t->GetChild(i);
     }
     if (childrenChanged) {
-      rect->_seenChildren.clear();
-      rect->_childRects.clear();
-      for (int i = 0; i < t->childCount(); ++i) {
-        const Transform* child = t->GetChild(i);
-        rect->_seenChildren.push_back(child);
-        rect->_childRects.push_back(child->gameObject()->GetComponent<RectTransform>());
-      }
+      rect->_notifiedChildren.resize(static_cast<size_t>(t->childCount()));
+      for (int i = 0; i < t->childCount(); ++i) rect->_notifiedChildren[static_cast<size_t>(i)] = t->GetChild(i);
     }
     const bool first = !std::exchange(rect->_passSeen, true);
     if (!first && (parentChanged || canvasChanged || sizeChanged || childrenChanged)) {
-      for (UIBehaviour* behaviour : object->GetComponents<UIBehaviour>()) {
+      // Listeners may add or remove components; the list is taken first.
+      const std::vector<UIBehaviour*> behaviours = components.behaviours;
+      for (UIBehaviour* behaviour : behaviours) {
         if (!behaviour->IsActive()) continue;
         if (parentChanged) behaviour->OnTransformParentChanged();
         if (canvasChanged) behaviour->OnCanvasHierarchyChanged();
@@ -143,15 +135,14 @@ class CanvasWalk {
         if (childrenChanged) behaviour->OnTransformChildrenChanged();
       }
     } else if (first && canvasChanged) {
-      for (Graphic* graphic : object->GetComponents<Graphic>()) {
+      for (Graphic* graphic : components.graphics) {
         if (graphic->IsActive()) graphic->Register();
       }
     }
-    // Listeners may have changed the children; the lists are taken as they stand now.
-    for (size_t i = 0; i < rect->_childRects.size() && i < static_cast<size_t>(t->childCount()); ++i) {
-      RectTransform* child = rect->_childRects[i];
-      if (child == nullptr || t->GetChild(static_cast<int>(i)) != rect->_seenChildren[i]) continue;
-      if (!child->gameObject()->activeSelf()) continue;
+    // Listeners may have changed the children; the list is taken as it stands now.
+    const std::vector<RectTransform*> children = rect->ChildRects();
+    for (RectTransform* child : children) {
+      if (child == nullptr || !child->gameObject()->activeSelf()) continue;
       child->RefreshFrom(rect, rect->_rect);
       Visit(child, canvas);
     }

@@ -3,6 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
+#include <fstream>
+#include <system_error>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -33,7 +36,14 @@ FontFace::~FontFace() {
 
 std::shared_ptr<FontFace> FontFace::Load(const std::string& path) {
   auto face = std::shared_ptr<FontFace>(new FontFace(path, Resolve(path)));
-  face->_valid = !face->_file.empty() && std::filesystem::exists(face->_file) && face->AtSize(kProbeSize) != nullptr;
+  std::error_code error;
+  const auto size = face->_file.empty() ? 0 : std::filesystem::file_size(face->_file, error);
+  if (!error && size > 0 && size < (1u << 30)) {
+    std::ifstream in(face->_file, std::ios::binary);
+    face->_bytes.resize(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(face->_bytes.data()), static_cast<std::streamsize>(size))) face->_bytes.clear();
+  }
+  face->_valid = !face->_bytes.empty() && face->AtSize(kProbeSize) != nullptr;
   if (!face->_valid) Log::ErrorFormat("Font '{0}' could not be opened", path);
   return face;
 }
@@ -80,20 +90,23 @@ void FontFace::AddFallback(std::shared_ptr<FontFace> face, std::vector<std::stri
   _fallbacks.push_back({std::move(face), std::move(scripts)});
 }
 
-_TTF_Font* FontFace::AtSize(int pixelSize) const {
+_TTF_Font* FontFace::AtSize(int pixelSize, int style) const {
   pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
-  if (auto found = _sizes.find(pixelSize); found != _sizes.end()) return found->second;
-  if (_file.empty()) return nullptr;
+  const std::pair<int, int> key{pixelSize, style};
+  if (auto found = _sizes.find(key); found != _sizes.end()) return found->second;
+  if (_bytes.empty() || _bytes.size() > static_cast<size_t>(INT_MAX)) return nullptr;
   if (TTF_Init() != 0) {
     Log::ErrorFormat("Font '{0}': cannot start the font library: {1}", _path, TTF_GetError());
     return nullptr;
   }
-  TTF_Font* font = TTF_OpenFont(_file.c_str(), pixelSize);
+  SDL_RWops* stream = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
+  TTF_Font* font = stream != nullptr ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
   if (font == nullptr) {
     TTF_Quit();
     return nullptr;
   }
-  _sizes.emplace(pixelSize, font);
+  TTF_SetFontStyle(font, style);
+  _sizes.emplace(key, font);
   return font;
 }
 

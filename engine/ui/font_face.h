@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct _TTF_Font;
@@ -36,8 +37,10 @@ class FontFace {
   // script first); this face when none has.
   const FontFace* FaceFor(char32_t codePoint, const char* script) const;
 
-  // The font at a pixel size, opened once and kept; null for a face without a file.
-  _TTF_Font* AtSize(int pixelSize) const;
+  // The font at a pixel size and in a style (the font library's style bits), opened once and kept;
+  // null for a face without a file. Each style has its own, as changing one's style empties its
+  // glyph cache.
+  _TTF_Font* AtSize(int pixelSize, int style = 0) const;
 
  private:
   explicit FontFace(std::string path, std::string file);
@@ -51,7 +54,8 @@ class FontFace {
   std::string _file;
   bool _valid = false;
   std::vector<Fallback> _fallbacks;
-  mutable std::map<int, _TTF_Font*> _sizes;
+  std::vector<unsigned char> _bytes;  // the whole file: fonts read glyphs from memory, not the disk
+  mutable std::map<std::pair<int, int>, _TTF_Font*> _sizes;
   mutable std::unordered_map<char32_t, bool> _glyphs;
 };
 

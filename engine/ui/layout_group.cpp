@@ -22,12 +22,10 @@ void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
   _rectChildren.clear();
-  const Transform* t = transform();
-  for (int i = 0; i < t->childCount(); ++i) {
-    GameObject* child = t->GetChild(i)->gameObject();
-    if (!child->activeInHierarchy()) continue;
-    RectTransform* rect = child->GetComponent<RectTransform>();
-    if (rect == nullptr || LayoutUtility::IgnoresLayout(rect)) continue;
+  const RectTransform* own = rectTransform();
+  if (own == nullptr || !gameObject()->activeInHierarchy()) return;
+  for (RectTransform* rect : own->ChildRects()) {
+    if (rect == nullptr || !rect->gameObject()->activeSelf() || LayoutUtility::IgnoresLayout(rect)) continue;
     _rectChildren.push_back(rect);
   }
 }
@@ -79,9 +77,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float positi
 bool LayoutGroup::isRootLayoutGroup() const {
   const Transform* parent = transform()->parent();
   if (parent == nullptr) return true;
-  for (const ILayoutGroup* group : parent->gameObject()->GetComponents<ILayoutGroup>()) {
-    const auto* component = dynamic_cast<const Component*>(group);
-    if (component != nullptr && component->isActiveAndEnabled()) return false;
+  const RectTransform* parentRect = rectTransform() != nullptr ? rectTransform()->parentRect() : nullptr;
+  if (parentRect == nullptr) return true;
+  for (const auto& [component, group] : parentRect->components().groups) {
+    if (component->isActiveAndEnabled()) return false;
   }
   return true;
 }

@@ -20,36 +20,41 @@ State& Layouts() {
   return state;
 }
 
-template <class I>
-std::vector<I*> Enabled(const RectTransform* rect) {
-  std::vector<I*> found = rect->gameObject()->GetComponents<I>();
-  std::erase_if(found, [](I* item) {
-    const auto* component = dynamic_cast<const Component*>(item);
-    return component == nullptr || !component->isActiveAndEnabled();
-  });
+template <class E>
+auto Enabled(const std::vector<E>& entries) {
+  std::vector<decltype(entries.front().item)> found;
+  for (const E& entry : entries) {
+    if (entry.component->isActiveAndEnabled()) found.push_back(entry.item);
+  }
   return found;
 }
 
 bool ValidLayoutGroup(const RectTransform* rect) {
-  return rect != nullptr && !Enabled<ILayoutGroup>(rect).empty();
+  if (rect == nullptr) return false;
+  for (const auto& [component, group] : rect->components().groups) {
+    if (component->isActiveAndEnabled()) return true;
+  }
+  return false;
 }
 
 bool ValidController(const RectTransform* rect) {
-  return rect != nullptr && !Enabled<ILayoutController>(rect).empty();
+  if (rect == nullptr) return false;
+  for (const auto& [component, controller] : rect->components().controllers) {
+    if (component->isActiveAndEnabled()) return true;
+  }
+  return false;
 }
 
 template <class F>
 void ForActiveChildren(const RectTransform* rect, F&& f) {
-  const Transform* t = rect->transform();
-  for (int i = 0; i < t->childCount(); ++i) {
-    GameObject* child = t->GetChild(i)->gameObject();
-    if (!child->activeSelf()) continue;
-    if (RectTransform* childRect = child->GetComponent<RectTransform>()) f(childRect);
+  const std::vector<RectTransform*> children = rect->ChildRects();  // controllers may change the tree
+  for (RectTransform* child : children) {
+    if (child != nullptr && child->gameObject()->activeSelf()) f(child);
   }
 }
 
 void Calculate(RectTransform* rect, bool horizontal) {
-  const std::vector<ILayoutElement*> elements = Enabled<ILayoutElement>(rect);
+  const std::vector<ILayoutElement*> elements = Enabled(rect->components().elements);
   // Without elements or a group here, nothing below is measured on this root's behalf: deeper
   // controllers are roots of their own.
   if (elements.empty() && !ValidLayoutGroup(rect)) return;
@@ -64,7 +69,7 @@ void Calculate(RectTransform* rect, bool horizontal) {
 }
 
 void Control(RectTransform* rect, bool horizontal) {
-  const std::vector<ILayoutController*> controllers = Enabled<ILayoutController>(rect);
+  const std::vector<ILayoutController*> controllers = Enabled(rect->components().controllers);
   if (controllers.empty()) return;
   auto apply = [horizontal](ILayoutController* controller) {
     if (horizontal) {
@@ -73,12 +78,7 @@ void Control(RectTransform* rect, bool horizontal) {
       controller->SetLayoutVertical();
     }
   };
-  for (ILayoutController* controller : controllers) {
-    if (dynamic_cast<ILayoutSelfController*>(controller) != nullptr) apply(controller);
-  }
-  for (ILayoutController* controller : controllers) {
-    if (dynamic_cast<ILayoutSelfController*>(controller) == nullptr) apply(controller);
-  }
+  for (ILayoutController* controller : controllers) apply(controller);  // self controllers come first
   ForActiveChildren(rect, [&](RectTransform* child) { Control(child, horizontal); });
 }
 

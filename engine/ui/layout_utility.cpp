@@ -8,20 +8,13 @@
 
 namespace engine {
 
-namespace {
-bool Live(const void* item, const Component* component) { return item != nullptr && component->isActiveAndEnabled(); }
-}  // namespace
-
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Property property, float defaultValue) {
   if (rect == nullptr) return 0;
   float value = defaultValue;
   int priority = INT_MIN;
-  for (const ILayoutElement* element : rect->gameObject()->GetComponents<ILayoutElement>()) {
-    const auto* component = dynamic_cast<const Component*>(element);
-    if (component == nullptr || !Live(element, component)) continue;
-    if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(element); ignorer != nullptr && ignorer->ignoreLayout()) {
-      continue;
-    }
+  for (const auto& [component, element, ignorer] : rect->components().elements) {
+    if (!component->isActiveAndEnabled()) continue;
+    if (ignorer != nullptr && ignorer->ignoreLayout()) continue;
     const float candidate = property(*element);
     if (!(candidate >= 0)) continue;  // no opinion (or NaN)
     const int candidatePriority = element->layoutPriority();
@@ -55,9 +48,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
   if (rect == nullptr) return true;
-  for (const ILayoutIgnorer* ignorer : rect->gameObject()->GetComponents<ILayoutIgnorer>()) {
-    const auto* component = dynamic_cast<const Component*>(ignorer);
-    if (component != nullptr && component->isActiveAndEnabled() && ignorer->ignoreLayout()) return true;
+  for (const auto& [component, ignorer] : rect->components().ignorers) {
+    if (component->isActiveAndEnabled() && ignorer->ignoreLayout()) return true;
   }
   return false;
 }

@@ -5,7 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout_interfaces.h"
 #include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_mask_2d.h"
 
 namespace engine {
 
@@ -32,6 +37,8 @@ RectTransform* RectOf(const Transform* transform) {
 }  // namespace
 
 RectTransform::RectTransform() {
+  ++Generation();
+  ++Epoch();
   const ParentSpace parent = ParentRectSpace();
   _seenParent = transform()->parent();
   _anchorRef = AnchorReference(parent.rect);
@@ -42,7 +49,50 @@ RectTransform::RectTransform() {
   _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
-RectTransform::~RectTransform() { LayoutRebuilder::Forget(this); }
+RectTransform::~RectTransform() {
+  LayoutRebuilder::Forget(this);
+  ++Generation();
+  ++Epoch();
+}
+
+std::uint64_t& RectTransform::Generation() {
+  static std::uint64_t generation = 1;
+  return generation;
+}
+
+std::uint64_t& RectTransform::Epoch() {
+  static std::uint64_t epoch = 1;
+  return epoch;
+}
+
+void RectTransform::Touch() { ++Epoch(); }
+
+const RectTransform::Components& RectTransform::components() const {
+  const GameObject* object = gameObject();
+  if (object->componentsVersion() == _componentsVersion) return _components;
+  _componentsVersion = object->componentsVersion();
+  Components& c = _components;
+  c = {};
+  std::vector<Components::Entry<ILayoutController>> others;
+  for (Component* component : object->GetComponents<Component>()) {
+    if (auto* b = dynamic_cast<UIBehaviour*>(component)) c.behaviours.push_back(b);
+    if (auto* e = dynamic_cast<ILayoutElement*>(component)) {
+      c.elements.push_back({component, e, dynamic_cast<const ILayoutIgnorer*>(component)});
+    }
+    if (auto* l = dynamic_cast<ILayoutController*>(component)) {
+      (dynamic_cast<ILayoutSelfController*>(component) != nullptr ? c.controllers : others).push_back({component, l});
+    }
+    if (auto* g = dynamic_cast<ILayoutGroup*>(component)) c.groups.push_back({component, g});
+    if (auto* i = dynamic_cast<ILayoutIgnorer*>(component)) c.ignorers.push_back({component, i});
+    if (auto* g = dynamic_cast<Graphic*>(component)) c.graphics.push_back(g);
+    if (auto* g = dynamic_cast<CanvasGroup*>(component)) c.canvasGroups.push_back(g);
+    if (auto* m = dynamic_cast<Mask*>(component)) c.masks.push_back(m);
+    if (auto* m = dynamic_cast<RectMask2D*>(component)) c.rectMasks.push_back(m);
+    if (auto* k = dynamic_cast<Canvas*>(component)) c.canvases.push_back(k);
+  }
+  c.controllers.insert(c.controllers.end(), others.begin(), others.end());
+  return c;
+}
 
 RectTransform* RectTransform::Create(std::string name, RectTransform* parent) {
   return Create(std::move(name), parent != nullptr ? parent->transform() : nullptr);
@@ -52,7 +102,35 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
   return GameObject::Create(std::move(name), parent)->AddComponent<RectTransform>();
 }
 
-RectTransform* RectTransform::parentRect() const { return RectOf(transform()->parent()); }
+const std::vector<RectTransform*>& RectTransform::ChildRects() const {
+  const Transform* t = transform();
+  const int count = t->childCount();
+  bool stale = _childrenGeneration != Generation() || static_cast<int>(_seenChildren.size()) != count;
+  for (int i = 0; !stale && i < count; ++i) {
+    stale = _seenChildren[static_cast<size_t>(i)] != t->GetChild(i) || _childRects[static_cast<size_t>(i)] == nullptr;
+  }
+  if (stale) {
+    _seenChildren.resize(static_cast<size_t>(count));
+    _childRects.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const Transform* child = t->GetChild(i);
+      _seenChildren[static_cast<size_t>(i)] = child;
+      _childRects[static_cast<size_t>(i)] = child->gameObject()->GetComponent<RectTransform>();
+    }
+    _childrenGeneration = Generation();
+  }
+  return _childRects;
+}
+
+RectTransform* RectTransform::parentRect() const {
+  const Transform* parent = transform()->parent();
+  if (parent != _parentRectFor || _parentRectGeneration != Generation()) {
+    _parentRectFor = parent;
+    _parentRectGeneration = Generation();
+    _parentRect = RectOf(parent);
+  }
+  return _parentRect;
+}
 
 Canvas* RectTransform::GetCanvas() const {
   for (const Transform* t = transform(); t != nullptr; t = t->parent()) {
@@ -82,9 +160,17 @@ Vector2 RectTransform::SizeFor(const Rect& parent) const {
 }
 
 void RectTransform::Refresh() const {
+  const Transform& t = *transform();
+  if (_refreshedEpoch == Epoch() && _refreshedParenting == Transform::parentingVersion() && t.parent() == _seenParent) {
+    // Nothing's size or anchoring changed: only a move of the Transform itself can have happened.
+    _writtenLocal = Local2(t);
+    return;
+  }
   const RectTransform* parent = parentRect();
   if (parent != nullptr) parent->Refresh();
   RefreshFrom(parent, parent != nullptr ? parent->_rect : Rect{});
+  _refreshedEpoch = Epoch();
+  _refreshedParenting = Transform::parentingVersion();
 }
 
 void RectTransform::RefreshFrom(const RectTransform* /*parent*/, const Rect& parentRect) const {
@@ -128,6 +214,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
   const Vector2 position = anchoredPosition();
   _anchorMin = min;
   _anchorMax = max;
+  Touch();
   Refresh();
   SetAnchoredPosition(position);
   Changed();
@@ -137,6 +224,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
   if (!Accept(*this, pivot, "pivot")) return;
   const Vector2 position = anchoredPosition();
   _pivot = pivot;
+  Touch();
   Refresh();
   SetAnchoredPosition(position);
   Changed();
@@ -145,6 +233,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
 void RectTransform::SetSizeDelta(Vector2 size) {
   if (!Accept(*this, size, "sizeDelta") || size == _sizeDelta) return;
   _sizeDelta = size;
+  Touch();
   Refresh();
   Changed();
 }
@@ -160,6 +249,7 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
   const Vector2 change = offset - offsetMin();
   const Vector2 position = anchoredPosition() + Mul(change, Vector2::one() - _pivot);
   _sizeDelta -= change;
+  Touch();
   Refresh();
   SetAnchoredPosition(position);
   Changed();
@@ -170,6 +260,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
   const Vector2 change = offset - offsetMax();
   const Vector2 position = anchoredPosition() + Mul(change, _pivot);
   _sizeDelta += change;
+  Touch();
   Refresh();
   SetAnchoredPosition(position);
   Changed();
@@ -225,6 +316,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   _anchorMin = min;
   _anchorMax = max;
   _sizeDelta = delta;
+  Touch();
   Refresh();
   SetAnchoredPosition(position);
   Changed();

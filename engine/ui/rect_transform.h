@@ -18,7 +18,14 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Graphic;
+class ILayoutController;
+class ILayoutElement;
+class ILayoutGroup;
+class ILayoutIgnorer;
+class Mask;
+class RectMask2D;
 class UIBehaviour;
 
 class RectTransform : public Component {
@@ -76,6 +83,34 @@ class RectTransform : public Component {
   // Increases whenever the rectangle's size or anchoring changes, so caches can tell.
   std::uint32_t version() const { return _version; }
 
+  // The interface components on this object, looked up again only when its components change.
+  // Whether each is enabled is for the caller to check.
+  struct Components {
+    template <class I>
+    struct Entry {
+      const Component* component;
+      I* item;
+    };
+    struct Element {
+      const Component* component;
+      ILayoutElement* item;
+      const ILayoutIgnorer* ignorer;  // the same component as an ignorer, or null
+    };
+    std::vector<UIBehaviour*> behaviours;
+    std::vector<Element> elements;
+    std::vector<Entry<ILayoutController>> controllers;  // self controllers first
+    std::vector<Entry<ILayoutGroup>> groups;
+    std::vector<Entry<ILayoutIgnorer>> ignorers;
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> canvasGroups;
+    std::vector<Mask*> masks;
+    std::vector<RectMask2D*> rectMasks;
+    std::vector<Canvas*> canvases;
+  };
+  const Components& components() const;
+  // The rectangles of the children (null for a child without one), in sibling order.
+  const std::vector<RectTransform*>& ChildRects() const;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -113,13 +148,29 @@ class RectTransform : public Component {
   mutable Rect _rect{-50, -50, 100, 100};
   mutable bool _parentChanged = false;
   std::uint32_t _version = 0;
+  mutable std::uint64_t _refreshedEpoch = 0;
+  mutable std::uint64_t _refreshedParenting = 0;
+  mutable const Transform* _parentRectFor = nullptr;  // the parent Transform _parentRect was found for
+  mutable RectTransform* _parentRect = nullptr;
+  mutable std::uint64_t _parentRectGeneration = 0;
+  mutable Components _components;
+  mutable std::uint32_t _componentsVersion = ~0u;
 
   // Filled by the canvas pass: what it last told the object's components.
   Vector2 _notifiedSize{-1, -1};
-  std::vector<const Transform*> _seenChildren;
-  std::vector<RectTransform*> _childRects;
+  std::vector<const Transform*> _notifiedChildren;
+  mutable std::vector<const Transform*> _seenChildren;
+  mutable std::vector<RectTransform*> _childRects;
+  mutable std::uint64_t _childrenGeneration = 0;  // of RectTransform::Generation() when _childRects was made
   Canvas* _canvasSeen = nullptr;
   bool _passSeen = false;
+
+  // Counts rectangles made and destroyed, so cached lookups are made again after any was.
+  static std::uint64_t& Generation();
+  // Counts changes to any rectangle's size or anchoring: a rectangle whose parent and this count are
+  // as at its last refresh is still in step.
+  static std::uint64_t& Epoch();
+  void Touch();
 };
 
 }  // namespace engine

@@ -26,7 +26,6 @@ TextGenerationSettings Uncoloured(TextGenerationSettings settings) {
 }
 
 void SetPieceFont(TTF_Font* font, const TextPiece& piece) {
-  TTF_SetFontStyle(font, piece.style);
   if (piece.shaped) {
     TTF_SetFontDirection(font, piece.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, piece.script.size() == 4 ? piece.script.c_str() : "Zyyy");
@@ -168,7 +167,7 @@ void Text::Compose() {
   for (size_t i = 0; i < pieces.size(); ++i) {
     const TextPiece& piece = pieces[i];
     if (piece.text.empty() || piece.face == nullptr) continue;
-    TTF_Font* font = piece.face->AtSize(piece.pixelSize);
+    TTF_Font* font = piece.face->AtSize(piece.pixelSize, piece.style);
     if (font == nullptr) continue;
     SetPieceFont(font, piece);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255});

@@ -248,7 +248,6 @@ int PixelSize(float units, float scale) {
 }
 
 void Prepare(TTF_Font* font, const TextPiece& piece) {
-  TTF_SetFontStyle(font, piece.style);
   if (piece.shaped) {
     TTF_SetFontDirection(font, piece.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, piece.script.size() == 4 ? piece.script.c_str() : "Zyyy");
@@ -257,7 +256,7 @@ void Prepare(TTF_Font* font, const TextPiece& piece) {
 
 Metrics Measure(const TextPiece& piece) {
   Metrics m;
-  TTF_Font* font = piece.face != nullptr ? piece.face->AtSize(piece.pixelSize) : nullptr;
+  TTF_Font* font = piece.face != nullptr ? piece.face->AtSize(piece.pixelSize, piece.style) : nullptr;
   if (font == nullptr) return m;
   Prepare(font, piece);
   m.height = TTF_FontHeight(font);
