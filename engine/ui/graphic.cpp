@@ -117,16 +117,25 @@ bool Graphic::ContainsScreenPoint(Vector2 screenPoint, const Camera* eventCamera
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
   if (!isActiveAndEnabled()) return false;
   bool groupsDone = false;  // a group that ignores its parents ends the groups' say
+  auto allows = [&](const Component* component, const ICanvasRaycastFilter* filter, bool& ignoreParents) {
+    if (component != nullptr && !component->isActiveAndEnabled()) return true;
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(filter)) {
+      if (groupsDone) return true;
+      ignoreParents = ignoreParents || group->ignoreParentGroups();
+    }
+    return filter->IsRaycastLocationValid(screenPoint, eventCamera);
+  };
   for (const Transform* t = transform(); t != nullptr; t = t->parent()) {
     bool ignoreParents = false;
-    for (const ICanvasRaycastFilter* filter : t->gameObject()->GetComponents<ICanvasRaycastFilter>()) {
-      const auto* component = dynamic_cast<const Component*>(filter);
-      if (component != nullptr && !component->isActiveAndEnabled()) continue;
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(filter)) {
-        if (groupsDone) continue;
-        ignoreParents = ignoreParents || group->ignoreParentGroups();
+    // Interface objects keep their filters looked up; others are asked afresh.
+    if (const RectTransform* rect = t->gameObject()->GetComponent<RectTransform>()) {
+      for (const auto& [component, filter] : rect->components().raycastFilters) {
+        if (!allows(component, filter, ignoreParents)) return false;
       }
-      if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+    } else {
+      for (const ICanvasRaycastFilter* filter : t->gameObject()->GetComponents<ICanvasRaycastFilter>()) {
+        if (!allows(dynamic_cast<const Component*>(filter), filter, ignoreParents)) return false;
+      }
     }
     groupsDone = groupsDone || ignoreParents;
   }

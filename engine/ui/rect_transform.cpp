@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_raycast_filter.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/layout_rebuilder.h"
@@ -89,6 +90,7 @@ const RectTransform::Components& RectTransform::components() const {
     if (auto* m = dynamic_cast<Mask*>(component)) c.masks.push_back(m);
     if (auto* m = dynamic_cast<RectMask2D*>(component)) c.rectMasks.push_back(m);
     if (auto* k = dynamic_cast<Canvas*>(component)) c.canvases.push_back(k);
+    if (auto* f = dynamic_cast<ICanvasRaycastFilter*>(component)) c.raycastFilters.push_back({component, f});
   }
   c.controllers.insert(c.controllers.end(), others.begin(), others.end());
   return c;

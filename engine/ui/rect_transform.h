@@ -20,6 +20,7 @@ namespace engine {
 class Canvas;
 class CanvasGroup;
 class Graphic;
+class ICanvasRaycastFilter;
 class ILayoutController;
 class ILayoutElement;
 class ILayoutGroup;
@@ -106,6 +107,7 @@ class RectTransform : public Component {
     std::vector<Mask*> masks;
     std::vector<RectMask2D*> rectMasks;
     std::vector<Canvas*> canvases;
+    std::vector<Entry<ICanvasRaycastFilter>> raycastFilters;
   };
   const Components& components() const;
   // The rectangles of the children (null for a child without one), in sibling order.

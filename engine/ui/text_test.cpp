@@ -122,6 +122,53 @@ TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
   EXPECT_EQ(text->cachedTextGenerator().fontSizeUsedForBestFit(), 8);
 }
 
+struct OverflowCase {
+  const char* name;
+  HorizontalWrapMode horizontal;
+  VerticalWrapMode vertical;
+  bool oneLine;    // the text stays on one line, wider than the box
+  bool truncated;  // lines below the box are dropped
+};
+
+class TextOverflowTest : public TextTest, public testing::WithParamInterface<OverflowCase> {};
+
+TEST_P(TextOverflowTest, WrapAndTruncateAsAsked) {
+  const OverflowCase& c = GetParam();
+  Text* text = Label(kLongEnglish, {0, 0, 200, 60}, 20);
+  text->SetHorizontalOverflow(c.horizontal);
+  text->SetVerticalOverflow(c.vertical);
+  Canvas::ForceUpdateCanvases();
+  const TextGenerator& layout = text->cachedTextGenerator();
+  EXPECT_EQ(layout.lines().size() == 1, c.oneLine);
+  if (c.oneLine) {
+    EXPECT_GT(layout.extents().x, 200);
+  }
+  EXPECT_EQ(layout.truncated(), c.truncated);
+  if (c.truncated) {
+    EXPECT_LE(layout.extents().y, 60.01f);
+  } else if (!c.oneLine) {
+    EXPECT_GT(layout.extents().y, 60);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextOverflowTest,
+    testing::Values(OverflowCase{"WrapTruncate", HorizontalWrapMode::Wrap, VerticalWrapMode::Truncate, false, true},
+                    OverflowCase{"WrapOverflow", HorizontalWrapMode::Wrap, VerticalWrapMode::Overflow, false, false},
+                    OverflowCase{"OverflowOverflow", HorizontalWrapMode::Overflow, VerticalWrapMode::Overflow, true,
+                                 false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextTest, LineSpacingSpreadsTheLines) {
+  Text* text = Label("one\ntwo\nthree", {0, 0, 200, 200}, 20);
+  Canvas::ForceUpdateCanvases();
+  const float single = text->cachedTextGenerator().lines().at(1).top;
+  text->SetLineSpacing(2);
+  Canvas::ForceUpdateCanvases();
+  ASSERT_EQ(text->cachedTextGenerator().lines().size(), 3u);
+  EXPECT_NEAR(text->cachedTextGenerator().lines().at(1).top, single * 2, 0.01f);
+}
+
 struct AlignCase {
   const char* name;
   TextAnchor anchor;
