@@ -2,6 +2,7 @@
 // a transform its children, an object its components. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 
@@ -31,11 +33,18 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return _name; }
+  // What an ObjectRef to this object holds.
+  const std::shared_ptr<detail::LifeToken>& lifeToken() const;
   void SetName(std::string name) { _name = std::move(name); }
 
   Transform* transform() { return &_transform; }
   const Transform* transform() const { return &_transform; }
   Scene scene() const;
+
+  // The scene layer, 0 to 31, that physics queries and raycasters filter by; 0 when made. Anything
+  // else is refused and logged.
+  int layer() const { return _layer; }
+  void SetLayer(int layer);
 
   bool activeSelf() const { return _activeSelf; }
   bool activeInHierarchy() const;
@@ -64,6 +73,19 @@ class GameObject {
     }
     return nullptr;
   }
+
+  // Every component of this object that is a T, in the order they were added.
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : _components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+    return found;
+  }
+
+  // Changes whenever a component is added or removed, so callers can keep what they looked up.
+  std::uint32_t componentsVersion() const { return _componentsVersion; }
 
   // This object first, then its descendants depth first; inactive objects only when asked.
   template <class T>
@@ -101,9 +123,12 @@ class GameObject {
   }
 
   std::string _name;
+  mutable std::shared_ptr<detail::LifeToken> _lifeToken;  // made when first referenced
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
   detail::SceneData* _scene;
+  int _layer = 0;
+  std::uint32_t _componentsVersion = 0;
   bool _activeSelf = true;
   bool _destroyPending = false;
   bool _destroying = false;
@@ -123,6 +148,10 @@ T* Component::GetComponent() const {
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return _gameObject->GetComponents<T>();
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {

@@ -15,7 +15,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/foundations/scheduling/routine_runner.h"
-#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/recording_popup_manager.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 
@@ -52,7 +52,8 @@ struct LevelWorld {
   RecordingFacebookEvents facebook;
   RoutineRunner runner{"GameRoutineRunner"};
   GameStats stats{StorageDictionary(), facebook, utc.Source()};
-  PopupManager popups;
+  // Every popup is recorded and closed at once.
+  RecordingPopupManager popups;
   Balance balance{StorageDictionary(), levels.MaxXP(), popups, stats};
   GameState gameState{StorageDictionary(), popups, runner, stats, utc.Source()};
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "src/adsanalytics/ads/video_source.h"
@@ -16,13 +17,15 @@ class RewardedInterstitialAdsManager;
 
 class RewardedInterstitialPopupRequest : public PopupRequest {
  public:
+  static constexpr std::string_view PopupTypeName = "RewardedInterstitialPopup";
+
   using AdWatchedCallback = std::function<void(bool watched)>;
 
   // The manager outlives the request.
   RewardedInterstitialPopupRequest(isle::RewardedInterstitialAdsManager& adsManager, isle::Currencies currencies,
                                    isle::VideoSource videoSource, LocalizedString title, LocalizedString description,
                                    AdWatchedCallback callback)
-      : PopupRequest("rewarded_interstitial", GameContext::Default),
+      : PopupRequest(isle::PopupType(PopupTypeName), GameContext::Default, PopupDismissableType::BackButton),
         _adsManager(&adsManager),
         _currencies(std::move(currencies)),
         _videoSource(videoSource),

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "src/buildings/properties/building_enums.h"
@@ -21,6 +22,8 @@ namespace isle {
 
 class ReceiveRewardPopupRequest : public PopupRequest {
  public:
+  static constexpr std::string_view PopupTypeName = "ReceiveRewardPopup";
+
   using CollectCallback = std::function<void(const isle::Reward& collected)>;
 
   // bodyText: none for the default text. earnSource: where flying currencies start, or null.
@@ -28,7 +31,7 @@ class ReceiveRewardPopupRequest : public PopupRequest {
                             isle::BuildingObtainSource buildingObtainSource, GameContext context,
                             isle::BuildingGroupingType buildingGroupingType, std::optional<LocalizedString> bodyText,
                             const engine::Transform* earnSource, CollectCallback onCollect)
-      : PopupRequest("receive_currencies", context),
+      : PopupRequest(isle::PopupType(PopupTypeName), context, PopupDismissableType::BackButton),
         _reward(std::move(reward)),
         _currenciesEarnedReason(currenciesEarnedReason),
         _buildingObtainSource(buildingObtainSource),
