@@ -9,6 +9,7 @@
 #include "engine/core/testing/log_capture.h"
 #include "src/buildings/testing/test_islands.h"
 #include "src/citylife/roads/roads_grid.h"
+#include "src/core/game_stats/game_stats.h"
 
 namespace isle {
 namespace {
@@ -165,6 +166,16 @@ TEST_F(RoadConnectionsTest, TheGridFindsRoadsAndTheirNeighbours) {
   EXPECT_EQ(grid.GetNeighbourRoad({1, 1}, Direction::SW), &first);
   GridRoad& second = Place({1, 2}, Layers({{RoadType::Path, Direction::NE_SE_SW_NW}}));
   EXPECT_EQ(grid.GetRoad({1, 2}), &second);
+}
+
+TEST_F(RoadConnectionsTest, EachLayerCountsAsARoadBuilt) {
+  const GridRoad& crossing = Place({1, 1}, Layers({{RoadType::Path, Direction::NE_SE_SW_NW}, {RoadType::Road, Direction::NE_SE_SW_NW}}));
+  const GridRoad& single = Place({4, 4}, Layers({{RoadType::Road, Direction::NE_SE_SW_NW}}));
+  stats.RoadAdded(crossing);
+  stats.RoadAdded(single);
+  EXPECT_EQ(stats.NumberOfRoadsBuilt().Value(), 3);
+  stats.RoadRemoved(crossing);
+  EXPECT_EQ(stats.NumberOfRoadsBuilt().Value(), 1);
 }
 
 // A regular island read from a save.
