@@ -21,6 +21,7 @@ void RewardDistributor::AddPendingReward(Reward reward, BuildingObtainSource bui
                                          std::optional<FlyingCurrenciesData> flyingCurrenciesData) {
   _pendingRewards.emplace_back(std::move(reward), buildingObtainSource, currenciesEarnedReason, xpMultiplier,
                                std::move(flyingCurrenciesData));
+  StoreQueue();
   PendingRewardAddedEvent.Fire();
 }
 
@@ -42,10 +43,12 @@ void RewardDistributor::ReceivePendingRewards(Balance& balance, BuildingDistribu
   } catch (...) {
     for (PendingReward& rest : waiting) _pendingRewards.push_back(std::move(rest));
     _isReceiving = false;
+    StoreQueue();
     throw;
   }
   for (PendingReward& rest : waiting) _pendingRewards.push_back(std::move(rest));
   _isReceiving = false;
+  StoreQueue();
 }
 
 std::optional<PendingReward> RewardDistributor::EarnReward(const PendingReward& pending, Balance& balance,
@@ -70,13 +73,13 @@ std::optional<PendingReward> RewardDistributor::EarnReward(const PendingReward& 
                        pending.CurrenciesEarnedReason(), pending.XpMultiplier(), std::nullopt);
 }
 
-StorageDictionary RewardDistributor::Serialize() const {
-  StorageDictionary storage = _storage;
+void RewardDistributor::StoreQueue() {
   std::vector<StorageDictionary> entries;
   entries.reserve(_pendingRewards.size());
   for (const PendingReward& pending : _pendingRewards) entries.push_back(pending.Serialize());
-  storage.Set(PendingRewardsKey, entries);
-  return storage;
+  _storage.Set(PendingRewardsKey, entries);
 }
+
+StorageDictionary RewardDistributor::Serialize() const { return _storage; }
 
 }  // namespace isle

@@ -1,7 +1,7 @@
 // RewardDistributor: the queue through which every reward reaches the player. Features add pending
 // rewards; ReceivePendingRewards hands them out: currencies to the wallet, buildings to the warehouses,
-// road types to the road unlocks. The queue is saved, so a reward added before the game ended is
-// handed out at the next start.
+// road types to the road unlocks. The queue keeps its save branch up to date on every change, so a
+// reward still pending when the game is saved is handed out at the next start, and a paid one is not.
 #pragma once
 
 #include <deque>
@@ -49,6 +49,8 @@ class RewardDistributor : public IStorable {
   // The part of the reward that must wait, if any.
   std::optional<PendingReward> EarnReward(const PendingReward& pending, Balance& balance,
                                           BuildingDistributor& buildingDistributor, IRoadUnlocker& roadsManager);
+
+  void StoreQueue();
 
   StorageDictionary _storage;
   std::deque<PendingReward> _pendingRewards;
