@@ -14,7 +14,14 @@ GameObject*& ConstructingOwner() {
 GameObject::GameObject(std::string name, detail::SceneData* scene)
     : _name(std::move(name)), _transform(this), _scene(scene) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (_lifeToken) _lifeToken->alive = false;
+}
+
+const std::shared_ptr<detail::LifeToken>& GameObject::lifeToken() const {
+  if (!_lifeToken) _lifeToken = std::make_shared<detail::LifeToken>();
+  return _lifeToken;
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   return detail::World::Get().CreateObject(std::move(name), parent);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 
@@ -31,6 +32,8 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return _name; }
+  // What an ObjectRef to this object holds.
+  const std::shared_ptr<detail::LifeToken>& lifeToken() const;
   void SetName(std::string name) { _name = std::move(name); }
 
   Transform* transform() { return &_transform; }
@@ -63,6 +66,16 @@ class GameObject {
       if (auto* match = dynamic_cast<T*>(component.get())) return match;
     }
     return nullptr;
+  }
+
+  // Every component of this object that is a T, in the order they were added.
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : _components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+    return found;
   }
 
   // This object first, then its descendants depth first; inactive objects only when asked.
@@ -101,6 +114,7 @@ class GameObject {
   }
 
   std::string _name;
+  mutable std::shared_ptr<detail::LifeToken> _lifeToken;  // made when first referenced
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
   detail::SceneData* _scene;
