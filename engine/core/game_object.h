@@ -2,6 +2,7 @@
 // a transform its children, an object its components. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -78,6 +79,9 @@ class GameObject {
     return found;
   }
 
+  // Changes whenever a component is added or removed, so callers can keep what they looked up.
+  std::uint32_t componentsVersion() const { return _componentsVersion; }
+
   // This object first, then its descendants depth first; inactive objects only when asked.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -118,6 +122,7 @@ class GameObject {
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
   detail::SceneData* _scene;
+  std::uint32_t _componentsVersion = 0;
   bool _activeSelf = true;
   bool _destroyPending = false;
   bool _destroying = false;
@@ -137,6 +142,10 @@ T* Component::GetComponent() const {
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return _gameObject->GetComponents<T>();
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
