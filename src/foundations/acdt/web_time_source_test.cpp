@@ -92,12 +92,10 @@ class TrustedClockOverHttps : public ::testing::Test {
  protected:
   TrustedClockOverHttps() : certificate(folder.path(), "server"), stranger(folder.path(), "stranger") {
     engine::Application::SetPersistentDataPath(folder.path());
-    handle = AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Add(
-        [this](TimestampSource source) { confirmed.emplace_back(source, AntiCheatDateTime::UtcNow()); });
+    clock.LastConfirmedTimestampUpdateEvent().Add(
+        [this](TimestampSource source) { confirmed.emplace_back(source, clock.UtcNow()); });
   }
   ~TrustedClockOverHttps() override {
-    AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Remove(handle);
-    AntiCheatDateTime::ResetForTests();
     AntiCheatDateTime::Configure({});
     engine::Application::SetPersistentDataPath({});
   }
@@ -112,9 +110,8 @@ class TrustedClockOverHttps : public ::testing::Test {
     settings.CertificateAuthorityFile = trusted;
     AntiCheatDateTime::Configure(settings);
     source = std::make_shared<WatchedSource>(std::make_shared<WebTimeSource>(settings));
-    AntiCheatDateTime::Dependencies dependencies = testing::FakeDependencies(device, source, nullptr);
-    AntiCheatDateTime::ResetForTests(std::move(dependencies));
-    AntiCheatDateTime::UtcNow();
+    clock.RestartForTests(testing::FakeDependencies(device, source, nullptr));
+    clock.Start();
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!source->done && std::chrono::steady_clock::now() < deadline) {
       loop.Step(0.005);
@@ -128,9 +125,9 @@ class TrustedClockOverHttps : public ::testing::Test {
   ThrowawayCertificate certificate;
   ThrowawayCertificate stranger;
   engine::Loop loop;
+  AntiCheatDateTime& clock = AntiCheatDateTime::InstallForRun(std::make_unique<AntiCheatDateTime>());
   std::shared_ptr<testing::FakeDevice> device = std::make_shared<testing::FakeDevice>();
   std::shared_ptr<WatchedSource> source;
-  engine::EventHandle handle = 0;
   std::vector<std::pair<TimestampSource, DateTime>> confirmed;  // with UtcNow at that moment
 };
 
@@ -142,7 +139,7 @@ TEST_F(TrustedClockOverHttps, ALoopbackServersDateIsConfirmedAndKeptInProgressDa
   ASSERT_EQ(confirmed.size(), 2u);
   EXPECT_EQ(confirmed[0].first, TimestampSource::Guess);
   EXPECT_EQ(confirmed[1], std::make_pair(TimestampSource::Server, served));
-  EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Server);
+  EXPECT_EQ(clock.LastConfirmedTimestampSource(), TimestampSource::Server);
   EXPECT_EQ(server.methods, std::vector<std::string>{"HEAD"});
 
   SaveFile file = SaveFile::TryLoad(folder / "progress.dat");
@@ -154,10 +151,11 @@ TEST_F(TrustedClockOverHttps, ALoopbackServersDateIsConfirmedAndKeptInProgressDa
   EXPECT_GE(root.Get<float>(ProgressFile::LastConfirmedPlayTimeKey, -1), 0);
 
   // A new process reads it back and goes on from the server's time by the time since boot.
-  AntiCheatDateTime::ResetForTests(testing::FakeDependencies(device, std::make_shared<testing::FakeTimeServer>(),
-                                                             std::make_shared<ProgressFile>(folder / "progress.dat")));
+  clock.RestartForTests(testing::FakeDependencies(device, std::make_shared<testing::FakeTimeServer>(),
+                                                  std::make_shared<ProgressFile>(folder / "progress.dat")));
   device->Pass(30);
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), served.AddSeconds(30));
+  clock.Start();
+  EXPECT_EQ(clock.UtcNow(), served.AddSeconds(30));
 }
 
 TEST_F(TrustedClockOverHttps, AnUntrustedUnreachableOrLyingLoopbackServerLeavesTheLastGoodBase) {
@@ -194,8 +192,8 @@ TEST_F(TrustedClockOverHttps, AnUntrustedUnreachableOrLyingLoopbackServerLeavesT
     ASSERT_EQ(confirmed.size(), 1u);
     EXPECT_EQ(confirmed[0], std::make_pair(TimestampSource::Guess, device->clock));
     // Still the device clock's time at start, run on by the play time since.
-    const DateTime expected = device->clock.AddSeconds(AntiCheatDateTime::CurrentPlayTime());
-    EXPECT_LE(std::abs((AntiCheatDateTime::UtcNow() - expected).Ticks()), 1);
+    const DateTime expected = device->clock.AddSeconds(clock.CurrentPlayTime());
+    EXPECT_LE(std::abs((clock.UtcNow() - expected).Ticks()), 1);
   }
 }
 
