@@ -57,6 +57,35 @@ class LoopbackTimeServer {
   std::thread thread;
 };
 
+// An https server whose "/time.html" sends the client on to an address that needs this server's
+// port (given as "{port}"), and whose "/other.html" answers with a Date.
+class RedirectingTimeServer {
+ public:
+  RedirectingTimeServer(const ThrowawayCertificate& certificate, std::string target)
+      : server(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+    server.Get("/time.html", [this, target](const httplib::Request&, httplib::Response& response) {
+      std::string to = target;
+      if (const size_t at = to.find("{port}"); at != std::string::npos) to.replace(at, 6, std::to_string(port));
+      response.set_redirect(to);
+    });
+    server.Get("/other.html", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Date", "Wed, 01 May 2024 08:12:31 GMT");
+    });
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(1ms);
+  }
+  ~RedirectingTimeServer() {
+    server.stop();
+    thread.join();
+  }
+  std::string Address() const { return "https://127.0.0.1:" + std::to_string(port); }
+
+  httplib::SSLServer server;
+  int port = 0;
+  std::thread thread;
+};
+
 // The real web source, with a way to see when its request is over.
 class WatchedSource : public ITimeSource {
  public:
@@ -194,6 +223,38 @@ TEST_F(TrustedClockOverHttps, AnUntrustedUnreachableOrLyingLoopbackServerLeavesT
     // Still the device clock's time at start, run on by the play time since.
     const DateTime expected = device->clock.AddSeconds(clock.CurrentPlayTime());
     EXPECT_LE(std::abs((clock.UtcNow() - expected).Ticks()), 1);
+  }
+}
+
+TEST_F(TrustedClockOverHttps, OnlyAnAnswerThatEndsAtTheTimeServerOverHttpsSetsTheTime) {
+  LoopbackTimeServer elsewhere(certificate, 200, "Wed, 01 May 2024 08:12:31 GMT");
+  struct Case {
+    const char* name;
+    std::string target;
+    bool confirmed;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"another path of the time server", "/other.html", true, nullptr},
+      {"the same server by its full address", "https://127.0.0.1:{port}/other.html", true, nullptr},
+      {"another server", elsewhere.Address() + "time.html", false, "not from the time server over https"},
+      {"another name of the time server", "https://localhost:{port}/other.html", false,
+       "not from the time server over https"},
+      {"plain http", "http://127.0.0.1:{port}/other.html", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RedirectingTimeServer server(certificate, c.target);
+    LogCapture log;
+    StartAndAwait(server.Address(), certificate.certificateFile);
+    ASSERT_EQ(confirmed.size(), c.confirmed ? 2u : 1u);
+    EXPECT_EQ(confirmed[0].first, TimestampSource::Guess);
+    if (c.confirmed) {
+      EXPECT_EQ(confirmed[1].second, DateTime(2024, 5, 1, 8, 12, 31, DateTimeKind::Utc));
+    }
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+    }
   }
 }
 
