@@ -14,6 +14,7 @@
 #include "engine/core/async_operation.h"
 #include "engine/core/loop.h"
 #include "engine/core/testing/temp_folder.h"
+#include "engine/net/testing/loopback_listener.h"
 #include "engine/net/testing/throwaway_certificate.h"
 
 namespace engine {
@@ -22,8 +23,8 @@ namespace {
 using namespace std::chrono_literals;
 using Result = WebRequest::Result;
 
-// A server on a free loopback port, for the length of one test.
-class LoopbackServer {
+// A plain server on a free loopback port, for the length of one test.
+class LoopbackServer : public testing::LoopbackListener<httplib::Server> {
  public:
   LoopbackServer() {
     server.Post("/form", [this](const httplib::Request& request, httplib::Response& response) {
@@ -67,21 +68,12 @@ class LoopbackServer {
         return sink.write(piece.data(), piece.size());
       });
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~LoopbackServer() {
-    server.stop();
-    thread.join();
+    Start();
   }
   std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
-  httplib::Server server;
-  int port = 0;
   std::string received;  // read after the request completed
   std::atomic<int> headersServed = 0;
-  std::thread thread;
 };
 
 class WebRequestTest : public ::testing::Test {
@@ -241,10 +233,10 @@ TEST_F(WebRequestTest, HeadToALoopbackServerGivesTheFinalResponsesHeaders) {
 }
 
 // An https server on a free loopback port with a certificate made for the test.
-class LoopbackTlsServer {
+class LoopbackTlsServer : public testing::LoopbackListener<httplib::SSLServer> {
  public:
   explicit LoopbackTlsServer(const testing::ThrowawayCertificate& certificate)
-      : server(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+      : LoopbackListener(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
     server.Get("/headers", [](const httplib::Request&, httplib::Response& response) {
       response.set_header("X-Island", "Pine");
     });
@@ -252,21 +244,11 @@ class LoopbackTlsServer {
     server.Get("/go", [](const httplib::Request& request, httplib::Response& response) {
       response.set_redirect(request.get_param_value("to"));
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~LoopbackTlsServer() {
-    server.stop();
-    thread.join();
+    Start();
   }
   std::string Url(const char* host, const char* path) const {
     return std::string("https://") + host + ":" + std::to_string(port) + path;
   }
-
-  httplib::SSLServer server;
-  int port = 0;
-  std::thread thread;
 };
 
 TEST_F(WebRequestTest, HttpsToALoopbackServerChecksTheCertificate) {

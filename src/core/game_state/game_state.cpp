@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <limits>
-#include <stdexcept>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -19,19 +18,6 @@
 #include "src/services/localization/localization.h"
 
 namespace isle {
-
-namespace {
-
-// Without a source of its own, the trusted clock of the running loop at each reading.
-GameState::UtcNowSource RunClockSource() {
-  return [] {
-    const AntiCheatDateTime* clock = AntiCheatDateTime::OfRun();
-    if (clock == nullptr) throw std::logic_error("No trusted clock runs to tell the time.");
-    return clock->UtcNow();
-  };
-}
-
-}  // namespace
 
 namespace {
 constexpr std::string_view kTotalMinutesPlayedKey = "TotalMinutesPlayed";
@@ -57,7 +43,7 @@ GameState::GameState(StorageDictionary storage, PopupManager& popupManager, Rout
     : _storage(std::move(storage)),
       _popupManager(popupManager),
       _gameStats(gameStats),
-      _utcNow(utcNow ? std::move(utcNow) : RunClockSource()),
+      _utcNow(utcNow ? std::move(utcNow) : UtcNowSource(&AntiCheatDateTime::RunUtcNow)),
       _totalMinutesPlayed(_storage.Get<std::int64_t>(kTotalMinutesPlayedKey, 0)),
       _totalFiveMinuteSessions(_storage.Get<std::int64_t>(kTotalFiveMinuteSessionsKey, 0)),
       _globalHappiness(_storage.Get<std::int32_t>(kGlobalHappinessKey, 0)),

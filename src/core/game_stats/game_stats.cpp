@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <variant>
 
 #include "src/adsanalytics/analytics/ad_analytics_events.h"
@@ -20,19 +19,6 @@
 #include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
 
 namespace isle {
-
-namespace {
-
-// Without a source of its own, the trusted clock of the running loop at each reading.
-GameStats::UtcNowSource RunClockSource() {
-  return [] {
-    const AntiCheatDateTime* clock = AntiCheatDateTime::OfRun();
-    if (clock == nullptr) throw std::logic_error("No trusted clock runs to tell the time.");
-    return clock->UtcNow();
-  };
-}
-
-}  // namespace
 
 struct GameStats::Field {
   std::string_view Key;
@@ -152,7 +138,7 @@ std::span<const GameStats::Field> GameStats::Fields() {
 GameStats::GameStats(StorageDictionary storage, IFacebookEvents& facebookEvents, UtcNowSource utcNow)
     : _storage(std::move(storage)),
       _facebookEvents(facebookEvents),
-      _utcNow(utcNow ? std::move(utcNow) : RunClockSource()) {
+      _utcNow(utcNow ? std::move(utcNow) : UtcNowSource(&AntiCheatDateTime::RunUtcNow)) {
   const engine::DateTime now = _utcNow();
   _firstDateTimePlayed = _storage.GetDateTime(kFirstDateTimePlayedKey, now);
   for (const Field& field : Fields()) {

@@ -160,6 +160,12 @@ AntiCheatDateTime* AntiCheatDateTime::OfRun() {
   return run != nullptr ? run->clock.get() : nullptr;
 }
 
+DateTime AntiCheatDateTime::RunUtcNow() {
+  const AntiCheatDateTime* clock = OfRun();
+  if (clock == nullptr) throw std::logic_error("No trusted clock was started for this run.");
+  return clock->UtcNow();
+}
+
 AntiCheatDateTime& AntiCheatDateTime::InstallForRun(std::unique_ptr<AntiCheatDateTime> clock) {
   engine::Loop* loop = engine::Loop::Current();
   if (loop == nullptr) throw std::logic_error("The trusted clock of a run needs a running loop.");

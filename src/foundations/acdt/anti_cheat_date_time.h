@@ -59,6 +59,9 @@ class AntiCheatDateTime {
   static AntiCheatDateTime& StartForRun();
   // The running loop's clock, or null when none was started.
   static AntiCheatDateTime* OfRun();
+  // UtcNow of the running loop's clock, for a reader not handed one; throws std::logic_error when
+  // none was started.
+  static engine::DateTime RunUtcNow();
   // Makes clock the running loop's (releasing the one there was) and returns it. Throws
   // std::logic_error without a loop.
   static AntiCheatDateTime& InstallForRun(std::unique_ptr<AntiCheatDateTime> clock);

@@ -15,6 +15,7 @@
 #include "engine/core/application.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
+#include "engine/net/testing/loopback_listener.h"
 #include "engine/net/testing/throwaway_certificate.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/acdt/progress_file.h"
@@ -32,37 +33,28 @@ using engine::testing::TempFolder;
 using engine::testing::ThrowawayCertificate;
 
 // An https server on a free loopback port that answers "/time.html" with the Date it is given.
-class LoopbackTimeServer {
+class LoopbackTimeServer : public engine::testing::LoopbackListener<httplib::SSLServer> {
  public:
   LoopbackTimeServer(const ThrowawayCertificate& certificate, int status, std::optional<std::string> date)
-      : server(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+      : LoopbackListener(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
     server.Get("/time.html", [this, status, date](const httplib::Request& request, httplib::Response& response) {
       methods.push_back(request.method);
       response.status = status;
       if (date) response.set_header("Date", *date);
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~LoopbackTimeServer() {
-    server.stop();
-    thread.join();
+    Start();
   }
   std::string Address() const { return "https://127.0.0.1:" + std::to_string(port) + "/"; }
 
-  httplib::SSLServer server;
-  int port = 0;
   std::vector<std::string> methods;  // read once the request is done
-  std::thread thread;
 };
 
 // An https server whose "/time.html" sends the client on to an address that needs this server's
 // port (given as "{port}"), and whose "/other.html" answers with a Date.
-class RedirectingTimeServer {
+class RedirectingTimeServer : public engine::testing::LoopbackListener<httplib::SSLServer> {
  public:
   RedirectingTimeServer(const ThrowawayCertificate& certificate, std::string target)
-      : server(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+      : LoopbackListener(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
     server.Get("/time.html", [this, target](const httplib::Request&, httplib::Response& response) {
       std::string to = target;
       if (const size_t at = to.find("{port}"); at != std::string::npos) to.replace(at, 6, std::to_string(port));
@@ -71,19 +63,9 @@ class RedirectingTimeServer {
     server.Get("/other.html", [](const httplib::Request&, httplib::Response& response) {
       response.set_header("Date", "Wed, 01 May 2024 08:12:31 GMT");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~RedirectingTimeServer() {
-    server.stop();
-    thread.join();
+    Start();
   }
   std::string Address() const { return "https://127.0.0.1:" + std::to_string(port); }
-
-  httplib::SSLServer server;
-  int port = 0;
-  std::thread thread;
 };
 
 // The real web source, with a way to see when its request is over.
