@@ -23,7 +23,7 @@
 #include "src/buildings/tiles/i_island_grid_object.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
 #include "src/foundations/utilities/extensions.h"
-#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
+#include "src/grid/grid_index.h"
 
 namespace isle {
 
