@@ -39,13 +39,17 @@ World::~World() {
 }
 
 void World::Shutdown() {
+  UnloadScenes();
+  UnloadNow(_persistent.get());
+  _operations.clear();
+  _failed.clear();
+}
+
+void World::UnloadScenes() {
   while (!_scenes.empty()) {
     UnloadNow(_scenes.back().get());
     _scenes.pop_back();
   }
-  UnloadNow(_persistent.get());
-  _operations.clear();
-  _failed.clear();
 }
 
 World* World::Current() { return g_world; }

@@ -43,6 +43,8 @@ class World {
 
   // Unloads every scene, the surviving one last. The world stays usable while callbacks run.
   void Shutdown();
+  // Unloads every scene but the one that survives loads.
+  void UnloadScenes();
 
   static World* Current();
   // Throws std::logic_error when no Loop exists.
