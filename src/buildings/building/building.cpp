@@ -315,7 +315,7 @@ void Building::Purchase(const Currency& price, bool instant, CurrenciesSpentReas
   // meanwhile; a second unlock press would otherwise be paid for nothing.
   const BuildingState from = _state;
   auto stillWanted = [this, alive, from, stillPlaceable] {
-    return !alive.expired() && _state == from && (!stillPlaceable || stillPlaceable());
+    return !alive.expired() && !_ended && _state == from && (!stillPlaceable || stillPlaceable());
   };
   if (instant) {
     balance->SpendCurrencies(
@@ -425,7 +425,7 @@ void Building::StartUpgrade(const Currency& cost, bool instant) {
   if (!CanStartUpgrade() || balance == nullptr) return;
   std::weak_ptr<bool> alive = _alive;
   // A payment the player completes later through a popup is taken only while the upgrade can still start.
-  auto stillWanted = [this, alive] { return !alive.expired() && _state == BuildingState::Normal; };
+  auto stillWanted = [this, alive] { return !alive.expired() && !_ended && _state == BuildingState::Normal; };
   if (instant) {
     balance->SpendCurrencies(
         cost, CurrenciesSpentReason::BuildingUpgradeInstant,
@@ -512,7 +512,7 @@ void Building::StartDemolishing() {
   const std::int32_t required =
       features != nullptr && features->DemolishCraneEnabled() ? _buildingProperties->DemolishCranes() : 0;
   std::weak_ptr<bool> alive = _alive;
-  auto stillWanted = [this, alive] { return !alive.expired() && Destructible(); };
+  auto stillWanted = [this, alive] { return !alive.expired() && !_ended && Destructible(); };
   _dependencies->CraneManager().CheckCraneAvailable(
       [this, stillWanted](const Currency& hireCost) {
         if (!stillWanted()) return;
@@ -693,6 +693,7 @@ void Building::OnMoved(const GridArea& fromArea, const GridArea& toArea) {
 }
 
 void Building::OnDestroyed() {
+  _ended = true;
   StopRoutines();
   StopListeningToExpansions();
   DeregisterAccessoryIndexUsage();

@@ -207,6 +207,8 @@ class Building : public GridTile<Island>,
   engine::EventHandle _expansionUnlockedHandle = 0;
   // Payments may answer after the building is gone (the not-enough-currency popup).
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  // A destroyed building pays for nothing more, also when an answer it asked for comes later.
+  bool _ended = false;
 };
 
 }  // namespace isle

@@ -857,6 +857,47 @@ TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAnsweredOnceAndItsLa
   EXPECT_EQ(At(*island, {4, 4}), nullptr);
 }
 
+TEST_F(BuildingTest, APurchaseLetGoWhileBothWaitForTheWalletNeverChargesWhicheverPopupIsAnsweredFirst) {
+  struct Case {
+    const char* name;
+    bool letGoAnsweredFirst;
+  };
+  for (const Case& c : {Case{"the let-go purchase answered first", true}, Case{"the standing purchase answered first", false}}) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Island> island = Load({});
+    const Currency price(CurrencyType::Cash, Cash() + 1);
+    std::vector<Building*> letGoAnswers;
+    island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
+                        {.Cost = price, .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                        [&](Building* building) { letGoAnswers.push_back(building); });
+    auto letGoPopup = LastPopup<NotEnoughCurrencyPopupRequest>();
+    ASSERT_NE(letGoPopup, nullptr);
+    std::vector<Building*> standingAnswers;
+    island->BuyBuilding(Cottage(), GridArea({10, 10}, Cottage().Size()),
+                        {.Cost = price, .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                        [&](Building* building) { standingAnswers.push_back(building); });
+    auto standingPopup = LastPopup<NotEnoughCurrencyPopupRequest>();
+    ASSERT_NE(standingPopup, nullptr);
+    ASSERT_NE(standingPopup, letGoPopup);
+    EXPECT_EQ(letGoAnswers, (std::vector<Building*>{nullptr}));
+    EXPECT_TRUE(standingAnswers.empty());
+
+    balance.EarnCurrencies(Currency(CurrencyType::Cash, 10'000), {});
+    const std::int64_t before = Cash();
+    if (c.letGoAnsweredFirst) letGoPopup->PurchasedExtraCallback()();
+    standingPopup->PurchasedExtraCallback()();
+    if (!c.letGoAnsweredFirst) letGoPopup->PurchasedExtraCallback()();
+    clock.Play(0.1);
+
+    EXPECT_EQ(Cash(), before - price.Value()) << "only the standing purchase is paid";
+    EXPECT_EQ(letGoAnswers.size(), 1u);
+    EXPECT_EQ(At(*island, {4, 4}), nullptr);
+    ASSERT_EQ(standingAnswers.size(), 1u);
+    ASSERT_NE(standingAnswers[0], nullptr);
+    EXPECT_EQ(At(*island, {10, 10}), standingAnswers[0]);
+  }
+}
+
 TEST_F(BuildingTest, APurchasePaidLateIsNotChargedWhenItsSpotWasTakenMeanwhile) {
   std::unique_ptr<Island> island = Load({});
   int answers = 0;

@@ -265,6 +265,8 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
   for (auto& pending : _pendingPurchases) abandoned.push_back(std::move(pending.second));
   _pendingPurchases.clear();
   for (PendingPurchase& purchase : abandoned) {
+    // Ended first, so that a late answer to its popup finds it no longer wanted.
+    purchase.building->Destroy();
     _releasedTiles.push_back(std::move(purchase.building));
     if (purchase.callback) purchase.callback(nullptr);
   }
