@@ -224,13 +224,18 @@ void IsometricGrid::Remove(Entries::iterator entry) {
   _entries.erase(entry);
 }
 
-void IsometricGrid::OnGridObjectMoved(IGridObject& gridObject, const GridArea& fromArea, const GridArea& toArea) {
-  auto found = _gridAreas.find(&gridObject);
-  if (found == _gridAreas.end()) return;
+void IsometricGrid::CheckMove(const IGridObject& gridObject, const GridArea& toArea) const {
+  if (!_gridAreas.contains(&gridObject)) return;
   const IGridTileProperties& properties = gridObject.Properties();
   if (!CanPlaceGridObject(toArea, properties.SurfaceType(), properties.IgnoreBuildableArea(), &gridObject)) {
     throw std::invalid_argument("GridObject moved to illegal position, Overlaps with other object!");
   }
+}
+
+void IsometricGrid::OnGridObjectMoved(IGridObject& gridObject, const GridArea& fromArea, const GridArea& toArea) {
+  auto found = _gridAreas.find(&gridObject);
+  if (found == _gridAreas.end()) return;
+  CheckMove(gridObject, toArea);
   Remove(found->second);
   Add(gridObject);
   GridObjectMovedEvent.Fire(gridObject, fromArea, toArea);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "src/buildings/kinds/residential_building.h"
@@ -124,6 +125,28 @@ TEST_F(LandmarkBuildingTest, AReachFromABrokenSaveIsHeldToTheIsland) {
   ASSERT_NE(tower, nullptr);
   EXPECT_EQ(near->ClampedBoostPercentage(), 10);
   EXPECT_EQ(far->ClampedBoostPercentage(), 10);
+}
+
+TEST_F(LandmarkBuildingTest, AMoveTheGridRefusesLeavesTheTowerAndItsBoostWhereTheyWere) {
+  auto* tower = Place<LandmarkBuilding>(*island, "tower", {4, 4});
+  ASSERT_NE(tower, nullptr);
+  const GridArea area = tower->Area();
+  const GridArea boosted = tower->BoostedArea();
+  ASSERT_EQ(near->ClampedBoostPercentage(), 10);
+  std::vector<GridArea> moves;
+  tower->MovedEvent.Add([&](IGridObject&, GridArea, GridArea to) { moves.push_back(to); });
+
+  // The far house stands there.
+  EXPECT_THROW(tower->MoveTo({4, 12}), std::invalid_argument);
+
+  EXPECT_TRUE(moves.empty());
+  EXPECT_EQ(tower->Area(), area);
+  EXPECT_EQ(tower->BoostedArea(), boosted);
+  EXPECT_TRUE(tower->HasRoad());
+  EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(4, 4)), tower);
+  EXPECT_EQ(near->ClampedBoostPercentage(), 10);
+  EXPECT_EQ(far->ClampedBoostPercentage(), 0);
+  EXPECT_EQ(island->BoostGrid().GetBoostInArea(far->Area()), 0);
 }
 
 TEST_F(LandmarkBuildingTest, ATowerMovedToAnotherIslandTakesItsBoostAlong) {

@@ -70,17 +70,20 @@ class GridTile : public IIslandGridObject {
     }
   }
 
-  // The grid that holds the tile moves its cells on the moved event and may refuse the target by
-  // throwing; the tile then stays where it was, so tile and grid agree.
+  // The grid that holds the tile is asked first and throws for a target it refuses; the tile and
+  // everything it derives from its place (OnMoved) then stay as they were. The grid moves its cells
+  // on the moved event; should a handler refuse the move after all, the tile is moved back the same way.
   void MoveTo(const GridIndex& gridIndex) final {
     const GridArea from = _area;
     const GridArea to(gridIndex, from.Size());
+    if (_islandRegistration) _islandRegistration->Island().IsometricGrid().CheckMove(*this, to);
     _area = to;
     OnMoved(from, to);
     try {
       MovedEvent.Fire(*this, from, to);
     } catch (...) {
       _area = from;
+      OnMoved(to, from);
       throw;
     }
   }
