@@ -155,13 +155,15 @@ TEST_F(LandmarkBuildingTest, ATowerMovedToAnotherIslandTakesItsBoostAlong) {
   std::unique_ptr<Island> other = NewIsland(IslandId::IslandB);
   RoadColumn(*other, 5, 0, 10);
   // The tower now belongs to the island it stands on.
-  tower->AddToIsland(other.get());
+  ASSERT_TRUE(island->MoveGridTileTo(*tower, *other));
   EXPECT_EQ(near->ClampedBoostPercentage(), 0);
   EXPECT_EQ(island->BoostGrid().GetBoostInArea(GridArea({19, 19}, GridSize(20, 20))), 0);
   EXPECT_EQ(other->BoostGrid().GetBoostInArea(GridArea({4, 4}, GridSize(1, 1))), 10);
 
-  // The first island frees what left it on its next placement; the tower must not be among it.
-  ASSERT_NE(Place<LandmarkBuilding>(*island, "tower", {12, 12}), nullptr);
+  // The first island ends what it lets go at the end of the frame; the tower is not among it, and
+  // goes with the island that owns it now.
+  Play(0.1);
+  island.reset();
   EXPECT_EQ(other->IsometricGrid().GetGridObject(GridIndex(4, 4)), tower);
   EXPECT_TRUE(other->Serialize().GetStorageDict("IsometricGrid").Contains("(4,4)"));
 }

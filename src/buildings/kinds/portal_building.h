@@ -38,6 +38,7 @@ class PortalBuilding final : public GridTile<IExpansionIsland> {
  protected:
   void OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
                        const std::optional<Registration>& newIslandRegistration) override;
+  void OnDestroyed() override;
 
  private:
   void StopListening();

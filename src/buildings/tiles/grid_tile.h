@@ -94,8 +94,11 @@ class GridTile : public IIslandGridObject {
     FlippedEvent.Fire(*this);
   }
 
+  bool IsDestroyed() const final { return _destroyed; }
+
   // The registration stays, so the tile still knows the island it stood on.
   void Destroy() final {
+    _destroyed = true;
     OnDestroyed();
     if (_islandRegistration && _islandRegistration->Island().IsometricGrid().ContainsGridObject(*this)) {
       _islandRegistration->WritableIsometricGrid().RemoveGridObject(*this);
@@ -138,6 +141,7 @@ class GridTile : public IIslandGridObject {
   StorageDictionary _storage;
   std::optional<Registration> _islandRegistration;
   bool _isFlipped = false;
+  bool _destroyed = false;
   const IGridTileProperties* _properties;
   std::string _uniqueIdentifier;
   GridArea _area;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/deferred_destruction.h"
 #include "engine/core/log.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/building/i_city_stat_buildings.h"
@@ -259,44 +260,44 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
   }
   created->Flip(parameters.IsFlipped);
   Building& building = *created;
-  // A purchase whose popup was declined is never answered; the next purchase lets it go (its caller
-  // hears none), so that it does not hold its building for ever. A late answer for it charges nothing.
-  std::vector<PendingPurchase> abandoned;
-  for (auto& pending : _pendingPurchases) abandoned.push_back(std::move(pending.second));
-  _pendingPurchases.clear();
-  for (PendingPurchase& purchase : abandoned) {
-    // Ended first, so that a late answer to its popup finds it no longer wanted.
-    purchase.building->Destroy();
-    _releasedTiles.push_back(std::move(purchase.building));
-    if (purchase.callback) purchase.callback(nullptr);
-  }
-  _pendingPurchases.emplace(&building, PendingPurchase{std::move(created), callback});
+  LetGoPendingPurchase();
+  _pendingPurchase = std::make_unique<PendingPurchase>(PendingPurchase{std::move(created), std::move(callback)});
   building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, parameters](bool success) {
-    auto pending = _pendingPurchases.find(&building);
-    if (pending == _pendingPurchases.end()) return;
-    std::unique_ptr<Building> bought = std::move(pending->second.building);
-    const std::function<void(Building*)> callback = std::move(pending->second.callback);
-    _pendingPurchases.erase(pending);
+    if (!_pendingPurchase || _pendingPurchase->building.get() != &building) return;
+    const std::unique_ptr<PendingPurchase> purchase = std::move(_pendingPurchase);
     if (!success) {
-      bought->Destroy();
-      // This runs inside the building's own purchase call; it is freed after that returns.
-      _releasedTiles.push_back(std::move(bought));
-      if (callback) callback(nullptr);
+      building.Destroy();
+      // This runs inside the building's own purchase call.
+      engine::DestroyAtEndOfFrame(std::move(purchase->building));
+      if (purchase->callback) purchase->callback(nullptr);
       return;
     }
-    const GridArea area = bought->Area();
-    if (!AddGridTile(std::move(bought))) {
-      if (callback) callback(nullptr);
+    const GridArea area = building.Area();
+    if (!AddGridTile(std::move(purchase->building))) {
+      if (purchase->callback) purchase->callback(nullptr);
       return;
     }
     if (parameters.IsNewBuilding && _dependencies.GameStats != nullptr) {
       _dependencies.GameStats->BuildingAdded(building.BuildingProperties(), DistinctSurfaceTypes(IsometricGrid(), area));
     }
     BuildingAddedEvent.Fire(building, IslandId());
-    if (callback) callback(&building);
+    if (purchase->callback) purchase->callback(&building);
   }, [this, &properties, gridArea] {
     return CanPlaceBuilding(properties, gridArea, properties.SurfaceType(), nullptr);
   });
+}
+
+// A purchase whose popup was declined is never answered; the next purchase lets it go (its caller
+// hears none), so that it does not hold its building for ever. The building ends first, so that a
+// late answer to its popup finds it no longer wanted and charges nothing.
+void Island::LetGoPendingPurchase() {
+  // The caller that hears none may start a purchase of its own; that one is let go in turn.
+  while (_pendingPurchase) {
+    const std::unique_ptr<PendingPurchase> purchase = std::move(_pendingPurchase);
+    purchase->building->Destroy();
+    engine::DestroyAtEndOfFrame(std::move(purchase->building));
+    if (purchase->callback) purchase->callback(nullptr);
+  }
 }
 
 bool Island::CanPlaceBuilding(const IGridTileProperties& properties, const GridArea& area, SurfaceType surfaceType,
@@ -324,15 +325,30 @@ IIslandGridObject* Island::CreateAutoPlacedGridTile(const IGridTileProperties& p
 }
 
 bool Island::AddGridTile(std::unique_ptr<IIslandGridObject> tile) {
-  _releasedTiles.clear();
+  if (!tile) return false;
   IIslandGridObject& placed = *tile;
   _tiles.emplace(&placed, std::move(tile));
   placed.AddToIsland(this);
-  if (IsometricGrid().ContainsGridObject(placed)) return true;
-  // Freed later: the caller may be inside a call of the tile.
-  _releasedTiles.push_back(std::move(_tiles[&placed]));
-  _tiles.erase(&placed);
+  if (IsometricGrid().GetGridObject(placed.UniqueIdentifier()) == &placed) return true;
+  // Refused by the grid: the tile ends. The caller may be inside one of its calls (a purchase's
+  // answer), so it is freed at the end of the frame.
+  if (auto owned = _tiles.extract(&placed); !owned.empty()) {
+    if (!placed.IsDestroyed()) placed.Destroy();
+    engine::DestroyAtEndOfFrame(std::move(owned.mapped()));
+  }
   return false;
+}
+
+bool Island::MoveGridTileTo(IGridObject& gridObject, Island& destination) {
+  if (&destination == this) return _tiles.contains(&gridObject);
+  auto owned = _tiles.extract(&gridObject);
+  if (owned.empty()) {
+    engine::Log::ErrorFormat("[{0}] {1} is no tile of this island and cannot move to {2}.", IslandId(), gridObject.ToString(),
+                        destination.IslandId());
+    return false;
+  }
+  // The destination owns the tile before it leaves this grid, so that leaving ends nothing.
+  return destination.AddGridTile(std::move(owned.mapped()));
 }
 
 IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index) {
@@ -423,16 +439,21 @@ void Island::HandleRemovedGridObject(IGridObject& gridObject) {
   } else if (const auto* road = dynamic_cast<const RoadBase*>(&gridObject); road != nullptr && _dependencies.GameStats != nullptr) {
     _dependencies.GameStats->RoadRemoved(*road);
   }
-  if (auto owned = _tiles.find(&gridObject); owned != _tiles.end()) {
-    // A tile that moved to another island belongs to that island from now on.
-    auto* destination = dynamic_cast<Island*>(owned->second->CurrentIsland());
-    if (destination != nullptr && destination != this) {
-      destination->_tiles.emplace(&gridObject, std::move(owned->second));
-    } else {
-      _releasedTiles.push_back(std::move(owned->second));
-    }
-    _tiles.erase(owned);
+  auto owned = _tiles.find(&gridObject);
+  if (owned == _tiles.end()) return;
+  const IIslandGridObject& tile = *owned->second;
+  const IBaseIsland* standsOn = tile.CurrentIsland();
+  // Registered again on this island: it comes straight back onto the grid.
+  if (standsOn == this && !tile.IsDestroyed()) return;
+  if (standsOn != nullptr && standsOn != this && !tile.IsDestroyed()) {
+    // Moved by AddToIsland alone: it stays this island's (freed with it) rather than be freed under
+    // the island it stands on now.
+    engine::Log::ErrorFormat("[{0}] {1} went to {2} without MoveGridTileTo; it stays a tile of {0}.", IslandId(),
+                             tile.ToString(), standsOn->IslandId());
+    return;
   }
+  // It ended, most often from inside one of its own calls: freed at the end of the frame.
+  engine::DestroyAtEndOfFrame(std::move(_tiles.extract(owned).mapped()));
 }
 
 namespace {

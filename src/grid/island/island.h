@@ -166,8 +166,12 @@ class Island : public BaseIsland,
 
   VisitingStorageDictionary CreateVisitingStorage() const final;
 
-  // Puts a tile the island now owns on it; false, with the tile gone, when the grid refused it.
+  // Puts a tile the island now owns on it; false, with the tile ended and freed at the end of the
+  // frame, when the grid refused it.
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);
+  // A tile of this island goes to the other one, which owns it from then on; false when the
+  // destination's grid refused it (it then ends) or the tile is none of this island's.
+  bool MoveGridTileTo(IGridObject& tile, Island& destination);
 
   engine::Event<Building&, isle::IslandId> BuildingAddedEvent;
   engine::Event<Building&, isle::IslandId> BuildingRemovedEvent;
@@ -186,6 +190,7 @@ class Island : public BaseIsland,
   };
 
   void DeserializeGrid(StorageDictionary gridStorage);
+  void LetGoPendingPurchase();
   void TryCorrectIslandStats();
   void SetLockState(IslandLockState lockState);
   void SetUnlocked();
@@ -211,18 +216,19 @@ class Island : public BaseIsland,
   std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();
   engine::EventHandle _boostChangedHandle = 0;
   engine::EventHandle _expansionUnlockedHandle = 0;
+  // Every tile standing on the island. A tile that ends is handed to the engine, which frees it at the
+  // end of the frame; a tile that moves to another island is handed to that island.
   std::unordered_map<const IGridObject*, std::unique_ptr<IIslandGridObject>> _tiles;
-  // Tiles that left the grid from inside their own call; freed once that call has returned.
-  std::vector<std::unique_ptr<IIslandGridObject>> _releasedTiles;
   std::vector<KeptGridEntry> _keptGridEntries;
   // A saved unlock process this game cannot run yet, written back as read.
   std::optional<StorageDictionary> _keptUnlockProcess;
-  // Bought buildings waiting for the wallet's answer.
+  // The bought building waiting for the wallet's answer; it joins _tiles once paid for. Declared after
+  // _tiles, so that it goes first.
   struct PendingPurchase {
     std::unique_ptr<Building> building;
     std::function<void(Building*)> callback;
   };
-  std::unordered_map<const Building*, PendingPurchase> _pendingPurchases;
+  std::unique_ptr<PendingPurchase> _pendingPurchase;
 };
 
 }  // namespace isle
