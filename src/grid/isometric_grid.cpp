@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "src/backend/visiting/visiting_storage_dictionary.h"
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 #include "src/foundations/utilities/enum_extensions.h"
 #include "src/foundations/utilities/extensions.h"
 #include "src/grid/island/island_setup.h"

@@ -13,7 +13,6 @@
 #include "src/backend/visiting/i_visiting_convertable.h"
 #include "src/buildings/accessories/accessory_index_usage.h"
 #include "src/buildings/building/building_state.h"
-#include "src/buildings/building/i_building.h"
 #include "src/buildings/cranes/crane_process.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/building_enums.h"
@@ -23,6 +22,7 @@
 #include "src/economy/currencies/currencies_spent_reason.h"
 #include "src/economy/currencies/currency.h"
 #include "src/grid/island/i_grid_object_neighbour.h"
+#include "src/grid/island/i_island_building.h"
 #include "src/grid/island/island.h"
 
 namespace isle {
@@ -31,7 +31,7 @@ class IExpansionManager;
 class XPLevelRequirement;
 
 class Building : public GridTile<Island>,
-                 public IBuilding,
+                 public IIslandBuilding,
                  public IVisitingConvertable,
                  public IGridObjectNeighbourObserver,
                  public IGridObjectNeighbourEffector {
@@ -41,12 +41,9 @@ class Building : public GridTile<Island>,
   static constexpr std::string_view BoostedPercentageKey = "BoostedPercentage";
   static constexpr std::string_view BuildingObtainSourceKey = "BuildingObtainSource";
   static constexpr std::string_view LevelKey = "level";
-  static constexpr std::string_view AccessoryIndexKey = "AccessoryIndex";
   static constexpr std::string_view ConstructionUpspeedableProcessKey = "ConstructionUpspeedableProcess";
   static constexpr std::string_view DemolishUpspeedableProcessKey = "DemolishUpspeedableProcess";
   static constexpr std::string_view UpgradeUpspeedableProcessKey = "UpgradeUpspeedableProcess";
-
-  using PurchaseCallback = std::function<void(bool success)>;
 
   ~Building() override;
 
@@ -56,7 +53,9 @@ class Building : public GridTile<Island>,
                           static_cast<int>(F::CanShowLevelIcon));
   }
   const isle::BuildingProperties& BuildingProperties() const { return *_buildingProperties; }
-  isle::BuildingObtainSource BuildingObtainSource() const { return _buildingObtainSource; }
+  isle::BuildingObtainSource BuildingObtainSource() const override { return _buildingObtainSource; }
+  IIslandGridObject& GridObject() override { return *this; }
+  const IIslandGridObject& GridObject() const override { return *this; }
   BuildingState State() const { return _state; }
   bool HasRoad() const { return _hasRoad; }
   std::int32_t ClampedBoostPercentage() const;
@@ -65,7 +64,7 @@ class Building : public GridTile<Island>,
   const isle::AccessoryIndexUsage& AccessoryIndexUsage() const { return *_accessoryIndexUsage; }
   // Replaces the building's claim on a variant.
   void SetAccessoryIndex(std::int32_t accessoryIndex);
-  bool IsMaxLevel() const { return _currentLevel >= _buildingProperties->MaximumLevel(); }
+  bool IsMaxLevel() const override { return _currentLevel >= _buildingProperties->MaximumLevel(); }
   const CraneUpspeedableProcess* ConstructionUpspeedableProcess() const { return _constructionUpspeedableProcess.get(); }
   const CraneUpspeedableProcess* DemolishUpspeedableProcess() const { return _demolishUpspeedableProcess.get(); }
   const CraneUpspeedableProcess* UpgradeUpspeedableProcess() const { return _upgradeUpspeedableProcess.get(); }
@@ -99,7 +98,7 @@ class Building : public GridTile<Island>,
   // stillPlaceable, when given, is asked again before a payment the player completes late: the spot
   // may have been taken meanwhile.
   void StartConstructing(const Currency& price, bool instant, PurchaseCallback callback,
-                         std::function<bool()> stillPlaceable = {});
+                         std::function<bool()> stillPlaceable = {}) override;
   // Only a locked building unlocks; it is paid and built like a new one.
   void Unlock(const Currency& price, bool instant);
   void OverrideConstructionDuration(double seconds);

@@ -51,7 +51,7 @@ class BuildingTest : public ::testing::Test, protected testing::BuildingWorld {
     Building* bought = nullptr;
     island.BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                        {.Cost = price, .Instant = instant, .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                       [&](Building* building) { bought = building; });
+                       [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
     return bought;
   }
   // A built cottage read from a save at the given level.
@@ -122,7 +122,7 @@ TEST_F(BuildingTest, AnInstantPurchaseWaitsForThePlayerAndARefusedOneLeavesNoBui
   bool answered = false;
   island->BuyBuilding(Cottage(), GridArea({10, 10}, Cottage().Size()),
                       {.Cost = Currency("Invalid", 1), .Instant = true, .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) {
+                      [&](IIslandBuilding* building) {
                         answered = true;
                         EXPECT_EQ(building, nullptr);
                       });
@@ -134,7 +134,7 @@ TEST_F(BuildingTest, AnInstantPurchaseWaitsForThePlayerAndARefusedOneLeavesNoBui
   island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                       {.Cost = Currency(CurrencyType::Cash, 150), .Instant = false,
                        .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) {
+                      [&](IIslandBuilding* building) {
                         answered = true;
                         EXPECT_EQ(building, nullptr);
                       });
@@ -487,9 +487,9 @@ TEST_F(BuildingTest, AHireThePlayerDeclinesFailsThePurchaseAndOneAcceptedLaterIs
     Building* bought = nullptr;
     island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                         {.Cost = Currency(CurrencyType::Cash, 150), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                        [&](Building* building) {
+                        [&](IIslandBuilding* building) {
                           answered = true;
-                          bought = building;
+                          bought = dynamic_cast<Building*>(building);
                         });
     EXPECT_FALSE(answered);
     ASSERT_EQ(cranes.held.size(), 1u);
@@ -837,7 +837,7 @@ TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAnsweredOnceAndItsLa
   std::vector<Building*> answers;
   island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                       {.Cost = Currency(CurrencyType::Cash, Cash() + 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) { answers.push_back(building); });
+                      [&](IIslandBuilding* building) { answers.push_back(dynamic_cast<Building*>(building)); });
   auto declined = LastPopup<NotEnoughCurrencyPopupRequest>();
   ASSERT_NE(declined, nullptr);
   EXPECT_TRUE(answers.empty());
@@ -845,7 +845,7 @@ TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAnsweredOnceAndItsLa
   Building* bought = nullptr;
   island->BuyBuilding(Cottage(), GridArea({10, 10}, Cottage().Size()),
                       {.Cost = Currency(CurrencyType::Cash, 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) { bought = building; });
+                      [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
   ASSERT_NE(bought, nullptr);
   EXPECT_EQ(answers, (std::vector<Building*>{nullptr})) << "the purchase let go is answered once";
 
@@ -869,13 +869,13 @@ TEST_F(BuildingTest, APurchaseLetGoWhileBothWaitForTheWalletNeverChargesWhicheve
     std::vector<Building*> letGoAnswers;
     island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                         {.Cost = price, .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                        [&](Building* building) { letGoAnswers.push_back(building); });
+                        [&](IIslandBuilding* building) { letGoAnswers.push_back(dynamic_cast<Building*>(building)); });
     auto letGoPopup = LastPopup<NotEnoughCurrencyPopupRequest>();
     ASSERT_NE(letGoPopup, nullptr);
     std::vector<Building*> standingAnswers;
     island->BuyBuilding(Cottage(), GridArea({10, 10}, Cottage().Size()),
                         {.Cost = price, .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                        [&](Building* building) { standingAnswers.push_back(building); });
+                        [&](IIslandBuilding* building) { standingAnswers.push_back(dynamic_cast<Building*>(building)); });
     auto standingPopup = LastPopup<NotEnoughCurrencyPopupRequest>();
     ASSERT_NE(standingPopup, nullptr);
     ASSERT_NE(standingPopup, letGoPopup);
@@ -904,9 +904,9 @@ TEST_F(BuildingTest, APurchasePaidLateIsNotChargedWhenItsSpotWasTakenMeanwhile) 
   Building* answered = nullptr;
   island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                       {.Cost = Currency(CurrencyType::Cash, Cash() + 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) {
+                      [&](IIslandBuilding* building) {
                         ++answers;
-                        answered = building;
+                        answered = dynamic_cast<Building*>(building);
                       });
   auto popup = LastPopup<NotEnoughCurrencyPopupRequest>();
   ASSERT_NE(popup, nullptr);

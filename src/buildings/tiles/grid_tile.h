@@ -12,9 +12,9 @@
 #include <typeinfo>
 #include <utility>
 
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 #include "src/buildings/tiles/grid_tile_instance_data.h"
-#include "src/buildings/tiles/i_island_grid_object.h"
+#include "src/grid/i_island_grid_object.h"
 #include "src/buildings/tiles/island_registration.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 

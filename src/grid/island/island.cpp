@@ -8,8 +8,8 @@
 
 #include "engine/core/deferred_destruction.h"
 #include "engine/core/log.h"
-#include "src/buildings/building/building.h"
-#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/upspeedable_process/i_timing_process.h"
 #include "src/citylife/roads/road_base.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
@@ -18,12 +18,11 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/scheduling/routine_runner.h"
-#include "src/services/notifications/local_notification_manager.h"
-#include "src/buildings/upspeedable_process/i_timing_process.h"
-#include "src/buildings/properties/building_properties_list.h"
-#include "src/buildings/tiles/i_island_grid_object.h"
-#include "src/buildings/tiles/island_grid_tile_factory.h"
 #include "src/foundations/utilities/extensions.h"
+#include "src/grid/i_grid_tile_properties.h"
+#include "src/grid/i_island_grid_object.h"
+#include "src/grid/island/i_city_stat_buildings.h"
+#include "src/services/notifications/local_notification_manager.h"
 #include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
 
 namespace isle {
@@ -97,7 +96,7 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
   }
   TryCorrectIslandStats();
   _boostChangedHandle = _boostGrid.BoostChangedEvent.Add([this](const GridIndex& index) {
-    if (auto* building = dynamic_cast<Building*>(IsometricGrid().GetGridObject(index))) building->UpdateBoostPercentage();
+    if (auto* building = dynamic_cast<IBuilding*>(IsometricGrid().GetGridObject(index))) building->UpdateBoostPercentage();
   });
   _expansionUnlockedHandle = _expansionManager->ExpansionUnlockedEvent.Add(
       [this](IExpansionBlock&, const Currency& spent) { OnExpansionUnlocked(spent); });
@@ -237,7 +236,7 @@ void Island::OnExpansionUnlocked(const Currency& spent) {
 }
 
 void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& gridArea,
-                         const BuildBuildingParameters& parameters, std::function<void(Building*)> callback) {
+                         const BuildBuildingParameters& parameters, std::function<void(IIslandBuilding*)> callback) {
   const auto* buildingProperties = dynamic_cast<const BuildingProperties*>(&properties);
   if (buildingProperties == nullptr) {
     throw std::invalid_argument("[Island.BuyBuilding] buildingProperties of the type " +
@@ -251,34 +250,36 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
     return;
   }
   StorageDictionary fresh;
-  fresh.Set(Building::AccessoryIndexKey, parameters.AccessoryIndex);
-  std::unique_ptr<Building> created = _dependencies.GridTileFactory.DeserializeBuilding(
+  fresh.Set(IIslandBuilding::AccessoryIndexKey, parameters.AccessoryIndex);
+  std::unique_ptr<IIslandGridObject> created = _dependencies.GridTileFactory.TryDeserializeGridTile(
       fresh, buildingProperties, gridArea.Index(), parameters.BuildingObtainSource);
-  if (created == nullptr) {
+  auto* bought = dynamic_cast<IIslandBuilding*>(created.get());
+  if (bought == nullptr) {
+    engine::Log::Error("Unknown BuildingProperties: " + Extensions::FriendlyName(typeid(properties)));
     if (callback) callback(nullptr);
     return;
   }
   created->Flip(parameters.IsFlipped);
-  Building& building = *created;
+  IIslandBuilding& building = *bought;
   LetGoPendingPurchase();
-  _pendingPurchase = std::make_unique<PendingPurchase>(PendingPurchase{std::move(created), std::move(callback)});
-  building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, parameters](bool success) {
-    if (!_pendingPurchase || _pendingPurchase->building.get() != &building) return;
+  _pendingPurchase = std::make_unique<PendingPurchase>(PendingPurchase{std::move(created), bought, std::move(callback)});
+  building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, buildingProperties, parameters](bool success) {
+    if (!_pendingPurchase || _pendingPurchase->building != &building) return;
     const std::unique_ptr<PendingPurchase> purchase = std::move(_pendingPurchase);
     if (!success) {
-      building.Destroy();
+      building.GridObject().Destroy();
       // This runs inside the building's own purchase call.
-      engine::DestroyAtEndOfFrame(std::move(purchase->building));
+      engine::DestroyAtEndOfFrame(std::move(purchase->tile));
       if (purchase->callback) purchase->callback(nullptr);
       return;
     }
-    const GridArea area = building.Area();
-    if (!AddGridTile(std::move(purchase->building))) {
+    const GridArea area = building.GridObject().Area();
+    if (!AddGridTile(std::move(purchase->tile))) {
       if (purchase->callback) purchase->callback(nullptr);
       return;
     }
     if (parameters.IsNewBuilding && _dependencies.GameStats != nullptr) {
-      _dependencies.GameStats->BuildingAdded(building.BuildingProperties(), DistinctSurfaceTypes(IsometricGrid(), area));
+      _dependencies.GameStats->BuildingAdded(*buildingProperties, DistinctSurfaceTypes(IsometricGrid(), area));
     }
     BuildingAddedEvent.Fire(building, IslandId());
     if (purchase->callback) purchase->callback(&building);
@@ -294,8 +295,8 @@ void Island::LetGoPendingPurchase() {
   // The caller that hears none may start a purchase of its own; that one is let go in turn.
   while (_pendingPurchase) {
     const std::unique_ptr<PendingPurchase> purchase = std::move(_pendingPurchase);
-    purchase->building->Destroy();
-    engine::DestroyAtEndOfFrame(std::move(purchase->building));
+    purchase->tile->Destroy();
+    engine::DestroyAtEndOfFrame(std::move(purchase->tile));
     if (purchase->callback) purchase->callback(nullptr);
   }
 }
@@ -306,9 +307,9 @@ bool Island::CanPlaceBuilding(const IGridTileProperties& properties, const GridA
   return CanPlaceGridObject(area, surfaceType, false, ignoreObject);
 }
 
-Building& Island::MoveBuilding(Building& building, const GridIndex& newIndex, bool flipped) {
-  building.MoveTo(newIndex);
-  building.Flip(flipped);
+IIslandBuilding& Island::MoveBuilding(IIslandBuilding& building, const GridIndex& newIndex, bool flipped) {
+  building.GridObject().MoveTo(newIndex);
+  building.GridObject().Flip(flipped);
   return building;
 }
 
@@ -366,8 +367,8 @@ IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const
 std::vector<std::string> Island::GetLeaderboardScoreComponents() const {
   std::vector<std::string> maxLevelBuildings;
   for (IBuilding* candidate : GridObjectCollection().Buildings()) {
-    const auto* building = dynamic_cast<const Building*>(candidate);
-    if (building != nullptr && building->IsMaxLevel()) maxLevelBuildings.push_back(building->BuildingProperties().BaseKey());
+    const auto* building = dynamic_cast<const IIslandBuilding*>(candidate);
+    if (building != nullptr && building->IsMaxLevel()) maxLevelBuildings.push_back(building->GridObject().Properties().BaseKey());
   }
   return maxLevelBuildings;
 }
@@ -429,12 +430,12 @@ void Island::TryCorrectIslandStats() {
 
 void Island::HandleAddeddGridObject(IGridObject& gridObject) {
   BaseIsland::HandleAddeddGridObject(gridObject);
-  if (auto* building = dynamic_cast<Building*>(&gridObject)) BuildingAddedEvent.Fire(*building, IslandId());
+  if (auto* building = dynamic_cast<IIslandBuilding*>(&gridObject)) BuildingAddedEvent.Fire(*building, IslandId());
 }
 
 void Island::HandleRemovedGridObject(IGridObject& gridObject) {
   BaseIsland::HandleRemovedGridObject(gridObject);
-  if (auto* building = dynamic_cast<Building*>(&gridObject)) {
+  if (auto* building = dynamic_cast<IIslandBuilding*>(&gridObject)) {
     BuildingRemovedEvent.Fire(*building, IslandId());
   } else if (const auto* road = dynamic_cast<const RoadBase*>(&gridObject); road != nullptr && _dependencies.GameStats != nullptr) {
     _dependencies.GameStats->RoadRemoved(*road);

@@ -81,7 +81,7 @@ TEST_F(IslandTest, TheSaveBranchHoldsTheIslandsKeysAndReadsBackToTheSameTown) {
     island->InstantUnlock();
     island->OpenIsland();
     int added = 0;
-    island->BuildingAddedEvent.Add([&](Building&, IslandId id) {
+    island->BuildingAddedEvent.Add([&](IIslandBuilding&, IslandId id) {
       ++added;
       EXPECT_EQ(id, IslandId::IslandA);
     });
@@ -210,10 +210,10 @@ TEST_F(IslandTest, BuilderOperationsPlaceMoveAndAutoPlace) {
   EXPECT_EQ(island->CreateAutoPlacedGridTile(cottage, {3, 3}), nullptr);  // occupied
   EXPECT_EQ(dynamic_cast<Building&>(*placed).BuildingObtainSource(), BuildingObtainSource::SpecialBuilding);
 
-  Building& moved = island->MoveBuilding(dynamic_cast<Building&>(*placed), {9, 9}, true);
-  EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(9, 9)), &moved);
+  IIslandBuilding& moved = island->MoveBuilding(dynamic_cast<Building&>(*placed), {9, 9}, true);
+  EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(9, 9)), &moved.GridObject());
   EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(3, 3)), nullptr);
-  EXPECT_TRUE(moved.IsFlipped());
+  EXPECT_TRUE(moved.GridObject().IsFlipped());
 }
 
 TEST_F(IslandTest, ATileThatEndsIsFreedAtTheEndOfTheFrameAndOnlyThen) {
