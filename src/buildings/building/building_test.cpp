@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
@@ -29,6 +30,7 @@
 #include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/speedup_popup/speedup_popup_request.h"
+#include "src/storage/tagged_value/tagged_value_text.h"
 
 namespace isle {
 namespace {
@@ -830,6 +832,97 @@ TEST_F(BuildingTest, AnUpgradeFinishedFromABrokenSaveAtTheTopLevelStaysThere) {
   cottage->OnPressed();
   EXPECT_EQ(cottage->State(), BuildingState::Normal);
   EXPECT_EQ(cottage->CurrentLevel(), std::numeric_limits<std::int32_t>::max());
+}
+
+// The saved form of a building through its life, as the save file holds it (Base64 of the tagged value
+// bytes), its random identity left out. A change here is a change of the save format.
+TEST_F(BuildingTest, ItsSavedFormThroughItsLifeStaysAsItWas) {
+  std::unique_ptr<Island> island = Load({});
+  island->InstantUnlock();
+  std::vector<std::pair<std::string, std::string>> forms;
+  const auto keep = [&forms](const char* stage, const Building& building) {
+    StorageDictionary saved = building.Serialize();
+    saved.Remove("UniqueIdentifier");
+    forms.emplace_back(stage, DictToString(saved));
+  };
+  StorageDictionary locked;
+  locked.SetEnum(Building::StateKey, BuildingState::Locked);
+  locked.Set(Building::LevelKey, 2);
+  locked.Set(Building::AccessoryIndexKey, 1);
+  keep("locked", *factory.DeserializeBuilding(locked, &CottageProperties(), {0, 0}, BuildingObtainSource::Chest));
+  keep("preview", *factory.DeserializeBuilding({}, &CottageProperties(), {0, 0}, BuildingObtainSource::ShopGold));
+
+  Building* cottage = Buy(*island, Currency(CurrencyType::Cash, 150), false);
+  ASSERT_NE(cottage, nullptr);
+  cottage->Flip(true);
+  clock.Play(20);
+  keep("constructing", *cottage);
+  for (int i = 0; i < 42; ++i) clock.Play(1);
+  keep("constructed", *cottage);
+  cottage->OnPressed();
+  keep("normal", *cottage);
+  cottage->StartUpgrade(cottage->TimedUpgradeCost(), false);
+  clock.Play(10);
+  keep("upgrading", *cottage);
+  for (int i = 0; i < 300; ++i) clock.Play(1);
+  keep("upgraded", *cottage);
+  cottage->OnPressed();
+  keep("next level", *cottage);
+  cottage->StartDemolishing();
+  clock.Play(5);
+  keep("demolishing", *cottage);
+  Building* other = Place(*island, 0, {10, 10});
+  ASSERT_NE(other, nullptr);
+  balance.EarnCurrencies(other->InstantUpgradeCost(), {});
+  other->StartUpgrade(other->InstantUpgradeCost(), true);
+  ASSERT_EQ(other->State(), BuildingState::WaitingForUpgradeFinish);
+  keep("upgraded at once", *other);
+
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"locked",
+       "ewkkBVN0YXRlaQAAAAYkBWxldmVsaQAAAAIkDkFjY2Vzc29yeUluZGV4aQAAAAEkCE1pcnJvcmVkMCQHSGFzUm9hZDAkEUJvb3N0"
+       "ZWRQZXJjZW50YWdlaQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAYkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAAAA=="},
+      {"preview",
+       "ewkkCE1pcnJvcmVkMCQFU3RhdGVpAAAAACQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdlaQAAAAAkFEJ1aWxkaW5nT2J0YWlu"
+       "U291cmNlaQAAAAIkBWxldmVsaQAAAAAkDkFjY2Vzc29yeUluZGV4af////8kBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAAAA=="},
+      {"constructing",
+       "ewokDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAASQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkHkNvbnN0cnVjdGlvblVwc3BlZWRhYmxlUHJvY2Vz"
+       "c3sJJAlTdGFydFRpbWVkAAAAAAAAAAAkB0VuZFRpbWVkQE4AAAAAAAAkCVBhdXNlVGltZWQAAAAAAAAAACQGUGF1c2VkMCQJQ2Fu"
+       "Y2VsbGVkMCQNRGVsdGFUaW1lVHlwZWkAAAACJAZTcGVkVXAwJA1UaW1lc0hhbHZlZFVwaQAAAAAkCUNyYW5lVHlwZWkAAAAAJAZw"
+       "ZW9wbGVpAAAAACQJbWF4UGVvcGxlaQAAAAA="},
+      {"constructed",
+       "ewkkDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAAiQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAAAA=="},
+      {"normal",
+       "ewkkDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAAyQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABA=="},
+      {"upgrading",
+       "ewokDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAByQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABCQZ"
+       "VXBncmFkZVVwc3BlZWRhYmxlUHJvY2Vzc3sJJAlTdGFydFRpbWVkQE8AAAAAAAAkB0VuZFRpbWVkQHagAAAAAAAkCVBhdXNlVGlt"
+       "ZWQAAAAAAAAAACQGUGF1c2VkMCQJQ2FuY2VsbGVkMCQNRGVsdGFUaW1lVHlwZWkAAAACJAZTcGVkVXAwJA1UaW1lc0hhbHZlZFVw"
+       "aQAAAAAkCUNyYW5lVHlwZWkAAAAA"},
+      {"upgraded",
+       "ewokDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAACCQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABCQZ"
+       "VXBncmFkZVVwc3BlZWRhYmxlUHJvY2Vzc3sJJAlTdGFydFRpbWVkQE8AAAAAAAAkB0VuZFRpbWVkQHagAAAAAAAkCVBhdXNlVGlt"
+       "ZWQAAAAAAAAAACQGUGF1c2VkMCQJQ2FuY2VsbGVkMCQNRGVsdGFUaW1lVHlwZWkAAAACJAZTcGVkVXAwJA1UaW1lc0hhbHZlZFVw"
+       "aQAAAAAkCUNyYW5lVHlwZWkAAAAA"},
+      {"next level",
+       "ewkkDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAAyQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAEkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABg=="},
+      {"demolishing",
+       "ewokDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAABCQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAEkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABiQa"
+       "RGVtb2xpc2hVcHNwZWVkYWJsZVByb2Nlc3N7CSQJU3RhcnRUaW1lZEB3QAAAAAAAJAdFbmRUaW1lZEB5IAAAAAAAJAlQYXVzZVRp"
+       "bWVkAAAAAAAAAAAkBlBhdXNlZDAkCUNhbmNlbGxlZDAkDURlbHRhVGltZVR5cGVpAAAAAiQGU3BlZFVwMCQNVGltZXNIYWx2ZWRV"
+       "cGkAAAAAJAlDcmFuZVR5cGVpAAAAAg=="},
+      {"upgraded at once",
+       "ewkkBVN0YXRlaQAAAAgkBWxldmVsaQAAAAAkCE1pcnJvcmVkMCQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdlaQAAAAAkFEJ1"
+       "aWxkaW5nT2J0YWluU291cmNlaQAAAAEkDkFjY2Vzc29yeUluZGV4af////8kBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABA=="},
+  };
+  EXPECT_EQ(forms, expected);
 }
 
 TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAnsweredOnceAndItsLateAnswerChargesNothing) {
