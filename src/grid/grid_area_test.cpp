@@ -24,10 +24,16 @@ TEST(GridAreaTest, CoversTilesTowardSmallerUAndV) {
 
 TEST(GridAreaTest, EnumerationsRestartAndFillTheCallersList) {
   const GridArea area(1, 1, 2, 2);
+  const Indices tiles{{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  const Indices boundary{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   const GridAreaIndices indices = area.Indices();
-  EXPECT_EQ(Indices(indices.begin(), indices.end()), Indices(indices.begin(), indices.end()));
   const GridIndexWalk edge = area.EdgeIndices();
-  EXPECT_EQ(edge.ToList(), edge.ToList());
+  // The second pass of each must start again from the first tile, not go on from where the first ended.
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ(Indices(indices.begin(), indices.end()), tiles);
+    EXPECT_EQ(edge.ToList(), boundary);
+  }
 
   Indices list{{9, 9}};
   Indices& same = area.GetIndicesNonAlloc(list);

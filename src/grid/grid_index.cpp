@@ -73,4 +73,9 @@ Direction GridIndex::GetSingleMoveDirection(const GridIndex& to) const {
   return Direction::SW;
 }
 
+GridIndex GetGridIndex(const StorageDictionary& storage, std::string_view key) {
+  return storage.GetOrCreateModel<GridIndex>(
+      key, [](StorageDictionary child) { return GridIndex(child); }, [] { return GridIndex::Invalid; });
+}
+
 }  // namespace isle

@@ -67,6 +67,9 @@ struct GridIndex {
 inline constexpr GridIndex GridIndex::Invalid{-1, -1};
 inline constexpr GridIndex GridIndex::Zero{0, 0};
 
+// The index stored as a map under key; GridIndex::Invalid when the key is absent.
+GridIndex GetGridIndex(const StorageDictionary& storage, std::string_view key);
+
 }  // namespace isle
 
 template <>

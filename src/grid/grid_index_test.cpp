@@ -82,6 +82,16 @@ TEST(GridIndexTest, TextAndStorageForms) {
   EXPECT_EQ(GridIndex(StorageDictionary()), GridIndex::Invalid);
 }
 
+TEST(GridIndexTest, ReadUnderAKeyOrInvalidWhenAbsent) {
+  StorageDictionary storage;
+  EXPECT_EQ(GetGridIndex(storage, "grid"), GridIndex::Invalid);
+  EXPECT_EQ(storage.InternalDictionary().Count(), 0u);  // the fallback is not stored
+  storage.Set("grid", GridIndex(3, -4));
+  EXPECT_EQ(GetGridIndex(storage, "grid"), GridIndex(3, -4));
+  storage.GetStorageDict("empty");
+  EXPECT_EQ(GetGridIndex(storage, "empty"), GridIndex(-1, -1));
+}
+
 TEST(GridIndexTest, FromAPointTakesTheFloor) {
   struct Case {
     GridPoint point;

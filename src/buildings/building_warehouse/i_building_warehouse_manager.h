@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 #include "src/buildings/properties/building_obtain_source.h"
-#include "src/gui/hud/flying_currencies_data.h"
+#include "src/economy/currencies/flying_currencies_data.h"
 
 namespace isle {
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/time.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currencies/flying_currencies_data.h"
 #include "src/foundations/scheduling/routine_runner.h"
-#include "src/gui/hud/flying_currencies_data.h"
 
 namespace isle {
 

@@ -10,8 +10,8 @@
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currencies/flying_currencies_data.h"
 #include "src/foundations/scheduling/routine_runner.h"
-#include "src/gui/hud/flying_currencies_data.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {

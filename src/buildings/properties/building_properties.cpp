@@ -2,6 +2,7 @@
 
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
+#include "src/economy/currencies/currency_property_kinds.h"
 #include "src/foundations/utilities/enum_extensions.h"
 #include "src/storage/properties/property_dictionary/i_property_dictionary.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "src/buildings/properties/i_building_properties_list.h"
+#include "src/economy/currencies/currency_property_kinds.h"
 #include "src/storage/properties/property_dictionary/i_property_dictionary.h"
 
 namespace isle {

@@ -21,7 +21,7 @@
 #include "src/grid/testing/shipped_catalogue.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
-#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
+#include "src/grid/grid_index.h"
 
 namespace isle {
 namespace {

@@ -27,7 +27,7 @@
 #include "src/foundations/timing/timing.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
-#include "src/storage/storage_controller/storage_warning_handler.h"
+#include "src/core/storage_warning_handler/storage_warning_handler.h"
 
 namespace isle {
 

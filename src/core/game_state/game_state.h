@@ -10,10 +10,10 @@
 
 #include "engine/base/date_time.h"
 #include "engine/core/routine.h"
+#include "src/core/game_state/i_city_stats.h"
 #include "src/core/network_state_tracker/network_connection_state.h"
 #include "src/core/tracked_property/tracked_int_property.h"
 #include "src/economy/shop/shop_menu_tabs.h"
-#include "src/gui/hud/i_city_stats.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 

@@ -16,7 +16,7 @@
 #include "src/buildings/properties/landmark_building_properties.h"
 #include "src/buildings/properties/residential_building_properties.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
-#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
+#include "src/economy/currencies/currencies.h"
 
 namespace isle {
 

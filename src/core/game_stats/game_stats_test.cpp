@@ -16,7 +16,7 @@
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
-#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
+#include "src/economy/currencies/currencies.h"
 #include "src/storage/tagged_value/tagged_value_text.h"
 
 namespace isle {

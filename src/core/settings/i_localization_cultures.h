@@ -1,5 +1,5 @@
-// What the settings need of the localisation's cultures, each named by its identifier ("en", "de",
-// ...). The localisation implements it.
+// What the settings need of the localisation's cultures, each named by its identifier ("English",
+// "German", ...). LocalizationSettingsCultures (src/services/localization) is the real one.
 #pragma once
 
 #include <string>

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/player_prefs.h"
@@ -15,6 +17,8 @@
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/foundations/scheduling/action_invoker.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/system_locale.h"
 
 namespace isle::testing {
 
@@ -31,8 +35,13 @@ class RecordedServices {
     PluginBreadcrumbs::ClearForTests();
     ActionInvoker::ResetForTests();
     Loader::ResetForTests();
+    // The desktop's language must not decide what a test sees.
+    SystemLocale::ResetForTests(std::vector<std::string>{"en"});
+    Localization::ResetForTests();
   }
   ~RecordedServices() {
+    Localization::ResetForTests();
+    SystemLocale::ResetForTests();
     Loader::ResetForTests();
     ActionInvoker::ResetForTests();
     sdk::AnalyticsSdk::Set(nullptr);

@@ -59,6 +59,12 @@ StorageDictionary LumoGameVersion::Serialize() const {
   return storage;
 }
 
+LumoGameVersion GetVersion(const StorageDictionary& storage, std::string_view key) {
+  return storage.GetOrCreateModel<LumoGameVersion>(
+      key, [](StorageDictionary child) { return LumoGameVersion(child); },
+      [] { return LumoGameVersion::GetCurrentVersion(); });
+}
+
 }  // namespace isle
 
 std::size_t std::hash<isle::LumoGameVersion>::operator()(const isle::LumoGameVersion& version) const noexcept {

@@ -63,6 +63,9 @@ class LumoGameVersion {
 
 inline constexpr LumoGameVersion LumoGameVersion::Invalid{0, 0, 0};
 
+// The version stored as a map under key; the running game's version when the key is absent.
+LumoGameVersion GetVersion(const StorageDictionary& storage, std::string_view key);
+
 }  // namespace isle
 
 template <>

@@ -102,5 +102,16 @@ TEST(LumoGameVersionTest, StoresMajorMinorRevision) {
   EXPECT_EQ(LumoGameVersion(StorageDictionary()), LumoGameVersion::Invalid);
 }
 
+TEST(LumoGameVersionTest, ReadUnderAKeyOrTheRunningVersionWhenAbsent) {
+  StorageDictionary storage;
+  EXPECT_EQ(GetVersion(storage, "version"), LumoGameVersion(1, 4, 1));
+  EXPECT_EQ(storage.InternalDictionary().Count(), 0u);  // the fallback is not stored
+  storage.Set("version", LumoGameVersion(2, 0, 7));
+  EXPECT_EQ(GetVersion(storage, "version"), LumoGameVersion(2, 0, 7));
+  // A stored map without the keys is version 0.0.0, not the running one.
+  storage.GetStorageDict("empty");
+  EXPECT_EQ(GetVersion(storage, "empty"), LumoGameVersion::Invalid);
+}
+
 }  // namespace
 }  // namespace isle

@@ -6,7 +6,7 @@
 #include "src/core/game_stats/game_stats.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
-#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
+#include "src/economy/currencies/currencies.h"
 
 namespace isle {
 

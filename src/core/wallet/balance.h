@@ -18,7 +18,7 @@
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/economy/currencies/currencies_spent_reason.h"
 #include "src/economy/currencies/currency.h"
-#include "src/gui/hud/flying_currencies_data.h"
+#include "src/economy/currencies/flying_currencies_data.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 

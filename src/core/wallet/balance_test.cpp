@@ -15,7 +15,7 @@
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
-#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
+#include "src/economy/currencies/currencies.h"
 
 namespace isle {
 namespace {

@@ -220,4 +220,9 @@ Currencies Currencies::Parse(std::string_view text) {
   return currencies;
 }
 
+Currencies GetCurrencies(const StorageDictionary& storage, std::string_view key) {
+  return storage.GetOrCreateModel<Currencies>(
+      key, [](StorageDictionary child) { return Currencies(child); }, [] { return Currencies(); });
+}
+
 }  // namespace isle

@@ -93,4 +93,7 @@ class Currencies {
   OrderedMap<std::string, std::int64_t> _values;
 };
 
+// The set stored as a map under key; an empty set when the key is absent.
+Currencies GetCurrencies(const StorageDictionary& storage, std::string_view key);
+
 }  // namespace isle

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "src/storage/storage_dictionary/storage_dictionary.h"
+
 namespace isle {
 namespace {
 
@@ -69,6 +71,31 @@ TEST(CurrenciesTest, QueriesAndFilters) {
   EXPECT_EQ(held.Keys(), (std::vector<std::string>{"Cash"}));
   held.Remove(CurrencyType::Cash);
   EXPECT_EQ(held.KeyCount(), 0u);
+}
+
+TEST(CurrenciesTest, ReadUnderAKeyOrFallBackWhenAbsent) {
+  StorageDictionary storage;
+  EXPECT_EQ(GetCurrencies(storage, "price").KeyCount(), 0u);
+  EXPECT_EQ(GetCurrency(storage, "currency"), Currency::Invalid);
+  EXPECT_FALSE(GetCurrency(storage, "currency").IsValid());
+  EXPECT_EQ(storage.InternalDictionary().Count(), 0u);  // fallbacks are not stored
+
+  Currencies price;
+  price.SetValue("Gold", 5);
+  price.SetValue("Cash", -2);
+  storage.Set("price", price);
+  storage.Set("currency", Currency("Cash", 1'000'000'000'000));
+  const Currencies read = GetCurrencies(storage, "price");
+  EXPECT_EQ(read.Keys(), (std::vector<std::string>{"Gold", "Cash"}));
+  EXPECT_EQ(read.GetValue("Cash"), -2);
+  EXPECT_EQ(GetCurrency(storage, "currency"), Currency("Cash", 1'000'000'000'000));
+
+  // Missing keys of a stored map read as each field's default.
+  storage.GetStorageDict("empty");
+  EXPECT_EQ(GetCurrency(storage, "empty"), Currency("Invalid", 0));
+  // A currency amount of another kind is broken data, not a zero.
+  storage.GetStorageDict("badPrice").Set("Gold", std::int32_t{5});
+  EXPECT_THROW(GetCurrencies(storage, "badPrice"), StorageDictionaryError);
 }
 
 }  // namespace

@@ -56,4 +56,9 @@ Currency Currency::Parse(std::string_view text) {
   }
 }
 
+Currency GetCurrency(const StorageDictionary& storage, std::string_view key) {
+  return storage.GetOrCreateModel<Currency>(
+      key, [](StorageDictionary child) { return Currency(child); }, [] { return Currency::Invalid; });
+}
+
 }  // namespace isle

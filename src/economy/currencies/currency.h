@@ -51,4 +51,7 @@ class Currency {
   std::int64_t _value;
 };
 
+// The currency stored as a map under key; Currency::Invalid when the key is absent.
+Currency GetCurrency(const StorageDictionary& storage, std::string_view key);
+
 }  // namespace isle

@@ -1,7 +1,6 @@
 #include "src/economy/currencies/reward.h"
 
 #include "src/storage/storage_dictionary/storage_dictionary.h"
-#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
 
 namespace isle {
 
@@ -12,6 +11,12 @@ Reward::Reward(StorageDictionary storage, const IBuildingPropertiesList&)
     std::int64_t value = stored.GetValue(name);
     if (value > 0) _currencies.SetValue(name, value);
   }
+}
+
+Reward GetReward(const StorageDictionary& storage, std::string_view key,
+                 const IBuildingPropertiesList& buildingPropertiesList) {
+  return storage.GetOrCreateModel<Reward>(
+      key, [&](StorageDictionary child) { return Reward(child, buildingPropertiesList); }, [] { return Reward(); });
 }
 
 }  // namespace isle

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,5 +33,9 @@ class Reward {
   std::vector<std::string> _buildingNames;
   std::vector<std::int32_t> _roads;
 };
+
+// The reward stored as a map under key; an empty reward when the key is absent.
+Reward GetReward(const StorageDictionary& storage, std::string_view key,
+                 const IBuildingPropertiesList& buildingPropertiesList);
 
 }  // namespace isle

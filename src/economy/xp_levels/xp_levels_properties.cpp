@@ -4,6 +4,7 @@
 #include <string>
 
 #include "src/core/feature_flags/multiplier_properties.h"
+#include "src/economy/currencies/currency_property_kinds.h"
 #include "src/storage/properties/property_dictionary/i_property_dictionary_root.h"
 
 namespace isle {

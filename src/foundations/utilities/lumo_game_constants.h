@@ -8,7 +8,7 @@
 
 #include "engine/base/date_time.h"
 #include "src/foundations/utilities/game_constants_settings.h"
-#include "src/foundations/utilities/text_localizer.h"
+#include "src/services/localization/localization_text_localizer.h"
 
 namespace isle {
 
@@ -53,14 +53,16 @@ class LumoGameConstants {
   static std::string FullVersionString();
   static std::string FullVersionString(bool developmentBuild);
 
+  // The texts come from the game's localisation unless a localizer is handed in.
   // The name of a backend sign-in kind, by its stored number: 1 user name and password (the
   // translated "your_account"), 2 Google Play, 3 Game Center, anything else "NOT AVAILABLE".
-  static std::string GetSocialName(std::int32_t authenticationType, const ITextLocalizer& localization);
+  static std::string GetSocialName(std::int32_t authenticationType,
+                                   const ITextLocalizer& localization = LocalizationTextLocalizer());
 
   // A "mailto:" link to the support address with subject and body; the player's text and id are
   // percent-encoded into the body.
   static std::string GetSupportEmailString(std::string_view playerId, std::string_view feedback,
-                                           const ITextLocalizer& localization);
+                                           const ITextLocalizer& localization = LocalizationTextLocalizer());
 
   // The gift-code page with "friendcode" and, when a gift code is given, "giftcode".
   static std::string GetGiftCodeUrl(std::string_view friendCode, std::string_view giftCode = {});

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -45,12 +45,12 @@ double RangeExtensions::Average(const Range<double>& range) {
 
 bool RangeExtensions::IsPositive(const Range<std::int64_t>& range) { return range.Minimum >= 0 && range.Maximum >= 0; }
 
-std::string RangeExtensions::ToLocalizedString(const Range<std::int32_t>& range, const ITextLocalizer& localization,
-                                               bool showOne) {
-  if (range.AreEqual() && !showOne && range.Maximum == 1) return std::string();
-  std::string upper = localization.Integer(range.Maximum, NumberFormatting::XTimes);
+LocalizedString RangeExtensions::ToLocalizedString(const Range<std::int32_t>& range, bool showOne) {
+  if (range.AreEqual() && !showOne && range.Maximum == 1) return Localization::LiteralEmpty();
+  LocalizedString upper = Localization::Integer(range.Maximum, NumberFormatting::XTimes);
   if (range.AreEqual()) return upper;
-  return engine::Format("{0} - {1}", localization.Integer(range.Minimum, NumberFormatting::XTimes), upper);
+  return Localization::Format(Localization::Literal("{0} - {1}"),
+                              {Localization::Integer(range.Minimum, NumberFormatting::XTimes), std::move(upper)});
 }
 
 }  // namespace isle

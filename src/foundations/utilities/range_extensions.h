@@ -8,7 +8,7 @@
 #include "engine/base/decimal.h"
 
 #include "src/foundations/utilities/range.h"
-#include "src/foundations/utilities/text_localizer.h"
+#include "src/services/localization/localized_string.h"
 
 namespace isle {
 
@@ -27,8 +27,7 @@ struct RangeExtensions {
   static bool IsPositive(const Range<std::int64_t>& range);
 
   // "1x - 3x" for 1 to 3, "2x" for 2 to 2, and nothing for 1 to 1 unless showOne.
-  static std::string ToLocalizedString(const Range<std::int32_t>& range, const ITextLocalizer& localization,
-                                       bool showOne = false);
+  static LocalizedString ToLocalizedString(const Range<std::int32_t>& range, bool showOne = false);
 };
 
 }  // namespace isle

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/base/random.h"
-#include "src/foundations/testing/fake_text_localizer.h"
+#include "src/services/localization/localization.h"
 #include "src/foundations/utilities/range_extensions.h"
 #include "src/foundations/utilities/serialized_range.h"
 
@@ -108,7 +108,7 @@ TEST(Ranges, IsPositive) {
 }
 
 TEST(Ranges, LocalizedText) {
-  const testing::FakeTextLocalizer localizer;
+  Localization::SetCulture(LanguageType::English);
   struct Case {
     IntRange range;
     bool showOne;
@@ -118,7 +118,8 @@ TEST(Ranges, LocalizedText) {
       {{1, 3}, false, "1x - 3x"}, {{2, 2}, false, "2x"}, {{1, 1}, false, ""}, {{1, 1}, true, "1x"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RangeExtensions::ToLocalizedString(c.range, localizer, c.showOne), c.expected) << c.range.ToString();
+    EXPECT_EQ(Localization::Translate(RangeExtensions::ToLocalizedString(c.range, c.showOne)), c.expected)
+        << c.range.ToString();
   }
 }
 

@@ -1,17 +1,15 @@
-// What the general helpers ask of the localisation service, which another subsystem provides: the
-// translation of a key and the localised text of a count. Helpers that need it take it as an
-// argument, so they work (and are tested) before and without that subsystem.
+// What a general helper asks of the localisation when it needs a finished string rather than a
+// LocalizedString: the translation of a key and the localised text of a count. The real one is
+// LocalizationTextLocalizer (src/services/localization); tests may hand in a fixed table.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace isle {
+#include "src/services/localization/number_formatting.h"
 
-// How a localised count is dressed: XTimes is "{0}x", TimesX "x{0}", PlusX "+{0}", XPlus "{0}+",
-// PlusPercentage "+{0}%", MinusX "-{0}", XMinus "{0}-", None the bare number.
-enum class NumberFormatting { None, XTimes, TimesX, PlusX, XPlus, PlusPercentage, MinusX, XMinus };
+namespace isle {
 
 class ITextLocalizer {
  public:

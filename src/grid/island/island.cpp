@@ -19,11 +19,11 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/utilities/extensions.h"
+#include "src/grid/grid_index.h"
 #include "src/grid/i_grid_tile_properties.h"
 #include "src/grid/i_island_grid_object.h"
 #include "src/grid/island/i_city_stat_buildings.h"
 #include "src/services/notifications/local_notification_manager.h"
-#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
 
 namespace isle {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "src/backend/visiting/i_visiting_convertable.h"
+#include "src/core/game_state/i_city_stats.h"
 #include "src/grid/island/i_writable_island_state.h"
-#include "src/gui/hud/i_city_stats.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 

@@ -24,7 +24,6 @@
 #include "src/grid/testing/setup_builder.h"
 #include "src/grid/testing/shipped_catalogue.h"
 #include "src/popups/popup_manager/popup_manager.h"
-#include "src/storage/storage_dictionary/storage_dictionary_extensions.h"
 #include "src/storage/tagged_value/tagged_value_text.h"
 
 namespace isle {

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "src/backend/visiting/visiting_data_version.h"
 #include "src/storage/migration/migration_exception.h"
 #include "src/storage/migration/migrator_utilities.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
@@ -141,9 +140,6 @@ TEST(MigratorTest, BranchesWithoutStepsAreMarkedAtVersionZero) {
   for (const StorageMapPtr& branch : {forever, device, visiting}) {
     EXPECT_EQ(*branch->Find("_migration_version_")->As<std::int32_t>(), 0);
   }
-  EXPECT_EQ(VisitingDataVersion::Current(), 0);
-  EXPECT_TRUE(VisitingDataVersion::CanLoad(0));
-  EXPECT_FALSE(VisitingDataVersion::CanLoad(1));
 }
 
 TEST(MigratorUtilitiesTest, ReadsTreatOtherKindsAsAbsent) {

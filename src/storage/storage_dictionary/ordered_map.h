@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -67,7 +68,9 @@ class OrderedMap {
       _entries[i].second = std::forward<T>(value);
       return _entries[i].second;
     }
-    _entries.emplace_back(K(std::forward<Q>(key)), V(std::forward<T>(value)));
+    // Built in place: a key read as a view becomes a string once, with no temporary to move.
+    _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Q>(key)),
+                          std::forward_as_tuple(std::forward<T>(value)));
     if (!_index.empty()) {
       _index.emplace(_entries.back().first, _entries.size() - 1);
     } else if (_entries.size() > kLinearLimit) {

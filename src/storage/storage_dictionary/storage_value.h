@@ -80,10 +80,10 @@ concept StorageScalar = kIsStorageAlternative<T> && !std::is_same_v<T, std::mono
 class StorageValue {
  public:
   StorageValue() = default;
-  StorageValue(std::string_view text) : _value(std::string(text)) {}
+  StorageValue(std::string_view text) : _value(std::in_place_type<std::string>, text) {}
   // A null pointer is the null value, as a missing text is in a loaded file.
   StorageValue(const char* text) {
-    if (text != nullptr) _value = std::string(text);
+    if (text != nullptr) _value.emplace<std::string>(text);
   }
   StorageValue(StorageMapPtr map) {
     if (map) _value = std::move(map);

@@ -20,7 +20,56 @@ namespace {
 constexpr const char* kEndOfStream = "Unexpected end of stream.";
 constexpr size_t kTypicalEntries = 16;
 
-void AppendReplacement(std::string& out) { out += "\xEF\xBF\xBD"; }
+// The length of the UTF-8 sequence that starts at bytes[0] (size > 0), and whether it is well formed;
+// an ill-formed one is its maximal subpart, which a reader replaces by one U+FFFD.
+struct Utf8Sequence {
+  size_t length;
+  bool valid;
+};
+
+Utf8Sequence NextUtf8Sequence(const std::uint8_t* bytes, size_t size) {
+  const std::uint8_t lead = bytes[0];
+  if (lead < 0x80) return {1, true};
+  size_t length = 0;
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  }
+  if (length == 0) return {1, false};
+  size_t valid = 1;
+  while (valid < length && valid < size) {
+    const std::uint8_t next = bytes[valid];
+    const std::uint8_t min = valid == 1 ? low : 0x80;
+    const std::uint8_t max = valid == 1 ? high : 0xBF;
+    if (next < min || next > max) break;
+    ++valid;
+  }
+  return {valid, valid == length};
+}
+
+// How many leading bytes are well-formed UTF-8; all of them in nearly every save.
+size_t WellFormedPrefix(const std::uint8_t* bytes, size_t size) {
+  size_t i = 0;
+  while (i < size) {
+    if (bytes[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    const Utf8Sequence sequence = NextUtf8Sequence(bytes + i, size - i);
+    if (!sequence.valid) break;
+    i += sequence.length;
+  }
+  return i;
+}
 
 // Copies UTF-8, replacing each maximal ill-formed subsequence with U+FFFD.
 std::string DecodeUtf8(const std::uint8_t* bytes, size_t size) {
@@ -28,47 +77,12 @@ std::string DecodeUtf8(const std::uint8_t* bytes, size_t size) {
   out.reserve(size);
   size_t i = 0;
   while (i < size) {
-    std::uint8_t lead = bytes[i];
-    if (lead < 0x80) {
-      size_t run = i + 1;
-      while (run < size && bytes[run] < 0x80) ++run;
-      out.append(reinterpret_cast<const char*>(bytes + i), run - i);
-      i = run;
-      continue;
-    }
-    size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    }
-    if (length == 0) {
-      AppendReplacement(out);
-      ++i;
-      continue;
-    }
-    size_t valid = 1;
-    while (valid < length && i + valid < size) {
-      std::uint8_t next = bytes[i + valid];
-      std::uint8_t min = valid == 1 ? low : 0x80;
-      std::uint8_t max = valid == 1 ? high : 0xBF;
-      if (next < min || next > max) break;
-      ++valid;
-    }
-    if (valid == length) {
-      out.append(reinterpret_cast<const char*>(bytes + i), length);
-    } else {
-      AppendReplacement(out);
-    }
-    i += valid;
+    const size_t run = WellFormedPrefix(bytes + i, size - i);
+    out.append(reinterpret_cast<const char*>(bytes + i), run);
+    i += run;
+    if (i == size) break;
+    out += "\xEF\xBF\xBD";
+    i += NextUtf8Sequence(bytes + i, size - i).length;
   }
   return out;
 }
@@ -242,9 +256,9 @@ StorageMapPtr TaggedValueReader::ReadMap(size_t depth) {
       if (!IsTag(tag)) throw UnknownType(tag);
       throw TaggedValueFormatError("A map key is not a string.");
     }
-    std::string key = ReadString(tag);
+    const std::string_view key = ReadString(tag);
     StorageValue value = ReadValue(depth);
-    map->Set(std::move(key), std::move(value));
+    map->Set(key, std::move(value));
   }
   return map;
 }
@@ -258,7 +272,7 @@ StorageList TaggedValueReader::ReadList(size_t depth) {
   return list;
 }
 
-std::string TaggedValueReader::ReadString(std::uint8_t tag) {
+std::string_view TaggedValueReader::ReadString(std::uint8_t tag) {
   if (tag == tags::kStringReference) {
     std::uint32_t index = ReadLength();
     if (index >= _stringTable.size()) throw TaggedValueFormatError("String table index out of bounds.");
@@ -267,8 +281,14 @@ std::string TaggedValueReader::ReadString(std::uint8_t tag) {
   }
   std::uint32_t length = ReadLength();
   if (length > Remaining()) throw TaggedValueFormatError(kEndOfStream);
-  std::string text = DecodeUtf8(_input.data() + _position, length);
+  const std::uint8_t* bytes = _input.data() + _position;
   _position += length;
+  std::string_view text;
+  if (WellFormedPrefix(bytes, length) == length) {
+    text = std::string_view(reinterpret_cast<const char*>(bytes), length);
+  } else {
+    text = _decodedStrings.emplace_back(DecodeUtf8(bytes, length));
+  }
   CountStringBytes(text.size());
   _stringTable.push_back(text);
   return text;

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/storage/storage_dictionary/storage_value.h"
@@ -37,7 +39,8 @@ class TaggedValueReader {
   StorageValue ReadTagged(std::uint8_t tag, size_t depth);
   StorageMapPtr ReadMap(size_t depth);
   StorageList ReadList(size_t depth);
-  std::string ReadString(std::uint8_t tag);
+  // Valid until the reader is destroyed: a view into the input, or into _decodedStrings.
+  std::string_view ReadString(std::uint8_t tag);
   std::uint8_t ReadByte();
   template <class T>
   T ReadBigEndian();
@@ -51,7 +54,10 @@ class TaggedValueReader {
   size_t _position = 0;
   size_t _values = 0;
   size_t _stringBytes = 0;
-  std::vector<std::string> _stringTable;
+  // Each text once, however often it is referred to; the tree copies it where it is used.
+  std::vector<std::string_view> _stringTable;
+  // Texts that needed repair; a deque, so that views into earlier ones stay valid.
+  std::deque<std::string> _decodedStrings;
 };
 
 }  // namespace isle

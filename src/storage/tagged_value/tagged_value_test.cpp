@@ -244,6 +244,45 @@ TEST(TaggedValueTest, InvalidUtf8BecomesReplacementCharacters) {
   }
 }
 
+TEST(TaggedValueTest, AReferenceReadsWhatItsFirstOccurrenceRead) {
+  // Enough strings that the table grows several times while earlier texts are still referred to;
+  // every other one needs repair, and the long ones do not fit in a string's own buffer.
+  constexpr std::uint8_t kCount = 40;
+  Bytes bytes{'[', 2 * kCount};
+  std::vector<std::string> expected;
+  for (std::uint8_t i = 0; i < kCount; ++i) {
+    std::string stored = "text number " + std::to_string(i) + " of the table";
+    std::string read = stored;
+    if (i % 2 == 1) {
+      stored += '\x80';
+      read += "\uFFFD";
+    }
+    bytes.push_back('$');
+    bytes.push_back(static_cast<std::uint8_t>(stored.size()));
+    bytes.insert(bytes.end(), stored.begin(), stored.end());
+    expected.push_back(read);
+  }
+  for (std::uint8_t i = 0; i < kCount; ++i) {
+    bytes.push_back('#');
+    bytes.push_back(i);
+  }
+  const StorageValue value = TaggedValueReader::Read(bytes);
+  ASSERT_NE(value.As<StorageList>(), nullptr);
+  const StorageList& list = *value.As<StorageList>();
+  ASSERT_EQ(list.size(), 2u * kCount);
+  for (std::uint8_t i = 0; i < kCount; ++i) {
+    ASSERT_NE(list[i].As<std::string>(), nullptr);
+    EXPECT_EQ(*list[i].As<std::string>(), expected[i]);
+    ASSERT_NE(list[kCount + i].As<std::string>(), nullptr);
+    EXPECT_EQ(*list[kCount + i].As<std::string>(), expected[i]) << "reference " << int{i};
+  }
+
+  // A key met again as a value, and a value met again as a key.
+  StorageDictionary map = TaggedValueReader::ReadDictionary(Hex("7B 02 24 03 6B C0 79 24 01 76 23 01 23 00"));
+  EXPECT_EQ(map.Get<std::string>("k\uFFFDy", ""), "v");
+  EXPECT_EQ(map.Get<std::string>("v", ""), "k\uFFFDy");
+}
+
 TEST(TaggedValueTest, TextFormIsBase64OfTheBytes) {
   StorageDictionary example;
   example.Set("a", std::int32_t{1});

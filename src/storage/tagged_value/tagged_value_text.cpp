@@ -2,9 +2,12 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <climits>
-#include <utility>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/format.h"
@@ -28,10 +31,15 @@ bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\
 std::vector<std::uint8_t> DecodeBase64(std::string_view text, size_t maxBytes) {
   // White space may stand anywhere, as in text that was wrapped on its way, but not without bound.
   if (text.size() / 2 > maxBytes / 3 * 4 + 4) throw TaggedValueFormatError("The text is larger than a save tree may be.");
-  std::string compact;
-  compact.reserve(text.size());
-  for (char c : text) {
-    if (!IsWhiteSpace(c)) compact += c;
+  // Most texts hold none, and are decoded where they stand.
+  std::string stripped;
+  std::string_view compact = text;
+  if (std::any_of(text.begin(), text.end(), IsWhiteSpace)) {
+    stripped.reserve(text.size());
+    for (char c : text) {
+      if (!IsWhiteSpace(c)) stripped += c;
+    }
+    compact = stripped;
   }
   if (compact.size() % 4 != 0) throw TaggedValueFormatError(kNotBase64);
   size_t padding = 0;

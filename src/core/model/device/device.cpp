@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "src/core/model/device/device_ids.h"
+#include "src/core/settings/settings.h"
+#include "src/services/localization/localization_settings_cultures.h"
 
 namespace isle {
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr std::string_view kFirstInstallVersion = "FirstInstallVersion";
 constexpr std::string_view kUser = "Device";
+constexpr std::string_view kSettings = "Settings";
 constexpr std::string_view kDeviceIds = "DeviceIds";
 constexpr std::string_view kNumberOfLowMemoryWarnings = "NumberOfLowMemoryWarnings";
 
@@ -24,6 +27,8 @@ LumoGameVersion ReadFirstInstallVersion(const StorageDictionary& root) {
 Device::Device(StorageDictionary deviceRoot, User::Clock clock)
     : _storage(std::move(deviceRoot)), _firstInstallVersion(ReadFirstInstallVersion(_storage)) {
   _user = std::make_unique<User>(_storage.GetStorageDict(kUser), std::move(clock));
+  _cultures = std::make_unique<LocalizationSettingsCultures>();
+  _settings = std::make_unique<isle::Settings>(_storage.GetStorageDict(kSettings), *_cultures);
   _deviceIds = std::make_unique<DeviceIds>(_storage.GetStorageDict(kDeviceIds));
   _numberOfLowMemoryWarnings = _storage.Get<std::int32_t>(kNumberOfLowMemoryWarnings, 0);
 }
@@ -32,6 +37,7 @@ Device::~Device() = default;
 
 void Device::Serialize() {
   _storage.Set(kUser, _user->Serialize());
+  _storage.Set(kSettings, _settings->Serialize());
   _storage.Set(kNumberOfLowMemoryWarnings, _numberOfLowMemoryWarnings);
   _storage.Set(kFirstInstallVersion, _firstInstallVersion.Serialize());
   _storage.Set(kDeviceIds, _deviceIds->Serialize());

@@ -1,5 +1,6 @@
-// The state of this installation, on the save tree's device root: the user, the identifiers last
-// reported, the version first installed and the count of low-memory warnings.
+// The state of this installation, on the save tree's device root: the user, the player's settings
+// (which apply the saved language), the identifiers last reported, the version first installed and the
+// count of low-memory warnings.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 namespace isle {
 
 class DeviceIds;
+class LocalizationSettingsCultures;
+class Settings;
 
 class Device {
  public:
@@ -26,6 +29,7 @@ class Device {
   void OnLowMemory() { ++_numberOfLowMemoryWarnings; }
 
   User& GetUser() { return *_user; }
+  isle::Settings& GetSettings() { return *_settings; }
   const DeviceIds& GetDeviceIds() const { return *_deviceIds; }
   const LumoGameVersion& FirstInstallVersion() const { return _firstInstallVersion; }
   std::int32_t NumberOfLowMemoryWarnings() const { return _numberOfLowMemoryWarnings; }
@@ -34,6 +38,8 @@ class Device {
   StorageDictionary _storage;
   LumoGameVersion _firstInstallVersion;
   std::unique_ptr<User> _user;
+  std::unique_ptr<LocalizationSettingsCultures> _cultures;
+  std::unique_ptr<isle::Settings> _settings;
   std::unique_ptr<DeviceIds> _deviceIds;
   std::int32_t _numberOfLowMemoryWarnings = 0;
 };

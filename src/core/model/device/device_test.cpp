@@ -9,7 +9,10 @@
 
 #include "src/core/model/device/device_ids.h"
 #include "src/core/model/legacy_feature_flags.h"
+#include "src/core/settings/settings.h"
 #include "src/core/testing/recorded_services.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
 
 namespace isle {
 namespace {
@@ -108,12 +111,37 @@ TEST(DeviceTest, WritesItsKeysIntoTheDeviceRootAndReadsThemBack) {
     device.Serialize();
     device.Release();
   }
-  EXPECT_THAT(Keys(root), ElementsAre("Device", "DeviceIds", "NumberOfLowMemoryWarnings", "FirstInstallVersion"));
+  EXPECT_THAT(Keys(root),
+              ElementsAre("Device", "Settings", "DeviceIds", "NumberOfLowMemoryWarnings", "FirstInstallVersion"));
   root.Set("FirstInstallVersion", LumoGameVersion(1, 2, 9).Serialize());
   Device again(root, {});
   EXPECT_EQ(again.NumberOfLowMemoryWarnings(), 2);
   EXPECT_EQ(again.FirstInstallVersion(), LumoGameVersion(1, 2, 9));
   again.Release();
+}
+
+TEST(DeviceTest, AFirstStartKeepsTheChosenLanguageAndLaterStartsApplyIt) {
+  testing::RecordedServices services;
+  StorageDictionary root;
+  {
+    Localization::SetCulture(LanguageType::German);  // as the language selection does before the model exists
+    Device device(root, {});
+    EXPECT_EQ(device.GetSettings().CultureIdentifier(), "German");
+    device.Serialize();
+    device.Release();
+  }
+  EXPECT_EQ(root.GetStorageDict("Settings").Get<std::string>("CultureIdentifier", ""), "German");
+  Localization::SetCulture(LanguageType::English);
+  {
+    Device device(root, {});
+    EXPECT_EQ(Localization::CurrentCulture().Identifier(), "German");
+    EXPECT_EQ(device.GetSettings().CultureIdentifier(), "German");
+    device.Release();
+  }
+  root.GetStorageDict("Settings").Set("CultureIdentifier", std::string("Klingon"));
+  Device device(root, {});
+  EXPECT_EQ(Localization::CurrentCulture().Identifier(), "English");
+  device.Release();
 }
 
 struct FlagCase {

@@ -18,15 +18,14 @@
 #include "src/storage/properties/parsing/enum_names.h"
 #include "src/storage/properties/parsing/properties_exception.h"
 #include "src/storage/properties/parsing/white_space.h"
-#include "src/economy/currencies/currencies.h"
-#include "src/economy/currencies/currency.h"
 #include "src/foundations/utilities/range.h"
-#include "src/grid/grid_index.h"
 
 namespace isle {
 
 // The rule of one value kind: Parse converts without wrapping its failure, the names appear in
-// messages. A kind without a specialisation cannot be read, which the compiler reports.
+// messages. A kind without a specialisation cannot be read, which the compiler reports. Value types
+// of the game (currencies, grid indices) specialise it beside their own type, so this layer knows
+// nothing of them.
 template <class T>
 struct PropertyKind;
 
@@ -104,9 +103,6 @@ struct PropertiesParser {
   static float ParseFloat(std::string_view text);
   static double ParseDouble(std::string_view text);
   static engine::Decimal ParseDecimal(std::string_view text);
-  static Currencies ParseCurrencies(std::string_view text) { return Currencies::Parse(text); }
-  static Currency ParseCurrency(std::string_view text) { return Currency::Parse(text); }
-  static GridIndex ParseGridIndex(std::string_view text) { return GridIndex::Parse(text); }
   // Always UTC; a value without a zone is taken as UTC.
   static engine::DateTime ParseDateTime(std::string_view text);
 
@@ -230,31 +226,6 @@ struct PropertyKind<engine::Decimal> {
   static constexpr bool kObjectArray = false;
   static engine::Decimal Parse(std::string_view text) { return PropertiesParser::ParseDecimal(text); }
   static std::string PlainName() { return "Decimal"; }
-  static std::string DisplayName() { return PlainName(); }
-};
-
-// Currency sets and single currencies are list items separated by "|", as their own text holds ",".
-template <>
-struct PropertyKind<Currencies> {
-  static constexpr bool kObjectArray = true;
-  static Currencies Parse(std::string_view text) { return Currencies::Parse(text); }
-  static std::string PlainName() { return "Currencies"; }
-  static std::string DisplayName() { return PlainName(); }
-};
-
-template <>
-struct PropertyKind<Currency> {
-  static constexpr bool kObjectArray = true;
-  static Currency Parse(std::string_view text) { return Currency::Parse(text); }
-  static std::string PlainName() { return "Currency"; }
-  static std::string DisplayName() { return PlainName(); }
-};
-
-template <>
-struct PropertyKind<GridIndex> {
-  static constexpr bool kObjectArray = false;
-  static GridIndex Parse(std::string_view text) { return GridIndex::Parse(text); }
-  static std::string PlainName() { return "GridIndex"; }
   static std::string DisplayName() { return PlainName(); }
 };
 

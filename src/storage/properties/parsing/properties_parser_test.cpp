@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "src/storage/properties/testing/parse_cases.h"
+
 namespace isle {
 
 enum class Fruit : std::int32_t { None = 0, Apple = 1, Pear = 2, Plum = 4 };
@@ -20,29 +22,10 @@ struct EnumNames<Fruit> {
 
 namespace {
 
-template <class T>
-struct Case {
-  std::string text;
-  std::optional<T> expected;  // none: the text is an error for this kind
-};
-
-template <class T>
-void ExpectCases(const std::vector<Case<T>>& cases) {
-  for (const Case<T>& c : cases) {
-    SCOPED_TRACE("'" + c.text + "'");
-    ParseAttempt<T> attempt = PropertiesParser::TryParse<T>(c.text);
-    if (c.expected) {
-      ASSERT_TRUE(attempt) << attempt.error;
-      EXPECT_EQ(*attempt.value, *c.expected);
-    } else {
-      EXPECT_FALSE(attempt);
-      EXPECT_FALSE(attempt.error.empty());
-    }
-  }
-}
+using testing::ExpectParseCases;
 
 TEST(PropertiesParser, IntegersInTheBalanceNumberForm) {
-  ExpectCases<std::int32_t>({
+  ExpectParseCases<std::int32_t>({
       {"1,000", 1000},  {"+7", 7},       {"7+", 7},          {"3.0", 3},         {" -12\t", -12},
       {"5-", -5},       {"1,2,3", 123},  {"1,", 1},          {"007", 7},         {"-0", 0},
       {"2147483647", 2147483647},        {"-2,147,483,648", -2147483647 - 1},    {"3.", 3},
@@ -51,7 +34,7 @@ TEST(PropertiesParser, IntegersInTheBalanceNumberForm) {
       {"(5)", {}},      {"$5", {}},      {"2147483648", {}}, {"-2147483649", {}}, {"+", {}},
       {"1,000.5", {}},  {".", {}},
   });
-  ExpectCases<std::int64_t>({
+  ExpectParseCases<std::int64_t>({
       {"9223372036854775807", INT64_MAX},
       {"-9223372036854775808", INT64_MIN},
       {"9223372036854775808", {}},
@@ -61,10 +44,10 @@ TEST(PropertiesParser, IntegersInTheBalanceNumberForm) {
 }
 
 TEST(PropertiesParser, FractionalNumbers) {
-  ExpectCases<double>({{"1,234.5", 1234.5}, {".5", 0.5}, {"5.", 5.0}, {"2.5-", -2.5}, {" 0.25 ", 0.25},
+  ExpectParseCases<double>({{"1,234.5", 1234.5}, {".5", 0.5}, {"5.", 5.0}, {"2.5-", -2.5}, {" 0.25 ", 0.25},
                        {"1e3", {}}, {"NaN", {}}, {"Infinity", {}}, {"1.2.3", {}}, {"", {}}});
-  ExpectCases<float>({{"0.1", 0.1f}, {"-1,000.75", -1000.75f}, {"1E3", {}}});
-  ExpectCases<engine::Decimal>({{"0.1", engine::Decimal::Parse("0.1")},
+  ExpectParseCases<float>({{"0.1", 0.1f}, {"-1,000.75", -1000.75f}, {"1E3", {}}});
+  ExpectParseCases<engine::Decimal>({{"0.1", engine::Decimal::Parse("0.1")},
                                 {"1.25", engine::Decimal::Parse("1.25")},
                                 {"1,000-", engine::Decimal(-1000)},
                                 {"1e2", {}},
@@ -72,15 +55,15 @@ TEST(PropertiesParser, FractionalNumbers) {
 }
 
 TEST(PropertiesParser, Booleans) {
-  ExpectCases<bool>({{"TRUE", true}, {"  false  ", false}, {"True", true}, {"1", {}}, {"yes", {}}, {"", {}}});
+  ExpectParseCases<bool>({{"TRUE", true}, {"  false  ", false}, {"True", true}, {"1", {}}, {"yes", {}}, {"", {}}});
 }
 
 TEST(PropertiesParser, TextIsKeptAsItStands) {
-  ExpectCases<std::string>({{" a b ", " a b "}, {"", ""}, {"x = y # z", "x = y # z"}});
+  ExpectParseCases<std::string>({{" a b ", " a b "}, {"", ""}, {"x = y # z", "x = y # z"}});
 }
 
 TEST(PropertiesParser, EnumerationsByNameNumberOrFlags) {
-  ExpectCases<Fruit>({{"Pear", Fruit::Pear},
+  ExpectParseCases<Fruit>({{"Pear", Fruit::Pear},
                       {"pear", Fruit::Pear},
                       {" PLUM ", Fruit::Plum},
                       {"2", Fruit::Pear},
@@ -97,7 +80,7 @@ TEST(PropertiesParser, EnumerationsByNameNumberOrFlags) {
 TEST(PropertiesParser, DateTimesAreUtc) {
   using engine::DateTime;
   using engine::DateTimeKind;
-  ExpectCases<DateTime>({
+  ExpectParseCases<DateTime>({
       {"2024-05-01", DateTime(2024, 5, 1, 0, 0, 0, DateTimeKind::Utc)},
       {"2024-05-01T12:30:00", DateTime(2024, 5, 1, 12, 30, 0, DateTimeKind::Utc)},
       {"2024-05-01T12:30:00Z", DateTime(2024, 5, 1, 12, 30, 0, DateTimeKind::Utc)},
@@ -109,12 +92,12 @@ TEST(PropertiesParser, DateTimesAreUtc) {
 
 TEST(PropertiesParser, PairsSplitAtCommaWithoutTrimming) {
   using Pair = std::pair<std::string, std::int32_t>;
-  ExpectCases<Pair>({{"a , 1", Pair{"a ", 1}}, {"a,,1", Pair{"a", 1}}, {"a", {}}, {"a,1,2", {}}, {"a,x", {}}});
-  ExpectCases<std::tuple<Fruit, double>>({{"plum,0.5", std::tuple{Fruit::Plum, 0.5}}});
+  ExpectParseCases<Pair>({{"a , 1", Pair{"a ", 1}}, {"a,,1", Pair{"a", 1}}, {"a", {}}, {"a,1,2", {}}, {"a,x", {}}});
+  ExpectParseCases<std::tuple<Fruit, double>>({{"plum,0.5", std::tuple{Fruit::Plum, 0.5}}});
 }
 
 TEST(PropertiesParser, RangesOfOneOrTwoValues) {
-  ExpectCases<Range<std::int32_t>>({{"5", Range<std::int32_t>(5, 5)},
+  ExpectParseCases<Range<std::int32_t>>({{"5", Range<std::int32_t>(5, 5)},
                                     {"1~3", Range<std::int32_t>(1, 3)},
                                     {" 7 ~ 2 ", Range<std::int32_t>(7, 2)},  // not checked here
                                     {"4~", Range<std::int32_t>(4, 4)},
@@ -130,91 +113,6 @@ TEST(PropertiesParser, RangesOfOneOrTwoValues) {
     EXPECT_STREQ(e.what(), "Failed to parse '1~2~3' to type 'Range<int32>'");
     EXPECT_EQ(PropertiesException::MessageOf(e.Cause()), "Cannot parse '1~2~3' into a 'Range' int32");
   }
-}
-
-TEST(PropertiesParser, GridIndices) {
-  ExpectCases<GridIndex>({{"3,4", GridIndex(3, 4)},
-                          {"(3,4)", GridIndex(3, 4)},
-                          {"[ -1 , +2 ]", GridIndex(-1, 2)},
-                          {"{(5,6)}", GridIndex(5, 6)},
-                          {"(1,2]", GridIndex(1, 2)},
-                          {"3", {}},
-                          {"3,4,5", {}},
-                          {"a,b", {}},
-                          {"1.0,2", {}},
-                          {"()", {}}});
-  ParseAttempt<GridIndex> attempt = PropertiesParser::TryParse<GridIndex>("(3)");
-  EXPECT_EQ(attempt.error, "Failed to parse '(3)' to type 'GridIndex'");
-}
-
-// A currency set as name and amount pairs, compared through its entries in order.
-std::vector<std::pair<std::string, std::int64_t>> Entries(const Currencies& currencies) {
-  std::vector<std::pair<std::string, std::int64_t>> entries;
-  for (const std::string& key : currencies.Keys()) entries.emplace_back(key, currencies.GetValue(key));
-  return entries;
-}
-
-TEST(PropertiesParser, CurrencySets) {
-  using Entry = std::pair<std::string, std::int64_t>;
-  struct SetCase {
-    std::string text;
-    std::optional<std::vector<Entry>> entries;
-    std::string cause;  // the failure under the "Failed to parse" message
-  };
-  const std::vector<SetCase> cases = {
-      {"[Gold,100,Cash,2]", std::vector<Entry>{{"Gold", 100}, {"Cash", 2}}, ""},
-      {" Gold , 5- ", std::vector<Entry>{{"Gold", -5}}, ""},
-      {"Cash,1,Cash,2", std::vector<Entry>{{"Cash", 2}}, ""},
-      {"[[Cash,1.0]]", std::vector<Entry>{{"Cash", 1}}, ""},
-      {"", std::vector<Entry>{}, ""},
-      {"empty", std::vector<Entry>{}, ""},
-      {"[]", std::vector<Entry>{}, ""},
-      {"Gold,1,000", {}, "Input string 'Gold,1,000' does not contain an even amount of entries."},
-      {"Gold", {}, "Input string 'Gold' does not contain an even amount of entries."},
-      {"Gold,x", {}, "The second value of an entry could not be parsed to long: x."},
-      {"Gold,1.5", {}, "The second value of an entry could not be parsed to long: 1.5."},
-  };
-  for (const SetCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    try {
-      const Currencies parsed = PropertiesParser::Parse<Currencies>(c.text);
-      ASSERT_TRUE(c.entries);
-      EXPECT_EQ(Entries(parsed), *c.entries);
-    } catch (const PropertiesException& e) {
-      EXPECT_FALSE(c.entries);
-      EXPECT_EQ(e.what(), "Failed to parse '" + c.text + "' to type 'Currencies'");
-      EXPECT_EQ(PropertiesException::MessageOf(e.Cause()), c.cause);
-    }
-  }
-  const auto sets = PropertiesParser::ParseList<Currencies>("[Gold,100,Cash,2|Gold,250]");
-  ASSERT_EQ(sets.size(), 2u);
-  EXPECT_EQ(Entries(sets[1]), (std::vector<Entry>{{"Gold", 250}}));
-}
-
-TEST(PropertiesParser, SingleCurrencies) {
-  ExpectCases<Currency>({{"Gold,5", Currency("Gold", 5)},
-                         {" Gold, -5 ", Currency(" Gold", -5)},  // the name is kept as written
-                         {"", Currency("", 0)},
-                         {"empty", Currency("", 0)},
-                         {"Gold", {}},
-                         {"Gold,5,6", {}},
-                         {"Gold,5-", {}},
-                         {"Gold,1.0", {}}});
-  EXPECT_FALSE(Currency::Parse("empty").IsValid());
-  try {
-    Currency::Parse("Gold");
-    FAIL();
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "currencyString does not contain two entries.");
-  }
-  try {
-    Currency::Parse("Gold,x");
-    FAIL();
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "x could not be parsed to long.");
-  }
-  EXPECT_EQ(PropertiesParser::ParseList<Currency>("[Cash,1|Gold,2]"),
-            (std::vector<Currency>{Currency("Cash", 1), Currency("Gold", 2)}));
 }
 
 TEST(PropertiesParser, ListsTakeTheTextBetweenTheFirstBrackets) {
