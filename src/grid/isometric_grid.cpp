@@ -232,11 +232,11 @@ void IsometricGrid::CheckMove(const IGridObject& gridObject, const GridArea& toA
   }
 }
 
+// Only a placed object holds this handler, and an event never calls a handler removed meanwhile.
 void IsometricGrid::OnGridObjectMoved(IGridObject& gridObject, const GridArea& fromArea, const GridArea& toArea) {
-  auto found = _gridAreas.find(&gridObject);
-  if (found == _gridAreas.end()) return;
+  const Entries::iterator entry = _gridAreas.at(&gridObject);
   CheckMove(gridObject, toArea);
-  Remove(found->second);
+  Remove(entry);
   Add(gridObject);
   GridObjectMovedEvent.Fire(gridObject, fromArea, toArea);
 }

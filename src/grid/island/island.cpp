@@ -262,8 +262,9 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
   created->Flip(parameters.IsFlipped);
   IIslandBuilding& building = *bought;
   LetGoPendingPurchase();
-  _pendingPurchase = std::make_unique<PendingPurchase>(PendingPurchase{std::move(created), bought, std::move(callback)});
-  building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, buildingProperties, parameters](bool success) {
+  _pendingPurchase =
+      std::make_unique<PendingPurchase>(PendingPurchase{std::move(created), bought, std::move(callback)});
+  const auto answered = [this, &building, buildingProperties, parameters](bool success) {
     if (!_pendingPurchase || _pendingPurchase->building != &building) return;
     const std::unique_ptr<PendingPurchase> purchase = std::move(_pendingPurchase);
     if (!success) {
@@ -283,7 +284,8 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
     }
     BuildingAddedEvent.Fire(building, IslandId());
     if (purchase->callback) purchase->callback(&building);
-  }, [this, &properties, gridArea] {
+  };
+  building.StartConstructing(parameters.Cost, parameters.Instant, answered, [this, &properties, gridArea] {
     return CanPlaceBuilding(properties, gridArea, properties.SurfaceType(), nullptr);
   });
 }
