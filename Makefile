@@ -3,7 +3,9 @@ JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON)
 
-.PHONY: play test bench fuzz deps clean
+FUZZ_RUNS ?= 2000
+
+.PHONY: play test bench fuzz fuzz-check deps clean
 
 deps:
 	@scripts/install-deps
@@ -25,10 +27,15 @@ bench: deps
 	@cmake --build build/bench --target bench -j $(JOBS)
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b $(ARGS) || exit 1; done
 
-# libFuzzer targets need clang: `make fuzz` builds them into build/fuzz/fuzz/.
-fuzz: deps
-	@CXX=clang++ CC=clang cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release -DISLE_FUZZ=ON >/dev/null
+# libFuzzer targets need clang (installed here): `make fuzz` builds them into build/fuzz/fuzz/;
+# `make fuzz-check` then runs each over its corpus and FUZZ_RUNS new inputs, as CI does.
+fuzz:
+	@scripts/install-deps fuzz
+	@CXX=clang++ CC=clang cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DISLE_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz --target fuzz -j $(JOBS)
+
+fuzz-check: fuzz
+	@fuzz/run-targets build/fuzz $(FUZZ_RUNS)
 
 clean:
 	rm -rf build

@@ -15,13 +15,15 @@
 #include "engine/input/sdl_input_source.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/sorting_layer.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: isletown [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--size WxH]\n";
+    "usage: isletown [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--size WxH]\n"
+    "                [--safe-area LEFT,RIGHT,TOP,BOTTOM]\n";
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct Options {
@@ -31,6 +33,7 @@ struct Options {
   std::string dataDir;
   int width = 1280;
   int height = 720;
+  std::optional<engine::ScreenInsets> safeArea;  // a phone's insets, simulated
 };
 
 bool ParseInt(std::string_view text, int& value) {
@@ -78,6 +81,19 @@ std::optional<Options> Parse(int argc, char** argv) {
       }
       options.width = width;
       options.height = height;
+    } else if (flag == "--safe-area") {
+      const auto text = value();
+      int sides[4] = {0, 0, 0, 0};
+      std::string_view rest = text.value_or("");
+      bool ok = text.has_value();
+      for (int k = 0; k < 4 && ok; ++k) {
+        const size_t comma = rest.find(',');
+        ok = (k < 3) == (comma != std::string_view::npos) && ParseInt(rest.substr(0, comma), sides[k]) &&
+             sides[k] >= 0 && sides[k] <= engine::OffscreenRenderer::kMaxSize;
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+      }
+      if (!ok) return fail("--safe-area needs LEFT,RIGHT,TOP,BOTTOM insets in pixels, such as 0,0,44,34");
+      options.safeArea = engine::ScreenInsets{sides[0], sides[1], sides[2], sides[3]};
     } else {
       return fail("unknown flag '" + std::string(flag) + "'");
     }
@@ -93,6 +109,7 @@ int main(int argc, char** argv) {
   if (!options) return 2;
   if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
   engine::Application::SetBatchMode(options->headless);
+  engine::Screen::SimulateSafeAreaInsets(options->safeArea);
 
   engine::Loop loop;
   std::unique_ptr<engine::Renderer> renderer;

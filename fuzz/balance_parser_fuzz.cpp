@@ -1,75 +1,89 @@
 // Balance lines arrive from the shipped file, from live-operation events and, as overrides, from
 // servers: the file reader, the value syntax and the override path all take this text.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "src/storage/properties/overrides/i_property_override_provider.h"
+#include "fuzz/server_answer_provider.h"
 #include "src/storage/properties/overrides/property_override_providers.h"
-#include "src/storage/properties/overrides/server_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/parsing/properties_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 
 namespace {
 
-class AnswerProvider : public isle::IPropertyOverrideProvider {
- public:
-  explicit AnswerProvider(const isle::ServerProperties& answer) : _answer(answer) {}
-  const isle::OrderedMap<std::string, std::string>* GetPropertyOverrides() const override {
-    return &_answer.OverrideProperties();
-  }
-  std::string_view ProviderName() const override { return "WebService"; }
-
- private:
-  const isle::ServerProperties& _answer;
-};
-
 template <class T>
 void TryValue(std::string_view text) {
   (void)isle::PropertiesParser::TryParse<T>(text);
-  (void)isle::PropertiesParser::TryParseList<T>(text);
-}
-
-void TryKinds(std::string_view text) {
-  TryValue<bool>(text);
-  TryValue<std::int32_t>(text);
-  TryValue<std::int64_t>(text);
-  TryValue<double>(text);
-  TryValue<float>(text);
-  TryValue<engine::Decimal>(text);
-  TryValue<engine::DateTime>(text);
-  TryValue<std::pair<std::string, std::int64_t>>(text);
-  TryValue<std::pair<double, std::int64_t>>(text);
 }
 
 template <class T>
-void TryRead(const isle::IPropertyDictionary& node, std::string_view key) {
+void TryList(std::string_view text) {
+  (void)isle::PropertiesParser::TryParseList<T>(text);
+}
+
+using ValueReader = void (*)(std::string_view);
+
+constexpr std::array<ValueReader, 18> kValueReaders = {
+    &TryValue<bool>,
+    &TryList<bool>,
+    &TryValue<std::int32_t>,
+    &TryList<std::int32_t>,
+    &TryValue<std::int64_t>,
+    &TryList<std::int64_t>,
+    &TryValue<double>,
+    &TryList<double>,
+    &TryValue<float>,
+    &TryList<float>,
+    &TryValue<engine::Decimal>,
+    &TryList<engine::Decimal>,
+    &TryValue<engine::DateTime>,
+    &TryList<engine::DateTime>,
+    &TryValue<std::pair<std::string, std::int64_t>>,
+    &TryList<std::pair<std::string, std::int64_t>>,
+    &TryValue<std::pair<double, std::int64_t>>,
+    &TryList<std::pair<double, std::int64_t>>,
+};
+
+template <class T>
+void ReadValue(const isle::IPropertyDictionary& node, std::string_view key) {
   try {
     (void)node.GetOptionalProperty<T>(key, T{});
   } catch (const isle::PropertiesException&) {
   }
+}
+
+template <class T>
+void ReadList(const isle::IPropertyDictionary& node, std::string_view key) {
   try {
     (void)node.GetOptionalPropertyList<T>(key);
   } catch (const isle::PropertiesException&) {
   }
 }
 
+using LeafReader = void (*)(const isle::IPropertyDictionary&, std::string_view);
+
+// Seven, prime to the count of value readers, so that each value reader meets each leaf reader.
+constexpr std::array<LeafReader, 7> kLeafReaders = {
+    &ReadValue<std::string>, &ReadList<std::string>, &ReadValue<std::int32_t>, &ReadList<std::int32_t>,
+    &ReadValue<double>,      &ReadList<double>,      &ReadValue<engine::Decimal>,
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = (engine::Log::SetEchoLevel(engine::LogLevel::Error), true);
-  (void)quiet;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-  const isle::ServerProperties answer(text, "WebService");
-  const AnswerProvider provider(answer);
-  const isle::PropertyOverrideProviders providers({&provider});
+  const fuzz::ServerAnswerProvider answer(text);
+  const isle::PropertyOverrideProviders providers({&answer});
   const auto root = isle::PropertiesFileParser::ParsePropertyFileFormat(text, &providers);
 
+  // Each line is read as one kind, picked by its position: a refused value costs exceptions and their
+  // unwinding, and trying every kind on every line spent most of the time there.
+  std::size_t index = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
@@ -77,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const isle::PropertyLine line = isle::PropertiesFileParser::ParseLine(text.substr(start, end - start));
     start = end + 1;
     if (!line.holdsProperty) continue;
-    TryKinds(line.value);
+    const std::size_t kind = index++;
+    kValueReaders[kind % kValueReaders.size()](line.value);
     // Walks the key's path the way reads do, then reads its leaf through the overrides.
     const isle::IPropertyDictionary* node = root.get();
     std::string_view key = line.key;
@@ -88,10 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       node = node->HasNestedProperties(head) ? &node->GetNestedPropertyDictionary(head) : nullptr;
       key = key.substr(dot + 1);
     }
-    if (node == nullptr) continue;
-    TryRead<std::string>(*node, key);
-    TryRead<std::int32_t>(*node, key);
-    TryRead<double>(*node, key);
+    if (node != nullptr) kLeafReaders[kind % kLeafReaders.size()](*node, key);
   }
   return 0;
 }

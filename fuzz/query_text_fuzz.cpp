@@ -4,14 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/log.h"
 #include "src/foundations/utilities/lumo_utilities.h"
 #include "src/foundations/utilities/parsing_utility.h"
 #include "src/foundations/utilities/url_builder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool quiet = (engine::Log::SetEchoLevel(engine::LogLevel::Error), true);
-  (void)quiet;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto parameters = isle::ParsingUtility::ParseUrlParameters(text);
   for (const auto& [key, value] : parameters) {

@@ -40,6 +40,8 @@ class Component {
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
   // Runs the routine's first step at once. Refused (logged, an invalid handle) while the object is not

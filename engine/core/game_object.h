@@ -2,6 +2,7 @@
 // a transform its children, an object its components. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -65,6 +66,19 @@ class GameObject {
     return nullptr;
   }
 
+  // Every component of this object that is a T, in the order they were added.
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : _components) {
+      if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+    }
+    return found;
+  }
+
+  // Changes whenever a component is added or removed, so callers can keep what they looked up.
+  std::uint32_t componentsVersion() const { return _componentsVersion; }
+
   // This object first, then its descendants depth first; inactive objects only when asked.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -104,6 +118,7 @@ class GameObject {
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
   detail::SceneData* _scene;
+  std::uint32_t _componentsVersion = 0;
   bool _activeSelf = true;
   bool _destroyPending = false;
   bool _destroying = false;
@@ -123,6 +138,10 @@ T* Component::GetComponent() const {
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return _gameObject->GetComponents<T>();
 }
 template <class T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {

@@ -238,6 +238,24 @@ TEST_F(GameObjectTest, FindsComponentsInChildrenDepthFirst) {
   EXPECT_EQ(root->transform()->Find("Left/Nope"), nullptr);
 }
 
+TEST_F(GameObjectTest, ComponentsOfOneObjectComeInTheOrderAddedAndTheirVersionFollowsChanges) {
+  GameObject* object = GameObject::Create("Object");
+  const std::uint32_t empty = object->componentsVersion();
+  object->AddComponent<Marker>(1);
+  object->AddComponent<OtherMarker>();
+  Marker* second = object->AddComponent<Marker>(2);
+  std::vector<int> ids;
+  for (Marker* m : object->GetComponents<Marker>()) ids.push_back(m->id);
+  EXPECT_THAT(ids, ElementsAre(1, 2));
+  EXPECT_EQ(object->GetComponents<Component>().size(), 3u);
+  const std::uint32_t full = object->componentsVersion();
+  EXPECT_NE(full, empty);
+  Destroy(second);
+  loop.Step(0.01);
+  EXPECT_NE(object->componentsVersion(), full);
+  EXPECT_EQ(object->GetComponents<Marker>().size(), 1u);
+}
+
 TEST_F(GameObjectTest, ComponentKnowsItsObjectAlreadyInItsConstructor) {
   struct Curious : Component {
     Curious() : seen(gameObject()) {}

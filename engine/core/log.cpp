@@ -11,6 +11,7 @@ struct LogState {
   std::recursive_mutex mutex;  // a handler may log in turn
   Event<LogLevel, const std::string&> handlers;
   LogLevel echoLevel = LogLevel::Info;
+  bool echoEnabled = true;
 };
 
 LogState& State() {
@@ -33,7 +34,7 @@ void Log::Write(LogLevel level, std::string_view message) {
   LogState& state = State();
   std::string text(message);
   std::lock_guard lock(state.mutex);
-  if (level >= state.echoLevel) std::fprintf(stderr, "[%s] %s\n", ToString(level), text.c_str());
+  if (state.echoEnabled && level >= state.echoLevel) std::fprintf(stderr, "[%s] %s\n", ToString(level), text.c_str());
   state.handlers.Fire(level, text);
 }
 
@@ -52,6 +53,11 @@ void Log::RemoveHandler(EventHandle handle) {
 void Log::SetEchoLevel(LogLevel level) {
   std::lock_guard lock(State().mutex);
   State().echoLevel = level;
+}
+
+void Log::SetEchoEnabled(bool enabled) {
+  std::lock_guard lock(State().mutex);
+  State().echoEnabled = enabled;
 }
 
 }  // namespace engine

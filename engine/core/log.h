@@ -38,6 +38,9 @@ class Log {
 
   // Messages below this level are not echoed to stderr (handlers still receive them).
   static void SetEchoLevel(LogLevel level);
+  // Stops the echo to stderr altogether, errors included (handlers still receive every message): for
+  // programs such as fuzz targets that feed bad input on purpose, millions of times.
+  static void SetEchoEnabled(bool enabled);
 };
 
 }  // namespace engine

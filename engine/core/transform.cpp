@@ -24,8 +24,16 @@ Transform* Transform::root() {
   return at;
 }
 
+std::uint64_t Transform::parentingVersion() { return ParentingCounter(); }
+
+std::uint64_t& Transform::ParentingCounter() {
+  static std::uint64_t counter = 0;
+  return counter;
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
+  ++ParentingCounter();
   if (!worldPositionStays) {
     detail::World::Get().SetParent(_gameObject, parent);
     return;

@@ -2,6 +2,7 @@
 // children is their sibling order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ class Transform {
   // ancestor is refused and logged.
   void SetParent(Transform* parent, bool worldPositionStays = true);
   bool IsChildOf(const Transform* ancestor) const;
+  // Changes whenever any transform is given another parent, so caches of parents can tell.
+  static std::uint64_t parentingVersion();
 
   int childCount() const { return static_cast<int>(_children.size()); }
   // Null (and logged) when the index is out of range.
@@ -64,6 +67,7 @@ class Transform {
   friend class GameObject;
   friend class detail::World;
   explicit Transform(GameObject* owner) : _gameObject(owner) {}
+  static std::uint64_t& ParentingCounter();
 
   GameObject* _gameObject;
   Transform* _parent = nullptr;

@@ -82,6 +82,7 @@ GameObject* World::CreateRoot(int sceneHandle, std::string name) {
 void World::Attach(GameObject* object, std::unique_ptr<Component> component) {
   Component* raw = component.get();
   object->_components.push_back(std::move(component));
+  ++object->_componentsVersion;
   SyncComponent(raw);
 }
 
@@ -304,6 +305,7 @@ void World::DestroyNow(Component* component) {
   if (it == list.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
+  ++component->_gameObject->_componentsVersion;
   owned.reset();
 }
 

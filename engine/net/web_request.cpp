@@ -1,6 +1,5 @@
 #include "engine/net/web_request.h"
 
-#include <cctype>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -28,22 +27,6 @@ std::string Escape(std::string_view text) {
     }
   }
   return out;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' || text.back() == '\t')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
 }
 
 std::string ConnectionErrorText(CURLcode code, const char* detail) {
@@ -79,15 +62,8 @@ struct WebRequest::Transfer {
     return size * count;
   }
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* request = static_cast<WebRequest*>(user);
-    std::string_view line(data, size * count);
-    if (line.starts_with("HTTP/")) {
-      // Each response of a redirect chain starts with its status line; the last response wins.
-      request->_statusLine = std::string(Trim(line));
-      request->_responseHeaders.clear();
-    } else if (size_t colon = line.find(':'); colon != std::string_view::npos && colon > 0) {
-      request->_responseHeaders.emplace_back(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
-    }
+    // Each response of a redirect chain starts with its status line; the last response wins.
+    static_cast<WebRequest*>(user)->_responseHeaders.AddLine(std::string_view(data, size * count));
     return size * count;
   }
 
@@ -120,10 +96,7 @@ std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
 }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
-  for (const auto& [headerName, value] : _responseHeaders) {
-    if (SameName(headerName, name)) return value;
-  }
-  return std::nullopt;
+  return _responseHeaders.Get(name);
 }
 
 bool WebRequest::isDone() const { return _result != Result::InProgress; }
@@ -192,7 +165,8 @@ bool WebRequest::Pump() {
     if (code != CURLE_OK) {
       Finish(Result::ConnectionError, ConnectionErrorText(code, detail.c_str()));
     } else if (_responseCode >= 400) {
-      Finish(Result::ProtocolError, _statusLine.empty() ? Format("HTTP {0}", _responseCode) : _statusLine);
+      const std::string& statusLine = _responseHeaders.StatusLine();
+      Finish(Result::ProtocolError, statusLine.empty() ? Format("HTTP {0}", _responseCode) : statusLine);
     } else {
       Finish(Result::Success, {});
     }

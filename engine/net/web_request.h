@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/net/http_response_headers.h"
+
 namespace engine {
 
 class AsyncOperation;
@@ -81,8 +83,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string _error;
   long _responseCode = 0;
   std::string _text;
-  std::string _statusLine;
-  std::vector<std::pair<std::string, std::string>> _responseHeaders;
+  HttpResponseHeaders _responseHeaders;
   std::shared_ptr<AsyncOperation> _operation;
   std::unique_ptr<Transfer> _transfer;
 };

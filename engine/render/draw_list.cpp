@@ -93,6 +93,24 @@ void DrawList::AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const T
   _sorted = false;
 }
 
+void DrawList::AddGeometry(std::shared_ptr<const Geometry> geometry, std::shared_ptr<const Texture> texture,
+                           const Affine2D& world, SortingKey key, BlendMode blend, const Rect* clip) {
+  if (geometry == nullptr || geometry->indices.empty() || geometry->vertices.empty()) return;
+  DrawCommand& command = _commands.emplace_back();
+  command.geometry = std::move(geometry);
+  command.texture = std::move(texture);
+  command.world = world;
+  command.color = Color::White();
+  command.key = key;
+  command.blend = blend;
+  if (clip != nullptr) {
+    command.clipped = true;
+    command.clip = *clip;
+  }
+  command.sequence = _sequence++;
+  _sorted = false;
+}
+
 const std::vector<DrawCommand>& DrawList::commands() const {
   if (!_sorted) {
     std::sort(_commands.begin(), _commands.end(), [](const DrawCommand& a, const DrawCommand& b) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/affine2d.h"
+#include "engine/render/blend_mode.h"
 #include "engine/render/color.h"
 #include "engine/base/vector.h"
 #include "engine/render/rect.h"
@@ -34,9 +35,26 @@ struct SpriteDraw {
   SortingKey key;
 };
 
+// A vertex of ready-made geometry: texture coordinates run from the texture's top-left, 0 to 1.
+struct Vertex2D {
+  Vector2 position;
+  Color32 color;
+  Vector2 uv;
+};
+
+// Triangles drawn in one call: what the interface batches its quads into.
+struct Geometry {
+  std::vector<Vertex2D> vertices;
+  std::vector<int> indices;
+};
+
 struct DrawCommand {
   std::shared_ptr<const Texture> texture;  // may be null for an untextured mesh
   std::shared_ptr<const Mesh> mesh;        // null for a textured quad
+  std::shared_ptr<const Geometry> geometry;  // drawn instead of the quad or mesh when set
+  BlendMode blend = BlendMode::Alpha;
+  bool clipped = false;
+  Rect clip;  // world units, axis-aligned; only when clipped
   Rect source;                             // texture pixels from the top-left
   Rect local;                              // world units, y up
   Affine2D world;
@@ -51,6 +69,12 @@ class DrawList {
   void AddSprite(const Sprite& sprite, const SpriteDraw& draw);
   void AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Texture> texture, const Affine2D& world,
                Color color, SortingKey key);
+
+  // Geometry whose positions are in world units (mapped by world) and colours final. With a clip,
+  // nothing outside it is drawn.
+  void AddGeometry(std::shared_ptr<const Geometry> geometry, std::shared_ptr<const Texture> texture,
+                   const Affine2D& world, SortingKey key, BlendMode blend = BlendMode::Alpha,
+                   const Rect* clip = nullptr);
 
   size_t size() const { return _commands.size(); }
   // Sorted back to front.

@@ -1,8 +1,10 @@
-// Draws the loop's frames: after LateUpdate, every active renderer of the loaded scenes goes into
-// one draw list, which every camera then draws.
+// Draws the loop's frames: after LateUpdate, every active renderer of the loaded scenes (and every
+// world-space canvas) goes into one draw list, which every camera then draws; screen-camera canvases
+// follow their camera, and overlay canvases come last.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/event.h"
@@ -10,6 +12,7 @@
 
 namespace engine {
 
+class CanvasRenderPass;
 class Loop;
 class Renderer;
 
@@ -26,12 +29,14 @@ class FrameRenderer {
   void RequestScreenshot(std::string path, std::function<void(bool)> done = {});
 
   Renderer& renderer() { return _renderer; }
+  CanvasRenderPass& canvases() { return *_canvases; }
 
  private:
   Loop& _loop;
   Renderer& _renderer;
   EventHandle _handle;
   DrawList _list;
+  std::unique_ptr<CanvasRenderPass> _canvases;
   std::string _screenshotPath;
   std::function<void(bool)> _screenshotDone;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -155,6 +156,49 @@ std::shared_ptr<Texture> Renderer::CreateTextTexture(const Font& font, std::stri
   return FromSurface(surface, name);
 }
 
+std::shared_ptr<Texture> Renderer::CreateGreyscaleCopy(const Texture& texture) {
+  SDL_Texture* source = texture.native();
+  if (source == nullptr) return nullptr;
+  const int w = texture.width(), h = texture.height();
+  // Static textures cannot be read; drawing one into a target that can be read gives its pixels.
+  std::shared_ptr<Texture> target = CreateRenderTexture(w, h, texture.name() + " (grey)");
+  if (target == nullptr || target->isPlaceholder()) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+  SDL_SetRenderTarget(_renderer, target->native());
+  SDL_RenderSetClipRect(_renderer, nullptr);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(source, &mode);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(source, &r, &g, &b);
+  SDL_GetTextureAlphaMod(source, &a);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_RenderCopy(_renderer, source, nullptr, nullptr);
+  SDL_SetTextureBlendMode(source, mode);
+  SDL_SetTextureColorMod(source, r, g, b);
+  SDL_SetTextureAlphaMod(source, a);
+  std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+  const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+  SDL_SetRenderTarget(_renderer, previous);
+  if (read != 0) {
+    Log::ErrorFormat("Texture '{0}' could not be read for a grey copy: {1}", texture.name(), SDL_GetError());
+    return nullptr;
+  }
+  // Read top-down; CreateTexture takes rows bottom-up.
+  std::vector<Color32> bottomUp(pixels.size());
+  for (int row = 0; row < h; ++row) {
+    for (int x = 0; x < w; ++x) {
+      const Color32 c = pixels[static_cast<size_t>(row) * w + x];
+      const auto y = static_cast<std::uint8_t>((299 * c.r + 587 * c.g + 114 * c.b + 500) / 1000);
+      bottomUp[static_cast<size_t>(h - 1 - row) * w + x] = {y, y, y, c.a};
+    }
+  }
+  auto grey = CreateTexture(w, h, bottomUp, texture.name() + " (grey)");
+  grey->SetFilterMode(texture.filterMode());
+  return grey;
+}
+
 void Renderer::BeginFrame() {
   SDL_SetRenderTarget(_renderer, nullptr);
   SDL_GetRendererOutputSize(_renderer, &_width, &_height);
@@ -196,7 +240,9 @@ void Renderer::Render(const DrawList& list, const OrthographicView& view, std::o
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     const Affine2D toTarget = view.WorldToTargetMatrix(targetSize);
     for (const DrawCommand& command : list.commands()) {
-      if (command.mesh != nullptr) {
+      if (command.geometry != nullptr) {
+        DrawGeometry(command, toTarget);
+      } else if (command.mesh != nullptr) {
         DrawMesh(command, toTarget);
       } else {
         DrawQuad(command, toTarget);
@@ -309,6 +355,63 @@ void Renderer::DrawMesh(const DrawCommand& command, const Affine2D& toTarget) {
   if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), triangles.data(),
                          static_cast<int>(triangles.size())) != 0) {
     Log::ErrorFormat("Mesh could not be drawn: {0}", SDL_GetError());
+  }
+}
+
+void Renderer::DrawGeometry(const DrawCommand& command, const Affine2D& toTarget) {
+  static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex) && offsetof(Vertex2D, color) == offsetof(SDL_Vertex, color) &&
+                    offsetof(Vertex2D, uv) == offsetof(SDL_Vertex, tex_coord),
+                "Vertex2D is laid out as SDL_Vertex");
+  const Geometry& geometry = *command.geometry;
+  const Affine2D m = toTarget * command.world;
+  _vertices.resize(geometry.vertices.size());
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (size_t i = 0; i < geometry.vertices.size(); ++i) {
+    const Vertex2D& v = geometry.vertices[i];
+    const Vector2 p = m.Apply(v.position);
+    _vertices[i] = {{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  float x0 = _clip.x0, y0 = _clip.y0, x1 = _clip.x1, y1 = _clip.y1;
+  if (command.clipped) {
+    const Rect& c = command.clip;
+    const Vector2 a = m.Apply({c.x, c.y});
+    const Vector2 b = m.Apply({c.xMax(), c.yMax()});
+    x0 = std::max(x0, std::round(std::min(a.x, b.x)));
+    x1 = std::min(x1, std::round(std::max(a.x, b.x)));
+    y0 = std::max(y0, std::round(std::min(a.y, b.y)));
+    y1 = std::min(y1, std::round(std::max(a.y, b.y)));
+  }
+  if (!(x1 > x0 && y1 > y0) || !(maxX > x0 && minX < x1 && maxY > y0 && minY < y1)) return;  // also NaN
+  if (command.clipped) {
+    const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    SDL_RenderSetClipRect(_renderer, &clip);
+  }
+  const SDL_BlendMode blend = command.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  SDL_Texture* texture = command.texture != nullptr ? command.texture->native() : nullptr;
+  if (texture != nullptr) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, blend);
+  } else {
+    SDL_SetRenderDrawBlendMode(_renderer, blend);
+  }
+  if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                         geometry.indices.data(), static_cast<int>(geometry.indices.size())) != 0) {
+    Log::ErrorFormat("Geometry could not be drawn: {0}", SDL_GetError());
+  }
+  if (texture != nullptr) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  }
+  if (command.clipped) {
+    const SDL_Rect clip{static_cast<int>(_clip.x0), static_cast<int>(_clip.y0), static_cast<int>(_clip.x1 - _clip.x0),
+                        static_cast<int>(_clip.y1 - _clip.y0)};
+    SDL_RenderSetClipRect(_renderer, &clip);
   }
 }
 

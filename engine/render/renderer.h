@@ -48,6 +48,9 @@ class Renderer {
   std::shared_ptr<Texture> CreateRenderTexture(int width, int height, const std::string& name = {});
   // White text on transparent, to be tinted when drawn; null for empty text.
   std::shared_ptr<Texture> CreateTextTexture(const Font& font, std::string_view text);
+  // The texture's pixels turned to their luminance, alpha kept; null (and logged) when the texture
+  // cannot be read back.
+  std::shared_ptr<Texture> CreateGreyscaleCopy(const Texture& texture);
 
   // Picks up a changed screen size and clears the screen to black.
   void BeginFrame();
@@ -76,6 +79,7 @@ class Renderer {
   std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, const std::string& name);
   void DrawQuad(const DrawCommand& command, const Affine2D& toTarget);
   void DrawMesh(const DrawCommand& command, const Affine2D& toTarget);
+  void DrawGeometry(const DrawCommand& command, const Affine2D& toTarget);
 
   SDL_Renderer* _renderer;
   std::shared_ptr<int> _alive = std::make_shared<int>(0);  // textures check it before freeing themselves

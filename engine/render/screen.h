@@ -1,16 +1,37 @@
-// The screen the game draws on: its size in pixels and its density, as of the last frame.
+// The screen the game draws on: its size in pixels, its density and the part of it that no notch,
+// rounded corner or gesture bar covers, as of the last frame. Desktop windows have no such insets;
+// tests and the --safe-area flag simulate a phone's.
 #pragma once
+
+#include <optional>
+
+#include "engine/render/rect.h"
 
 namespace engine {
 
+struct ScreenInsets {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+  friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
+};
+
 class Screen {
  public:
+  static constexpr float kFallbackDpi = 96;
+
   static int width();
   static int height();
+  // kFallbackDpi when the platform reports none.
   static float dpi();
+  // Pixels from the bottom-left: the whole screen less the simulated insets (never negative).
+  static Rect safeArea();
 
-  // The renderer keeps these current.
+  // The renderer keeps these current; a density that is not positive counts as none.
   static void Set(int width, int height, float dpi);
+  // Insets to take off the safe area from now on; nullopt goes back to the whole screen.
+  static void SimulateSafeAreaInsets(std::optional<ScreenInsets> insets);
 };
 
 }  // namespace engine

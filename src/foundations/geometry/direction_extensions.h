@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <ranges>
+#include <cstddef>
 
 #include "src/foundations/geometry/direction.h"
 
@@ -34,11 +34,25 @@ struct DirectionExtensions {
            direction == Direction::NW;
   }
 
-  // The single directions contained in direction, in the order NW, NE, SE, SW; evaluated lazily.
-  static auto GetOrdinalDirections(Direction direction) {
-    return OrdinalDirections | std::views::filter([direction](Direction single) {
-             return (static_cast<std::int32_t>(direction) & static_cast<std::int32_t>(single)) != 0;
-           });
+  // At most four directions held by value, so splitting a direction never allocates.
+  struct OrdinalDirectionList {
+    std::array<Direction, 4> items{};
+    std::size_t count = 0;
+    const Direction* begin() const { return items.data(); }
+    const Direction* end() const { return items.data() + count; }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+  };
+
+  // The single directions contained in direction, in the order NW, NE, SE, SW.
+  static constexpr OrdinalDirectionList GetOrdinalDirections(Direction direction) {
+    OrdinalDirectionList list;
+    for (Direction single : OrdinalDirections) {
+      if ((static_cast<std::int32_t>(direction) & static_cast<std::int32_t>(single)) != 0) {
+        list.items[list.count++] = single;
+      }
+    }
+    return list;
   }
 };
 

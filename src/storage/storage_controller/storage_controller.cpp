@@ -1,13 +1,17 @@
 #include "src/storage/storage_controller/storage_controller.h"
 
+#include <cstdint>
 #include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "src/storage/migration/migrator.h"
 #include "src/storage/tagged_value/tagged_value_error.h"
 #include "src/storage/tagged_value/tagged_value_text.h"
+#include "src/storage/tagged_value/tagged_value_writer.h"
 
 namespace isle {
 
@@ -24,6 +28,23 @@ StorageMapPtr GameBranchOf(StorageMap& cloud) {
   }
   const StorageMapPtr* map = value->As<StorageMapPtr>();
   return map != nullptr ? *map : nullptr;
+}
+
+// The text was read within the save's limits, but the save holds it one level down beside the other
+// branches: a cloud tree that fills the limits alone would be taken and then fail every later save.
+// Checked by writing the tree the next save would write, its bookkeeping keys included.
+void ThrowUnlessSaveFits(const StorageMapPtr& root, const StorageMapPtr& cloud) {
+  StorageMap whole = *root;
+  whole.Set(StorageController::CloudStorageRootKey, StorageValue(cloud));
+  for (std::string_view key : {Storage::CreationTimestampKey, Storage::UpdateTimestampKey, Storage::VersionKey}) {
+    if (whole.Find(key) == nullptr) whole.Set(key, StorageValue(std::int64_t{0}));
+  }
+  std::vector<std::uint8_t> bytes;
+  try {
+    TaggedValueWriter(bytes, Storage::Limits()).SerializeObject(whole);
+  } catch (const CaughtException& error) {
+    throw TaggedValueFormatError(std::string("The cloud save does not fit in the save file: ") + error.what());
+  }
 }
 
 }  // namespace
@@ -72,6 +93,7 @@ void StorageController::LoadCloudStorage(std::string_view text) {
   StorageMapPtr game = GameBranchOf(*cloud);
   if (game == nullptr) throw TaggedValueFormatError("The cloud save's game branch is not a map.");
   Migrator::CreateGameMigrator(game).Migrate();
+  ThrowUnlessSaveFits(_storage->Root(), cloud);
   _storage->Root()->Set(CloudStorageRootKey, StorageValue(std::move(cloud)));
   LoadCloudStorageDictionaries();
 }

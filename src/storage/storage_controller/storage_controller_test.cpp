@@ -120,6 +120,14 @@ TEST(StorageControllerTest, ALoadedCloudSaveReplacesOnlyTheCloudBranchAndIsMigra
   EXPECT_EQ(controller.GameRoot().Get<std::int32_t>("_migration_version_", -1), 2);
 }
 
+// A cloud save whose game branch nests maps to the given depth, the cloud map counting as one.
+std::string CloudSaveOfDepth(size_t depth) {
+  StorageDictionary cloud;
+  StorageDictionary at = cloud.GetStorageDict("GameRoot");
+  for (size_t level = 2; level < depth; ++level) at = at.GetStorageDict("d");
+  return StorageController::StorageToString(cloud);
+}
+
 TEST(StorageControllerTest, ACloudSaveThatFailsToDecodeOrMigrateChangesNothing) {
   StorageDictionary corruptVersion;
   corruptVersion.GetStorageDict("GameRoot").Set("_migration_version_", std::int32_t{5});
@@ -135,6 +143,8 @@ TEST(StorageControllerTest, ACloudSaveThatFailsToDecodeOrMigrateChangesNothing) 
       {"cut short", StorageController::StorageToString(corruptVersion).substr(0, 8)},
       {"corrupt migration version", StorageController::StorageToString(corruptVersion)},
       {"game branch not a map", StorageController::StorageToString(gameNotAMap)},
+      // Readable alone, but one level too deep for the save file that would hold it.
+      {"too deep for the save", CloudSaveOfDepth(Storage::Limits().MaxDepth)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,6 +164,15 @@ TEST(StorageControllerTest, ACloudSaveThatFailsToDecodeOrMigrateChangesNothing) 
     EXPECT_EQ(StorageController::StorageToString(controller.CloudStorageRoot()), before);
     EXPECT_EQ(controller.GameRoot().Get<std::int32_t>("Level", 0), 2);
   }
+}
+
+TEST(StorageControllerTest, ACloudSaveAsDeepAsTheSaveFileAllowsIsTakenAndSaved) {
+  MemoryStorageFiles files;
+  StorageController controller(kFolder, {}, files);
+  controller.LoadCloudStorage(CloudSaveOfDepth(Storage::Limits().MaxDepth - 1));
+  controller.Save();
+  EXPECT_EQ(controller.StorageWarning(), StorageWarning::None);
+  EXPECT_TRUE(files.Exists(kFolder / "Data1"));
 }
 
 TEST(StorageControllerTest, TheTextFormRoundTripsAndBadTextGivesNothing) {

@@ -1,0 +1,16 @@
+// Lays its children out in a row, left to right (reversed with reverseArrangement).
+#pragma once
+
+#include "engine/ui/horizontal_or_vertical_layout_group.h"
+
+namespace engine {
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  void CalculateLayoutInputHorizontal() override;
+  void CalculateLayoutInputVertical() override;
+  void SetLayoutHorizontal() override;
+  void SetLayoutVertical() override;
+};
+
+}  // namespace engine
