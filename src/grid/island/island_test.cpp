@@ -136,8 +136,16 @@ TEST_F(IslandTest, AnEntryThatCannotBeRebuiltIsLoggedOnceAndWrittenBackUnchanged
   outside.Set("PrefabName", catalogue.FirstOfType("residential").BaseKey());
   outside.Set("Index", GridIndex(40, 40));
   outside.GetStorageDict("GridTile").Set("UniqueIdentifier", "kept-2");
+  // A second tile under the identity of the one that stands: the grid refuses it.
+  StorageDictionary twin = grid.GetStorageDict("(12,12)");
+  twin.Set("PrefabName", catalogue.FirstOfType("residential").BaseKey());
+  twin.Set("Index", GridIndex(12, 12));
+  twin.GetStorageDict("GridTile").Set(
+      "UniqueIdentifier",
+      grid.GetStorageDict("(3,3)").GetStorageDict("GridTile").Get<std::string>("UniqueIdentifier", std::string()));
   const std::string retiredText = DictToString(retired);
   const std::string outsideText = DictToString(outside);
+  const std::string twinText = DictToString(twin);
 
   std::unique_ptr<Island> loaded;
   {
@@ -145,6 +153,7 @@ TEST_F(IslandTest, AnEntryThatCannotBeRebuiltIsLoggedOnceAndWrittenBackUnchanged
     loaded = Load(saved);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Grid entry (9,9) could not be rebuilt (unknown base key 'retiredMonument')"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Grid entry (3,3)' could not be rebuilt"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Grid entry (12,12) could not be rebuilt"));
   }
   EXPECT_EQ(loaded->GridObjectCollection().GridObjects().size(), 1u);
 
@@ -153,9 +162,10 @@ TEST_F(IslandTest, AnEntryThatCannotBeRebuiltIsLoggedOnceAndWrittenBackUnchanged
     const StorageDictionary again = loaded->Serialize();
     EXPECT_FALSE(log.Any(LogLevel::Error));
     const StorageDictionary written = *again.TryGetStorageDict("IsometricGrid");
-    ASSERT_EQ(Keys(written).size(), 3u);
+    ASSERT_EQ(Keys(written).size(), 4u);
     EXPECT_EQ(DictToString(*written.TryGetStorageDict("(9,9)")), retiredText);
     EXPECT_EQ(DictToString(*written.TryGetStorageDict("(3,3)'")), outsideText);
+    EXPECT_EQ(DictToString(*written.TryGetStorageDict("(12,12)")), twinText);
     loaded = Load(again);
   }
 }
