@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -43,6 +44,8 @@ void World::Shutdown() {
   UnloadNow(_persistent.get());
   _operations.clear();
   _failed.clear();
+  // What the run's state and the persistent scene released may have handed over more objects.
+  FreeDeferredObjects();
 }
 
 void World::UnloadScenes() {
@@ -50,6 +53,7 @@ void World::UnloadScenes() {
     UnloadNow(_scenes.back().get());
     _scenes.pop_back();
   }
+  FreeDeferredObjects();
 }
 
 World* World::Current() { return g_world; }
@@ -371,6 +375,17 @@ void World::ProcessDestroys() {
     }
   }
   _destroys.clear();
+  FreeDeferredObjects();
+}
+
+void World::DestroyAtEndOfFrame(DeferredObject object) { _deferredObjects.push_back(std::move(object)); }
+
+void World::FreeDeferredObjects() {
+  // A destructor may hand over more objects; they go in the same pass.
+  while (!_deferredObjects.empty()) {
+    std::vector<DeferredObject> objects = std::exchange(_deferredObjects, {});
+    for (DeferredObject& object : objects) object.reset();
+  }
 }
 
 void World::Compact() {

@@ -214,7 +214,7 @@ TEST_F(GameTest, ItsBuildingsAndIslandsRunTheirTimedProcesses) {
       const GridArea area({u, v}, properties.Size());
       if (!first.CanPlaceBuilding(properties, area, properties.SurfaceType(), nullptr)) continue;
       first.BuyBuilding(properties, area, {.Cost = Currency(CurrencyType::Cash, 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                        [&](Building* building) { bought = building; });
+                        [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
     }
   }
   ASSERT_NE(bought, nullptr);
