@@ -8,7 +8,14 @@ namespace engine {
 
 Component::Component() : _gameObject(detail::ConstructingOwner()) {}
 
-Component::~Component() = default;
+Component::~Component() {
+  if (_lifeToken) _lifeToken->alive = false;
+}
+
+const std::shared_ptr<detail::LifeToken>& Component::lifeToken() const {
+  if (!_lifeToken) _lifeToken = std::make_shared<detail::LifeToken>();
+  return _lifeToken;
+}
 
 Transform* Component::transform() const { return _gameObject ? _gameObject->transform() : nullptr; }
 

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ class Component {
   bool enabled() const { return _enabled; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const { return _live; }
+  // What an ObjectRef to this component holds.
+  const std::shared_ptr<detail::LifeToken>& lifeToken() const;
 
   template <class T>
   T* GetComponent() const;
@@ -72,6 +76,7 @@ class Component {
   static constexpr std::uint32_t kNone = 0xffffffffu;
 
   GameObject* _gameObject;
+  mutable std::shared_ptr<detail::LifeToken> _lifeToken;  // made when first referenced
   bool _enabled = true;
   bool _awoken = false;
   bool _awaking = false;

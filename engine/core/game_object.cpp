@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -14,7 +15,14 @@ GameObject*& ConstructingOwner() {
 GameObject::GameObject(std::string name, detail::SceneData* scene)
     : _name(std::move(name)), _transform(this), _scene(scene) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (_lifeToken) _lifeToken->alive = false;
+}
+
+const std::shared_ptr<detail::LifeToken>& GameObject::lifeToken() const {
+  if (!_lifeToken) _lifeToken = std::make_shared<detail::LifeToken>();
+  return _lifeToken;
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
   return detail::World::Get().CreateObject(std::move(name), parent);
@@ -29,6 +37,14 @@ bool GameObject::activeInHierarchy() const {
     at = parent ? parent->gameObject() : nullptr;
   }
   return true;
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::ErrorFormat("{0}: a layer is 0 to 31, not {1}", _name, layer);
+    return;
+  }
+  _layer = layer;
 }
 
 void GameObject::SetActive(bool active) { detail::World::Get().SetActive(this, active); }

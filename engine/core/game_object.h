@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 
@@ -32,11 +33,18 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return _name; }
+  // What an ObjectRef to this object holds.
+  const std::shared_ptr<detail::LifeToken>& lifeToken() const;
   void SetName(std::string name) { _name = std::move(name); }
 
   Transform* transform() { return &_transform; }
   const Transform* transform() const { return &_transform; }
   Scene scene() const;
+
+  // The scene layer, 0 to 31, that physics queries and raycasters filter by; 0 when made. Anything
+  // else is refused and logged.
+  int layer() const { return _layer; }
+  void SetLayer(int layer);
 
   bool activeSelf() const { return _activeSelf; }
   bool activeInHierarchy() const;
@@ -115,9 +123,11 @@ class GameObject {
   }
 
   std::string _name;
+  mutable std::shared_ptr<detail::LifeToken> _lifeToken;  // made when first referenced
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
   detail::SceneData* _scene;
+  int _layer = 0;
   std::uint32_t _componentsVersion = 0;
   bool _activeSelf = true;
   bool _destroyPending = false;
