@@ -70,18 +70,25 @@ TEST_F(LumoTextTest, ShowsItsTextForTheCurrentCultureAndMirrorsForARightToLeftOn
   EXPECT_EQ(text->alignment(), TextAnchor::MiddleLeft);
 }
 
+// Only the current culture's translations are loaded, so a culture of its own matters for what
+// is written in that culture anyway (a language's own name) and for how it is drawn.
 TEST_F(LumoTextTest, SettingsWithACultureDrawTheTextForThatCultureAndEmptySettingsHideIt) {
-  const LocalizationCulture* german = Localization::FindCulture("German");
-  ASSERT_NE(german, nullptr);
-  text->ApplySettings(TextSettings{Localization::Key("continue"), TextStyleType::None, german});
+  const LocalizationCulture* arabic = Localization::FindCulture("Arabic");
+  ASSERT_NE(arabic, nullptr);
+  text->SetDesignedAlignment(TextAnchor::UpperLeft);
+  text->ApplySettings(TextSettings{Localization::Literal("العربية 12"), TextStyleType::None, arabic});
   EXPECT_TRUE(text->gameObject()->activeSelf());
-  EXPECT_EQ(text->overrideCulture(), german);
-  EXPECT_EQ(text->text(), "Weiter");
+  EXPECT_EQ(text->overrideCulture(), arabic);
+  EXPECT_EQ(text->text(), Localization::Translate(Localization::Literal("العربية 12"), *arabic));
+  EXPECT_EQ(text->alignment(), TextAnchor::UpperRight);
 
   text->ApplySettings(TextSettings{Localization::LiteralEmpty(), TextStyleType::None, nullptr});
   EXPECT_FALSE(text->gameObject()->activeSelf());
-  text->ApplySettings(TextSettings{Localization::Literal("Deutsch"), TextStyleType::None, german});
+  text->ApplySettings(TextSettings{Localization::Key("continue"), TextStyleType::None, nullptr});
   EXPECT_TRUE(text->gameObject()->activeSelf());
+  EXPECT_EQ(text->overrideCulture(), nullptr);
+  EXPECT_EQ(text->text(), "Continue");
+  EXPECT_EQ(text->alignment(), TextAnchor::UpperLeft);
   text->ApplySettings(std::nullopt);
   EXPECT_FALSE(text->gameObject()->activeSelf());
 }

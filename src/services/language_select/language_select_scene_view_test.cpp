@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/testing/log_capture.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
@@ -198,6 +199,7 @@ TEST_F(LanguageSelectPlayTest, AFirstStartReachesTheWelcomeSceneAndTheGameLeaves
   LanguageSelectSceneView* view = StartFresh();
   ASSERT_NE(view, nullptr);
   ASSERT_FALSE(Storage::HasStorageAt(StorageController::StoragePath()));
+  ScrollDown(view, 30);  // to the list's end, where Japanese is
   Tap(ButtonOf(view, "Japanese"));
   ASSERT_EQ(Localization::CurrentCulture().Identifier(), "Japanese");
   Tap(ContinueButton());
@@ -216,11 +218,14 @@ TEST_F(LanguageSelectPlayTest, AFirstStartReachesTheWelcomeSceneAndTheGameLeaves
   EXPECT_EQ(saved.DeviceRoot().GetStorageDict("Settings").Get<std::string>("CultureIdentifier", ""), "Japanese");
 }
 
-TEST_F(LanguageSelectPlayTest, PressingContinueTwiceAsksOnceAndTheScreenTakesNoMoreTaps) {
+TEST_F(LanguageSelectPlayTest, ASecondContinueIsRefusedAndOnceLoadingStartsNoTapIsTaken) {
   LanguageSelectSceneView* view = StartFresh();
   ASSERT_NE(view, nullptr);
+  engine::testing::LogCapture log;
   view->OnContinueClicked();
   Run(1);
+  view->OnContinueClicked();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Requested scene"));
   Tap(ButtonOf(view, "German"));
   EXPECT_EQ(Localization::CurrentCulture().Identifier(), "English");
 }
