@@ -17,9 +17,6 @@ class LanguageSelectBootstrapper : public engine::Component {
   LanguageSelectSceneLoader* _sceneLoader = nullptr;
   LanguageSelectSceneView* _languageSelectSceneView = nullptr;
 
-  // Null until the scene has started.
-  const std::shared_ptr<LanguageSelectScene>& scene() const { return _scene; }
-
  protected:
   void Start() override;
 

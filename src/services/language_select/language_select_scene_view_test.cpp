@@ -168,6 +168,18 @@ TEST_F(LanguageSelectPlayTest, TappingLanguagesSwitchesAtOnceAndMovesTheOneMark)
   EXPECT_EQ(view->_continueText->text(), "Weiter");
   // Names stay in their own languages.
   EXPECT_EQ(ButtonOf(view, "English")->_text->text(), "English");
+
+  // On screen: the green check mark on German's row, the white button where English's was.
+  Run(1);
+  auto pixelAt = [&](LanguageSelectSceneButton* button) {
+    const Vector2 at = Centre(button->_checkmark->GetComponent<RectTransform>());
+    return renderer->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+  };
+  const engine::Color32 check = pixelAt(ButtonOf(view, "German"));
+  EXPECT_GT(check.g, check.r + 40);
+  EXPECT_GT(check.g, check.b + 40);
+  const engine::Color32 blank = pixelAt(ButtonOf(view, "English"));
+  EXPECT_GT(std::min({blank.r, blank.g, blank.b}), 220);
 }
 
 // Arabic lies below the first screenful: the list is scrolled to it first. Once it is current the
