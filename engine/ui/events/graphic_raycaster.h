@@ -4,11 +4,14 @@
 // canvases go before everything seen through a camera, by their sorting and then drawing order.
 #pragma once
 
+#include "engine/base/vector.h"
 #include "engine/ui/events/base_raycaster.h"
 
 namespace engine {
 
 class Canvas;
+class Graphic;
+class RectTransform;
 
 class GraphicRaycaster : public BaseRaycaster {
  public:
@@ -24,6 +27,9 @@ class GraphicRaycaster : public BaseRaycaster {
   int renderOrderPriority() const override;
 
  private:
+  struct Walk;
+  void Visit(Walk& walk, const RectTransform* rect, Vector3 local, bool exact, bool root) const;
+
   bool _ignoreReversedGraphics = true;
 };
 

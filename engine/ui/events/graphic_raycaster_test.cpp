@@ -107,6 +107,33 @@ TEST_F(GraphicRaycasterTest, WithinACanvasTheLaterDrawnGraphicIsHitUnlessItIgnor
   EXPECT_THAT(journal.Take(), ElementsAre("Over.Click", "Under.Click"));
 }
 
+TEST_F(GraphicRaycasterTest, TurnedScaledAndNestedGraphicsAreHitWhereTheyAreDrawn) {
+  // 40×10 about its centre at (330, 150), stretched twice along x, then turned a quarter: it stands
+  // upright, 10 wide and 80 high.
+  Button* turned = MakeButton("Turned", screen->transform(), {310, 145, 40, 10});
+  RectTransform* turnedRect = turned->rectTransform();
+  turnedRect->SetPivot({0.5f, 0.5f});
+  turnedRect->SetAnchoredPosition({330, 150});
+  turnedRect->transform()->SetLocalScale({2, 1, 1});
+  turnedRect->transform()->SetLocalEulerAngles({0, 0, 90});
+
+  // A canvas inside the screen's that sorts itself above it, over a button of the screen's own.
+  MakeButton("Below", screen->transform(), {280, 20, 60, 40});
+  RectTransform* nestedRect = RectTransform::Create("Nested", screen->rectTransform());
+  nestedRect->SetAnchors({0, 0}, {1, 1});
+  nestedRect->SetSizeDelta({0, 0});
+  auto* nested = nestedRect->gameObject()->AddComponent<Canvas>();
+  nested->SetOverrideSorting(true);
+  nested->SetSortingOrder(5);
+  nested->gameObject()->AddComponent<GraphicRaycaster>();
+  MakeButton("Above", nested->transform(), {300, 30, 60, 40});
+
+  const Vector2 taps[] = {{330, 185}, {350, 150}, {320, 50}, {285, 25}};
+  for (int i = 0; i < 4; ++i) Tap(1 + 2 * i, taps[i]);
+  Run(10);
+  EXPECT_THAT(journal.Take(), ElementsAre("Turned.Click", "Above.Click", "Below.Click"));
+}
+
 TEST_F(GraphicRaycasterTest, TheOverlayGoesBeforeTheWorldAndTheWorldGetsWhatItLeaves) {
   GameObject* cameraObject = GameObject::Create("Camera");
   cameraObject->transform()->SetPosition({0, 0, -10});

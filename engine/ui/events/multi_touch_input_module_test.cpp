@@ -29,21 +29,28 @@ class MultiTouchTest : public testing::WorldInputFixture {
   PinchProbe* island = nullptr;
 };
 
-TEST_F(MultiTouchTest, OneFingerPansWithoutDistance) {
-  script.Press(0, {100, 50}, 1).Move(1, {103, 50}, 1).Move(2, {110, 50}, 1).Move(3, {120, 50}, 1);
-  script.Release(4, {120, 50}, 1);
-  Run(6);
-  EXPECT_THAT(journal.Take(), ElementsAre("island.BeginPinch", "island.Pinch", "island.EndPinch"));
-  const auto& e = island->events;
-  EXPECT_EQ(e[0].Pointers, 1);
-  EXPECT_EQ(e[0].Center, (Vector2{110, 50}));  // begins once past the drag threshold
-  EXPECT_EQ(e[1].Delta, (Vector2{10, 0}));
-  EXPECT_FLOAT_EQ(e[1].Distance, 0);
-  EXPECT_FLOAT_EQ(e[1].ScaleDelta, 1);
-  EXPECT_NEAR(e[1].Velocity.x, 600, 1);  // 10 pixels in a frame of 1/60 s
-  EXPECT_EQ(e[2].Pointers, 0);
-  EXPECT_NEAR(e[2].Velocity.x, 600, 1);  // the last pinch's
-  EXPECT_EQ(e[2].Target, island->gameObject());
+TEST_F(MultiTouchTest, OneFingerOrTheMousePansWithoutDistance) {
+  int frame = 0;
+  for (int pointer : {1, 0}) {  // a finger, then the mouse's left button (touch 0)
+    SCOPED_TRACE(pointer);
+    island->events.clear();
+    script.Press(frame, {100, 50}, pointer).Move(frame + 1, {103, 50}, pointer).Move(frame + 2, {110, 50}, pointer);
+    script.Move(frame + 3, {120, 50}, pointer).Release(frame + 4, {120, 50}, pointer);
+    Run(6);
+    frame += 6;
+    EXPECT_THAT(journal.Take(), ElementsAre("island.BeginPinch", "island.Pinch", "island.EndPinch"));
+    const auto& e = island->events;
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].Pointers, 1);
+    EXPECT_EQ(e[0].Center, (Vector2{110, 50}));  // begins once past the drag threshold
+    EXPECT_EQ(e[1].Delta, (Vector2{10, 0}));
+    EXPECT_FLOAT_EQ(e[1].Distance, 0);
+    EXPECT_FLOAT_EQ(e[1].ScaleDelta, 1);
+    EXPECT_NEAR(e[1].Velocity.x, 600, 1);  // 10 pixels in a frame of 1/60 s
+    EXPECT_EQ(e[2].Pointers, 0);
+    EXPECT_NEAR(e[2].Velocity.x, 600, 1);  // the last pinch's
+    EXPECT_EQ(e[2].Target, island->gameObject());
+  }
 }
 
 TEST_F(MultiTouchTest, ASecondFingerZoomsAndLiftingOneKeepsTheGestureGoing) {

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/core/testing/log_capture.h"
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/events/execute_events.h"
@@ -16,6 +19,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::ClickProbe;
+using testing::LogCapture;
 using testing::DragProbe;
 using testing::HoverProbe;
 using testing::ScrollProbe;
@@ -155,6 +159,29 @@ TEST_F(PointerInputTest, TheWheelScrollsTheNearestScrollHandlerUnderTheMouse) {
   Run(5);
   EXPECT_THAT(journal.Take(), ElementsAre("list.Scroll"));
   EXPECT_EQ(scroll->scrolled, (Vector2{0, 2}));
+}
+
+TEST_F(PointerInputTest, AHandlerThatThrowsIsLoggedAndTheOthersStillRun) {
+  GameObject* both = Box("both", {100, 50}, 20);
+  ClickProbe* failing = both->AddComponent<ClickProbe>(journal);
+  both->AddComponent<ClickProbe>(journal);
+  failing->action = [&](const std::string& event, BaseEventData&) {
+    if (event == "Down") throw std::runtime_error("broken handler");
+  };
+  LogCapture log;
+  script.Press(0, {100, 50}).Release(1, {100, 50});
+  Run(3);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "broken handler"));
+  EXPECT_THAT(journal.Take(), ElementsAre("both.Down", "both.Down", "both.Up", "both.Up", "both.Click", "both.Click"));
+}
+
+TEST_F(PointerInputTest, TheWorldIsHitOnlyInsideItsCamerasViewport) {
+  camera->SetRect({0.5f, 0, 0.5f, 1});  // the right half of the screen
+  Clickable("everywhere", {100, 50}, 400);
+  Tap(0, {50, 50});
+  Tap(2, {150, 50});
+  Run(5);
+  EXPECT_THAT(journal.Take(), ElementsAre("everywhere.Down", "everywhere.Up", "everywhere.Click"));
 }
 
 TEST_F(PointerInputTest, AnObjectDestroyedByItsOwnPressGetsNothingMore) {

@@ -53,6 +53,9 @@ class WorldInputFixture : public ::testing::Test {
     return object;
   }
 
+  // Pressed at `frame`, released on the next.
+  void Tap(int frame, Vector2 point, int pointer = 0) { script.Press(frame, point, pointer).Release(frame + 1, point, pointer); }
+
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) loop.Step(kFrame);
   }
