@@ -19,6 +19,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/island/island.h"
+#include "src/core/input_filters/input_filters.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/core/properties_root/properties.h"
@@ -61,6 +62,8 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   AccessoryUtilities::SetAccessoryGroupCounts(&_properties->BuildingAccessoriesProperties());
   _accessoryIndexRegistrar = std::make_unique<isle::AccessoryIndexRegistrar>("Game");
   _constructionOrder.push_back("AccessoryIndexRegistrar");
+  _inputFilters = std::make_unique<isle::InputFilters>();
+  _constructionOrder.push_back("InputFilters");
   _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents);
   _constructionOrder.push_back("GameStats");
   _balance = std::make_unique<isle::Balance>(_storage.GetStorageDict(BalanceKey), _properties->XPLevelsProperties().MaxXP(),

@@ -26,6 +26,7 @@ class Device;
 class GameState;
 class GameStats;
 class IFacebookEvents;
+class InputFilters;
 class GameServer;
 class LegacyFeatureFlags;
 class PopupManager;
@@ -72,6 +73,7 @@ class Game {
   const isle::Properties& Properties() const { return *_properties; }
   isle::Timing& Timing() { return *_timing; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
+  isle::InputFilters& InputFilters() { return *_inputFilters; }
   isle::GameStats& GameStats() { return *_gameStats; }
   isle::Balance& Balance() { return *_balance; }
   isle::GameState& GameState() { return *_gameState; }
@@ -96,6 +98,7 @@ class Game {
   std::unique_ptr<isle::Properties> _properties;
   std::unique_ptr<isle::Timing> _timing;
   std::unique_ptr<isle::AccessoryIndexRegistrar> _accessoryIndexRegistrar;
+  std::unique_ptr<isle::InputFilters> _inputFilters;
   std::unique_ptr<isle::GameStats> _gameStats;
   std::unique_ptr<isle::Balance> _balance;
   std::unique_ptr<isle::GameState> _gameState;

@@ -75,7 +75,8 @@ const std::vector<std::string_view> kSavedBranches = {
 // The members a game builds today; each new one goes into its place in the tables above.
 const std::vector<std::string_view> kBuilt = {
     "FirstVersion",         "LegacyFeatureFlags",    "GameRoutineRunner",  "CriticalProcesses", "PopupManager",
-    "Properties",           "Timing",                "AccessoryIndexRegistrar", "GameStats",    "Balance",
+    "Properties",           "Timing",                "AccessoryIndexRegistrar", "InputFilters",
+    "GameStats",            "Balance",
     "GameState",            "Ads",                   "XPLevel",               "StorageWarningHandler",   "Trackers",     "BuildingFeatureManager",
     "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies",   "IslandsManager"};

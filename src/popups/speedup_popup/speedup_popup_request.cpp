@@ -12,7 +12,9 @@ namespace isle {
 
 SpeedupPopupRequest::SpeedupPopupRequest(std::shared_ptr<UpspeedableProcess> upspeedableProcess,
                                          std::string analyticsScreenName, GameContext gameContext)
-    : PopupRequest(std::move(analyticsScreenName), gameContext), _upspeedableProcess(std::move(upspeedableProcess)) {}
+    : PopupRequest(isle::PopupType(PopupTypeName), gameContext),
+      _upspeedableProcess(std::move(upspeedableProcess)),
+      _analyticsScreenName(std::move(analyticsScreenName)) {}
 
 std::shared_ptr<SpeedupPopupRequest> SpeedupPopupRequest::CreateForCraneProcess(const CraneProcess& craneProcess) {
   const BuildingProcessData data = craneProcess.GetBuildingProcessData();
