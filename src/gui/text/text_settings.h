@@ -2,18 +2,14 @@
 // and draw it for (a language's own name is drawn in that language, whatever the current one is).
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
+#include "src/gui/text/text_style_type.h"
 #include "src/services/localization/localized_string.h"
 
 namespace isle {
 
 class LocalizationCulture;
-
-enum class TextStyleType : std::int32_t {
-  None = -1,  // keep the widget's style
-};
 
 struct TextSettings {
   std::optional<LocalizedString> text;
