@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -36,6 +37,14 @@ bool GameObject::activeInHierarchy() const {
     at = parent ? parent->gameObject() : nullptr;
   }
   return true;
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) {
+    Log::ErrorFormat("{0}: a layer is 0 to 31, not {1}", _name, layer);
+    return;
+  }
+  _layer = layer;
 }
 
 void GameObject::SetActive(bool active) { detail::World::Get().SetActive(this, active); }

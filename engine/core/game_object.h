@@ -41,6 +41,11 @@ class GameObject {
   const Transform* transform() const { return &_transform; }
   Scene scene() const;
 
+  // The scene layer, 0 to 31, that physics queries and raycasters filter by; 0 when made. Anything
+  // else is refused and logged.
+  int layer() const { return _layer; }
+  void SetLayer(int layer);
+
   bool activeSelf() const { return _activeSelf; }
   bool activeInHierarchy() const;
   void SetActive(bool active);
@@ -122,6 +127,7 @@ class GameObject {
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;
   detail::SceneData* _scene;
+  int _layer = 0;
   std::uint32_t _componentsVersion = 0;
   bool _activeSelf = true;
   bool _destroyPending = false;

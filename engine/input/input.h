@@ -16,6 +16,8 @@ class Input {
   static bool GetMouseButtonDown(int button) { return state().GetMouseButtonDown(button); }
   static bool GetMouseButtonUp(int button) { return state().GetMouseButtonUp(button); }
   static Vector2 mouseScrollDelta() { return state().mouseScrollDelta(); }
+  static bool mousePresent() { return state().mousePresent(); }
+  static const std::string& inputString() { return state().inputString(); }
   static bool GetKey(KeyCode key) { return state().GetKey(key); }
   static bool GetKeyDown(KeyCode key) { return state().GetKeyDown(key); }
   static bool GetKeyUp(KeyCode key) { return state().GetKeyUp(key); }
@@ -23,6 +25,10 @@ class Input {
   // Not owned; null means no input arrives.
   static void SetSource(IInputSource* source);
   static IInputSource* source();
+  // Text input is off until a text field asks for it; typed text then arrives in inputString.
+  static void StartTextInput();
+  static void StopTextInput();
+  static bool textInputActive();
   static void Poll();
   // Forgets all state, for a fresh start (tests).
   static void Reset();

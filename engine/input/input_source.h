@@ -10,6 +10,8 @@ class IInputSource {
   virtual ~IInputSource() = default;
   // Pushes the events that arrived since the previous poll.
   virtual void Poll(InputState& state) = 0;
+  // Turns typed text (with the platform's composition and on-screen keyboard) on or off.
+  virtual void SetTextInputActive(bool /*active*/) {}
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ void InputState::BeginFrame() {
   std::fill(std::begin(_down), std::end(_down), false);
   std::fill(std::begin(_up), std::end(_up), false);
   _scroll = {};
+  _inputString.clear();
   _keysDown.clear();
   _keysUp.clear();
   std::vector<InputEvent> waiting;
@@ -98,6 +99,7 @@ void InputState::PointerUp(int fingerId, Vector2 position) {
 
 bool InputState::Apply(const InputEvent& event) {
   using Type = InputEvent::Type;
+  if (IsMouse(event.type)) _mousePresent = true;
   switch (event.type) {
     case Type::MouseMove:
       _mousePosition = event.position;
@@ -146,6 +148,9 @@ bool InputState::Apply(const InputEvent& event) {
       return true;
     case Type::KeyUp:
       if (_keysHeld.erase(static_cast<int>(event.key)) > 0) _keysUp.insert(static_cast<int>(event.key));
+      return true;
+    case Type::Text:
+      _inputString += event.text;
       return true;
   }
   return true;

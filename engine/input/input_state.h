@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -13,11 +14,12 @@
 namespace engine {
 
 struct InputEvent {
-  enum class Type { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, Wheel, KeyDown, KeyUp };
+  enum class Type { MouseMove, MouseDown, MouseUp, TouchDown, TouchMove, TouchUp, Wheel, KeyDown, KeyUp, Text };
   Type type = Type::MouseMove;
   int id = 0;        // the mouse button (0 left, 1 right, 2 middle) or the finger
   Vector2 position;  // pixels from the bottom-left; for Wheel, the scroll amount
   KeyCode key = KeyCode::None;
+  std::string text = {};  // for Text: what was typed, UTF-8
 };
 
 class InputState {
@@ -39,6 +41,10 @@ class InputState {
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
   Vector2 mouseScrollDelta() const { return _scroll; }
+  // Whether a mouse has sent anything yet; until then there is no pointer to hover with.
+  bool mousePresent() const { return _mousePresent; }
+  // The text typed this frame, UTF-8 (only while text input is on, see Input::StartTextInput).
+  const std::string& inputString() const { return _inputString; }
 
   bool GetKey(KeyCode key) const { return _keysHeld.contains(static_cast<int>(key)); }
   bool GetKeyDown(KeyCode key) const { return _keysDown.contains(static_cast<int>(key)); }
@@ -59,6 +65,8 @@ class InputState {
   bool _down[kMouseButtons] = {};
   bool _up[kMouseButtons] = {};
   Vector2 _scroll;
+  bool _mousePresent = false;
+  std::string _inputString;
   std::unordered_set<int> _keysHeld;
   std::unordered_set<int> _keysDown;
   std::unordered_set<int> _keysUp;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,18 @@ TEST_F(ScriptedInputTest, WheelAndKeysLastOneFrame) {
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::A));
 }
 
+TEST_F(ScriptedInputTest, TypedTextLastsOneFrameAndOnlyAMouseMakesTheMousePresent) {
+  script.TypeText(0, "gr").TypeText(0, "\xC3\xBC\xC3\x9F").Press(1, {4, 4}, 2).Move(2, {5, 5});
+  Input::Poll();
+  EXPECT_EQ(Input::inputString(), "gr\xC3\xBC\xC3\x9F");
+  EXPECT_FALSE(Input::mousePresent());
+  Input::Poll();
+  EXPECT_EQ(Input::inputString(), "");
+  EXPECT_FALSE(Input::mousePresent());  // a finger is no mouse
+  Input::Poll();
+  EXPECT_TRUE(Input::mousePresent());
+}
+
 // Reads the first touch in Update, as game code does.
 class TouchRecorder : public Component {
  public:
@@ -158,6 +171,12 @@ TEST(SdlInputSourceTest, EscapeAndThePhonesBackKeyAreBothTheBackKey) {
   event.key.keysym.sym = SDLK_AC_BACK;
   source.Handle(event, state);
   EXPECT_TRUE(state.GetKeyDown(KeyCode::Escape));
+
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "\xE3\x81\x82");
+  source.Handle(typed, state);
+  EXPECT_EQ(state.inputString(), "\xE3\x81\x82");
 }
 
 TEST(SdlInputSourceTest, WindowEventsReportFocusAndMinimising) {

@@ -36,6 +36,14 @@ ScriptedInputSource& ScriptedInputSource::Drag(int frame, Vector2 from, Vector2 
   return Release(frame + steps + 1, to, pointer);
 }
 
+ScriptedInputSource& ScriptedInputSource::PressButton(int frame, Vector2 point, int button) {
+  return Add(frame, {Type::MouseDown, button, point, KeyCode::None});
+}
+
+ScriptedInputSource& ScriptedInputSource::ReleaseButton(int frame, Vector2 point, int button) {
+  return Add(frame, {Type::MouseUp, button, point, KeyCode::None});
+}
+
 ScriptedInputSource& ScriptedInputSource::Scroll(int frame, Vector2 delta) {
   return Add(frame, {Type::Wheel, 0, delta, KeyCode::None});
 }
@@ -49,6 +57,10 @@ ScriptedInputSource& ScriptedInputSource::KeyUp(int frame, KeyCode key) { return
 ScriptedInputSource& ScriptedInputSource::KeyPress(int frame, KeyCode key) {
   KeyDown(frame, key);
   return KeyUp(frame + 1, key);
+}
+
+ScriptedInputSource& ScriptedInputSource::TypeText(int frame, std::string text) {
+  return Add(frame, {Type::Text, 0, {}, KeyCode::None, std::move(text)});
 }
 
 void ScriptedInputSource::Poll(InputState& state) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/input/input_source.h"
 #include "engine/input/input_state.h"
@@ -19,11 +20,16 @@ class ScriptedInputSource final : public IInputSource {
   ScriptedInputSource& Release(int frame, Vector2 point, int pointer = 0);
   // Presses at `frame`, moves in `steps` even steps on the frames after, releases on the next one.
   ScriptedInputSource& Drag(int frame, Vector2 from, Vector2 to, int steps, int pointer = 0);
+  // The mouse's other buttons (1 right, 2 middle) at the point.
+  ScriptedInputSource& PressButton(int frame, Vector2 point, int button);
+  ScriptedInputSource& ReleaseButton(int frame, Vector2 point, int button);
   ScriptedInputSource& Scroll(int frame, Vector2 delta);
   ScriptedInputSource& KeyDown(int frame, KeyCode key);
   ScriptedInputSource& KeyUp(int frame, KeyCode key);
   // Down at `frame`, up on the next.
   ScriptedInputSource& KeyPress(int frame, KeyCode key);
+  // Text typed at `frame`, UTF-8, as a text field receives it.
+  ScriptedInputSource& TypeText(int frame, std::string text);
 
   void Poll(InputState& state) override;
   // The frame the next poll plays.

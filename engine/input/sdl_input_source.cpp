@@ -42,6 +42,17 @@ int MouseButton(Uint8 button) {
 SdlInputSource::SdlInputSource() {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse becomes touch 0 here, not in SDL
   SDL_InitSubSystem(SDL_INIT_EVENTS);
+  // SDL starts with text input on; it stays off until a text field asks for it.
+  SetTextInputActive(false);
+}
+
+void SdlInputSource::SetTextInputActive(bool active) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (active) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
 }
 
 SdlInputSource::~SdlInputSource() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
@@ -118,6 +129,9 @@ void SdlInputSource::Handle(const SDL_Event& event, InputState& state) {
       if (event.type == SDL_FINGERUP) _fingers.erase(event.tfinger.fingerId);
       break;
     }
+    case SDL_TEXTINPUT:
+      state.Push({Type::Text, 0, {}, KeyCode::None, event.text.text});
+      break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat != 0) break;

@@ -21,6 +21,7 @@ class SdlInputSource final : public IInputSource {
   SdlInputSource& operator=(const SdlInputSource&) = delete;
 
   void Poll(InputState& state) override;
+  void SetTextInputActive(bool active) override;
   // Visible for tests: what one SDL event becomes.
   void Handle(const SDL_Event& event, InputState& state);
 

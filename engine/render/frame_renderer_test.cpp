@@ -9,9 +9,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/render/shader.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
@@ -216,6 +218,27 @@ TEST_F(OffscreenFrameRendererTest, MeshAndTextRenderersDraw) {
   red = 0;
   for (int x = 110; x < 170; ++x) red += renderer->ReadPixel(x, 50) == kRed ? 1 : 0;
   EXPECT_EQ(red, 0);
+}
+
+TEST_F(OffscreenFrameRendererTest, ASharedMaterialsAlphaFadesEveryMeshThatHoldsIt) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{-20, -20, 0}, {20, -20, 0}, {20, 20, 0}, {-20, 20, 0}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  auto material = std::make_shared<MeshMaterial>();
+  for (float x : {-50.0f, 50.0f}) {
+    GameObject* object = GameObject::Create("mesh");
+    object->transform()->SetPosition({x, 0, 0});
+    auto* meshRenderer = object->AddComponent<MeshRenderer>();
+    meshRenderer->SetMesh(mesh);
+    meshRenderer->SetColor(Color::White());
+    meshRenderer->SetSharedMaterial(material);
+  }
+  loop.Step(kFrame);
+  EXPECT_EQ(At(-50, 0), kWhite);  // no "_Alpha" yet: drawn whole
+  material->SetFloat(Shader::PropertyToID("_Alpha"), 0);
+  loop.Step(kFrame);
+  EXPECT_EQ(At(-50, 0), kGrey);
+  EXPECT_EQ(At(50, 0), kGrey);
 }
 
 TEST_F(OffscreenFrameRendererTest, AScreenshotIsTakenAtTheEndOfTheNextFrame) {

@@ -1,13 +1,15 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_material.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 
 void MeshRenderer::Submit(DrawList& list, Renderer& /*renderer*/) {
   if (_mesh == nullptr) return;
-  const Color tint = _color * materialColor();
+  Color tint = _color * materialColor();
+  if (_material != nullptr) tint.a *= _material->GetFloat(MeshMaterial::AlphaProperty(), 1);
   const Vector2 offset = mainTextureOffset();
   if (offset.x == 0 && offset.y == 0) {
     list.AddMesh(_mesh, _texture, worldMatrix(), tint, sortingKey());

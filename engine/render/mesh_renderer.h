@@ -9,6 +9,7 @@
 namespace engine {
 
 class Mesh;
+class MeshMaterial;
 class Texture;
 
 class MeshRenderer : public RendererComponent {
@@ -20,6 +21,9 @@ class MeshRenderer : public RendererComponent {
   void SetTexture(std::shared_ptr<Texture> texture) { _texture = std::move(texture); }
   Color color() const { return _color; }
   void SetColor(Color color) { _color = color; }
+  // Shared: a change to it shows on every renderer that holds it. May be null.
+  const std::shared_ptr<MeshMaterial>& sharedMaterial() const { return _material; }
+  void SetSharedMaterial(std::shared_ptr<MeshMaterial> material) { _material = std::move(material); }
 
   void Submit(DrawList& list, Renderer& renderer) override;
 
@@ -29,6 +33,7 @@ class MeshRenderer : public RendererComponent {
   std::shared_ptr<Mesh> _mesh;
   std::shared_ptr<Texture> _texture;
   Color _color = Color::White();
+  std::shared_ptr<MeshMaterial> _material;
 };
 
 }  // namespace engine

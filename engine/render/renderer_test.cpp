@@ -183,6 +183,20 @@ TEST_F(OffscreenRendererTest, DrawOrderFollowsLayersThenOrderThenSubmission) {
   }
 }
 
+TEST(SortingLayerTest, IdsStayWhileLayersAreDeclaredInAnotherOrder) {
+  SortingLayer::SetLayers({"Ground", "Default", "Buildings"});
+  const int ground = SortingLayer::NameToID("Ground");
+  const int buildings = SortingLayer::NameToID("Buildings");
+  SortingLayer::SetLayers({"Buildings", "Ground", "Sky"});
+  EXPECT_EQ(SortingLayer::NameToID("Ground"), ground);
+  EXPECT_EQ(SortingLayer::NameToID("Buildings"), buildings);
+  EXPECT_EQ(SortingLayer::NameToID("Default"), 0);
+  EXPECT_EQ(SortingLayer::IDToName(buildings), "Buildings");
+  EXPECT_EQ(SortingLayer::NameToID("Nowhere"), -1);
+  SortingLayer::SetLayers({"Default"});
+  EXPECT_EQ(SortingLayer::IDToName(ground), "");  // no longer declared
+}
+
 TEST_F(OffscreenRendererTest, MovingTheViewMovesTheWorldTheOtherWay) {
   const Sprite sprite = Sprite::Create(Solid(kRed), {0.5f, 0.5f}, 1);
   list.AddSprite(sprite, {});

@@ -17,6 +17,10 @@ class SortingLayer {
   // An unknown name draws on "Default" and is logged once.
   static int GetLayerValueFromName(std::string_view name);
   static bool Exists(std::string_view name);
+  // A layer's id stays the same while layers are declared again in another order: "Default" is 0,
+  // the others are numbered as they are first declared. -1 and an empty name for none.
+  static int NameToID(std::string_view name);
+  static std::string IDToName(int id);
   // Changes whenever the layers are declared again, so renderers can cache their layer value.
   static unsigned generation();
 };

@@ -43,6 +43,9 @@ class INativeBindingsSdk {
   virtual std::string VendorID() const = 0;
   virtual SystemInfo GetSystemInfo() const = 0;
   virtual void SetUserMetadata(std::string_view key, std::string_view value) = 0;
+  // A busy indicator the platform draws over the game.
+  virtual void ShowSpinner() = 0;
+  virtual void HideSpinner() = 0;
 };
 
 // Values set by hand, and the metadata it was given.
@@ -66,9 +69,14 @@ class RecordingNativeBindingsSdk : public INativeBindingsSdk {
     _userMetadata.Add({std::string(key), std::string(value)});
   }
 
+  void ShowSpinner() override { _spinnerCalls.Add(true); }
+  void HideSpinner() override { _spinnerCalls.Add(false); }
+
   void SetIds(Ids ids);
   void SetSystemInfo(SystemInfo info);
   std::vector<std::pair<std::string, std::string>> UserMetadata() const { return _userMetadata.All(); }
+  // true for each show, false for each hide, in order.
+  std::vector<bool> SpinnerCalls() const { return _spinnerCalls.All(); }
 
  private:
   std::string Read(std::string Ids::*field) const {
@@ -80,6 +88,7 @@ class RecordingNativeBindingsSdk : public INativeBindingsSdk {
   Ids _ids;
   SystemInfo _systemInfo;
   RecordedCalls<std::pair<std::string, std::string>> _userMetadata;
+  RecordedCalls<bool> _spinnerCalls;
 };
 
 // This desktop: the unique id is derived from the machine's id, which itself never leaves the

@@ -27,7 +27,7 @@
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/grid/island/island.h"
 #include "src/grid/testing/shipped_catalogue.h"
-#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/recording_popup_manager.h"
 
 namespace isle::testing {
 
@@ -51,7 +51,7 @@ struct BuildingWorldOf {
   ManualClock utc;
   RecordingFacebookEvents facebook;
   GameStats stats{StorageDictionary(), facebook, utc.Source()};
-  PopupManager popups;
+  testing::RecordingPopupManager popups;
   Balance balance{StorageDictionary(), 1'000'000, popups, stats};
   GameState gameState{StorageDictionary(), popups, runner, stats, utc.Source()};
   VideoAds2Manager ads{std::make_shared<sdk::LocalRewardedVideoSdk>()};

@@ -21,7 +21,7 @@
 #include "src/grid/island/island_state.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/testing/setup_builder.h"
-#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/recording_popup_manager.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 
@@ -40,7 +40,7 @@ struct TestIslandServices {
   ManualClock clock;
   RecordingFacebookEvents facebook;
   GameStats stats{StorageDictionary(), facebook, clock.Source()};
-  PopupManager popups;
+  testing::RecordingPopupManager popups;
   GameState gameState{StorageDictionary(), popups, runner, stats, clock.Source()};
   LoadedProperties loaded;
   MultiplierProperties multipliers;

@@ -20,7 +20,7 @@
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
-#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/recording_popup_manager.h"
 
 namespace isle {
 namespace {
@@ -73,7 +73,7 @@ struct Game {
   testing::GameClock clock;
   testing::RecordingFacebookEvents facebook;
   GameStats stats{StorageDictionary(), facebook};
-  PopupManager popups;
+  testing::RecordingPopupManager popups;
   Balance balance{StorageDictionary(), 1'000'000, popups, stats};
   MultiplierProperties multipliers = MultiplierProperties::CreateEmpty();
   // Up to 1 minute 1 gold, up to 5 minutes 3, up to an hour 10.

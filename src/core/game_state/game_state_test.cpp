@@ -15,7 +15,7 @@
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
-#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/recording_popup_manager.h"
 #include "src/storage/tagged_value/tagged_value_text.h"
 
 namespace isle {
@@ -38,7 +38,7 @@ class GameStateTest : public ::testing::Test {
   testing::ManualClock clock;
   testing::RecordingFacebookEvents facebook;
   GameStats stats{StorageDictionary(), facebook, clock.Source()};
-  PopupManager popups;
+  testing::RecordingPopupManager popups;
   int statsChanged = 0;
 };
 

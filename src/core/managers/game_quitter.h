@@ -1,9 +1,13 @@
 // Turns the back button into a confirmed quit: a request stays open until it is accepted or denied.
 #pragma once
 
+#include <memory>
+
 #include "engine/base/event.h"
 
 namespace isle {
+
+class GenericPopupRequest;
 
 class GameQuitter {
  public:
@@ -13,6 +17,8 @@ class GameQuitter {
   void RequestQuitGame();
   void AcceptRequest();
   void DenyRequest() { _hasQuitGameRequest = false; }
+  // The confirmation: OK accepts, cancel and every dismissal deny. The quitter must outlive it.
+  std::shared_ptr<GenericPopupRequest> GetPopupRequest();
 
   engine::Event<> RequestQuitGameEvent;
 

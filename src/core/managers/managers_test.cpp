@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -11,6 +13,10 @@
 #include "src/core/managers/critical_processes.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/managers/game_quitter.h"
+#include "src/core/managers/spinner_manager.h"
+#include "sdk/native/native_bindings_sdk.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/services/localization/localization.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -105,6 +111,61 @@ TEST(GameQuitterTest, OneOpenRequestAtATimeAndAcceptingSendsTheGameToTheBackgrou
   EXPECT_EQ(engine::Application::minimizeRequestCount(), 1);
   EXPECT_FALSE(engine::Application::IsQuitRequested());
   engine::Application::ResetForTests();
+}
+
+TEST(GameQuitterTest, TheConfirmationQuitsOnOkAndDeniesOnCancelAndOnClosing) {
+  engine::Application::ResetForTests();
+  GameQuitter quitter;
+  quitter.RequestQuitGame();
+  const std::shared_ptr<GenericPopupRequest> popup = quitter.GetPopupRequest();
+  EXPECT_EQ(popup->AnalyticsScreenName(), "quit_game_confirm");
+  EXPECT_EQ(popup->Context(), GameContext::Default);
+  EXPECT_EQ(popup->Title(), Localization::Key("confirm_exit.title"));
+  EXPECT_EQ(popup->Body(), Localization::Key("confirm_exit.body"));
+  EXPECT_EQ(popup->BodyTextStyle(), TextStyleType::Default_Black);
+  EXPECT_EQ(popup->Dismissable(), PopupDismissableType::All);
+  EXPECT_TRUE(popup->ShowCloseButton());
+  ASSERT_TRUE(popup->LeftButton() && popup->RightButton() && popup->ClosedAction());
+  EXPECT_EQ(popup->LeftButton()->Text, Localization::Key("ok"));
+  EXPECT_EQ(popup->LeftButton()->Style, ButtonStyleType::RectangleLarge_Green);
+  EXPECT_EQ(popup->RightButton()->Text, Localization::Key("cancel"));
+  EXPECT_EQ(popup->RightButton()->Style, ButtonStyleType::RectangleLarge_Red);
+
+  for (const std::function<void()>& deny : {popup->RightButton()->Action, popup->ClosedAction()}) {
+    quitter.RequestQuitGame();
+    deny();
+    EXPECT_FALSE(quitter.HasQuitGameRequest());
+  }
+  EXPECT_EQ(engine::Application::minimizeRequestCount(), 0);
+  quitter.RequestQuitGame();
+  popup->LeftButton()->Action();
+  EXPECT_FALSE(quitter.HasQuitGameRequest());
+  EXPECT_EQ(engine::Application::minimizeRequestCount(), 1);
+  engine::Application::ResetForTests();
+}
+
+TEST(SpinnerManagerTest, TheSpinnerShowsWhileAnyRequesterWaits) {
+  auto native = std::make_shared<sdk::RecordingNativeBindingsSdk>();
+  sdk::NativeBindingsSdk::Set(native);
+  SpinnerManager::ResetForTests();
+  const int login = 0;
+  const int cloudSave = 0;
+
+  SpinnerManager::PopSpinnerRequest(&login);  // never pushed
+  EXPECT_TRUE(native->SpinnerCalls().empty());
+  SpinnerManager::PushSpinnerRequest(&login);
+  SpinnerManager::PushSpinnerRequest(&login);
+  SpinnerManager::PushSpinnerRequest(&cloudSave);
+  EXPECT_EQ(native->SpinnerCalls(), (std::vector<bool>{true}));
+  SpinnerManager::PopSpinnerRequest(&login);  // one pop for both pushes
+  EXPECT_TRUE(SpinnerManager::IsSpinning());
+  SpinnerManager::PopSpinnerRequest(&cloudSave);
+  SpinnerManager::PopSpinnerRequest(&cloudSave);
+  EXPECT_EQ(native->SpinnerCalls(), (std::vector<bool>{true, false}));
+  EXPECT_FALSE(SpinnerManager::IsSpinning());
+
+  SpinnerManager::ResetForTests();
+  sdk::NativeBindingsSdk::Set(nullptr);
 }
 
 TEST(FPSLimiterTest, RequestsRaiseAndRestoreTheLoopsTargetRate) {

@@ -14,7 +14,7 @@
 #include "src/foundations/testing/fake_text_localizer.h"
 #include "src/foundations/utilities/lumo_game_constants.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
-#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/recording_popup_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/storage/storage_files/storage_files.h"
 
@@ -45,7 +45,7 @@ class FailingWrites final : public IStorageFiles {
 struct Fixture {
   FailingWrites files;
   StorageController controller{kFolder, {}, files};
-  PopupManager popups;
+  testing::RecordingPopupManager popups;
   int& failure = files.failure;
 
   const GenericPopupRequest& Popup(size_t index) const {

@@ -14,7 +14,7 @@
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
-#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/recording_popup_manager.h"
 #include "src/economy/currencies/currencies.h"
 
 namespace isle {
@@ -66,7 +66,7 @@ class BalanceTest : public ::testing::Test {
 
   testing::ManualClock clock;
   testing::RecordingFacebookEvents facebook;
-  PopupManager popups;
+  testing::RecordingPopupManager popups;
   StorageDictionary storage;
   std::unique_ptr<GameStats> stats;
   std::unique_ptr<Balance> balance;

@@ -1,12 +1,14 @@
-// A general dialog: a window style, a localised title and body, and up to two buttons. Setters
-// return the request so that a dialog is built in one expression.
+// A general dialog: a window style, a localised title and body, up to two buttons and whether it can
+// be dismissed. Setters return the request so that a dialog is built in one expression.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "src/gui/text/text_style_type.h"
 #include "src/popups/popup_manager/popup_request.h"
 #include "src/services/localization/localization.h"
 
@@ -14,11 +16,9 @@ namespace isle {
 
 // The default is the white square window with a close button.
 enum class PopupWindowStyleType : std::int32_t { Square_White = 0, Square_Red = 1 };
-enum class TextStyleType : std::int32_t { Default_Black = 0 };
-enum class PopupDismissableType : std::int32_t { All = -1, None = 0, ModalBackground = 1, BackButton = 2 };
 enum class ButtonStyleType : std::int32_t { RectangleLarge_Green = 0, RectangleLarge_Red = 1 };
 
-struct GenericPopupButton {
+struct ButtonSettings {
   LocalizedString Text;
   // None: the button only closes the popup.
   std::function<void()> Action;
@@ -28,32 +28,57 @@ struct GenericPopupButton {
 
 class GenericPopupRequest : public PopupRequest {
  public:
-  GenericPopupRequest(std::string analyticsScreenName, GameContext gameContext)
-      : PopupRequest(std::move(analyticsScreenName), gameContext) {}
+  static constexpr std::string_view PopupTypeName = "GenericPopup";
+  static constexpr TextStyleType DefaultBodyStyle = TextStyleType::Default_Black;
 
+  explicit GenericPopupRequest(std::string analyticsScreenName, GameContext gameContext = GameContext::Default);
+
+  // The close button shows unless dismissable is None; the closed action runs when it is pressed.
+  GenericPopupRequest& SetDismissable(PopupDismissableType dismissable, std::function<void()> closedAction = {});
   GenericPopupRequest& SetWindowStyle(PopupWindowStyleType windowStyle);
-  GenericPopupRequest& SetTexts(LocalizedString title, LocalizedString body, std::optional<LocalizedString> subtitle,
-                                TextStyleType bodyTextStyle);
-  GenericPopupRequest& SetLeftButton(LocalizedString text, std::function<void()> action, ButtonStyleType style,
-                                     std::optional<LocalizedString> upperText);
+  GenericPopupRequest& SetTexts(LocalizedString title, LocalizedString body,
+                                std::optional<LocalizedString> subtitle = std::nullopt,
+                                TextStyleType bodyTextStyle = DefaultBodyStyle);
+  GenericPopupRequest& SetLeftButton(LocalizedString text, std::function<void()> action,
+                                     ButtonStyleType style = ButtonStyleType::RectangleLarge_Green,
+                                     std::optional<LocalizedString> upperText = std::nullopt);
+  // The left button with the text "ok".
+  GenericPopupRequest& SetLeftOkButton(std::function<void()> action,
+                                       ButtonStyleType style = ButtonStyleType::RectangleLarge_Green,
+                                       std::optional<LocalizedString> upperText = std::nullopt);
+  GenericPopupRequest& SetRightButton(LocalizedString text, std::function<void()> action,
+                                      ButtonStyleType style = ButtonStyleType::RectangleLarge_Red,
+                                      std::optional<LocalizedString> upperText = std::nullopt);
+  // The right button with the text "cancel".
+  GenericPopupRequest& SetRightCancelButton(std::function<void()> action,
+                                            ButtonStyleType style = ButtonStyleType::RectangleLarge_Red,
+                                            std::optional<LocalizedString> upperText = std::nullopt);
+  GenericPopupRequest& SetShowCloseButton();
 
+  // The feature's own name for this dialog.
+  const std::string& AnalyticsScreenName() const { return _analyticsScreenName; }
   PopupWindowStyleType WindowStyle() const { return _windowStyle; }
   const LocalizedString& Title() const { return _title; }
   const LocalizedString& Body() const { return _body; }
   const std::optional<LocalizedString>& Subtitle() const { return _subtitle; }
   TextStyleType BodyTextStyle() const { return _bodyTextStyle; }
-  // The close button shows unless this is None.
-  PopupDismissableType Dismissable() const { return _dismissable; }
-  const std::optional<GenericPopupButton>& LeftButton() const { return _leftButton; }
+  const std::optional<ButtonSettings>& LeftButton() const { return _leftButton; }
+  const std::optional<ButtonSettings>& RightButton() const { return _rightButton; }
+  // None: the close button only closes.
+  const std::function<void()>& ClosedAction() const { return _closedAction; }
+  bool ShowCloseButton() const { return _showCloseButton; }
 
  private:
+  std::string _analyticsScreenName;
   PopupWindowStyleType _windowStyle = PopupWindowStyleType::Square_White;
   LocalizedString _title;
   LocalizedString _body;
   std::optional<LocalizedString> _subtitle;
-  TextStyleType _bodyTextStyle = TextStyleType::Default_Black;
-  PopupDismissableType _dismissable = PopupDismissableType::All;
-  std::optional<GenericPopupButton> _leftButton;
+  TextStyleType _bodyTextStyle = DefaultBodyStyle;
+  std::optional<ButtonSettings> _leftButton;
+  std::optional<ButtonSettings> _rightButton;
+  std::function<void()> _closedAction;
+  bool _showCloseButton = true;
 };
 
 }  // namespace isle

@@ -4,15 +4,11 @@
 
 namespace isle {
 
-namespace {
-constexpr const char* kAnalyticsScreenName = "island_popup";
-}  // namespace
-
 IslandPopupRequest::IslandPopupRequest(isle::IslandId islandId)
-    : PopupRequest(kAnalyticsScreenName, GameContext::Default), _islandId(islandId) {}
+    : PopupRequest(isle::PopupType(PopupTypeName), GameContext::Default), _islandId(islandId) {}
 
 IslandPopupRequest::IslandPopupRequest(const isle::PortalBuilding& portalBuilding)
-    : PopupRequest(kAnalyticsScreenName, GameContext::Default),
+    : PopupRequest(isle::PopupType(PopupTypeName), GameContext::Default),
       _portalBuilding(&portalBuilding),
       _islandId(portalBuilding.UnlocksIslandId()) {}
 

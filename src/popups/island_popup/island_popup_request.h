@@ -2,6 +2,8 @@
 // tapped, in which case the dialog is about the island the portal leads to.
 #pragma once
 
+#include <string_view>
+
 #include "src/grid/island/island_id.h"
 #include "src/popups/popup_manager/popup_request.h"
 
@@ -11,6 +13,9 @@ class PortalBuilding;
 
 class IslandPopupRequest : public PopupRequest {
  public:
+  static constexpr std::string_view PopupTypeName = "IslandPopup";
+  static constexpr std::string_view AnalyticsScreenNameValue = "island_popup";
+
   explicit IslandPopupRequest(isle::IslandId islandId);
   // The portal must outlive the request, as the island it stands on does.
   explicit IslandPopupRequest(const isle::PortalBuilding& portalBuilding);
@@ -18,6 +23,7 @@ class IslandPopupRequest : public PopupRequest {
   // Null when the island was asked for by identifier.
   const isle::PortalBuilding* PortalBuilding() const { return _portalBuilding; }
   isle::IslandId IslandId() const { return _islandId; }
+  std::string_view AnalyticsScreenName() const { return AnalyticsScreenNameValue; }
 
  private:
   const isle::PortalBuilding* _portalBuilding = nullptr;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "src/buildings/building/i_building.h"
+#include "src/grid/island/i_building.h"
 #include "src/buildings/cranes/crane_process.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/buildings/upspeedable_process/upspeedable_process.h"
@@ -12,7 +12,9 @@ namespace isle {
 
 SpeedupPopupRequest::SpeedupPopupRequest(std::shared_ptr<UpspeedableProcess> upspeedableProcess,
                                          std::string analyticsScreenName, GameContext gameContext)
-    : PopupRequest(std::move(analyticsScreenName), gameContext), _upspeedableProcess(std::move(upspeedableProcess)) {}
+    : PopupRequest(isle::PopupType(PopupTypeName), gameContext),
+      _upspeedableProcess(std::move(upspeedableProcess)),
+      _analyticsScreenName(std::move(analyticsScreenName)) {}
 
 std::shared_ptr<SpeedupPopupRequest> SpeedupPopupRequest::CreateForCraneProcess(const CraneProcess& craneProcess) {
   const BuildingProcessData data = craneProcess.GetBuildingProcessData();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "src/popups/popup_manager/popup_request.h"
 #include "src/services/localization/localization.h"
@@ -17,6 +18,8 @@ struct CraneProcess;
 
 class SpeedupPopupRequest : public PopupRequest {
  public:
+  static constexpr std::string_view PopupTypeName = "SpeedupPopup";
+
   struct CancelButtonSettings {
     LocalizedString Text;
     // None: the button only closes the popup.
@@ -33,13 +36,15 @@ class SpeedupPopupRequest : public PopupRequest {
   SpeedupPopupRequest& SetCancelButton(LocalizedString text, std::function<void()> action);
 
   const UpspeedableProcess& Process() const { return *_upspeedableProcess; }
+  const std::string& AnalyticsScreenName() const { return _analyticsScreenName; }
   const LocalizedString& Title() const { return _title; }
   const std::optional<LocalizedString>& Subtitle() const { return _subtitle; }
   const std::optional<CancelButtonSettings>& CancelButton() const { return _cancelButton; }
-  bool IsValid() const;
+  bool IsValid() const override;
 
  private:
   std::shared_ptr<UpspeedableProcess> _upspeedableProcess;
+  std::string _analyticsScreenName;
   LocalizedString _title;
   std::optional<LocalizedString> _subtitle;
   std::optional<CancelButtonSettings> _cancelButton;

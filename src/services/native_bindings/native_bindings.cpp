@@ -11,5 +11,7 @@ std::string NativeBindings::DeviceUUID() { return sdk::NativeBindingsSdk::Get()-
 std::string NativeBindings::UniqueID() { return sdk::NativeBindingsSdk::Get()->UniqueID(); }
 std::string NativeBindings::AdvertisingID() { return sdk::NativeBindingsSdk::Get()->AdvertisingID(); }
 std::string NativeBindings::VendorID() { return sdk::NativeBindingsSdk::Get()->VendorID(); }
+void NativeBindings::ShowSpinner() { sdk::NativeBindingsSdk::Get()->ShowSpinner(); }
+void NativeBindings::HideSpinner() { sdk::NativeBindingsSdk::Get()->HideSpinner(); }
 
 }  // namespace isle

@@ -1,5 +1,5 @@
 // The game's view of the native bridge: device identifiers and the install referrer, each of which
-// may be empty.
+// may be empty, and the platform's busy indicator.
 #pragma once
 
 #include <string>
@@ -16,6 +16,8 @@ class NativeBindings {
   static std::string UniqueID();
   static std::string AdvertisingID();
   static std::string VendorID();
+  static void ShowSpinner();
+  static void HideSpinner();
 };
 
 }  // namespace isle

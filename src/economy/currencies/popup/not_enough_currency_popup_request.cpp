@@ -7,9 +7,9 @@ namespace isle {
 
 NotEnoughCurrencyPopupRequest::NotEnoughCurrencyPopupRequest(isle::Currency currency, std::int64_t maxGoldCost,
                                                              std::function<void()> purchasedExtraCallback)
-    : PopupRequest(
-          "not_enough_currency_" + std::string(CurrencyEnumExtensions::ToCurrencyString(currency.ToCurrencyType())),
-          GameContext::Default),
+    : PopupRequest(isle::PopupType(PopupTypeName), GameContext::Default),
+      _analyticsScreenName("not_enough_currency_" +
+                           std::string(CurrencyEnumExtensions::ToCurrencyString(currency.ToCurrencyType()))),
       _currency(std::move(currency)),
       _maxGoldCost(maxGoldCost),
       _purchasedExtraCallback(std::move(purchasedExtraCallback)) {}

@@ -1,0 +1,214 @@
+#include "src/gui/visibility/visibility_state_machine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "src/gui/visibility/activatable_behaviour.h"
+#include "src/gui/visibility/i_show_tweener.h"
+
+namespace isle {
+namespace {
+
+using Status = VisibilityStateMachine::VisibilityStatus;
+
+// A show animation that plays only when the test says it finished.
+class ScriptedTweener : public IShowTweener {
+ public:
+  void Stop() override { playing = false; }
+  void ResetToStart() override { at = "start"; }
+  void ResetToEnd() override { at = "end"; }
+  void PlayForward() override { Play(false); }
+  void PlayReverse() override { Play(true); }
+  engine::Event<bool>& FinishedPlayingEvent() override { return finished; }
+
+  void Finish() {
+    playing = false;
+    at = reversed ? "start" : "end";
+    finished.Fire(reversed);
+  }
+
+  bool playing = false;
+  bool reversed = false;
+  std::string at = "start";
+  engine::Event<bool> finished;
+
+ private:
+  void Play(bool inReverse) {
+    playing = true;
+    reversed = inReverse;
+  }
+};
+
+class CountingMachine : public VisibilityStateMachine {
+ public:
+  int shown = 0;
+  int hidden = 0;
+
+ protected:
+  void OnShown() override { ++shown; }
+  void OnHidden() override { ++hidden; }
+};
+
+class VisibilityStateMachineTest : public ::testing::Test {
+ public:
+  VisibilityStateMachineTest() {
+    object = engine::GameObject::Create("Balloon");
+    machine = object->AddComponent<CountingMachine>();
+    machine->VisibilityStateChangedEvent.Add([this](Status status) { states.push_back(status); });
+  }
+
+  // What the machine reaches outlives the loop, which destroys the machine.
+  ScriptedTweener tweener;
+  std::vector<Status> states;
+  engine::Loop loop;
+  engine::GameObject* object = nullptr;
+  CountingMachine* machine = nullptr;
+};
+
+TEST_F(VisibilityStateMachineTest, ShowAndHidePlayTheAnimationAndEndOnTheirStates) {
+  machine->SetTweener(&tweener);
+  machine->Show();
+  EXPECT_EQ(machine->VisibilityState(), Status::AnimatingToShow);
+  EXPECT_TRUE(machine->IsVisible());
+  EXPECT_FALSE(tweener.reversed);
+  machine->Show();  // already on its way
+  tweener.Finish();
+  EXPECT_EQ(machine->shown, 1);
+
+  machine->Hide();
+  EXPECT_FALSE(machine->IsVisible());
+  EXPECT_TRUE(object->activeSelf());  // still playing out
+  EXPECT_EQ(tweener.at, "end");
+  EXPECT_TRUE(tweener.reversed);
+  machine->Hide();
+  tweener.Finish();
+  EXPECT_FALSE(object->activeSelf());
+  EXPECT_GE(machine->hidden, 1);
+  EXPECT_EQ(states, (std::vector<Status>{Status::AnimatingToShow, Status::Showing, Status::AnimatingToHide,
+                                         Status::Hidden}));
+}
+
+TEST_F(VisibilityStateMachineTest, ReversingARunningAnimationJumpsToTheOtherEnd) {
+  machine->SetTweener(&tweener);
+  machine->Show();
+  machine->Hide();
+  EXPECT_EQ(machine->VisibilityState(), Status::Hidden);
+  EXPECT_EQ(tweener.at, "start");
+  EXPECT_FALSE(tweener.playing);
+  EXPECT_EQ(states, (std::vector<Status>{Status::AnimatingToShow, Status::Hidden}));
+
+  machine->ShowInstant();
+  machine->Hide();
+  machine->Show();
+  EXPECT_EQ(machine->VisibilityState(), Status::Showing);
+  EXPECT_EQ(tweener.at, "end");
+  EXPECT_EQ(machine->shown, 2);
+}
+
+TEST_F(VisibilityStateMachineTest, ANewMachineToldToHidePlaysInReverseFromTheShownEnd) {
+  machine->SetTweener(&tweener);
+  machine->Hide();
+  EXPECT_EQ(machine->VisibilityState(), Status::AnimatingToHide);
+  EXPECT_EQ(tweener.at, "end");
+  tweener.Finish();
+  EXPECT_EQ(machine->VisibilityState(), Status::Hidden);
+}
+
+TEST_F(VisibilityStateMachineTest, OnlyAWokenMachineFollowsItsAnimation) {
+  engine::GameObject* asleep = engine::GameObject::Create("Inactive");
+  asleep->SetActive(false);
+  asleep->AddComponent<CountingMachine>()->SetTweener(&tweener);
+  engine::Destroy(asleep);
+  loop.Step(0.1);
+  machine->SetTweener(&tweener);
+  EXPECT_EQ(tweener.finished.Count(), 1u);
+  tweener.Finish();  // reaches the woken machine only
+  EXPECT_EQ(machine->VisibilityState(), Status::Showing);
+}
+
+TEST_F(VisibilityStateMachineTest, WithoutAnAnimationEveryChangeIsInstant) {
+  machine->Hide();
+  EXPECT_EQ(machine->VisibilityState(), Status::Hidden);
+  EXPECT_FALSE(object->activeSelf());
+  machine->Toggle(true, false);
+  EXPECT_EQ(machine->VisibilityState(), Status::Showing);
+  EXPECT_TRUE(object->activeSelf());
+  machine->Toggle(false, true);
+  EXPECT_EQ(machine->VisibilityState(), Status::Hidden);
+  EXPECT_EQ(states, (std::vector<Status>{Status::Hidden, Status::Showing, Status::Hidden}));
+}
+
+TEST_F(VisibilityStateMachineTest, DeactivatingAnAncestorMidAnimationLeavesItHiddenAtTheStart) {
+  engine::GameObject* parent = engine::GameObject::Create("Panel");
+  object->transform()->SetParent(parent->transform());
+  machine->SetTweener(&tweener);
+  machine->Show();
+  parent->SetActive(false);
+  EXPECT_EQ(machine->VisibilityState(), Status::Hidden);
+  EXPECT_EQ(tweener.at, "start");
+  EXPECT_FALSE(object->activeSelf());
+
+  // It comes back only when told.
+  parent->SetActive(true);
+  EXPECT_FALSE(object->activeInHierarchy());
+  machine->ShowInstant();
+  EXPECT_TRUE(object->activeInHierarchy());
+}
+
+TEST_F(VisibilityStateMachineTest, AStateMovedOnFromTheCallbackIsWhatTheEventCarries) {
+  class Bouncing : public VisibilityStateMachine {
+   protected:
+    void OnStateChanged(VisibilityStatus status) override {
+      if (status == VisibilityStatus::Showing) HideInstant();
+    }
+  };
+  auto* bouncing = engine::GameObject::Create("Pling")->AddComponent<Bouncing>();
+  std::vector<Status> seen;
+  bouncing->VisibilityStateChangedEvent.Add([&](Status status) { seen.push_back(status); });
+  bouncing->ShowInstant();
+  EXPECT_EQ(bouncing->VisibilityState(), Status::Hidden);
+  EXPECT_EQ(seen, (std::vector<Status>{Status::Hidden, Status::Hidden}));
+}
+
+class WorkingView : public ActivatableBehaviour {
+ public:
+  bool canShow = true;
+  std::string work;
+
+ protected:
+  bool CanShow() const override { return canShow; }
+  void ShowInternal() override { work += "start "; }
+  void HideInternal() override { work += "stop "; }
+};
+
+TEST(ActivatableBehaviourTest, TheWorkRunsWhileTheWishToShowMeetsAnActiveObject) {
+  engine::Loop loop;
+  engine::GameObject* object = engine::GameObject::Create("Timer");
+  object->SetActive(false);
+  auto* view = object->AddComponent<WorkingView>();
+
+  view->Show();
+  view->Show();
+  EXPECT_EQ(view->work, "");
+  view->canShow = false;  // asked by Show only
+  object->SetActive(true);
+  EXPECT_EQ(view->work, "start ");
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(view->work, "start stop start ");
+  view->Hide();
+  view->Hide();
+  EXPECT_EQ(view->work, "start stop start stop ");
+
+  // A show that CanShow refused still stops on hide.
+  view->Show();
+  view->Hide();
+  EXPECT_EQ(view->work, "start stop start stop stop ");
+}
+
+}  // namespace
+}  // namespace isle
