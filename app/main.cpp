@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/application.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
@@ -111,6 +112,9 @@ int main(int argc, char** argv) {
   engine::Application::SetBatchMode(options->headless);
   engine::Screen::SimulateSafeAreaInsets(options->safeArea);
 
+  // Outlives the loop, so every source has gone quiet before the mixer closes. Headless runs play
+  // on SDL's dummy audio driver: the same sound, heard by nobody.
+  engine::AudioSystem audio(nullptr, options->headless);
   engine::Loop loop;
   std::unique_ptr<engine::Renderer> renderer;
   if (options->headless) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "src/buildings/building/i_building.h"
+#include "src/grid/island/i_building.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"

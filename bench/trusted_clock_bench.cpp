@@ -25,7 +25,7 @@ class StartedClock {
 void BM_UtcNow(benchmark::State& state) {
   StartedClock started;
   for (auto _ : state) {
-    for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(isle::AntiCheatDateTime::UtcNow());
+    for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(started.clock.clock().UtcNow());
   }
   state.SetItemsProcessed(state.iterations() * kReads);
 }
@@ -33,7 +33,7 @@ BENCHMARK(BM_UtcNow)->Unit(benchmark::kMillisecond);
 
 void BM_GameTime(benchmark::State& state) {
   StartedClock started;
-  isle::Timing timing{isle::StorageDictionary()};
+  isle::Timing timing{isle::StorageDictionary(), started.clock.clock()};
   for (auto _ : state) {
     for (int i = 0; i < kReads; ++i) benchmark::DoNotOptimize(timing.GameTime());
   }

@@ -26,7 +26,6 @@ using isle::CraneUpspeedableProcess;
 
 struct Town {
   explicit Town(int count) {
-    clock.Start();
     settings.GoldCostBuckets = &buckets;
     for (int i = 0; i < count; ++i) {
       // Spread over an hour, so none ends while measured.
@@ -37,7 +36,8 @@ struct Town {
   }
 
   isle::testing::FakeTrustedClock clock;
-  isle::Timing timing{isle::StorageDictionary()};
+  const engine::DateTime started = clock.Start();  // before the members below read it
+  isle::Timing timing{isle::StorageDictionary(), clock.clock()};
   isle::testing::RecordingFacebookEvents facebook;
   isle::GameStats stats{isle::StorageDictionary(), facebook};
   isle::PopupManager popups;

@@ -19,6 +19,7 @@
 #include "src/core/model/forever.h"
 #include "src/core/model/model.h"
 #include "src/core/testing/recorded_services.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/storage/migration/migration_exception.h"
 #include "src/storage/migration/migrator.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -34,7 +35,8 @@ namespace {
 struct Services {
   isle::testing::RecordedServices services;
   engine::Loop loop;
-  isle::Model model{[] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); }};
+  isle::AntiCheatDateTime& trusted = isle::AntiCheatDateTime::StartForRun();
+  isle::Model model{trusted, [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); }};
 };
 
 // Never destroyed, as a game's services outlive all it does; only their data folder is removed at exit.
@@ -61,7 +63,7 @@ std::vector<std::string> BuildAndWrite(const isle::StorageMapPtr& tree, int fram
   isle::Forever& forever = shared.model.GetForever();
   isle::StorageDictionary root(tree);
   isle::Game game(root, shared.model.GetDevice(), forever.GetGameServer(), forever.FacebookEvents(),
-                  shared.model.GetStorageController(), forever.GetRequestableAssets());
+                  shared.model.GetStorageController(), forever.GetRequestableAssets(), shared.trusted);
   for (int frame = 0; frame < frames; ++frame) shared.loop.Step(3600.0);
   game.Serialize();
   game.Release();

@@ -14,9 +14,11 @@ struct LogState {
   bool echoEnabled = true;
 };
 
+// Never destroyed: whatever runs during the process's exit (a static's destructor, a thread
+// still ending) may still log.
 LogState& State() {
-  static LogState state;
-  return state;
+  static LogState* const state = new LogState;
+  return *state;
 }
 
 }  // namespace

@@ -35,13 +35,35 @@ Loop::Loop() {
 }
 
 Loop::~Loop() {
-  _world->Shutdown();  // callbacks during it may still reach the loop
+  // Callbacks during these may still reach the loop. The run's state goes after the scenes that use
+  // it and before the hosts it may have made in the scene that survives loads.
+  _world->UnloadScenes();
+  ReleaseRunStates();
+  _world->Shutdown();
+  ReleaseRunStates();  // made again while the last objects went
   _world.reset();
   Time::State() = {};
   g_current = nullptr;
 }
 
 Loop* Loop::Current() { return g_current; }
+
+void* Loop::FindRunState(const void* key) const {
+  for (const RunStateSlot& slot : _runStates) {
+    if (slot.key == key) return slot.value;
+  }
+  return nullptr;
+}
+
+void Loop::AddRunState(RunStateSlot slot) { _runStates.push_back(slot); }
+
+void Loop::ReleaseRunStates() {
+  while (!_runStates.empty()) {
+    const RunStateSlot slot = _runStates.back();
+    _runStates.pop_back();  // first, so that what it releases finds it gone rather than half-destroyed
+    slot.release(slot.value);
+  }
+}
 
 void Loop::SetTargetFrameRate(int framesPerSecond) { Application::SetTargetFrameRate(framesPerSecond); }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/event.h"
 
@@ -13,14 +14,17 @@ namespace engine {
 
 namespace detail {
 class World;
-}
+template <class T>
+inline constexpr char kRunStateKey = 0;  // its address names the type
+}  // namespace detail
 
 class Loop {
  public:
   // Starts with one empty scene, "Untitled", as the active scene. Throws std::logic_error while
   // another loop exists.
   Loop();
-  // Unloads every scene (OnDisable, OnDestroy) and drops what is left.
+  // Unloads every scene (OnDisable, OnDestroy), releases the run's state, then unloads the objects
+  // that survive scene loads and drops what is left.
   ~Loop();
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
@@ -50,6 +54,17 @@ class Loop {
   void RequestQuit();
   bool quitRequested() const { return _quitRequested; }
 
+  // State that lasts for this run of the game (what would otherwise be a function-static object,
+  // which outlives main and the log): made on first use, released when the loop ends, newest
+  // first, after the scenes but while the objects that survive scene loads (such as routine hosts)
+  // are still there. Main thread only.
+  template <class T>
+  T& RunState();
+  template <class T>
+  T* FindRunState() const {
+    return static_cast<T*>(FindRunState(&detail::kRunStateKey<T>));
+  }
+
   // Every tick, before anything else, also while paused: the platform pumps its events here.
   Event<> PollEvent;
   // Every frame after LateUpdate: the renderer draws here.
@@ -62,6 +77,17 @@ class Loop {
   void FireHook(const Event<>& hook, const char* name);
   void DeliverQuit();
 
+  struct RunStateSlot {
+    const void* key;
+    void* value;
+    void (*release)(void*);
+  };
+  void* FindRunState(const void* key) const;
+  void AddRunState(RunStateSlot slot);
+  void ReleaseRunStates();
+
+  std::vector<RunStateSlot> _runStates;  // creation order
+
   std::unique_ptr<detail::World> _world;
   bool _paused = false;
   bool _focused = true;
@@ -71,5 +97,14 @@ class Loop {
   bool _running = false;
   double _resumedAt = -1;  // steady-clock seconds of the last resume
 };
+
+template <class T>
+T& Loop::RunState() {
+  if (T* found = FindRunState<T>()) return *found;
+  auto state = std::make_unique<T>();
+  T& result = *state;
+  AddRunState({&detail::kRunStateKey<T>, state.release(), [](void* value) { delete static_cast<T*>(value); }});
+  return result;
+}
 
 }  // namespace engine

@@ -195,5 +195,35 @@ TEST(LoopLifetime, TeardownDestroysEverythingOnce) {
   EXPECT_EQ(Time::frameCount(), 0);
 }
 
+// Run state that writes into the journal when it is released.
+template <char Name>
+struct JournalState {
+  Journal* journal = nullptr;
+  ~JournalState() {
+    if (journal != nullptr) journal->Add(std::string("state ") + Name);
+  }
+};
+
+TEST(LoopLifetime, RunStateGoesAfterTheScenesBeforeTheSurvivorsNewestFirst) {
+  Journal journal;
+  {
+    Loop loop;
+    EXPECT_EQ(loop.FindRunState<JournalState<'a'>>(), nullptr);
+    loop.RunState<JournalState<'a'>>().journal = &journal;
+    loop.RunState<JournalState<'b'>>().journal = &journal;
+    EXPECT_EQ(&loop.RunState<JournalState<'a'>>(), loop.FindRunState<JournalState<'a'>>());
+    GameObject::Create("Scene")->AddComponent<Recorder>(journal);
+    GameObject* survivor = GameObject::Create("Survivor");
+    DontDestroyOnLoad(survivor);
+    survivor->AddComponent<Recorder>(journal);
+    loop.Step(0.1);
+    journal.Take();
+  }
+  EXPECT_THAT(journal.Take(), ElementsAre("Scene.OnDisable", "Scene.OnDestroy", "state b", "state a",
+                                          "Survivor.OnDisable", "Survivor.OnDestroy"));
+  Loop next;
+  EXPECT_EQ(next.FindRunState<JournalState<'a'>>(), nullptr);  // each run starts afresh
+}
+
 }  // namespace
 }  // namespace engine

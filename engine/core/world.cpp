@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -39,13 +40,20 @@ World::~World() {
 }
 
 void World::Shutdown() {
+  UnloadScenes();
+  UnloadNow(_persistent.get());
+  _operations.clear();
+  _failed.clear();
+  // What the run's state and the persistent scene released may have handed over more objects.
+  FreeDeferredObjects();
+}
+
+void World::UnloadScenes() {
   while (!_scenes.empty()) {
     UnloadNow(_scenes.back().get());
     _scenes.pop_back();
   }
-  UnloadNow(_persistent.get());
-  _operations.clear();
-  _failed.clear();
+  FreeDeferredObjects();
 }
 
 World* World::Current() { return g_world; }
@@ -367,6 +375,17 @@ void World::ProcessDestroys() {
     }
   }
   _destroys.clear();
+  FreeDeferredObjects();
+}
+
+void World::DestroyAtEndOfFrame(DeferredObject object) { _deferredObjects.push_back(std::move(object)); }
+
+void World::FreeDeferredObjects() {
+  // A destructor may hand over more objects; they go in the same pass.
+  while (!_deferredObjects.empty()) {
+    std::vector<DeferredObject> objects = std::exchange(_deferredObjects, {});
+    for (DeferredObject& object : objects) object.reset();
+  }
 }
 
 void World::Compact() {

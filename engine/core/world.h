@@ -13,6 +13,7 @@
 #include "engine/base/event.h"
 #include "engine/core/async_operation.h"
 #include "engine/core/component.h"
+#include "engine/core/deferred_destruction.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
@@ -43,6 +44,8 @@ class World {
 
   // Unloads every scene, the surviving one last. The world stays usable while callbacks run.
   void Shutdown();
+  // Unloads every scene but the one that survives loads.
+  void UnloadScenes();
 
   static World* Current();
   // Throws std::logic_error when no Loop exists.
@@ -60,6 +63,8 @@ class World {
   void Destroy(GameObject* object);
   void Destroy(Component* component);
   void DontDestroyOnLoad(GameObject* object);
+  // A plain object, freed after the pending destroys of this frame.
+  void DestroyAtEndOfFrame(DeferredObject object);
   // Active in the hierarchy, not being destroyed, in a scene that is built and not being unloaded.
   bool IsLive(const GameObject* object) const;
   Scheduler& scheduler() { return _scheduler; }
@@ -68,6 +73,7 @@ class World {
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
+  // The pending destroys of scene objects, then the plain objects handed over.
   void ProcessDestroys();
   void ProcessSceneOperations();
   void Compact();
@@ -116,6 +122,7 @@ class World {
 
   void DestroyNow(GameObject* object);
   void DestroyNow(Component* component);
+  void FreeDeferredObjects();
   std::unique_ptr<GameObject> Detach(GameObject* object);
   void MoveToScene(GameObject* object, SceneData* scene);
   void ForgetPending(GameObject* object);
@@ -148,6 +155,7 @@ class World {
   std::vector<PendingDestroy> _destroys;  // in the order asked
   std::unordered_set<const void*> _pendingObjects;
   std::unordered_set<const void*> _pendingComponents;
+  std::vector<DeferredObject> _deferredObjects;  // in the order handed over
 
   std::deque<SceneOperation> _operations;
   std::vector<std::pair<std::shared_ptr<AsyncOperation>, std::string>> _failed;

@@ -1,5 +1,10 @@
 #include "engine/net/web_request.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -56,10 +61,64 @@ std::string WebForm::Encode() const {
   return out;
 }
 
+namespace {
+
+bool IsHttps(std::string_view url) {
+  static constexpr std::string_view kScheme = "https:";
+  if (url.size() < kScheme.size()) return false;
+  for (size_t i = 0; i < kScheme.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i]) return false;
+  }
+  return true;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+std::optional<WebAddress> ParseWebAddress(std::string_view url) {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> handle(curl_url(), curl_url_cleanup);
+  if (!handle || url.find('\0') != std::string_view::npos) return std::nullopt;
+  const std::string text(url);
+  if (curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  auto part = [&](CURLUPart which, unsigned int flags) -> std::optional<std::string> {
+    char* value = nullptr;
+    if (curl_url_get(handle.get(), which, &value, flags) != CURLUE_OK || value == nullptr) return std::nullopt;
+    std::string result(value);
+    curl_free(value);
+    return result;
+  };
+  std::optional<std::string> scheme = part(CURLUPART_SCHEME, 0);
+  std::optional<std::string> host = part(CURLUPART_HOST, 0);
+  std::optional<std::string> port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
+  if (!scheme || !host || !port || host->empty()) return std::nullopt;
+  WebAddress address{Lower(*scheme), Lower(*host), 0};
+  if (address.scheme != "http" && address.scheme != "https") return std::nullopt;
+  address.port = std::atoi(port->c_str());
+  return address;
+}
+
+namespace {
+
+std::string BodyTooLargeText(std::size_t limit) {
+  return Format("The response body is larger than the request's limit of {0} bytes", static_cast<std::int64_t>(limit));
+}
+
+}  // namespace
+
 struct WebRequest::Transfer {
   static size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<WebRequest*>(user)->_text.append(data, size * count);
-    return size * count;
+    auto* request = static_cast<WebRequest*>(user);
+    const size_t bytes = size * count;
+    if (bytes > request->_maxResponseBytes - request->_text.size()) {
+      request->_bodyTooLarge = true;
+      return 0;  // not all taken: curl ends the transfer
+    }
+    request->_text.append(data, bytes);
+    return bytes;
   }
   static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     // Each response of a redirect chain starts with its status line; the last response wins.
@@ -120,7 +179,8 @@ std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest() {
   _transfer->multi = curl_multi_init();
   curl_easy_setopt(easy, CURLOPT_URL, _url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  // What began over https stays on https.
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(_url) ? "https" : "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -133,6 +193,9 @@ std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest() {
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!_certificateAuthorityFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, _certificateAuthorityFile.c_str());
   if (_timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(_timeoutSeconds));
+  // Refused at once when the answer announces a larger body; counted as it comes otherwise.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(
+                                                          _maxResponseBytes, std::numeric_limits<curl_off_t>::max())));
   if (_method == "HEAD") curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
   if (_method == "POST") {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_body.size()));
@@ -161,8 +224,22 @@ bool WebRequest::Pump() {
     CURLcode code = message->data.result;
     std::string detail = _transfer->errorBuffer;
     curl_easy_getinfo(_transfer->easy, CURLINFO_RESPONSE_CODE, &_responseCode);
+    const char* effectiveText = nullptr;
+    curl_easy_getinfo(_transfer->easy, CURLINFO_EFFECTIVE_URL, &effectiveText);
+    const std::string effective = effectiveText != nullptr ? effectiveText : "";
+    // A redirect off https is refused with the address it led to as the effective one.
+    const std::string refusedRedirect =
+        code == CURLE_UNSUPPORTED_PROTOCOL && IsHttps(_url) && !effective.empty() && !IsHttps(effective) ? effective
+                                                                                                          : "";
     _transfer.reset();
-    if (code != CURLE_OK) {
+    if (code == CURLE_OK) _finalUrl = effective;
+    if (_bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      _text.clear();
+      Finish(Result::DataProcessingError, BodyTooLargeText(_maxResponseBytes));
+    } else if (!refusedRedirect.empty()) {
+      Finish(Result::ConnectionError, Format("A redirect from https to '{0}' was refused: it leaves https",
+                                             refusedRedirect));
+    } else if (code != CURLE_OK) {
       Finish(Result::ConnectionError, ConnectionErrorText(code, detail.c_str()));
     } else if (_responseCode >= 400) {
       const std::string& statusLine = _responseHeaders.StatusLine();

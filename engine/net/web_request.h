@@ -1,8 +1,11 @@
 // HTTP requests over libcurl. A request is sent with SendWebRequest and carried out while the loop
 // ticks; its operation completes on the main thread, once, whether it succeeded or failed. Only http
-// and https addresses are fetched, redirects included; https certificates are always checked.
+// and https addresses are fetched, redirects included, and a request begun over https never follows
+// a redirect to plain http; https certificates are always checked. A response body is kept up to a
+// limit of the request's; a larger one fails the request.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +18,16 @@
 namespace engine {
 
 class AsyncOperation;
+
+// The parts of an http or https address that say where it leads.
+struct WebAddress {
+  std::string scheme;  // lower case
+  std::string host;    // lower case
+  int port = 0;        // the scheme's default when the address names none
+};
+
+// None for an address that is not a well-formed http or https address.
+std::optional<WebAddress> ParseWebAddress(std::string_view url);
 
 // Form fields, sent url-encoded in the order they were added.
 class WebForm {
@@ -29,7 +42,11 @@ class WebForm {
 
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
  public:
-  enum class Result { InProgress, Success, ConnectionError, ProtocolError };
+  // DataProcessingError: the answer came but could not be taken, such as a body over the limit.
+  enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };
+
+  // Generous for any answer the game asks for; a request that expects more says so.
+  static constexpr std::size_t kDefaultMaxResponseBytes = 16 * 1024 * 1024;
 
   static std::shared_ptr<WebRequest> Get(std::string url);
   static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
@@ -50,6 +67,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void SetCertificateAuthorityFile(std::string path) { _certificateAuthorityFile = std::move(path); }
   const std::string& certificateAuthorityFile() const { return _certificateAuthorityFile; }
 
+  // Bytes of response body the request takes at most; set before sending.
+  void SetMaxResponseBytes(std::size_t bytes) { _maxResponseBytes = bytes; }
+  std::size_t maxResponseBytes() const { return _maxResponseBytes; }
+
   // Once per request; without a running loop the operation fails at once. Dropping the last handle to
   // the request aborts it.
   std::shared_ptr<AsyncOperation> SendWebRequest();
@@ -61,6 +82,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   long responseCode() const { return _responseCode; }
   // The response body, also for an error status.
   const std::string& text() const { return _text; }
+  // The address of the final response, after redirects; empty until a response is taken (an
+  // error status counts), and for a request that failed.
+  const std::string& finalUrl() const { return _finalUrl; }
   // A header of the final response (after redirects), by case-insensitive name; the first of several.
   std::optional<std::string> GetResponseHeader(std::string_view name) const;
 
@@ -79,6 +103,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string _body;
   int _timeoutSeconds = 0;
   std::string _certificateAuthorityFile;
+  std::size_t _maxResponseBytes = kDefaultMaxResponseBytes;
+  bool _bodyTooLarge = false;
+  std::string _finalUrl;
   Result _result = Result::InProgress;
   std::string _error;
   long _responseCode = 0;

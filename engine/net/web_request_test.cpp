@@ -1,6 +1,10 @@
 #include "engine/net/web_request.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -10,6 +14,7 @@
 #include "engine/core/async_operation.h"
 #include "engine/core/loop.h"
 #include "engine/core/testing/temp_folder.h"
+#include "engine/net/testing/loopback_listener.h"
 #include "engine/net/testing/throwaway_certificate.h"
 
 namespace engine {
@@ -18,8 +23,8 @@ namespace {
 using namespace std::chrono_literals;
 using Result = WebRequest::Result;
 
-// A server on a free loopback port, for the length of one test.
-class LoopbackServer {
+// A plain server on a free loopback port, for the length of one test.
+class LoopbackServer : public testing::LoopbackListener<httplib::Server> {
  public:
   LoopbackServer() {
     server.Post("/form", [this](const httplib::Request& request, httplib::Response& response) {
@@ -37,7 +42,8 @@ class LoopbackServer {
     server.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {
       response.set_redirect("file:///etc/passwd");
     });
-    server.Get("/headers", [](const httplib::Request&, httplib::Response& response) {
+    server.Get("/headers", [this](const httplib::Request&, httplib::Response& response) {
+      ++headersServed;
       response.set_header("X-Island", "Pine");
       response.set_header("Date", "Wed, 01 May 2024 08:12:31 GMT");
       response.set_content("a body", "text/plain");
@@ -46,20 +52,28 @@ class LoopbackServer {
       response.set_header("X-Before", "1");
       response.set_redirect("/headers");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~LoopbackServer() {
-    server.stop();
-    thread.join();
+    // A body of ?bytes=N, announced with its length or, with &chunked, not.
+    server.Get("/body", [](const httplib::Request& request, httplib::Response& response) {
+      const std::size_t bytes = std::stoul(request.get_param_value("bytes"));
+      if (!request.has_param("chunked")) {
+        response.set_content(std::string(bytes, 'x'), "text/plain");
+        return;
+      }
+      response.set_chunked_content_provider("text/plain", [bytes](size_t offset, httplib::DataSink& sink) {
+        if (offset >= bytes) {
+          sink.done();
+          return true;
+        }
+        const std::string piece(std::min<std::size_t>(1000, bytes - offset), 'x');
+        return sink.write(piece.data(), piece.size());
+      });
+    });
+    Start();
   }
   std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
-  httplib::Server server;
-  int port = 0;
   std::string received;  // read after the request completed
-  std::thread thread;
+  std::atomic<int> headersServed = 0;
 };
 
 class WebRequestTest : public ::testing::Test {
@@ -132,6 +146,60 @@ TEST_F(WebRequestTest, FailuresOfALoopbackServerAreReported) {
   }
 }
 
+TEST_F(WebRequestTest, ABodyOverTheRequestsLimitFailsItWithNothingKept) {
+  LoopbackServer server;
+  struct Case {
+    std::size_t bytes;
+    bool chunked;  // no length announced: counted as it comes
+    std::size_t limit;
+    bool taken;
+  };
+  const Case cases[] = {
+      {5000, false, 5000, true}, {5001, false, 5000, false}, {5000, true, 5000, true},
+      {50'000, true, 5000, false}, {0, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.bytes) + (c.chunked ? " chunked" : "") + " under " + std::to_string(c.limit));
+    std::shared_ptr<WebRequest> request =
+        WebRequest::Get(server.Url("/body?bytes=") + std::to_string(c.bytes) + (c.chunked ? "&chunked=1" : ""));
+    request->SetMaxResponseBytes(c.limit);
+    Await(request->SendWebRequest());
+    if (c.taken) {
+      EXPECT_EQ(request->result(), Result::Success);
+      EXPECT_EQ(request->text().size(), c.bytes);
+    } else {
+      EXPECT_EQ(request->result(), Result::DataProcessingError);
+      EXPECT_EQ(request->error(), "The response body is larger than the request's limit of 5000 bytes");
+      EXPECT_EQ(request->text(), "");
+    }
+  }
+  EXPECT_EQ(WebRequest::Get(server.Url("/body"))->maxResponseBytes(), WebRequest::kDefaultMaxResponseBytes);
+}
+
+TEST(WebAddressTest, ReadsWhereAnAddressLeads) {
+  struct Case {
+    const char* url;
+    std::optional<WebAddress> address;
+  };
+  const Case cases[] = {
+      {"https://Pinewick.Lumo.Example/time.html", WebAddress{"https", "pinewick.lumo.example", 443}},
+      {"HTTP://127.0.0.1:8080/", WebAddress{"http", "127.0.0.1", 8080}},
+      {"https://user@host.example:8443/a?b#c", WebAddress{"https", "host.example", 8443}},
+      {"ftp://host.example/", std::nullopt},
+      {"not an address", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const std::optional<WebAddress> address = ParseWebAddress(c.url);
+    ASSERT_EQ(address.has_value(), c.address.has_value());
+    if (!address) continue;
+    EXPECT_EQ(address->scheme, c.address->scheme);
+    EXPECT_EQ(address->host, c.address->host);
+    EXPECT_EQ(address->port, c.address->port);
+  }
+}
+
 TEST_F(WebRequestTest, DisposingARequestToALoopbackServerAbortsItOnce) {
   LoopbackServer server;
   std::shared_ptr<WebRequest> request = WebRequest::Get(server.Url("/slow"));
@@ -160,32 +228,27 @@ TEST_F(WebRequestTest, HeadToALoopbackServerGivesTheFinalResponsesHeaders) {
     EXPECT_EQ(request->GetResponseHeader("DATE"), "Wed, 01 May 2024 08:12:31 GMT");
     EXPECT_EQ(request->GetResponseHeader("X-Before"), std::nullopt);
     EXPECT_EQ(request->GetResponseHeader("X-Missing"), std::nullopt);
+    EXPECT_EQ(request->finalUrl(), server.Url("/headers"));
   }
 }
 
 // An https server on a free loopback port with a certificate made for the test.
-class LoopbackTlsServer {
+class LoopbackTlsServer : public testing::LoopbackListener<httplib::SSLServer> {
  public:
   explicit LoopbackTlsServer(const testing::ThrowawayCertificate& certificate)
-      : server(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+      : LoopbackListener(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
     server.Get("/headers", [](const httplib::Request&, httplib::Response& response) {
       response.set_header("X-Island", "Pine");
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~LoopbackTlsServer() {
-    server.stop();
-    thread.join();
+    // Redirects to the address in ?to=.
+    server.Get("/go", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_redirect(request.get_param_value("to"));
+    });
+    Start();
   }
   std::string Url(const char* host, const char* path) const {
     return std::string("https://") + host + ":" + std::to_string(port) + path;
   }
-
-  httplib::SSLServer server;
-  int port = 0;
-  std::thread thread;
 };
 
 TEST_F(WebRequestTest, HttpsToALoopbackServerChecksTheCertificate) {
@@ -218,6 +281,41 @@ TEST_F(WebRequestTest, HttpsToALoopbackServerChecksTheCertificate) {
     EXPECT_EQ(request->result(), c.result);
     EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
     EXPECT_EQ(request->GetResponseHeader("X-Island").has_value(), c.result == Result::Success);
+  }
+}
+
+TEST_F(WebRequestTest, ARequestBegunOverHttpsFollowsNoRedirectToPlainHttp) {
+  testing::TempFolder folder;
+  const testing::ThrowawayCertificate certificate(folder.path(), "server");
+  LoopbackTlsServer secure(certificate);
+  LoopbackServer plain;
+  struct Case {
+    std::string url;
+    Result result;
+    std::string error;
+    std::string finalUrl;
+    int plainServed;  // answers of the plain server's "/headers"
+  };
+  const std::string toPlain = plain.Url("/headers");
+  const std::string toSecure = secure.Url("127.0.0.1", "/headers");
+  const Case cases[] = {
+      {secure.Url("127.0.0.1", "/go?to=") + toPlain, Result::ConnectionError,
+       "A redirect from https to '" + toPlain + "' was refused: it leaves https", "", 0},
+      {secure.Url("127.0.0.1", "/go?to=/headers"), Result::Success, "", toSecure, 0},
+      {plain.Url("/moved"), Result::Success, "", toPlain, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const int served = plain.headersServed;
+    std::shared_ptr<WebRequest> request = WebRequest::Get(c.url);
+    request->SetCertificateAuthorityFile(certificate.certificateFile);
+    request->SetTimeout(5);
+    Await(request->SendWebRequest());
+    EXPECT_EQ(request->result(), c.result);
+    EXPECT_EQ(request->error(), c.error);
+    EXPECT_EQ(request->finalUrl(), c.finalUrl);
+    EXPECT_EQ(request->GetResponseHeader("X-Island").has_value(), c.result == Result::Success);
+    EXPECT_EQ(plain.headersServed - served, c.plainServed);
   }
 }
 

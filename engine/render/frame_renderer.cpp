@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/renderer_component.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/canvas_render_pass.h"
 
 namespace engine {
@@ -11,9 +12,14 @@ namespace engine {
 FrameRenderer::FrameRenderer(Loop& loop, Renderer& renderer)
     : _loop(loop), _renderer(renderer), _canvases(std::make_unique<CanvasRenderPass>()) {
   _handle = _loop.RenderEvent.Add([this] { DrawFrame(); });
+  // Pictures are made for the renderer that shows them.
+  SpriteLibrary::SetRenderer(&_renderer);
 }
 
-FrameRenderer::~FrameRenderer() { _loop.RenderEvent.Remove(_handle); }
+FrameRenderer::~FrameRenderer() {
+  _loop.RenderEvent.Remove(_handle);
+  if (SpriteLibrary::renderer() == &_renderer) SpriteLibrary::SetRenderer(nullptr);
+}
 
 void FrameRenderer::RequestScreenshot(std::string path, std::function<void(bool)> done) {
   _screenshotPath = std::move(path);

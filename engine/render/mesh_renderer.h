@@ -28,6 +28,8 @@ class MeshRenderer : public RendererComponent {
   void Submit(DrawList& list, Renderer& renderer) override;
 
  private:
+  // The mesh with its texture coordinates moved by the texture offset.
+  std::shared_ptr<Geometry> _offsetGeometry;
   std::shared_ptr<Mesh> _mesh;
   std::shared_ptr<Texture> _texture;
   Color _color = Color::White();

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/render/affine2d.h"
+#include "engine/render/color.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -23,6 +24,13 @@ class RendererComponent : public Component {
   int sortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
   SortingKey sortingKey() const;
+
+  // What the renderer's own material instance holds: a tint over everything it draws, and an offset
+  // of its texture coordinates (renderers that map a texture over a mesh scroll it by this).
+  Color materialColor() const { return _materialColor; }
+  void SetMaterialColor(Color color) { _materialColor = color; }
+  Vector2 mainTextureOffset() const { return _mainTextureOffset; }
+  void SetMainTextureOffset(Vector2 offset) { _mainTextureOffset = offset; }
 
   // Adds this frame's drawing; the renderer is there for what has to be made on the GPU first.
   virtual void Submit(DrawList& list, Renderer& renderer) = 0;
@@ -41,6 +49,8 @@ class RendererComponent : public Component {
  private:
   std::string _sortingLayerName = "Default";
   int _sortingOrder = 0;
+  Color _materialColor = Color::White();
+  Vector2 _mainTextureOffset;
   mutable int _layerValue = 0;
   mutable unsigned _layerGeneration = ~0u;
   std::size_t _slot = kNoSlot;

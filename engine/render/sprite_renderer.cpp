@@ -6,7 +6,7 @@ void SpriteRenderer::Submit(DrawList& list, Renderer& /*renderer*/) {
   if (!_sprite) return;
   SpriteDraw draw;
   draw.world = worldMatrix();
-  draw.color = _color;
+  draw.color = _color * materialColor();
   draw.flipX = _flipX;
   draw.flipY = _flipY;
   draw.drawMode = _drawMode;

@@ -55,8 +55,9 @@ class IGridObject {
   // The text named in log lines.
   virtual std::string ToString() const;
 
-  // Raised by the object after its area changed: the object, the old area and the new one. A
-  // handler may throw to refuse the move; the exception reaches the code that moved the object.
+  // Raised by the object after its area changed: the object, the old area and the new one. The grid
+  // that holds the object refuses a target by throwing (the exception reaches the code that moved the
+  // object); a mover asks IsometricGrid::CheckMove before it changes anything.
   engine::Event<IGridObject&, GridArea, GridArea> MovedEvent;
   engine::Event<IGridObject&> FlippedEvent;
 };

@@ -8,7 +8,7 @@
 
 #include "engine/core/log.h"
 #include "src/backend/visiting/visiting_storage_dictionary.h"
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 #include "src/foundations/utilities/enum_extensions.h"
 #include "src/foundations/utilities/extensions.h"
 #include "src/grid/island/island_setup.h"
@@ -224,14 +224,19 @@ void IsometricGrid::Remove(Entries::iterator entry) {
   _entries.erase(entry);
 }
 
-void IsometricGrid::OnGridObjectMoved(IGridObject& gridObject, const GridArea& fromArea, const GridArea& toArea) {
-  auto found = _gridAreas.find(&gridObject);
-  if (found == _gridAreas.end()) return;
+void IsometricGrid::CheckMove(const IGridObject& gridObject, const GridArea& toArea) const {
+  if (!_gridAreas.contains(&gridObject)) return;
   const IGridTileProperties& properties = gridObject.Properties();
   if (!CanPlaceGridObject(toArea, properties.SurfaceType(), properties.IgnoreBuildableArea(), &gridObject)) {
     throw std::invalid_argument("GridObject moved to illegal position, Overlaps with other object!");
   }
-  Remove(found->second);
+}
+
+// Only a placed object holds this handler, and an event never calls a handler removed meanwhile.
+void IsometricGrid::OnGridObjectMoved(IGridObject& gridObject, const GridArea& fromArea, const GridArea& toArea) {
+  const Entries::iterator entry = _gridAreas.at(&gridObject);
+  CheckMove(gridObject, toArea);
+  Remove(entry);
   Add(gridObject);
   GridObjectMovedEvent.Fire(gridObject, fromArea, toArea);
 }

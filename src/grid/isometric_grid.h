@@ -112,6 +112,10 @@ class IsometricGrid : public IWritableIsometricGrid, public IStorable, public IV
   }
   static std::int32_t GetSortingOrder(const GridPoint& point, const GridSize& size);
 
+  // Throws std::invalid_argument, as the move itself would, when the grid holds the object and
+  // refuses it there; a mover asks this first, so that a refused move changes nothing at all.
+  void CheckMove(const IGridObject& gridObject, const GridArea& toArea) const;
+
   // ---- Changes. A refused change is logged and leaves the grid as it was.
 
   void AddGridObject(IGridObject& gridObject) override;

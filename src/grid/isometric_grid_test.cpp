@@ -274,6 +274,15 @@ TEST(IsometricGridTest, ARemovedObjectNoLongerMovesTheGrid) {
   object.MoveTo({4, 4});
   EXPECT_TRUE(events.moves.empty());
   EXPECT_EQ(object.MovedEvent.Count(), 0u);
+
+  // Taken off by a handler of its own move that runs before the grid's.
+  FakeGridObject leaving(small, {6, 6}, "b");
+  leaving.MovedEvent.Add([&](IGridObject& moved, GridArea, GridArea) { grid.RemoveGridObject(moved); });
+  grid.AddGridObject(leaving);
+  EXPECT_NO_THROW(leaving.MoveTo({7, 7}));
+  EXPECT_TRUE(events.moves.empty());
+  EXPECT_EQ(grid.GetGridObject(6, 6), nullptr);
+  EXPECT_EQ(grid.GetGridObject(7, 7), nullptr);
 }
 
 TEST(IsometricGridTest, AnObjectMayOutliveItsGrid) {

@@ -26,6 +26,10 @@ void LumoWebRequest::SetCertificateAuthorityFile(std::string path) {
   if (_request) _request->SetCertificateAuthorityFile(std::move(path));
 }
 
+void LumoWebRequest::SetMaxResponseBytes(std::size_t bytes) {
+  if (_request) _request->SetMaxResponseBytes(bytes);
+}
+
 engine::Routine LumoWebRequest::SendWebRequest() {
   // Kept alive by the routine, so a caller that drops its handle does not pull the request away.
   const std::shared_ptr<LumoWebRequest> self = shared_from_this();

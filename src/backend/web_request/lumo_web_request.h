@@ -3,6 +3,7 @@
 // request still waiting for its answer counts as stalled at 0%.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ class LumoWebRequest : public std::enable_shared_from_this<LumoWebRequest> {
   LumoWebRequest& operator=(const LumoWebRequest&) = delete;
 
   void SetCertificateAuthorityFile(std::string path);
+  // Bytes of response body taken at most (the engine's default unless set); a larger body fails.
+  void SetMaxResponseBytes(std::size_t bytes);
 
   // Resumes every frame until the request is done, failed or timed out. Once per request.
   engine::Routine SendWebRequest();

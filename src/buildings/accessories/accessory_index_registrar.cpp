@@ -4,7 +4,7 @@
 
 #include "src/buildings/accessories/accessory_index_usage.h"
 #include "src/buildings/accessories/accessory_utilities.h"
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 #include "src/foundations/korv_linq/engine_random_provider.h"
 
 namespace isle {

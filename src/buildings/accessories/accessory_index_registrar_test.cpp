@@ -13,7 +13,7 @@
 #include "src/buildings/accessories/accessory_index_usage.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/accessories/i_accessory_group_counts.h"
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 #include "src/foundations/korv_linq/i_random_provider.h"
 #include "src/foundations/korv_linq/system_random_provider.h"
 #include "src/foundations/testing/scripted_random_provider.h"

@@ -1,6 +1,6 @@
 #include "src/buildings/accessories/accessory_index_usage.h"
 
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 
 namespace isle {
 

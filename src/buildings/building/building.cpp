@@ -7,23 +7,18 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/backend/visiting/visiting_building.h"
 #include "src/buildings/building_manager/i_building_feature_manager.h"
 #include "src/buildings/building_warehouse/i_building_warehouse_manager.h"
-#include "src/buildings/cranes/i_crane_manager.h"
 #include "src/buildings/dependencies/building_analytics_events.h"
 #include "src/citylife/roads/road.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
-#include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/model/legacy_feature_flags.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/xp_levels/xp_level.h"
-#include "src/foundations/scheduling/routine_runner.h"
-#include "src/foundations/timing/timing.h"
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
@@ -44,8 +39,6 @@ CurrenciesSpentReason ConstructionSpentReason(const Currency& price, BuildingRar
   }
   return instant ? CurrenciesSpentReason::GoldBuildingInstant : CurrenciesSpentReason::GoldBuilding;
 }
-
-bool IsPaid(const Currency& currency) { return currency.IsValid() && currency.Value() > 0; }
 
 // A multiplier from a server may be anything; the icons stay within what the animation shows.
 int FlyingIcons(const engine::Decimal& multiplier) {
@@ -70,102 +63,41 @@ Building::Building(StorageDictionary storage, const BuildingInstanceData<isle::B
       _hasRoad(Storage().Get<bool>(HasRoadKey, false)),
       _currentBoostPercentage(Storage().Get<std::int32_t>(BoostedPercentageKey, 0)),
       _currentLevel(Storage().Get<std::int32_t>(LevelKey, 0)),
-      _accessoryIndexUsage(std::make_unique<isle::AccessoryIndexUsage>(
-          instanceData.Properties(), Storage().Get<std::int32_t>(AccessoryIndexKey, AccessoryIndexUsage::NoAccessory))),
-      _constructionProcessSettings(ConstructionSettings()),
-      _demolishProcessSettings(DemolishSettings()),
-      _upgradeProcessSettings(UpgradeSettings()) {
+      _accessoryClaim(instanceData.Properties(), dependencies.AccessoryIndexRegistrar(),
+                      Storage().Get<std::int32_t>(AccessoryIndexKey, AccessoryIndexUsage::NoAccessory)),
+      _construction(*this, dependencies, BuildingProcessType::Construction),
+      _demolition(*this, dependencies, BuildingProcessType::Demolish),
+      _upgrade(*this, dependencies, BuildingProcessType::Upgrade),
+      _payments(dependencies, instanceData.Properties()) {
   switch (_state) {
     case BuildingState::Constructing:
-      _constructionUpspeedableProcess = RestoreProcess(ConstructionUpspeedableProcessKey, _constructionProcessSettings);
+      _construction.Restore(Storage(), ConstructionUpspeedableProcessKey);
       break;
     case BuildingState::Demolishing:
-      _demolishUpspeedableProcess = RestoreProcess(DemolishUpspeedableProcessKey, _demolishProcessSettings);
+      _demolition.Restore(Storage(), DemolishUpspeedableProcessKey);
       break;
     case BuildingState::Upgrading:
-      _upgradeUpspeedableProcess = RestoreProcess(UpgradeUpspeedableProcessKey, _upgradeProcessSettings);
+      _upgrade.Restore(Storage(), UpgradeUpspeedableProcessKey);
       break;
     case BuildingState::WaitingForUpgradeFinish:
       // Only a timed upgrade leaves its process; without one the instant reward is due.
-      if (Storage().Contains(UpgradeUpspeedableProcessKey)) {
-        _upgradeUpspeedableProcess = RestoreProcess(UpgradeUpspeedableProcessKey, _upgradeProcessSettings);
-      }
+      if (Storage().Contains(UpgradeUpspeedableProcessKey)) _upgrade.Restore(Storage(), UpgradeUpspeedableProcessKey);
       break;
     default:
       break;
   }
-  RegisterAccessoryIndexUsage();
+  _accessoryClaim.Register();
 }
 
 Building::~Building() {
-  *_alive = false;
   StopRoutines();
   StopListeningToExpansions();
-  DeregisterAccessoryIndexUsage();
-}
-
-void Building::RegisterAccessoryIndexUsage() {
-  AccessoryIndexRegistrar* registrar = _dependencies->AccessoryIndexRegistrar();
-  if (registrar == nullptr || _accessoryIndexRegistered) return;
-  registrar->RegisterAccessoryIndexUsage(*_accessoryIndexUsage);
-  _accessoryIndexRegistered = true;
-}
-
-void Building::DeregisterAccessoryIndexUsage() {
-  if (!_accessoryIndexRegistered) return;
-  _dependencies->AccessoryIndexRegistrar()->DeregisterAccessoryIndexUsage(*_accessoryIndexUsage);
-  _accessoryIndexRegistered = false;
+  _accessoryClaim.Withdraw();
 }
 
 void Building::SetAccessoryIndex(std::int32_t accessoryIndex) {
-  DeregisterAccessoryIndexUsage();
-  _accessoryIndexUsage = std::make_unique<isle::AccessoryIndexUsage>(*_buildingProperties, accessoryIndex);
-  RegisterAccessoryIndexUsage();
-  AccessoryIndexChangedEvent.Fire(_accessoryIndexUsage->AccessoryIndex());
-}
-
-CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings Building::ConstructionSettings() const {
-  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings settings;
-  if (const GoldCostBucketsProperties* buckets = _dependencies->GoldCostBucketsProperties()) {
-    settings.GoldCostBuckets = &buckets->BuildingConstructionBuckets();
-  }
-  settings.SpeedupCurrenciesSpentReason = CurrenciesSpentReason::Speedup_BuildingConstruction;
-  settings.SpeedupVideoSource = VideoSource::Speedup_BuildingConstruction;
-  settings.HalfTimeVideoSource = VideoSource::HalfTime_BuildingConstruction;
-  if (const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager()) {
-    settings.CanHalfTimeWithVideo = &features->CutTimeInHalfConstructingEnabled();
-  }
-  return settings;
-}
-
-CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings Building::DemolishSettings() const {
-  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings settings;
-  if (const GoldCostBucketsProperties* buckets = _dependencies->GoldCostBucketsProperties()) {
-    settings.GoldCostBuckets = &buckets->BuildingDemolishBuckets();
-  }
-  settings.SpeedupCurrenciesSpentReason = CurrenciesSpentReason::Speedup_BuildingDemolish;
-  settings.SpeedupVideoSource = VideoSource::Speedup_BuildingDemolish;
-  settings.HalfTimeVideoSource = VideoSource::HalfTime_BuildingDemolish;
-  return settings;
-}
-
-CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings Building::UpgradeSettings() const {
-  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings settings;
-  if (const GoldCostBucketsProperties* buckets = _dependencies->GoldCostBucketsProperties()) {
-    settings.GoldCostBuckets = &buckets->BuildingUpgradeBuckets();
-  }
-  settings.SpeedupCurrenciesSpentReason = CurrenciesSpentReason::Speedup_BuildingUpgrade;
-  settings.SpeedupVideoSource = VideoSource::Speedup_BuildingUpgrade;
-  settings.HalfTimeVideoSource = VideoSource::HalfTime_BuildingUpgrade;
-  if (const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager()) {
-    settings.CanHalfTimeWithVideo = &features->CutTimeInHalfUpgradingEnabled();
-  }
-  return settings;
-}
-
-bool Building::CanRunProcesses() const {
-  return _dependencies->RoutineRunner() != nullptr && _dependencies->Timing() != nullptr &&
-         _dependencies->Balance() != nullptr && _dependencies->VideoAds2Manager() != nullptr;
+  _accessoryClaim.Replace(accessoryIndex);
+  AccessoryIndexChangedEvent.Fire(_accessoryClaim.AccessoryIndex());
 }
 
 bool Building::IsUnderConstruction() const {
@@ -179,27 +111,6 @@ bool Building::IsUnderConstruction() const {
     default:
       return false;
   }
-}
-
-std::shared_ptr<CraneUpspeedableProcess> Building::RestoreProcess(
-    std::string_view key, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings) const {
-  if (_dependencies->Timing() == nullptr || _dependencies->Balance() == nullptr ||
-      _dependencies->VideoAds2Manager() == nullptr) {
-    return nullptr;
-  }
-  // A missing branch gives a process of the stored defaults, which ends at once. The save read
-  // is left as it was: a building the island cannot place keeps its entry untouched.
-  return std::make_shared<CraneUpspeedableProcess>(Storage().TryGetStorageDict(key).value_or(StorageDictionary()),
-                                                   *_dependencies->Timing(), *_dependencies->VideoAds2Manager(),
-                                                   *_dependencies->Balance(), settings);
-}
-
-std::shared_ptr<CraneUpspeedableProcess> Building::NewProcess(
-    double durationSeconds, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings,
-    CraneType craneType) const {
-  return std::make_shared<CraneUpspeedableProcess>(*_dependencies->Timing(), durationSeconds, DeltaTimeType::Game,
-                                                   *_dependencies->VideoAds2Manager(), *_dependencies->Balance(),
-                                                   settings, craneType);
 }
 
 namespace {
@@ -303,190 +214,84 @@ void Building::Unlock(const Currency& price, bool instant) {
   Purchase(price, instant, CurrenciesSpentReason::LockedBuilding, {});
 }
 
+// A payment the player completes later through a popup is taken only while nothing else started
+// meanwhile; a second unlock press would otherwise be paid for nothing.
 void Building::Purchase(const Currency& price, bool instant, CurrenciesSpentReason reason, PurchaseCallback callback,
                         std::function<bool()> stillPlaceable) {
-  Balance* balance = _dependencies->Balance();
-  if (balance == nullptr) {
-    if (callback) callback(false);
-    return;
-  }
-  std::weak_ptr<bool> alive = _alive;
-  // A payment the player completes later through a popup is taken only while nothing else started
-  // meanwhile; a second unlock press would otherwise be paid for nothing.
   const BuildingState from = _state;
-  auto stillWanted = [this, alive, from, stillPlaceable] {
-    return !alive.expired() && _state == from && (!stillPlaceable || stillPlaceable());
-  };
-  if (instant) {
-    balance->SpendCurrencies(
-        price, reason,
-        [this, alive, stillWanted, callback](bool success) {
-          if (alive.expired()) return;
-          if (success && stillWanted()) SetState(BuildingState::WaitingForConstructionFinish);
-          if (callback) callback(success);
-        },
-        0, stillWanted);
-    return;
-  }
-  const std::int32_t cranes = _buildingProperties->ConstructionCranes();
-  _dependencies->CraneManager().CheckCraneAvailable(
-      [this, alive, stillWanted, balance, price, reason, callback, cranes](const Currency& hireCost) {
-        if (alive.expired()) return;
-        if (!stillWanted()) {
-          if (callback) callback(false);
-          return;
+  auto stillWanted = [this, from, stillPlaceable] { return _state == from && (!stillPlaceable || stillPlaceable()); };
+  _payments.PayForPurchase(
+      price, instant, reason, stillWanted, [this, instant, stillWanted, callback](bool paid, CraneType craneType) {
+        if (paid && instant) {
+          if (stillWanted()) SetState(BuildingState::WaitingForConstructionFinish);
+        } else if (paid) {
+          StartConstructionRoutine(craneType);
+          const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
+          if (features != nullptr && features->CutTimeInHalfConstructingPopupEnabled()) OnPressed();
         }
-        std::vector<std::pair<Currencies, CurrenciesSpentReason>> toSpend;
-        if (IsPaid(price)) toSpend.emplace_back(Currencies{price}, reason);
-        if (IsPaid(hireCost)) toSpend.emplace_back(Currencies{hireCost}, CurrenciesSpentReason::CraneHire);
-        const CraneType craneType = CraneEnumExtension::DetermineCraneType(
-            cranes, hireCost, _dependencies->CraneManager().HasTemporaryCraneAvailable());
-        const auto onPaid = [this, alive, callback, craneType](bool success) {
-          if (alive.expired()) return;
-          if (success) {
-            StartConstructionRoutine(craneType);
-            const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
-            if (features != nullptr && features->CutTimeInHalfConstructingPopupEnabled()) OnPressed();
-          }
-          if (callback) callback(success);
-        };
-        if (toSpend.empty()) {
-          onPaid(true);
-        } else {
-          balance->SpendMultipleCurrencies(toSpend, onPaid, _buildingProperties->GoldCostAtMax(), stillWanted);
-        }
-      },
-      [alive, callback] {
-        if (!alive.expired() && callback) callback(false);
-      },
-      cranes);
+        if (callback) callback(paid);
+      });
 }
 
-void Building::OverrideConstructionDuration(double seconds) {
-  if (_constructionUpspeedableProcess) _constructionUpspeedableProcess->OverrideDuration(seconds);
-}
-
-std::shared_ptr<const CraneProcess> Building::StartTracking(const std::shared_ptr<CraneUpspeedableProcess>& process,
-                                                            BuildingProcessType processType,
-                                                            std::int32_t craneCount) {
-  return _dependencies->CraneManager().StartTracking(*this, process, processType, process->CraneType(), craneCount);
-}
-
-void Building::StopTracking(std::shared_ptr<const CraneProcess>& craneProcess) {
-  if (!craneProcess) return;
-  const std::shared_ptr<const CraneProcess> stopped = std::move(craneProcess);
-  craneProcess.reset();
-  _dependencies->CraneManager().StopTracking(*stopped);
-}
+void Building::OverrideConstructionDuration(double seconds) { _construction.OverrideDuration(seconds); }
 
 void Building::StartConstructionRoutine(CraneType craneType) {
-  if (_constructionRoutine) return;
+  if (_construction.IsRunning()) return;
   if (!CanRunProcesses()) {
     engine::Log::ErrorFormat("{0} cannot be constructed without the game's clock and routine runner.", ToString());
     return;
   }
-  if (!_constructionUpspeedableProcess) {
-    _constructionUpspeedableProcess =
-        NewProcess(_buildingProperties->ConstructionDurationSeconds(), _constructionProcessSettings, craneType);
-  }
-  // The runner runs the first step at once, so the state is Constructing when this returns.
-  _constructionRoutine = ConstructionRoutine();
-  _dependencies->RoutineRunner()->StartRoutine(*_constructionRoutine);
-}
-
-engine::Routine Building::ConstructionRoutine() {
-  _constructionCraneProcess = StartTracking(_constructionUpspeedableProcess, BuildingProcessType::Construction,
-                                            _buildingProperties->ConstructionCranes());
-  SetState(BuildingState::Constructing);
-  if (!_constructionUpspeedableProcess->IsFinished()) co_yield *_constructionUpspeedableProcess;
-  StopTracking(_constructionCraneProcess);
-  _constructionUpspeedableProcess.reset();
-  _constructionRoutine.reset();
-  SetState(BuildingState::WaitingForConstructionFinish);
-}
-
-// A routine stopped off its island gives its cranes back; it tracks them again when it resumes.
-void Building::StopRoutine(std::optional<engine::Routine>& routine, std::shared_ptr<const CraneProcess>& craneProcess) {
-  StopTracking(craneProcess);
-  if (!routine) return;
-  engine::Routine stopped = std::move(*routine);
-  routine.reset();
-  if (RoutineRunner* runner = _dependencies->RoutineRunner()) runner->StopRoutine(stopped);
+  // The state is Constructing when this returns.
+  _construction.Run(
+      _buildingProperties->ConstructionDurationSeconds(), craneType, _buildingProperties->ConstructionCranes(),
+      [this] { SetState(BuildingState::Constructing); },
+      [this](bool) {
+        _construction.Drop();
+        SetState(BuildingState::WaitingForConstructionFinish);
+      });
 }
 
 void Building::StopRoutines() {
-  StopRoutine(_constructionRoutine, _constructionCraneProcess);
-  StopRoutine(_demolishRoutine, _demolishCraneProcess);
-  StopRoutine(_upgradeRoutine, _upgradeCraneProcess);
+  _construction.Stop();
+  _demolition.Stop();
+  _upgrade.Stop();
 }
 
 void Building::StartUpgrade(const Currency& cost, bool instant) {
-  Balance* balance = _dependencies->Balance();
-  if (!CanStartUpgrade() || balance == nullptr) return;
-  std::weak_ptr<bool> alive = _alive;
+  if (!CanStartUpgrade() || _dependencies->Balance() == nullptr) return;
   // A payment the player completes later through a popup is taken only while the upgrade can still start.
-  auto stillWanted = [this, alive] { return !alive.expired() && _state == BuildingState::Normal; };
-  if (instant) {
-    balance->SpendCurrencies(
-        cost, CurrenciesSpentReason::BuildingUpgradeInstant,
-        [this, stillWanted](bool success) {
-          if (!success || !stillWanted()) return;
-          _upgradeUpspeedableProcess.reset();
+  _payments.PayForUpgrade(
+      cost, instant, [this] { return _state == BuildingState::Normal; },
+      [this, instant](CraneType craneType) {
+        if (instant) {
+          _upgrade.Drop();
           SetState(BuildingState::WaitingForUpgradeFinish);
-        },
-        0, stillWanted);
-    return;
-  }
-  const std::int32_t cranes = _buildingProperties->TimedUpgradeCranes();
-  _dependencies->CraneManager().CheckCraneAvailable(
-      [this, stillWanted, balance, cost, cranes](const Currency& hireCost) {
-        if (!stillWanted()) return;
-        std::vector<std::pair<Currencies, CurrenciesSpentReason>> toSpend{
-            {Currencies{cost}, CurrenciesSpentReason::BuildingUpgrade}};
-        if (IsPaid(hireCost)) toSpend.emplace_back(Currencies{hireCost}, CurrenciesSpentReason::CraneHire);
-        const CraneType craneType = CraneEnumExtension::DetermineCraneType(
-            cranes, hireCost, _dependencies->CraneManager().HasTemporaryCraneAvailable());
-        balance->SpendMultipleCurrencies(
-            toSpend,
-            [this, stillWanted, craneType](bool success) {
-              if (!success || !stillWanted()) return;
-              StartUpgradeRoutine(craneType);
-              const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
-              if (features != nullptr && features->CutTimeInHalfUpgradingPopupEnabled()) OnPressed();
-            },
-            _buildingProperties->GoldCostAtMax(), stillWanted);
-      },
-      {}, cranes);
+          return;
+        }
+        StartUpgradeRoutine(craneType);
+        const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
+        if (features != nullptr && features->CutTimeInHalfUpgradingPopupEnabled()) OnPressed();
+      });
 }
 
 void Building::StartUpgradeRoutine(CraneType craneType) {
-  if (_upgradeRoutine) return;
+  if (_upgrade.IsRunning()) return;
   if (!CanRunProcesses()) {
     engine::Log::ErrorFormat("{0} cannot be upgraded without the game's clock and routine runner.", ToString());
     return;
   }
-  if (!_upgradeUpspeedableProcess) {
-    _upgradeUpspeedableProcess = NewProcess(TimedUpgradeDuration(), _upgradeProcessSettings, craneType);
-  }
-  _upgradeRoutine = UpgradeRoutine();
-  _dependencies->RoutineRunner()->StartRoutine(*_upgradeRoutine);
-}
-
-engine::Routine Building::UpgradeRoutine() {
-  _upgradeCraneProcess =
-      StartTracking(_upgradeUpspeedableProcess, BuildingProcessType::Upgrade, _buildingProperties->TimedUpgradeCranes());
-  SetState(BuildingState::Upgrading);
-  if (!_upgradeUpspeedableProcess->IsFinished()) co_yield *_upgradeUpspeedableProcess;
-  StopTracking(_upgradeCraneProcess);
-  // The process stays: it tells the press which reward is due.
-  _upgradeRoutine.reset();
-  SetState(BuildingState::WaitingForUpgradeFinish);
+  // The process stays when it ends: it tells the press which reward is due.
+  _upgrade.Run(
+      TimedUpgradeDuration(), craneType, _buildingProperties->TimedUpgradeCranes(),
+      [this] { SetState(BuildingState::Upgrading); },
+      [this](bool) { SetState(BuildingState::WaitingForUpgradeFinish); });
 }
 
 void Building::FinishUpgrade() {
-  const bool timed = _upgradeUpspeedableProcess && _upgradeUpspeedableProcess->Duration() > 0;
+  const CraneUpspeedableProcess* process = _upgrade.UpspeedableProcess();
+  const bool timed = process != nullptr && process->Duration() > 0;
   const Currency reward = timed ? TimedUpgradeReward() : InstantUpgradeReward();
-  _upgradeUpspeedableProcess.reset();
+  _upgrade.Drop();
   if (reward.IsValid()) {
     if (Balance* balance = _dependencies->Balance()) {
       balance->EarnCurrencies(reward, CurrenciesEarnedReason::BuildingUpgrade,
@@ -511,56 +316,26 @@ void Building::StartDemolishing() {
   const IBuildingFeatureManager* features = _dependencies->BuildingFeatureManager();
   const std::int32_t required =
       features != nullptr && features->DemolishCraneEnabled() ? _buildingProperties->DemolishCranes() : 0;
-  std::weak_ptr<bool> alive = _alive;
-  auto stillWanted = [this, alive] { return !alive.expired() && Destructible(); };
-  _dependencies->CraneManager().CheckCraneAvailable(
-      [this, stillWanted](const Currency& hireCost) {
-        if (!stillWanted()) return;
-        const CraneType craneType = CraneEnumExtension::DetermineCraneType(
-            _buildingProperties->DemolishCranes(), hireCost, _dependencies->CraneManager().HasTemporaryCraneAvailable());
-        if (!IsPaid(hireCost)) {
-          StartDemolishRoutine(craneType);
-          return;
-        }
-        Balance* balance = _dependencies->Balance();
-        if (balance == nullptr) return;
-        balance->SpendCurrencies(
-            hireCost, CurrenciesSpentReason::CraneHire,
-            [this, stillWanted, craneType](bool success) {
-              if (success && stillWanted()) StartDemolishRoutine(craneType);
-            },
-            0, stillWanted);
-      },
-      {}, required);
+  _payments.PayForDemolition(
+      required, [this] { return Destructible(); }, [this](CraneType craneType) { StartDemolishRoutine(craneType); });
 }
 
 void Building::StartDemolishRoutine(CraneType craneType) {
-  if (_demolishRoutine) return;
+  if (_demolition.IsRunning()) return;
   if (!CanRunProcesses()) {
     engine::Log::ErrorFormat("{0} cannot be demolished without the game's clock and routine runner.", ToString());
     return;
   }
-  if (!_demolishUpspeedableProcess) {
-    _demolishUpspeedableProcess =
-        NewProcess(_buildingProperties->DemolishDurationSeconds(), _demolishProcessSettings, craneType);
-  }
-  _demolishRoutine = DemolishRoutine();
-  _dependencies->RoutineRunner()->StartRoutine(*_demolishRoutine);
+  _demolition.Run(
+      _buildingProperties->DemolishDurationSeconds(), craneType, _buildingProperties->DemolishCranes(),
+      [this] { SetState(BuildingState::Demolishing); }, [this](bool cancelled) { FinishDemolishing(cancelled); });
 }
 
-engine::Routine Building::DemolishRoutine() {
-  _demolishCraneProcess =
-      StartTracking(_demolishUpspeedableProcess, BuildingProcessType::Demolish, _buildingProperties->DemolishCranes());
-  SetState(BuildingState::Demolishing);
-  if (!_demolishUpspeedableProcess->IsFinished()) co_yield *_demolishUpspeedableProcess;
-  const bool cancelled = _demolishUpspeedableProcess->Cancelled();
-  StopTracking(_demolishCraneProcess);
-  // Forgotten first: destroying the building stops its routines, this one included.
-  _demolishUpspeedableProcess.reset();
-  _demolishRoutine.reset();
+void Building::FinishDemolishing(bool cancelled) {
+  _demolition.Drop();
   if (cancelled) {
     SetState(BuildingState::Normal);
-    co_return;
+    return;
   }
   BuildingAnalyticsEvents::BuildingDemolished(_buildingProperties->BaseKey());
   SetState(BuildingState::Destroyed);
@@ -602,22 +377,22 @@ bool Building::TryMoveToWarehouse() {
   return true;
 }
 
-void Building::RequestSpeedupPopup(const std::shared_ptr<const CraneProcess>& craneProcess) {
+void Building::RequestSpeedupPopup(const CraneProcess* craneProcess) {
   PopupManager* popups = _dependencies->PopupManager();
-  if (popups == nullptr || !craneProcess) return;
+  if (popups == nullptr || craneProcess == nullptr) return;
   popups->RequestSinglePopup(SpeedupPopupRequest::CreateForCraneProcess(*craneProcess));
 }
 
 void Building::OnPressed() {
   switch (_state) {
     case BuildingState::Constructing:
-      RequestSpeedupPopup(_constructionCraneProcess);
+      RequestSpeedupPopup(_construction.CraneProcess());
       return;
     case BuildingState::Demolishing:
-      RequestSpeedupPopup(_demolishCraneProcess);
+      RequestSpeedupPopup(_demolition.CraneProcess());
       return;
     case BuildingState::Upgrading:
-      RequestSpeedupPopup(_upgradeCraneProcess);
+      RequestSpeedupPopup(_upgrade.CraneProcess());
       return;
     case BuildingState::Normal:
     case BuildingState::Locked:
@@ -693,9 +468,11 @@ void Building::OnMoved(const GridArea& fromArea, const GridArea& toArea) {
 }
 
 void Building::OnDestroyed() {
+  // A destroyed building pays for nothing more, also when an answer it asked for comes later.
+  _payments.Cancel();
   StopRoutines();
   StopListeningToExpansions();
-  DeregisterAccessoryIndexUsage();
+  _accessoryClaim.Withdraw();
   GridTile::OnDestroyed();
 }
 
@@ -749,16 +526,9 @@ StorageDictionary Building::Serialize() const {
   storage.SetEnum(BuildingObtainSourceKey, _buildingObtainSource);
   storage.Set(LevelKey, _currentLevel);
   storage.Set(AccessoryIndexKey, AccessoryIndex());
-  const auto writeProcess = [&storage](std::string_view key, const std::shared_ptr<CraneUpspeedableProcess>& process) {
-    if (process) {
-      storage.Set(key, process->Serialize());
-    } else {
-      storage.Remove(key);
-    }
-  };
-  writeProcess(ConstructionUpspeedableProcessKey, _constructionUpspeedableProcess);
-  writeProcess(DemolishUpspeedableProcessKey, _demolishUpspeedableProcess);
-  writeProcess(UpgradeUpspeedableProcessKey, _upgradeUpspeedableProcess);
+  _construction.Write(storage, ConstructionUpspeedableProcessKey);
+  _demolition.Write(storage, DemolishUpspeedableProcessKey);
+  _upgrade.Write(storage, UpgradeUpspeedableProcessKey);
   return storage;
 }
 

@@ -1,5 +1,7 @@
 // A placed building of the player's town: its definition, how the player got it, and its life from
-// purchase through construction, upgrades and demolition, paid through the wallet and timed on game time.
+// purchase through construction, upgrades and demolition. The building keeps its state and what it
+// derives from its place (road, boost), answers presses and writes its save; its accessory claim, its
+// payments and its three timed processes are collaborators of their own.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +11,12 @@
 #include <string_view>
 
 #include "engine/base/event.h"
-#include "engine/core/routine.h"
 #include "src/backend/visiting/i_visiting_convertable.h"
 #include "src/buildings/accessories/accessory_index_usage.h"
+#include "src/buildings/building/building_accessory_claim.h"
+#include "src/buildings/building/building_payments.h"
+#include "src/buildings/building/building_process.h"
 #include "src/buildings/building/building_state.h"
-#include "src/buildings/building/i_building.h"
 #include "src/buildings/cranes/crane_process.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/building_enums.h"
@@ -23,6 +26,7 @@
 #include "src/economy/currencies/currencies_spent_reason.h"
 #include "src/economy/currencies/currency.h"
 #include "src/grid/island/i_grid_object_neighbour.h"
+#include "src/grid/island/i_island_building.h"
 #include "src/grid/island/island.h"
 
 namespace isle {
@@ -31,7 +35,7 @@ class IExpansionManager;
 class XPLevelRequirement;
 
 class Building : public GridTile<Island>,
-                 public IBuilding,
+                 public IIslandBuilding,
                  public IVisitingConvertable,
                  public IGridObjectNeighbourObserver,
                  public IGridObjectNeighbourEffector {
@@ -41,12 +45,9 @@ class Building : public GridTile<Island>,
   static constexpr std::string_view BoostedPercentageKey = "BoostedPercentage";
   static constexpr std::string_view BuildingObtainSourceKey = "BuildingObtainSource";
   static constexpr std::string_view LevelKey = "level";
-  static constexpr std::string_view AccessoryIndexKey = "AccessoryIndex";
   static constexpr std::string_view ConstructionUpspeedableProcessKey = "ConstructionUpspeedableProcess";
   static constexpr std::string_view DemolishUpspeedableProcessKey = "DemolishUpspeedableProcess";
   static constexpr std::string_view UpgradeUpspeedableProcessKey = "UpgradeUpspeedableProcess";
-
-  using PurchaseCallback = std::function<void(bool success)>;
 
   ~Building() override;
 
@@ -56,19 +57,21 @@ class Building : public GridTile<Island>,
                           static_cast<int>(F::CanShowLevelIcon));
   }
   const isle::BuildingProperties& BuildingProperties() const { return *_buildingProperties; }
-  isle::BuildingObtainSource BuildingObtainSource() const { return _buildingObtainSource; }
+  isle::BuildingObtainSource BuildingObtainSource() const override { return _buildingObtainSource; }
+  IIslandGridObject& GridObject() override { return *this; }
+  const IIslandGridObject& GridObject() const override { return *this; }
   BuildingState State() const { return _state; }
   bool HasRoad() const { return _hasRoad; }
   std::int32_t ClampedBoostPercentage() const;
   std::int32_t CurrentLevel() const { return _currentLevel; }
-  std::int32_t AccessoryIndex() const { return _accessoryIndexUsage->AccessoryIndex(); }
-  const isle::AccessoryIndexUsage& AccessoryIndexUsage() const { return *_accessoryIndexUsage; }
+  std::int32_t AccessoryIndex() const { return _accessoryClaim.AccessoryIndex(); }
+  const isle::AccessoryIndexUsage& AccessoryIndexUsage() const { return _accessoryClaim.Usage(); }
   // Replaces the building's claim on a variant.
   void SetAccessoryIndex(std::int32_t accessoryIndex);
-  bool IsMaxLevel() const { return _currentLevel >= _buildingProperties->MaximumLevel(); }
-  const CraneUpspeedableProcess* ConstructionUpspeedableProcess() const { return _constructionUpspeedableProcess.get(); }
-  const CraneUpspeedableProcess* DemolishUpspeedableProcess() const { return _demolishUpspeedableProcess.get(); }
-  const CraneUpspeedableProcess* UpgradeUpspeedableProcess() const { return _upgradeUpspeedableProcess.get(); }
+  bool IsMaxLevel() const override { return _currentLevel >= _buildingProperties->MaximumLevel(); }
+  const CraneUpspeedableProcess* ConstructionUpspeedableProcess() const { return _construction.UpspeedableProcess(); }
+  const CraneUpspeedableProcess* DemolishUpspeedableProcess() const { return _demolition.UpspeedableProcess(); }
+  const CraneUpspeedableProcess* UpgradeUpspeedableProcess() const { return _upgrade.UpspeedableProcess(); }
 
   // Null without a feature manager: upgrades then wait for no level.
   const XPLevelRequirement* UpgradeUnlockLevelRequirement() const;
@@ -88,9 +91,9 @@ class Building : public GridTile<Island>,
   Currency InstantUpgradeReward() const;
 
   // None while the process of that kind does not run.
-  const CraneProcess* ConstructionCraneProcess() const { return _constructionCraneProcess.get(); }
-  const CraneProcess* DemolishCraneProcess() const { return _demolishCraneProcess.get(); }
-  const CraneProcess* UpgradeCraneProcess() const { return _upgradeCraneProcess.get(); }
+  const CraneProcess* ConstructionCraneProcess() const { return _construction.CraneProcess(); }
+  const CraneProcess* DemolishCraneProcess() const { return _demolition.CraneProcess(); }
+  const CraneProcess* UpgradeCraneProcess() const { return _upgrade.CraneProcess(); }
   // The crane process of the state's running process.
   const CraneProcess* GetCurrentCraneProcess() const;
 
@@ -99,7 +102,7 @@ class Building : public GridTile<Island>,
   // stillPlaceable, when given, is asked again before a payment the player completes late: the spot
   // may have been taken meanwhile.
   void StartConstructing(const Currency& price, bool instant, PurchaseCallback callback,
-                         std::function<bool()> stillPlaceable = {});
+                         std::function<bool()> stillPlaceable = {}) override;
   // Only a locked building unlocks; it is paid and built like a new one.
   void Unlock(const Currency& price, bool instant);
   void OverrideConstructionDuration(double seconds);
@@ -148,34 +151,18 @@ class Building : public GridTile<Island>,
   virtual void UpdateStats() {}
 
  private:
-  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings ConstructionSettings() const;
-  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings DemolishSettings() const;
-  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings UpgradeSettings() const;
-  bool CanRunProcesses() const;
+  bool CanRunProcesses() const { return _construction.CanRun(); }
   bool IsUnderConstruction() const;
-  std::shared_ptr<CraneUpspeedableProcess> RestoreProcess(
-      std::string_view key, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings) const;
-  std::shared_ptr<CraneUpspeedableProcess> NewProcess(
-      double durationSeconds, const CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings& settings,
-      CraneType craneType) const;
   void SetState(BuildingState state);
   void Purchase(const Currency& price, bool instant, CurrenciesSpentReason reason, PurchaseCallback callback,
                 std::function<bool()> stillPlaceable = {});
-  std::shared_ptr<const CraneProcess> StartTracking(const std::shared_ptr<CraneUpspeedableProcess>& process,
-                                                    BuildingProcessType processType, std::int32_t craneCount);
-  void StopTracking(std::shared_ptr<const CraneProcess>& craneProcess);
-  void RequestSpeedupPopup(const std::shared_ptr<const CraneProcess>& craneProcess);
+  void RequestSpeedupPopup(const CraneProcess* craneProcess);
   void StartConstructionRoutine(CraneType craneType);
-  engine::Routine ConstructionRoutine();
   void StartUpgradeRoutine(CraneType craneType);
-  engine::Routine UpgradeRoutine();
   void FinishUpgrade();
   void StartDemolishRoutine(CraneType craneType);
-  engine::Routine DemolishRoutine();
-  void StopRoutine(std::optional<engine::Routine>& routine, std::shared_ptr<const CraneProcess>& craneProcess);
+  void FinishDemolishing(bool cancelled);
   void StopRoutines();
-  void RegisterAccessoryIndexUsage();
-  void DeregisterAccessoryIndexUsage();
   void CheckRoad();
   void OnExpansionUnlocked();
   void StopListeningToExpansions();
@@ -187,26 +174,15 @@ class Building : public GridTile<Island>,
   bool _hasRoad;
   std::int32_t _currentBoostPercentage;
   std::int32_t _currentLevel;
-  std::unique_ptr<isle::AccessoryIndexUsage> _accessoryIndexUsage;
-  // The registrar compares claims by identity, so the claim is withdrawn once, before it is freed.
-  bool _accessoryIndexRegistered = false;
-  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _constructionProcessSettings;
-  std::shared_ptr<CraneUpspeedableProcess> _constructionUpspeedableProcess;
-  std::shared_ptr<const CraneProcess> _constructionCraneProcess;
-  std::optional<engine::Routine> _constructionRoutine;
-  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _demolishProcessSettings;
-  std::shared_ptr<CraneUpspeedableProcess> _demolishUpspeedableProcess;
-  std::shared_ptr<const CraneProcess> _demolishCraneProcess;
-  std::optional<engine::Routine> _demolishRoutine;
-  CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings _upgradeProcessSettings;
-  std::shared_ptr<CraneUpspeedableProcess> _upgradeUpspeedableProcess;
-  std::shared_ptr<const CraneProcess> _upgradeCraneProcess;
-  std::optional<engine::Routine> _upgradeRoutine;
+  BuildingAccessoryClaim _accessoryClaim;
+  BuildingProcess _construction;
+  BuildingProcess _demolition;
+  BuildingProcess _upgrade;
   // The island's, while the building waits for a block under it to open.
   IExpansionManager* _expansionManager = nullptr;
   engine::EventHandle _expansionUnlockedHandle = 0;
-  // Payments may answer after the building is gone (the not-enough-currency popup).
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  // Last, so that it goes first: answers that come after the building is gone find it expired.
+  BuildingPayments _payments;
 };
 
 }  // namespace isle

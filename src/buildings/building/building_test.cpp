@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
@@ -29,6 +30,7 @@
 #include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/speedup_popup/speedup_popup_request.h"
+#include "src/storage/tagged_value/tagged_value_text.h"
 
 namespace isle {
 namespace {
@@ -51,7 +53,7 @@ class BuildingTest : public ::testing::Test, protected testing::BuildingWorld {
     Building* bought = nullptr;
     island.BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                        {.Cost = price, .Instant = instant, .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                       [&](Building* building) { bought = building; });
+                       [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
     return bought;
   }
   // A built cottage read from a save at the given level.
@@ -122,7 +124,7 @@ TEST_F(BuildingTest, AnInstantPurchaseWaitsForThePlayerAndARefusedOneLeavesNoBui
   bool answered = false;
   island->BuyBuilding(Cottage(), GridArea({10, 10}, Cottage().Size()),
                       {.Cost = Currency("Invalid", 1), .Instant = true, .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) {
+                      [&](IIslandBuilding* building) {
                         answered = true;
                         EXPECT_EQ(building, nullptr);
                       });
@@ -134,7 +136,7 @@ TEST_F(BuildingTest, AnInstantPurchaseWaitsForThePlayerAndARefusedOneLeavesNoBui
   island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                       {.Cost = Currency(CurrencyType::Cash, 150), .Instant = false,
                        .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) {
+                      [&](IIslandBuilding* building) {
                         answered = true;
                         EXPECT_EQ(building, nullptr);
                       });
@@ -487,9 +489,9 @@ TEST_F(BuildingTest, AHireThePlayerDeclinesFailsThePurchaseAndOneAcceptedLaterIs
     Building* bought = nullptr;
     island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                         {.Cost = Currency(CurrencyType::Cash, 150), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                        [&](Building* building) {
+                        [&](IIslandBuilding* building) {
                           answered = true;
-                          bought = building;
+                          bought = dynamic_cast<Building*>(building);
                         });
     EXPECT_FALSE(answered);
     ASSERT_EQ(cranes.held.size(), 1u);
@@ -832,12 +834,103 @@ TEST_F(BuildingTest, AnUpgradeFinishedFromABrokenSaveAtTheTopLevelStaysThere) {
   EXPECT_EQ(cottage->CurrentLevel(), std::numeric_limits<std::int32_t>::max());
 }
 
+// The saved form of a building through its life, as the save file holds it (Base64 of the tagged value
+// bytes), its random identity left out. A change here is a change of the save format.
+TEST_F(BuildingTest, ItsSavedFormThroughItsLifeStaysAsItWas) {
+  std::unique_ptr<Island> island = Load({});
+  island->InstantUnlock();
+  std::vector<std::pair<std::string, std::string>> forms;
+  const auto keep = [&forms](const char* stage, const Building& building) {
+    StorageDictionary saved = building.Serialize();
+    saved.Remove("UniqueIdentifier");
+    forms.emplace_back(stage, DictToString(saved));
+  };
+  StorageDictionary locked;
+  locked.SetEnum(Building::StateKey, BuildingState::Locked);
+  locked.Set(Building::LevelKey, 2);
+  locked.Set(Building::AccessoryIndexKey, 1);
+  keep("locked", *factory.DeserializeBuilding(locked, &CottageProperties(), {0, 0}, BuildingObtainSource::Chest));
+  keep("preview", *factory.DeserializeBuilding({}, &CottageProperties(), {0, 0}, BuildingObtainSource::ShopGold));
+
+  Building* cottage = Buy(*island, Currency(CurrencyType::Cash, 150), false);
+  ASSERT_NE(cottage, nullptr);
+  cottage->Flip(true);
+  clock.Play(20);
+  keep("constructing", *cottage);
+  for (int i = 0; i < 42; ++i) clock.Play(1);
+  keep("constructed", *cottage);
+  cottage->OnPressed();
+  keep("normal", *cottage);
+  cottage->StartUpgrade(cottage->TimedUpgradeCost(), false);
+  clock.Play(10);
+  keep("upgrading", *cottage);
+  for (int i = 0; i < 300; ++i) clock.Play(1);
+  keep("upgraded", *cottage);
+  cottage->OnPressed();
+  keep("next level", *cottage);
+  cottage->StartDemolishing();
+  clock.Play(5);
+  keep("demolishing", *cottage);
+  Building* other = Place(*island, 0, {10, 10});
+  ASSERT_NE(other, nullptr);
+  balance.EarnCurrencies(other->InstantUpgradeCost(), {});
+  other->StartUpgrade(other->InstantUpgradeCost(), true);
+  ASSERT_EQ(other->State(), BuildingState::WaitingForUpgradeFinish);
+  keep("upgraded at once", *other);
+
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"locked",
+       "ewkkBVN0YXRlaQAAAAYkBWxldmVsaQAAAAIkDkFjY2Vzc29yeUluZGV4aQAAAAEkCE1pcnJvcmVkMCQHSGFzUm9hZDAkEUJvb3N0"
+       "ZWRQZXJjZW50YWdlaQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAYkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAAAA=="},
+      {"preview",
+       "ewkkCE1pcnJvcmVkMCQFU3RhdGVpAAAAACQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdlaQAAAAAkFEJ1aWxkaW5nT2J0YWlu"
+       "U291cmNlaQAAAAIkBWxldmVsaQAAAAAkDkFjY2Vzc29yeUluZGV4af////8kBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAAAA=="},
+      {"constructing",
+       "ewokDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAASQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkHkNvbnN0cnVjdGlvblVwc3BlZWRhYmxlUHJvY2Vz"
+       "c3sJJAlTdGFydFRpbWVkAAAAAAAAAAAkB0VuZFRpbWVkQE4AAAAAAAAkCVBhdXNlVGltZWQAAAAAAAAAACQGUGF1c2VkMCQJQ2Fu"
+       "Y2VsbGVkMCQNRGVsdGFUaW1lVHlwZWkAAAACJAZTcGVkVXAwJA1UaW1lc0hhbHZlZFVwaQAAAAAkCUNyYW5lVHlwZWkAAAAAJAZw"
+       "ZW9wbGVpAAAAACQJbWF4UGVvcGxlaQAAAAA="},
+      {"constructed",
+       "ewkkDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAAiQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAAAA=="},
+      {"normal",
+       "ewkkDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAAyQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABA=="},
+      {"upgrading",
+       "ewokDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAByQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABCQZ"
+       "VXBncmFkZVVwc3BlZWRhYmxlUHJvY2Vzc3sJJAlTdGFydFRpbWVkQE8AAAAAAAAkB0VuZFRpbWVkQHagAAAAAAAkCVBhdXNlVGlt"
+       "ZWQAAAAAAAAAACQGUGF1c2VkMCQJQ2FuY2VsbGVkMCQNRGVsdGFUaW1lVHlwZWkAAAACJAZTcGVkVXAwJA1UaW1lc0hhbHZlZFVw"
+       "aQAAAAAkCUNyYW5lVHlwZWkAAAAA"},
+      {"upgraded",
+       "ewokDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAACCQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAAkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABCQZ"
+       "VXBncmFkZVVwc3BlZWRhYmxlUHJvY2Vzc3sJJAlTdGFydFRpbWVkQE8AAAAAAAAkB0VuZFRpbWVkQHagAAAAAAAkCVBhdXNlVGlt"
+       "ZWQAAAAAAAAAACQGUGF1c2VkMCQJQ2FuY2VsbGVkMCQNRGVsdGFUaW1lVHlwZWkAAAACJAZTcGVkVXAwJA1UaW1lc0hhbHZlZFVw"
+       "aQAAAAAkCUNyYW5lVHlwZWkAAAAA"},
+      {"next level",
+       "ewkkDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAAAyQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAEkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABg=="},
+      {"demolishing",
+       "ewokDkFjY2Vzc29yeUluZGV4af////8kCE1pcnJvcmVkMSQFU3RhdGVpAAAABCQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdl"
+       "aQAAAAAkFEJ1aWxkaW5nT2J0YWluU291cmNlaQAAAAEkBWxldmVsaQAAAAEkBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABiQa"
+       "RGVtb2xpc2hVcHNwZWVkYWJsZVByb2Nlc3N7CSQJU3RhcnRUaW1lZEB3QAAAAAAAJAdFbmRUaW1lZEB5IAAAAAAAJAlQYXVzZVRp"
+       "bWVkAAAAAAAAAAAkBlBhdXNlZDAkCUNhbmNlbGxlZDAkDURlbHRhVGltZVR5cGVpAAAAAiQGU3BlZFVwMCQNVGltZXNIYWx2ZWRV"
+       "cGkAAAAAJAlDcmFuZVR5cGVpAAAAAg=="},
+      {"upgraded at once",
+       "ewkkBVN0YXRlaQAAAAgkBWxldmVsaQAAAAAkCE1pcnJvcmVkMCQHSGFzUm9hZDAkEUJvb3N0ZWRQZXJjZW50YWdlaQAAAAAkFEJ1"
+       "aWxkaW5nT2J0YWluU291cmNlaQAAAAEkDkFjY2Vzc29yeUluZGV4af////8kBnBlb3BsZWkAAAAAJAltYXhQZW9wbGVpAAAABA=="},
+  };
+  EXPECT_EQ(forms, expected);
+}
+
 TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAnsweredOnceAndItsLateAnswerChargesNothing) {
   std::unique_ptr<Island> island = Load({});
   std::vector<Building*> answers;
   island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                       {.Cost = Currency(CurrencyType::Cash, Cash() + 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) { answers.push_back(building); });
+                      [&](IIslandBuilding* building) { answers.push_back(dynamic_cast<Building*>(building)); });
   auto declined = LastPopup<NotEnoughCurrencyPopupRequest>();
   ASSERT_NE(declined, nullptr);
   EXPECT_TRUE(answers.empty());
@@ -845,7 +938,7 @@ TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAnsweredOnceAndItsLa
   Building* bought = nullptr;
   island->BuyBuilding(Cottage(), GridArea({10, 10}, Cottage().Size()),
                       {.Cost = Currency(CurrencyType::Cash, 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) { bought = building; });
+                      [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
   ASSERT_NE(bought, nullptr);
   EXPECT_EQ(answers, (std::vector<Building*>{nullptr})) << "the purchase let go is answered once";
 
@@ -857,15 +950,56 @@ TEST_F(BuildingTest, APurchaseLeftUnansweredIsLetGoByTheNextAnsweredOnceAndItsLa
   EXPECT_EQ(At(*island, {4, 4}), nullptr);
 }
 
+TEST_F(BuildingTest, APurchaseLetGoWhileBothWaitForTheWalletNeverChargesWhicheverPopupIsAnsweredFirst) {
+  struct Case {
+    const char* name;
+    bool letGoAnsweredFirst;
+  };
+  for (const Case& c : {Case{"the let-go purchase answered first", true}, Case{"the standing purchase answered first", false}}) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Island> island = Load({});
+    const Currency price(CurrencyType::Cash, Cash() + 1);
+    std::vector<Building*> letGoAnswers;
+    island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
+                        {.Cost = price, .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                        [&](IIslandBuilding* building) { letGoAnswers.push_back(dynamic_cast<Building*>(building)); });
+    auto letGoPopup = LastPopup<NotEnoughCurrencyPopupRequest>();
+    ASSERT_NE(letGoPopup, nullptr);
+    std::vector<Building*> standingAnswers;
+    island->BuyBuilding(Cottage(), GridArea({10, 10}, Cottage().Size()),
+                        {.Cost = price, .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                        [&](IIslandBuilding* building) { standingAnswers.push_back(dynamic_cast<Building*>(building)); });
+    auto standingPopup = LastPopup<NotEnoughCurrencyPopupRequest>();
+    ASSERT_NE(standingPopup, nullptr);
+    ASSERT_NE(standingPopup, letGoPopup);
+    EXPECT_EQ(letGoAnswers, (std::vector<Building*>{nullptr}));
+    EXPECT_TRUE(standingAnswers.empty());
+
+    balance.EarnCurrencies(Currency(CurrencyType::Cash, 10'000), {});
+    const std::int64_t before = Cash();
+    if (c.letGoAnsweredFirst) letGoPopup->PurchasedExtraCallback()();
+    standingPopup->PurchasedExtraCallback()();
+    if (!c.letGoAnsweredFirst) letGoPopup->PurchasedExtraCallback()();
+    clock.Play(0.1);
+
+    EXPECT_EQ(Cash(), before - price.Value()) << "only the standing purchase is paid";
+    EXPECT_EQ(letGoAnswers.size(), 1u);
+    EXPECT_EQ(At(*island, {4, 4}), nullptr);
+    ASSERT_EQ(standingAnswers.size(), 1u);
+    ASSERT_NE(standingAnswers[0], nullptr);
+    EXPECT_EQ(At(*island, {10, 10}), standingAnswers[0]);
+  }
+}
+
 TEST_F(BuildingTest, APurchasePaidLateIsNotChargedWhenItsSpotWasTakenMeanwhile) {
   std::unique_ptr<Island> island = Load({});
   int answers = 0;
   Building* answered = nullptr;
   island->BuyBuilding(Cottage(), GridArea({4, 4}, Cottage().Size()),
                       {.Cost = Currency(CurrencyType::Cash, Cash() + 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                      [&](Building* building) {
+                      [&](IIslandBuilding* building) {
                         ++answers;
-                        answered = building;
+                        answered = dynamic_cast<Building*>(building);
                       });
   auto popup = LastPopup<NotEnoughCurrencyPopupRequest>();
   ASSERT_NE(popup, nullptr);

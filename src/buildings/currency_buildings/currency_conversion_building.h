@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 #include "src/buildings/profit/profit_building.h"
 #include "src/buildings/properties/currency_conversion_building_properties.h"
 #include "src/economy/currencies/currency.h"

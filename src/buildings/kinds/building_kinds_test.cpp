@@ -56,8 +56,7 @@ TEST(BuildingKinds, AFirstPlacementAddsNothingAndAMoveTakesTheNumbersAlong) {
     EXPECT_EQ(StateOf(*first), world.Recount(*first));
     const IslandStats totals = GameTotals(world.gameState);
 
-    // The first island frees the building's object with itself.
-    building->AddToIsland(second.get());
+    ASSERT_TRUE(first->MoveGridTileTo(*building, *second));
     EXPECT_EQ(StateOf(*first), IslandStats{});
     EXPECT_EQ(StateOf(*second), (IslandStats{c.saved.population + 10, c.saved.housing, c.saved.happiness,
                                              c.saved.employees, c.saved.jobs}));

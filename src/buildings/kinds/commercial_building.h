@@ -8,7 +8,7 @@
 
 #include "engine/base/event.h"
 #include "engine/core/routine.h"
-#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 #include "src/buildings/currency_buildings/currency_conversion_building.h"
 #include "src/buildings/kinds/level_table.h"
 #include "src/buildings/properties/commercial_building_properties.h"

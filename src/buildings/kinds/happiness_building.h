@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "src/buildings/building/building.h"
-#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 #include "src/buildings/kinds/level_table.h"
 #include "src/buildings/properties/happiness_building_properties.h"
 

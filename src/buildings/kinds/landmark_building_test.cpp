@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "src/buildings/kinds/residential_building.h"
@@ -126,19 +127,43 @@ TEST_F(LandmarkBuildingTest, AReachFromABrokenSaveIsHeldToTheIsland) {
   EXPECT_EQ(far->ClampedBoostPercentage(), 10);
 }
 
+TEST_F(LandmarkBuildingTest, AMoveTheGridRefusesLeavesTheTowerAndItsBoostWhereTheyWere) {
+  auto* tower = Place<LandmarkBuilding>(*island, "tower", {4, 4});
+  ASSERT_NE(tower, nullptr);
+  const GridArea area = tower->Area();
+  const GridArea boosted = tower->BoostedArea();
+  ASSERT_EQ(near->ClampedBoostPercentage(), 10);
+  std::vector<GridArea> moves;
+  tower->MovedEvent.Add([&](IGridObject&, GridArea, GridArea to) { moves.push_back(to); });
+
+  // The far house stands there.
+  EXPECT_THROW(tower->MoveTo({4, 12}), std::invalid_argument);
+
+  EXPECT_TRUE(moves.empty());
+  EXPECT_EQ(tower->Area(), area);
+  EXPECT_EQ(tower->BoostedArea(), boosted);
+  EXPECT_TRUE(tower->HasRoad());
+  EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(4, 4)), tower);
+  EXPECT_EQ(near->ClampedBoostPercentage(), 10);
+  EXPECT_EQ(far->ClampedBoostPercentage(), 0);
+  EXPECT_EQ(island->BoostGrid().GetBoostInArea(far->Area()), 0);
+}
+
 TEST_F(LandmarkBuildingTest, ATowerMovedToAnotherIslandTakesItsBoostAlong) {
   auto* tower = Place<LandmarkBuilding>(*island, "tower", {4, 4});
   ASSERT_NE(tower, nullptr);
   std::unique_ptr<Island> other = NewIsland(IslandId::IslandB);
   RoadColumn(*other, 5, 0, 10);
   // The tower now belongs to the island it stands on.
-  tower->AddToIsland(other.get());
+  ASSERT_TRUE(island->MoveGridTileTo(*tower, *other));
   EXPECT_EQ(near->ClampedBoostPercentage(), 0);
   EXPECT_EQ(island->BoostGrid().GetBoostInArea(GridArea({19, 19}, GridSize(20, 20))), 0);
   EXPECT_EQ(other->BoostGrid().GetBoostInArea(GridArea({4, 4}, GridSize(1, 1))), 10);
 
-  // The first island frees what left it on its next placement; the tower must not be among it.
-  ASSERT_NE(Place<LandmarkBuilding>(*island, "tower", {12, 12}), nullptr);
+  // The first island ends what it lets go at the end of the frame; the tower is not among it, and
+  // goes with the island that owns it now.
+  Play(0.1);
+  island.reset();
   EXPECT_EQ(other->IsometricGrid().GetGridObject(GridIndex(4, 4)), tower);
   EXPECT_TRUE(other->Serialize().GetStorageDict("IsometricGrid").Contains("(4,4)"));
 }

@@ -55,6 +55,12 @@ void PortalBuilding::StopListening() {
   _expansionManager = nullptr;
 }
 
+// An ended portal may be freed after its island: it lets go of the island's expansions now.
+void PortalBuilding::OnDestroyed() {
+  StopListening();
+  GridTile::OnDestroyed();
+}
+
 void PortalBuilding::OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
                                      const std::optional<Registration>& newIslandRegistration) {
   StopListening();

@@ -7,12 +7,13 @@
 #include "src/buildings/properties/portal_building_properties.h"
 #include "src/buildings/tiles/grid_tile.h"
 #include "src/grid/island/i_expansion_island.h"
+#include "src/grid/islands_manager/i_island_portal.h"
 
 namespace isle {
 
 class IExpansionManager;
 
-class PortalBuilding final : public GridTile<IExpansionIsland> {
+class PortalBuilding final : public GridTile<IExpansionIsland>, public IIslandPortal {
  public:
   PortalBuilding(StorageDictionary storage, const GridTileInstanceData<isle::PortalBuildingProperties>& instanceData,
                  const BuildingDependencies& dependencies);
@@ -21,23 +22,19 @@ class PortalBuilding final : public GridTile<IExpansionIsland> {
   isle::BuildingViewFlags BuildingViewFlags() const override { return isle::BuildingViewFlags::CanHide; }
   GridObjectKind Kind() const override { return GridObjectKind::PortalBuilding; }
   const isle::PortalBuildingProperties& PortalBuildingProperties() const { return *_portalBuildingProperties; }
-  isle::IslandId UnlocksIslandId() const { return _portalBuildingProperties->ToIsland(); }
+  isle::IslandId UnlocksIslandId() const override { return _portalBuildingProperties->ToIsland(); }
   bool IsMainBuilding() const { return _portalBuildingProperties->IsMainBuilding(); }
 
-  // False while the portal stands on no island.
-  bool IsOnUnlockedExpansion() const;
-  // Opens the connected locked blocks around the portal that a portal may open.
-  void UnlockSurroundingExpansions();
+  bool IsOnUnlockedExpansion() const override;
+  void UnlockSurroundingExpansions() override;
 
   // Asks for the dialog about the island the portal leads to.
   void OnPressed() override;
 
-  // The portal's own surroundings opened.
-  engine::Event<> ExpansionUnlockedEvent;
-
  protected:
   void OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
                        const std::optional<Registration>& newIslandRegistration) override;
+  void OnDestroyed() override;
 
  private:
   void StopListening();

@@ -9,7 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/core/routine.h"
 #include "src/buildings/building/building.h"
-#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 #include "src/buildings/kinds/level_table.h"
 #include "src/buildings/properties/residential_building_properties.h"
 

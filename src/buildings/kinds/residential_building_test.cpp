@@ -132,7 +132,7 @@ TEST_F(ResidentialBuildingTest, NumbersFromABrokenSaveNeitherOverflowNorLeaveThe
     EXPECT_LE(house->People(), 4);
   }
   // Moved and destroyed, the houses take their numbers along without overflowing the island's.
-  houses[0]->AddToIsland(other.get());
+  ASSERT_TRUE(island->MoveGridTileTo(*houses[0], *other));
   houses[0]->Destroy();
   houses[1]->Destroy();
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 
 namespace isle {
 

@@ -7,7 +7,7 @@
 
 #include "src/buildings/properties/building_enums.h"
 #include "src/buildings/properties/building_obtain_source.h"
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/currencies/currency.h"
 #include "src/economy/currencies/currency_type.h"

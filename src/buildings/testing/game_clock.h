@@ -13,7 +13,7 @@ class GameClock {
  public:
   GameClock() {
     trusted.Start();
-    _timing = std::make_unique<Timing>(_branch);
+    _timing = std::make_unique<Timing>(_branch, trusted.clock());
   }
 
   const Timing& timing() const { return *_timing; }
@@ -25,7 +25,7 @@ class GameClock {
     trusted.Reset();
     trusted.Away(awaySeconds);
     trusted.Start();
-    _timing = std::make_unique<Timing>(_branch);
+    _timing = std::make_unique<Timing>(_branch, trusted.clock());
   }
 
   FakeTrustedClock trusted;

@@ -12,9 +12,9 @@
 #include <typeinfo>
 #include <utility>
 
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 #include "src/buildings/tiles/grid_tile_instance_data.h"
-#include "src/buildings/tiles/i_island_grid_object.h"
+#include "src/grid/i_island_grid_object.h"
 #include "src/buildings/tiles/island_registration.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
@@ -70,17 +70,20 @@ class GridTile : public IIslandGridObject {
     }
   }
 
-  // The grid that holds the tile moves its cells on the moved event and may refuse the target by
-  // throwing; the tile then stays where it was, so tile and grid agree.
+  // The grid that holds the tile is asked first and throws for a target it refuses; the tile and
+  // everything it derives from its place (OnMoved) then stay as they were. The grid moves its cells
+  // on the moved event; should a handler refuse the move after all, the tile is moved back the same way.
   void MoveTo(const GridIndex& gridIndex) final {
     const GridArea from = _area;
     const GridArea to(gridIndex, from.Size());
+    if (_islandRegistration) _islandRegistration->Island().IsometricGrid().CheckMove(*this, to);
     _area = to;
     OnMoved(from, to);
     try {
       MovedEvent.Fire(*this, from, to);
     } catch (...) {
       _area = from;
+      OnMoved(to, from);
       throw;
     }
   }
@@ -91,8 +94,11 @@ class GridTile : public IIslandGridObject {
     FlippedEvent.Fire(*this);
   }
 
+  bool IsDestroyed() const final { return _destroyed; }
+
   // The registration stays, so the tile still knows the island it stood on.
   void Destroy() final {
+    _destroyed = true;
     OnDestroyed();
     if (_islandRegistration && _islandRegistration->Island().IsometricGrid().ContainsGridObject(*this)) {
       _islandRegistration->WritableIsometricGrid().RemoveGridObject(*this);
@@ -135,6 +141,7 @@ class GridTile : public IIslandGridObject {
   StorageDictionary _storage;
   std::optional<Registration> _islandRegistration;
   bool _isFlipped = false;
+  bool _destroyed = false;
   const IGridTileProperties* _properties;
   std::string _uniqueIdentifier;
   GridArea _area;

@@ -201,11 +201,13 @@ TEST(GridTile, MovesAndRefusedMoves) {
   EXPECT_EQ(f.island.IsometricGrid().GetGridObject(GridIndex(4, 3)), tile.get());
   EXPECT_EQ(f.island.IsometricGrid().GetGridObject(GridIndex(2, 2)), nullptr);
 
-  // The grid refuses an occupied target; tile and grid still agree afterwards.
+  // The grid refuses an occupied target before anything moves: tile and grid still agree, and the
+  // tile's own hook never saw the refused place.
   EXPECT_THROW(tile->MoveTo({6, 5}), std::invalid_argument);
   EXPECT_EQ(tile->Area(), GridArea(GridIndex(4, 3), GridSize(2, 2)));
   EXPECT_EQ(f.island.IsometricGrid().GetGridObject(GridIndex(4, 3)), tile.get());
-  EXPECT_EQ(tile->calls.back(), "Moved " + GridArea(4, 3, 2, 2).ToString() + " -> " + GridArea(6, 5, 2, 2).ToString());
+  EXPECT_EQ(moves.size(), 2u);
+  EXPECT_EQ(tile->calls.back(), "Moved " + GridArea(3, 3, 2, 2).ToString() + " -> " + GridArea(4, 3, 2, 2).ToString());
 }
 
 TEST(Scenery, RemovalDelay) {

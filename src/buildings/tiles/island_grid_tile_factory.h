@@ -8,9 +8,10 @@
 #include "src/buildings/building/building.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/building_obtain_source.h"
-#include "src/buildings/tiles/i_island_grid_object.h"
 #include "src/foundations/utilities/game_context.h"
 #include "src/grid/grid_index.h"
+#include "src/grid/i_island_grid_object.h"
+#include "src/grid/island/i_island_grid_tile_factory.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
 namespace isle {
@@ -18,7 +19,7 @@ namespace isle {
 class BuildingProperties;
 class IGridTileProperties;
 
-class IslandGridTileFactory {
+class IslandGridTileFactory final : public IIslandGridTileFactory {
  public:
   static constexpr GameContext Context = GameContext::Default;
 
@@ -35,7 +36,7 @@ class IslandGridTileFactory {
   // Null for a definition of no known kind, or none. Only the regular buildings keep the obtain source.
   std::unique_ptr<IIslandGridObject> TryDeserializeGridTile(StorageDictionary storage,
                                                             const IGridTileProperties* properties, GridIndex index,
-                                                            BuildingObtainSource buildingObtainSource) const;
+                                                            BuildingObtainSource buildingObtainSource) const override;
 
  private:
   const BuildingDependencies& _buildingDependencies;

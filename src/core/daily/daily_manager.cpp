@@ -9,10 +9,11 @@
 
 namespace isle {
 
-DailyManager::DailyManager(StorageDictionary storage, RoutineRunner& routineRunner,
+DailyManager::DailyManager(StorageDictionary storage, RoutineRunner& routineRunner, const AntiCheatDateTime& clock,
                            double newDayRefreshTimeOffsetMinutes)
     : _storage(std::move(storage)),
       _routineRunner(routineRunner),
+      _clock(clock),
       _newDayRefreshTimeOffsetMinutes(newDayRefreshTimeOffsetMinutes),
       _endTimestampUTC(_storage.GetDateTime(EndTimestampKey, std::optional<engine::DateTime>{})) {}
 
@@ -20,11 +21,11 @@ DailyManager::~DailyManager() { Release(); }
 
 engine::TimeSpan DailyManager::TimeLeft() const {
   if (!_endTimestampUTC) return engine::TimeSpan::Zero;
-  return *_endTimestampUTC - AntiCheatDateTime::UtcNow();
+  return *_endTimestampUTC - _clock.UtcNow();
 }
 
 bool DailyManager::HasDayLapsed() const {
-  return !_endTimestampUTC || *_endTimestampUTC < AntiCheatDateTime::UtcNow();
+  return !_endTimestampUTC || *_endTimestampUTC < _clock.UtcNow();
 }
 
 engine::DateTime DailyManager::NextDayEnd(engine::DateTime utcNow, double offsetMinutes) {
@@ -39,7 +40,7 @@ engine::DateTime DailyManager::NextDayEnd(engine::DateTime utcNow, double offset
 
 void DailyManager::TryLapseDay() {
   if (!HasDayLapsed()) return;
-  const engine::DateTime now = AntiCheatDateTime::UtcNow();
+  const engine::DateTime now = _clock.UtcNow();
   const engine::TimeSpan sinceEnd = _endTimestampUTC ? now - *_endTimestampUTC : engine::TimeSpan::Zero;
   _endTimestampUTC = NextDayEnd(now, _newDayRefreshTimeOffsetMinutes);
   OnDayLapsed(sinceEnd);
@@ -60,7 +61,7 @@ void DailyManager::Release() {
 engine::Routine DailyManager::LapseDayRoutine() {
   for (;;) {
     while (!_endTimestampUTC) co_yield nullptr;
-    co_yield WaitUntilUTCDateTime(*_endTimestampUTC);
+    co_yield WaitUntilUTCDateTime(_clock, *_endTimestampUTC);
     TryLapseDay();
   }
 }

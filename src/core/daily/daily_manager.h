@@ -13,13 +13,16 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
 class RoutineRunner;
 
 class DailyManager : public IStorable {
  public:
   static constexpr std::string_view EndTimestampKey = "EndTimeStamp";
 
-  DailyManager(StorageDictionary storage, RoutineRunner& routineRunner, double newDayRefreshTimeOffsetMinutes);
+  // The clock must outlive the manager.
+  DailyManager(StorageDictionary storage, RoutineRunner& routineRunner, const AntiCheatDateTime& clock,
+               double newDayRefreshTimeOffsetMinutes);
   ~DailyManager() override;
   DailyManager(const DailyManager&) = delete;
   DailyManager& operator=(const DailyManager&) = delete;
@@ -51,6 +54,7 @@ class DailyManager : public IStorable {
   engine::Routine LapseDayRoutine();
 
   RoutineRunner& _routineRunner;
+  const AntiCheatDateTime& _clock;
   double _newDayRefreshTimeOffsetMinutes;
   engine::Routine _lapseDayRoutine;
   std::optional<engine::DateTime> _endTimestampUTC;

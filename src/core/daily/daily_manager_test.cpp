@@ -36,7 +36,7 @@ class DailyManagerTest : public ::testing::Test {
 
 TEST_F(DailyManagerTest, FirstStartLapsesAtOnceAndEndsAtTheNextMidnight) {
   const DateTime start = clock.Start();
-  RecordingDaily daily(branch, runner, 0);
+  RecordingDaily daily(branch, runner, clock.clock(), 0);
   EXPECT_TRUE(daily.HasDayLapsed());
   EXPECT_EQ(daily.TimeLeft(), TimeSpan::Zero);
   daily.TryLapseDay();
@@ -49,16 +49,16 @@ TEST_F(DailyManagerTest, FirstStartLapsesAtOnceAndEndsAtTheNextMidnight) {
 TEST_F(DailyManagerTest, ReopenedThreeDaysLateLapsesOnce) {
   clock.Start();
   {
-    RecordingDaily daily(branch, runner, 0);
+    RecordingDaily daily(branch, runner, clock.clock(), 0);
     daily.TryLapseDay();
     branch = daily.Serialize();
   }
-  const DateTime end = *RecordingDaily(branch, runner, 0).EndTimestampUTC();
+  const DateTime end = *RecordingDaily(branch, runner, clock.clock(), 0).EndTimestampUTC();
   clock.Reset();
   clock.Away((end - clock.device->clock).TotalSeconds() + 3 * 86400.0);
   clock.Start();
 
-  RecordingDaily reopened(branch, runner, 0);
+  RecordingDaily reopened(branch, runner, clock.clock(), 0);
   reopened.TryLapseDay();
   reopened.StartLapseDayRoutine();
   clock.Play(1);
@@ -70,8 +70,8 @@ TEST_F(DailyManagerTest, ReopenedThreeDaysLateLapsesOnce) {
 
 TEST_F(DailyManagerTest, TheRoutineLapsesWhenTheDayEndsWhilePlaying) {
   clock.Start();
-  RecordingDaily daily(branch, runner, 0);
-  daily.SetEndTimestampUTC(AntiCheatDateTime::UtcNow().AddSeconds(10));
+  RecordingDaily daily(branch, runner, clock.clock(), 0);
+  daily.SetEndTimestampUTC(clock.clock().UtcNow().AddSeconds(10));
   daily.StartLapseDayRoutine();
   daily.StartLapseDayRoutine();  // already runs
   clock.Play(5);
@@ -81,7 +81,7 @@ TEST_F(DailyManagerTest, TheRoutineLapsesWhenTheDayEndsWhilePlaying) {
   EXPECT_LT(daily.lapses[0].TotalSeconds(), 2.0);
 
   daily.Release();
-  daily.SetEndTimestampUTC(AntiCheatDateTime::UtcNow());
+  daily.SetEndTimestampUTC(clock.clock().UtcNow());
   clock.Play(1);
   clock.Play(1);
   EXPECT_EQ(daily.lapses.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(DailyManagerTest, TheRoutineLapsesWhenTheDayEndsWhilePlaying) {
 
 TEST_F(DailyManagerTest, ClearedEndIsRemovedFromTheBranch) {
   clock.Start();
-  RecordingDaily daily(branch, runner, 0);
+  RecordingDaily daily(branch, runner, clock.clock(), 0);
   daily.TryLapseDay();
   EXPECT_TRUE(daily.Serialize().Contains(DailyManager::EndTimestampKey));
   daily.SetEndTimestampUTC(std::nullopt);

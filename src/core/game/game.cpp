@@ -31,6 +31,7 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/trackers/trackers.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/timing/timing.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -50,7 +51,8 @@ LumoGameVersion ReadFirstVersion(const StorageDictionary& storage) {
 }  // namespace
 
 Game::Game(StorageDictionary storage, Device& device, GameServer& /*gameServer*/, IFacebookEvents& facebookEvents,
-           StorageController& storageController, RequestableAssets& /*requestableAssets*/)
+           StorageController& storageController, RequestableAssets& /*requestableAssets*/,
+           const AntiCheatDateTime& clock)
     : _storage(std::move(storage)), _firstVersion(ReadFirstVersion(_storage)) {
   _constructionOrder.push_back("FirstVersion");
   _legacyFeatureFlags = std::make_unique<isle::LegacyFeatureFlags>(_firstVersion);
@@ -64,9 +66,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& /*gameServer*/
   // The game server's override providers join here once the server objects exist.
   _properties = std::make_unique<isle::Properties>(nullptr);
   _constructionOrder.push_back("Properties");
-  _timing = std::make_unique<isle::Timing>(_storage.GetStorageDict(TimingKey));
+  _timing = std::make_unique<isle::Timing>(_storage.GetStorageDict(TimingKey), clock);
   _constructionOrder.push_back("Timing");
-  AccessoryUtilities::SetAccessoryGroupCounts(&_properties->BuildingAccessoriesProperties());
+  _accessoryGroupCounts.Install(*_properties);
   _accessoryIndexRegistrar = std::make_unique<isle::AccessoryIndexRegistrar>("Game");
   _constructionOrder.push_back("AccessoryIndexRegistrar");
   _inputFilters = std::make_unique<isle::InputFilters>();
@@ -74,13 +76,14 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& /*gameServer*/
   _rewardDistributor = std::make_unique<isle::RewardDistributor>(_storage.GetStorageDict(RewardDistributorKey),
                                                                  _properties->BuildingPropertiesList());
   _constructionOrder.push_back("RewardDistributor");
-  _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents);
+  const GameStats::UtcNowSource utcNow = [&clock] { return clock.UtcNow(); };
+  _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents, utcNow);
   _constructionOrder.push_back("GameStats");
   _balance = std::make_unique<isle::Balance>(_storage.GetStorageDict(BalanceKey), _properties->XPLevelsProperties().MaxXP(),
                                              *_popupManager, *_gameStats);
   _constructionOrder.push_back("Balance");
   _gameState = std::make_unique<isle::GameState>(_storage.GetStorageDict(GameStateKey), *_popupManager,
-                                                 *_gameRoutineRunner, *_gameStats);
+                                                 *_gameRoutineRunner, *_gameStats, utcNow);
   _constructionOrder.push_back("GameState");
   _ads = std::make_unique<isle::Ads>(_storage.GetStorageDict(AdsKey), sdk::RewardedVideoSdk::Get());
   _constructionOrder.push_back("Ads");
@@ -94,7 +97,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& /*gameServer*/
   _constructionOrder.push_back("StorageWarningHandler");
   _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
                                                _properties->DailyFirstAppOpenTrackerProperties(),
-                                               _properties->PerformanceMonitorProperties(), *_gameState);
+                                               _properties->PerformanceMonitorProperties(), *_gameState, clock);
   _constructionOrder.push_back("Trackers");
   // The tutorials, which hand out the temporary-crane gift, join here once they exist.
   _startingCurrenciesManager = std::make_unique<isle::StartingCurrenciesManager>(
@@ -178,7 +181,17 @@ void Game::Release() {
   _releaseOrder.push_back("GameRoutineRunner");
   _storageWarningHandler->Release();
   _releaseOrder.push_back("StorageWarningHandler");
-  // The counts belong to this game's balance data.
+  _accessoryGroupCounts.Clear();
+}
+
+void Game::AccessoryGroupCounts::Install(const isle::Properties& properties) {
+  AccessoryUtilities::SetAccessoryGroupCounts(&properties.BuildingAccessoriesProperties());
+  _installed = true;
+}
+
+void Game::AccessoryGroupCounts::Clear() {
+  if (!_installed) return;
+  _installed = false;
   AccessoryUtilities::SetAccessoryGroupCounts(nullptr);
 }
 

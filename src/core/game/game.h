@@ -14,6 +14,7 @@
 namespace isle {
 
 class AccessoryIndexRegistrar;
+class AntiCheatDateTime;
 class Ads;
 class Balance;
 class BuildingDistributor;
@@ -62,8 +63,9 @@ class Game {
   static constexpr std::string_view RoadsManagerKey = "RoadsManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
+  // The trusted clock must outlive the game.
   Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
-       StorageController& storageController, RequestableAssets& requestableAssets);
+       StorageController& storageController, RequestableAssets& requestableAssets, const AntiCheatDateTime& clock);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -110,6 +112,20 @@ class Game {
   std::unique_ptr<isle::CriticalProcesses> _criticalProcesses;
   std::unique_ptr<isle::PopupManager> _popupManager;
   std::unique_ptr<isle::Properties> _properties;
+  // The accessory group counts it installs point into _properties; declared after it, it takes
+  // them away first, also when a later member throws while the game is being built.
+  class AccessoryGroupCounts {
+   public:
+    AccessoryGroupCounts() = default;
+    AccessoryGroupCounts(const AccessoryGroupCounts&) = delete;
+    AccessoryGroupCounts& operator=(const AccessoryGroupCounts&) = delete;
+    ~AccessoryGroupCounts() { Clear(); }
+    void Install(const isle::Properties& properties);
+    void Clear();
+
+   private:
+    bool _installed = false;
+  } _accessoryGroupCounts;
   std::unique_ptr<isle::Timing> _timing;
   std::unique_ptr<isle::AccessoryIndexRegistrar> _accessoryIndexRegistrar;
   std::unique_ptr<isle::InputFilters> _inputFilters;

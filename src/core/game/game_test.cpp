@@ -13,11 +13,14 @@
 #include "src/core/model/legacy_feature_flags.h"
 #include "src/core/model/model.h"
 #include "src/core/testing/recorded_services.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/timing/timing.h"
+#include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -105,10 +108,11 @@ class GameTest : public ::testing::Test {
   Model::Clock clock = [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); };
   testing::RecordedServices services;
   engine::Loop loop;
+  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();
 };
 
 TEST_F(GameTest, BuildsAndReleasesItsMembersInTheTablesOrder) {
-  Model model(clock);
+  Model model(trusted, clock);
   Game& game = model.StartGame();
   EXPECT_EQ(game.ConstructionOrder(), kBuilt);
   EXPECT_TRUE(FollowsOrder(game.ConstructionOrder(), kConstructionOrder));
@@ -119,7 +123,7 @@ TEST_F(GameTest, BuildsAndReleasesItsMembersInTheTablesOrder) {
 }
 
 TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
-  Model model(clock);
+  Model model(trusted, clock);
   Game& game = model.StartGame();
   game.Release();
   ASSERT_FALSE(game.ReleaseOrder().empty());
@@ -132,7 +136,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
 
 TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBack) {
   {
-    Model model(clock);
+    Model model(trusted, clock);
     Game& game = model.StartGame();
     EXPECT_EQ(game.FirstVersion(), LumoGameVersion::GetCurrentVersion());
     game.Timing().SetTimeScale(DeltaTimeType::Game, 2);
@@ -150,7 +154,7 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
     EXPECT_THAT(keys, UnorderedElementsAreArray(expected));
     model.Release();
   }
-  Model again(clock);
+  Model again(trusted, clock);
   Game& game = again.StartGame();
   EXPECT_EQ(game.FirstVersion(), LumoGameVersion::GetCurrentVersion());
   EXPECT_EQ(game.Timing().GetTimeScale(DeltaTimeType::Game), 2);
@@ -159,14 +163,31 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
   again.Release();
 }
 
+TEST_F(GameTest, AGameThatFailsToBuildTakesItsAccessoryGroupCountsAway) {
+  const Properties properties(nullptr);
+  const auto& cottage = *properties.BuildingPropertiesList().GetGridTileProperties("sprigCottage");
+  Model model(trusted, clock);
+  {
+    model.StartGame();
+    EXPECT_GT(AccessoryUtilities::GetAccessoryGroupCount(cottage), 0);
+    model.StopGame();
+  }
+  // A member built after the counts are installed throws on a broken save.
+  model.GetStorageController().GameRoot().GetStorageDict(Game::XPLevelKey).Set(XPLevel::LevelKey, "high");
+  EXPECT_ANY_THROW(model.StartGame());
+  EXPECT_EQ(model.GetGame(), nullptr);
+  EXPECT_EQ(AccessoryUtilities::GetAccessoryGroupCount(cottage), 0);  // nothing points into the lost game
+  model.Release();
+}
+
 TEST_F(GameTest, AStoredFirstVersionKeepsTheLegacyRulesOfThatTown) {
   {
-    Model model(clock);
+    Model model(trusted, clock);
     model.GetStorageController().GameRoot().Set(Game::FirstVersionKey, LumoGameVersion(1, 2, 9).Serialize());
     model.GetStorageController().Save();
     model.Release();
   }
-  Model model(clock);
+  Model model(trusted, clock);
   Game& game = model.StartGame();
   EXPECT_EQ(game.FirstVersion(), LumoGameVersion(1, 2, 9));
   EXPECT_FALSE(game.LegacyFeatureFlags().WaterBuildingsRequireRoads());
@@ -178,7 +199,7 @@ TEST_F(GameTest, AStoredFirstVersionKeepsTheLegacyRulesOfThatTown) {
 
 }  // namespace
 TEST_F(GameTest, ItsBuildingsAndIslandsRunTheirTimedProcesses) {
-  Model model(clock);
+  Model model(trusted, clock);
   Game& game = model.StartGame();
   game.Balance().EarnCurrencies(Currency(CurrencyType::Cash, 10'000'000), CurrenciesEarnedReason::Unknown, {});
   Island& second = *game.IslandsManager().Islands().GetIsland(IslandId::IslandB);
@@ -193,7 +214,7 @@ TEST_F(GameTest, ItsBuildingsAndIslandsRunTheirTimedProcesses) {
       const GridArea area({u, v}, properties.Size());
       if (!first.CanPlaceBuilding(properties, area, properties.SurfaceType(), nullptr)) continue;
       first.BuyBuilding(properties, area, {.Cost = Currency(CurrencyType::Cash, 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                        [&](Building* building) { bought = building; });
+                        [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
     }
   }
   ASSERT_NE(bought, nullptr);

@@ -43,7 +43,7 @@ GameState::GameState(StorageDictionary storage, PopupManager& popupManager, Rout
     : _storage(std::move(storage)),
       _popupManager(popupManager),
       _gameStats(gameStats),
-      _utcNow(utcNow ? std::move(utcNow) : UtcNowSource(&AntiCheatDateTime::UtcNow)),
+      _utcNow(utcNow ? std::move(utcNow) : UtcNowSource(&AntiCheatDateTime::RunUtcNow)),
       _totalMinutesPlayed(_storage.Get<std::int64_t>(kTotalMinutesPlayedKey, 0)),
       _totalFiveMinuteSessions(_storage.Get<std::int64_t>(kTotalFiveMinuteSessionsKey, 0)),
       _globalHappiness(_storage.Get<std::int32_t>(kGlobalHappinessKey, 0)),

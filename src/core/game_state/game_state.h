@@ -25,7 +25,7 @@ class RoutineRunner;
 
 class GameState : public ICityStats, public IStorable {
  public:
-  // The trusted clock's UTC now; empty for the game's trusted clock.
+  // The trusted clock's UTC now; empty for the clock of the running loop (the game hands its own).
   using UtcNowSource = std::function<engine::DateTime()>;
 
   static constexpr std::int32_t MagicElevenSeconds = 11;

@@ -142,7 +142,7 @@ std::span<const GameStats::Field> GameStats::Fields() {
 GameStats::GameStats(StorageDictionary storage, IFacebookEvents& facebookEvents, UtcNowSource utcNow)
     : _storage(std::move(storage)),
       _facebookEvents(facebookEvents),
-      _utcNow(utcNow ? std::move(utcNow) : UtcNowSource(&AntiCheatDateTime::UtcNow)) {
+      _utcNow(utcNow ? std::move(utcNow) : UtcNowSource(&AntiCheatDateTime::RunUtcNow)) {
   const engine::DateTime now = _utcNow();
   _firstDateTimePlayed = _storage.GetDateTime(kFirstDateTimePlayedKey, now);
   for (const Field& field : Fields()) {

@@ -35,7 +35,7 @@ class RoadBase;
 
 class GameStats : public IStorable {
  public:
-  // The trusted clock's UTC now; empty for the game's trusted clock.
+  // The trusted clock's UTC now; empty for the clock of the running loop (the game hands its own).
   using UtcNowSource = std::function<engine::DateTime()>;
   using ReadOnlyInt = TrackedPropertyReadOnly<std::int32_t>;
 

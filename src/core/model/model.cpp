@@ -13,8 +13,8 @@
 
 namespace isle {
 
-Model::Model(Clock clock) {
-  if (!clock) clock = [] { return AntiCheatDateTime::UtcNow(); };
+Model::Model(AntiCheatDateTime& trustedClock, Clock clock) : _trustedClock(trustedClock) {
+  if (!clock) clock = [&trustedClock] { return trustedClock.UtcNow(); };
   _storageController = std::make_unique<StorageController>(clock);
   _storageController->Migrate();
   _device = std::make_unique<Device>(_storageController->DeviceRoot(), clock);
@@ -27,7 +27,8 @@ Model::~Model() { Release(); }
 Game& Model::StartGame() {
   StopGame();
   _game = std::make_unique<Game>(_storageController->GameRoot(), *_device, _forever->GetGameServer(),
-                                 _forever->FacebookEvents(), *_storageController, _forever->GetRequestableAssets());
+                                 _forever->FacebookEvents(), *_storageController, _forever->GetRequestableAssets(),
+                                 _trustedClock);
   _serializeHandle = _storageController->SerializeEvent.Add([this] { OnSerialize(); });
   _serializedHandle = _storageController->SerializedEvent.Add([this] { OnSerialized(); });
   return *_game;

@@ -12,6 +12,7 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
 class Device;
 class Forever;
 class Game;
@@ -20,11 +21,12 @@ class StorageController;
 
 class Model {
  public:
-  // The game's notion of now; the trusted clock's without one.
+  // The game's notion of now for the save files and the device; the trusted clock's without one.
   using Clock = std::function<engine::DateTime()>;
 
-  // Opens or creates the save file and migrates it, then builds the device and forever state.
-  explicit Model(Clock clock = {});
+  // Opens or creates the save file and migrates it, then builds the device and forever state. The
+  // trusted clock (the run's) must outlive the model; its game reads it.
+  explicit Model(AntiCheatDateTime& trustedClock, Clock clock = {});
   ~Model();
   Model(const Model&) = delete;
   Model& operator=(const Model&) = delete;
@@ -33,6 +35,7 @@ class Model {
   Forever& GetForever() { return *_forever; }
   Device& GetDevice() { return *_device; }
   GameQuitter& GetGameQuitter() { return *_gameQuitter; }
+  AntiCheatDateTime& TrustedClock() { return _trustedClock; }
   // The running game, or null between StopGame and StartGame.
   Game* GetGame() { return _game.get(); }
 
@@ -50,6 +53,7 @@ class Model {
   void Release();
 
  private:
+  AntiCheatDateTime& _trustedClock;
   std::unique_ptr<StorageController> _storageController;
   std::unique_ptr<Forever> _forever;
   std::unique_ptr<Device> _device;

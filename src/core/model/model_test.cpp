@@ -13,6 +13,7 @@
 #include "src/core/model/forever.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/core/testing/recorded_services.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -36,12 +37,13 @@ class ModelTest : public ::testing::Test {
   engine::DateTime now = engine::DateTime::FromUnixTimeSeconds(1'700'000'000);
   testing::RecordedServices services;
   engine::Loop loop;
+  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();
 };
 
 TEST_F(ModelTest, FreshModelWritesTheDeviceKeysAndASecondStartReadsThemBack) {
   std::string installId;
   {
-    Model model(clock);
+    Model model(trusted, clock);
     User& user = model.GetDevice().GetUser();
     installId = user.InstallId();
     EXPECT_EQ(installId.size(), 36u);
@@ -61,7 +63,7 @@ TEST_F(ModelTest, FreshModelWritesTheDeviceKeysAndASecondStartReadsThemBack) {
   }
   ASSERT_EQ(services.attribution->Events().size(), 1u);
 
-  Model again(clock);
+  Model again(trusted, clock);
   EXPECT_EQ(again.GetDevice().GetUser().InstallId(), installId);
   EXPECT_FALSE(again.GetDevice().GetUser().IsFirstAppOpen());
   EXPECT_EQ(services.attribution->Events().size(), 1u);
@@ -70,7 +72,7 @@ TEST_F(ModelTest, FreshModelWritesTheDeviceKeysAndASecondStartReadsThemBack) {
 
 TEST_F(ModelTest, PausingWithoutAGameSavesTheFileButNoModelData) {
   {
-    Model model(clock);
+    Model model(trusted, clock);
     model.ApplicationPaused(true);
     model.Release();
   }
@@ -81,7 +83,8 @@ TEST_F(ModelTest, PausingWithoutAGameSavesTheFileButNoModelData) {
 }
 
 TEST_F(ModelTest, PauseAndResumeLeaveCompletedBreadcrumbsAndResendUserProperties) {
-  Model model(clock);
+  Model model(trusted, clock);
+  PluginBreadcrumbs::ClearForTests();  // the trusted clock's own, from its start
   model.ApplicationPaused(true);
   const size_t before = services.analytics->UserPropertyCalls().size();
   model.ApplicationPaused(false);
@@ -97,7 +100,7 @@ TEST_F(ModelTest, PauseAndResumeLeaveCompletedBreadcrumbsAndResendUserProperties
 }
 
 TEST_F(ModelTest, QuitSavesThenReleasesAndASecondReleaseIsQuiet) {
-  Model model(clock);
+  Model model(trusted, clock);
   model.GetDevice().GetUser().GetRoutineRunner();
   model.ApplicationQuit();
   EXPECT_FALSE(model.GetForever().ForeverRoutineRunner().HasLiveHost());

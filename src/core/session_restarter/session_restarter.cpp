@@ -7,6 +7,7 @@
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/session_restarter/session_restarter_properties.h"
+#include "src/core/model/model.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 
 namespace isle {
@@ -43,8 +44,10 @@ void SessionRestarter::OnCriticalProcessesChanged() {
 }
 
 void SessionRestarter::ApplicationPause(bool paused) {
+  if (!_model) return;  // not initialised: there is no session to restart
+  const AntiCheatDateTime& clock = _model->TrustedClock();
   if (paused) {
-    _pauseTime = AntiCheatDateTime::UtcNow();
+    _pauseTime = clock.UtcNow();
     _isPaused = true;
     return;
   }
@@ -52,7 +55,7 @@ void SessionRestarter::ApplicationPause(bool paused) {
   _isPaused = false;
   if (_properties == nullptr || _featureFlagProperties == nullptr) return;
   if (!_featureFlagProperties->SessionRestarterEnabled().Value) return;
-  const double away = (AntiCheatDateTime::UtcNow() - _pauseTime).TotalSeconds();
+  const double away = (clock.UtcNow() - _pauseTime).TotalSeconds();
   if (away > _properties->RestartAfterReturnFromBackgroundSeconds()) TryRestartSession();
 }
 

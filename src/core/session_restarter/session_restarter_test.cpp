@@ -110,7 +110,7 @@ class SessionRestarterTest : public ::testing::Test {
 
 TEST_F(SessionRestarterTest, ALongAbsenceReloadsTheGameThroughTheSplashWithTheSameModel) {
   clock.Start();
-  model = std::make_shared<Model>();
+  model = std::make_shared<Model>(clock.clock());
   Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
   EXPECT_THAT(StepUntilIdle(), ElementsAre("Loading"));
   ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
@@ -184,7 +184,7 @@ class SplashScreenTriggerTest : public SessionRestarterTest {
     trigger = object->AddComponent<SplashScreenTriggerView>();
     trigger->_animationRoot = root;
     trigger->_splashScreenAnimationView = animation;
-    trigger->Initialize(criticalProcesses, *splashProperties, *flags, handler);
+    trigger->Initialize(criticalProcesses, *splashProperties, *flags, handler, clock.clock());
     clock.Play(0.1);
   }
   bool IslandInputBlocked() const { return handler->IsInputDisabled(InputHandlerFlags::Island); }

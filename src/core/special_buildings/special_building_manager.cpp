@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "src/buildings/properties/grid_tile_properties.h"
 #include "src/buildings/properties/i_grid_tile_properties_list.h"
-#include "src/buildings/tiles/i_island_grid_object.h"
+#include "src/grid/i_island_grid_object.h"
 #include "src/grid/island/i_special_building_builder_island.h"
 #include "src/grid/island/island_setup.h"
 #include "src/grid/isometric_grid.h"

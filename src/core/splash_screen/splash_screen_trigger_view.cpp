@@ -14,8 +14,10 @@ namespace isle {
 void SplashScreenTriggerView::Initialize(CriticalProcesses& criticalProcesses,
                                          const SplashScreenTriggerProperties& properties,
                                          const FeatureFlagProperties& featureFlagProperties,
-                                         std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler) {
+                                         std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler,
+                                         const AntiCheatDateTime& clock) {
   _criticalProcesses = &criticalProcesses;
+  _clock = &clock;
   _properties = &properties;
   _featureFlagProperties = &featureFlagProperties;
   _inputDisableRequestHandler = inputDisableRequestHandler;
@@ -49,8 +51,9 @@ void SplashScreenTriggerView::OnLoadingStateChanged(SplashScreenAnimationView::S
 }
 
 void SplashScreenTriggerView::OnApplicationPause(bool paused) {
+  if (_clock == nullptr) return;  // not initialised: nothing to show
   if (paused) {
-    _pauseTime = AntiCheatDateTime::UtcNow();
+    _pauseTime = _clock->UtcNow();
     _paused = true;
     return;
   }
@@ -59,7 +62,7 @@ void SplashScreenTriggerView::OnApplicationPause(bool paused) {
   if (_properties == nullptr || _featureFlagProperties == nullptr || _criticalProcesses == nullptr) return;
   if (_featureFlagProperties->SessionRestarterEnabled().Value) return;
   if (_criticalProcesses->HasCriticalProcess()) return;
-  const double away = (AntiCheatDateTime::UtcNow() - _pauseTime).TotalSeconds();
+  const double away = (_clock->UtcNow() - _pauseTime).TotalSeconds();
   if (away > _properties->ShowAfterReturnFromBackgroundSeconds()) Show();
 }
 

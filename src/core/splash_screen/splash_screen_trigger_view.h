@@ -17,6 +17,7 @@ class GameObject;
 namespace isle {
 
 class FeatureFlagProperties;
+class AntiCheatDateTime;
 class CriticalProcesses;
 class InputDisableRequestHandler;
 class SplashScreenTriggerProperties;
@@ -27,9 +28,11 @@ class SplashScreenTriggerView : public engine::Component {
   engine::GameObject* _animationRoot = nullptr;
   SplashScreenAnimationView* _splashScreenAnimationView = nullptr;
 
+  // The clock tells how long the game was away; it outlives the view.
   void Initialize(CriticalProcesses& criticalProcesses, const SplashScreenTriggerProperties& properties,
                   const FeatureFlagProperties& featureFlagProperties,
-                  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler);
+                  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler,
+                  const AntiCheatDateTime& clock);
 
   bool IsShowing() const;
 
@@ -43,6 +46,7 @@ class SplashScreenTriggerView : public engine::Component {
   void OnLoadingStateChanged(SplashScreenAnimationView::State state);
 
   CriticalProcesses* _criticalProcesses = nullptr;
+  const AntiCheatDateTime* _clock = nullptr;
   const SplashScreenTriggerProperties* _properties = nullptr;
   const FeatureFlagProperties* _featureFlagProperties = nullptr;
   std::weak_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;

@@ -8,8 +8,8 @@
 
 namespace isle {
 
-EngagementTracker::EngagementTracker(RoutineRunner& routineRunner)
-    : _routineRunner(routineRunner), _lastEventSentTime(AntiCheatDateTime::UtcNow()) {
+EngagementTracker::EngagementTracker(RoutineRunner& routineRunner, const AntiCheatDateTime& clock)
+    : _routineRunner(routineRunner), _clock(clock), _lastEventSentTime(clock.UtcNow()) {
   _routine = SendRoutine();
   _routineRunner.StartRoutine(_routine);
 }
@@ -25,7 +25,7 @@ engine::Routine EngagementTracker::SendRoutine() {
 }
 
 void EngagementTracker::SendEngagementEvent() {
-  const engine::DateTime now = AntiCheatDateTime::UtcNow();
+  const engine::DateTime now = _clock.UtcNow();
   const double milliseconds = (now - _lastEventSentTime).TotalMilliseconds();
   if (milliseconds > 0) Analytics::Engagement(static_cast<std::int64_t>(milliseconds));
   _lastEventSentTime = now;
@@ -35,7 +35,7 @@ void EngagementTracker::ApplicationPaused(bool paused) {
   if (paused) {
     SendEngagementEvent();
   } else {
-    _lastEventSentTime = AntiCheatDateTime::UtcNow();
+    _lastEventSentTime = _clock.UtcNow();
   }
 }
 

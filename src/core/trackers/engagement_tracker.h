@@ -7,13 +7,14 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
 class RoutineRunner;
 
 class EngagementTracker {
  public:
   static constexpr double EventWaitTimeSeconds = 60;
 
-  explicit EngagementTracker(RoutineRunner& routineRunner);
+  EngagementTracker(RoutineRunner& routineRunner, const AntiCheatDateTime& clock);
   ~EngagementTracker();
   EngagementTracker(const EngagementTracker&) = delete;
   EngagementTracker& operator=(const EngagementTracker&) = delete;
@@ -26,6 +27,7 @@ class EngagementTracker {
   void SendEngagementEvent();
 
   RoutineRunner& _routineRunner;
+  const AntiCheatDateTime& _clock;
   engine::Routine _routine;
   engine::DateTime _lastEventSentTime;
 };

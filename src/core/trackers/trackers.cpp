@@ -12,12 +12,13 @@ namespace isle {
 
 Trackers::Trackers(StorageDictionary storage, RoutineRunner& routineRunner,
                    const DailyFirstAppOpenTrackerProperties& dailyFirstAppOpenTrackerProperties,
-                   const PerformanceMonitorProperties& performanceMonitorProperties, GameState& gameState)
+                   const PerformanceMonitorProperties& performanceMonitorProperties, GameState& gameState,
+                   const AntiCheatDateTime& clock)
     : _storage(std::move(storage)) {
   _dailyFirstAppOpenTracker = std::make_unique<DailyFirstAppOpenTracker>(
-      _storage.GetStorageDict(DailyFirstAppOpenTrackerStorageKey), dailyFirstAppOpenTrackerProperties);
+      _storage.GetStorageDict(DailyFirstAppOpenTrackerStorageKey), dailyFirstAppOpenTrackerProperties, clock);
   _performanceMonitor = std::make_unique<PerformanceMonitor>(performanceMonitorProperties);
-  _engagementTracker = std::make_unique<EngagementTracker>(routineRunner);
+  _engagementTracker = std::make_unique<EngagementTracker>(routineRunner, clock);
   _networkStateTracker = std::make_unique<NetworkStateTracker>(
       routineRunner, [&gameState](NetworkConnectionState state) { gameState.TrackNetworkConnectionState(state); });
 }

@@ -11,6 +11,7 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
 class DailyFirstAppOpenTracker;
 class DailyFirstAppOpenTrackerProperties;
 class EngagementTracker;
@@ -27,7 +28,8 @@ class Trackers : public IStorable {
   // The properties objects, the runner and the game state outlive the trackers.
   Trackers(StorageDictionary storage, RoutineRunner& routineRunner,
            const DailyFirstAppOpenTrackerProperties& dailyFirstAppOpenTrackerProperties,
-           const PerformanceMonitorProperties& performanceMonitorProperties, GameState& gameState);
+           const PerformanceMonitorProperties& performanceMonitorProperties, GameState& gameState,
+           const AntiCheatDateTime& clock);
   ~Trackers() override;
   Trackers(const Trackers&) = delete;
   Trackers& operator=(const Trackers&) = delete;

@@ -32,13 +32,12 @@ class TrackersTest : public ::testing::Test {
     AntiCheatDateTimeSettings settings;
     settings.ServerAddress = "https://127.0.0.1:1";  // refused at once: the probe finds no network
     AntiCheatDateTime::Configure(settings);
-    clock.Start();
   }
   ~TrackersTest() override { AntiCheatDateTime::Configure({}); }
 
   std::unique_ptr<Trackers> Build() {
     return std::make_unique<Trackers>(root.GetStorageDict("Trackers"), runner, dailyProperties, monitorProperties,
-                                      *gameState);
+                                      *gameState, clock.clock());
   }
   std::vector<std::int64_t> Engagements() const {
     std::vector<std::int64_t> values;
@@ -65,12 +64,13 @@ class TrackersTest : public ::testing::Test {
   DailyFirstAppOpenTrackerProperties dailyProperties{*balance};
   PerformanceMonitorProperties monitorProperties{*balance};
   testing::FakeTrustedClock clock;
+  const engine::DateTime started = clock.Start();  // before the members below read it
   RoutineRunner runner{"GameRoutineRunner"};
   testing::RecordingFacebookEvents facebook;
-  GameStats stats{StorageDictionary(), facebook, [] { return AntiCheatDateTime::UtcNow(); }};
+  GameStats stats{StorageDictionary(), facebook, [this] { return clock.clock().UtcNow(); }};
   PopupManager popups;
   std::unique_ptr<GameState> gameState =
-      std::make_unique<GameState>(StorageDictionary(), popups, runner, stats, [] { return AntiCheatDateTime::UtcNow(); });
+      std::make_unique<GameState>(StorageDictionary(), popups, runner, stats, [this] { return clock.clock().UtcNow(); });
   StorageDictionary root;
 };
 

@@ -13,18 +13,19 @@ namespace {
 // Hours and minutes only: seconds and dates of entries do not count.
 double SecondsOfDay(const engine::DateTime& entry) { return entry.Hour() * 3600.0 + entry.Minute() * 60.0; }
 
-engine::DateTime Today() { return AntiCheatDateTime::UtcNow().Date(); }
-
 }  // namespace
 
 DailyFirstAppOpenTracker::DailyFirstAppOpenTracker(StorageDictionary storage,
-                                                   const DailyFirstAppOpenTrackerProperties& properties)
-    : _storage(std::move(storage)), _stack(_storage.GetDateTimes(StackKey)), _properties(properties) {
+                                                   const DailyFirstAppOpenTrackerProperties& properties,
+                                                   const AntiCheatDateTime& clock)
+    : _storage(std::move(storage)), _stack(_storage.GetDateTimes(StackKey)), _properties(properties), _clock(clock) {
   TrackDailyFirstOpen();
 }
 
+engine::DateTime DailyFirstAppOpenTracker::Today() const { return _clock.UtcNow().Date(); }
+
 void DailyFirstAppOpenTracker::TrackDailyFirstOpen() {
-  const engine::DateTime now = AntiCheatDateTime::UtcNow();
+  const engine::DateTime now = _clock.UtcNow();
   const engine::DateTime today = now.Date();
   if (std::any_of(_stack.begin(), _stack.end(), [&](const engine::DateTime& entry) { return entry.Date() == today; })) {
     return;
@@ -35,14 +36,14 @@ void DailyFirstAppOpenTracker::TrackDailyFirstOpen() {
 }
 
 engine::DateTime DailyFirstAppOpenTracker::GetMeanDailyFirstAppOpenUTC() const {
-  if (_stack.empty()) return AntiCheatDateTime::UtcNow();
+  if (_stack.empty()) return _clock.UtcNow();
   double sum = 0;
   for (const engine::DateTime& entry : _stack) sum += SecondsOfDay(entry);
   return Today().AddSeconds(sum / static_cast<double>(_stack.size()));
 }
 
 engine::DateTime DailyFirstAppOpenTracker::GetMedianDailyFirstAppOpenUTC() const {
-  if (_stack.empty()) return AntiCheatDateTime::UtcNow();
+  if (_stack.empty()) return _clock.UtcNow();
   std::vector<double> times;
   for (const engine::DateTime& entry : _stack) times.push_back(SecondsOfDay(entry));
   std::sort(times.begin(), times.end());

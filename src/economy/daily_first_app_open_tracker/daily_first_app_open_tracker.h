@@ -11,13 +11,16 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
 class DailyFirstAppOpenTrackerProperties;
 
 class DailyFirstAppOpenTracker : public IStorable {
  public:
   static constexpr std::string_view StackKey = "Stack";
 
-  DailyFirstAppOpenTracker(StorageDictionary storage, const DailyFirstAppOpenTrackerProperties& properties);
+  // The clock must outlive the tracker.
+  DailyFirstAppOpenTracker(StorageDictionary storage, const DailyFirstAppOpenTrackerProperties& properties,
+                           const AntiCheatDateTime& clock);
 
   // Today's trusted UTC date at the mean (or median) time of day of the recorded openings; the
   // trusted now when nothing is recorded.
@@ -30,10 +33,12 @@ class DailyFirstAppOpenTracker : public IStorable {
 
  private:
   void TrackDailyFirstOpen();
+  engine::DateTime Today() const;
 
   StorageDictionary _storage;
   std::vector<engine::DateTime> _stack;
   const DailyFirstAppOpenTrackerProperties& _properties;
+  const AntiCheatDateTime& _clock;
 };
 
 }  // namespace isle

@@ -65,7 +65,7 @@ TEST_F(DailyFirstAppOpenTrackerTest, RecordsOneStartADayAndKeepsTheNewestDays) {
     }
     clock.Reset();
     clock.Start();
-    DailyFirstAppOpenTracker tracker(WithStack(stored), properties);
+    DailyFirstAppOpenTracker tracker(WithStack(stored), properties, clock.clock());
     EXPECT_EQ(tracker.Stack(), expected);
     EXPECT_EQ(tracker.Serialize().GetDateTimes(DailyFirstAppOpenTracker::StackKey), expected);
   }
@@ -90,7 +90,7 @@ TEST_F(DailyFirstAppOpenTrackerTest, MeanAndMedianTimesOfDayLandOnToday) {
     }
     clock.Reset();
     clock.Start();
-    DailyFirstAppOpenTracker tracker(WithStack(stack), properties);
+    DailyFirstAppOpenTracker tracker(WithStack(stack), properties, clock.clock());
     EXPECT_EQ(tracker.GetMeanDailyFirstAppOpenUTC(), c.mean);
     EXPECT_EQ(tracker.GetMedianDailyFirstAppOpenUTC(), c.median);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -63,10 +64,10 @@ AntiCheatDateTimeSettings& MutableSettings() {
   return settings;
 }
 
-AntiCheatDateTime::Dependencies& NextDependencies() {
-  static AntiCheatDateTime::Dependencies dependencies;
-  return dependencies;
-}
+// The run's clock, owned by the loop: released when the run ends, before main returns.
+struct RunClock {
+  std::unique_ptr<AntiCheatDateTime> clock;
+};
 
 }  // namespace
 
@@ -93,15 +94,13 @@ struct AntiCheatDateTime::State {
   DateTime SystemUtcNow() const { return Utc(systemUtcNow()); }
 };
 
-AntiCheatDateTime::State* AntiCheatDateTime::s_state = nullptr;
+AntiCheatDateTime::AntiCheatDateTime(Dependencies dependencies) : _dependencies(std::move(dependencies)) {}
 
-AntiCheatDateTime::State& AntiCheatDateTime::Get() {
-  if (s_state == nullptr) Initialize();
-  return *s_state;
-}
+AntiCheatDateTime::~AntiCheatDateTime() { Stop(); }
 
-void AntiCheatDateTime::Initialize() {
-  Dependencies dependencies = NextDependencies();
+void AntiCheatDateTime::Start() {
+  if (_state != nullptr) return;
+  const Dependencies& dependencies = _dependencies;
   auto state = std::make_unique<State>();
   state->systemUtcNow = dependencies.systemUtcNow ? dependencies.systemUtcNow : [] { return DateTime::UtcNow(); };
   state->timeSource = dependencies.timeSource ? dependencies.timeSource : std::make_shared<WebTimeSource>(Settings());
@@ -123,44 +122,86 @@ void AntiCheatDateTime::Initialize() {
     state->deviceTime = std::make_unique<FallbackDeviceTime>();
   }
 
-  s_state = state.release();
+  _state = std::move(state);
 
   if (engine::Loop::Current() != nullptr) {
     engine::GameObject* object = engine::GameObject::Create("AntiCheatDateTime");
     engine::DontDestroyOnLoad(object);
-    s_state->host = object->AddComponent<AntiCheatDateTimeHost>();
-    s_state->focusHandle = s_state->host->FocusChangedEvent.Add(&AntiCheatDateTime::OnFocusChanged);
-    s_state->playTime = 0;  // the host counts from the start of the process
+    _state->host = object->AddComponent<AntiCheatDateTimeHost>();
+    _state->host->_clock = this;
+    _state->focusHandle = _state->host->FocusChangedEvent.Add([this](bool focus) { OnFocusChanged(focus); });
+    _state->playTime = 0;  // the host counts from the start of the process
   }
 
   RefreshTimestamp();
 }
 
-DateTime AntiCheatDateTime::UtcNow() {
-  const State& state = s_state != nullptr ? *s_state : Get();
+void AntiCheatDateTime::Stop() {
+  if (_state == nullptr) return;
+  if (AntiCheatDateTimeHost* host = _state->host) {
+    host->FocusChangedEvent.Remove(_state->focusHandle);
+    if (_state->serverRoutineRunning) host->StopCoroutine(_state->serverRoutine);
+    host->_clock = nullptr;
+    engine::Destroy(host->gameObject());
+  }
+  _state.reset();
+}
+
+AntiCheatDateTime& AntiCheatDateTime::StartForRun() {
+  AntiCheatDateTime* clock = OfRun();
+  if (clock == nullptr) clock = &InstallForRun(std::make_unique<AntiCheatDateTime>());
+  clock->Start();
+  return *clock;
+}
+
+AntiCheatDateTime* AntiCheatDateTime::OfRun() {
+  const engine::Loop* loop = engine::Loop::Current();
+  const RunClock* run = loop != nullptr ? loop->FindRunState<RunClock>() : nullptr;
+  return run != nullptr ? run->clock.get() : nullptr;
+}
+
+DateTime AntiCheatDateTime::RunUtcNow() {
+  const AntiCheatDateTime* clock = OfRun();
+  if (clock == nullptr) throw std::logic_error("No trusted clock was started for this run.");
+  return clock->UtcNow();
+}
+
+AntiCheatDateTime& AntiCheatDateTime::InstallForRun(std::unique_ptr<AntiCheatDateTime> clock) {
+  engine::Loop* loop = engine::Loop::Current();
+  if (loop == nullptr) throw std::logic_error("The trusted clock of a run needs a running loop.");
+  if (clock == nullptr) throw std::invalid_argument("No trusted clock to install.");
+  std::unique_ptr<AntiCheatDateTime>& slot = loop->RunState<RunClock>().clock;
+  std::unique_ptr<AntiCheatDateTime> previous = std::exchange(slot, std::move(clock));
+  return *slot;
+}
+
+const AntiCheatDateTime::State& AntiCheatDateTime::Started() const {
+  if (_state == nullptr) throw std::logic_error("The trusted clock was read before it started.");
+  return *_state;
+}
+
+DateTime AntiCheatDateTime::UtcNow() const {
+  const State& state = Started();
   return AddTicksClamped(state.lastConfirmedDateTime,
                          (state.playTime - state.lastConfirmedPlayTime) / kNanosecondsPerTick);
 }
 
-DateTime AntiCheatDateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime AntiCheatDateTime::Now() const { return UtcNow().ToLocalTime(); }
 
-DateTime AntiCheatDateTime::Today() { return Now().Date(); }
+DateTime AntiCheatDateTime::Today() const { return Now().Date(); }
 
-TimestampSource AntiCheatDateTime::LastConfirmedTimestampSource() { return Get().lastConfirmedTimestampSource; }
-
-LockedEvent<TimestampSource>& AntiCheatDateTime::LastConfirmedTimestampUpdateEvent() {
-  static LockedEvent<TimestampSource> event;
-  return event;
+TimestampSource AntiCheatDateTime::LastConfirmedTimestampSource() const {
+  return Started().lastConfirmedTimestampSource;
 }
 
-DateTime AntiCheatDateTime::ConvertToSystemDateTime(DateTime dateTime, DateTimeKind kind) {
-  const State& state = Get();
+DateTime AntiCheatDateTime::ConvertToSystemDateTime(DateTime dateTime, DateTimeKind kind) const {
+  const State& state = Started();
   if (kind == DateTimeKind::Local) return state.SystemUtcNow().ToLocalTime() + (dateTime - Now());
   return state.SystemUtcNow() + (dateTime - UtcNow());
 }
 
-double AntiCheatDateTime::CurrentPlayTime() {
-  return static_cast<double>(Get().playTime) / static_cast<double>(kNanosecondsPerSecond);
+double AntiCheatDateTime::CurrentPlayTime() const {
+  return static_cast<double>(Started().playTime) / static_cast<double>(kNanosecondsPerSecond);
 }
 
 std::filesystem::path AntiCheatDateTime::SaveFilePath() {
@@ -171,21 +212,13 @@ void AntiCheatDateTime::Configure(AntiCheatDateTimeSettings settings) { MutableS
 
 const AntiCheatDateTimeSettings& AntiCheatDateTime::Settings() { return MutableSettings(); }
 
-void AntiCheatDateTime::ResetForTests(Dependencies dependencies) {
-  if (s_state != nullptr) {
-    if (AntiCheatDateTimeHost* host = s_state->host) {
-      host->FocusChangedEvent.Remove(s_state->focusHandle);
-      if (s_state->serverRoutineRunning) host->StopCoroutine(s_state->serverRoutine);
-      engine::Destroy(host->gameObject());
-    }
-    delete s_state;
-    s_state = nullptr;
-  }
-  NextDependencies() = std::move(dependencies);
+void AntiCheatDateTime::RestartForTests(Dependencies dependencies) {
+  Stop();
+  _dependencies = std::move(dependencies);
 }
 
 void AntiCheatDateTime::RefreshTimestamp() {
-  State& state = *s_state;
+  State& state = *_state;
   UpdateDeviceTime();
   if (state.serverRoutineRunning || state.requestsThisSession >= MaxRequestsPerSession) return;
   if (state.host != nullptr) {
@@ -199,14 +232,14 @@ void AntiCheatDateTime::RefreshTimestamp() {
 }
 
 void AntiCheatDateTime::StopRefreshTimestamp() {
-  State& state = *s_state;
+  State& state = *_state;
   if (!state.serverRoutineRunning) return;
   if (state.host != nullptr) state.host->StopCoroutine(state.serverRoutine);
   state.serverRoutineRunning = false;
 }
 
 void AntiCheatDateTime::UpdateDeviceTime() {
-  State& state = *s_state;
+  State& state = *_state;
   DateTime timestamp;
   if (state.lastConfirmedDateTime == DateTime::MinValue) {
     timestamp = state.SystemUtcNow();
@@ -228,23 +261,24 @@ void AntiCheatDateTime::UpdateDeviceTime() {
   UpdateLastConfirmedTimestamp(timestamp, state.deviceTime->GetTimeSinceBoot(), TimestampSource::Guess);
 }
 
+// Runs on the host, which the clock stops before its state goes.
 engine::Routine AntiCheatDateTime::UpdateServerTime() {
-  std::unique_ptr<ITimeRequest> request = s_state->timeSource->SendTimeRequest();
+  std::unique_ptr<ITimeRequest> request = _state->timeSource->SendTimeRequest();
   while (request != nullptr && !request->isDone()) co_yield nullptr;
   if (request != nullptr && request->succeeded()) {
     const std::optional<std::string> header = request->dateHeader();
     const std::optional<DateTime> date = header ? ParseServerDate(*header) : std::nullopt;
     if (date) {
-      UpdateLastConfirmedTimestamp(*date, s_state->deviceTime->GetTimeSinceBoot(), TimestampSource::Server);
+      UpdateLastConfirmedTimestamp(*date, _state->deviceTime->GetTimeSinceBoot(), TimestampSource::Server);
     } else {
       ACDTDebug::Logger().LogWarning("Could not parse '" + header.value_or("") + "' to a 'DateTime'.");
     }
   }
-  s_state->serverRoutineRunning = false;
+  _state->serverRoutineRunning = false;
 }
 
 void AntiCheatDateTime::UpdateLastConfirmedTimestamp(DateTime dateTime, std::int64_t uptime, TimestampSource source) {
-  State& state = *s_state;
+  State& state = *_state;
   state.lastConfirmedDateTime = Utc(dateTime);
   state.lastConfirmedSystemDateTime = state.SystemUtcNow();
   state.lastConfirmedPlayTime = state.playTime;
@@ -258,11 +292,11 @@ void AntiCheatDateTime::UpdateLastConfirmedTimestamp(DateTime dateTime, std::int
   state.progressStore->Save(confirmed);
 
   state.lastConfirmedTimestampSource = source;
-  LastConfirmedTimestampUpdateEvent().Fire(source);
+  _updateEvent.Fire(source);
 }
 
 void AntiCheatDateTime::OnFocusChanged(bool focus) {
-  if (s_state == nullptr) return;
+  if (_state == nullptr) return;
   if (focus) {
     RefreshTimestamp();
   } else {
@@ -270,21 +304,20 @@ void AntiCheatDateTime::OnFocusChanged(bool focus) {
   }
 }
 
-void AntiCheatDateTime::AddPlayTime(const AntiCheatDateTimeHost* host, std::int64_t nanoseconds) {
-  if (s_state == nullptr || s_state->host != host) return;
-  s_state->playTime += nanoseconds;
+void AntiCheatDateTime::AddPlayTime(std::int64_t nanoseconds) {
+  if (_state != nullptr) _state->playTime += nanoseconds;
 }
 
-double AntiCheatDateTime::PlayTimeOf(const AntiCheatDateTimeHost* host) {
-  if (s_state == nullptr || s_state->host != host) return 0;
-  return static_cast<double>(s_state->playTime) / kNanosecondsPerSecond;
+double AntiCheatDateTime::PlayTime() const {
+  if (_state == nullptr) return 0;
+  return static_cast<double>(_state->playTime) / kNanosecondsPerSecond;
 }
 
-void AntiCheatDateTime::OnHostDestroyed(const AntiCheatDateTimeHost* host) {
-  if (s_state == nullptr || s_state->host != host) return;
+void AntiCheatDateTime::OnHostDestroyed() {
+  if (_state == nullptr) return;
   // The routine went with the host; the play time stays where it was.
-  s_state->host = nullptr;
-  s_state->serverRoutineRunning = false;
+  _state->host = nullptr;
+  _state->serverRoutineRunning = false;
 }
 
 }  // namespace isle

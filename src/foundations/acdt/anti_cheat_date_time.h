@@ -4,8 +4,9 @@
 // takes the server's time whenever the server answers. Moving the device clock therefore does not
 // move the game. The last confirmation is kept in "progress.dat" in the persistent data folder.
 //
-// Static; it builds itself on first use. Main thread only, except that handlers may be added to and
-// removed from LastConfirmedTimestampUpdateEvent from any thread.
+// One clock serves a run: the application starts it (StartForRun) and the engine's loop owns it
+// until the run ends; whoever reads it is handed it. Main thread only, except that handlers may be
+// added to and removed from LastConfirmedTimestampUpdateEvent from any thread.
 #pragma once
 
 #include <cstdint>
@@ -42,51 +43,77 @@ class AntiCheatDateTime {
     std::shared_ptr<IProgressStore> progressStore;             // "progress.dat"
   };
 
-  // The trusted UTC time: the last confirmation plus the play time since.
-  static engine::DateTime UtcNow();
-  // UtcNow in the device's time zone, and its local midnight.
-  static engine::DateTime Now();
-  static engine::DateTime Today();
+  // Not started: nothing is read until Start.
+  explicit AntiCheatDateTime(Dependencies dependencies = {});
+  ~AntiCheatDateTime();
+  AntiCheatDateTime(const AntiCheatDateTime&) = delete;
+  AntiCheatDateTime& operator=(const AntiCheatDateTime&) = delete;
 
-  static TimestampSource LastConfirmedTimestampSource();
-  // Raised after every confirmation, on the main thread.
-  static LockedEvent<TimestampSource>& LastConfirmedTimestampUpdateEvent();
+  // Reads the last confirmation, makes the play-time host when a loop runs, and confirms a first
+  // time. Once; later calls do nothing.
+  void Start();
+  bool IsStarted() const { return _state != nullptr; }
+
+  // The clock of the running loop, started: the one there is, or a new one on the real device.
+  // The application calls it at start-up; the loop releases the clock when the run ends.
+  static AntiCheatDateTime& StartForRun();
+  // The running loop's clock, or null when none was started.
+  static AntiCheatDateTime* OfRun();
+  // UtcNow of the running loop's clock, for a reader not handed one; throws std::logic_error when
+  // none was started.
+  static engine::DateTime RunUtcNow();
+  // Makes clock the running loop's (releasing the one there was) and returns it. Throws
+  // std::logic_error without a loop.
+  static AntiCheatDateTime& InstallForRun(std::unique_ptr<AntiCheatDateTime> clock);
+
+  // The trusted UTC time: the last confirmation plus the play time since. Reading a clock that was
+  // not started throws std::logic_error.
+  engine::DateTime UtcNow() const;
+  // UtcNow in the device's time zone, and its local midnight.
+  engine::DateTime Now() const;
+  engine::DateTime Today() const;
+
+  TimestampSource LastConfirmedTimestampSource() const;
+  // Raised after every confirmation, on the main thread. Handlers stay across RestartForTests.
+  LockedEvent<TimestampSource>& LastConfirmedTimestampUpdateEvent() { return _updateEvent; }
 
   // The device-clock time that corresponds to a time of this clock (for platform services that
   // schedule by the device clock): local for kind Local, UTC otherwise.
-  static engine::DateTime ConvertToSystemDateTime(engine::DateTime dateTime, engine::DateTimeKind kind);
+  engine::DateTime ConvertToSystemDateTime(engine::DateTime dateTime, engine::DateTimeKind kind) const;
 
   // Seconds of play counted by the host; without one, the play time of the last confirmation.
-  static double CurrentPlayTime();
+  double CurrentPlayTime() const;
 
   static std::filesystem::path SaveFilePath();
 
-  // Before first use; start-up sets the server's address here.
+  // Before the clock starts; start-up sets the server's address here.
   static void Configure(AntiCheatDateTimeSettings settings);
   static const AntiCheatDateTimeSettings& Settings();
 
-  // Forgets everything (a running server request too); the next use builds the clock again from
-  // these dependencies. Handlers of the update event stay.
-  static void ResetForTests(Dependencies dependencies = {});
+  // As a new process on the same device would: forgets everything (a running server request too)
+  // and takes these dependencies; the next Start builds the clock again.
+  void RestartForTests(Dependencies dependencies = {});
 
  private:
   friend class AntiCheatDateTimeHost;
   struct State;
 
-  static State& Get();
-  static void Initialize();
-  static void RefreshTimestamp();
-  static void StopRefreshTimestamp();
-  static void UpdateDeviceTime();
-  static void UpdateLastConfirmedTimestamp(engine::DateTime dateTime, std::int64_t uptime, TimestampSource source);
-  static engine::Routine UpdateServerTime();
-  static void OnFocusChanged(bool focus);
-  // From the host: only the host of the current clock counts.
-  static void AddPlayTime(const AntiCheatDateTimeHost* host, std::int64_t nanoseconds);
-  static double PlayTimeOf(const AntiCheatDateTimeHost* host);
-  static void OnHostDestroyed(const AntiCheatDateTimeHost* host);
+  const State& Started() const;
+  void Stop();
+  void RefreshTimestamp();
+  void StopRefreshTimestamp();
+  void UpdateDeviceTime();
+  void UpdateLastConfirmedTimestamp(engine::DateTime dateTime, std::int64_t uptime, TimestampSource source);
+  engine::Routine UpdateServerTime();
+  void OnFocusChanged(bool focus);
+  // From the host.
+  void AddPlayTime(std::int64_t nanoseconds);
+  double PlayTime() const;
+  void OnHostDestroyed();
 
-  static State* s_state;
+  Dependencies _dependencies;
+  LockedEvent<TimestampSource> _updateEvent;
+  std::unique_ptr<State> _state;
 };
 
 }  // namespace isle

@@ -9,7 +9,7 @@
 
 namespace isle {
 
-double AntiCheatDateTimeHost::CurrentPlayTime() const { return AntiCheatDateTime::PlayTimeOf(this); }
+double AntiCheatDateTimeHost::CurrentPlayTime() const { return _clock != nullptr ? _clock->PlayTime() : 0; }
 
 AntiCheatDateTimeHost::AntiCheatDateTimeHost() : _lastUnscaledTime(engine::Time::unscaledTimeAsDouble()) {}
 
@@ -18,7 +18,7 @@ void AntiCheatDateTimeHost::Update() {
   const double now = engine::Time::unscaledTimeAsDouble();
   const double delta = now - std::exchange(_lastUnscaledTime, now);
   if (std::exchange(_skipDelta, false) || !(delta > 0)) return;
-  AntiCheatDateTime::AddPlayTime(this, static_cast<std::int64_t>(std::llround(delta * 1e9)));
+  if (_clock != nullptr) _clock->AddPlayTime(static_cast<std::int64_t>(std::llround(delta * 1e9)));
 }
 
 void AntiCheatDateTimeHost::OnApplicationFocus(bool focus) {
@@ -26,6 +26,8 @@ void AntiCheatDateTimeHost::OnApplicationFocus(bool focus) {
   FocusChangedEvent.Fire(focus);
 }
 
-void AntiCheatDateTimeHost::OnDestroy() { AntiCheatDateTime::OnHostDestroyed(this); }
+void AntiCheatDateTimeHost::OnDestroy() {
+  if (_clock != nullptr) std::exchange(_clock, nullptr)->OnHostDestroyed();
+}
 
 }  // namespace isle

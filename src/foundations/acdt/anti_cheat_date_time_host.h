@@ -7,6 +7,8 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
+
 class AntiCheatDateTimeHost : public engine::Component {
  public:
   AntiCheatDateTimeHost();
@@ -23,6 +25,8 @@ class AntiCheatDateTimeHost : public engine::Component {
   void OnDestroy() override;
 
  private:
+  friend class AntiCheatDateTime;
+  AntiCheatDateTime* _clock = nullptr;  // set by the clock that made it, cleared when that clock stops
   bool _skipDelta = false;
   double _lastUnscaledTime;
 };

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/file_system.h"
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
 #include "src/foundations/acdt/linux_device_time.h"
@@ -30,23 +32,24 @@ DateTime Utc(int year, int month, int day, int hour, int minute, int second) {
 // Records the sources the clock confirms from while it lives.
 class Confirmations {
  public:
-  Confirmations() {
-    _handle = AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Add(
+  explicit Confirmations(AntiCheatDateTime& clock) : _clock(clock) {
+    _handle = _clock.LastConfirmedTimestampUpdateEvent().Add(
         [this](TimestampSource source) { sources.push_back(source); });
   }
-  ~Confirmations() { AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Remove(_handle); }
+  ~Confirmations() { _clock.LastConfirmedTimestampUpdateEvent().Remove(_handle); }
   std::vector<TimestampSource> sources;
 
  private:
+  AntiCheatDateTime& _clock;
   engine::EventHandle _handle;
 };
 
 TEST(AntiCheatDateTime, FirstStartTakesTheDeviceClockAndKeepsIt) {
   FakeTrustedClock clock;
-  Confirmations confirmations;
+  Confirmations confirmations(clock.clock());
   EXPECT_EQ(clock.Start(), clock.device->clock);
-  EXPECT_EQ(AntiCheatDateTime::UtcNow().Kind(), DateTimeKind::Utc);
-  EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Guess);
+  EXPECT_EQ(clock.clock().UtcNow().Kind(), DateTimeKind::Utc);
+  EXPECT_EQ(clock.clock().LastConfirmedTimestampSource(), TimestampSource::Guess);
   EXPECT_EQ(confirmations.sources, std::vector{TimestampSource::Guess});
   EXPECT_EQ(clock.store->saves, 1);
   EXPECT_EQ(clock.store->stored.dateTime, clock.device->clock);
@@ -60,8 +63,8 @@ TEST(AntiCheatDateTime, RunsWithPlayTimeWhateverTheDeviceClockDoes) {
   clock.Play(2.5);
   clock.device->clock = clock.device->clock.AddDays(-3);
   clock.Play(1.5);
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), start.AddSeconds(4));
-  EXPECT_DOUBLE_EQ(AntiCheatDateTime::CurrentPlayTime(), 4);
+  EXPECT_EQ(clock.clock().UtcNow(), start.AddSeconds(4));
+  EXPECT_DOUBLE_EQ(clock.clock().CurrentPlayTime(), 4);
 }
 
 TEST(AntiCheatDateTime, PlayTimeKeepsItsPrecisionAfterWeeksOfUptime) {
@@ -70,12 +73,12 @@ TEST(AntiCheatDateTime, PlayTimeKeepsItsPrecisionAfterWeeksOfUptime) {
   clock.Play(30 * 86400.0);
   clock.Play(0.016);
   clock.Play(0.016);
-  EXPECT_EQ((AntiCheatDateTime::UtcNow() - start).Ticks(), TimeSpan::FromSeconds(30 * 86400.0).Ticks() + 320'000);
+  EXPECT_EQ((clock.clock().UtcNow() - start).Ticks(), TimeSpan::FromSeconds(30 * 86400.0).Ticks() + 320'000);
 }
 
 TEST(AntiCheatDateTime, BackgroundTimeComesFromTheTimeSinceBootNotTheDeviceClock) {
   FakeTrustedClock clock;
-  Confirmations confirmations;
+  Confirmations confirmations(clock.clock());
   const DateTime start = clock.Start();
   clock.Play(10);
 
@@ -84,28 +87,28 @@ TEST(AntiCheatDateTime, BackgroundTimeComesFromTheTimeSinceBootNotTheDeviceClock
   clock.device->clock = clock.device->clock.AddDays(1);
   clock.loop.SetFocused(true);
 
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), start.AddSeconds(70));
-  EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Device);
+  EXPECT_EQ(clock.clock().UtcNow(), start.AddSeconds(70));
+  EXPECT_EQ(clock.clock().LastConfirmedTimestampSource(), TimestampSource::Device);
   EXPECT_EQ(confirmations.sources, (std::vector{TimestampSource::Guess, TimestampSource::Device}));
 
   // The first frame after focus returns covers the time away: it is not counted.
   clock.Play(5);
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), start.AddSeconds(70));
+  EXPECT_EQ(clock.clock().UtcNow(), start.AddSeconds(70));
   clock.Play(1);
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), start.AddSeconds(71));
+  EXPECT_EQ(clock.clock().UtcNow(), start.AddSeconds(71));
 }
 
 TEST(AntiCheatDateTime, ARestartTrustsTheDeviceClocksAdvance) {
   FakeTrustedClock clock;
-  Confirmations confirmations;
+  Confirmations confirmations(clock.clock());
   const DateTime start = clock.Start();
   clock.Play(10);
   clock.loop.SetFocused(false);
   clock.device->Reboot(3600);
   clock.loop.SetFocused(true);
   // The device clock moved by the hour and the ten seconds played since the confirmation at start.
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), start.AddSeconds(3610));
-  EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Guess);
+  EXPECT_EQ(clock.clock().UtcNow(), start.AddSeconds(3610));
+  EXPECT_EQ(clock.clock().LastConfirmedTimestampSource(), TimestampSource::Guess);
   EXPECT_EQ(clock.store->stored.deviceUptime, 30);
 }
 
@@ -120,7 +123,7 @@ TEST(AntiCheatDateTime, ANewProcessGoesOnFromTheStoredConfirmation) {
   clock.Away(100);
   clock.device->clock = clock.device->clock.AddYears(1);
   EXPECT_EQ(clock.Start(), start.AddSeconds(120));
-  EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Device);
+  EXPECT_EQ(clock.clock().LastConfirmedTimestampSource(), TimestampSource::Device);
 }
 
 TEST(AntiCheatDateTime, WithoutARestartCheckEveryStartCountsAsARestart) {
@@ -130,26 +133,26 @@ TEST(AntiCheatDateTime, WithoutARestartCheckEveryStartCountsAsARestart) {
   clock.Play(5);
   clock.loop.SetFocused(false);
   clock.loop.SetFocused(true);  // the fallback reader's first check reports a restart
-  EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Guess);
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), start.AddSeconds(5));
+  EXPECT_EQ(clock.clock().LastConfirmedTimestampSource(), TimestampSource::Guess);
+  EXPECT_EQ(clock.clock().UtcNow(), start.AddSeconds(5));
   EXPECT_EQ(clock.device->restartChecks, 0);
 }
 
 TEST(AntiCheatDateTime, TheServersDateConfirmsExactlyThatTime) {
   FakeTrustedClock clock;
   clock.Start();
-  Confirmations confirmations;
+  Confirmations confirmations(clock.clock());
   ASSERT_EQ(clock.server->exchanges.size(), 1u);
   clock.Play(1);
   clock.server->Answer("Wed, 01 May 2024 08:12:31 GMT");
   clock.Play(0.5);  // the routine sees the answer
 
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), Utc(2024, 5, 1, 8, 12, 31));
-  EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Server);
+  EXPECT_EQ(clock.clock().UtcNow(), Utc(2024, 5, 1, 8, 12, 31));
+  EXPECT_EQ(clock.clock().LastConfirmedTimestampSource(), TimestampSource::Server);
   EXPECT_EQ(confirmations.sources, std::vector{TimestampSource::Server});
   EXPECT_EQ(clock.store->stored.dateTime, Utc(2024, 5, 1, 8, 12, 31));
   clock.Play(2);
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), Utc(2024, 5, 1, 8, 12, 33));
+  EXPECT_EQ(clock.clock().UtcNow(), Utc(2024, 5, 1, 8, 12, 33));
 }
 
 TEST(AntiCheatDateTime, AFailedOrUnreadableAnswerLeavesTheLastGoodBase) {
@@ -169,11 +172,11 @@ TEST(AntiCheatDateTime, AFailedOrUnreadableAnswerLeavesTheLastGoodBase) {
   for (const Case& c : cases) {
     FakeTrustedClock clock;
     const DateTime start = clock.Start();
-    Confirmations confirmations;
+    Confirmations confirmations(clock.clock());
     LogCapture log;
     clock.server->Answer(c.date, c.succeeded);
     clock.Play(1);
-    EXPECT_EQ(AntiCheatDateTime::UtcNow(), start.AddSeconds(1)) << c.name;
+    EXPECT_EQ(clock.clock().UtcNow(), start.AddSeconds(1)) << c.name;
     EXPECT_TRUE(confirmations.sources.empty()) << c.name;
     if (c.warning != nullptr) {
       EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << c.name;
@@ -209,25 +212,45 @@ TEST(AntiCheatDateTime, ConvertsToTheDeviceClock) {
   clock.server->Answer("Wed, 01 May 2024 10:00:00 GMT");
   clock.Play(1);
   const DateTime device = clock.device->clock;
-  EXPECT_EQ(AntiCheatDateTime::ConvertToSystemDateTime(AntiCheatDateTime::UtcNow(), DateTimeKind::Utc), device);
-  EXPECT_EQ(AntiCheatDateTime::ConvertToSystemDateTime(AntiCheatDateTime::UtcNow().AddHours(1), DateTimeKind::Utc),
+  EXPECT_EQ(clock.clock().ConvertToSystemDateTime(clock.clock().UtcNow(), DateTimeKind::Utc), device);
+  EXPECT_EQ(clock.clock().ConvertToSystemDateTime(clock.clock().UtcNow().AddHours(1), DateTimeKind::Utc),
             device.AddHours(1));
-  EXPECT_EQ(AntiCheatDateTime::ConvertToSystemDateTime(AntiCheatDateTime::Now(), DateTimeKind::Local),
+  EXPECT_EQ(clock.clock().ConvertToSystemDateTime(clock.clock().Now(), DateTimeKind::Local),
             device.ToLocalTime());
-  EXPECT_EQ(AntiCheatDateTime::Today(), AntiCheatDateTime::Now().Date());
+  EXPECT_EQ(clock.clock().Today(), clock.clock().Now().Date());
 }
 
 TEST(AntiCheatDateTime, OutsideALoopNoServerIsAskedAndTimeStands) {
   auto device = std::make_shared<testing::FakeDevice>();
   auto server = std::make_shared<testing::FakeTimeServer>();
-  AntiCheatDateTime::ResetForTests(
+  AntiCheatDateTime clock(
       testing::FakeDependencies(device, server, std::make_shared<testing::RecordingProgressStore>()));
-  const DateTime start = AntiCheatDateTime::UtcNow();
+  clock.Start();
+  const DateTime start = clock.UtcNow();
   EXPECT_EQ(start, device->clock);
   EXPECT_TRUE(server->exchanges.empty());
   device->Pass(10);
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), start);
-  AntiCheatDateTime::ResetForTests();
+  EXPECT_EQ(clock.UtcNow(), start);
+}
+
+TEST(AntiCheatDateTime, TheRunsClockIsStartedOnPurposeAndEndsWithTheRun) {
+  auto device = std::make_shared<testing::FakeDevice>();
+  auto store = std::make_shared<testing::RecordingProgressStore>();
+  {
+    engine::Loop loop;
+    EXPECT_EQ(AntiCheatDateTime::OfRun(), nullptr);  // reading "now" makes no clock
+    AntiCheatDateTime& clock = AntiCheatDateTime::InstallForRun(std::make_unique<AntiCheatDateTime>(
+        testing::FakeDependencies(device, std::make_shared<testing::FakeTimeServer>(), store)));
+    EXPECT_THROW(clock.UtcNow(), std::logic_error);
+    EXPECT_EQ(store->saves, 0);
+    EXPECT_EQ(&AntiCheatDateTime::StartForRun(), &clock);
+    EXPECT_EQ(clock.UtcNow(), device->clock);
+    EXPECT_EQ(store->saves, 1);
+    loop.Step(0.5);
+    EXPECT_DOUBLE_EQ(clock.CurrentPlayTime(), 0.5);
+  }
+  engine::Loop next;
+  EXPECT_EQ(AntiCheatDateTime::OfRun(), nullptr);  // the next run starts its own
 }
 
 TEST(LinuxDeviceTime, RestartIsAChangedBootIdOrAShortOrShrinkingUptime) {

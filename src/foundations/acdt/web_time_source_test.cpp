@@ -15,6 +15,7 @@
 #include "engine/core/application.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
+#include "engine/net/testing/loopback_listener.h"
 #include "engine/net/testing/throwaway_certificate.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/acdt/progress_file.h"
@@ -32,29 +33,39 @@ using engine::testing::TempFolder;
 using engine::testing::ThrowawayCertificate;
 
 // An https server on a free loopback port that answers "/time.html" with the Date it is given.
-class LoopbackTimeServer {
+class LoopbackTimeServer : public engine::testing::LoopbackListener<httplib::SSLServer> {
  public:
   LoopbackTimeServer(const ThrowawayCertificate& certificate, int status, std::optional<std::string> date)
-      : server(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+      : LoopbackListener(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
     server.Get("/time.html", [this, status, date](const httplib::Request& request, httplib::Response& response) {
       methods.push_back(request.method);
       response.status = status;
       if (date) response.set_header("Date", *date);
     });
-    port = server.bind_to_any_port("127.0.0.1");
-    thread = std::thread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::sleep_for(1ms);
-  }
-  ~LoopbackTimeServer() {
-    server.stop();
-    thread.join();
+    Start();
   }
   std::string Address() const { return "https://127.0.0.1:" + std::to_string(port) + "/"; }
 
-  httplib::SSLServer server;
-  int port = 0;
   std::vector<std::string> methods;  // read once the request is done
-  std::thread thread;
+};
+
+// An https server whose "/time.html" sends the client on to an address that needs this server's
+// port (given as "{port}"), and whose "/other.html" answers with a Date.
+class RedirectingTimeServer : public engine::testing::LoopbackListener<httplib::SSLServer> {
+ public:
+  RedirectingTimeServer(const ThrowawayCertificate& certificate, std::string target)
+      : LoopbackListener(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+    server.Get("/time.html", [this, target](const httplib::Request&, httplib::Response& response) {
+      std::string to = target;
+      if (const size_t at = to.find("{port}"); at != std::string::npos) to.replace(at, 6, std::to_string(port));
+      response.set_redirect(to);
+    });
+    server.Get("/other.html", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Date", "Wed, 01 May 2024 08:12:31 GMT");
+    });
+    Start();
+  }
+  std::string Address() const { return "https://127.0.0.1:" + std::to_string(port); }
 };
 
 // The real web source, with a way to see when its request is over.
@@ -92,12 +103,10 @@ class TrustedClockOverHttps : public ::testing::Test {
  protected:
   TrustedClockOverHttps() : certificate(folder.path(), "server"), stranger(folder.path(), "stranger") {
     engine::Application::SetPersistentDataPath(folder.path());
-    handle = AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Add(
-        [this](TimestampSource source) { confirmed.emplace_back(source, AntiCheatDateTime::UtcNow()); });
+    clock.LastConfirmedTimestampUpdateEvent().Add(
+        [this](TimestampSource source) { confirmed.emplace_back(source, clock.UtcNow()); });
   }
   ~TrustedClockOverHttps() override {
-    AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Remove(handle);
-    AntiCheatDateTime::ResetForTests();
     AntiCheatDateTime::Configure({});
     engine::Application::SetPersistentDataPath({});
   }
@@ -112,9 +121,8 @@ class TrustedClockOverHttps : public ::testing::Test {
     settings.CertificateAuthorityFile = trusted;
     AntiCheatDateTime::Configure(settings);
     source = std::make_shared<WatchedSource>(std::make_shared<WebTimeSource>(settings));
-    AntiCheatDateTime::Dependencies dependencies = testing::FakeDependencies(device, source, nullptr);
-    AntiCheatDateTime::ResetForTests(std::move(dependencies));
-    AntiCheatDateTime::UtcNow();
+    clock.RestartForTests(testing::FakeDependencies(device, source, nullptr));
+    clock.Start();
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!source->done && std::chrono::steady_clock::now() < deadline) {
       loop.Step(0.005);
@@ -128,9 +136,9 @@ class TrustedClockOverHttps : public ::testing::Test {
   ThrowawayCertificate certificate;
   ThrowawayCertificate stranger;
   engine::Loop loop;
+  AntiCheatDateTime& clock = AntiCheatDateTime::InstallForRun(std::make_unique<AntiCheatDateTime>());
   std::shared_ptr<testing::FakeDevice> device = std::make_shared<testing::FakeDevice>();
   std::shared_ptr<WatchedSource> source;
-  engine::EventHandle handle = 0;
   std::vector<std::pair<TimestampSource, DateTime>> confirmed;  // with UtcNow at that moment
 };
 
@@ -142,7 +150,7 @@ TEST_F(TrustedClockOverHttps, ALoopbackServersDateIsConfirmedAndKeptInProgressDa
   ASSERT_EQ(confirmed.size(), 2u);
   EXPECT_EQ(confirmed[0].first, TimestampSource::Guess);
   EXPECT_EQ(confirmed[1], std::make_pair(TimestampSource::Server, served));
-  EXPECT_EQ(AntiCheatDateTime::LastConfirmedTimestampSource(), TimestampSource::Server);
+  EXPECT_EQ(clock.LastConfirmedTimestampSource(), TimestampSource::Server);
   EXPECT_EQ(server.methods, std::vector<std::string>{"HEAD"});
 
   SaveFile file = SaveFile::TryLoad(folder / "progress.dat");
@@ -154,10 +162,11 @@ TEST_F(TrustedClockOverHttps, ALoopbackServersDateIsConfirmedAndKeptInProgressDa
   EXPECT_GE(root.Get<float>(ProgressFile::LastConfirmedPlayTimeKey, -1), 0);
 
   // A new process reads it back and goes on from the server's time by the time since boot.
-  AntiCheatDateTime::ResetForTests(testing::FakeDependencies(device, std::make_shared<testing::FakeTimeServer>(),
-                                                             std::make_shared<ProgressFile>(folder / "progress.dat")));
+  clock.RestartForTests(testing::FakeDependencies(device, std::make_shared<testing::FakeTimeServer>(),
+                                                  std::make_shared<ProgressFile>(folder / "progress.dat")));
   device->Pass(30);
-  EXPECT_EQ(AntiCheatDateTime::UtcNow(), served.AddSeconds(30));
+  clock.Start();
+  EXPECT_EQ(clock.UtcNow(), served.AddSeconds(30));
 }
 
 TEST_F(TrustedClockOverHttps, AnUntrustedUnreachableOrLyingLoopbackServerLeavesTheLastGoodBase) {
@@ -194,8 +203,40 @@ TEST_F(TrustedClockOverHttps, AnUntrustedUnreachableOrLyingLoopbackServerLeavesT
     ASSERT_EQ(confirmed.size(), 1u);
     EXPECT_EQ(confirmed[0], std::make_pair(TimestampSource::Guess, device->clock));
     // Still the device clock's time at start, run on by the play time since.
-    const DateTime expected = device->clock.AddSeconds(AntiCheatDateTime::CurrentPlayTime());
-    EXPECT_LE(std::abs((AntiCheatDateTime::UtcNow() - expected).Ticks()), 1);
+    const DateTime expected = device->clock.AddSeconds(clock.CurrentPlayTime());
+    EXPECT_LE(std::abs((clock.UtcNow() - expected).Ticks()), 1);
+  }
+}
+
+TEST_F(TrustedClockOverHttps, OnlyAnAnswerThatEndsAtTheTimeServerOverHttpsSetsTheTime) {
+  LoopbackTimeServer elsewhere(certificate, 200, "Wed, 01 May 2024 08:12:31 GMT");
+  struct Case {
+    const char* name;
+    std::string target;
+    bool confirmed;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"another path of the time server", "/other.html", true, nullptr},
+      {"the same server by its full address", "https://127.0.0.1:{port}/other.html", true, nullptr},
+      {"another server", elsewhere.Address() + "time.html", false, "not from the time server over https"},
+      {"another name of the time server", "https://localhost:{port}/other.html", false,
+       "not from the time server over https"},
+      {"plain http", "http://127.0.0.1:{port}/other.html", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RedirectingTimeServer server(certificate, c.target);
+    LogCapture log;
+    StartAndAwait(server.Address(), certificate.certificateFile);
+    ASSERT_EQ(confirmed.size(), c.confirmed ? 2u : 1u);
+    EXPECT_EQ(confirmed[0].first, TimestampSource::Guess);
+    if (c.confirmed) {
+      EXPECT_EQ(confirmed[1].second, DateTime(2024, 5, 1, 8, 12, 31, DateTimeKind::Utc));
+    }
+    if (c.warning != nullptr) {
+      EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+    }
   }
 }
 

@@ -5,15 +5,21 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
 #include "engine/core/routine.h"
 
 namespace isle {
 
 namespace {
 
+// Kept for the run by the loop: the pending routines go with the loop that runs them.
+struct InvokeTable {
+  std::unordered_map<Action, engine::Routine> table;
+};
+
+// Components, and so their calls, exist only within a loop.
 std::unordered_map<Action, engine::Routine>& InvokeMethods() {
-  static std::unordered_map<Action, engine::Routine> table;
-  return table;
+  return engine::Loop::Current()->RunState<InvokeTable>().table;
 }
 
 engine::YieldValue Wait(float seconds, bool realtime) {
@@ -90,6 +96,8 @@ void ActionInvoker::CancelInvoke(engine::Component& component, const Action& act
   component.StopCoroutine(routine);
 }
 
-void ActionInvoker::ResetForTests() { InvokeMethods().clear(); }
+void ActionInvoker::ResetForTests() {
+  if (engine::Loop::Current() != nullptr) InvokeMethods().clear();
+}
 
 }  // namespace isle

@@ -119,14 +119,20 @@ inline AntiCheatDateTime::Dependencies FakeDependencies(const std::shared_ptr<Fa
 
 class FakeTrustedClock {
  public:
-  FakeTrustedClock() { Reset(); }
-  ~FakeTrustedClock() { AntiCheatDateTime::ResetForTests(); }
+  // The clock of the loop's run, on the fake device; not started.
+  FakeTrustedClock()
+      : _clock(&AntiCheatDateTime::InstallForRun(
+            std::make_unique<AntiCheatDateTime>(FakeDependencies(device, server, store)))) {}
   FakeTrustedClock(const FakeTrustedClock&) = delete;
   FakeTrustedClock& operator=(const FakeTrustedClock&) = delete;
 
-  // A new process on the same device, server and stored file; the clock builds itself on next use.
-  void Reset() { AntiCheatDateTime::ResetForTests(FakeDependencies(device, server, store)); }
-  engine::DateTime Start() { return AntiCheatDateTime::UtcNow(); }
+  // A new process on the same device, server and stored file; the clock starts again at Start.
+  void Reset() { _clock->RestartForTests(FakeDependencies(device, server, store)); }
+  engine::DateTime Start() {
+    _clock->Start();
+    return _clock->UtcNow();
+  }
+  AntiCheatDateTime& clock() { return *_clock; }
 
   void Play(double seconds) {
     device->Pass(seconds);
@@ -138,6 +144,9 @@ class FakeTrustedClock {
   std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
   std::shared_ptr<FakeTimeServer> server = std::make_shared<FakeTimeServer>();
   std::shared_ptr<RecordingProgressStore> store = std::make_shared<RecordingProgressStore>();
+
+ private:
+  AntiCheatDateTime* _clock;  // owned by the loop's run
 };
 
 }  // namespace isle::testing

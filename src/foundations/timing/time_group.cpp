@@ -10,8 +10,6 @@ namespace isle {
 
 namespace {
 
-std::int64_t TrustedTicks() { return AntiCheatDateTime::UtcNow().Ticks(); }
-
 // Truncated toward zero, held at the 64-bit limits; NaN gives 0.
 std::int64_t ToTicks(double ticks) {
   if (std::isnan(ticks)) return 0;
@@ -22,8 +20,9 @@ std::int64_t ToTicks(double ticks) {
 
 }  // namespace
 
-TimeGroup::TimeGroup(StorageDictionary storage)
+TimeGroup::TimeGroup(StorageDictionary storage, const AntiCheatDateTime& clock)
     : _storage(std::move(storage)),
+      _clock(clock),
       _baseTime(_storage.Get<std::int64_t>(BaseTimeKey, 0)),
       _startTicks(_storage.Contains(StartTicksKey) ? _storage.Get<std::int64_t>(StartTicksKey, 0) : TrustedTicks()),
       _scale(_storage.Get<double>(ScaleKey, 1.0)) {
@@ -32,6 +31,8 @@ TimeGroup::TimeGroup(StorageDictionary storage)
     _scale = 1.0;
   }
 }
+
+std::int64_t TimeGroup::TrustedTicks() const { return _clock.UtcNow().Ticks(); }
 
 double TimeGroup::GetTime() const {
   const std::int64_t now = TrustedTicks();

@@ -11,14 +11,16 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
+
 class TimeGroup : public IStorable {
  public:
   static constexpr std::string_view BaseTimeKey = "BaseTime";
   static constexpr std::string_view StartTicksKey = "StartTicks";
   static constexpr std::string_view ScaleKey = "Scale";
 
-  // A branch that was never saved starts at 0 now.
-  explicit TimeGroup(StorageDictionary storage);
+  // A branch that was never saved starts at 0 now. The clock must outlive the group.
+  TimeGroup(StorageDictionary storage, const AntiCheatDateTime& clock);
 
   // Seconds: (Scale × (now − StartTicks) + BaseTime) in ticks of 100 ns.
   double GetTime() const;
@@ -36,7 +38,10 @@ class TimeGroup : public IStorable {
   StorageDictionary Serialize() const override;
 
  private:
+  std::int64_t TrustedTicks() const;
+
   StorageDictionary _storage;
+  const AntiCheatDateTime& _clock;
   std::int64_t _baseTime;
   std::int64_t _startTicks;
   double _scale;

@@ -8,15 +8,16 @@
 
 namespace isle {
 
-Timing::Timing(StorageDictionary storage)
+Timing::Timing(StorageDictionary storage, const AntiCheatDateTime& clock)
     : _storage(std::move(storage)),
-      _unscaleTimeGroup(_storage.GetStorageDict(UnscaledGroupKey)),
-      _animationTimeGroup(_storage.GetStorageDict(AnimationGroupKey)),
-      _gameTimeGroup(_storage.GetStorageDict(GameGroupKey)) {}
+      _clock(clock),
+      _unscaleTimeGroup(_storage.GetStorageDict(UnscaledGroupKey), clock),
+      _animationTimeGroup(_storage.GetStorageDict(AnimationGroupKey), clock),
+      _gameTimeGroup(_storage.GetStorageDict(GameGroupKey), clock) {}
 
 engine::TimeSpan Timing::AnimationTimeSpan() const { return engine::TimeSpan::FromSeconds(AnimationTime()); }
 
-double Timing::UtcNow() { return static_cast<double>(AntiCheatDateTime::UtcNow().Ticks()) * 1e-7; }
+double Timing::UtcNow() const { return static_cast<double>(_clock.UtcNow().Ticks()) * 1e-7; }
 
 TimeGroup* Timing::GetTimeGroup(DeltaTimeType type) {
   return const_cast<TimeGroup*>(static_cast<const Timing*>(this)->GetTimeGroup(type));

@@ -13,14 +13,17 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
+
 class Timing : public IStorable {
  public:
   static constexpr std::string_view UnscaledGroupKey = "UnscaledGroup";
   static constexpr std::string_view AnimationGroupKey = "AnimationGroup";
   static constexpr std::string_view GameGroupKey = "GameGroup";
 
-  // storage: the "Timing" branch; the groups' branches are made when missing.
-  explicit Timing(StorageDictionary storage);
+  // storage: the "Timing" branch; the groups' branches are made when missing. The clock must
+  // outlive the timing.
+  Timing(StorageDictionary storage, const AntiCheatDateTime& clock);
 
   double UnscaledGameTime() const { return _unscaleTimeGroup.GetTime(); }
   double AnimationTime() const { return _animationTimeGroup.GetTime(); }
@@ -28,7 +31,8 @@ class Timing : public IStorable {
   engine::TimeSpan AnimationTimeSpan() const;
 
   // The trusted clock's UTC now in seconds since the start of year 1.
-  static double UtcNow();
+  double UtcNow() const;
+  const AntiCheatDateTime& TrustedClock() const { return _clock; }
 
   // Null, with an error logged, for a value that is not one of the three.
   TimeGroup* GetTimeGroup(DeltaTimeType type);
@@ -46,6 +50,7 @@ class Timing : public IStorable {
 
  private:
   StorageDictionary _storage;
+  const AntiCheatDateTime& _clock;
   TimeGroup _unscaleTimeGroup;
   TimeGroup _animationTimeGroup;
   TimeGroup _gameTimeGroup;

@@ -28,20 +28,20 @@ using testing::FakeTrustedClock;
 TEST(Timing, FreshClocksStartAtZeroAndRunWithTheTrustedClock) {
   FakeTrustedClock clock;
   clock.Start();
-  Timing timing{StorageDictionary()};
+  Timing timing{StorageDictionary(), clock.clock()};
   EXPECT_EQ(timing.GameTime(), 0);
   clock.Play(1.5);
   EXPECT_DOUBLE_EQ(timing.GameTime(), 1.5);
   EXPECT_DOUBLE_EQ(timing.AnimationTime(), 1.5);
   EXPECT_DOUBLE_EQ(timing.UnscaledGameTime(), 1.5);
   EXPECT_EQ(timing.AnimationTimeSpan(), engine::TimeSpan::FromSeconds(1.5));
-  EXPECT_DOUBLE_EQ(Timing::UtcNow(), static_cast<double>(AntiCheatDateTime::UtcNow().Ticks()) * 1e-7);
+  EXPECT_DOUBLE_EQ(timing.UtcNow(), static_cast<double>(clock.clock().UtcNow().Ticks()) * 1e-7);
 }
 
 TEST(Timing, AScaleChangeKeepsTheReadingAndNeverGoesBelowOne) {
   FakeTrustedClock clock;
   clock.Start();
-  Timing timing{StorageDictionary()};
+  Timing timing{StorageDictionary(), clock.clock()};
   clock.Play(10);
   timing.SetTimeScale(DeltaTimeType::Game, 2);
   EXPECT_DOUBLE_EQ(timing.GameTime(), 10);
@@ -63,7 +63,7 @@ TEST(Timing, AScaleChangeKeepsTheReadingAndNeverGoesBelowOne) {
 TEST(Timing, DeltaTimeIsTheFramesUnscaledDeltaAtTheGroupsSpeed) {
   FakeTrustedClock clock;
   clock.Start();
-  Timing timing{StorageDictionary()};
+  Timing timing{StorageDictionary(), clock.clock()};
   timing.SetTimeScale(DeltaTimeType::Game, 3);
   engine::Time::SetTimeScale(0.5f);  // the engine's own scale plays no part
   clock.Play(0.25);
@@ -80,7 +80,7 @@ TEST(Timing, DeltaTimeIsTheFramesUnscaledDeltaAtTheGroupsSpeed) {
 TEST(Timing, AnUnknownClockIsReported) {
   FakeTrustedClock clock;
   clock.Start();
-  Timing timing{StorageDictionary()};
+  Timing timing{StorageDictionary(), clock.clock()};
   LogCapture log;
   const auto unknown = static_cast<DeltaTimeType>(7);
   EXPECT_EQ(timing.GetTimeGroup(unknown), nullptr);
@@ -93,14 +93,14 @@ TEST(Timing, TheTimingBranchIsSavedAndTheClocksRunOnWhileTheGameIsClosed) {
   clock.Start();
   StorageDictionary branch;
   {
-    Timing timing(branch);
+    Timing timing(branch, clock.clock());
     clock.Play(10);
     timing.SetTimeScale(DeltaTimeType::Game, 2);
     clock.Play(5);
     StorageDictionary saved = timing.Serialize();
     StorageDictionary game = saved.GetStorageDict(Timing::GameGroupKey);
     EXPECT_EQ(game.Get<std::int64_t>(TimeGroup::BaseTimeKey, -1), 100'000'000);
-    EXPECT_EQ(game.Get<std::int64_t>(TimeGroup::StartTicksKey, -1), AntiCheatDateTime::UtcNow().AddSeconds(-5).Ticks());
+    EXPECT_EQ(game.Get<std::int64_t>(TimeGroup::StartTicksKey, -1), clock.clock().UtcNow().AddSeconds(-5).Ticks());
     EXPECT_EQ(game.Get<double>(TimeGroup::ScaleKey, -1), 2.0);
     EXPECT_EQ(saved.GetStorageDict(Timing::UnscaledGroupKey).Get<double>(TimeGroup::ScaleKey, -1), 1.0);
     EXPECT_TRUE(saved.Contains(Timing::AnimationGroupKey));
@@ -109,7 +109,7 @@ TEST(Timing, TheTimingBranchIsSavedAndTheClocksRunOnWhileTheGameIsClosed) {
   clock.Reset();  // the game closed, and opened a day later
   clock.Away(86400);
   clock.Start();
-  Timing restored(branch);
+  Timing restored(branch, clock.clock());
   EXPECT_DOUBLE_EQ(restored.GameTime(), 20 + 2 * 86400.0);
   EXPECT_DOUBLE_EQ(restored.UnscaledGameTime(), 15 + 86400.0);
   EXPECT_EQ(restored.GetTimeScale(DeltaTimeType::Game), 2);
@@ -121,7 +121,7 @@ TEST(Timing, ABrokenSavedScaleRunsAtNormalSpeed) {
   StorageDictionary branch;
   branch.GetStorageDict(Timing::GameGroupKey).Set(TimeGroup::ScaleKey, std::nan(""));
   branch.GetStorageDict(Timing::AnimationGroupKey).Set(TimeGroup::ScaleKey, -4.0);
-  Timing timing(branch);
+  Timing timing(branch, clock.clock());
   EXPECT_EQ(timing.GetTimeScale(DeltaTimeType::Game), 1);
   EXPECT_EQ(timing.GetTimeScale(DeltaTimeType::Animation), 1);
   clock.Play(2);
@@ -152,22 +152,22 @@ std::function<engine::Routine()> Yield(Args... args) {
 TEST(TimingWaits, EndOnTheFramesTheLoopGives) {
   FakeTrustedClock clock;
   clock.Start();
-  Timing timing{StorageDictionary()};
+  Timing timing{StorageDictionary(), clock.clock()};
   timing.SetTimeScale(DeltaTimeType::Game, 2);
   clock.Play(0.25);  // frame 1
   Waiter* waiter = engine::GameObject::Create("Waiter")->AddComponent<Waiter>();
 
   EXPECT_FALSE(WaitForFrames(0).keepWaiting());
   EXPECT_TRUE(WaitForFrames(1).keepWaiting());
-  const DateTime now = AntiCheatDateTime::UtcNow();
+  const DateTime now = clock.clock().UtcNow();
   waiter->Run("frames0", Yield<WaitForFrames>(0));
   waiter->Run("frames2", Yield<WaitForFrames>(2));
   waiter->Run("game1", [&timing]() -> engine::Routine { co_yield WaitForGameTimeSeconds(timing, 1.0); });
   waiter->Run("animation1", [&timing]() -> engine::Routine { co_yield WaitForAnimationTimeSeconds(timing, 1.0); });
-  waiter->Run("unscaled0.5", Yield<WaitForUnscaledTimeSeconds>(0.5));
-  waiter->Run("utcPast", Yield<WaitUntilUTCDateTime>(now.AddSeconds(-5)));
-  waiter->Run("utc1.25", Yield<WaitUntilUTCDateTime>(now.AddSeconds(1.25)));
-  waiter->Run("local0.75", Yield<WaitUntilLocalDateTime>(AntiCheatDateTime::Now().AddSeconds(0.75)));
+  waiter->Run("unscaled0.5", Yield<WaitForUnscaledTimeSeconds>(std::cref(clock.clock()), 0.5));
+  waiter->Run("utcPast", Yield<WaitUntilUTCDateTime>(std::cref(clock.clock()), now.AddSeconds(-5)));
+  waiter->Run("utc1.25", Yield<WaitUntilUTCDateTime>(std::cref(clock.clock()), now.AddSeconds(1.25)));
+  waiter->Run("local0.75", Yield<WaitUntilLocalDateTime>(std::cref(clock.clock()), clock.clock().Now().AddSeconds(0.75)));
 
   // Each frame lasts 0.25 s; the device clock jumps a week and has no say.
   clock.device->clock = clock.device->clock.AddDays(7);
@@ -218,14 +218,14 @@ TEST(TimingWaits, CallbacksAndTasks) {
 TEST(TimingWaits, DateWaitsOfTheWrongKindAreReportedAndUsedAsTheyAre) {
   FakeTrustedClock clock;
   clock.Start();
-  const DateTime past = AntiCheatDateTime::UtcNow().AddDays(-1);
+  const DateTime past = clock.clock().UtcNow().AddDays(-1);
   LogCapture log;
-  WaitUntilUTCDateTime utc(DateTime::SpecifyKind(past, DateTimeKind::Local));
-  WaitUntilLocalDateTime local(DateTime::SpecifyKind(past, DateTimeKind::Utc));
+  WaitUntilUTCDateTime utc(clock.clock(), DateTime::SpecifyKind(past, DateTimeKind::Local));
+  WaitUntilLocalDateTime local(clock.clock(), DateTime::SpecifyKind(past, DateTimeKind::Utc));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "You are starting `WaitUntilUTCDateTime` with a `Local` `DateTimeKind`!"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "You are starting `WaitUntilLocalDateTime` with a `Utc` `DateTimeKind`!"));
   EXPECT_FALSE(utc.keepWaiting());
-  EXPECT_TRUE(WaitUntilUTCDateTime(past.AddDays(2)).keepWaiting());
+  EXPECT_TRUE(WaitUntilUTCDateTime(clock.clock(), past.AddDays(2)).keepWaiting());
 }
 
 }  // namespace

@@ -17,28 +17,33 @@ WaitForAnimationTimeSeconds::WaitForAnimationTimeSeconds(const Timing& timing, d
 
 bool WaitForAnimationTimeSeconds::keepWaiting() { return _timing.AnimationTime() < _endTime; }
 
-WaitForUnscaledTimeSeconds::WaitForUnscaledTimeSeconds(double seconds) : _endTime(Timing::UtcNow() + seconds) {}
+WaitForUnscaledTimeSeconds::WaitForUnscaledTimeSeconds(const AntiCheatDateTime& clock, double seconds)
+    : _clock(clock), _endTime(UtcNow() + seconds) {}
 
-bool WaitForUnscaledTimeSeconds::keepWaiting() { return Timing::UtcNow() < _endTime; }
+double WaitForUnscaledTimeSeconds::UtcNow() const { return static_cast<double>(_clock.UtcNow().Ticks()) * 1e-7; }
+
+bool WaitForUnscaledTimeSeconds::keepWaiting() { return UtcNow() < _endTime; }
 
 WaitForFrames::WaitForFrames(int frames) : _frame(std::int64_t{engine::Time::frameCount()} + frames) {}
 
 bool WaitForFrames::keepWaiting() { return engine::Time::frameCount() < _frame; }
 
-WaitUntilUTCDateTime::WaitUntilUTCDateTime(engine::DateTime endDateTime) : _endDateTime(endDateTime) {
+WaitUntilUTCDateTime::WaitUntilUTCDateTime(const AntiCheatDateTime& clock, engine::DateTime endDateTime)
+    : _clock(clock), _endDateTime(endDateTime) {
   if (endDateTime.Kind() == engine::DateTimeKind::Local) {
     engine::Log::Error("You are starting `WaitUntilUTCDateTime` with a `Local` `DateTimeKind`!");
   }
 }
 
-bool WaitUntilUTCDateTime::keepWaiting() { return _endDateTime > AntiCheatDateTime::UtcNow(); }
+bool WaitUntilUTCDateTime::keepWaiting() { return _endDateTime > _clock.UtcNow(); }
 
-WaitUntilLocalDateTime::WaitUntilLocalDateTime(engine::DateTime endDateTime) : _endDateTime(endDateTime) {
+WaitUntilLocalDateTime::WaitUntilLocalDateTime(const AntiCheatDateTime& clock, engine::DateTime endDateTime)
+    : _clock(clock), _endDateTime(endDateTime) {
   if (endDateTime.Kind() == engine::DateTimeKind::Utc) {
     engine::Log::Error("You are starting `WaitUntilLocalDateTime` with a `Utc` `DateTimeKind`!");
   }
 }
 
-bool WaitUntilLocalDateTime::keepWaiting() { return _endDateTime > AntiCheatDateTime::Now(); }
+bool WaitUntilLocalDateTime::keepWaiting() { return _endDateTime > _clock.Now(); }
 
 }  // namespace isle

@@ -17,6 +17,7 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
 class Timing;
 
 // Until the chosen clock of timing has advanced by seconds. The timing must outlive the wait.
@@ -47,13 +48,16 @@ class WaitForAnimationTimeSeconds : public engine::CustomYieldInstruction {
   double _endTime;
 };
 
-// Seconds of the trusted clock, whatever any time scale says.
+// Seconds of the trusted clock, whatever any time scale says. The clock must outlive the wait.
 class WaitForUnscaledTimeSeconds : public engine::CustomYieldInstruction {
  public:
-  explicit WaitForUnscaledTimeSeconds(double seconds);
+  WaitForUnscaledTimeSeconds(const AntiCheatDateTime& clock, double seconds);
   bool keepWaiting() override;
 
  private:
+  double UtcNow() const;
+
+  const AntiCheatDateTime& _clock;
   double _endTime;
 };
 
@@ -71,20 +75,22 @@ class WaitForFrames : public engine::CustomYieldInstruction {
 // an error and is used as it is.
 class WaitUntilUTCDateTime : public engine::CustomYieldInstruction {
  public:
-  explicit WaitUntilUTCDateTime(engine::DateTime endDateTime);
+  WaitUntilUTCDateTime(const AntiCheatDateTime& clock, engine::DateTime endDateTime);
   bool keepWaiting() override;
 
  private:
+  const AntiCheatDateTime& _clock;
   engine::DateTime _endDateTime;
 };
 
 // As WaitUntilUTCDateTime on the trusted clock's local time; a UTC date logs an error.
 class WaitUntilLocalDateTime : public engine::CustomYieldInstruction {
  public:
-  explicit WaitUntilLocalDateTime(engine::DateTime endDateTime);
+  WaitUntilLocalDateTime(const AntiCheatDateTime& clock, engine::DateTime endDateTime);
   bool keepWaiting() override;
 
  private:
+  const AntiCheatDateTime& _clock;
   engine::DateTime _endDateTime;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "src/buildings/building/i_building.h"
-#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/grid/island/i_building.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 #include "src/citylife/roads/road.h"
 #include "src/grid/i_grid_object.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "src/buildings/building/i_building.h"
+#include "src/grid/island/i_building.h"
 #include "src/grid/i_grid_object.h"
 #include "src/grid/island/i_grid_object_neighbour.h"
 #include "src/grid/isometric_grid.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "src/buildings/building/i_building.h"
+#include "src/grid/island/i_building.h"
 #include "src/grid/island/i_grid_object_neighbour.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/testing/fake_building.h"

@@ -6,9 +6,10 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/deferred_destruction.h"
 #include "engine/core/log.h"
-#include "src/buildings/building/building.h"
-#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/upspeedable_process/i_timing_process.h"
 #include "src/citylife/roads/road_base.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
@@ -17,13 +18,12 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/scheduling/routine_runner.h"
-#include "src/services/notifications/local_notification_manager.h"
-#include "src/buildings/upspeedable_process/i_timing_process.h"
-#include "src/buildings/properties/building_properties_list.h"
-#include "src/buildings/tiles/i_island_grid_object.h"
-#include "src/buildings/tiles/island_grid_tile_factory.h"
 #include "src/foundations/utilities/extensions.h"
 #include "src/grid/grid_index.h"
+#include "src/grid/i_grid_tile_properties.h"
+#include "src/grid/i_island_grid_object.h"
+#include "src/grid/island/i_city_stat_buildings.h"
+#include "src/services/notifications/local_notification_manager.h"
 
 namespace isle {
 
@@ -96,7 +96,7 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
   }
   TryCorrectIslandStats();
   _boostChangedHandle = _boostGrid.BoostChangedEvent.Add([this](const GridIndex& index) {
-    if (auto* building = dynamic_cast<Building*>(IsometricGrid().GetGridObject(index))) building->UpdateBoostPercentage();
+    if (auto* building = dynamic_cast<IBuilding*>(IsometricGrid().GetGridObject(index))) building->UpdateBoostPercentage();
   });
   _expansionUnlockedHandle = _expansionManager->ExpansionUnlockedEvent.Add(
       [this](IExpansionBlock&, const Currency& spent) { OnExpansionUnlocked(spent); });
@@ -236,7 +236,7 @@ void Island::OnExpansionUnlocked(const Currency& spent) {
 }
 
 void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& gridArea,
-                         const BuildBuildingParameters& parameters, std::function<void(Building*)> callback) {
+                         const BuildBuildingParameters& parameters, std::function<void(IIslandBuilding*)> callback) {
   const auto* buildingProperties = dynamic_cast<const BuildingProperties*>(&properties);
   if (buildingProperties == nullptr) {
     throw std::invalid_argument("[Island.BuyBuilding] buildingProperties of the type " +
@@ -250,51 +250,57 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
     return;
   }
   StorageDictionary fresh;
-  fresh.Set(Building::AccessoryIndexKey, parameters.AccessoryIndex);
-  std::unique_ptr<Building> created = _dependencies.GridTileFactory.DeserializeBuilding(
+  fresh.Set(IIslandBuilding::AccessoryIndexKey, parameters.AccessoryIndex);
+  std::unique_ptr<IIslandGridObject> created = _dependencies.GridTileFactory.TryDeserializeGridTile(
       fresh, buildingProperties, gridArea.Index(), parameters.BuildingObtainSource);
-  if (created == nullptr) {
+  auto* bought = dynamic_cast<IIslandBuilding*>(created.get());
+  if (bought == nullptr) {
+    engine::Log::Error("Unknown BuildingProperties: " + Extensions::FriendlyName(typeid(properties)));
     if (callback) callback(nullptr);
     return;
   }
   created->Flip(parameters.IsFlipped);
-  Building& building = *created;
-  // A purchase whose popup was declined is never answered; the next purchase lets it go (its caller
-  // hears none), so that it does not hold its building for ever. A late answer for it charges nothing.
-  std::vector<PendingPurchase> abandoned;
-  for (auto& pending : _pendingPurchases) abandoned.push_back(std::move(pending.second));
-  _pendingPurchases.clear();
-  for (PendingPurchase& purchase : abandoned) {
-    _releasedTiles.push_back(std::move(purchase.building));
-    if (purchase.callback) purchase.callback(nullptr);
-  }
-  _pendingPurchases.emplace(&building, PendingPurchase{std::move(created), callback});
-  building.StartConstructing(parameters.Cost, parameters.Instant, [this, &building, parameters](bool success) {
-    auto pending = _pendingPurchases.find(&building);
-    if (pending == _pendingPurchases.end()) return;
-    std::unique_ptr<Building> bought = std::move(pending->second.building);
-    const std::function<void(Building*)> callback = std::move(pending->second.callback);
-    _pendingPurchases.erase(pending);
+  IIslandBuilding& building = *bought;
+  LetGoPendingPurchase();
+  _pendingPurchase =
+      std::make_unique<PendingPurchase>(PendingPurchase{std::move(created), bought, std::move(callback)});
+  const auto answered = [this, &building, buildingProperties, parameters](bool success) {
+    if (!_pendingPurchase || _pendingPurchase->building != &building) return;
+    const std::unique_ptr<PendingPurchase> purchase = std::move(_pendingPurchase);
     if (!success) {
-      bought->Destroy();
-      // This runs inside the building's own purchase call; it is freed after that returns.
-      _releasedTiles.push_back(std::move(bought));
-      if (callback) callback(nullptr);
+      building.GridObject().Destroy();
+      // This runs inside the building's own purchase call.
+      engine::DestroyAtEndOfFrame(std::move(purchase->tile));
+      if (purchase->callback) purchase->callback(nullptr);
       return;
     }
-    const GridArea area = bought->Area();
-    if (!AddGridTile(std::move(bought))) {
-      if (callback) callback(nullptr);
+    const GridArea area = building.GridObject().Area();
+    if (!AddGridTile(std::move(purchase->tile))) {
+      if (purchase->callback) purchase->callback(nullptr);
       return;
     }
     if (parameters.IsNewBuilding && _dependencies.GameStats != nullptr) {
-      _dependencies.GameStats->BuildingAdded(building.BuildingProperties(), DistinctSurfaceTypes(IsometricGrid(), area));
+      _dependencies.GameStats->BuildingAdded(*buildingProperties, DistinctSurfaceTypes(IsometricGrid(), area));
     }
     BuildingAddedEvent.Fire(building, IslandId());
-    if (callback) callback(&building);
-  }, [this, &properties, gridArea] {
+    if (purchase->callback) purchase->callback(&building);
+  };
+  building.StartConstructing(parameters.Cost, parameters.Instant, answered, [this, &properties, gridArea] {
     return CanPlaceBuilding(properties, gridArea, properties.SurfaceType(), nullptr);
   });
+}
+
+// A purchase whose popup was declined is never answered; the next purchase lets it go (its caller
+// hears none), so that it does not hold its building for ever. The building ends first, so that a
+// late answer to its popup finds it no longer wanted and charges nothing.
+void Island::LetGoPendingPurchase() {
+  // The caller that hears none may start a purchase of its own; that one is let go in turn.
+  while (_pendingPurchase) {
+    const std::unique_ptr<PendingPurchase> purchase = std::move(_pendingPurchase);
+    purchase->tile->Destroy();
+    engine::DestroyAtEndOfFrame(std::move(purchase->tile));
+    if (purchase->callback) purchase->callback(nullptr);
+  }
 }
 
 bool Island::CanPlaceBuilding(const IGridTileProperties& properties, const GridArea& area, SurfaceType surfaceType,
@@ -303,9 +309,9 @@ bool Island::CanPlaceBuilding(const IGridTileProperties& properties, const GridA
   return CanPlaceGridObject(area, surfaceType, false, ignoreObject);
 }
 
-Building& Island::MoveBuilding(Building& building, const GridIndex& newIndex, bool flipped) {
-  building.MoveTo(newIndex);
-  building.Flip(flipped);
+IIslandBuilding& Island::MoveBuilding(IIslandBuilding& building, const GridIndex& newIndex, bool flipped) {
+  building.GridObject().MoveTo(newIndex);
+  building.GridObject().Flip(flipped);
   return building;
 }
 
@@ -322,15 +328,30 @@ IIslandGridObject* Island::CreateAutoPlacedGridTile(const IGridTileProperties& p
 }
 
 bool Island::AddGridTile(std::unique_ptr<IIslandGridObject> tile) {
-  _releasedTiles.clear();
+  if (!tile) return false;
   IIslandGridObject& placed = *tile;
   _tiles.emplace(&placed, std::move(tile));
   placed.AddToIsland(this);
-  if (IsometricGrid().ContainsGridObject(placed)) return true;
-  // Freed later: the caller may be inside a call of the tile.
-  _releasedTiles.push_back(std::move(_tiles[&placed]));
-  _tiles.erase(&placed);
+  if (IsometricGrid().GetGridObject(placed.UniqueIdentifier()) == &placed) return true;
+  // Refused by the grid: the tile ends. The caller may be inside one of its calls (a purchase's
+  // answer), so it is freed at the end of the frame.
+  if (auto owned = _tiles.extract(&placed); !owned.empty()) {
+    if (!placed.IsDestroyed()) placed.Destroy();
+    engine::DestroyAtEndOfFrame(std::move(owned.mapped()));
+  }
   return false;
+}
+
+bool Island::MoveGridTileTo(IGridObject& gridObject, Island& destination) {
+  if (&destination == this) return _tiles.contains(&gridObject);
+  auto owned = _tiles.extract(&gridObject);
+  if (owned.empty()) {
+    engine::Log::ErrorFormat("[{0}] {1} is no tile of this island and cannot move to {2}.", IslandId(), gridObject.ToString(),
+                        destination.IslandId());
+    return false;
+  }
+  // The destination owns the tile before it leaves this grid, so that leaving ends nothing.
+  return destination.AddGridTile(std::move(owned.mapped()));
 }
 
 IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
@@ -357,8 +378,8 @@ IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const
 std::vector<std::string> Island::GetLeaderboardScoreComponents() const {
   std::vector<std::string> maxLevelBuildings;
   for (IBuilding* candidate : GridObjectCollection().Buildings()) {
-    const auto* building = dynamic_cast<const Building*>(candidate);
-    if (building != nullptr && building->IsMaxLevel()) maxLevelBuildings.push_back(building->BuildingProperties().BaseKey());
+    const auto* building = dynamic_cast<const IIslandBuilding*>(candidate);
+    if (building != nullptr && building->IsMaxLevel()) maxLevelBuildings.push_back(building->GridObject().Properties().BaseKey());
   }
   return maxLevelBuildings;
 }
@@ -420,26 +441,31 @@ void Island::TryCorrectIslandStats() {
 
 void Island::HandleAddeddGridObject(IGridObject& gridObject) {
   BaseIsland::HandleAddeddGridObject(gridObject);
-  if (auto* building = dynamic_cast<Building*>(&gridObject)) BuildingAddedEvent.Fire(*building, IslandId());
+  if (auto* building = dynamic_cast<IIslandBuilding*>(&gridObject)) BuildingAddedEvent.Fire(*building, IslandId());
 }
 
 void Island::HandleRemovedGridObject(IGridObject& gridObject) {
   BaseIsland::HandleRemovedGridObject(gridObject);
-  if (auto* building = dynamic_cast<Building*>(&gridObject)) {
+  if (auto* building = dynamic_cast<IIslandBuilding*>(&gridObject)) {
     BuildingRemovedEvent.Fire(*building, IslandId());
   } else if (const auto* road = dynamic_cast<const RoadBase*>(&gridObject); road != nullptr && _dependencies.GameStats != nullptr) {
     _dependencies.GameStats->RoadRemoved(*road);
   }
-  if (auto owned = _tiles.find(&gridObject); owned != _tiles.end()) {
-    // A tile that moved to another island belongs to that island from now on.
-    auto* destination = dynamic_cast<Island*>(owned->second->CurrentIsland());
-    if (destination != nullptr && destination != this) {
-      destination->_tiles.emplace(&gridObject, std::move(owned->second));
-    } else {
-      _releasedTiles.push_back(std::move(owned->second));
-    }
-    _tiles.erase(owned);
+  auto owned = _tiles.find(&gridObject);
+  if (owned == _tiles.end()) return;
+  const IIslandGridObject& tile = *owned->second;
+  const IBaseIsland* standsOn = tile.CurrentIsland();
+  // Registered again on this island: it comes straight back onto the grid.
+  if (standsOn == this && !tile.IsDestroyed()) return;
+  if (standsOn != nullptr && standsOn != this && !tile.IsDestroyed()) {
+    // Moved by AddToIsland alone: it stays this island's (freed with it) rather than be freed under
+    // the island it stands on now.
+    engine::Log::ErrorFormat("[{0}] {1} went to {2} without MoveGridTileTo; it stays a tile of {0}.", IslandId(),
+                             tile.ToString(), standsOn->IslandId());
+    return;
   }
+  // It ended, most often from inside one of its own calls: freed at the end of the frame.
+  engine::DestroyAtEndOfFrame(std::move(_tiles.extract(owned).mapped()));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The player's regular island: its grid objects rebuilt from the save, its statistics kept in step
-// with the game-wide totals, and its lock state. The walkers, weather, camera, balloons, scenery,
+// with the game-wide totals, and its lock state. It sees buildings only through the grid-object
+// faces (IIslandGridObject, IIslandBuilding, the statistics faces), never through their classes. The walkers, weather, camera, balloons, scenery,
 // expansions and cinematic keep their save branches here until their models stand on the island.
 #pragma once
 
@@ -18,6 +19,8 @@
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/i_expansion_island.h"
+#include "src/grid/island/i_island_building.h"
+#include "src/grid/island/i_island_grid_tile_factory.h"
 #include "src/grid/island/i_special_building_builder_island.h"
 #include "src/buildings/boost_grid/boost_grid.h"
 #include "src/buildings/properties/building_obtain_source.h"
@@ -35,7 +38,6 @@ namespace isle {
 
 class Balance;
 class BaseVideoAdsManager;
-class Building;
 class BuildingProperties;
 class FeatureFlagProperties;
 class GameState;
@@ -51,8 +53,6 @@ class XPLevel;
 class XPLevelRequirement;
 class IGridTileProperties;
 class BuildingPropertiesList;
-class IIslandGridObject;
-class IslandGridTileFactory;
 
 // What the game hands every regular island; all outlive it. Services the game has not built yet
 // stay null: the island then goes without what they give.
@@ -70,14 +70,14 @@ struct IslandServices {
 };
 
 struct IslandDependencies : IslandServices {
-  IslandDependencies(const IslandGridTileFactory& gridTileFactory, const isle::BuildingPropertiesList& buildingPropertiesList,
+  IslandDependencies(const IIslandGridTileFactory& gridTileFactory, const isle::BuildingPropertiesList& buildingPropertiesList,
                      isle::GameState& gameState, const IslandServices& services = {})
       : IslandServices(services),
         GridTileFactory(gridTileFactory),
         BuildingPropertiesList(buildingPropertiesList),
         GameState(gameState) {}
 
-  const IslandGridTileFactory& GridTileFactory;
+  const IIslandGridTileFactory& GridTileFactory;
   const isle::BuildingPropertiesList& BuildingPropertiesList;
   isle::GameState& GameState;
 };
@@ -146,7 +146,7 @@ class Island : public BaseIsland,
   // The building joins the island once the wallet paid; the callback then gets it, or null when the
   // purchase did not go ahead. Properties that are no building's fail with std::invalid_argument.
   void BuyBuilding(const IGridTileProperties& properties, const GridArea& gridArea,
-                   const BuildBuildingParameters& parameters, std::function<void(Building*)> callback);
+                   const BuildBuildingParameters& parameters, std::function<void(IIslandBuilding*)> callback);
 
   // Profit and conversion reminders, commercial first.
   std::vector<NotificationData> GetNotifications() const final;
@@ -154,7 +154,7 @@ class Island : public BaseIsland,
   // Only building definitions can be placed, on unlocked tiles the grid accepts.
   bool CanPlaceBuilding(const IGridTileProperties& properties, const GridArea& area, SurfaceType surfaceType,
                         const IGridObject* ignoreObject) const;
-  Building& MoveBuilding(Building& building, const GridIndex& newIndex, bool flipped);
+  IIslandBuilding& MoveBuilding(IIslandBuilding& building, const GridIndex& newIndex, bool flipped);
   [[nodiscard]] GridUpdateHandler::BatchBuildScope BatchBuild() { return GridUpdateHandler().BatchBuild(); }
   // Special buildings and scenery: null where the grid refuses it (expansions are not asked).
   IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index) final;
@@ -168,11 +168,15 @@ class Island : public BaseIsland,
 
   VisitingStorageDictionary CreateVisitingStorage() const final;
 
-  // Puts a tile the island now owns on it; false, with the tile gone, when the grid refused it.
+  // Puts a tile the island now owns on it; false, with the tile ended and freed at the end of the
+  // frame, when the grid refused it.
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);
+  // A tile of this island goes to the other one, which owns it from then on; false when the
+  // destination's grid refused it (it then ends) or the tile is none of this island's.
+  bool MoveGridTileTo(IGridObject& tile, Island& destination);
 
-  engine::Event<Building&, isle::IslandId> BuildingAddedEvent;
-  engine::Event<Building&, isle::IslandId> BuildingRemovedEvent;
+  engine::Event<IIslandBuilding&, isle::IslandId> BuildingAddedEvent;
+  engine::Event<IIslandBuilding&, isle::IslandId> BuildingRemovedEvent;
   engine::Event<isle::IslandId, IslandLockState> LockStateChangedEvent;
 
  protected:
@@ -188,6 +192,7 @@ class Island : public BaseIsland,
   };
 
   void DeserializeGrid(StorageDictionary gridStorage);
+  void LetGoPendingPurchase();
   void TryCorrectIslandStats();
   void SetLockState(IslandLockState lockState);
   void SetUnlocked();
@@ -213,18 +218,20 @@ class Island : public BaseIsland,
   std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();
   engine::EventHandle _boostChangedHandle = 0;
   engine::EventHandle _expansionUnlockedHandle = 0;
+  // Every tile standing on the island. A tile that ends is handed to the engine, which frees it at the
+  // end of the frame; a tile that moves to another island is handed to that island.
   std::unordered_map<const IGridObject*, std::unique_ptr<IIslandGridObject>> _tiles;
-  // Tiles that left the grid from inside their own call; freed once that call has returned.
-  std::vector<std::unique_ptr<IIslandGridObject>> _releasedTiles;
   std::vector<KeptGridEntry> _keptGridEntries;
   // A saved unlock process this game cannot run yet, written back as read.
   std::optional<StorageDictionary> _keptUnlockProcess;
-  // Bought buildings waiting for the wallet's answer.
+  // The bought building waiting for the wallet's answer; it joins _tiles once paid for. Declared after
+  // _tiles, so that it goes first.
   struct PendingPurchase {
-    std::unique_ptr<Building> building;
-    std::function<void(Building*)> callback;
+    std::unique_ptr<IIslandGridObject> tile;
+    IIslandBuilding* building;  // the tile's building face
+    std::function<void(IIslandBuilding*)> callback;
   };
-  std::unordered_map<const Building*, PendingPurchase> _pendingPurchases;
+  std::unique_ptr<PendingPurchase> _pendingPurchase;
 };
 
 }  // namespace isle

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/road_properties.h"
+#include "src/buildings/tiles/grid_tile.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"
@@ -28,6 +31,19 @@ namespace {
 
 using engine::LogLevel;
 using engine::testing::LogCapture;
+
+// A tile that says when it is freed.
+class TrackedTile final : public GridTile<Island> {
+ public:
+  TrackedTile(const IGridTileProperties& properties, GridIndex index, bool& freed)
+      : GridTile(StorageDictionary(), GridTileInstanceData<IGridTileProperties>(properties, index, GameContext::Default)),
+        _freed(freed) {}
+  ~TrackedTile() override { _freed = true; }
+  isle::BuildingViewFlags BuildingViewFlags() const override { return isle::BuildingViewFlags::None; }
+
+ private:
+  bool& _freed;
+};
 
 class IslandTest : public ::testing::Test {
  protected:
@@ -64,7 +80,7 @@ TEST_F(IslandTest, TheSaveBranchHoldsTheIslandsKeysAndReadsBackToTheSameTown) {
     island->InstantUnlock();
     island->OpenIsland();
     int added = 0;
-    island->BuildingAddedEvent.Add([&](Building&, IslandId id) {
+    island->BuildingAddedEvent.Add([&](IIslandBuilding&, IslandId id) {
       ++added;
       EXPECT_EQ(id, IslandId::IslandA);
     });
@@ -120,8 +136,16 @@ TEST_F(IslandTest, AnEntryThatCannotBeRebuiltIsLoggedOnceAndWrittenBackUnchanged
   outside.Set("PrefabName", catalogue.FirstOfType("residential").BaseKey());
   outside.Set("Index", GridIndex(40, 40));
   outside.GetStorageDict("GridTile").Set("UniqueIdentifier", "kept-2");
+  // A second tile under the identity of the one that stands: the grid refuses it.
+  StorageDictionary twin = grid.GetStorageDict("(12,12)");
+  twin.Set("PrefabName", catalogue.FirstOfType("residential").BaseKey());
+  twin.Set("Index", GridIndex(12, 12));
+  twin.GetStorageDict("GridTile").Set(
+      "UniqueIdentifier",
+      grid.GetStorageDict("(3,3)").GetStorageDict("GridTile").Get<std::string>("UniqueIdentifier", std::string()));
   const std::string retiredText = DictToString(retired);
   const std::string outsideText = DictToString(outside);
+  const std::string twinText = DictToString(twin);
 
   std::unique_ptr<Island> loaded;
   {
@@ -129,6 +153,7 @@ TEST_F(IslandTest, AnEntryThatCannotBeRebuiltIsLoggedOnceAndWrittenBackUnchanged
     loaded = Load(saved);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Grid entry (9,9) could not be rebuilt (unknown base key 'retiredMonument')"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Grid entry (3,3)' could not be rebuilt"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Grid entry (12,12) could not be rebuilt"));
   }
   EXPECT_EQ(loaded->GridObjectCollection().GridObjects().size(), 1u);
 
@@ -137,9 +162,10 @@ TEST_F(IslandTest, AnEntryThatCannotBeRebuiltIsLoggedOnceAndWrittenBackUnchanged
     const StorageDictionary again = loaded->Serialize();
     EXPECT_FALSE(log.Any(LogLevel::Error));
     const StorageDictionary written = *again.TryGetStorageDict("IsometricGrid");
-    ASSERT_EQ(Keys(written).size(), 3u);
+    ASSERT_EQ(Keys(written).size(), 4u);
     EXPECT_EQ(DictToString(*written.TryGetStorageDict("(9,9)")), retiredText);
     EXPECT_EQ(DictToString(*written.TryGetStorageDict("(3,3)'")), outsideText);
+    EXPECT_EQ(DictToString(*written.TryGetStorageDict("(12,12)")), twinText);
     loaded = Load(again);
   }
 }
@@ -193,10 +219,76 @@ TEST_F(IslandTest, BuilderOperationsPlaceMoveAndAutoPlace) {
   EXPECT_EQ(island->CreateAutoPlacedGridTile(cottage, {3, 3}), nullptr);  // occupied
   EXPECT_EQ(dynamic_cast<Building&>(*placed).BuildingObtainSource(), BuildingObtainSource::SpecialBuilding);
 
-  Building& moved = island->MoveBuilding(dynamic_cast<Building&>(*placed), {9, 9}, true);
-  EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(9, 9)), &moved);
+  IIslandBuilding& moved = island->MoveBuilding(dynamic_cast<Building&>(*placed), {9, 9}, true);
+  EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(9, 9)), &moved.GridObject());
   EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(3, 3)), nullptr);
-  EXPECT_TRUE(moved.IsFlipped());
+  EXPECT_TRUE(moved.GridObject().IsFlipped());
+}
+
+TEST_F(IslandTest, ATileThatEndsIsFreedAtTheEndOfTheFrameAndOnlyThen) {
+  engine::Loop loop;
+  testing::FakeTileProperties properties("thing", {2, 2});
+  struct Case {
+    const char* name;
+    std::function<void(Island&, TrackedTile&)> end;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"destroyed", [](Island&, TrackedTile& tile) { tile.Destroy(); }},
+           {"taken off its island", [](Island&, TrackedTile& tile) { tile.AddToIsland(nullptr); }},
+       }) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Island> island = Load(StorageDictionary());
+    bool freed = false;
+    auto owned = std::make_unique<TrackedTile>(properties, GridIndex(3, 3), freed);
+    TrackedTile& tile = *owned;
+    ASSERT_TRUE(island->AddGridTile(std::move(owned)));
+    c.end(*island, tile);
+    EXPECT_EQ(island->IsometricGrid().GetGridObject(GridIndex(3, 3)), nullptr);
+    EXPECT_FALSE(freed) << "the call that ended it may still be running";
+    loop.Step(0.1);
+    EXPECT_TRUE(freed);
+  }
+
+  std::unique_ptr<Island> island = Load(StorageDictionary());
+  bool standingFreed = false;
+  ASSERT_TRUE(island->AddGridTile(std::make_unique<TrackedTile>(properties, GridIndex(3, 3), standingFreed)));
+  bool refusedFreed = false;
+  EXPECT_FALSE(island->AddGridTile(std::make_unique<TrackedTile>(properties, GridIndex(4, 4), refusedFreed)));
+  EXPECT_FALSE(refusedFreed);
+  loop.Step(0.1);
+  EXPECT_TRUE(refusedFreed);
+  EXPECT_FALSE(standingFreed);
+  island.reset();
+  EXPECT_TRUE(standingFreed) << "a standing tile goes with its island";
+}
+
+TEST_F(IslandTest, ATileMovedToAnotherIslandBelongsToItAndOneRegisteredAgainStaysWhereItIs) {
+  engine::Loop loop;
+  testing::FakeTileProperties properties("thing", {2, 2});
+  std::unique_ptr<Island> first = Load(StorageDictionary());
+  std::unique_ptr<Island> second = std::make_unique<Island>(
+      StorageDictionary(), testing::UniformSetup(20, 20, 'G', IslandId::IslandB), IslandProperties{}, dependencies);
+  bool freed = false;
+  auto owned = std::make_unique<TrackedTile>(properties, GridIndex(3, 3), freed);
+  TrackedTile& tile = *owned;
+  ASSERT_TRUE(first->AddGridTile(std::move(owned)));
+
+  tile.AddToIsland(first.get());
+  loop.Step(0.1);
+  EXPECT_FALSE(freed);
+  EXPECT_EQ(first->IsometricGrid().GetGridObject(GridIndex(3, 3)), &tile);
+
+  ASSERT_TRUE(first->MoveGridTileTo(tile, *second));
+  EXPECT_EQ(tile.IslandId(), IslandId::IslandB);
+  EXPECT_EQ(first->IsometricGrid().GetGridObject(GridIndex(3, 3)), nullptr);
+  EXPECT_EQ(second->IsometricGrid().GetGridObject(GridIndex(3, 3)), &tile);
+  EXPECT_FALSE(first->MoveGridTileTo(tile, *second)) << "no longer the first island's";
+  loop.Step(0.1);
+  first.reset();
+  EXPECT_FALSE(freed);
+  EXPECT_TRUE(second->Serialize().GetStorageDict("IsometricGrid").Contains("(3,3)"));
+  second.reset();
+  EXPECT_TRUE(freed);
 }
 
 TEST_F(IslandTest, ProfitRemindersNeedFiveRunningShopsAndComeAMinuteAfterTheLongestTimer) {

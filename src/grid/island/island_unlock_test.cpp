@@ -144,7 +144,7 @@ TEST_F(IslandUnlockTest, BuildingsAndRoadsAreCountedInTheGameStatistics) {
   island->BuyBuilding(cottage, GridArea({4, 4}, cottage.Size()),
                       {.Cost = Currency(CurrencyType::Cash, 150), .Instant = true,
                        .BuildingObtainSource = BuildingObtainSource::ShopCash, .AccessoryIndex = 2},
-                      [&](Building* building) { bought = building; });
+                      [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
   ASSERT_NE(bought, nullptr);
   EXPECT_EQ(bought->AccessoryIndex(), 2);
   EXPECT_EQ(stats.TotalNumberOfBuildingsBuilt().Value(), 1);

@@ -1,19 +1,19 @@
 #include "src/grid/islands_manager/island_connection_manager.h"
 
 #include "engine/core/log.h"
-#include "src/buildings/kinds/portal_building.h"
 #include "src/grid/island/island.h"
+#include "src/grid/islands_manager/i_island_portal.h"
 
 namespace isle {
 
 IslandConnectionManager::IslandConnectionManager(const IslandCollection<Island>& islands) {
   struct Found {
-    PortalBuilding* building;
+    IIslandPortal* building;
     Island* island;
   };
   std::vector<Found> portals;
   for (Island* island : islands.Islands()) {
-    for (PortalBuilding* portal : island->GridObjectCollection().FindSpecialBuildings<PortalBuilding>()) {
+    for (IIslandPortal* portal : island->GridObjectCollection().FindSpecialBuildings<IIslandPortal>()) {
       portals.push_back({portal, island});
     }
     const engine::EventHandle handle = island->LockStateChangedEvent.Add([this](IslandId, IslandLockState state) {
@@ -55,7 +55,7 @@ IslandConnectionManager::~IslandConnectionManager() {
   }
 }
 
-PortalBuilding* IslandConnectionManager::GetConnectedPortal(const PortalBuilding& portal) const {
+IIslandPortal* IslandConnectionManager::GetConnectedPortal(const IIslandPortal& portal) const {
   for (const Portal& connected : _connectedPortals) {
     if (connected.building == &portal) return connected.partner;
   }

@@ -11,7 +11,7 @@
 namespace isle {
 
 class Island;
-class PortalBuilding;
+class IIslandPortal;
 
 class IslandConnectionManager {
  public:
@@ -22,15 +22,15 @@ class IslandConnectionManager {
   IslandConnectionManager& operator=(const IslandConnectionManager&) = delete;
 
   // The partner on the other island; null for a portal that leads nowhere or found none.
-  PortalBuilding* GetConnectedPortal(const PortalBuilding& portal) const;
+  IIslandPortal* GetConnectedPortal(const IIslandPortal& portal) const;
 
   void UnlockPortalExpansions();
 
  private:
   struct Portal {
-    PortalBuilding* building = nullptr;
+    IIslandPortal* building = nullptr;
     Island* island = nullptr;
-    PortalBuilding* partner = nullptr;
+    IIslandPortal* partner = nullptr;
     Island* partnerIsland = nullptr;
     engine::EventHandle expansionUnlockedHandle = 0;
   };

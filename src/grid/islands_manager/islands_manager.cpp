@@ -5,8 +5,9 @@
 
 #include "engine/core/log.h"
 #include "src/backend/visiting/visiting_storage_dictionary.h"
-#include "src/buildings/building/building.h"
 #include "src/core/game_state/game_state.h"
+#include "src/grid/i_grid_tile_properties.h"
+#include "src/grid/island/i_island_building.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/island_properties.h"
 #include "src/grid/islands_manager/island_connection_manager.h"
@@ -29,7 +30,7 @@ std::int32_t CountBuildings(std::span<Island* const> islands, F&& accept) {
   std::int32_t count = 0;
   for (const Island* island : islands) {
     for (IBuilding* candidate : island->GridObjectCollection().Buildings()) {
-      const auto* building = dynamic_cast<const Building*>(candidate);
+      const auto* building = dynamic_cast<const IIslandBuilding*>(candidate);
       if (building != nullptr && accept(*building)) ++count;
     }
   }
@@ -60,9 +61,9 @@ IslandsManager::IslandsManager(StorageDictionary storage, const IslandDependenci
     Island& added = *island;
     IslandSubscriptions subscriptions{&added};
     subscriptions.buildingAdded =
-        added.BuildingAddedEvent.Add([this](Building& building, IslandId id) { BuildingAddedEvent.Fire(building, id); });
+        added.BuildingAddedEvent.Add([this](IIslandBuilding& building, IslandId id) { BuildingAddedEvent.Fire(building, id); });
     subscriptions.buildingRemoved = added.BuildingRemovedEvent.Add(
-        [this](Building& building, IslandId id) { BuildingRemovedEvent.Fire(building, id); });
+        [this](IIslandBuilding& building, IslandId id) { BuildingRemovedEvent.Fire(building, id); });
     subscriptions.expansionUnlocked = added.ExpansionManager().ExpansionUnlockedEvent.Add(
         [this](IExpansionBlock&, const Currency&) { AnyExpansionUnlockedEvent.Fire(); });
     subscriptions.lockStateChanged = added.LockStateChangedEvent.Add([this](IslandId id, IslandLockState state) {
@@ -157,12 +158,12 @@ std::int32_t IslandsManager::GetTotalBuildingCount() const {
 
 std::int32_t IslandsManager::GetBuildingCount(std::string_view baseKey) const {
   return CountBuildings(_islandCollection->Islands(),
-                        [baseKey](const Building& building) { return building.BuildingProperties().BaseKey() == baseKey; });
+                        [baseKey](const IIslandBuilding& building) { return building.GridObject().Properties().BaseKey() == baseKey; });
 }
 
 std::int32_t IslandsManager::GetBuildingCount(std::string_view baseKey, BuildingObtainSource buildingObtainSource) const {
-  return CountBuildings(_islandCollection->Islands(), [baseKey, buildingObtainSource](const Building& building) {
-    return building.BuildingProperties().BaseKey() == baseKey &&
+  return CountBuildings(_islandCollection->Islands(), [baseKey, buildingObtainSource](const IIslandBuilding& building) {
+    return building.GridObject().Properties().BaseKey() == baseKey &&
            building.BuildingObtainSource() == buildingObtainSource;
   });
 }

@@ -22,7 +22,7 @@
 
 namespace isle {
 
-class Building;
+class IIslandBuilding;
 class Island;
 class IslandConnectionManager;
 class IslandPropertiesList;
@@ -84,8 +84,8 @@ class IslandsManager final : public BaseIslandsManager, public IStorable, public
   VisitingStorageDictionary CreateVisitingStorage() const override;
   void Release();
 
-  engine::Event<Building&, IslandId> BuildingAddedEvent;
-  engine::Event<Building&, IslandId> BuildingRemovedEvent;
+  engine::Event<IIslandBuilding&, IslandId> BuildingAddedEvent;
+  engine::Event<IIslandBuilding&, IslandId> BuildingRemovedEvent;
   engine::Event<> AnyExpansionUnlockedEvent;
 
  protected:

@@ -148,7 +148,7 @@ TEST_F(IslandsManagerTest, TheIslandsEventsAreRelayed) {
   std::vector<IslandId> added;
   int expansions = 0;
   manager->IslandUnlockedEvent.Add([&](IslandId id) { unlocked.push_back(id); });
-  manager->BuildingAddedEvent.Add([&](Building&, IslandId id) { added.push_back(id); });
+  manager->BuildingAddedEvent.Add([&](IIslandBuilding&, IslandId id) { added.push_back(id); });
   manager->AnyExpansionUnlockedEvent.Add([&] { ++expansions; });
 
   islandB.StartUnlocking(Currency::Invalid, false);
@@ -241,7 +241,7 @@ TEST_F(IslandsManagerTest, TheShippedIslandsAreCompleteAndTheirPortalsConnect) {
     SCOPED_TRACE(ToString(island->IslandId()));
     EXPECT_EQ(island->GridObjectCollection().GridObjects().size(), island->IslandSetup().SpecialBuildings.size());
     for (PortalBuilding* portal : island->GridObjectCollection().FindSpecialBuildings<PortalBuilding>()) {
-      PortalBuilding* partner = manager.IslandConnectionManager().GetConnectedPortal(*portal);
+      const IIslandPortal* partner = manager.IslandConnectionManager().GetConnectedPortal(*portal);
       ASSERT_NE(partner, nullptr) << portal->Properties().BaseKey();
       EXPECT_EQ(partner->UnlocksIslandId(), island->IslandId());
     }

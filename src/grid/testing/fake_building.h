@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "src/buildings/building/i_building.h"
-#include "src/buildings/building/i_city_stat_buildings.h"
+#include "src/grid/island/i_building.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 #include "src/grid/i_grid_object.h"
 #include "src/storage/storage_dictionary/istorable.h"
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
 namespace isle::testing {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "src/backend/visiting/visiting_storage_dictionary.h"
-#include "src/buildings/properties/i_grid_tile_properties.h"
+#include "src/grid/i_grid_tile_properties.h"
 #include "src/grid/i_grid_object.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 

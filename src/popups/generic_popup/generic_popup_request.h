@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "src/gui/text/text_style_type.h"
 #include "src/popups/popup_manager/popup_request.h"
 #include "src/services/localization/localization.h"
 
@@ -15,7 +16,6 @@ namespace isle {
 
 // The default is the white square window with a close button.
 enum class PopupWindowStyleType : std::int32_t { Square_White = 0, Square_Red = 1 };
-enum class TextStyleType : std::int32_t { Default_Black = 0 };
 enum class ButtonStyleType : std::int32_t { RectangleLarge_Green = 0, RectangleLarge_Red = 1 };
 
 struct ButtonSettings {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "src/buildings/building/i_building.h"
+#include "src/grid/island/i_building.h"
 #include "src/buildings/cranes/crane_process.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/buildings/upspeedable_process/upspeedable_process.h"

@@ -49,7 +49,8 @@ void GameBootstrapper::Start() {
   if (_timingView != nullptr) _timingView->Initialize(game->Timing());
   if (_splashScreenTriggerView != nullptr) {
     _splashScreenTriggerView->Initialize(game->CriticalProcesses(), properties.SplashScreenTriggerProperties(),
-                                         properties.FeatureFlagProperties(), _inputDisableRequestHandler);
+                                         properties.FeatureFlagProperties(), _inputDisableRequestHandler,
+                                         _model->TrustedClock());
   }
   if (_autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
   if (_sessionRestarter != nullptr) {

@@ -73,7 +73,7 @@ class GameBootstrapperTest : public ::testing::Test {
   // Opens the game scene on a started game, as the welcome scene's play button does.
   void OpenGame() {
     clock.Start();
-    model = std::make_shared<Model>();
+    model = std::make_shared<Model>(clock.clock());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     ASSERT_THAT(StepUntilIdle(), ElementsAre("Loading"));

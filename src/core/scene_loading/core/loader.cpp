@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "src/core/scene_loading/scene_requests/scene_request.h"
@@ -13,20 +14,29 @@ namespace isle {
 
 namespace {
 
+// Kept for the run by the loop, so the last request (and the model it holds) is released while the
+// engine and the log still run, not after main.
 struct LoaderState {
   std::vector<engine::Scene> oldScenes;
   std::shared_ptr<SceneRequest> lastSceneRequest;
   bool isLoading = false;
 };
 
-LoaderState& State() {
-  static LoaderState state;
-  return state;
+// Scenes are loaded only within a loop; without one the loader has no state.
+LoaderState& State() { return engine::Loop::Current()->RunState<LoaderState>(); }
+
+const LoaderState* FindState() {
+  const engine::Loop* loop = engine::Loop::Current();
+  return loop != nullptr ? loop->FindRunState<LoaderState>() : nullptr;
 }
 
 }  // namespace
 
 void Loader::LoadScene(std::shared_ptr<SceneRequest> request) {
+  if (engine::Loop::Current() == nullptr) {
+    engine::Log::Error("Loader cannot load a scene without a running loop.");
+    return;
+  }
   LoaderState& state = State();
   if (state.isLoading) {
     engine::Log::ErrorFormat("Requested scene '{0}' while '{1}' is being loaded.",
@@ -48,11 +58,20 @@ void Loader::LoadScene(std::shared_ptr<SceneRequest> request) {
   engine::SceneManager::LoadSceneAsync(state.lastSceneRequest->LoaderSceneName(), engine::LoadSceneMode::Additive);
 }
 
-const std::shared_ptr<SceneRequest>& Loader::LastSceneRequest() { return State().lastSceneRequest; }
+const std::shared_ptr<SceneRequest>& Loader::LastSceneRequest() {
+  static const std::shared_ptr<SceneRequest> none;
+  const LoaderState* state = FindState();
+  return state != nullptr ? state->lastSceneRequest : none;
+}
 
-bool Loader::IsLoading() { return State().isLoading; }
+bool Loader::IsLoading() {
+  const LoaderState* state = FindState();
+  return state != nullptr && state->isLoading;
+}
 
-void Loader::ResetForTests() { State() = {}; }
+void Loader::ResetForTests() {
+  if (engine::Loop::Current() != nullptr) State() = {};
+}
 
 void Loader::Start() { StartCoroutine(DoLoadingRoutine(State().lastSceneRequest)); }
 

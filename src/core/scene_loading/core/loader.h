@@ -1,4 +1,4 @@
-// Loader: the one scene loader of the process. It accepts one scene request at a time, loads the
+// Loader: the one scene loader of the run (its state lasts as long as the engine's loop). It accepts one scene request at a time, loads the
 // request's loader scene, and the Loader component of that scene then carries the change out:
 // intro, unloading the old scenes, the request's own work, loading the new scene with activation
 // held back, activating it, outro, and unloading the loader scene.

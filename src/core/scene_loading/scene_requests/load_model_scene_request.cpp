@@ -113,7 +113,10 @@ void LoadModelSceneRequest::Fail(const std::exception& error) {
 bool LoadModelSceneRequest::TryCreateNewModel() {
   if (_model) return true;
   try {
-    _model = std::make_shared<Model>();
+    // The run's clock, which the application started; the model hands it to its game.
+    AntiCheatDateTime* clock = AntiCheatDateTime::OfRun();
+    if (clock == nullptr) throw std::logic_error("No trusted clock was started for this run.");
+    _model = std::make_shared<Model>(*clock);
   } catch (const std::exception& error) {
     Fail(error);
     return false;
@@ -133,9 +136,10 @@ bool LoadModelSceneRequest::TryStartModel() {
 }
 
 engine::Routine LoadModelSceneRequest::WaitForServerConfirmedTime() {
-  if (AntiCheatDateTime::LastConfirmedTimestampSource() == TimestampSource::Server) co_return;
+  AntiCheatDateTime& clock = _model->TrustedClock();  // the model outlives this request's work
+  if (clock.LastConfirmedTimestampSource() == TimestampSource::Server) co_return;
   auto confirmed = std::make_shared<bool>(false);
-  const engine::EventHandle handle = AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Add(
+  const engine::EventHandle handle = clock.LastConfirmedTimestampUpdateEvent().Add(
       [confirmed](TimestampSource source) {
         if (source == TimestampSource::Server) *confirmed = true;
       });
@@ -143,7 +147,7 @@ engine::Routine LoadModelSceneRequest::WaitForServerConfirmedTime() {
     co_yield nullptr;
     waited += engine::Time::unscaledDeltaTime();
   }
-  AntiCheatDateTime::LastConfirmedTimestampUpdateEvent().Remove(handle);
+  clock.LastConfirmedTimestampUpdateEvent().Remove(handle);
 }
 
 bool WelcomeSceneRequest::SkipWelcomeScene() const {

@@ -2,21 +2,34 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
+#include "engine/core/loop.h"
+
 namespace isle {
 
 namespace {
 
-std::shared_ptr<ModelLoadingServices>& Current() {
-  static std::shared_ptr<ModelLoadingServices> services = std::make_shared<ModelLoadingServices>();
-  return services;
-}
+// Kept for the run by the loop: services replaced by a subsystem may hold on to game objects.
+struct CurrentServices {
+  std::shared_ptr<ModelLoadingServices> services;
+};
 
 }  // namespace
 
-std::shared_ptr<ModelLoadingServices> ModelLoadingServices::Instance() { return Current(); }
+std::shared_ptr<ModelLoadingServices> ModelLoadingServices::Instance() {
+  const engine::Loop* loop = engine::Loop::Current();
+  const CurrentServices* current = loop != nullptr ? loop->FindRunState<CurrentServices>() : nullptr;
+  if (current == nullptr || !current->services) return std::make_shared<ModelLoadingServices>();
+  return current->services;
+}
 
 void ModelLoadingServices::Set(std::shared_ptr<ModelLoadingServices> services) {
-  Current() = services ? std::move(services) : std::make_shared<ModelLoadingServices>();
+  engine::Loop* loop = engine::Loop::Current();
+  if (loop == nullptr) {
+    engine::Log::Error("Model-loading services can only be set while the loop runs.");
+    return;
+  }
+  loop->RunState<CurrentServices>().services = std::move(services);
 }
 
 }  // namespace isle

@@ -27,7 +27,7 @@ class ModelLoadingServices {
   virtual engine::Routine SyncCloudStorage(Model& /*model*/) { co_return; }
   virtual void SendStartUpAnalytics(Model& /*model*/) {}
 
-  // The services in use; null goes back to the ones with nothing to do.
+  // The services in use for this run of the loop; null goes back to the ones with nothing to do.
   static std::shared_ptr<ModelLoadingServices> Instance();
   static void Set(std::shared_ptr<ModelLoadingServices> services);
 };

@@ -23,6 +23,7 @@
 #include "src/core/splash_screen/splash_screen_animation_view.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
 namespace isle {
@@ -118,8 +119,6 @@ void BuildStart(engine::Scene& scene) {
   scene.CreateGameObject("Bootstrapper")->AddComponent<FirstBootstrapper>();
 }
 
-void BuildLanguageSelect(engine::Scene& scene) { AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1}); }
-
 void BuildWelcome(engine::Scene& scene) {
   AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
   engine::GameObject* root = scene.CreateGameObject("Welcome");
@@ -189,7 +188,7 @@ void Register(std::string_view name, void (*builder)(engine::Scene&)) {
 
 void GameScenes::Register() {
   isle::Register(Start, &BuildStart);
-  isle::Register(LanguageSelect, &BuildLanguageSelect);
+  isle::Register(LanguageSelect, &BuildLanguageSelectScene);
   isle::Register(Welcome, &BuildWelcome);
   isle::Register(Game, &BuildGame);
   isle::Register(Loading, &BuildLoading);

@@ -27,6 +27,7 @@
 #include "src/core/scene_loading/views/progress_bar_view.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -64,6 +65,7 @@ class GameStartTest : public ::testing::Test {
 
   testing::RecordedServices services;
   engine::Loop loop;
+  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();  // as the start scene would
 };
 
 TEST_F(GameStartTest, FreshInstallShowsOnlyTheLanguageSelection) {

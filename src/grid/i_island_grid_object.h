@@ -13,8 +13,10 @@ class IIslandGridObject : public IGridObject, public IStorable {
   // Leaves its island, if any, and stands on this one; null ends the object. An island of a kind the
   // object cannot stand on is refused with an error.
   virtual void AddToIsland(IBaseIsland* island) = 0;
-  // The island the object stands on, or null.
+  // The island the object stands on, or null. A destroyed object keeps the island it stood on.
   virtual IBaseIsland* CurrentIsland() const = 0;
+  // Destroy was called: the object has ended.
+  virtual bool IsDestroyed() const = 0;
 };
 
 }  // namespace isle
