@@ -7,6 +7,7 @@
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/citylife/roads/roads_manager.h"
 #include "src/core/game/game.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/testing/recorded_services.h"
@@ -25,11 +26,12 @@ class GameRewardsTest : public ::testing::Test {
   Model::Clock clock = [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); };
   testing::RecordedServices services;
   engine::Loop loop;
+  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();
 };
 
 TEST_F(GameRewardsTest, ANewGameGetsItsStartingCurrenciesOnce) {
   {
-    Model model(clock);
+    Model model(trusted, clock);
     Game& game = model.StartGame();
     EXPECT_EQ(game.Balance().GetValue(CurrencyType::Cash), 2500);
     EXPECT_EQ(game.Balance().GetValue(CurrencyType::Gold), 25);
@@ -37,7 +39,7 @@ TEST_F(GameRewardsTest, ANewGameGetsItsStartingCurrenciesOnce) {
     model.GetStorageController().Save();
     model.Release();
   }
-  Model again(clock);
+  Model again(trusted, clock);
   Game& game = again.StartGame();
   EXPECT_EQ(game.Balance().GetValue(CurrencyType::Cash), 2500);
   EXPECT_EQ(game.Balance().GetValue(CurrencyType::Gold), 25);
@@ -45,7 +47,7 @@ TEST_F(GameRewardsTest, ANewGameGetsItsStartingCurrenciesOnce) {
 }
 
 TEST_F(GameRewardsTest, AQueuedRewardReachesTheWalletAndTheRoadUnlocksAtOnce) {
-  Model model(clock);
+  Model model(trusted, clock);
   Game& game = model.StartGame();
   const std::int64_t gold = game.Balance().GetValue(CurrencyType::Gold);
   const BuildingProperties& house = *game.Properties().BuildingPropertiesList().GetBuildingProperties("sprigCottage");
@@ -63,7 +65,7 @@ TEST_F(GameRewardsTest, AQueuedRewardReachesTheWalletAndTheRoadUnlocksAtOnce) {
 TEST_F(GameRewardsTest, ARewardPendingInTheSaveIsPaidOnceAtTheNextStart) {
   {
     // The save of a game that ended while a reward waited.
-    Model model(clock);
+    Model model(trusted, clock);
     RewardDistributor queued(model.GetStorageController().GameRoot().GetStorageDict(Game::RewardDistributorKey),
                              Properties(nullptr).BuildingPropertiesList());
     queued.AddPendingReward(Reward(Currency::GoldCurrency(7)), BuildingObtainSource::Gift,
@@ -73,7 +75,7 @@ TEST_F(GameRewardsTest, ARewardPendingInTheSaveIsPaidOnceAtTheNextStart) {
   }
   std::int64_t paid = 0;
   {
-    Model model(clock);
+    Model model(trusted, clock);
     Game& game = model.StartGame();
     paid = game.Balance().GetValue(CurrencyType::Gold);
     EXPECT_EQ(paid, 25 + 7);
@@ -81,14 +83,14 @@ TEST_F(GameRewardsTest, ARewardPendingInTheSaveIsPaidOnceAtTheNextStart) {
     model.GetStorageController().Save();
     model.Release();
   }
-  Model model(clock);
+  Model model(trusted, clock);
   Game& game = model.StartGame();
   EXPECT_EQ(game.Balance().GetValue(CurrencyType::Gold), paid);
   model.Release();
 }
 
 TEST_F(GameRewardsTest, StartRoadsAreUnlockedAndOthersUnlockAtTheirCollectedLevel) {
-  Model model(clock);
+  Model model(trusted, clock);
   Game& game = model.StartGame();
   RoadsManager& roads = game.RoadsManager();
   EXPECT_TRUE(roads.IsRoadTypeUnlocked(RoadType::Road));
@@ -112,7 +114,7 @@ TEST_F(GameRewardsTest, StartRoadsAreUnlockedAndOthersUnlockAtTheirCollectedLeve
 }
 
 TEST_F(GameRewardsTest, LevelsEarnedAsACurrencyBecomeExperience) {
-  Model model(clock);
+  Model model(trusted, clock);
   Game& game = model.StartGame();
   XPLevel& xpLevel = game.XPLevel();
   const std::int64_t worth = xpLevel.ConvertLevelsUpToXP(engine::Decimal(2));

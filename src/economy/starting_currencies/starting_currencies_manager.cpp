@@ -25,7 +25,7 @@ StartingCurrenciesManager::StartingCurrenciesManager(StorageDictionary storage,
       _pendingTemporaryCranesCount(_storage.Get<std::int64_t>(PendingTemporaryCranesCountKey, 0)),
       _self(std::make_shared<StartingCurrenciesManager*>(this)) {
   if (!_hasCollectedAllCurrencies) {
-    const engine::DateTime now = utcNow ? utcNow() : AntiCheatDateTime::UtcNow();
+    const engine::DateTime now = utcNow ? utcNow() : AntiCheatDateTime::RunUtcNow();
     const LocalAbTestProperties& goldTest = properties.StartingGoldAbTestProperties();
     const LocalAbTestProperties& cranesTest = properties.StartingCranesAbTestProperties();
     const LocalAbTestProperties& temporaryCranesTest = properties.StartingTemporaryCranesAbTestProperties();
