@@ -152,7 +152,8 @@ void XPLevel::EarnLevelUpReward(std::int32_t level, EarnedCallback callback) {
       Localization::Key("reward_congratulations"), Localization::Key("increase_reward_watch_ad"),
       [self, level, properties, bonus, callback](bool watched) {
         const std::shared_ptr<XPLevel*> alive = self.lock();
-        if (alive == nullptr || *alive == nullptr) {
+        // A second collection asked while the question was open may have paid the level already.
+        if (alive == nullptr || *alive == nullptr || level <= (*alive)->_lastRewardedLevel) {
           if (callback) callback();
           return;
         }

@@ -210,6 +210,22 @@ TEST_F(XPLevelRewardTest, NoBonusQuestionWithoutAReadyAdOrWithTheBonusSwitchedOf
   EXPECT_EQ(balance.GetValue(CurrencyType::Cash), 300);
 }
 
+TEST_F(XPLevelRewardTest, ALevelAskedForTwiceWhileItsQuestionIsOpenIsPaidOnce) {
+  std::unique_ptr<XPLevel> xpLevel = MakeXPLevel(StorageDictionary(), &ads);
+  balance.EarnCurrencies(Currency::XPCurrency(610), CurrenciesEarnedReason::Unknown);
+  int collected = 0;
+  xpLevel->LevelUpEvent.Add([&](std::int32_t) { ++collected; });
+  int called = 0;
+  xpLevel->EarnLevelUpReward(2, [&] { ++called; });
+  xpLevel->EarnLevelUpReward(2, [&] { ++called; });
+  ASSERT_EQ(Requests().size(), 2u);
+  dynamic_cast<const RewardedInterstitialPopupRequest&>(*Requests()[0]).Callback()(true);
+  dynamic_cast<const RewardedInterstitialPopupRequest&>(*Requests()[1]).Callback()(true);
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(collected, 1);
+  EXPECT_EQ(balance.GetValue(CurrencyType::Cash), 150);
+}
+
 TEST_F(XPLevelRewardTest, AQuestionAnsweredAfterTheGameStoppedStillCallsBack) {
   std::unique_ptr<XPLevel> xpLevel = MakeXPLevel(StorageDictionary(), &ads);
   balance.EarnCurrencies(Currency::XPCurrency(610), CurrenciesEarnedReason::Unknown);
