@@ -6,7 +6,7 @@
 #include "engine/render/color.h"
 #include "engine/render/renderer_component.h"
 #include "engine/render/trail_renderer.h"
-#include "src/foundations/geometry/mesh_renderer_alpha.h"
+#include "src/foundations/renderer/mesh_renderer_alpha.h"
 #include "src/foundations/sprite_animation/animated_sprite_base.h"
 #include "src/foundations/tweener/tweener_track.h"
 
