@@ -1,6 +1,7 @@
 #include "src/citylife/asset_collections/audio_asset_collections.h"
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "src/citylife/asset_collections/asset_collection_data.h"
 
 namespace isle {
@@ -28,6 +29,11 @@ std::optional<std::shared_ptr<const engine::AudioClip>> ReadClip(const nlohmann:
 template <class TCollection>
 std::unique_ptr<TCollection> LoadClips(std::string_view path) {
   using Key = std::remove_cvref_t<decltype(std::declval<typename TCollection::SerializedDictionary>().Key())>;
+  if (engine::AudioSystem::Current() == nullptr) {
+    // A run that makes no sound (a test, a tool): one notice rather than one per clip.
+    engine::Log::Warning("No audio system: " + std::string(TCollection::kCollectionName) + " stays empty.");
+    return std::make_unique<TCollection>(std::vector<typename TCollection::SerializedDictionary>{});
+  }
   std::optional<nlohmann::json> json = asset_data::ReadFile(path);
   if (!json) return std::make_unique<TCollection>(std::vector<typename TCollection::SerializedDictionary>{});
   return std::make_unique<TCollection>(
