@@ -45,4 +45,14 @@ class VideoAds2Manager final : public BaseVideoAdsManager {
   std::string_view ClassName() const override { return "VideoAds2Manager"; }
 };
 
+// Rewarded interstitial ads, which the game offers before showing them; until the ad network's own
+// format exists they play through the rewarded-video service.
+class RewardedInterstitialAdsManager final : public BaseVideoAdsManager {
+ public:
+  using BaseVideoAdsManager::BaseVideoAdsManager;
+
+ protected:
+  std::string_view ClassName() const override { return "RewardedInterstitialAdsManager"; }
+};
+
 }  // namespace isle

@@ -12,4 +12,40 @@ void AdAnalyticsEvents::InterstitialWatched(std::int32_t delta, std::int32_t abs
   RecordedAnalytics::Record("AdAnalyticsEvents.InterstitialWatched", delta, absValue, oldValue);
 }
 
+void AdAnalyticsEvents::VideoOpened(std::int32_t delta, std::int32_t absValue, VideoSource source) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.VideoOpened", delta, absValue, source);
+}
+
+void AdAnalyticsEvents::VideoWatched(std::int32_t delta, std::int32_t absValue, VideoSource source) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.VideoWatched", delta, absValue, source);
+}
+
+void AdAnalyticsEvents::VideoCanceled(std::int32_t delta, std::int32_t absValue, VideoSource source) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.VideoCanceled", delta, absValue, source);
+}
+
+void AdAnalyticsEvents::RewardedInterstitialOpened(std::int32_t delta, std::int32_t absValue, VideoSource source) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.RewardedInterstitialOpened", delta, absValue, source);
+}
+
+void AdAnalyticsEvents::RewardedInterstitialWatched(std::int32_t delta, std::int32_t absValue, VideoSource source) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.RewardedInterstitialWatched", delta, absValue, source);
+}
+
+void AdAnalyticsEvents::RewardedInterstitialCanceled(std::int32_t delta, std::int32_t absValue, VideoSource source) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.RewardedInterstitialCanceled", delta, absValue, source);
+}
+
+void AdAnalyticsEvents::AppOpenAdOpened(std::int32_t delta, std::int32_t absValue, VideoSource source) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.AppOpenAdOpened", delta, absValue, source);
+}
+
+void AdAnalyticsEvents::AppOpenAdWatched(std::int32_t delta, std::int32_t absValue, VideoSource source) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.AppOpenAdWatched", delta, absValue, source);
+}
+
+void AdAnalyticsEvents::AppOpenAdCanceled(std::int32_t delta, std::int32_t absValue, VideoSource source) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.AppOpenAdCanceled", delta, absValue, source);
+}
+
 }  // namespace isle

@@ -170,6 +170,11 @@ void Analytics::OneTimeOfferBuildingPurchased(std::string_view buildingName, con
   RecordedAnalytics::Record("Analytics.OneTimeOfferBuildingPurchased", buildingName, cost, delta, absValue);
 }
 
+void Analytics::OneTimeOfferTreasureChestPurchased(std::string_view chestType, std::string_view cost,
+                                                   std::int32_t delta, std::int32_t absValue) {
+  RecordedAnalytics::Record("Analytics.OneTimeOfferTreasureChestPurchased", chestType, cost, delta, absValue);
+}
+
 void Analytics::SettingsMusicChanged(bool on) { RecordedAnalytics::Record("Analytics.SettingsMusicChanged", on); }
 
 void Analytics::SettingsSFXChanged(bool on) { RecordedAnalytics::Record("Analytics.SettingsSFXChanged", on); }

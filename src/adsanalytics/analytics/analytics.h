@@ -65,6 +65,8 @@ class Analytics {
   static void KeyDealPurchased(std::string_view buildingName, const Currency& cost);
   static void OneTimeOfferBuildingPurchased(std::string_view buildingName, const Currency& cost, std::int32_t delta,
                                             std::int32_t absValue);
+  static void OneTimeOfferTreasureChestPurchased(std::string_view chestType, std::string_view cost, std::int32_t delta,
+                                                 std::int32_t absValue);
 
   static void SettingsMusicChanged(bool on);
   static void SettingsSFXChanged(bool on);

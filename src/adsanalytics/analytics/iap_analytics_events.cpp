@@ -8,4 +8,12 @@ void IAPAnalyticsEvents::IAPTabOpened(std::int32_t newValue, std::int32_t oldVal
   RecordedAnalytics::Record("IAPAnalyticsEvents.IAPTabOpened", newValue, oldValue);
 }
 
+void IAPAnalyticsEvents::MoneySpent(const engine::Decimal& newValue, const engine::Decimal& oldValue) {
+  RecordedAnalytics::Record("IAPAnalyticsEvents.MoneySpent", newValue, oldValue);
+}
+
+void IAPAnalyticsEvents::IAPConsumed(std::int32_t newValue, std::int32_t oldValue, std::int32_t sessionCount) {
+  RecordedAnalytics::Record("IAPAnalyticsEvents.IAPConsumed", newValue, oldValue, sessionCount);
+}
+
 }  // namespace isle

@@ -59,6 +59,14 @@ void UserProperties::SetVendorId(std::string_view id) {
 
 void UserProperties::SetNotificationsEnabled(bool enabled) { Set("notifications", enabled ? "True" : "False"); }
 
+void UserProperties::SetLevelUserProperty(std::int32_t level) { Set("level", std::to_string(level)); }
+
+void UserProperties::SetIAPConsumedCountUserProperty(std::int32_t count) {
+  Set("iap_consumed_count", std::to_string(count));
+}
+
+void UserProperties::SetLocalAbGroupUserProperty(std::string_view groups) { Set("abgroup_device", groups); }
+
 void UserProperties::SetTrackedTimeUserProperties(std::int64_t timeOnline, std::int64_t timeOffline) {
   Set("time_online", std::to_string(timeOnline));
   Set("time_offline", std::to_string(timeOffline));

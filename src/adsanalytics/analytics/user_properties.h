@@ -16,6 +16,10 @@ class UserProperties {
   static void SetAdvertisingId(std::string_view id);
   static void SetVendorId(std::string_view id);
   static void SetNotificationsEnabled(bool enabled);
+  static void SetLevelUserProperty(std::int32_t level);
+  static void SetIAPConsumedCountUserProperty(std::int32_t count);
+  // The device's local A/B groups, "_12A_7B_", or empty.
+  static void SetLocalAbGroupUserProperty(std::string_view groups);
   // Seconds with the network state online and offline.
   static void SetTrackedTimeUserProperties(std::int64_t timeOnline, std::int64_t timeOffline);
   static void ForceSetAllUserProperties();

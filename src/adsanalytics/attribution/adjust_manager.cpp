@@ -14,4 +14,9 @@ void AdjustManager::SendLevelUpEvent(std::int32_t level) {
   sdk::AttributionSdk::Get()->TrackEvent({std::string(LevelUpToken), {{"level", std::to_string(level)}}});
 }
 
+void AdjustManager::SendUnverifiedIAPEvent(const engine::Decimal& dollarPrice) {
+  sdk::AttributionSdk::Get()->TrackEvent(
+      {std::string(UnverifiedIAPToken), {{"currency", "USD"}, {"value", dollarPrice.ToString()}}});
+}
+
 }  // namespace isle

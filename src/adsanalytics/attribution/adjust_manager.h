@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/base/decimal.h"
+
 namespace isle {
 
 class AdjustManager {
@@ -12,9 +14,12 @@ class AdjustManager {
   static constexpr std::string_view InstallIdToken = "install_id";
   // The event token of a level-up.
   static constexpr std::string_view LevelUpToken = "level_up";
+  // The event token of a purchase whose receipt the game has not verified.
+  static constexpr std::string_view UnverifiedIAPToken = "unverified_iap";
 
   static void SetInstallId(std::string_view installId);
   static void SendLevelUpEvent(std::int32_t level);
+  static void SendUnverifiedIAPEvent(const engine::Decimal& dollarPrice);
 };
 
 }  // namespace isle

@@ -18,7 +18,7 @@
 #include "src/buildings/properties/residential_building_properties.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
-#include "src/economy/currencies/reward.h"
+#include "src/economy/currencies/reward/reward.h"
 #include "src/storage/properties/parsing/properties_exception.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
@@ -334,9 +334,9 @@ TEST(ExpansionChestProperties, RewardsAndTheirOnlyCurrency) {
       EXPECT_TRUE(reward.Roads().empty());
       for (const auto& [type, range] : chest.CurrencyRewards()) {
         EXPECT_TRUE(range.ContainsValue(
-            static_cast<std::int32_t>(reward.GetCurrencies().GetValue(CurrencyEnumExtensions::ToCurrencyString(type)))));
+            static_cast<std::int32_t>(reward.Currencies().GetValue(CurrencyEnumExtensions::ToCurrencyString(type)))));
       }
-      EXPECT_EQ(reward.BuildingNames().size(), chest.BuildingRewards().size());
+      EXPECT_EQ(reward.Buildings().size(), chest.BuildingRewards().size());
     }
   }
   auto root = PropertiesFileParser::ParsePropertyFileFormat(
@@ -346,8 +346,9 @@ TEST(ExpansionChestProperties, RewardsAndTheirOnlyCurrency) {
   const ExpansionChestProperties chest(root->GetPropertyDictionary("chest"),
                                          static_cast<const IBuildingPropertiesListOf<BuildingProperties>&>(catalogue));
   const Reward reward = chest.GenerateRandomReward();
-  EXPECT_EQ(reward.GetCurrencies().GetValue("Cash"), 10);
-  EXPECT_EQ(reward.BuildingNames(), (std::vector<std::string>{"house", "house", "house"}));
+  EXPECT_EQ(reward.Currencies().GetValue("Cash"), 10);
+  ASSERT_EQ(reward.Buildings().size(), 3u);
+  for (const auto& building : reward.Buildings()) EXPECT_EQ(building->BuildingProperties().BaseKey(), "house");
   EXPECT_EQ(chest.ExpansionChestType(), ExpansionChestType::Type1);
   EXPECT_FALSE(chest.CanPreviewContent());
 

@@ -2,7 +2,7 @@
 
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_property_dictionary_extensions.h"
-#include "src/economy/currencies/reward.h"
+#include "src/economy/currencies/reward/reward.h"
 #include "src/foundations/utilities/range_extensions.h"
 #include "src/storage/properties/property_dictionary/i_property_dictionary_root.h"
 
@@ -37,12 +37,11 @@ std::optional<CurrencyType> ExpansionChestProperties::TryGetOnlyCurrencyType() c
 Reward ExpansionChestProperties::GenerateRandomReward() const {
   Currencies currencies;
   for (const auto& [type, range] : _currencyRewards) {
-    const std::string_view name = CurrencyEnumExtensions::ToCurrencyString(type);
+    const std::string name = CurrencyEnumExtensions::ToCurrencyString(type);
     currencies.SetValue(name, currencies.GetValue(name) + RangeExtensions::PickRandom(range));
   }
-  std::vector<std::string> buildings;
-  for (const BuildingProperties* building : _buildingRewards) buildings.push_back(building->BaseKey());
-  return Reward(std::move(currencies), std::move(buildings), {});
+  const std::vector<const IBuildingProperties*> buildings(_buildingRewards.begin(), _buildingRewards.end());
+  return Reward(currencies, buildings, {});
 }
 
 }  // namespace isle

@@ -1,6 +1,7 @@
-// A road tile on an island; buildings beside one have a road.
+// A placed road tile. It stands in its island's roads grid while it is on that island.
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "src/citylife/roads/road_base.h"
@@ -11,6 +12,15 @@ class Road final : public RoadBase {
  public:
   Road(StorageDictionary storage, const GridTileInstanceData<isle::RoadProperties>& instanceData)
       : RoadBase(std::move(storage), instanceData) {}
+
+  RoadsGrid* GetRoadsGrid() const override;
+  // Also has the agents' paths at its index made again.
+  void UpdateWithNeighbours() override;
+
+ protected:
+  void OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
+                       const std::optional<Registration>& newIslandRegistration) override;
+  void OnDestroyed() override;
 };
 
 }  // namespace isle

@@ -57,7 +57,7 @@ engine::Decimal MultiplierProperties::MultiplyProperty(const engine::Decimal& ba
 
 Currencies MultiplierProperties::MultiplyProperty(const Currencies& base, CurrencyType currencyType,
                                                   MultiplierType type) const {
-  const std::string_view name = CurrencyEnumExtensions::ToCurrencyString(currencyType);
+  const std::string name = CurrencyEnumExtensions::ToCurrencyString(currencyType);
   if (!base.Contains(name)) return base;
   Currencies result = base;
   result.SetValue(name, Rounded(base.GetValue(name), GetMultiplier(type), LumoUtilities::RoundingMethod::Nearest));

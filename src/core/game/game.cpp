@@ -11,7 +11,14 @@
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
+#include "src/citylife/roads/roads_manager.h"
 #include "src/core/game_state/game_state.h"
+#include "src/core/model/device/device.h"
+#include "src/core/special_rewards/special_reward_distributor.h"
+#include "src/economy/currencies/reward/building_distributor.h"
+#include "src/economy/currencies/reward/reward_distributor.h"
+#include "src/economy/starting_currencies/starting_currencies_manager.h"
+#include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/model/legacy_feature_flags.h"
@@ -43,7 +50,7 @@ LumoGameVersion ReadFirstVersion(const StorageDictionary& storage) {
 
 }  // namespace
 
-Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServer*/, IFacebookEvents& facebookEvents,
+Game::Game(StorageDictionary storage, Device& device, GameServer& /*gameServer*/, IFacebookEvents& facebookEvents,
            StorageController& storageController, RequestableAssets& /*requestableAssets*/,
            const AntiCheatDateTime& clock)
     : _storage(std::move(storage)), _firstVersion(ReadFirstVersion(_storage)) {
@@ -66,6 +73,9 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   _constructionOrder.push_back("AccessoryIndexRegistrar");
   _inputFilters = std::make_unique<isle::InputFilters>();
   _constructionOrder.push_back("InputFilters");
+  _rewardDistributor = std::make_unique<isle::RewardDistributor>(_storage.GetStorageDict(RewardDistributorKey),
+                                                                 _properties->BuildingPropertiesList());
+  _constructionOrder.push_back("RewardDistributor");
   const GameStats::UtcNowSource utcNow = [&clock] { return clock.UtcNow(); };
   _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents, utcNow);
   _constructionOrder.push_back("GameStats");
@@ -78,14 +88,22 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
   _ads = std::make_unique<isle::Ads>(_storage.GetStorageDict(AdsKey), sdk::RewardedVideoSdk::Get());
   _constructionOrder.push_back("Ads");
   _xpLevel = std::make_unique<isle::XPLevel>(_storage.GetStorageDict(XPLevelKey), _properties->XPLevelsProperties(),
-                                             *_balance, *_gameState, *_gameStats);
+                                             *_balance, *_gameState, *_gameStats, _popupManager.get(),
+                                             &_ads->RewardedInterstitialLevelUpManager());
   _constructionOrder.push_back("XPLevel");
+  _xpLevelUnlockableFeatureManager = std::make_unique<isle::XPLevelUnlockableFeatureManager>(*_xpLevel);
+  _constructionOrder.push_back("XPLevelUnlockableFeatureManager");
   _storageWarningHandler = std::make_unique<isle::StorageWarningHandler>(*_popupManager, storageController);
   _constructionOrder.push_back("StorageWarningHandler");
   _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
                                                _properties->DailyFirstAppOpenTrackerProperties(),
                                                _properties->PerformanceMonitorProperties(), *_gameState, clock);
   _constructionOrder.push_back("Trackers");
+  // The tutorials, which hand out the temporary-crane gift, join here once they exist.
+  _startingCurrenciesManager = std::make_unique<isle::StartingCurrenciesManager>(
+      _storage.GetStorageDict(StartingCurrenciesManagerKey), _properties->StartingCurrenciesProperties(), *_balance,
+      *_popupManager, device.GetLocalAbTestManager(), nullptr);
+  _constructionOrder.push_back("StartingCurrenciesManager");
   _buildingFeatureManager = std::make_unique<isle::BuildingFeatureManager>(
       _properties->BuildingFeatureFlagsProperties(), *_xpLevel);
   _constructionOrder.push_back("BuildingFeatureManager");
@@ -123,6 +141,17 @@ Game::Game(StorageDictionary storage, Device& /*device*/, GameServer& /*gameServ
                                                            *_islandDependencies, _properties->IslandPropertiesList(),
                                                            IslandSetupLoader::LoadAllRegularIslandSetups());
   _constructionOrder.push_back("IslandsManager");
+  _roadsManager = std::make_unique<isle::RoadsManager>(_storage.GetStorageDict(RoadsManagerKey),
+                                                       _properties->RoadsManagerProperties(), *_xpLevel,
+                                                       *_islandsManager);
+  _constructionOrder.push_back("RoadsManager");
+  // The event islands' managers join the list once they exist.
+  _buildingDistributor = std::make_unique<isle::BuildingDistributor>(_buildingDependencies->BuildingWarehouseManager(),
+                                                                     std::vector<IEventIslandEventManager*>{});
+  _constructionOrder.push_back("BuildingDistributor");
+  _specialRewardDistributor = std::make_unique<isle::SpecialRewardDistributor>(
+      *_balance, *_xpLevel, *_rewardDistributor, *_buildingDistributor, *_roadsManager);
+  _constructionOrder.push_back("SpecialRewardDistributor");
 }
 
 Game::~Game() { Release(); }
@@ -136,6 +165,8 @@ void Game::Serialize() {
   _storage.Set(AdsKey, static_cast<const IStorable*>(_ads.get()));
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
+  _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
+  _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
 }
 

@@ -17,6 +17,7 @@ class AccessoryIndexRegistrar;
 class AntiCheatDateTime;
 class Ads;
 class Balance;
+class BuildingDistributor;
 class BuildingFeatureManager;
 class BuildingDependencies;
 class IslandGridTileFactory;
@@ -33,12 +34,17 @@ class LegacyFeatureFlags;
 class PopupManager;
 class Properties;
 class RequestableAssets;
+class RewardDistributor;
+class RoadsManager;
 class RoutineRunner;
+class SpecialRewardDistributor;
+class StartingCurrenciesManager;
 class StorageController;
 class StorageWarningHandler;
 class Timing;
 class Trackers;
 class XPLevel;
+class XPLevelUnlockableFeatureManager;
 
 class Game {
  public:
@@ -51,6 +57,10 @@ class Game {
   static constexpr std::string_view TrackersKey = "Trackers";
   static constexpr std::string_view XPLevelKey = "XPLevel";
   static constexpr std::string_view IslandsManagerKey = "IslandsManager";
+  // Kept up to date by the reward distributor itself, so the game never writes it.
+  static constexpr std::string_view RewardDistributorKey = "RewardDistributor";
+  static constexpr std::string_view StartingCurrenciesManagerKey = "StartingCurrenciesManager";
+  static constexpr std::string_view RoadsManagerKey = "RoadsManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -76,15 +86,19 @@ class Game {
   isle::Timing& Timing() { return *_timing; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::InputFilters& InputFilters() { return *_inputFilters; }
+  isle::RewardDistributor& RewardDistributor() { return *_rewardDistributor; }
   isle::GameStats& GameStats() { return *_gameStats; }
   isle::Balance& Balance() { return *_balance; }
   isle::GameState& GameState() { return *_gameState; }
   isle::Ads& Ads() { return *_ads; }
   isle::XPLevel& XPLevel() { return *_xpLevel; }
+  isle::XPLevelUnlockableFeatureManager& XPLevelUnlockableFeatureManager() { return *_xpLevelUnlockableFeatureManager; }
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
+  isle::StartingCurrenciesManager& StartingCurrenciesManager() { return *_startingCurrenciesManager; }
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
   isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
+  isle::RoadsManager& RoadsManager() { return *_roadsManager; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -115,19 +129,26 @@ class Game {
   std::unique_ptr<isle::Timing> _timing;
   std::unique_ptr<isle::AccessoryIndexRegistrar> _accessoryIndexRegistrar;
   std::unique_ptr<isle::InputFilters> _inputFilters;
+  std::unique_ptr<isle::RewardDistributor> _rewardDistributor;
   std::unique_ptr<isle::GameStats> _gameStats;
   std::unique_ptr<isle::Balance> _balance;
   std::unique_ptr<isle::GameState> _gameState;
   std::unique_ptr<isle::Ads> _ads;
   std::unique_ptr<isle::XPLevel> _xpLevel;
+  std::unique_ptr<isle::XPLevelUnlockableFeatureManager> _xpLevelUnlockableFeatureManager;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
+  std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   // Not saved; kept as long as the islands that read them.
   std::unique_ptr<isle::BuildingDependencies> _buildingDependencies;
   std::unique_ptr<isle::IslandGridTileFactory> _islandGridTileFactory;
   std::unique_ptr<isle::IslandDependencies> _islandDependencies;
   std::unique_ptr<isle::IslandsManager> _islandsManager;
+  std::unique_ptr<isle::RoadsManager> _roadsManager;
+  // Passed on to the special-reward distributor, which keeps it.
+  std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;
+  std::unique_ptr<isle::SpecialRewardDistributor> _specialRewardDistributor;
 
   std::vector<std::string_view> _constructionOrder;
   std::vector<std::string_view> _releaseOrder;

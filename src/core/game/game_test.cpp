@@ -61,9 +61,10 @@ const std::vector<std::string_view> kReleaseOrder = {
     "TutorialManager", "StarterPackManager", "Ads", "InterstitialAdsTrigger", "CraneIAPManager",
     "WeeklyChallengesEventManager", "LeaderboardScoreSyncer", "BuildingPackManager", "EventIslandEventManager"};
 
-// The branches a save writes, in the order the game writes them.
+// The branches a save writes, in the order the game writes them. The reward distributor keeps its
+// branch ("RewardDistributor") up to date itself, so that a reward pending at a save is in it.
 const std::vector<std::string_view> kSavedBranches = {
-    "FirstVersion", "Timing", "GameStats", "Balance", "GameState", "HUDVideoManager", "LiveOps", "Ads", "Trackers",
+    "RewardDistributor", "FirstVersion", "Timing", "GameStats", "Balance", "GameState", "HUDVideoManager", "LiveOps", "Ads", "Trackers",
     "WorldMap", "ExpansionCostManager", "CraneManager", "BuildingWarehouseManager", "BuildingsManager",
     "TreasureChestManager", "IslandsManager", "WheelOfFortune", "DailyProgressManager", "ServerGifts",
     "QuestsManager", "CrossPromo", "NewsletterManager", "AntiAliasingPerformanceListener",
@@ -77,12 +78,11 @@ const std::vector<std::string_view> kSavedBranches = {
 
 // The members a game builds today; each new one goes into its place in the tables above.
 const std::vector<std::string_view> kBuilt = {
-    "FirstVersion",         "LegacyFeatureFlags",    "GameRoutineRunner",  "CriticalProcesses", "PopupManager",
-    "Properties",           "Timing",                "AccessoryIndexRegistrar", "InputFilters",
-    "GameStats",            "Balance",
-    "GameState",            "Ads",                   "XPLevel",               "StorageWarningHandler",   "Trackers",     "BuildingFeatureManager",
-    "BuildingDependencies",
-    "IslandGridTileFactory", "IslandDependencies",   "IslandsManager"};
+    "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
+    "Timing", "AccessoryIndexRegistrar", "InputFilters", "RewardDistributor", "GameStats", "Balance", "GameState",
+    "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "StorageWarningHandler", "Trackers",
+    "StartingCurrenciesManager", "BuildingFeatureManager", "BuildingDependencies", "IslandGridTileFactory",
+    "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingDistributor", "SpecialRewardDistributor"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {

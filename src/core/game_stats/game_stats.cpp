@@ -7,6 +7,9 @@
 #include "src/adsanalytics/analytics/ad_analytics_events.h"
 #include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/analytics/iap_analytics_events.h"
+#include "src/adsanalytics/analytics/treasure_chest_analytics.h"
+#include "src/adsanalytics/analytics/tutorial_analytics.h"
+#include "src/adsanalytics/analytics/user_properties.h"
 #include "src/adsanalytics/attribution/adjust_manager.h"
 #include "src/adsanalytics/facebook/i_facebook_events.h"
 #include "src/buildings/properties/commercial_building_properties.h"
@@ -15,6 +18,7 @@
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/buildings/properties/landmark_building_properties.h"
 #include "src/buildings/properties/residential_building_properties.h"
+#include "src/citylife/roads/road_base.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/economy/currencies/currencies.h"
 
@@ -202,6 +206,51 @@ std::int32_t GameStats::TotalDaysSinceCleanGame() const {
   return static_cast<std::int32_t>(std::max<std::int64_t>(days, 0));
 }
 
+void GameStats::VideoOpened(VideoSource source) {
+  Increment(_numberOfVideosOpened);
+  AdAnalyticsEvents::VideoOpened(1, _numberOfVideosOpened, source);
+}
+
+void GameStats::VideoWatched(VideoSource source, bool completed) {
+  if (completed) {
+    Increment(_numberOfVideosWatched);
+    AdAnalyticsEvents::VideoWatched(1, _numberOfVideosWatched, source);
+  } else {
+    Increment(_numberOfVideosCanceled);
+    AdAnalyticsEvents::VideoCanceled(1, _numberOfVideosCanceled, source);
+  }
+}
+
+void GameStats::RewardedInterstitialOpened(VideoSource source) {
+  Increment(_numberOfRewardedInterstitialsOpened);
+  AdAnalyticsEvents::RewardedInterstitialOpened(1, _numberOfRewardedInterstitialsOpened, source);
+}
+
+void GameStats::RewardedInterstitialWatched(VideoSource source, bool completed) {
+  if (completed) {
+    Increment(_numberOfRewardedInterstitialsWatched);
+    AdAnalyticsEvents::RewardedInterstitialWatched(1, _numberOfRewardedInterstitialsWatched, source);
+  } else {
+    Increment(_numberOfRewardedInterstitialsCanceled);
+    AdAnalyticsEvents::RewardedInterstitialCanceled(1, _numberOfRewardedInterstitialsCanceled, source);
+  }
+}
+
+void GameStats::AppOpenAdOpened(VideoSource source) {
+  Increment(_numberOfAppOpenAdsOpened);
+  AdAnalyticsEvents::AppOpenAdOpened(1, _numberOfAppOpenAdsOpened, source);
+}
+
+void GameStats::AppOpenAdWatched(VideoSource source, bool completed) {
+  if (completed) {
+    Increment(_numberOfAppOpenAdsWatched);
+    AdAnalyticsEvents::AppOpenAdWatched(1, _numberOfAppOpenAdsWatched, source);
+  } else {
+    Increment(_numberOfAppOpenAdsCanceled);
+    AdAnalyticsEvents::AppOpenAdCanceled(1, _numberOfAppOpenAdsCanceled, source);
+  }
+}
+
 void GameStats::InterstitialOpened() {
   Increment(_numberOfInterstitialsOpened);
   AdAnalyticsEvents::InterstitialOpened(1, _numberOfInterstitialsOpened);
@@ -263,10 +312,14 @@ void GameStats::BuildingUpgraded(std::int32_t newLevel) {
   if (newLevel == 10) _numberOfLevel10Upgrades.Increment(1);
 }
 
-// Roads do not carry their layers yet: each counts as one.
-void GameStats::RoadAdded(const RoadBase& /*road*/) { _numberOfRoadsBuilt.Increment(1); }
+// Each layer of a road tile counts as a road.
+void GameStats::RoadAdded(const RoadBase& road) {
+  _numberOfRoadsBuilt.Increment(static_cast<std::int32_t>(road.RoadLayers().Layers().size()));
+}
 
-void GameStats::RoadRemoved(const RoadBase& /*road*/) { _numberOfRoadsBuilt.Increment(-1); }
+void GameStats::RoadRemoved(const RoadBase& road) {
+  _numberOfRoadsBuilt.Increment(-static_cast<std::int32_t>(road.RoadLayers().Layers().size()));
+}
 
 void GameStats::ProfitCollected() { _timesCollected.Increment(1); }
 
@@ -409,6 +462,18 @@ void GameStats::AddCurrenciesSpentWheelOfFortune(const Currencies& currencies) {
   }
 }
 
+void GameStats::IAPConsumed(const engine::Decimal& dollarPrice) {
+  _numberOfIAPsConsumed.Increment(1);
+  UserProperties::SetIAPConsumedCountUserProperty(_numberOfIAPsConsumed.Value());
+  const engine::Decimal oldMoney = _amountOfMoneySpent.Value();
+  _amountOfMoneySpent.Increment(dollarPrice);
+  IAPAnalyticsEvents::MoneySpent(_amountOfMoneySpent.Value(), oldMoney);
+  const std::int32_t oldPurchases = _numberOfIAPsPurchased.Value();
+  _numberOfIAPsPurchased.Increment(1);
+  IAPAnalyticsEvents::IAPConsumed(_numberOfIAPsPurchased.Value(), oldPurchases, TimesPlayed());
+  AdjustManager::SendUnverifiedIAPEvent(dollarPrice);
+}
+
 void GameStats::IAPTabOpened(bool isCurrencyMenu) {
   const std::int32_t oldTabs = _numberOfIapTabsOpened.Value();
   _numberOfIapTabsOpened.Increment(1);
@@ -450,6 +515,15 @@ void GameStats::IslandPurchased(IslandId islandId, const Currency& spent) {
   Analytics::IslandPurchased(ToString(islandId), spent, _numberOfIslandsUnlocked.Value(), TotalHoursSinceCleanGame());
 }
 
+void GameStats::WalkerBalloonTapped(WalkerType walkerType) {
+  _walkerBalloonsTappedCountPerSource.GetValue(EnumExtensions::ToGameStatsKey(walkerType)).Increment(1);
+  _walkerBalloonsTappedCount.Increment(1);
+}
+
+GameStats::ReadOnlyInt& GameStats::GetWalkerBalloonTapCountProperty(WalkerType walkerType) {
+  return _walkerBalloonsTappedCountPerSource.GetValue(EnumExtensions::ToGameStatsKey(walkerType));
+}
+
 void GameStats::QuestAccepted(std::string_view questIdentifier) {
   Increment(_questsAccepted);
   Analytics::QuestAccepted(questIdentifier, 1, _questsAccepted);
@@ -460,6 +534,73 @@ void GameStats::QuestCompleted() { Increment(_questsCompleted); }
 void GameStats::QuestRewardClaimed(std::string_view questIdentifier) {
   Increment(_questRewardsClaimed);
   Analytics::QuestRewardClaimed(questIdentifier, 1, _questRewardsClaimed);
+}
+
+void GameStats::TreasureChestOpened(TreasureChestType type) {
+  _numberOfTreasureChestsOpenedPerType.GetValue(NameOf(type)).Increment(1);
+}
+
+void GameStats::TreasureChestOpenedWithAd(TreasureChestType type) {
+  TreasureChestOpened(type);
+  Increment(_treasureChestsOpenedWithVideo);
+  TreasureChestAnalytics::TreasureChestOpenedWithAd(type, 1, _treasureChestsOpenedWithVideo);
+}
+
+void GameStats::TreasureChestPurchasedWithKeys(TreasureChestType type, const Currency& cost) {
+  TreasureChestOpened(type);
+  const auto add = [&cost](Currencies& total) { total = total + cost; };
+  switch (type) {
+    case TreasureChestType::Silver:
+      add(_currenciesSpentSilverChests);
+      break;
+    case TreasureChestType::Gold:
+      add(_currenciesSpentGoldChests);
+      break;
+    case TreasureChestType::Diamond:
+      add(_currenciesSpentDiamondChests);
+      break;
+    default:
+      break;
+  }
+  Increment(_treasureChestsPurchasedWithKeys);
+  TreasureChestAnalytics::TreasureChestPurchasedWithKeys(type, cost.Name(), cost.Value(), 1,
+                                                         _treasureChestsPurchasedWithKeys);
+}
+
+void GameStats::TreasureChestRewarded(TreasureChestType type) {
+  TreasureChestOpened(type);
+  Increment(_treasureChestsRewarded);
+  TreasureChestAnalytics::TreasureChestRewarded(type, 1, _treasureChestsRewarded);
+}
+
+GameStats::ReadOnlyInt& GameStats::GetNumberOfTreasureChestsOpened(TreasureChestType type) {
+  return _numberOfTreasureChestsOpenedPerType.GetValue(NameOf(type));
+}
+
+void GameStats::TutorialStarted(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber) {
+  Increment(_tutorialsStarted);
+  TutorialAnalytics::TutorialStarted(type, sequenceType, tutorialNumber, 1, _tutorialsStarted);
+}
+
+void GameStats::TutorialRestarted(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber) {
+  Increment(_tutorialsRestarted);
+  TutorialAnalytics::TutorialRestarted(type, sequenceType, tutorialNumber, 1, _tutorialsRestarted);
+}
+
+void GameStats::TutorialFinished(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber) {
+  Increment(_tutorialsFinished);
+  TutorialAnalytics::TutorialFinished(type, sequenceType, tutorialNumber, 1, _tutorialsFinished);
+}
+
+void GameStats::TutorialStopped(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber) {
+  Increment(_tutorialsStopped);
+  TutorialAnalytics::TutorialStopped(type, sequenceType, tutorialNumber, 1, _tutorialsStopped);
+}
+
+void GameStats::TutorialStepReached(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber,
+                                    std::int32_t tutorialStep) {
+  Increment(_tutorialStepsReached);
+  TutorialAnalytics::TutorialStepReached(type, sequenceType, tutorialNumber, tutorialStep, 1, _tutorialStepsReached);
 }
 
 void GameStats::DailyRewardStreakCompleted() {
@@ -478,6 +619,11 @@ void GameStats::KeydealPurchased(const IBuildingProperties& building, const Curr
 void GameStats::OneTimeOfferBuildingPurchased(const IBuildingProperties& building, const Currency& price) {
   Increment(_oneTimeOfferBuildingsPurchased);
   Analytics::OneTimeOfferBuildingPurchased(building.BaseKey(), price, 1, _oneTimeOfferBuildingsPurchased);
+}
+
+void GameStats::OneTimeOfferTreasureChestPurchased(TreasureChestType type, std::string_view formattedPrice) {
+  Increment(_oneTimeOfferTreasureChestsPurchased);
+  Analytics::OneTimeOfferTreasureChestPurchased(NameOf(type), formattedPrice, 1, _oneTimeOfferTreasureChestsPurchased);
 }
 
 void GameStats::CountSession(std::int32_t level, std::int64_t goldBalance, std::int32_t numberOfBuildings) {

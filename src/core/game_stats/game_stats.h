@@ -18,6 +18,10 @@
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/economy/currencies/currencies_spent_reason.h"
 #include "src/economy/currencies/currency.h"
+#include "src/adsanalytics/ads/video_source.h"
+#include "src/citylife/walkers/walker_type.h"
+#include "src/quests/treasure_chests/treasure_chest_type.h"
+#include "src/tutorials/tutorial_type.h"
 #include "src/grid/island/island_id.h"
 #include "src/grid/surface_type.h"
 #include "src/storage/storage_dictionary/istorable.h"
@@ -43,6 +47,12 @@ class GameStats : public IStorable {
 
   // ---- Reports.
 
+  void VideoOpened(VideoSource source);
+  void VideoWatched(VideoSource source, bool completed);
+  void RewardedInterstitialOpened(VideoSource source);
+  void RewardedInterstitialWatched(VideoSource source, bool completed);
+  void AppOpenAdOpened(VideoSource source);
+  void AppOpenAdWatched(VideoSource source, bool completed);
   void InterstitialOpened();
   void InterstitialWatched(bool completed);
   // surfaces: the surface kinds the building stands on, one entry each.
@@ -60,6 +70,8 @@ class GameStats : public IStorable {
   void AddCurrenciesSpentCashBuildings(const Currencies& currencies);
   void AddCurrenciesSpentBuildingConstructionInstant(const Currencies& currencies);
   void AddCurrenciesSpentWheelOfFortune(const Currencies& currencies);
+  // dollarPrice: the consumed product's price in dollars.
+  void IAPConsumed(const engine::Decimal& dollarPrice);
   void IAPTabOpened(bool isCurrencyMenu);
   void IAPViewed();
   void ExpansionsPurchased(const Currency& spent);
@@ -67,12 +79,30 @@ class GameStats : public IStorable {
                          const Currency& spent);
   void IslandUnlocked(IslandId islandId, const Currency& spent);
   void IslandPurchased(IslandId islandId, const Currency& spent);
+  void WalkerBalloonTapped(WalkerType walkerType);
+  // Created at 0 when asked for.
+  ReadOnlyInt& GetWalkerBalloonTapCountProperty(WalkerType walkerType);
   void QuestAccepted(std::string_view questIdentifier);
   void QuestCompleted();
   void QuestRewardClaimed(std::string_view questIdentifier);
+  // Each way of opening a chest counts it as opened too.
+  void TreasureChestOpened(TreasureChestType type);
+  void TreasureChestOpenedWithAd(TreasureChestType type);
+  void TreasureChestPurchasedWithKeys(TreasureChestType type, const Currency& cost);
+  void TreasureChestRewarded(TreasureChestType type);
+  // Created at 0 when asked for.
+  ReadOnlyInt& GetNumberOfTreasureChestsOpened(TreasureChestType type);
+  void TutorialStarted(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber);
+  void TutorialRestarted(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber);
+  void TutorialFinished(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber);
+  void TutorialStopped(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber);
+  void TutorialStepReached(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber,
+                           std::int32_t tutorialStep);
   void DailyRewardStreakCompleted();
   void KeydealPurchased(const IBuildingProperties& building, const Currency& spent);
   void OneTimeOfferBuildingPurchased(const IBuildingProperties& building, const Currency& price);
+  // formattedPrice: the store product's price as the store shows it.
+  void OneTimeOfferTreasureChestPurchased(TreasureChestType type, std::string_view formattedPrice);
   void CountSession(std::int32_t level, std::int64_t goldBalance, std::int32_t numberOfBuildings);
   void MinutePlayed(std::int32_t oldMinutesPlayed, std::int32_t newMinutesPlayed);
   void LevelUp(std::int32_t oldLevel, std::int32_t newLevel, std::int32_t globalPopulation,

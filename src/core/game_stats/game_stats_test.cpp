@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -356,6 +357,101 @@ TEST_F(GameStatsTest, EarningsPurchasesAndExpansions) {
   EXPECT_EQ(RecordedAnalytics::Calls("Analytics.LevelUp").back().Arguments,
             (Args{"4", "5", "120", "30", "80", "95", "1"}));
   EXPECT_EQ(facebook.levelUps, std::vector<std::int32_t>{5});
+}
+
+TEST_F(GameStatsTest, AdsAreCountedByFormatAndOutcome) {
+  std::unique_ptr<GameStats> stats = Start();
+  struct Case {
+    std::function<void(GameStats&, bool)> watched;
+    std::function<void(GameStats&)> opened;
+    std::string prefix;
+    std::function<std::int32_t(const GameStats&)> opens, watches, cancels;
+  };
+  const VideoSource source = VideoSource::LevelUp;
+  const Case cases[] = {
+      {[&](GameStats& g, bool c) { g.VideoWatched(source, c); }, [&](GameStats& g) { g.VideoOpened(source); }, "Video",
+       &GameStats::NumberOfVideosOpened, &GameStats::NumberOfVideosWatched, &GameStats::NumberOfVideosCanceled},
+      {[&](GameStats& g, bool c) { g.RewardedInterstitialWatched(source, c); },
+       [&](GameStats& g) { g.RewardedInterstitialOpened(source); }, "RewardedInterstitial",
+       &GameStats::NumberOfRewardedInterstitialsOpened, &GameStats::NumberOfRewardedInterstitialsWatched,
+       &GameStats::NumberOfRewardedInterstitialsCanceled},
+      {[&](GameStats& g, bool c) { g.AppOpenAdWatched(source, c); }, [&](GameStats& g) { g.AppOpenAdOpened(source); },
+       "AppOpenAd", &GameStats::NumberOfAppOpenAdsOpened, &GameStats::NumberOfAppOpenAdsWatched,
+       &GameStats::NumberOfAppOpenAdsCanceled},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefix);
+    c.opened(*stats);
+    c.opened(*stats);
+    c.watched(*stats, true);
+    c.watched(*stats, false);
+    EXPECT_EQ(c.opens(*stats), 2);
+    EXPECT_EQ(c.watches(*stats), 1);
+    EXPECT_EQ(c.cancels(*stats), 1);
+    EXPECT_EQ(RecordedAnalytics::Calls("AdAnalyticsEvents." + c.prefix + "Opened").back().Arguments,
+              (Args{"1", "2", "LevelUp"}));
+    EXPECT_EQ(RecordedAnalytics::Calls("AdAnalyticsEvents." + c.prefix + "Watched").back().Arguments,
+              (Args{"1", "1", "LevelUp"}));
+    EXPECT_EQ(RecordedAnalytics::Calls("AdAnalyticsEvents." + c.prefix + "Canceled").back().Arguments,
+              (Args{"1", "1", "LevelUp"}));
+  }
+}
+
+TEST_F(GameStatsTest, APurchaseConsumedAddsItsDollarsAndIsReportedToAttribution) {
+  StorageDictionary storage;
+  storage.Set("AmountOfMoneySpent", engine::Decimal::Parse("4.99"));
+  std::unique_ptr<GameStats> stats = Start(storage);
+  auto attribution = std::make_shared<sdk::RecordingAttributionSdk>();
+  sdk::AttributionSdk::Set(attribution);
+  stats->IAPConsumed(engine::Decimal::Parse("9.99"));
+  sdk::AttributionSdk::Set(nullptr);
+  EXPECT_EQ(RecordedAnalytics::Calls("IAPAnalyticsEvents.MoneySpent").back().Arguments, (Args{"14.98", "4.99"}));
+  EXPECT_EQ(RecordedAnalytics::Calls("IAPAnalyticsEvents.IAPConsumed").back().Arguments, (Args{"1", "0", "1"}));
+  ASSERT_EQ(attribution->Events().size(), 1u);
+  EXPECT_EQ(attribution->Events()[0].parameters,
+            (std::vector<std::pair<std::string, std::string>>{{"currency", "USD"}, {"value", "9.99"}}));
+  const StorageDictionary saved = stats->Serialize();
+  EXPECT_EQ(saved.Get<std::int32_t>("NumberOfIAPsConsumed", 0), 1);
+  EXPECT_EQ(saved.Get<std::int32_t>("NumberOfIAPsPurchased", 0), 1);
+}
+
+TEST_F(GameStatsTest, BalloonsAndChestsAreCountedPerKind) {
+  std::unique_ptr<GameStats> stats = Start();
+  GameStats::ReadOnlyInt& boats = stats->GetWalkerBalloonTapCountProperty(WalkerType::Boat);
+  EXPECT_EQ(boats.Value(), 0);
+  stats->WalkerBalloonTapped(WalkerType::Boat);
+  stats->WalkerBalloonTapped(WalkerType::Car);
+  stats->WalkerBalloonTapped(WalkerType::Boat);
+  EXPECT_EQ(boats.Value(), 2);
+  EXPECT_EQ(stats->WalkerBalloonsTappedCount().Value(), 3);
+
+  stats->TreasureChestOpenedWithAd(TreasureChestType::Wooden);
+  stats->TreasureChestPurchasedWithKeys(TreasureChestType::Gold, Currency::GoldKeyCurrency(15));
+  stats->TreasureChestPurchasedWithKeys(TreasureChestType::Wooden, Currency::SilverKeyCurrency(2));
+  stats->TreasureChestRewarded(TreasureChestType::Gold);
+  EXPECT_EQ(stats->GetNumberOfTreasureChestsOpened(TreasureChestType::Wooden).Value(), 2);
+  EXPECT_EQ(stats->GetNumberOfTreasureChestsOpened(TreasureChestType::Gold).Value(), 2);
+  EXPECT_EQ(stats->TreasureChestsPurchasedWithKeys(), 2);
+  EXPECT_EQ(stats->CurrenciesSpentGoldChests().ToString(), "{[GoldKey, 15]}");
+  EXPECT_TRUE(stats->CurrenciesSpentSilverChests().IsEmpty());
+  EXPECT_EQ(RecordedAnalytics::Calls("TreasureChestAnalytics.TreasureChestPurchasedWithKeys").front().Arguments,
+            (Args{"Gold", "GoldKey", "15", "1", "1"}));
+
+  const StorageDictionary saved = stats->Serialize();
+  StorageDictionary copy = saved;
+  const auto perType = copy.GetDictionary<std::int32_t>("NumberOfTreasureChestsOpenedPerType");
+  EXPECT_EQ(*perType.Find("Gold"), 2);
+  const auto perSource = copy.GetDictionary<std::int32_t>("WalkerBalloonsTappedCountPerSource");
+  EXPECT_EQ(*perSource.Find("2"), 2);
+
+  stats->TutorialStepReached(TutorialType::BuildRoad, TutorialSequenceType::InitialSequence, 2, 4);
+  stats->TutorialFinished(TutorialType::BuildRoad, TutorialSequenceType::InitialSequence, 2);
+  EXPECT_EQ(stats->TutorialsFinished(), 1);
+  EXPECT_EQ(RecordedAnalytics::Calls("TutorialAnalytics.TutorialStepReached").back().Arguments,
+            (Args{"BuildRoad", "InitialSequence", "2", "4", "1", "1"}));
+  stats->OneTimeOfferTreasureChestPurchased(TreasureChestType::Silver, "$4.99");
+  EXPECT_EQ(RecordedAnalytics::Calls("Analytics.OneTimeOfferTreasureChestPurchased").back().Arguments,
+            (Args{"Silver", "$4.99", "1", "1"}));
 }
 
 TEST_F(GameStatsTest, TimesSinceTheFirstPlayNeverGoNegative) {

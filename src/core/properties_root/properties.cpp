@@ -4,6 +4,7 @@
 
 #include "src/buildings/accessories/building_accessories_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/citylife/roads/roads_manager_properties.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
@@ -11,6 +12,7 @@
 #include "src/core/session_restarter/session_restarter_properties.h"
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
+#include "src/economy/starting_currencies/starting_currencies_properties.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/island/island_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
@@ -31,15 +33,18 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
       std::make_unique<isle::BuildingPropertiesList>(root, *_buildingXpSourcesProperties, *_multiplierProperties);
   _buildingAccessoriesProperties =
       std::make_unique<isle::BuildingAccessoriesProperties>(root, _buildingPropertiesList->GetAllIBuildingProperties());
-  _xpLevelsProperties = std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties);
+  _xpLevelsProperties =
+      std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties, _buildingPropertiesList.get());
   _islandPropertiesList = std::make_unique<isle::IslandPropertiesList>(root);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
   _buildingFeatureFlagsProperties = std::make_unique<isle::BuildingFeatureFlagsProperties>(root);
+  _startingCurrenciesProperties = std::make_unique<isle::StartingCurrenciesProperties>(root);
   _performanceMonitorProperties = std::make_unique<isle::PerformanceMonitorProperties>(root);
   _dailyFirstAppOpenTrackerProperties = std::make_unique<isle::DailyFirstAppOpenTrackerProperties>(root);
   _splashScreenTriggerProperties = std::make_unique<isle::SplashScreenTriggerProperties>(root);
   _sessionRestarterProperties = std::make_unique<isle::SessionRestarterProperties>(root);
   _goldCostBucketsProperties = std::make_unique<isle::GoldCostBucketsProperties>(root, *_multiplierProperties);
+  _roadsManagerProperties = std::make_unique<isle::RoadsManagerProperties>(root);
 }
 
 Properties::~Properties() = default;

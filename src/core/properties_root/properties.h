@@ -22,8 +22,10 @@ class MultiplierProperties;
 class PerformanceMonitorProperties;
 class PropertyDictionary;
 class PropertyOverrideProviders;
+class RoadsManagerProperties;
 class SessionRestarterProperties;
 class SplashScreenTriggerProperties;
+class StartingCurrenciesProperties;
 class XPLevelsProperties;
 
 class Properties {
@@ -52,6 +54,9 @@ class Properties {
   const isle::BuildingFeatureFlagsProperties& BuildingFeatureFlagsProperties() const {
     return *_buildingFeatureFlagsProperties;
   }
+  const isle::StartingCurrenciesProperties& StartingCurrenciesProperties() const {
+    return *_startingCurrenciesProperties;
+  }
   const isle::PerformanceMonitorProperties& PerformanceMonitorProperties() const {
     return *_performanceMonitorProperties;
   }
@@ -63,6 +68,7 @@ class Properties {
   }
   const isle::SessionRestarterProperties& SessionRestarterProperties() const { return *_sessionRestarterProperties; }
   const isle::GoldCostBucketsProperties& GoldCostBucketsProperties() const { return *_goldCostBucketsProperties; }
+  const isle::RoadsManagerProperties& RoadsManagerProperties() const { return *_roadsManagerProperties; }
 
  private:
   std::string _propertiesSource;
@@ -76,11 +82,13 @@ class Properties {
   std::unique_ptr<isle::BuildingAccessoriesProperties> _buildingAccessoriesProperties;
   std::unique_ptr<isle::FeatureFlagProperties> _featureFlagProperties;
   std::unique_ptr<isle::BuildingFeatureFlagsProperties> _buildingFeatureFlagsProperties;
+  std::unique_ptr<isle::StartingCurrenciesProperties> _startingCurrenciesProperties;
   std::unique_ptr<isle::PerformanceMonitorProperties> _performanceMonitorProperties;
   std::unique_ptr<isle::DailyFirstAppOpenTrackerProperties> _dailyFirstAppOpenTrackerProperties;
   std::unique_ptr<isle::SplashScreenTriggerProperties> _splashScreenTriggerProperties;
   std::unique_ptr<isle::SessionRestarterProperties> _sessionRestarterProperties;
   std::unique_ptr<isle::GoldCostBucketsProperties> _goldCostBucketsProperties;
+  std::unique_ptr<isle::RoadsManagerProperties> _roadsManagerProperties;
 };
 
 }  // namespace isle

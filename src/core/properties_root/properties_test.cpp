@@ -55,6 +55,9 @@ TEST(PropertiesTest, AMissingSectionFailsWithItsFullKeyAtItsPlaceInTheOrder) {
       {{"featureFlags", "multipliers"}, "multipliers"},
       {{"featureFlags", "buildingXpSources"}, "buildingXpSources"},
       {{"speedupGoldCost"}, "speedupGoldCost"},
+      {{"roads", "startingCurrencies"}, "startingCurrencies"},
+      {{"roads", "speedupGoldCost"}, "speedupGoldCost"},
+      {{"roads"}, "roads"},
   };
   for (const Case& c : cases) {
     const TrimmedBalance balance(c.removed);

@@ -1,14 +1,46 @@
 #include "src/economy/currencies/currencies.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/base/decimal.h"
+#include "engine/core/log.h"
 #include "src/storage/properties/parsing/number_form.h"
 #include "src/storage/properties/parsing/white_space.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
 namespace isle {
+
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+std::vector<std::string> NamesOf(std::span<const CurrencyType> types) {
+  std::vector<std::string> names;
+  names.reserve(types.size());
+  for (CurrencyType type : types) names.push_back(CurrencyEnumExtensions::ToCurrencyString(type));
+  return names;
+}
+
+bool IsListed(std::span<const std::string> names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = text.find(separator, start);
+    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return pieces;
+    start = at + 1;
+  }
+}
+
+}  // namespace
+
+Currencies::Currencies(std::string_view name, std::int64_t value) { SetValue(name, value); }
 
 Currencies::Currencies(std::span<const Currency> currencies) {
   for (const Currency& currency : currencies) Add(currency.Name(), currency.Value());
@@ -19,6 +51,11 @@ Currencies::Currencies(std::initializer_list<Currency> currencies)
 
 Currencies::Currencies(const StorageDictionary& storage) {
   for (const auto& entry : storage.InternalDictionary()) {
+    // A set never holds an empty name; one in a save is damage, not an amount.
+    if (entry.first.empty()) {
+      engine::Log::Warning("A stored currency without a name is ignored.");
+      continue;
+    }
     SetValue(entry.first, storage.Get<std::int64_t>(entry.first, 0));
   }
 }
@@ -41,21 +78,34 @@ Currency Currencies::GetCurrencyAt(size_t index) const {
   return Currency(entry.first, entry.second);
 }
 
-void Currencies::SetValue(std::string_view name, std::int64_t value) { _values.Set(name, value); }
+void Currencies::SetValue(std::string_view name, std::int64_t value) {
+  if (name.empty()) throw std::invalid_argument("Currency can't be null or empty.");
+  _values.Set(name, value);
+}
 
 void Currencies::Add(std::string_view name, std::int64_t value) {
   if (std::int64_t* held = _values.Find(name)) {
     *held = SaturatingAdd(*held, value);
   } else {
-    _values.Set(name, value);
+    SetValue(name, value);
   }
 }
 
-bool Currencies::ContainsOnly(std::span<const CurrencyType> types) const {
+bool Currencies::ContainsNegative() const {
   for (const auto& entry : _values) {
-    bool listed = false;
-    for (CurrencyType type : types) listed = listed || entry.first == CurrencyEnumExtensions::ToCurrencyString(type);
-    if (!listed) return false;
+    if (entry.second < 0) return true;
+  }
+  return false;
+}
+
+bool Currencies::ContainsOnly(std::span<const CurrencyType> types) const {
+  const std::vector<std::string> names = NamesOf(types);
+  return ContainsOnly(std::span<const std::string>(names));
+}
+
+bool Currencies::ContainsOnly(std::span<const std::string> names) const {
+  for (const auto& entry : _values) {
+    if (!IsListed(names, entry.first)) return false;
   }
   return true;
 }
@@ -75,11 +125,38 @@ bool Currencies::IsEmpty() const {
   return true;
 }
 
+std::int64_t Currencies::SumValues() const {
+  std::int64_t sum = 0;
+  for (const auto& entry : _values) sum = SaturatingAdd(sum, entry.second);
+  return sum;
+}
+
+std::int64_t Currencies::SumValuesOfTypes(std::span<const CurrencyType> types) const {
+  const std::vector<std::string> names = NamesOf(types);
+  return SumValuesOfTypes(std::span<const std::string>(names));
+}
+
+std::int64_t Currencies::SumValuesOfTypes(std::span<const std::string> names) const {
+  std::int64_t sum = 0;
+  for (const std::string& name : names) sum = SaturatingAdd(sum, GetValue(name));
+  return sum;
+}
+
+std::int64_t Currencies::GetCombinedValue(std::span<const std::string> names) const { return SumValuesOfTypes(names); }
+
 void Currencies::RemoveAll(const Predicate& predicate) {
   for (size_t i = _values.Count(); i-- > 0;) {
     const auto& entry = _values.At(i);
     if (predicate(Currency(entry.first, entry.second))) _values.Remove(std::string(entry.first));
   }
+}
+
+Currencies Currencies::OnlyPositive() const {
+  Currencies result;
+  for (const auto& entry : _values) {
+    if (entry.second >= 1) result._values.Set(entry.first, entry.second);
+  }
+  return result;
 }
 
 Currencies Currencies::WithoutEmpty() const {
@@ -93,11 +170,27 @@ Currencies Currencies::WithoutEmpty() const {
 Currencies Currencies::Filter(std::span<const std::string> names) const {
   Currencies result;
   for (const auto& entry : _values) {
-    bool listed = false;
-    for (const std::string& name : names) listed = listed || entry.first == name;
-    if (!listed) result._values.Set(entry.first, entry.second);
+    if (!IsListed(names, entry.first)) result._values.Set(entry.first, entry.second);
   }
   return result;
+}
+
+Currencies Currencies::Filter(std::span<const CurrencyType> types) const {
+  const std::vector<std::string> names = NamesOf(types);
+  return Filter(std::span<const std::string>(names));
+}
+
+Currencies Currencies::InverseFilter(std::span<const std::string> names) const {
+  Currencies result;
+  for (const std::string& name : names) {
+    if (const std::int64_t* value = _values.Find(name)) result._values.Set(name, *value);
+  }
+  return result;
+}
+
+Currencies Currencies::InverseFilter(std::span<const CurrencyType> types) const {
+  const std::vector<std::string> names = NamesOf(types);
+  return InverseFilter(std::span<const std::string>(names));
 }
 
 Currency Currencies::MissingCurrency(const Currency& cost) const {
@@ -110,6 +203,27 @@ Currencies Currencies::MissingCurrencies(const Currencies& cost) const {
     const std::int64_t have = GetValue(name);
     if (have < needed) result._values.Set(name, SaturatingSubtract(needed, have));
   }
+  return result;
+}
+
+Currencies Currencies::Cap(const Currencies& input, bool capUnknownWithZero) const {
+  Currencies result;
+  for (const auto& [name, amount] : input._values) {
+    const std::int64_t cap = GetValue(name);
+    if (cap < 0) {
+      result._values.Set(name, capUnknownWithZero ? 0 : amount);
+    } else {
+      result._values.Set(name, std::min(amount, cap));
+    }
+  }
+  return result;
+}
+
+Currencies Currencies::Multiply(std::string_view name, const engine::Decimal& multiplier) const {
+  const std::int64_t* held = _values.Find(name);
+  if (held == nullptr) return *this;
+  Currencies result = *this;
+  result._values.Set(name, Currency::Multiply(*held, multiplier, Currency::RoundingMethod::Nearest));
   return result;
 }
 
@@ -137,30 +251,25 @@ Currencies operator-(const Currencies& a, const Currencies& b) {
   return result;
 }
 
-namespace {
+Currencies operator-(const Currencies& a, const Currency& b) { return a + -b; }
 
-std::int64_t MultiplySaturating(std::int64_t amount, const engine::Decimal& multiplier) {
-  static const engine::Decimal kMax(std::numeric_limits<std::int64_t>::max());
-  static const engine::Decimal kMin(std::numeric_limits<std::int64_t>::min());
-  const bool negative = (amount < 0) != multiplier.IsNegative();
-  try {
-    const engine::Decimal product = engine::Decimal::Round(engine::Decimal(amount) * multiplier);
-    if (product >= kMax) return std::numeric_limits<std::int64_t>::max();
-    if (product <= kMin) return std::numeric_limits<std::int64_t>::min();
-    return product.ToInt64();
-  } catch (const std::overflow_error&) {
-    return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-  }
+Currencies operator-(const Currencies& a) {
+  Currencies result;
+  for (const auto& [name, value] : a._values) result._values.Set(name, SaturatingSubtract(0, value));
+  return result;
 }
 
-}  // namespace
-
 Currencies operator*(const Currencies& a, const engine::Decimal& multiplier) {
-  Currencies result = a;
-  for (size_t i = 0; i < result._values.Count(); ++i) {
-    std::int64_t* held = result._values.Find(result._values.At(i).first);
-    *held = MultiplySaturating(*held, multiplier);
+  Currencies result;
+  for (const auto& [name, value] : a._values) {
+    result._values.Set(name, Currency::Multiply(value, multiplier, Currency::RoundingMethod::Nearest));
   }
+  return result;
+}
+
+Currencies operator/(const Currencies& a, const engine::Decimal& division) {
+  Currencies result;
+  for (const auto& [name, value] : a._values) result._values.Set(name, Currency::Divide(value, division));
   return result;
 }
 
@@ -196,26 +305,41 @@ Currencies Currencies::Parse(std::string_view text) {
   while (body.ends_with(']')) body.remove_suffix(1);
   Currencies currencies;
   if (body.empty() || body == "empty") return currencies;
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = body.find(',', start);
-    pieces.push_back(body.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
+  const std::vector<std::string_view> pieces = SplitAt(body, ',');
   if (pieces.size() % 2 != 0) {
-    throw std::invalid_argument("Input string '" + std::string(text) + "' does not contain an even amount of entries.");
+    throw std::invalid_argument("Input string '" + std::string(body) + "' does not contain an even amount of entries.");
   }
   for (std::size_t i = 0; i < pieces.size(); i += 2) {
     std::int64_t amount = 0;
     try {
-      amount = ParseBalanceInteger(pieces[i + 1], std::numeric_limits<std::int64_t>::min(),
-                                   std::numeric_limits<std::int64_t>::max(), "int64");
+      amount = ParseBalanceInteger(pieces[i + 1], kMin, kMax, "int64");
     } catch (const std::exception&) {
       throw std::invalid_argument(
           "The second value of an entry could not be parsed to long: " + std::string(pieces[i + 1]) + ".");
     }
     currencies.SetValue(TrimWhiteSpace(pieces[i]), amount);
+  }
+  return currencies;
+}
+
+std::optional<Currencies> Currencies::TryParseStoreProductString(std::string_view text) {
+  Currencies currencies;
+  for (std::string_view part : SplitAt(text, '&')) {
+    const std::vector<std::string_view> pieces = SplitAt(part, '=');
+    bool parsed = pieces.size() == 2 && !pieces[0].empty();
+    std::int64_t amount = 0;
+    if (parsed) {
+      try {
+        amount = ParseBalanceInteger(pieces[1], kMin, kMax, "int64");
+      } catch (const std::exception&) {
+        parsed = false;
+      }
+    }
+    if (!parsed) {
+      engine::Log::Error("Failed to parse " + std::string(text) + " to Currencies!");
+      return std::nullopt;
+    }
+    currencies.SetValue(pieces[0], amount);
   }
   return currencies;
 }

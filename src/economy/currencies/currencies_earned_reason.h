@@ -27,13 +27,15 @@ enum class CurrenciesEarnedReason : std::int32_t {
   WalkerBalloon = 100,
   WheelOfFortune = 101,
   IAP = 102,
+  LevelUp = 103,
+  StartingCurrencies = 104,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 16> kValues{{
+  static constexpr std::array<EnumName<E>, 18> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -50,6 +52,8 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"WalkerBalloon", E::WalkerBalloon},
       {"WheelOfFortune", E::WheelOfFortune},
       {"IAP", E::IAP},
+      {"LevelUp", E::LevelUp},
+      {"StartingCurrencies", E::StartingCurrencies},
   }};
 };
 

@@ -34,13 +34,14 @@ enum class CurrenciesSpentReason : std::int32_t {
   SpeedupUnlockIsland = 100,
   CurrencyConversion = 101,
   WheelOfFortune = 102,
+  SpecialReward = 103,
 };
 
 template <>
 struct EnumNames<CurrenciesSpentReason> {
   using E = CurrenciesSpentReason;
   static constexpr std::string_view kTypeName = "CurrenciesSpentReason";
-  static constexpr std::array<EnumName<E>, 23> kValues{{
+  static constexpr std::array<EnumName<E>, 24> kValues{{
       {"Unknown", E::Unknown},
       {"Speedup_BuildingConstruction", E::Speedup_BuildingConstruction},
       {"Speedup_BuildingUpgrade", E::Speedup_BuildingUpgrade},
@@ -64,6 +65,7 @@ struct EnumNames<CurrenciesSpentReason> {
       {"SpeedupUnlockIsland", E::SpeedupUnlockIsland},
       {"CurrencyConversion", E::CurrencyConversion},
       {"WheelOfFortune", E::WheelOfFortune},
+      {"SpecialReward", E::SpecialReward},
   }};
 };
 

@@ -42,6 +42,9 @@ TEST(CurrencyPropertyKinds, CurrencySets) {
       {"Gold", {}, "Input string 'Gold' does not contain an even amount of entries."},
       {"Gold,x", {}, "The second value of an entry could not be parsed to long: x."},
       {"Gold,1.5", {}, "The second value of an entry could not be parsed to long: 1.5."},
+      // The message quotes the text without its brackets.
+      {"[Cash,100,Gold]", {}, "Input string 'Cash,100,Gold' does not contain an even amount of entries."},
+      {"Cash,1,,2", {}, "Currency can't be null or empty."},
   };
   for (const SetCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -63,8 +66,8 @@ TEST(CurrencyPropertyKinds, CurrencySets) {
 TEST(CurrencyPropertyKinds, SingleCurrencies) {
   ExpectParseCases<Currency>({{"Gold,5", Currency("Gold", 5)},
                               {" Gold, -5 ", Currency(" Gold", -5)},  // the name is kept as written
-                              {"", Currency("", 0)},
-                              {"empty", Currency("", 0)},
+                              {"", Currency::Invalid},
+                              {"empty", Currency::Invalid},
                               {"Gold", {}},
                               {"Gold,5,6", {}},
                               {"Gold,5-", {}},

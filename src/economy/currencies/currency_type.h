@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "src/storage/properties/parsing/enum_names.h"
@@ -74,11 +75,13 @@ struct EnumNames<CurrencyType> {
 };
 
 struct CurrencyEnumExtensions {
-  // The kind's name, the name a currency of that kind carries.
-  static std::string_view ToCurrencyString(CurrencyType type) { return NameOf(type); }
-  // The kind named exactly so; "Invalid" gives Unknown, and any other unknown name Unknown with a
-  // warning in the log.
+  // The kind's name, the name a currency of that kind carries; the digits of a number no kind has.
+  static std::string ToCurrencyString(CurrencyType type);
+  // The kind named exactly so, white space around the name ignored; "Invalid" gives Unknown, and any
+  // other unknown name Unknown with a warning in the log.
   static CurrencyType ToCurrencyType(std::string_view name);
+  // The cranes that last a number of hours.
+  static bool IsTemporaryCrane(CurrencyType type);
 };
 
 }  // namespace isle

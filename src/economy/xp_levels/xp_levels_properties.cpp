@@ -3,30 +3,58 @@
 #include <algorithm>
 #include <string>
 
+#include "src/buildings/properties/building_properties.h"
+#include "src/buildings/properties/building_properties_list.h"
 #include "src/core/feature_flags/multiplier_properties.h"
 #include "src/economy/currencies/currency_property_kinds.h"
 #include "src/storage/properties/property_dictionary/i_property_dictionary_root.h"
 
 namespace isle {
 
-XPLevelProperties::XPLevelProperties(const IPropertyDictionary& dictionary, const MultiplierProperties& multipliers)
+XPLevelProperties::XPLevelProperties(const IPropertyDictionary& dictionary, const MultiplierProperties& multipliers,
+                                     const BuildingPropertiesList* buildings)
     : _level(dictionary.GetProperty<std::int32_t>("level")),
       _xpNeeded(dictionary.GetProperty<std::int64_t>("xpNeeded")),
       _reward(multipliers.MultiplyProperty(dictionary.GetProperty<Currencies>("reward"), CurrencyType::Cash,
-                                           MultiplierType::LevelUpCashReward)) {}
+                                           MultiplierType::LevelUpCashReward)),
+      _buildingPropertiesList(buildings) {}
 
-XPLevelsProperties::XPLevelsProperties(const IPropertyDictionaryRoot& root, const MultiplierProperties& multipliers) {
+const std::vector<const BuildingProperties*>& XPLevelProperties::Buildings() const {
+  if (!_buildings) {
+    _buildings.emplace();
+    if (_buildingPropertiesList != nullptr) {
+      *_buildings = _buildingPropertiesList->GetBuildings(
+          BuildingAvailability::Shop, BuildingType::All, [this](const BuildingProperties& building) {
+            const std::vector<std::int32_t>& levels = building.UnlockLevels();
+            return std::find(levels.begin(), levels.end(), _level) != levels.end();
+          });
+    }
+  }
+  return *_buildings;
+}
+
+XPLevelsProperties::XPLevelsProperties(const IPropertyDictionaryRoot& root, const MultiplierProperties& multipliers,
+                                       const BuildingPropertiesList* buildings)
+    : _levelUpBonusCashRewardAdEnabled(root.GetPropertyDictionary(SectionKey), "levelUpBonusCashRewardAdEnabled", false),
+      _levelUpBonusCashRewardAdMultiplier(root.GetPropertyDictionary(SectionKey).GetOptionalProperty<engine::Decimal>(
+          "levelUpBonusCashRewardAdMultiplier", engine::Decimal::One)) {
   const IPropertyDictionary& section = root.GetPropertyDictionary(SectionKey);
-  _levels = section.GetAllNestedPropertyDictionariesWithType(
-      LevelType, [&](const IPropertyDictionary& entry) { return XPLevelProperties(entry, multipliers); });
+  _levels = section.GetAllNestedPropertyDictionariesWithType(LevelType, [&](const IPropertyDictionary& entry) {
+    return XPLevelProperties(entry, multipliers, buildings);
+  });
   std::sort(_levels.begin(), _levels.end(),
             [](const XPLevelProperties& a, const XPLevelProperties& b) { return a.Level() < b.Level(); });
-  if (_levels.empty()) throw PropertiesException("No experience levels in '" + std::string(SectionKey) + "'");
+  const std::string where = "'" + std::string(SectionKey) + "'";
+  if (_levels.empty()) throw PropertiesException("No experience levels in " + where);
   for (std::size_t i = 0; i < _levels.size(); ++i) {
     if (_levels[i].Level() != static_cast<std::int32_t>(i)) {
-      throw PropertiesException("Experience levels in '" + std::string(SectionKey) + "' must run from 0 without gaps; " +
-                                "found level " + std::to_string(_levels[i].Level()) + " at position " +
-                                std::to_string(i));
+      throw PropertiesException("Experience levels in " + where + " must run from 0 without gaps or repeats; found level " +
+                                std::to_string(_levels[i].Level()) + " at position " + std::to_string(i));
+    }
+    if (i > 0 && _levels[i].XpNeeded() < _levels[i - 1].XpNeeded()) {
+      throw PropertiesException("Experience level " + std::to_string(i) + " in " + where + " needs " +
+                                std::to_string(_levels[i].XpNeeded()) + " experience, less than level " +
+                                std::to_string(i - 1) + " (" + std::to_string(_levels[i - 1].XpNeeded()) + ")");
     }
   }
 }

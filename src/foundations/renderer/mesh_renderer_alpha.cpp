@@ -11,6 +11,8 @@ int MeshRendererAlpha::AlphaProperty() {
   return id;
 }
 
+void MeshRendererAlpha::SetMeshRenderer(engine::MeshRenderer* renderer) { _meshRenderer = renderer; }
+
 void MeshRendererAlpha::SetAlpha(float alpha) {
   engine::MeshRenderer* renderer = _meshRenderer;
   if (renderer == nullptr || renderer->sharedMaterial() == nullptr) return;

@@ -16,7 +16,7 @@ class MeshRendererAlpha : public engine::Component {
   // The material property "_Alpha".
   static int AlphaProperty();
 
-  void SetMeshRenderer(engine::MeshRenderer* renderer) { _meshRenderer = renderer; }
+  void SetMeshRenderer(engine::MeshRenderer* renderer);
   void SetAlpha(float alpha);
 
  private:

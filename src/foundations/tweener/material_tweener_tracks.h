@@ -4,7 +4,6 @@
 
 #include "engine/base/vector.h"
 #include "engine/render/color.h"
-#include "engine/render/mesh_renderer.h"  // before the alpha helper, which needs it whole
 #include "engine/render/renderer_component.h"
 #include "engine/render/trail_renderer.h"
 #include "src/foundations/renderer/mesh_renderer_alpha.h"

@@ -313,8 +313,7 @@ TEST_F(TweenerTest, EveryKindDrivesItsProperty) {
     tweener.AddTrack(t);
   };
   auto* mesh = engine::GameObject::Create("Mesh")->AddComponent<engine::MeshRenderer>();
-  auto material = std::make_shared<engine::MeshMaterial>();
-  mesh->SetSharedMaterial(material);
+  mesh->SetSharedMaterial(std::make_shared<engine::MeshMaterial>());
   auto* meshAlpha = mesh->gameObject()->AddComponent<MeshRendererAlpha>();
   meshAlpha->SetMeshRenderer(mesh);
   auto* trail = engine::GameObject::Create("Trail")->AddComponent<engine::TrailRenderer>();
@@ -327,7 +326,7 @@ TEST_F(TweenerTest, EveryKindDrivesItsProperty) {
       {"material offset", [&](Tweener& t) { track(t, t.gameObject()->AddComponent<MaterialOffsetTweenerTrack>(), mesh, engine::Vector2{0, 0}, engine::Vector2{1, 0}); },
        [&] { EXPECT_NEAR(mesh->mainTextureOffset().x, 0.5f, 1e-5f); }},
       {"mesh alpha", [&](Tweener& t) { track(t, t.gameObject()->AddComponent<MeshRendererAlphaTweenerTrack>(), meshAlpha, 1.0f, 0.0f); },
-       [&] { EXPECT_NEAR(material->GetFloat(engine::MeshMaterial::AlphaProperty()), 0.5f, 1e-5f); }},
+       [&] { EXPECT_NEAR(mesh->sharedMaterial()->GetFloat(MeshRendererAlpha::AlphaProperty()), 0.5f, 1e-5f); }},
       {"frame rate", [&](Tweener& t) { track(t, t.gameObject()->AddComponent<AnimatedSpriteFrameRateTweenerTrack>(), animated, 12.0f, 24.0f); },
        [&] { EXPECT_NEAR(animated->FPS(), 18, 1e-4f); }},
       {"emission", [&](Tweener& t) { track(t, t.gameObject()->AddComponent<ParticleSystemEmmisionRateOverTimeTweenerTrack>(), system, 0.0f, 2.0f); },

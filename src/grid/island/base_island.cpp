@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "src/citylife/roads/roads_grid.h"
+
 namespace isle {
 
 BaseIsland::BaseIsland(StorageDictionary storage, isle::IslandSetup islandSetup)
@@ -9,6 +11,7 @@ BaseIsland::BaseIsland(StorageDictionary storage, isle::IslandSetup islandSetup)
       _hasBeenOpened(_storage.Get<bool>(HasBeenOpenedKey, false)),
       _islandSetup(std::move(islandSetup)),
       _isometricGrid(_islandSetup),
+      _roadsGrid(std::make_unique<isle::RoadsGrid>()),
       _gridUpdateHandler(_isometricGrid) {
   // The weather and the camera keep their branches; their models read them when they are built.
   _storage.GetStorageDict(WeatherManagerKey);

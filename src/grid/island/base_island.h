@@ -31,6 +31,7 @@ class BaseIsland : public virtual IBaseIsland, public IStorable {
   isle::IslandId IslandId() const override { return _islandSetup.IslandId; }
   isle::IsometricGrid& IsometricGrid() override { return _isometricGrid; }
   const isle::IsometricGrid& IsometricGrid() const override { return _isometricGrid; }
+  isle::RoadsGrid& RoadsGrid() override { return *_roadsGrid; }
   const isle::GridObjectCollection& GridObjectCollection() const { return _gridObjectCollection; }
   isle::GridUpdateHandler& GridUpdateHandler() { return _gridUpdateHandler; }
   bool HasBeenOpened() const { return _hasBeenOpened; }
@@ -62,6 +63,8 @@ class BaseIsland : public virtual IBaseIsland, public IStorable {
   bool _hasBeenOpened;
   isle::IslandSetup _islandSetup;
   isle::IsometricGrid _isometricGrid;
+  // Before the objects, which stand in it while on the island.
+  std::unique_ptr<isle::RoadsGrid> _roadsGrid;
   isle::GridUpdateHandler _gridUpdateHandler;
   isle::GridObjectCollection _gridObjectCollection;
   engine::EventHandle _addedHandle = 0;

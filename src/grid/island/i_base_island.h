@@ -9,6 +9,7 @@ namespace isle {
 
 class IsometricGrid;
 class IWritableIslandState;
+class RoadsGrid;
 
 class IBaseIsland {
  public:
@@ -18,6 +19,7 @@ class IBaseIsland {
   virtual IWritableIslandState& IslandState() = 0;
   virtual isle::IsometricGrid& IsometricGrid() = 0;
   virtual const isle::IsometricGrid& IsometricGrid() const = 0;
+  virtual isle::RoadsGrid& RoadsGrid() = 0;
   // Whether the player can play on the island now.
   virtual bool IsActive() const = 0;
 };

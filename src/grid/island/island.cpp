@@ -354,10 +354,19 @@ bool Island::MoveGridTileTo(IGridObject& gridObject, Island& destination) {
   return destination.AddGridTile(std::move(owned.mapped()));
 }
 
-IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index) {
+IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
+                                     const IRoadLayers* roadLayers) {
   std::unique_ptr<IIslandGridObject> tile = _dependencies.GridTileFactory.TryDeserializeGridTile(
       StorageDictionary(), &roadProperties, index, BuildingObtainSource::Road);
   if (tile == nullptr) return nullptr;
+  if (auto* road = dynamic_cast<RoadBase*>(tile.get())) {
+    RoadLayers plain;
+    if (roadLayers == nullptr) {
+      plain.TryAddLayer(*RoadEnumExtensions::TryGetBaseRoadTypeData(RoadType::Road), Direction::NE_SE_SW_NW);
+      roadLayers = &plain;
+    }
+    road->SetRoadLayers(*roadLayers);
+  }
   IIslandGridObject& placed = *tile;
   if (!AddGridTile(std::move(tile))) return nullptr;
   if (_dependencies.GameStats != nullptr) {

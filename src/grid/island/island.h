@@ -45,6 +45,7 @@ class GameStats;
 class GoldCostBucketsProperties;
 class LocalNotificationManager;
 class PopupManager;
+class IRoadLayers;
 class RoadProperties;
 class RoutineRunner;
 class Timing;
@@ -158,8 +159,9 @@ class Island : public BaseIsland,
   // Special buildings and scenery: null where the grid refuses it (expansions are not asked).
   IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index) final;
 
-  // A road of one layer, until roads carry their layers.
-  IIslandGridObject* PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index);
+  // A road tile with copies of the layers; without them, a plain two-way road.
+  IIslandGridObject* PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
+                               const IRoadLayers* roadLayers = nullptr);
 
   // The base key of every building at its maximum level, one entry each, in collection order.
   std::vector<std::string> GetLeaderboardScoreComponents() const;

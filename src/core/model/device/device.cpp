@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "src/core/local_ab_test/local_ab_test_manager.h"
 #include "src/core/model/device/device_ids.h"
 #include "src/core/settings/settings.h"
 #include "src/services/localization/localization_settings_cultures.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kFirstInstallVersion = "FirstInstallVersion";
 constexpr std::string_view kUser = "Device";
 constexpr std::string_view kSettings = "Settings";
+constexpr std::string_view kLocalAbTestManager = "LocalAbTestManager";
 constexpr std::string_view kDeviceIds = "DeviceIds";
 constexpr std::string_view kNumberOfLowMemoryWarnings = "NumberOfLowMemoryWarnings";
 
@@ -29,6 +31,7 @@ Device::Device(StorageDictionary deviceRoot, User::Clock clock)
   _user = std::make_unique<User>(_storage.GetStorageDict(kUser), std::move(clock));
   _cultures = std::make_unique<LocalizationSettingsCultures>();
   _settings = std::make_unique<isle::Settings>(_storage.GetStorageDict(kSettings), *_cultures);
+  _localAbTestManager = std::make_unique<isle::LocalAbTestManager>(_storage.GetStorageDict(kLocalAbTestManager));
   _deviceIds = std::make_unique<DeviceIds>(_storage.GetStorageDict(kDeviceIds));
   _numberOfLowMemoryWarnings = _storage.Get<std::int32_t>(kNumberOfLowMemoryWarnings, 0);
 }
@@ -38,6 +41,7 @@ Device::~Device() = default;
 void Device::Serialize() {
   _storage.Set(kUser, _user->Serialize());
   _storage.Set(kSettings, _settings->Serialize());
+  _storage.Set(kLocalAbTestManager, _localAbTestManager->Serialize());
   _storage.Set(kNumberOfLowMemoryWarnings, _numberOfLowMemoryWarnings);
   _storage.Set(kFirstInstallVersion, _firstInstallVersion.Serialize());
   _storage.Set(kDeviceIds, _deviceIds->Serialize());

@@ -1,6 +1,6 @@
 // The state of this installation, on the save tree's device root: the user, the player's settings
-// (which apply the saved language), the identifiers last reported, the version first installed and the
-// count of low-memory warnings.
+// (which apply the saved language), the local A/B tests it takes part in, the identifiers last
+// reported, the version first installed and the count of low-memory warnings.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 namespace isle {
 
 class DeviceIds;
+class LocalAbTestManager;
 class LocalizationSettingsCultures;
 class Settings;
 
@@ -30,6 +31,7 @@ class Device {
 
   User& GetUser() { return *_user; }
   isle::Settings& GetSettings() { return *_settings; }
+  isle::LocalAbTestManager& GetLocalAbTestManager() { return *_localAbTestManager; }
   const DeviceIds& GetDeviceIds() const { return *_deviceIds; }
   const LumoGameVersion& FirstInstallVersion() const { return _firstInstallVersion; }
   std::int32_t NumberOfLowMemoryWarnings() const { return _numberOfLowMemoryWarnings; }
@@ -40,6 +42,7 @@ class Device {
   std::unique_ptr<User> _user;
   std::unique_ptr<LocalizationSettingsCultures> _cultures;
   std::unique_ptr<isle::Settings> _settings;
+  std::unique_ptr<isle::LocalAbTestManager> _localAbTestManager;
   std::unique_ptr<DeviceIds> _deviceIds;
   std::int32_t _numberOfLowMemoryWarnings = 0;
 };

@@ -112,7 +112,8 @@ TEST(DeviceTest, WritesItsKeysIntoTheDeviceRootAndReadsThemBack) {
     device.Release();
   }
   EXPECT_THAT(Keys(root),
-              ElementsAre("Device", "Settings", "DeviceIds", "NumberOfLowMemoryWarnings", "FirstInstallVersion"));
+              ElementsAre("Device", "Settings", "LocalAbTestManager", "DeviceIds", "NumberOfLowMemoryWarnings",
+                          "FirstInstallVersion"));
   root.Set("FirstInstallVersion", LumoGameVersion(1, 2, 9).Serialize());
   Device again(root, {});
   EXPECT_EQ(again.NumberOfLowMemoryWarnings(), 2);
