@@ -21,9 +21,23 @@ void UIParticleRenderer::SetParticleSprite(Sprite sprite) {
   SetVerticesDirty();
 }
 
-std::shared_ptr<Texture> UIParticleRenderer::mainTexture() const { return _particleSprite.texture(); }
+// A system that shows frames of its own draws with their sheet; otherwise the particle sprite's.
+std::shared_ptr<Texture> UIParticleRenderer::mainTexture() const {
+  if (const ParticleSystem* system = particleSystem()) {
+    const auto& sheet = system->textureSheetAnimation;
+    if (sheet.enabled && sheet.mode == ParticleSystemAnimationMode::Sprites && !sheet.sprites.empty() &&
+        sheet.sprites.front()) {
+      return sheet.sprites.front().texture();
+    }
+  }
+  return _particleSprite.texture();
+}
 
 void UIParticleRenderer::LateUpdate() {
+  if (const std::shared_ptr<Texture> texture = mainTexture(); texture.get() != _drawnTexture) {
+    _drawnTexture = texture.get();
+    SetMaterialDirty();
+  }
   // The particles moved in their own update; the mesh follows them.
   if (const ParticleSystem* system = particleSystem(); system != nullptr && system->particleCount() > 0) {
     SetVerticesDirty();
@@ -40,6 +54,7 @@ void UIParticleRenderer::OnPopulateMesh(VertexHelper& vh) {
   const Transform* own = transform();
   const Transform* from = system->transform();
   const bool sameSpace = !world && from == own;
+  const std::shared_ptr<Texture> texture = mainTexture();
   for (const Particle& particle : system->particles()) {
     Vector3 p = particle.position;
     if (world) {
@@ -48,9 +63,8 @@ void UIParticleRenderer::OnPopulateMesh(VertexHelper& vh) {
       p = own->InverseTransformPoint(from->TransformPoint(p));
     }
     const particle_quads::Frame frame = particle_quads::FrameOf(*system, particle, _particleSprite);
-    // Only the renderer's own sprite has its texture in this mesh.
-    const Rect uv = frame.sprite != nullptr && frame.sprite->texture() == _particleSprite.texture() ? frame.uv
-                                                                                                   : Rect{0, 0, 1, 1};
+    // Only frames of the texture the mesh is drawn with can show their part of it.
+    const Rect uv = frame.sprite != nullptr && frame.sprite->texture() == texture ? frame.uv : Rect{0, 0, 1, 1};
     Vector2 corners[4];
     particle_quads::Corners({p.x, p.y}, particle.size, frame.aspect, particle.rotation, corners);
     const Color32 c = (particle.color * color()).ToColor32();

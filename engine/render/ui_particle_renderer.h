@@ -1,7 +1,8 @@
 // Draws a ParticleSystem as part of the interface, so its particles sort and mask like any other
 // graphic: every frame its mesh is rebuilt from the live particles, one quad each, in this object's
-// space. With a particle sprite every particle shows it (or its texture-sheet grid frame of it);
-// without one they are plain quads. Disabling the renderer hides the particles.
+// space. With a particle sprite every particle shows it (or its texture-sheet grid frame of it); a
+// system with texture-sheet sprites of one sheet shows them; without either the particles are
+// plain quads. Disabling the renderer hides the particles.
 #pragma once
 
 #include "engine/core/object_ref.h"
@@ -29,6 +30,7 @@ class UIParticleRenderer : public MaskableGraphic {
  private:
   ObjectRef<ParticleSystem> _particleSystem;
   Sprite _particleSprite;
+  const Texture* _drawnTexture = nullptr;  // compared only, to notice a change
 };
 
 }  // namespace engine

@@ -142,6 +142,7 @@ void MakeSiteProps(Registry& r);  // construction yards, expansion signs, chests
 void MakeCurrencies(Registry& r);
 void MakeIcons(Registry& r);
 void MakeInterface(Registry& r);
+void MakeEffects(Registry& r);  // particle pictures
 
 // Review pages.
 bool MakeContactSheet(const Registry& r, const std::string& fontPath, const std::string& out);

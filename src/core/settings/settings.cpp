@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "src/adsanalytics/analytics/analytics.h"
-#include "src/citylife/audio/fallback_audio_player_settings.h"
+#include "src/citylife/audio/audio_player_settings.h"
 #include "src/core/settings/i_localization_cultures.h"
 
 namespace isle {

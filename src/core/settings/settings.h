@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,9 @@ class Settings : public IStorable {
 
   engine::Event<SettingType> SettingChangedEvent;
 
+  // Expires when the settings go, for listeners that may outlive them.
+  std::weak_ptr<const void> LifeToken() const { return _lifeToken; }
+
  private:
   StorageDictionary _storage;
   ILocalizationCultures& _cultures;
@@ -69,6 +73,7 @@ class Settings : public IStorable {
   bool _notificationsEnabled;
   bool _socialAuthenticationAllowed;
   std::string _cultureIdentifier;
+  std::shared_ptr<const char> _lifeToken = std::make_shared<const char>('\0');
 };
 
 }  // namespace isle

@@ -14,7 +14,7 @@
 #include "engine/core/testing/temp_folder.h"
 #include "sdk/analytics/analytics_sdk.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
-#include "src/citylife/audio/fallback_audio_player_settings.h"
+#include "src/citylife/audio/audio_player_settings.h"
 #include "src/core/settings/i_localization_cultures.h"
 
 namespace isle {

@@ -1,6 +1,7 @@
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 
 #include "engine/core/log.h"
+#include "src/citylife/audio/audio_manager.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -9,6 +10,7 @@
 namespace isle {
 
 void WelcomeBootstrapper::Start() {
+  AudioManager::RequestPlayMusic(MusicScene::Welcome, MusicClip::GrassIsland);
   const auto* request = dynamic_cast<const LoadModelSceneRequest*>(Loader::LastSceneRequest().get());
   if (request == nullptr) {
     engine::Log::Error("Scene was not loaded using Scene Loader!");

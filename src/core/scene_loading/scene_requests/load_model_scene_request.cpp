@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/game/game.h"
+#include "src/citylife/audio/audio_manager.h"
+#include "src/core/model/device/device.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/scene_loading/scene_requests/model_loading_services.h"
@@ -118,9 +120,11 @@ bool LoadModelSceneRequest::TryCreateNewModel() {
     if (clock == nullptr) throw std::logic_error("No trusted clock was started for this run.");
     _model = std::make_shared<Model>(*clock);
   } catch (const std::exception& error) {
+    AudioManager::Initialize(nullptr);
     Fail(error);
     return false;
   }
+  AudioManager::Initialize(&_model->GetDevice().GetSettings());
   return true;
 }
 

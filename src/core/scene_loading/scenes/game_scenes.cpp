@@ -9,6 +9,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/render/camera.h"
 #include "src/core/managers/auto_saver.h"
+#include "src/citylife/audio/audio_scene.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
@@ -116,6 +117,7 @@ SplashScreenTriggerView* AddTownSplash(engine::Scene& scene) {
 
 void BuildStart(engine::Scene& scene) {
   AddCamera(scene, "Main Camera", {}, engine::Color::Black());
+  AudioScene::Build(scene);
   scene.CreateGameObject("Bootstrapper")->AddComponent<FirstBootstrapper>();
 }
 

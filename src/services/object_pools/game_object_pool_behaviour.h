@@ -1,0 +1,66 @@
+// The same pool as a scene component, for the pools the whole game scene shares: its own object
+// is the parking place, so the items go with it.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "src/foundations/utilities/object_template.h"
+#include "src/services/object_pools/i_object_pool_element.h"
+#include "src/services/object_pools/pool_items.h"
+
+namespace isle {
+
+template <class T>
+class IGlobalGameObjectPool {
+ public:
+  virtual ~IGlobalGameObjectPool() = default;
+  virtual T* Pop(engine::Transform* parent) = 0;
+  virtual void Push(T* item) = 0;
+  // Returns the listed items, each taken from this pool and not returned yet.
+  virtual void PushAll(const std::vector<T*>& items) = 0;
+};
+
+template <class T>
+class GameObjectPoolBehaviour : public engine::Component, public IGlobalGameObjectPool<T> {
+ public:
+  // Scene data, set by the builder.
+  void SetTemplate(ObjectTemplate<T> itemTemplate) { _template = std::move(itemTemplate); }
+  int ActiveInstances() const { return _items.usedCount(); }
+
+  T* Pop(engine::Transform* parent) override {
+    T* item = _items.TakeParked();
+    if (item != nullptr) {
+      item->gameObject()->SetActive(true);
+      item->transform()->SetParent(parent, false);
+    } else {
+      item = _template.Instantiate(parent);
+      if (item == nullptr) return nullptr;
+    }
+    _items.MarkUsed(item);
+    return item;
+  }
+
+  void Push(T* item) override {
+    if (item == nullptr || _items.IsParked(item)) return;
+    if (const auto* entry = _items.FindUsed(item)) _items.Park(*entry, transform());
+    _items.ForgetUsed(item);
+  }
+
+  void PushAll(const std::vector<T*>& items) override {
+    for (T* item : items) Push(item);
+  }
+
+  // Every item handed out.
+  void PushAll() {
+    for (const auto& entry : _items.used()) _items.Park(entry, transform());
+    _items.used().clear();
+  }
+
+ private:
+  ObjectTemplate<T> _template;
+  pool_detail::PoolItems<T> _items;
+};
+
+}  // namespace isle
