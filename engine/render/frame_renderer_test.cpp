@@ -23,12 +23,6 @@
 namespace engine {
 namespace {
 
-using testing::kBlue;
-using testing::kGreen;
-using testing::kGrey;
-using testing::kRed;
-using testing::kWhite;
-
 class OffscreenFrameRendererTest : public testing::OffscreenFixture {
  protected:
   void SetUp() override {

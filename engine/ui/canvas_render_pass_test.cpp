@@ -23,10 +23,6 @@
 namespace engine {
 namespace {
 
-using testing::kBlue;
-using testing::kGrey;
-using testing::kRed;
-
 class CanvasRenderPassTest : public testing::OffscreenFixture {
  protected:
   Canvas* Overlay(const char* name, int order) {

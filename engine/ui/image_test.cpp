@@ -18,12 +18,6 @@
 namespace engine {
 namespace {
 
-using testing::kBlue;
-using testing::kGreen;
-using testing::kGrey;
-using testing::kRed;
-using testing::kWhite;
-
 class ImageTest : public testing::OffscreenFixture {
  protected:
   void SetUp() override {

@@ -15,15 +15,14 @@
 
 namespace engine::testing {
 
-inline constexpr Color32 kGrey{128, 128, 128, 255};
-inline constexpr Color32 kRed{255, 0, 0, 255};
-inline constexpr Color32 kGreen{0, 255, 0, 255};
-inline constexpr Color32 kBlue{0, 0, 255, 255};
-inline constexpr Color32 kWhite{255, 255, 255, 255};
-
 class OffscreenFixture : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;
+  static constexpr Color32 kGrey{128, 128, 128, 255};
+  static constexpr Color32 kRed{255, 0, 0, 255};
+  static constexpr Color32 kGreen{0, 255, 0, 255};
+  static constexpr Color32 kBlue{0, 0, 255, 255};
+  static constexpr Color32 kWhite{255, 255, 255, 255};
 
   void SetUp() override {
     renderer = OffscreenRenderer::Create(200, 100);
