@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/gui/buttons/button_style_asset_collection.h"
@@ -113,7 +114,7 @@ void BuildPanel(engine::Transform* canvas, Shot& shot) {
     const float x = 40 + (i % 6) * 200.0f;
     const float y = 424 + (i / 6) * 26.0f;
     RectTransform* chip = FromTopLeft(std::string(entry.name), canvas, x, y, 194, 24);
-    Picture(chip, light > 0.62f || !style->Effects().empty() ? "ui/panels/dark" : "ui/panels/cream");
+    Picture(chip, light > 0.62f ? "ui/panels/dark" : "ui/panels/cream");
     RectTransform* label = RectTransform::Create("Text", chip);
     label->SetAnchors({0, 0}, {1, 1});
     label->SetOffsetMin({8, 0});
@@ -151,6 +152,11 @@ TEST_P(KitPanelScreenshotOffscreenTest, EveryButtonAndTextStyleIsDrawn) {
   testing::KitStyles styles;
   engine::GameObject* root = engine::GameObject::Create("Canvas");
   root->AddComponent<engine::Canvas>();
+  // As the game's canvases: 1280x720 reference pixels, pictures drawn at twice their shown size.
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({kWidth, kHeight});
+  scaler->SetReferencePixelsPerUnit(1);
   Shot shot;
   BuildPanel(root->transform(), shot);
   for (int frame = 0; frame < 3; ++frame) loop.Step(1.0 / 60);
