@@ -65,6 +65,28 @@ std::string MakeReceipt(const std::string& transactionId, const std::string& pro
   return receipt.dump();
 }
 
+// The loop's frames deliver the answers that are due, as the platform's events arrive between frames.
+// Kept by the loop for its run, like the hook it adds.
+struct PurchasingPump {
+  bool hooked = false;
+  std::vector<std::weak_ptr<LocalPurchasingSdk>> stores;
+
+  void Add(std::weak_ptr<LocalPurchasingSdk> store) {
+    if (store.expired()) return;
+    for (const auto& known : stores) {
+      if (!known.owner_before(store) && !store.owner_before(known)) return;
+    }
+    stores.push_back(std::move(store));
+  }
+  void Deliver() {
+    std::erase_if(stores, [](const std::weak_ptr<LocalPurchasingSdk>& store) { return store.expired(); });
+    const std::vector<std::weak_ptr<LocalPurchasingSdk>> now = stores;
+    for (const auto& weak : now) {
+      if (std::shared_ptr<LocalPurchasingSdk> store = weak.lock()) store->DeliverDueAnswers();
+    }
+  }
+};
+
 }  // namespace
 
 std::optional<PurchaseOutcome> PurchaseOutcome::Parse(std::string_view name) {
@@ -123,19 +145,19 @@ LocalPurchasingSdk::LocalPurchasingSdk(LocalStoreSettings settings) : _settings(
   LoadPending();
 }
 
-LocalPurchasingSdk::~LocalPurchasingSdk() {
-  if (_loop != nullptr && engine::Loop::Current() == _loop) engine::Loop::Current()->PollEvent.Remove(_pollHandle);
-}
-
 void LocalPurchasingSdk::SetSettings(LocalStoreSettings settings) { _settings = std::move(settings); }
 
 void LocalPurchasingSdk::ScriptOutcome(PurchaseOutcome outcome) { _scripted.push_back(outcome); }
 
 void LocalPurchasingSdk::Initialize(IStoreListener& listener, std::vector<StoreProductDefinition> products) {
   _listener = &listener;
-  if (engine::Loop* loop = engine::Loop::Current(); loop != nullptr && _loop != loop) {
-    _loop = loop;
-    _pollHandle = loop->PollEvent.Add([this] { DeliverDue(false); });
+  if (engine::Loop* loop = engine::Loop::Current()) {
+    PurchasingPump& pump = loop->RunState<PurchasingPump>();
+    if (!pump.hooked) {
+      pump.hooked = true;
+      loop->PollEvent.Add([&pump] { pump.Deliver(); });
+    }
+    pump.Add(weak_from_this());
   }
   if (_settings.initializationFailure) {
     const InitializationFailureReason reason = *_settings.initializationFailure;

@@ -11,6 +11,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -114,14 +115,14 @@ struct LocalStoreSettings {
   static LocalStoreSettings Load();
 };
 
-class LocalPurchasingSdk : public IPurchasingSdk {
+// Made with std::make_shared so that the loop's frames can deliver its answers.
+class LocalPurchasingSdk : public IPurchasingSdk, public std::enable_shared_from_this<LocalPurchasingSdk> {
  public:
   static constexpr std::string_view CatalogFile = "IAP/store_catalog.json";
   static constexpr std::string_view SettingsFile = "IAP/store_settings.json";
 
   LocalPurchasingSdk();
   explicit LocalPurchasingSdk(LocalStoreSettings settings);
-  ~LocalPurchasingSdk() override;
 
   void Initialize(IStoreListener& listener, std::vector<StoreProductDefinition> products) override;
   void RemoveListener(IStoreListener& listener) override;
@@ -134,6 +135,8 @@ class LocalPurchasingSdk : public IPurchasingSdk {
   void ScriptOutcome(PurchaseOutcome outcome);
   // Answers every waiting answer now, whatever its delay. The loop's frames answer those due.
   void DeliverAnswers();
+  // Answers those whose delay has passed.
+  void DeliverDueAnswers() { DeliverDue(false); }
   bool HasWaitingAnswers() const { return !_answers.empty(); }
   // Transactions answered as pending and not confirmed, oldest first; kept in the data folder.
   std::vector<StoreTransaction> PendingTransactions() const;
@@ -162,8 +165,6 @@ class LocalPurchasingSdk : public IPurchasingSdk {
   std::vector<StoreTransaction> _pending;
   std::vector<std::string> _confirmed;
   std::vector<std::string> _started;
-  void* _loop = nullptr;
-  engine::EventHandle _pollHandle = 0;
   bool _delivering = false;
 };
 

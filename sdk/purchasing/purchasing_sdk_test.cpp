@@ -100,19 +100,19 @@ TEST_F(LocalPurchasingSdkTest, TheLoopDeliversAnswersOnceTheirDelayHasPassed) {
   engine::Loop loop;
   LocalStoreSettings settings;
   settings.answerDelaySeconds = 60;
-  LocalPurchasingSdk store(settings);
+  auto store = std::make_shared<LocalPurchasingSdk>(settings);
   Listener listener;
-  store.Initialize(listener, products);
+  store->Initialize(listener, products);
   loop.Step(0.1);
   EXPECT_TRUE(listener.initialized.empty());
-  EXPECT_TRUE(store.HasWaitingAnswers());
-  store.RemoveListener(listener);
-  EXPECT_FALSE(store.HasWaitingAnswers());
+  EXPECT_TRUE(store->HasWaitingAnswers());
+  store->RemoveListener(listener);
+  EXPECT_FALSE(store->HasWaitingAnswers());
 
   settings.answerDelaySeconds = 0;
   settings.initializationFailure = InitializationFailureReason::AppNotKnown;
-  store.SetSettings(settings);
-  store.Initialize(listener, products);
+  store->SetSettings(settings);
+  store->Initialize(listener, products);
   loop.Step(0.1);
   EXPECT_EQ(listener.failure, InitializationFailureReason::AppNotKnown);
 }

@@ -111,7 +111,7 @@ TEST(LumoStoreProductTest, ComparesByTheFirstPriceItHasThenByGoldThenByAmount) {
   EXPECT_GT(gold->CompareTo(*cash), 0);
   EXPECT_LT(cash->CompareTo(*moreCash), 0);
   EXPECT_GT(euroOnly->CompareTo(*cheaperEuro), 0);
-  EXPECT_EQ(make("0", "0", "")->CompareTo(*cash), 0);
+  EXPECT_EQ(make("0", "0", "currencies:Cash=100")->CompareTo(*cash), 0);
 }
 
 TEST(LumoStoreProductTest, TurnsIntoARewardOnlyWhenEveryBuildingAndRoadIsValid) {
