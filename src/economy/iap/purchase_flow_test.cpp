@@ -23,6 +23,7 @@
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/spinner_popup/spinner_popup_request.h"
+#include "src/storage/storage_files/storage_files.h"
 
 namespace isle {
 namespace {
@@ -49,6 +50,22 @@ class CheckingStore : public sdk::LocalPurchasingSdk {
   }
   std::vector<std::string> granted;
   bool confirmedAfterSave = false;
+};
+
+// A disk that holds no save and takes none.
+class FullDisk final : public IStorageFiles {
+ public:
+  std::error_code CreateDirectories(const std::filesystem::path&) override { return {}; }
+  engine::ListFilesResult ListFiles(const std::filesystem::path&, std::string_view) override { return {}; }
+  engine::ReadBytesResult ReadBytes(const std::filesystem::path&, std::size_t) override {
+    return {{}, std::make_error_code(std::errc::no_such_file_or_directory)};
+  }
+  std::error_code WriteAtomically(const std::filesystem::path&, const std::filesystem::path&,
+                                  std::span<const std::uint8_t>) override {
+    return std::make_error_code(std::errc::no_space_on_device);
+  }
+  std::error_code MoveDurably(const std::filesystem::path&, const std::filesystem::path&) override { return {}; }
+  std::error_code Delete(const std::filesystem::path&) override { return {}; }
 };
 
 sdk::LocalStoreSettings Immediate() {
@@ -79,7 +96,9 @@ class PurchaseFlowTest : public ::testing::Test {
 
   // One run of the game: the model, its store brought up, and the game scene's purchase handler.
   struct Session {
-    explicit Session(PurchaseFlowTest& test) : loop(test.loop), model(test.trusted, testing::FixedNow) {
+    // saves: where the handler saves; the model's own save file without it.
+    explicit Session(PurchaseFlowTest& test, StorageController* saves = nullptr)
+        : loop(test.loop), model(test.trusted, testing::FixedNow) {
       game = &model.StartGame();
       store = &model.GetForever().GetGameServer().IAPStore();
       EXPECT_TRUE(testing::RunToEnd(loop, model.GetForever().ForeverRoutineRunner(), store->SyncWithServer(false)));
@@ -87,7 +106,7 @@ class PurchaseFlowTest : public ::testing::Test {
       object = engine::GameObject::Create("PurchaseHandler");
       handler = object->AddComponent<PurchaseHandler>();
       handler->Initialize(*store, game->PopupManager(), game->CriticalProcesses(), game->GameStats(),
-                          model.GetStorageController(), game->ProductConsumers());
+                          saves != nullptr ? *saves : model.GetStorageController(), game->ProductConsumers());
     }
     ~Session() {
       engine::Destroy(object);
@@ -213,6 +232,27 @@ TEST_F(PurchaseFlowTest, ATransactionGrantedAndSavedButNotConfirmedIsConfirmedWi
   EXPECT_EQ(platform->ConfirmedTransactionIds().size(), 1u);
   EXPECT_FALSE(run.Collect());
   EXPECT_EQ(run.Gold(), kStartingGold + 20);
+}
+
+TEST_F(PurchaseFlowTest, AGrantThatCouldNotBeSavedIsNotConfirmedAndComesBackOnce) {
+  FullDisk disk;
+  StorageController failing("/saves", {}, disk);
+  auto platform = UseStore();
+  {
+    Session run(*this, &failing);
+    run.Buy(kGoldPack);
+    run.Answer();
+    ASSERT_TRUE(run.Collect());
+    EXPECT_TRUE(platform->ConfirmedTransactionIds().empty());
+    EXPECT_EQ(platform->PendingTransactions().size(), 1u);
+    EXPECT_TRUE(run.store->UnconsumedPurchases().empty());
+    EXPECT_FALSE(run.Collect());  // not offered again in this run
+  }
+  platform = UseStore();
+  Session run(*this);
+  ASSERT_TRUE(run.Collect());
+  EXPECT_EQ(run.Gold(), kStartingGold + 20);
+  EXPECT_EQ(platform->ConfirmedTransactionIds().size(), 1u);
 }
 
 TEST_F(PurchaseFlowTest, ACancelOrAFailureShowsItsPopupAndChangesNothing) {
