@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/auto_saver.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -13,6 +15,7 @@
 #include "src/core/scene_loading/scene_requests/scene_request.h"
 #include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
+#include "src/economy/iap/purchase_handler.h"
 #include "src/foundations/timing/timing_view.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -30,6 +33,7 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _gameSceneLoader = objects.gameSceneLoader;
   _sessionRestarter = objects.sessionRestarter;
   _splashScreenTriggerView = objects.splashScreenTriggerView;
+  _purchaseHandler = objects.purchaseHandler;
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
 }
 
@@ -51,6 +55,11 @@ void GameBootstrapper::Start() {
     _splashScreenTriggerView->Initialize(game->CriticalProcesses(), properties.SplashScreenTriggerProperties(),
                                          properties.FeatureFlagProperties(), _inputDisableRequestHandler,
                                          _model->TrustedClock());
+  }
+  if (_purchaseHandler != nullptr) {
+    _purchaseHandler->Initialize(_model->GetForever().GetGameServer().IAPStore(), game->PopupManager(),
+                                 game->CriticalProcesses(), game->GameStats(), _model->GetStorageController(),
+                                 game->ProductConsumers());
   }
   if (_autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
   if (_sessionRestarter != nullptr) {

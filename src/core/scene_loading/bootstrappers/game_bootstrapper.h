@@ -13,6 +13,7 @@ class AutoSaver;
 class GameSceneLoader;
 class InputDisableRequestHandler;
 class Model;
+class PurchaseHandler;
 class SessionRestarter;
 class SplashScreenTriggerView;
 class TimingView;
@@ -26,6 +27,7 @@ class GameBootstrapper : public engine::Component {
     GameSceneLoader* gameSceneLoader = nullptr;
     SessionRestarter* sessionRestarter = nullptr;
     SplashScreenTriggerView* splashScreenTriggerView = nullptr;
+    PurchaseHandler* purchaseHandler = nullptr;
     // Shared by the views that block island and world-map input; lives as long as the scene.
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
   };
@@ -51,6 +53,7 @@ class GameBootstrapper : public engine::Component {
   GameSceneLoader* _gameSceneLoader = nullptr;
   SessionRestarter* _sessionRestarter = nullptr;
   SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
+  PurchaseHandler* _purchaseHandler = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   std::shared_ptr<Model> _model;
 };

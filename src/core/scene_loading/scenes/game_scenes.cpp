@@ -23,6 +23,7 @@
 #include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_animation_view.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
+#include "src/economy/iap/purchase_handler.h"
 #include "src/foundations/timing/timing_view.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -139,6 +140,7 @@ void BuildGame(engine::Scene& scene) {
   objects.autoSaver = root->AddComponent<AutoSaver>();
   objects.sessionRestarter = root->AddComponent<SessionRestarter>();
   objects.splashScreenTriggerView = splashScreenTrigger;
+  objects.purchaseHandler = root->AddComponent<PurchaseHandler>();
   objects.inputDisableRequestHandler = std::make_shared<InputDisableRequestHandler>();
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
