@@ -202,8 +202,9 @@ void PurchaseHandler::ShowFailurePopup(const LocalizedString& reason) {
   auto popup = std::make_shared<GenericPopupRequest>("purchase_failed", GameContext::Default);
   popup->SetWindowStyle(PopupWindowStyleType::Square_Red)
       .SetDismissable(PopupDismissableType::None)
-      .SetTexts(Localization::Key("purchase.failed_title"), Localization::Format("purchase.failed_desc", {reason}),
-                std::nullopt, TextStyleType::Default_Black)
+      .SetTexts(Localization::Key("purchase.failed_title"),
+                Localization::Format(Localization::Key("purchase.failed_desc"), {reason}), std::nullopt,
+                TextStyleType::Default_Black)
       .SetLeftOkButton({}, ButtonStyleType::RectangleLarge_Green);
   _popupManager->RequestInActiveSequence(popup);
 }
