@@ -91,9 +91,10 @@ TEST_F(LumoCanvasScalerTest, NestedAndWorldCanvasesAreNeverTouched) {
 
   LumoCanvasScaler* world = Scaler(LumoCanvasScaler::ScaleMode::ConstantPixelSize);
   canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+  const float before = canvas->scaleFactor();
   world->SetScaleFactor(4);
   world->Handle();
-  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), before);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "src/gui/recycler/recycler_scroll_rect_base.h"
 
 namespace isle {

@@ -243,13 +243,16 @@ TEST_F(RecyclerScrollRectTest, ATouchingEdgeIsNotVisibleAndPaddingMovesOnlyNewVi
   // The fifth element's top edge is the window's bottom edge.
   EXPECT_EQ(list->ViewAt(4), nullptr);
   EXPECT_NE(list->ViewAt(3), nullptr);
+  auto* first = list->ViewAt(0)->GetComponent<engine::RectTransform>();
+  const Vector2 placed = first->anchoredPosition();
   list->UpdateDynamicPadding({0, 0, 40, 0});
   EXPECT_EQ(list->dynamicPadding().top, 40);
-  // Views already shown keep their places; one shown later takes its place in the new layout.
-  EXPECT_EQ(list->ViewAt(0)->transform()->localPosition().y, -100);
+  // Views already shown keep the places they were given; one shown later takes its place in the
+  // new layout.
   content->SetAnchoredPosition({0, 100});
   Run(1);
-  EXPECT_EQ(list->ViewAt(0)->transform()->localPosition().y, -100);
+  EXPECT_EQ(list->ViewAt(0)->GetComponent<engine::RectTransform>(), first);
+  EXPECT_EQ(first->anchoredPosition(), placed);
   ASSERT_NE(list->ViewAt(4), nullptr);
   EXPECT_EQ(list->ViewAt(4)->transform()->localPosition().y, -540);
 }

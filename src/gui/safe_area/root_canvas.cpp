@@ -1,5 +1,6 @@
 #include "src/gui/safe_area/root_canvas.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
