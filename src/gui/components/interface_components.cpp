@@ -50,7 +50,7 @@ void ScrollingBackground::OnDisabled() { Unsubscribe(); }
 void ScrollingBackground::OnDestroy() { Unsubscribe(); }
 
 void ScrollingBackground::Unsubscribe() {
-  if (_subscribed != nullptr && _handle != 0) _subscribed->SizeChangedEvent.Remove(_handle);
+  if (RootCanvas* canvas = _subscribed.get(); canvas != nullptr && _handle != 0) canvas->SizeChangedEvent.Remove(_handle);
   _subscribed = nullptr;
   _handle = 0;
 }

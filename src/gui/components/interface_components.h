@@ -83,7 +83,7 @@ class ScrollingBackground : public RootCanvasListener {
   engine::RectTransform* _patternRoot = nullptr;
   Pattern _pattern;
   AnchoredPositionXTweenerTrack* _anchoredPositionXTweenerTrack = nullptr;
-  RootCanvas* _subscribed = nullptr;
+  engine::ObjectRef<RootCanvas> _subscribed;
   engine::EventHandle _handle = 0;
 };
 

@@ -41,7 +41,9 @@ void SafeAreaListener::OnDestroy() { Unsubscribe(); }
 void SafeAreaListener::Unsubscribe() {
   if (_safeAreaHandle != 0) SafeAreaManager::SafeAreaChangedEvent().Remove(_safeAreaHandle);
   _safeAreaHandle = 0;
-  if (_subscribedCanvas != nullptr && _sizeHandle != 0) _subscribedCanvas->SizeChangedEvent.Remove(_sizeHandle);
+  if (RootCanvas* canvas = _subscribedCanvas.get(); canvas != nullptr && _sizeHandle != 0) {
+    canvas->SizeChangedEvent.Remove(_sizeHandle);
+  }
   _subscribedCanvas = nullptr;
   _sizeHandle = 0;
 }

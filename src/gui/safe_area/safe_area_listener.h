@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/core/object_ref.h"
 #include "engine/ui/rect_offset.h"
 #include "src/gui/safe_area/root_canvas.h"
 
@@ -38,7 +39,7 @@ class SafeAreaListener : public RootCanvasListener {
   bool _isActive = true;
   engine::EventHandle _safeAreaHandle = 0;
   engine::EventHandle _sizeHandle = 0;
-  RootCanvas* _subscribedCanvas = nullptr;
+  engine::ObjectRef<RootCanvas> _subscribedCanvas;
 };
 
 struct SafeAreaSides {
