@@ -19,6 +19,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
+#include "src/citylife/asset_collections/base_asset_collection.h"
 #include "src/economy/currencies/currency_type.h"
 #include "src/gui/buttons/button_style_type.h"
 #include "src/gui/text/font_size.h"
@@ -40,8 +41,9 @@ class LumoText;
 class NumberTweener;
 
 // The per-currency looks that are not pictures: the name key and the button styles.
-class CurrencyViewSettings {
+class CurrencyViewSettings : public BaseAssetCollection {
  public:
+  CurrencyViewSettings() : BaseAssetCollection("CurrencyViewSettings") {}
   struct ButtonLook {
     ButtonStyleType style = ButtonStyleType::None;
     FontSize fontSize = FontSize::None;
@@ -54,8 +56,8 @@ class CurrencyViewSettings {
 
   static std::unique_ptr<CurrencyViewSettings> Load(std::string_view path = "ui/currency_views.json");
   // Registers this as the one the views read (replacing an earlier one) until it is destroyed.
-  void Initialize() { s_instance = this; }
-  ~CurrencyViewSettings();
+  void Initialize() override { s_instance = this; }
+  ~CurrencyViewSettings() override;
   static const Entry* Find(CurrencyType type);
 
   enum class SpriteType : std::int32_t { Default = 0, Special = 1 };
