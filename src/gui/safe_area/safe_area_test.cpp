@@ -11,6 +11,7 @@
 #include "src/gui/safe_area/root_canvas.h"
 #include "src/gui/safe_area/safe_area_listener.h"
 #include "src/gui/safe_area/safe_area_manager.h"
+#include "src/gui/recycler/recycler_scroll_rect.h"
 #include "src/gui/safe_area/safe_area_rect.h"
 
 namespace isle {
@@ -123,6 +124,31 @@ TEST_F(SafeAreaListenerTest, AResizedCanvasAppliesAgainAndAListenerWithoutRootCa
   EXPECT_FALSE(orphan->isActive());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                            "The parents of SafeAreaListener do not have a RootCanvas component: Loose"));
+}
+
+struct Row {
+  int id = 0;
+  engine::Vector2 Size() const { return {100, 50}; }
+  friend bool operator==(const Row&, const Row&) = default;
+};
+class RowView : public engine::Component {};
+class RowList : public RecyclerScrollRect<Row, RowView> {
+ protected:
+  void InitializeElementView(RowView&, const Row&) override {}
+  void DeinitializeElementView(RowView&) override {}
+};
+
+TEST_F(SafeAreaListenerTest, AListGetsThePartOfEachInsetBeyondItsMarginAsPadding) {
+  engine::RectTransform* rect = nullptr;
+  auto* handler = Listener<RecyclerScrollRectSafeAreaHandler>(rect);
+  auto* list = rect->gameObject()->AddComponent<RowList>();
+  list->SetPadding({5, 5, 5, 5});
+  handler->Configure(list, {}, {}, {true, 20}, {true, 50});
+  rect->gameObject()->SetActive(true);
+  // Top 60 beyond a margin of 20; bottom 42 within its margin of 50.
+  EXPECT_EQ(list->dynamicPadding(), (engine::RectOffset{5, 5, 45, 5}));
+  handler->ToggleTop(false);
+  EXPECT_EQ(list->dynamicPadding(), (engine::RectOffset{5, 5, 5, 5}));
 }
 
 }  // namespace
