@@ -14,11 +14,16 @@
 
 namespace isle {
 
-void CinematicEffect::Awake() {
-  SingletonComponent<CinematicEffect>::Awake();
+void CinematicEffect::SetSceneObjects(SceneObjects objects) {
+  _sceneObjects = std::move(objects);
   SetOpacity(0);
   if (_sceneObjects.camera != nullptr) _sceneObjects.camera->SetEnabled(false);
   if (_sceneObjects.canvasGroup != nullptr) _sceneObjects.canvasGroup->SetBlocksRaycasts(false);
+}
+
+void CinematicEffect::Awake() {
+  SingletonComponent<CinematicEffect>::Awake();
+  SetSceneObjects(std::move(_sceneObjects));
 }
 
 void CinematicEffect::OnDestroy() { SingletonComponent<CinematicEffect>::OnDestroy(); }
