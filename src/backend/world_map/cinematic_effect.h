@@ -87,6 +87,7 @@ class CinematicEffect : public SingletonComponent<CinematicEffect> {
 
   SceneObjects _sceneObjects;
   std::optional<engine::Routine> _fadeRoutine;
+  std::uint64_t _fadeCount = 0;  // which fade is the latest
 };
 
 }  // namespace isle

@@ -57,11 +57,11 @@ void Fly(Tweener& tweener, RectTransform* plane, Vector2 from, Vector2 to, float
 CinematicEffect* CinematicEffectBuilder::Build(engine::Scene& scene) {
   const CinematicStyle::Transition style = CinematicStyle::Load().transition;
   engine::GameObject* root = scene.CreateGameObject("Cinematic Effect");
-  root->transform()->SetPosition({0, OriginY, 0});
+  // At the origin: the canvas places itself in world space before its camera.
   CinematicEffect::SceneObjects objects;
 
   engine::GameObject* cameraObject = engine::GameObject::Create("Cinematic Camera", root->transform());
-  cameraObject->transform()->SetLocalPosition({0, 0, -10});
+  cameraObject->transform()->SetLocalPosition({0, OriginY, -10});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->SetClearFlags(engine::CameraClearFlags::Nothing);
   camera->SetDepth(style.cameraDepth);

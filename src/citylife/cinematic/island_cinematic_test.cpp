@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/scene_manager.h"
+#include "engine/render/screen.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
@@ -148,6 +149,49 @@ TEST_F(IslandCinematicTest, BarRequestsStackAndTheNewestStylesThem) {
   hud->Hide(plain);
   Play(60);
   EXPECT_FALSE(hud->IsShowing());
+}
+
+// The introduction a second in, drawn at the reference size over a patch of ground.
+class IslandCinematicScreenshotTest : public IslandCinematicTest {
+ protected:
+  void SetUp() override {
+    renderer = engine::OffscreenRenderer::Create(1280, 720);
+    frames = std::make_unique<engine::FrameRenderer>(loop, *renderer);
+    IslandCinematicTest::SetUp();
+    engine::Screen::Set(1280, 720, 96);
+    camera->SetBackgroundColor({0.3f, 0.76f, 0.92f, 1});
+    for (int u = 8; u < 32; ++u) {
+      for (int v = 8; v < 32; ++v) {
+        const bool shore = u == 8 || v == 8 || u == 31 || v == 31;
+        // The grid view's projection puts a tile's bottom corner at its index plus one tile down.
+        const engine::Vector3 at = grid.GridPointToWorldPosition({static_cast<float>(u) + 1, static_cast<float>(v) + 1});
+        auto* tile = engine::GameObject::Create("Tile")->AddComponent<engine::SpriteRenderer>();
+        tile->transform()->SetPosition({at.x, at.y + 50, 0});
+        tile->SetSprite(engine::SpriteLibrary::Load(shore ? "ground/Beach_0" : "ground/Grass_0"));
+      }
+    }
+  }
+  void TearDown() override {
+    IslandCinematicTest::TearDown();
+    frames.reset();
+  }
+
+  std::unique_ptr<engine::OffscreenRenderer> renderer;
+  std::unique_ptr<engine::FrameRenderer> frames;
+};
+
+TEST_F(IslandCinematicScreenshotTest, TheBarsFrameTheIslandWhileTheCameraSweeps) {
+  view->ShowEnterAnimation();
+  Play(80);
+  Show();
+  Play(90);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/camera-bars.png"));
+  const engine::Color32 top = renderer->ReadPixel(640, 20);
+  const engine::Color32 bottom = renderer->ReadPixel(640, 700);
+  const engine::Color32 middle = renderer->ReadPixel(640, 360);
+  EXPECT_LT(top.r + top.g + top.b, 60);  // the bars are near black
+  EXPECT_LT(bottom.r + bottom.g + bottom.b, 60);
+  EXPECT_GT(middle.r + middle.g + middle.b, 300);  // the island shows between them
 }
 
 }  // namespace

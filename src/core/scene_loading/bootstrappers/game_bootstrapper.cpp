@@ -14,6 +14,7 @@
 #include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -31,6 +32,10 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _sessionRestarter = objects.sessionRestarter;
   _splashScreenTriggerView = objects.splashScreenTriggerView;
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
+  _hudRegionUpdater = std::move(objects.hudRegionUpdater);
+  _islandCameraOperatorView = objects.islandCameraOperatorView;
+  _cinematicHUD = objects.cinematicHUD;
+  _cinematicEffect = objects.cinematicEffect;
 }
 
 void GameBootstrapper::Start() {
