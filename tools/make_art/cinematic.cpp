@@ -23,26 +23,30 @@ Canvas Bar(bool top) {
   return c;
 }
 
-// A round cloud with a scalloped rim, lit from the upper left.
+// A round cloud with a scalloped rim, lit from the upper left. It is shown many times its size, so it
+// is drawn small: soft shapes stay smooth when stretched, and the software renderer's textured
+// triangles stay within its fixed-point range at full-screen sizes.
 Canvas Cover() {
-  const int size = 512;
+  const float k = 0.5f;
+  const int size = 256;
   const Vec2 centre{size / 2.0f, size / 2.0f};
   Canvas c(size, size);
-  Path cloud{Ellipse(centre, 196, 196)};
+  Path cloud{Ellipse(centre, 196 * k, 196 * k)};
   const int puffs = 16;
   for (int i = 0; i < puffs; ++i) {
     const float a = 6.2831853f * static_cast<float>(i) / puffs;
-    const float r = 52 + 10 * Random(41, i);
-    cloud.push_back(Ellipse({centre.x + std::cos(a) * 196, centre.y + std::sin(a) * 196}, r, r));
+    const float r = (52 + 10 * Random(41, i)) * k;
+    cloud.push_back(Ellipse({centre.x + std::cos(a) * 196 * k, centre.y + std::sin(a) * 196 * k}, r, r));
   }
   const Rgba light = Shade(C("snow"), 1.02f);
   const Rgba shade = C("snowShade");
-  c.Fill(cloud, Radial({centre.x - 90, centre.y - 110}, 420, light, shade));
+  c.Fill(cloud, Radial({centre.x - 90 * k, centre.y - 110 * k}, 420 * k, light, shade));
   // Soft inner puffs give the mass some depth without any hard line.
   for (int i = 0; i < 9; ++i) {
     const float a = 6.2831853f * static_cast<float>(i) / 9 + 0.3f;
-    const Vec2 at{centre.x + std::cos(a) * 120, centre.y + std::sin(a) * 120};
-    c.Fill(Path{Ellipse(at, 70, 62)}, Radial({at.x - 20, at.y - 24}, 90, WithAlpha(C("white"), 0.55f), WithAlpha(C("white"), 0)));
+    const Vec2 at{centre.x + std::cos(a) * 120 * k, centre.y + std::sin(a) * 120 * k};
+    c.Fill(Path{Ellipse(at, 70 * k, 62 * k)},
+           Radial({at.x - 20 * k, at.y - 24 * k}, 90 * k, WithAlpha(C("white"), 0.55f), WithAlpha(C("white"), 0)));
   }
   return c;
 }
