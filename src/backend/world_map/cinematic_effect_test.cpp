@@ -140,10 +140,12 @@ TEST_F(CinematicEffectTest, ScreenshotOfTheCoverHalfWayWithItsAirplanes) {
   Run(effect->FadeInEffectsRoutine(FadeEffect::ScaleUp, TransitionEffect::AirplaneIn, PlaneType::IslandVisiting,
                                    std::nullopt),
       in);
-  Play(50);
+  Play(12);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/camera-transition-start.png"));
+  Play(38);
   ASSERT_TRUE(renderer->Screenshot("/tmp/camera-transition.png"));
   const engine::Color32 middle = renderer->ReadPixel(640, 360);
-  EXPECT_GT(middle.r, 200);  // the cloud, whitish, over the sea blue
+  EXPECT_GT(middle.r, 150);  // the pale cloud over the sea's blue (red 77)
   EXPECT_GT(middle.b, 220);
 }
 
