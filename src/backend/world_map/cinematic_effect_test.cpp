@@ -144,8 +144,11 @@ TEST_F(CinematicEffectTest, ScreenshotOfTheCoverHalfWayWithItsAirplanes) {
   ASSERT_TRUE(renderer->Screenshot("/tmp/camera-transition-start.png"));
   Play(38);
   ASSERT_TRUE(renderer->Screenshot("/tmp/camera-transition.png"));
+  // The pale cloud over the sea's blue (red 77). The cloud is many times the screen's size; before
+  // geometry was cut to the target, the software renderer drew half of it as noise.
   const engine::Color32 middle = renderer->ReadPixel(640, 360);
-  EXPECT_GT(middle.r, 150);  // the pale cloud over the sea's blue (red 77)
+  EXPECT_GT(middle.r, 150);
+  for (int x : {900, 1100, 1250}) EXPECT_GT(renderer->ReadPixel(x, 600).r, 150);
   EXPECT_GT(middle.b, 220);
 }
 
