@@ -17,6 +17,7 @@
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/economy/iap/purchase_handler.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -35,6 +36,10 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _splashScreenTriggerView = objects.splashScreenTriggerView;
   _purchaseHandler = objects.purchaseHandler;
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
+  _hudRegionUpdater = std::move(objects.hudRegionUpdater);
+  _islandCameraOperatorView = objects.islandCameraOperatorView;
+  _cinematicHUD = objects.cinematicHUD;
+  _cinematicEffect = objects.cinematicEffect;
 }
 
 void GameBootstrapper::Start() {

@@ -10,8 +10,12 @@
 namespace isle {
 
 class AutoSaver;
+class CinematicEffect;
+class CinematicHUD;
 class GameSceneLoader;
+class HUDRegionUpdater;
 class InputDisableRequestHandler;
+class IslandCameraOperatorView;
 class Model;
 class PurchaseHandler;
 class SessionRestarter;
@@ -30,6 +34,12 @@ class GameBootstrapper : public engine::Component {
     PurchaseHandler* purchaseHandler = nullptr;
     // Shared by the views that block island and world-map input; lives as long as the scene.
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+    // The scene's one keeper of heads-up display hide requests.
+    std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
+    // Handed to the island views, which initialise the camera for the island they show.
+    IslandCameraOperatorView* islandCameraOperatorView = nullptr;
+    CinematicHUD* cinematicHUD = nullptr;
+    CinematicEffect* cinematicEffect = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -39,6 +49,11 @@ class GameBootstrapper : public engine::Component {
   const std::shared_ptr<InputDisableRequestHandler>& GetInputDisableRequestHandler() const {
     return _inputDisableRequestHandler;
   }
+
+  const std::shared_ptr<HUDRegionUpdater>& GetHUDRegionUpdater() const { return _hudRegionUpdater; }
+  IslandCameraOperatorView* GetIslandCameraOperatorView() const { return _islandCameraOperatorView; }
+  CinematicHUD* GetCinematicHUD() const { return _cinematicHUD; }
+  CinematicEffect* GetCinematicEffect() const { return _cinematicEffect; }
 
   void SetSceneObjects(SceneObjects objects);
 
@@ -55,6 +70,10 @@ class GameBootstrapper : public engine::Component {
   SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
+  IslandCameraOperatorView* _islandCameraOperatorView = nullptr;
+  CinematicHUD* _cinematicHUD = nullptr;
+  CinematicEffect* _cinematicEffect = nullptr;
   std::shared_ptr<Model> _model;
 };
 
