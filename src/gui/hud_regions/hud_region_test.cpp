@@ -64,9 +64,10 @@ class HUDRegionTest : public ::testing::Test {
     return region;
   }
 
-  engine::Loop loop;
+  // Outlive the loop, whose teardown destroys the regions.
   FakeTarget target;
   HUDRegionUpdater updater;
+  engine::Loop loop;
   HUDRegion* shop = nullptr;
   HUDRegion* quests = nullptr;
   HUDRegion* bars = nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "src/gui/buttons/button_style_type.h"
 #include "src/gui/text/text_settings.h"
 #include "src/gui/text/text_style_type.h"
 #include "src/popups/popup_manager/popup_request.h"
@@ -17,9 +18,6 @@
 #include "src/services/localization/localization.h"
 
 namespace isle {
-
-// KIT-PENDING: replaced by the interface kit's button styles.
-enum class ButtonStyleType : std::int32_t { None = -1, RectangleLarge_Green = 0, RectangleLarge_Red = 1 };
 
 class Currency;
 class LocalizationCulture;

@@ -89,12 +89,13 @@ class PopupManagerViewTest : public ::testing::Test {
   }
   NotePopup* Shown() const { return dynamic_cast<NotePopup*>(view->TopPopup()); }
 
+  // The models outlive the loop, whose teardown destroys the view.
   std::vector<std::string> journal;
-  engine::Loop loop;
-  engine::ScriptedInputSource script;
   PopupManager manager;
   HUDRegionUpdater hud;
   InputDisableRequestHandler input;
+  engine::ScriptedInputSource script;
+  engine::Loop loop;
   engine::CanvasGroup* group = nullptr;
   PopupManagerView* view = nullptr;
   int built = 0;
