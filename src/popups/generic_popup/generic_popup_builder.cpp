@@ -10,6 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/text/lumo_text_builder.h"
 #include "src/gui/layout/culture_horizontal_layout_group.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/generic_popup/generic_popup.h"
@@ -46,14 +48,23 @@ void Row(engine::HorizontalOrVerticalLayoutGroup* row, float spacing, engine::Te
   row->SetChildForceExpandHeight(false);
 }
 
-// A button in the style's shape; its picture and text colours come from its button style.
-LumoButton* StyledButton(const char* name, RectTransform* parent, engine::Image*& image) {
-  RectTransform* rect = Stretched(name, parent);
-  image = Picture(rect, "ui/buttons/RectangleLarge_Green");
-  auto* button = rect->gameObject()->AddComponent<LumoButton>();
-  button->SetTargetGraphic(image);
-  button->SetButtonImage(image);
-  return button;
+// A body text in the kit's default style; the request's style replaces it when shown.
+LumoText* BodyText(RectTransform& rect, FontSize size) {
+  LumoTextLook look;
+  look.fontSize = size;
+  look.minFontSize = FontSize::Size18;
+  return BuildLumoText(rect, look);
+}
+
+// A kit button filling the root; the label steps down through the kit's sizes to fit.
+LumoButton* KitButton(const char* name, RectTransform* root, const PopupStyle::Generic& style) {
+  RectTransform* rect = Stretched(name, root);
+  LumoButtonLook look;
+  look.fontSize = FontSize::Size30;
+  look.minFontSize = FontSize::Size20;
+  look.textPadding = style.buttonTextPadding;
+  look.uninteractableStyle = ButtonStyleType::None;
+  return BuildLumoButton(*rect, look, Localization::LiteralEmpty());
 }
 
 GenericPopupButton* BuildButton(const char* name, RectTransform* parent, const PopupStyle::Generic& style,
@@ -64,27 +75,19 @@ GenericPopupButton* BuildButton(const char* name, RectTransform* parent, const P
   RectTransform* upperRect = Placed("Upper Text", root, {0.5f, 1}, {style.buttonSize.x + 40, 32}, {0, 22});
   LumoText* upper = Label(upperRect, style.upperText, engine::TextAnchor::MiddleCenter);
 
-  const Vector4 padding{style.buttonTextPadding.x, style.buttonTextPadding.x, style.buttonTextPadding.y,
-                        style.buttonTextPadding.y};
-  engine::Image* plainImage = nullptr;
-  LumoButton* plain = StyledButton("Button Without Icon", root, plainImage);
-  LumoText* plainText = Label(Stretched("Text", RectOf(plainImage), padding), style.buttonText,
-                              engine::TextAnchor::MiddleCenter);
-  plain->SetTexts({plainText});
-
-  engine::Image* iconImage = nullptr;
-  LumoButton* withIcon = StyledButton("Button With Icon", root, iconImage);
-  RectTransform* content = Stretched("Content", RectOf(iconImage), padding);
-  Row(content->gameObject()->AddComponent<CultureHorizontalLayoutGroup>(), 8, engine::TextAnchor::MiddleCenter);
-  RectTransform* iconRect = engine::RectTransform::Create("Icon", content);
-  Sized(iconRect, style.buttonIconSize, style.buttonIconSize);
+  LumoButton* plain = KitButton("Button Without Icon", root, style);
+  LumoButton* withIcon = KitButton("Button With Icon", root, style);
+  // The icon sits at the start of the label's room, and the label keeps what is left.
+  RectTransform* withIconRect = RectOf(withIcon);
+  RectTransform* iconRect = Placed("Icon", withIconRect, {0, 0.5f}, {style.buttonIconSize, style.buttonIconSize},
+                                   {style.buttonTextPadding.x + style.buttonIconSize / 2, 2});
   engine::Image* icon = Picture(iconRect, "icons/check");
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
-  RectTransform* iconTextRect = engine::RectTransform::Create("Text", content);
-  Sized(iconTextRect, -1, style.buttonSize.y - 2 * style.buttonTextPadding.y)->SetFlexibleWidth(1);
-  LumoText* iconText = Label(iconTextRect, style.buttonText, engine::TextAnchor::MiddleCenter);
-  withIcon->SetTexts({iconText});
+  if (LumoText* text = withIcon->mainText()) {
+    RectTransform* textRect = RectOf(text);
+    textRect->SetOffsetMin({style.buttonTextPadding.x + style.buttonIconSize + 8, style.buttonTextPadding.y});
+  }
   withIcon->SetIcons({icon});
 
   plain->onClick.Add(onClick);
@@ -95,10 +98,10 @@ GenericPopupButton* BuildButton(const char* name, RectTransform* parent, const P
   parts.root = root->gameObject();
   parts.upperText = upper;
   parts.buttonWithIcon = withIcon;
-  parts.buttonWithIconText = iconText;
+  parts.buttonWithIconText = withIcon->mainText();
   parts.icon = icon;
   parts.buttonWithoutIcon = plain;
-  parts.buttonWithoutIconText = plainText;
+  parts.buttonWithoutIconText = plain->mainText();
   button->SetParts(parts);
   return button;
 }
@@ -162,19 +165,21 @@ Popup* BuildGenericPopup(RectTransform& parent, const std::shared_ptr<const Popu
 
   RectTransform* content = Stretched("Content", windowRect, g.contentInsets);
   Row(content->gameObject()->AddComponent<CultureHorizontalLayoutGroup>(), 24, engine::TextAnchor::MiddleCenter);
-  content->gameObject()->GetComponent<CultureHorizontalLayoutGroup>()->SetChildForceExpandHeight(true);
   GenericPopupImage* icon = BuildIcon(content, g);
   RectTransform* texts = engine::RectTransform::Create("Texts", content);
-  Sized(texts, 0, -1)->SetFlexibleWidth(1);
+  engine::LayoutElement* textsElement = Sized(texts, 0, 0);
+  // The texts take the row's whole height; the icon keeps its square in the middle.
+  textsElement->SetFlexibleWidth(1);
+  textsElement->SetFlexibleHeight(1);
   auto* column = texts->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   Row(column, g.textSpacing, engine::TextAnchor::MiddleCenter);
   column->SetChildForceExpandWidth(true);
   RectTransform* bodyRect = engine::RectTransform::Create("Body", texts);
   Sized(bodyRect, -1, 0)->SetFlexibleHeight(2);
-  LumoText* bodyText = Label(bodyRect, g.bodyText, engine::TextAnchor::MiddleCenter);
+  LumoText* bodyText = BodyText(*bodyRect, FontSize::Size30);
   RectTransform* body2Rect = engine::RectTransform::Create("Body 2", texts);
   Sized(body2Rect, -1, 0)->SetFlexibleHeight(1);
-  LumoText* body2Text = Label(body2Rect, g.body2Text, engine::TextAnchor::MiddleCenter);
+  LumoText* body2Text = BodyText(*body2Rect, FontSize::Size24);
 
   RectTransform* buttons = engine::RectTransform::Create("Buttons", windowRect);
   buttons->SetAnchors({0, 0}, {1, 0});
@@ -190,10 +195,11 @@ Popup* BuildGenericPopup(RectTransform& parent, const std::shared_ptr<const Popu
   close->SetAnchors({1, 1}, {1, 1});
   close->SetPivot({0.5f, 0.5f});
   close->SetSizeDelta({g.closeButtonSize, g.closeButtonSize});
-  engine::Image* closeImage = Picture(close, g.closeButtonPicture);
-  auto* closeButton = close->gameObject()->AddComponent<LumoButton>();
-  closeButton->SetTargetGraphic(closeImage);
-  closeButton->SetButtonImage(closeImage);
+  LumoButtonLook closeLook;
+  closeLook.style = ButtonStyleType::Misc_CloseRound;
+  closeLook.uninteractableStyle = ButtonStyleType::None;
+  closeLook.clip = ClickClip::None;  // closing plays its own sound
+  LumoButton* closeButton = BuildLumoButton(*close, closeLook, std::nullopt);
   closeButton->onClick.Add([body] { body->OnCloseClicked(); });
 
   PopupWindow::Parts windowParts;

@@ -37,6 +37,8 @@ namespace {
 
 PopupModalBackground* BuildShade(engine::RectTransform* parent, const PopupStyle& style) {
   engine::RectTransform* rect = Stretched("Modal Background", parent);
+  // Woken only once its tweener is set, wherever it is built.
+  rect->gameObject()->SetActive(false);
   engine::Image* image = Picture(rect, style.modalBackgroundPicture);
   image->SetType(engine::Image::Type::Sliced);
   image->SetColor(style.modalBackgroundColor);
@@ -59,6 +61,8 @@ PopupModalBackground* BuildShade(engine::RectTransform* parent, const PopupStyle
   auto* popupShade = rect->gameObject()->AddComponent<PopupModalBackground>();
   popupShade->SetModalBackground(shade);
   button->onClick.Add([popupShade] { popupShade->OnBackgroundClicked(); });
+  // Waking switches it off again until a popup wants it.
+  rect->gameObject()->SetActive(true);
   return popupShade;
 }
 
