@@ -10,7 +10,6 @@ namespace isle {
 
 void BackButtonHandlerViewGame::Initialize(GameQuitter& gameQuitter, PopupManagerView& popupManagerView) {
   _popupManagerView = &popupManagerView;
-  _popupManager = popupManagerView.PopupManager();
   BackButtonHandlerViewBase::Initialize(gameQuitter);
 }
 
@@ -20,9 +19,10 @@ IBackButtonReceiver* BackButtonHandlerViewGame::GetTopReceiver() {
 }
 
 void BackButtonHandlerViewGame::OpenQuitGamePopup() {
-  if (_popupManager != nullptr && _gameQuitter != nullptr) {
-    _popupManager->RequestInActiveSequence(_gameQuitter->GetPopupRequest());
-  }
+  PopupManagerView* view = _popupManagerView.get();
+  // The view's manager, which is none once the game that owned it has gone.
+  PopupManager* popups = view != nullptr ? view->PopupManager() : nullptr;
+  if (popups != nullptr && _gameQuitter != nullptr) popups->RequestInActiveSequence(_gameQuitter->GetPopupRequest());
 }
 
 }  // namespace isle

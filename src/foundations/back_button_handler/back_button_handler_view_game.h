@@ -7,7 +7,6 @@
 
 namespace isle {
 
-class PopupManager;
 class PopupManagerView;
 
 class BackButtonHandlerViewGame : public BackButtonHandlerViewBase {
@@ -20,7 +19,6 @@ class BackButtonHandlerViewGame : public BackButtonHandlerViewBase {
 
  private:
   engine::ObjectRef<PopupManagerView> _popupManagerView;
-  PopupManager* _popupManager = nullptr;
 };
 
 }  // namespace isle

@@ -80,7 +80,7 @@ class GenericPopupOffscreenTest : public ::testing::Test {
     events->AddComponent<engine::PointerInputModule>();
     auto style = std::make_shared<const PopupStyle>(PopupStyle::Load());
     view = popup_builders::BuildPopupManagerView(style, popup_builders::PopupTemplates(style));
-    view->Initialize(manager, nullptr, PopupViewModel{&hud, &input});
+    view->Initialize(manager, nullptr, PopupViewModel{hud, input});
     Run(2);
   }
 
@@ -113,8 +113,8 @@ class GenericPopupOffscreenTest : public ::testing::Test {
   // The models outlive the loop, whose teardown destroys the views.
   PopupManager manager;
   GameQuitter quitter;
-  HUDRegionUpdater hud;
-  InputDisableRequestHandler input;
+  std::shared_ptr<HUDRegionUpdater> hud = std::make_shared<HUDRegionUpdater>();
+  std::shared_ptr<InputDisableRequestHandler> input = std::make_shared<InputDisableRequestHandler>();
   std::unique_ptr<testing::KitStyles> kit;
   engine::ScriptedInputSource script;
   engine::Loop loop;
@@ -135,7 +135,7 @@ TEST_F(GenericPopupOffscreenTest, OkRunsItsActionOnceThenClosesAndGivesBackTheRe
   Run(30);
   ASSERT_TRUE(Popup()->IsOpened());
   EXPECT_TRUE(ShadeShown());
-  EXPECT_TRUE(hud.IsHidden(HUDRegionType::ShopButton));
+  EXPECT_TRUE(hud->IsHidden(HUDRegionType::ShopButton));
   EXPECT_EQ(ScreenView::CurrentScreen(), "generic_Default_test_confirm");
   // The window covers the middle of the screen.
   EXPECT_NE(Pixel({kWidth / 2.0f, kHeight / 2.0f}).b, townBlue.b);
@@ -151,7 +151,7 @@ TEST_F(GenericPopupOffscreenTest, OkRunsItsActionOnceThenClosesAndGivesBackTheRe
   EXPECT_FALSE(Popup()->gameObject()->activeSelf());
   EXPECT_FALSE(view->gameObject()->GetComponentInChildren<PopupModalBackground>(true)->IsShown());
   EXPECT_FALSE(ShadeShown());
-  EXPECT_TRUE(hud.CurrentFlags().IsEmpty());
+  EXPECT_TRUE(hud->CurrentFlags().IsEmpty());
   const engine::Color32 after = Pixel({kWidth / 2.0f, kHeight / 2.0f});
   EXPECT_EQ(after.b, townBlue.b);
   EXPECT_EQ(ScreenView::CurrentScreen(), "");

@@ -40,6 +40,10 @@ void PopupManagerView::Initialize(isle::PopupManager& popupManager, Model* model
       popupManager.PopupOpenedEvent.Add([this](const std::shared_ptr<PopupRequest>& request) { OnPopupOpened(request); });
   _closedHandle = popupManager.PopupClosedEvent.Add(
       [this](const std::shared_ptr<PopupRequest>& request, bool instant) { OnPopupClosed(request, instant); });
+  _releasedHandle = popupManager.ReleasedEvent.Add([this] {
+    _popupManager = nullptr;
+    _currentHandle = _openedHandle = _closedHandle = _releasedHandle = 0;
+  });
 
   const std::vector<std::shared_ptr<PopupRequest>> open = popupManager.OpenedPopupRequests();
   for (const std::shared_ptr<PopupRequest>& request : open) {
@@ -157,8 +161,9 @@ void PopupManagerView::Detach() {
     _popupManager->CurrentPopupChangedEvent.Remove(_currentHandle);
     _popupManager->PopupOpenedEvent.Remove(_openedHandle);
     _popupManager->PopupClosedEvent.Remove(_closedHandle);
+    _popupManager->ReleasedEvent.Remove(_releasedHandle);
   }
-  _currentHandle = _openedHandle = _closedHandle = 0;
+  _currentHandle = _openedHandle = _closedHandle = _releasedHandle = 0;
 }
 
 void PopupManagerView::OnDestroy() {

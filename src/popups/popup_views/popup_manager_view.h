@@ -93,6 +93,7 @@ class PopupManagerView : public engine::Component, private IInputHandler {
   engine::EventHandle _currentHandle = 0;
   engine::EventHandle _openedHandle = 0;
   engine::EventHandle _closedHandle = 0;
+  engine::EventHandle _releasedHandle = 0;
 };
 
 }  // namespace isle

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_curve.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -69,8 +70,10 @@ PopupModalBackground* BuildShade(engine::RectTransform* parent, const PopupStyle
 }  // namespace
 
 PopupManagerView* BuildPopupManagerView(const std::shared_ptr<const PopupStyle>& style,
-                                        std::vector<PopupManagerView::PopupTemplate> templates) {
-  engine::GameObject* canvasObject = engine::GameObject::Create("Popups Canvas");
+                                        std::vector<PopupManagerView::PopupTemplate> templates,
+                                        engine::Scene* scene) {
+  engine::GameObject* canvasObject =
+      scene != nullptr ? scene->CreateGameObject("Popups Canvas") : engine::GameObject::Create("Popups Canvas");
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(kPopupCanvasSortingOrder);
   auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();

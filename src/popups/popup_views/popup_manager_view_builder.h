@@ -26,9 +26,11 @@ constexpr int kPopupCanvasSortingOrder = 500;
 // The templates of every popup class that has a view.
 std::vector<PopupManagerView::PopupTemplate> PopupTemplates(const std::shared_ptr<const PopupStyle>& style);
 
-// The canvas with the view, ready for Initialize; null parent: a root object of the active scene.
+// The canvas with the view, ready for Initialize, as a root of the scene (of the active scene
+// without one).
 PopupManagerView* BuildPopupManagerView(const std::shared_ptr<const PopupStyle>& style,
-                                        std::vector<PopupManagerView::PopupTemplate> templates);
+                                        std::vector<PopupManagerView::PopupTemplate> templates,
+                                        engine::Scene* scene = nullptr);
 
 // The opening of a popup: its group fades in while the window grows to its size. The close plays
 // it backwards.

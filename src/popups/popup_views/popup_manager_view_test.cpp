@@ -83,7 +83,7 @@ class PopupManagerViewTest : public ::testing::Test {
     engine::Input::Reset();
   }
 
-  void Attach() { view->Initialize(manager, nullptr, PopupViewModel{&hud, &input}); }
+  void Attach() { view->Initialize(manager, nullptr, PopupViewModel{hud, input}); }
   static std::string NameOf(const std::shared_ptr<PopupRequest>& request) {
     return static_cast<const NoteRequest&>(*request).name;
   }
@@ -92,8 +92,8 @@ class PopupManagerViewTest : public ::testing::Test {
   // The models outlive the loop, whose teardown destroys the view.
   std::vector<std::string> journal;
   PopupManager manager;
-  HUDRegionUpdater hud;
-  InputDisableRequestHandler input;
+  std::shared_ptr<HUDRegionUpdater> hud = std::make_shared<HUDRegionUpdater>();
+  std::shared_ptr<InputDisableRequestHandler> input = std::make_shared<InputDisableRequestHandler>();
   engine::ScriptedInputSource script;
   engine::Loop loop;
   engine::CanvasGroup* group = nullptr;
@@ -147,13 +147,13 @@ TEST_F(PopupManagerViewTest, RegionsHiddenByTwoPopupsComeBackWhenTheLastCloses) 
   auto top = Note("top", PopupDismissableType::All, HUDRegionFlags::Top());
   manager.RequestSinglePopup(bottom);
   manager.RequestInActiveSequence(top);
-  EXPECT_TRUE(hud.IsHidden(HUDRegionType::ShopButton));
-  EXPECT_TRUE(hud.IsHidden(HUDRegionType::CurrencyBars));
+  EXPECT_TRUE(hud->IsHidden(HUDRegionType::ShopButton));
+  EXPECT_TRUE(hud->IsHidden(HUDRegionType::CurrencyBars));
   manager.ClosePopup(top, false);
-  EXPECT_TRUE(hud.IsHidden(HUDRegionType::ShopButton));
-  EXPECT_FALSE(hud.IsHidden(HUDRegionType::CurrencyBars));
+  EXPECT_TRUE(hud->IsHidden(HUDRegionType::ShopButton));
+  EXPECT_FALSE(hud->IsHidden(HUDRegionType::CurrencyBars));
   manager.ClosePopup(bottom, false);
-  EXPECT_TRUE(hud.CurrentFlags().IsEmpty());
+  EXPECT_TRUE(hud->CurrentFlags().IsEmpty());
 }
 
 TEST_F(PopupManagerViewTest, TheLowerPopupLosesFocusUnderAnotherAndRegainsItWhenItCloses) {
@@ -199,7 +199,7 @@ TEST_F(PopupManagerViewTest, ARequestWithoutATemplateIsLoggedAndClosedSoTheQueue
   EXPECT_FALSE(manager.IsPopupRequested(lost));
   ASSERT_NE(Shown(), nullptr);
   EXPECT_EQ(Shown()->shown, "next");
-  EXPECT_TRUE(hud.CurrentFlags() == PopupRequest::GetDefaultHUDRegionFlags()) << "only the shown popup's regions";
+  EXPECT_TRUE(hud->CurrentFlags() == PopupRequest::GetDefaultHUDRegionFlags()) << "only the shown popup's regions";
 }
 
 TEST_F(PopupManagerViewTest, AViewAttachedLateShowsTheOpenPopupsInOrder) {
@@ -215,9 +215,9 @@ TEST_F(PopupManagerViewTest, AViewAttachedLateShowsTheOpenPopupsInOrder) {
 TEST_F(PopupManagerViewTest, FrozenPopupInputMakesThePopupsUninteractable) {
   Attach();
   const InputDisableRequest freeze(InputDisableRequestSource::Tutorial, InputHandlerFlags::Popups);
-  input.RequestDisableInput(freeze);
+  input->RequestDisableInput(freeze);
   EXPECT_FALSE(group->interactable());
-  input.RequestEnableInput(freeze);
+  input->RequestEnableInput(freeze);
   EXPECT_TRUE(group->interactable());
 }
 

@@ -1,6 +1,9 @@
 // The scene views that popups may reach, built by the game scene's bootstrapper and handed to every
-// popup's Initialize. A view the scene does not have is null.
+// popup's Initialize. A view the scene does not have is null. The scene's shared models are held
+// here too, since the scene's objects go away in no set order.
 #pragma once
+
+#include <memory>
 
 namespace isle {
 
@@ -8,8 +11,8 @@ class HUDRegionUpdater;
 class InputDisableRequestHandler;
 
 struct PopupViewModel {
-  HUDRegionUpdater* hudRegionUpdater = nullptr;
-  InputDisableRequestHandler* inputDisableRequestHandler = nullptr;
+  std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
+  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
 };
 
 }  // namespace isle

@@ -13,8 +13,11 @@
 #include "src/core/scene_loading/scene_requests/scene_request.h"
 #include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
+#include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/popups/popup_views/popup_manager_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -31,6 +34,9 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _sessionRestarter = objects.sessionRestarter;
   _splashScreenTriggerView = objects.splashScreenTriggerView;
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
+  _hudRegionUpdater = std::move(objects.hudRegionUpdater);
+  _popupManagerView = objects.popupManagerView;
+  _backButtonHandler = objects.backButtonHandler;
 }
 
 void GameBootstrapper::Start() {
@@ -53,6 +59,11 @@ void GameBootstrapper::Start() {
                                          _model->TrustedClock());
   }
   if (_autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
+  if (_popupManagerView != nullptr) {
+    _popupManagerView->Initialize(game->PopupManager(), _model.get(),
+                                  PopupViewModel{_hudRegionUpdater, _inputDisableRequestHandler});
+    if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
+  }
   if (_sessionRestarter != nullptr) {
     _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
                                   properties.SessionRestarterProperties(), properties.FeatureFlagProperties());

@@ -10,9 +10,12 @@
 namespace isle {
 
 class AutoSaver;
+class BackButtonHandlerViewGame;
 class GameSceneLoader;
+class HUDRegionUpdater;
 class InputDisableRequestHandler;
 class Model;
+class PopupManagerView;
 class SessionRestarter;
 class SplashScreenTriggerView;
 class TimingView;
@@ -28,6 +31,10 @@ class GameBootstrapper : public engine::Component {
     SplashScreenTriggerView* splashScreenTriggerView = nullptr;
     // Shared by the views that block island and world-map input; lives as long as the scene.
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+    // The heads-up display regions that popups and other features hide; lives as long as the scene.
+    std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
+    PopupManagerView* popupManagerView = nullptr;
+    BackButtonHandlerViewGame* backButtonHandler = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -37,6 +44,7 @@ class GameBootstrapper : public engine::Component {
   const std::shared_ptr<InputDisableRequestHandler>& GetInputDisableRequestHandler() const {
     return _inputDisableRequestHandler;
   }
+  const std::shared_ptr<HUDRegionUpdater>& GetHUDRegionUpdater() const { return _hudRegionUpdater; }
 
   void SetSceneObjects(SceneObjects objects);
 
@@ -52,6 +60,9 @@ class GameBootstrapper : public engine::Component {
   SessionRestarter* _sessionRestarter = nullptr;
   SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
+  PopupManagerView* _popupManagerView = nullptr;
+  BackButtonHandlerViewGame* _backButtonHandler = nullptr;
   std::shared_ptr<Model> _model;
 };
 
