@@ -218,6 +218,22 @@ struct Shot {
 
 class PopupScreenshotOffscreenTest : public GenericPopupOffscreenTest, public ::testing::WithParamInterface<Shot> {};
 
+// The small popups have no buttons to check; their screenshots are for a person to look at.
+TEST_F(GenericPopupOffscreenTest, TheSpinnerAndAboutUsPopupsAreDrawn) {
+  Build();
+  auto spinner = std::make_shared<SpinnerPopupRequest>("purchase_wait", Localization::Key("wait"));
+  manager.RequestSinglePopup(spinner);
+  Run(40);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/popups-spinner-en.png"));
+  EXPECT_TRUE(view->TopPopup()->IsOpened());
+  EXPECT_FALSE(view->TopPopup()->CanPressBackButton());
+  manager.RemovePopupRequest(spinner, true);
+  manager.RequestSinglePopup(std::make_shared<AboutUsPopupRequest>());
+  Run(40);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/popups-about-en.png"));
+  EXPECT_EQ(ScreenView::CurrentScreen(), "popup_about_us");
+}
+
 TEST_P(PopupScreenshotOffscreenTest, IsDrawnFinished) {
   const Shot shot = GetParam();
   if (std::string(shot.language) == "ar") Localization::SetCulture(LanguageType::Arabic);
