@@ -257,6 +257,36 @@ TEST_F(PopupManagerViewTest, TheBackKeyClosesOnlyPopupsThatAllowIt) {
   EXPECT_EQ(opened, (std::vector<std::string>{"GenericPopup"})) << "the quit confirmation";
 }
 
+class BusyNote : public ToggleableInteractionPopup {
+ public:
+  std::string AnalyticsScreenName() const override { return "busy_note"; }
+};
+
+TEST_F(PopupManagerViewTest, APopupWithItsInputSwitchedOffCannotBeClosedByThePlayer) {
+  PopupManagerView::PopupTemplate busy{"NotePopup", [](engine::RectTransform& parent) -> Popup* {
+                                         auto* rect = engine::RectTransform::Create("Busy", &parent);
+                                         auto* popup = rect->gameObject()->AddComponent<BusyNote>();
+                                         popup->SetCanvasGroup(rect->gameObject()->AddComponent<engine::CanvasGroup>());
+                                         return popup;
+                                       }};
+  view->SetPopupTemplates({busy});
+  Attach();
+  auto request = Note("purchase");
+  manager.RequestSinglePopup(request);
+  auto* popup = dynamic_cast<BusyNote*>(view->TopPopup());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->Interactable());
+  popup->SetInteractable(false);
+  popup->OnBackButtonPressed();
+  popup->OnCloseClicked();
+  popup->OnModalBackgroundClicked();
+  EXPECT_TRUE(manager.IsPopupRequested(request));
+  popup->SetInteractable(true);
+  popup->OnCloseClicked();
+  EXPECT_FALSE(manager.IsPopupRequested(request));
+  EXPECT_FALSE(popup->Interactable()) << "switched off while closed";
+}
+
 class WelcomeNote : public WelcomePopup {
  public:
   std::string AnalyticsScreenName() const override { return "welcome_note"; }
