@@ -12,12 +12,14 @@ namespace isle {
 class AutoSaver;
 class CinematicEffect;
 class CinematicHUD;
+class BackButtonHandlerViewGame;
 class GameSceneLoader;
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
 class IslandCameraOperatorView;
 class Model;
 class PurchaseHandler;
+class PopupManagerView;
 class SessionRestarter;
 class SplashScreenTriggerView;
 class TimingView;
@@ -40,6 +42,9 @@ class GameBootstrapper : public engine::Component {
     IslandCameraOperatorView* islandCameraOperatorView = nullptr;
     CinematicHUD* cinematicHUD = nullptr;
     CinematicEffect* cinematicEffect = nullptr;
+    // The heads-up display regions that popups and other features hide; lives as long as the scene.
+    PopupManagerView* popupManagerView = nullptr;
+    BackButtonHandlerViewGame* backButtonHandler = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -74,6 +79,8 @@ class GameBootstrapper : public engine::Component {
   IslandCameraOperatorView* _islandCameraOperatorView = nullptr;
   CinematicHUD* _cinematicHUD = nullptr;
   CinematicEffect* _cinematicEffect = nullptr;
+  PopupManagerView* _popupManagerView = nullptr;
+  BackButtonHandlerViewGame* _backButtonHandler = nullptr;
   std::shared_ptr<Model> _model;
 };
 

@@ -12,6 +12,8 @@
 #include "src/backend/world_map/cinematic_effect_builder.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/cinematic_hud_builder.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/multi_touch_input_module.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/citylife/audio/audio_scene.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
@@ -28,9 +30,12 @@
 #include "src/core/splash_screen/splash_screen_animation_view.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/economy/iap/purchase_handler.h"
+#include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
-#include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
 namespace isle {
@@ -164,6 +169,14 @@ void BuildGame(engine::Scene& scene) {
   objects.islandCameraOperatorView = islandCamera;
   objects.cinematicHUD = CinematicHUDBuilder::Build(scene);
   objects.cinematicEffect = CinematicEffectBuilder::Build(scene);
+  engine::GameObject* events = scene.CreateGameObject("EventSystem");
+  events->AddComponent<engine::EventSystem>();
+  // Two fingers (or the wheel) pinch the island camera.
+  events->AddComponent<engine::MultiTouchInputModule>();
+  auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
+  objects.popupManagerView =
+      popup_builders::BuildPopupManagerView(popupStyle, popup_builders::PopupTemplates(popupStyle), &scene);
+  objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 
