@@ -1,0 +1,27 @@
+// The game-wide services every island view needs, built once by the game scene's start-up.
+#pragma once
+
+#include "src/grid/view/grid_tile_view_dependencies.h"
+
+namespace isle {
+
+class CinematicHUD;
+class HUDRegionUpdater;
+class InputDisableRequestHandler;
+class InputFilters;
+class IslandInputLayerMask;
+class PopupManagerView;
+class Timing;
+
+struct IslandViewDependencies {
+  isle::Timing* Timing = nullptr;
+  isle::InputFilters* InputFilters = nullptr;
+  isle::GridTileViewDependencies GridTileViewDependencies;
+  isle::PopupManagerView* PopupManagerView = nullptr;
+  isle::InputDisableRequestHandler* InputDisableRequestHandler = nullptr;
+  isle::IslandInputLayerMask* IslandInputLayerMask = nullptr;
+  isle::CinematicHUD* CinematicHUD = nullptr;
+  isle::HUDRegionUpdater* HUDRegionUpdater = nullptr;
+};
+
+}  // namespace isle
