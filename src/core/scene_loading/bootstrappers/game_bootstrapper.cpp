@@ -14,6 +14,10 @@
 #include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/grid/island/view/island_input.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/overworld/overworld_manager_view.h"
+#include "src/grid/view/grid_tile_view_templates.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -30,7 +34,11 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _gameSceneLoader = objects.gameSceneLoader;
   _sessionRestarter = objects.sessionRestarter;
   _splashScreenTriggerView = objects.splashScreenTriggerView;
+  _islandsManagerView = objects.islandsManagerView;
+  _overworldManagerView = objects.overworldManagerView;
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
+  _islandInputLayerMask = std::move(objects.islandInputLayerMask);
+  _gridTileViewTemplates = std::move(objects.gridTileViewTemplates);
 }
 
 void GameBootstrapper::Start() {
@@ -47,6 +55,20 @@ void GameBootstrapper::Start() {
   }
   const Properties& properties = game->Properties();
   if (_timingView != nullptr) _timingView->Initialize(game->Timing());
+  if (_islandsManagerView != nullptr && _inputDisableRequestHandler && _islandInputLayerMask) {
+    IslandViewDependencies islandViewDependencies;
+    islandViewDependencies.Timing = &game->Timing();
+    islandViewDependencies.InputFilters = &game->InputFilters();
+    islandViewDependencies.GridTileViewDependencies.Templates = _gridTileViewTemplates.get();
+    islandViewDependencies.GridTileViewDependencies.Timing = &game->Timing();
+    islandViewDependencies.GridTileViewDependencies.InputFilters = &game->InputFilters();
+    islandViewDependencies.InputDisableRequestHandler = _inputDisableRequestHandler.get();
+    islandViewDependencies.IslandInputLayerMask = _islandInputLayerMask.get();
+    _islandsManagerView->Initialize(game->OverworldManager(), islandViewDependencies);
+    if (_overworldManagerView != nullptr) {
+      _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView, nullptr);
+    }
+  }
   if (_splashScreenTriggerView != nullptr) {
     _splashScreenTriggerView->Initialize(game->CriticalProcesses(), properties.SplashScreenTriggerProperties(),
                                          properties.FeatureFlagProperties(), _inputDisableRequestHandler,

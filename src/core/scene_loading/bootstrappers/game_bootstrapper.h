@@ -11,7 +11,11 @@ namespace isle {
 
 class AutoSaver;
 class GameSceneLoader;
+class GridTileViewTemplates;
 class InputDisableRequestHandler;
+class IslandInputLayerMask;
+class IslandsManagerView;
+class OverworldManagerView;
 class Model;
 class SessionRestarter;
 class SplashScreenTriggerView;
@@ -26,8 +30,13 @@ class GameBootstrapper : public engine::Component {
     GameSceneLoader* gameSceneLoader = nullptr;
     SessionRestarter* sessionRestarter = nullptr;
     SplashScreenTriggerView* splashScreenTriggerView = nullptr;
+    IslandsManagerView* islandsManagerView = nullptr;
+    OverworldManagerView* overworldManagerView = nullptr;
     // Shared by the views that block island and world-map input; lives as long as the scene.
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+    // Shared by every island view of the scene.
+    std::shared_ptr<IslandInputLayerMask> islandInputLayerMask;
+    std::shared_ptr<GridTileViewTemplates> gridTileViewTemplates;
   };
 
   // The model the last scene request carries, or none.
@@ -51,7 +60,11 @@ class GameBootstrapper : public engine::Component {
   GameSceneLoader* _gameSceneLoader = nullptr;
   SessionRestarter* _sessionRestarter = nullptr;
   SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
+  IslandsManagerView* _islandsManagerView = nullptr;
+  OverworldManagerView* _overworldManagerView = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  std::shared_ptr<IslandInputLayerMask> _islandInputLayerMask;
+  std::shared_ptr<GridTileViewTemplates> _gridTileViewTemplates;
   std::shared_ptr<Model> _model;
 };
 

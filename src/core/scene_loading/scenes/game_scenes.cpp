@@ -7,7 +7,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_registry.h"
+#include "engine/core/layer_mask.h"
 #include "engine/render/camera.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/multi_touch_input_module.h"
+#include "engine/ui/events/physics2d_raycaster.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/citylife/audio/audio_scene.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
@@ -24,6 +28,11 @@
 #include "src/core/splash_screen/splash_screen_animation_view.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/grid/island/view/island_input.h"
+#include "src/grid/island/view/island_view_template.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/overworld/overworld_manager_view.h"
+#include "src/grid/view/grid_tile_view_templates.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
@@ -33,6 +42,10 @@ namespace {
 
 // The loading screens' camera sees 10 units from bottom to top.
 constexpr float kScreenHalfHeight = 5;
+// Pictures are drawn at 2 pixels per unit and shown at half that on a 720 pixel screen.
+constexpr float kIslandHalfHeight = 360;
+// The scene layer the grid objects' tap areas lie on.
+constexpr int kGridObjectsLayer = 8;
 // Wider than any window is, and a little taller than the view.
 constexpr engine::Vector2 kCovering{60, 12};
 constexpr engine::Vector2 kBarSize{4.8f, 0.24f};
@@ -130,10 +143,29 @@ void BuildWelcome(engine::Scene& scene) {
 }
 
 void BuildGame(engine::Scene& scene) {
-  AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
+  engine::Camera* camera = AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
+  // The island is drawn at its pictures' size on a screen 720 pixels high; the island camera's zoom
+  // takes over from here.
+  camera->SetOrthographicSize(kIslandHalfHeight);
+  auto* raycaster = camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
+  engine::GameObject* eventSystemObject = scene.CreateGameObject("EventSystem");
+  auto* eventSystem = eventSystemObject->AddComponent<engine::EventSystem>();
+  eventSystemObject->AddComponent<engine::MultiTouchInputModule>();
   SplashScreenTriggerView* splashScreenTrigger = AddTownSplash(scene);
+
+  engine::GameObject* islands = scene.CreateGameObject("Islands");
+  auto* islandsManagerView = islands->AddComponent<IslandsManagerView>();
+  islandsManagerView->SetIslandViewTemplate([camera, raycaster, eventSystem](engine::Transform* parent) {
+    return IslandViewTemplate::Instantiate(parent, {camera, raycaster, eventSystem});
+  });
+  auto* overworldManagerView = islands->AddComponent<OverworldManagerView>();
+
   engine::GameObject* root = scene.CreateGameObject("Game");
   GameBootstrapper::SceneObjects objects;
+  objects.islandsManagerView = islandsManagerView;
+  objects.overworldManagerView = overworldManagerView;
+  objects.islandInputLayerMask = std::make_shared<IslandInputLayerMask>();
+  objects.gridTileViewTemplates = std::make_shared<GridTileViewTemplates>();
   objects.gameSceneLoader = root->AddComponent<GameSceneLoader>();
   objects.timingView = root->AddComponent<TimingView>();
   objects.autoSaver = root->AddComponent<AutoSaver>();
@@ -189,6 +221,9 @@ void Register(std::string_view name, void (*builder)(engine::Scene&)) {
 }  // namespace
 
 void GameScenes::Register() {
+  if (engine::LayerMask::NameToLayer(IslandInput::GridObjectsLayerName) < 0) {
+    engine::LayerMask::SetLayerName(kGridObjectsLayer, IslandInput::GridObjectsLayerName);
+  }
   isle::Register(Start, &BuildStart);
   isle::Register(LanguageSelect, &BuildLanguageSelectScene);
   isle::Register(Welcome, &BuildWelcome);

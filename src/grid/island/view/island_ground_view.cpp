@@ -94,6 +94,8 @@ bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
 }  // namespace
 
 void IslandGroundView::Initialize(const IslandSetup& setup) {
+  // The ground lies under the grid, which the island's offset shifts.
+  transform()->SetLocalPosition({setup.Offset.x, setup.Offset.y, 0});
   const std::int32_t width = setup.Size.x;
   const std::int32_t height = setup.Size.y;
   auto kind = [&](std::int32_t u, std::int32_t v) {

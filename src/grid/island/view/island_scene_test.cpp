@@ -1,0 +1,115 @@
+// The game scene of a new game, drawn offscreen at 1280x720: the first island with its ground and
+// every grid object of the model. ISLE_ISLAND_SCREENSHOT names a file to write the frame to.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/builder/building_renderer/grid_object_renderer_group.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/grid/i_grid_object.h"
+#include "src/grid/island/base_island.h"
+#include "src/grid/island/grid_object_collection.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/island_ground_view.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/isometric_grid.h"
+#include "src/grid/view/grid_object_view.h"
+#include "src/grid/view/isometric_grid_view.h"
+
+namespace isle {
+namespace {
+
+class IslandSceneTest : public ::testing::Test {
+ public:
+  IslandSceneTest() {
+    engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
+    GameScenes::Register();
+  }
+  ~IslandSceneTest() override { engine::SortingLayer::SetLayers({"Default"}); }
+
+  void OpenNewGame() {
+    clock.Start();
+    model = std::make_shared<Model>(clock.clock());
+    model->StartGame();
+    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+    for (int i = 0; i < 400; ++i) {
+      clock.Play(1.0 / 30);
+      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
+      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
+          !islands->IsLoading()) {
+        break;
+      }
+    }
+  }
+
+  testing::RecordedServices services;
+  testing::FakeTrustedClock clock;
+  std::shared_ptr<Model> model;
+};
+
+TEST_F(IslandSceneTest, TheFirstIslandOfANewGameShowsItsGroundAndEveryGridObjectInTheGridsOrder) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenNewGame();
+
+  auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
+  ASSERT_NE(islands, nullptr);
+  BaseIslandView* view = islands->CurrentIslandView();
+  ASSERT_NE(view, nullptr);
+  BaseIsland* island = model->GetGame()->IslandsManager().CurrentIsland();
+  ASSERT_EQ(view->Island(), island);
+  EXPECT_EQ(islands->CurrentScreenView(), "Island_" + ToString(island->IslandId()));
+  EXPECT_GT(view->IslandGroundView()->BatchCount(), 0u);
+  // Only what the camera sees is drawn.
+  EXPECT_LT(view->IslandGroundView()->VisibleBatchCount(), view->IslandGroundView()->BatchCount());
+
+  IsometricGridView* grid = view->IsometricGridView();
+  std::size_t shown = 0;
+  for (IGridObject* object : island->GridObjectCollection().GridObjects()) {
+    GridObjectView* objectView = grid->GetGridObjectView(object);
+    ASSERT_NE(objectView, nullptr) << object->ToString();
+    ++shown;
+    engine::SpriteRenderer* sprite = objectView->MainSpriteRenderer();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(sprite->sprite()) << object->ToString();
+    EXPECT_EQ(sprite->sortingOrder(), IsometricGrid::GetSortingOrder(object->Area())) << object->ToString();
+    const engine::Vector3 at = objectView->transform()->localPosition();
+    const engine::Vector3 expected = IsometricGridView::GridIndexToLocalPosition(object->Area().Index());
+    EXPECT_FLOAT_EQ(at.x, expected.x);
+    EXPECT_FLOAT_EQ(at.y, expected.y);
+  }
+  EXPECT_GT(shown, 0u);
+  EXPECT_EQ(grid->GridObjectViewCount(), shown);
+
+  // The sea and the land, not the camera's empty background, fill the frame.
+  const engine::Color32 background = engine::Color{0.16f, 0.38f, 0.56f, 1}.ToColor32();
+  int covered = 0;
+  for (int y = 0; y < 720; y += 90) {
+    for (int x = 0; x < 1280; x += 160) covered += renderer->ReadPixel(x, y) != background ? 1 : 0;
+  }
+  EXPECT_EQ(covered, 64);
+
+  if (const char* path = std::getenv("ISLE_ISLAND_SCREENSHOT")) {
+    frames.RequestScreenshot(path);
+    clock.Play(1.0 / 30);
+  }
+  model->Release();
+}
+
+}  // namespace
+}  // namespace isle

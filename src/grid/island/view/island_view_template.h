@@ -1,0 +1,35 @@
+// The template of the player's own island view: what the editor would have saved as its tree.
+//
+//   Island View            IslandView, IslandInput, a box the size of the world that catches touches
+//     Background           IslandViewOffset (Background), IslandBackgroundLoader
+//       Ground             IslandGroundView
+//     Overlays             IslandViewOffset (Overlay)
+//       Buildable Tiles    BuildableTilesGridOverlay, child "Overlay": GridOverlay with its mesh renderer
+//       Expansions         ExpansionsGridOverlay, child "Overlay": GridOverlay with its mesh renderer
+//     Grid                 IslandViewOffset (Grid), IsometricGridView
+//       Roads, Buildings, Scenery
+#pragma once
+
+namespace engine {
+class Camera;
+class EventSystem;
+class Physics2DRaycaster;
+class Transform;
+}  // namespace engine
+
+namespace isle {
+
+class BaseIslandView;
+
+struct IslandViewTemplate {
+  // The scene's camera with its ray caster, and the scene's event system; any may be null (tests).
+  struct SceneObjects {
+    engine::Camera* camera = nullptr;
+    engine::Physics2DRaycaster* raycaster = nullptr;
+    engine::EventSystem* eventSystem = nullptr;
+  };
+
+  static BaseIslandView* Instantiate(engine::Transform* parent, const SceneObjects& sceneObjects);
+};
+
+}  // namespace isle
