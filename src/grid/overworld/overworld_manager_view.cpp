@@ -25,11 +25,9 @@ const char* StateName(OverworldManagerView::LoadingState state) {
 
 }  // namespace
 
-void OverworldManagerView::Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView,
-                                      ICinematicTransition* cinematicTransition) {
+void OverworldManagerView::Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView) {
   _overworldManager = &overworldManager;
   _islandsManagerView = &islandsManagerView;
-  _cinematicTransition = cinematicTransition;
   _overworldChangedHandle = overworldManager.OverworldChangedEvent.Add([this] { OnOverworldChanged(); });
   _islandChangedHandle = overworldManager.IslandChangedEvent.Add([this](BaseIsland* island) { OnIslandChanged(island); });
   StartLoadingIsland(overworldManager.CurrentIslandsManager().CurrentIsland(), true);
@@ -47,27 +45,25 @@ void OverworldManagerView::OnDestroy() {
 void OverworldManagerView::OnIslandChanged(BaseIsland* baseIsland) { StartLoadingIsland(baseIsland, false); }
 
 void OverworldManagerView::StartLoadingIsland(BaseIsland* baseIsland, bool instantFadeIn) {
-  using T = ICinematicTransition;
   const bool hasIslandView = _islandsManagerView != nullptr && _islandsManagerView->CurrentIslandView() != nullptr;
   LoadingEffects effects;
-  effects.FadeInEffect = instantFadeIn ? T::FadeEffect::Instant : hasIslandView ? T::FadeEffect::ScaleDown : T::FadeEffect::ScaleUp;
-  effects.FadeOutEffect = baseIsland != nullptr ? T::FadeEffect::ScaleUp : T::FadeEffect::ScaleDown;
+  effects.FadeInEffect = instantFadeIn ? FadeEffect::Instant : hasIslandView ? FadeEffect::ScaleDown : FadeEffect::ScaleUp;
+  effects.FadeOutEffect = baseIsland != nullptr ? FadeEffect::ScaleUp : FadeEffect::ScaleDown;
   // Event islands fly an airplane in and out once they exist.
-  effects.TransitionEffect = T::TransitionEffect::None;
-  effects.PlaneType = T::PlaneType::None;
+  effects.TransitionEffect = isle::TransitionEffect::None;
+  effects.PlaneType = isle::PlaneType::None;
   StartLoading(false, std::move(effects));
 }
 
 void OverworldManagerView::OnLoadVisitingDataStarted() {
-  using T = ICinematicTransition;
   LoadingEffects effects;
-  effects.FadeInEffect = T::FadeEffect::ScaleDown;
-  effects.FadeOutEffect = T::FadeEffect::ScaleDown;
+  effects.FadeInEffect = FadeEffect::ScaleDown;
+  effects.FadeOutEffect = FadeEffect::ScaleDown;
   const bool hasCurrentIsland =
       _overworldManager != nullptr && _overworldManager->CurrentIslandsManager().CurrentIsland() != nullptr;
-  effects.CancelledFadeOutEffect = hasCurrentIsland ? T::FadeEffect::ScaleUp : T::FadeEffect::ScaleDown;
-  effects.TransitionEffect = T::TransitionEffect::AirplaneIn;
-  effects.PlaneType = T::PlaneType::IslandVisiting;
+  effects.CancelledFadeOutEffect = hasCurrentIsland ? FadeEffect::ScaleUp : FadeEffect::ScaleDown;
+  effects.TransitionEffect = isle::TransitionEffect::AirplaneIn;
+  effects.PlaneType = isle::PlaneType::IslandVisiting;
   StartLoading(true, std::move(effects));
 }
 
@@ -80,12 +76,11 @@ void OverworldManagerView::OnOverworldChanged() {
     _loadingState = LoadingState::DataLoadingFinished;
     return;
   }
-  using T = ICinematicTransition;
   LoadingEffects effects;
-  effects.FadeInEffect = T::FadeEffect::ScaleDown;
-  effects.FadeOutEffect = T::FadeEffect::ScaleDown;
-  effects.TransitionEffect = T::TransitionEffect::AirplaneOut;
-  effects.PlaneType = T::PlaneType::IslandVisiting;
+  effects.FadeInEffect = FadeEffect::ScaleDown;
+  effects.FadeOutEffect = FadeEffect::ScaleDown;
+  effects.TransitionEffect = isle::TransitionEffect::AirplaneOut;
+  effects.PlaneType = isle::PlaneType::IslandVisiting;
   StartLoading(false, std::move(effects));
 }
 
@@ -97,9 +92,9 @@ void OverworldManagerView::StartLoading(bool willLoadData, LoadingEffects loadEf
 }
 
 engine::Routine OverworldManagerView::LoadingRoutine(bool /*willLoadData*/, LoadingEffects loadEffects) {
-  if (_cinematicTransition != nullptr) {
-    co_yield _cinematicTransition->FadeInEffectsRoutine(loadEffects.FadeInEffect, loadEffects.TransitionEffect,
-                                                        loadEffects.PlaneType, loadEffects.LoadingText);
+  if (CinematicEffect::IsAvailable()) {
+    co_yield CinematicEffect::Instance()->FadeInEffectsRoutine(loadEffects.FadeInEffect, loadEffects.TransitionEffect,
+                                                               loadEffects.PlaneType, loadEffects.LoadingText);
   }
   SpinnerManager::PushSpinnerRequest(this);
   while (_loadingState == LoadingState::DataLoadingStarted) co_yield nullptr;
@@ -114,7 +109,7 @@ engine::Routine OverworldManagerView::LoadingRoutine(bool /*willLoadData*/, Load
   }
   OverworldViewChangedEvent.Fire();
   SpinnerManager::PopSpinnerRequest(this);
-  std::optional<ICinematicTransition::FadeEffect> fadeOut;
+  std::optional<FadeEffect> fadeOut;
   if (_loadingState == LoadingState::ViewLoadingFinished) {
     fadeOut = loadEffects.FadeOutEffect;
   } else if (_loadingState == LoadingState::DataLoadingCancelled) {
@@ -124,7 +119,7 @@ engine::Routine OverworldManagerView::LoadingRoutine(bool /*willLoadData*/, Load
                              StateName(_loadingState), StateName(LoadingState::ViewLoadingFinished));
     fadeOut = loadEffects.FadeOutEffect;
   }
-  if (_cinematicTransition != nullptr) co_yield _cinematicTransition->FadeOutEffectsRoutine(*fadeOut);
+  if (CinematicEffect::IsAvailable()) co_yield CinematicEffect::Instance()->FadeOutEffectsRoutine(*fadeOut);
   _loadingState = LoadingState::None;
 }
 

@@ -1,5 +1,5 @@
 // Plays the loading transition each time the island or the overworld changes: covers the screen
-// with the cinematic transition, waits for a visit's data when there is one, lets the island views
+// with the cinematic effect, waits for a visit's data when there is one, lets the island views
 // load, and uncovers the screen.
 #pragma once
 
@@ -10,25 +10,13 @@
 #include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "src/backend/world_map/cinematic_effect.h"
 
 namespace isle {
 
 class BaseIsland;
 class IslandsManagerView;
 class OverworldManager;
-
-// The full-screen transition that covers a change of what the game shows.
-class ICinematicTransition {
- public:
-  enum class FadeEffect : std::int32_t { Instant = 0, ScaleUp = 1, ScaleDown = 2 };
-  enum class TransitionEffect : std::int32_t { None = 0, AirplaneIn = 1, AirplaneOut = 2 };
-  enum class PlaneType : std::int32_t { None = 0, Event = 1, IslandVisiting = 2 };
-
-  virtual ~ICinematicTransition() = default;
-  virtual engine::Routine FadeInEffectsRoutine(FadeEffect fadeEffect, TransitionEffect transitionEffect,
-                                               PlaneType planeType, std::string loadingText) = 0;
-  virtual engine::Routine FadeOutEffectsRoutine(FadeEffect fadeEffect) = 0;
-};
 
 class OverworldManagerView : public engine::Component {
  public:
@@ -42,17 +30,16 @@ class OverworldManagerView : public engine::Component {
   };
 
   struct LoadingEffects {
-    ICinematicTransition::FadeEffect FadeInEffect = ICinematicTransition::FadeEffect::Instant;
-    ICinematicTransition::FadeEffect FadeOutEffect = ICinematicTransition::FadeEffect::Instant;
-    ICinematicTransition::TransitionEffect TransitionEffect = ICinematicTransition::TransitionEffect::None;
-    ICinematicTransition::PlaneType PlaneType = ICinematicTransition::PlaneType::None;
-    std::string LoadingText;
-    std::optional<ICinematicTransition::FadeEffect> CancelledFadeOutEffect;
+    isle::FadeEffect FadeInEffect = isle::FadeEffect::Instant;
+    isle::FadeEffect FadeOutEffect = isle::FadeEffect::Instant;
+    isle::TransitionEffect TransitionEffect = isle::TransitionEffect::None;
+    isle::PlaneType PlaneType = isle::PlaneType::None;
+    std::optional<LocalizedString> LoadingText;
+    std::optional<isle::FadeEffect> CancelledFadeOutEffect;
   };
 
-  // The transition may be absent (the screen then changes at once); the others must outlive the view.
-  void Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView,
-                  ICinematicTransition* cinematicTransition);
+  // Both must outlive the view. Without the scene's cinematic effect the screen changes at once.
+  void Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView);
 
   void OnIslandChanged(BaseIsland* baseIsland);
   void OnOverworldChanged();
@@ -75,7 +62,6 @@ class OverworldManagerView : public engine::Component {
 
   OverworldManager* _overworldManager = nullptr;
   IslandsManagerView* _islandsManagerView = nullptr;
-  ICinematicTransition* _cinematicTransition = nullptr;
   LoadingState _loadingState = LoadingState::None;
   engine::EventHandle _overworldChangedHandle = 0;
   engine::EventHandle _islandChangedHandle = 0;

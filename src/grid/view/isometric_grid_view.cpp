@@ -78,7 +78,7 @@ GridIndex IsometricGridView::LocalPositionToGridIndex(engine::Vector3 position) 
           static_cast<std::int32_t>(std::floor((-position.y - position.x * 0.5f) / H))};
 }
 
-GridPoint IsometricGridView::WorldPositionToGridPoint(engine::Vector3 position) const {
+GridPoint IsometricGridView::WorldPositionToGridPoint(const engine::Vector3& position) const {
   return LocalPositionToGridPoint(position - transform()->position());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/vector.h"
 #include "engine/core/component.h"
 #include "engine/ui/events/raycast_result.h"
+#include "src/citylife/camera_operator/island_camera_input.h"
 #include "src/core/input_filters/i_input_filter.h"
 #include "src/grid/grid_index.h"
 #include "src/grid/grid_point.h"
@@ -35,7 +36,7 @@ class IBuildingInputFilter : public IInputFilter {
   virtual bool CanInteractWithBuilding(const IGridObject& gridObject) = 0;
 };
 
-class IsometricGridView : public engine::Component, public IIslandPointerHandler {
+class IsometricGridView : public engine::Component, public IIslandPointerHandler, public IIsometricGridPositions {
  public:
   static constexpr engine::Vector2 ElementSize{100, 50};
 
@@ -59,12 +60,12 @@ class IsometricGridView : public engine::Component, public IIslandPointerHandler
   static engine::Vector3 GridPointToLocalPosition(const GridPoint& point);
   static engine::Vector3 GridIndexToLocalPosition(const GridIndex& index) { return GridPointToLocalPosition(GridPoint(index)); }
   static engine::Vector3 GridIndexToLocalPosition(std::int32_t u, std::int32_t v) { return GridIndexToLocalPosition({u, v}); }
-  engine::Vector3 GridPointToWorldPosition(const GridPoint& point) const;
+  engine::Vector3 GridPointToWorldPosition(const GridPoint& point) const override;
   engine::Vector3 GridIndexToWorldPosition(const GridIndex& index) const { return GridPointToWorldPosition(GridPoint(index)); }
   // A picking point: its floor is the tile holding the position (so point P comes back as P + (1, 1)).
   static GridPoint LocalPositionToGridPoint(engine::Vector3 position);
   static GridIndex LocalPositionToGridIndex(engine::Vector3 position);
-  GridPoint WorldPositionToGridPoint(engine::Vector3 position) const;
+  GridPoint WorldPositionToGridPoint(const engine::Vector3& position) const override;
   GridIndex WorldPositionToGridIndex(engine::Vector3 position) const;
 
   // ---- Object views.

@@ -62,11 +62,11 @@ void GameBootstrapper::Start() {
     islandViewDependencies.GridTileViewDependencies.Templates = _gridTileViewTemplates.get();
     islandViewDependencies.GridTileViewDependencies.Timing = &game->Timing();
     islandViewDependencies.GridTileViewDependencies.InputFilters = &game->InputFilters();
-    islandViewDependencies.InputDisableRequestHandler = _inputDisableRequestHandler.get();
+    islandViewDependencies.InputDisableRequestHandler = _inputDisableRequestHandler;
     islandViewDependencies.IslandInputLayerMask = _islandInputLayerMask.get();
     _islandsManagerView->Initialize(game->OverworldManager(), islandViewDependencies);
     if (_overworldManagerView != nullptr) {
-      _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView, nullptr);
+      _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView);
     }
   }
   if (_splashScreenTriggerView != nullptr) {

@@ -42,8 +42,6 @@ namespace {
 
 // The loading screens' camera sees 10 units from bottom to top.
 constexpr float kScreenHalfHeight = 5;
-// Pictures are drawn at 2 pixels per unit and shown at half that on a 720 pixel screen.
-constexpr float kIslandHalfHeight = 360;
 // The scene layer the grid objects' tap areas lie on.
 constexpr int kGridObjectsLayer = 8;
 // Wider than any window is, and a little taller than the view.
@@ -144,9 +142,6 @@ void BuildWelcome(engine::Scene& scene) {
 
 void BuildGame(engine::Scene& scene) {
   engine::Camera* camera = AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
-  // The island is drawn at its pictures' size on a screen 720 pixels high; the island camera's zoom
-  // takes over from here.
-  camera->SetOrthographicSize(kIslandHalfHeight);
   auto* raycaster = camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
   engine::GameObject* eventSystemObject = scene.CreateGameObject("EventSystem");
   auto* eventSystem = eventSystemObject->AddComponent<engine::EventSystem>();

@@ -1,7 +1,8 @@
 #include "src/grid/island/view/base_island_view.h"
 
 #include "engine/core/transform.h"
-#include "engine/render/camera.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/island_background_loader.h"
 #include "src/grid/island/view/island_ground_view.h"
@@ -32,20 +33,17 @@ void BaseIslandView::Initialize(BaseIsland& island, const IslandViewDependencies
                                                      setup.ColorGradingTexture);
   }
   if (_sceneObjects.islandGroundView != nullptr) _sceneObjects.islandGroundView->Initialize(setup);
+  if (_sceneObjects.islandCameraOperatorView != nullptr && islandViewDependencies.Timing != nullptr &&
+      _sceneObjects.islandInput != nullptr && _sceneObjects.isometricGridView != nullptr) {
+    _sceneObjects.islandCameraOperatorView->Initialize(island, *islandViewDependencies.Timing,
+                                                       islandViewDependencies.InputDisableRequestHandler,
+                                                       *_sceneObjects.islandInput, *_sceneObjects.isometricGridView);
+  }
 }
 
 engine::Routine BaseIslandView::LoadIslandRoutine() {
   if (_sceneObjects.islandBackgroundLoader != nullptr) co_yield _sceneObjects.islandBackgroundLoader->LoadRoutine();
-  StartCameraEnterAnimation();
-}
-
-void BaseIslandView::StartCameraEnterAnimation() {
-  engine::Camera* camera = _sceneObjects.camera;
-  if (camera == nullptr || _island == nullptr) return;
-  const SetupBounds& bounds = _island->IslandSetup().IslandBounds;
-  const engine::Vector3 origin = transform()->position();
-  const engine::Vector3 at = camera->transform()->position();
-  camera->transform()->SetPosition({origin.x + bounds.Center.x, origin.y + bounds.Center.y, at.z});
+  if (IslandCameraOperatorView* camera = _sceneObjects.islandCameraOperatorView) camera->ShowEnterAnimation();
 }
 
 void IslandView::Initialize(BaseIsland& island, const IslandViewDependencies& islandViewDependencies) {
@@ -57,6 +55,13 @@ void IslandView::Initialize(BaseIsland& island, const IslandViewDependencies& is
   }
   if (ownIsland != nullptr && _overlays.expansionsGridOverlay != nullptr) {
     _overlays.expansionsGridOverlay->Initialize(island, ownIsland->ExpansionManager());
+  }
+  // The road builder's and the expansions' views come here once they exist.
+  if (ownIsland != nullptr && _overlays.islandCinematicView != nullptr && islandViewDependencies.Timing != nullptr) {
+    _overlays.islandCinematicView->SetShowGridTiles([] { IsometricGridView::SetTilesHidden(false); });
+    _overlays.islandCinematicView->Initialize(ownIsland->IslandCinematic(), *islandViewDependencies.Timing,
+                                              islandViewDependencies.CinematicHUD, islandViewDependencies.HUDRegionUpdater,
+                                              islandViewDependencies.InputDisableRequestHandler, CameraOperatorView());
   }
 }
 

@@ -7,10 +7,6 @@
 #include "engine/core/routine.h"
 #include "src/grid/island/view/island_view_dependencies.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace isle {
 
 class BaseIsland;
@@ -18,6 +14,8 @@ class BuildableTilesGridOverlay;
 class ExpansionsGridOverlay;
 class Island;
 class IslandBackgroundLoader;
+class IslandCameraOperatorView;
+class IslandCinematicView;
 class IslandGroundView;
 class IslandInput;
 class IsometricGridView;
@@ -29,8 +27,7 @@ class BaseIslandView : public engine::Component {
     IslandInput* islandInput = nullptr;
     IslandBackgroundLoader* islandBackgroundLoader = nullptr;
     IslandGroundView* islandGroundView = nullptr;
-    // The scene's camera, placed over the island when it opens.
-    engine::Camera* camera = nullptr;
+    IslandCameraOperatorView* islandCameraOperatorView = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _sceneObjects = objects; }
 
@@ -42,11 +39,9 @@ class BaseIslandView : public engine::Component {
   isle::IsometricGridView* IsometricGridView() const { return _sceneObjects.isometricGridView; }
   isle::IslandInput* IslandInput() const { return _sceneObjects.islandInput; }
   isle::IslandGroundView* IslandGroundView() const { return _sceneObjects.islandGroundView; }
+  IslandCameraOperatorView* CameraOperatorView() const { return _sceneObjects.islandCameraOperatorView; }
 
  protected:
-  // Until the island's camera operator is in place, the scene's camera looks at the island's middle.
-  virtual void StartCameraEnterAnimation();
-
   SceneObjects _sceneObjects;
   BaseIsland* _island = nullptr;
 };
@@ -56,6 +51,7 @@ class IslandView : public BaseIslandView {
   struct OverlayObjects {
     BuildableTilesGridOverlay* buildableTilesGridOverlay = nullptr;
     ExpansionsGridOverlay* expansionsGridOverlay = nullptr;
+    isle::IslandCinematicView* islandCinematicView = nullptr;
   };
   void SetOverlayObjects(const OverlayObjects& objects) { _overlays = objects; }
 
@@ -63,6 +59,7 @@ class IslandView : public BaseIslandView {
 
   BuildableTilesGridOverlay* BuildableTilesOverlay() const { return _overlays.buildableTilesGridOverlay; }
   ExpansionsGridOverlay* ExpansionsOverlay() const { return _overlays.expansionsGridOverlay; }
+  isle::IslandCinematicView* IslandCinematicView() const { return _overlays.islandCinematicView; }
 
  private:
   OverlayObjects _overlays;

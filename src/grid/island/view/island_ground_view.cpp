@@ -143,7 +143,13 @@ void IslandGroundView::Initialize(const IslandSetup& setup) {
     const engine::Rect rect = sprite.rect();
     const float u0 = rect.x / textureWidth, u1 = rect.xMax() / textureWidth;
     const float v0 = rect.y / textureHeight, v1 = rect.yMax() / textureHeight;
-    const engine::Rect local = sprite.bounds();
+    engine::Rect local = sprite.bounds();
+    if (key.order == kTileOrder) {
+      // The tiles' soft edges would let the sea's colour through where two meet; a slight overlap closes them.
+      const float grow = 0.03f;
+      local = {local.x - local.width * grow / 2, local.y - local.height * grow / 2, local.width * (1 + grow),
+               local.height * (1 + grow)};
+    }
     Quads quads;
     for (const auto& [u, v] : tiles) {
       const engine::Vector3 at = IsometricGridView::GridIndexToLocalPosition(u, v);

@@ -14,6 +14,7 @@
 #include "engine/core/object_ref.h"
 #include "engine/ui/events/event_interfaces.h"
 #include "engine/ui/events/pinch_event_data.h"
+#include "src/citylife/camera_operator/island_camera_input.h"
 #include "src/gui/input/i_input_handler.h"
 
 namespace engine {
@@ -65,7 +66,8 @@ class IslandInput : public engine::Component,
                     public engine::IBeginPinchHandler,
                     public engine::IPinchHandler,
                     public engine::IEndPinchHandler,
-                    public IInputHandler {
+                    public IInputHandler,
+                    public IslandInputEvents {
  public:
   static constexpr const char* GridObjectsLayerName = "GridObjects";
 
@@ -93,11 +95,7 @@ class IslandInput : public engine::Component,
   void OnPinch(engine::PinchEventData& eventData) override { PinchEvent.Fire(eventData); }
   void OnEndPinch(engine::PinchEventData& eventData) override { EndPinchEvent.Fire(eventData); }
 
-  // Every press, taken by a handler or not.
-  engine::Event<engine::PointerEventData&> PointerDownEvent;
-  engine::Event<engine::PinchEventData&> BeginPinchEvent;
-  engine::Event<engine::PinchEventData&> PinchEvent;
-  engine::Event<engine::PinchEventData&> EndPinchEvent;
+  // PointerDownEvent: every press, taken by a handler or not.
 
  protected:
   void OnDestroy() override;

@@ -105,6 +105,8 @@ TEST_F(IslandSceneTest, TheFirstIslandOfANewGameShowsItsGroundAndEveryGridObject
   EXPECT_EQ(covered, 64);
 
   if (const char* path = std::getenv("ISLE_ISLAND_SCREENSHOT")) {
+    // After the first visit's introduction, as the player then sees it.
+    for (int i = 0; i < 150; ++i) clock.Play(1.0 / 30);
     frames.RequestScreenshot(path);
     clock.Play(1.0 / 30);
   }

@@ -1,6 +1,8 @@
 // The game-wide services every island view needs, built once by the game scene's start-up.
 #pragma once
 
+#include <memory>
+
 #include "src/grid/view/grid_tile_view_dependencies.h"
 
 namespace isle {
@@ -18,10 +20,10 @@ struct IslandViewDependencies {
   isle::InputFilters* InputFilters = nullptr;
   isle::GridTileViewDependencies GridTileViewDependencies;
   isle::PopupManagerView* PopupManagerView = nullptr;
-  isle::InputDisableRequestHandler* InputDisableRequestHandler = nullptr;
+  std::shared_ptr<isle::InputDisableRequestHandler> InputDisableRequestHandler;
   isle::IslandInputLayerMask* IslandInputLayerMask = nullptr;
   isle::CinematicHUD* CinematicHUD = nullptr;
-  isle::HUDRegionUpdater* HUDRegionUpdater = nullptr;
+  std::shared_ptr<isle::HUDRegionUpdater> HUDRegionUpdater;
 };
 
 }  // namespace isle

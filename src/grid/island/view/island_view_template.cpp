@@ -4,6 +4,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/island_background_loader.h"
 #include "src/grid/island/view/island_ground_view.h"
@@ -79,9 +81,17 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   viewObjects.islandInput = input;
   viewObjects.islandBackgroundLoader = backgroundLoader;
   viewObjects.islandGroundView = ground;
-  viewObjects.camera = sceneObjects.camera;
+  // The island's camera operates the scene's camera within a box from the island's bounds.
+  engine::GameObject* cameraObject = Child(root, "Camera Operator");
+  auto* cameraBounds = cameraObject->AddComponent<engine::BoxCollider2D>();
+  cameraBounds->SetEnabled(false);  // it only limits the camera; it is never hit
+  auto* cameraOperator = cameraObject->AddComponent<IslandCameraOperatorView>();
+  cameraOperator->SetCameraToOperate(sceneObjects.camera);
+  cameraOperator->SetCameraBounds(cameraBounds);
+  viewObjects.islandCameraOperatorView = cameraOperator;
   view->SetSceneObjects(viewObjects);
-  view->SetOverlayObjects({buildable, expansions});
+  auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
+  view->SetOverlayObjects({buildable, expansions, cinematic});
   return view;
 }
 
