@@ -11,6 +11,10 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
+#include "engine/core/object_ref.h"
+#include "engine/core/scene_manager.h"
+#include "src/backend/world_map/cinematic_effect.h"
+#include "src/citylife/cinematic/island_cinematic.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -21,12 +25,14 @@
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/i_grid_object.h"
 #include "src/grid/island/base_island.h"
+#include "src/grid/island/island.h"
 #include "src/grid/island/grid_object_collection.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/island_ground_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/isometric_grid.h"
+#include "src/grid/overworld/overworld_manager_view.h"
 #include "src/grid/view/grid_object_view.h"
 #include "src/grid/view/isometric_grid_view.h"
 
@@ -110,6 +116,62 @@ TEST_F(IslandSceneTest, TheFirstIslandOfANewGameShowsItsGroundAndEveryGridObject
     frames.RequestScreenshot(path);
     clock.Play(1.0 / 30);
   }
+  model->Release();
+}
+
+TEST_F(IslandSceneTest, SwitchingIslandsCoversTheScreenReplacesTheViewAndIntroducesANewIslandOnce) {
+  OpenNewGame();
+  // The scene's transition overlay, without its pictures: the fades run, nothing is drawn.
+  engine::Scene game = engine::SceneManager::GetSceneByName(GameScenes::Game);
+  auto* effect = game.CreateGameObject("Cinematic Effect")->AddComponent<CinematicEffect>();
+  int coverChanges = 0;
+  effect->IsShowingChangedEvent.Add([&] { ++coverChanges; });
+
+  IslandsManager& islands = model->GetGame()->IslandsManager();
+  auto* islandsView = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
+  auto* overworldView = testing::FindInScene<OverworldManagerView>(GameScenes::Game);
+  BaseIsland* first = islands.CurrentIsland();
+  ASSERT_NE(first, nullptr);
+  auto* second = dynamic_cast<Island*>(islands.IslandCollection().GetBaseIsland(IslandId::IslandB));
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(first, second);
+  second->InstantUnlock();
+  ASSERT_FALSE(second->IslandCinematic().HasShownCinematic());
+  const engine::ObjectRef<engine::GameObject> firstView = islandsView->CurrentIslandView()->gameObject();
+
+  std::vector<IslandId> loadingStarted;
+  islandsView->IslandLoadingStartedEvent.Add([&](IslandId id) { loadingStarted.push_back(id); });
+  islands.OpenIsland(IslandId::IslandB);
+  EXPECT_TRUE(overworldView->IsLoading());
+  // The cover goes up before the old island goes.
+  EXPECT_NE(firstView.get(), nullptr);
+  for (int i = 0; i < 200 && overworldView->IsLoading(); ++i) clock.Play(1.0 / 30);
+  EXPECT_FALSE(overworldView->IsLoading());
+  EXPECT_EQ(loadingStarted, (std::vector<IslandId>{IslandId::IslandB}));
+  EXPECT_EQ(firstView.get(), nullptr);
+  EXPECT_GE(coverChanges, 2);  // shown, then taken away
+  EXPECT_FALSE(effect->IsShowing());
+
+  BaseIslandView* view = islandsView->CurrentIslandView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Island(), second);
+  EXPECT_EQ(view->IsometricGridView()->GridObjectViewCount(), second->GridObjectCollection().GridObjects().size());
+  // The first visit plays the introduction, once.
+  EXPECT_TRUE(second->IslandCinematic().IsShowingCinematic());
+  for (int i = 0; i < 150; ++i) clock.Play(1.0 / 30);
+  EXPECT_FALSE(second->IslandCinematic().IsShowingCinematic());
+  EXPECT_TRUE(second->IslandCinematic().HasShownCinematic());
+  const StorageDictionary saved = second->Serialize().GetStorageDict(Island::IslandCinematicKey);
+  EXPECT_TRUE(saved.Get<bool>(IslandCinematic::HasShownCinematicKey, false));
+
+  // Back and there again: no second introduction.
+  islands.OpenIsland(first->IslandId());
+  for (int i = 0; i < 200 && overworldView->IsLoading(); ++i) clock.Play(1.0 / 30);
+  EXPECT_EQ(islandsView->CurrentIslandView()->Island(), first);
+  islands.OpenIsland(IslandId::IslandB);
+  for (int i = 0; i < 200 && overworldView->IsLoading(); ++i) clock.Play(1.0 / 30);
+  EXPECT_EQ(islandsView->CurrentIslandView()->Island(), second);
+  EXPECT_FALSE(second->IslandCinematic().IsShowingCinematic());
   model->Release();
 }
 
