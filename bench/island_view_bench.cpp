@@ -25,7 +25,7 @@
 #include "src/grid/island/view/island_input.h"
 #include "src/grid/testing/setup_builder.h"
 #include "src/grid/testing/view_test_island.h"
-#include "src/grid/view/grid_tile_view_templates.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/grid/view/isometric_grid_view.h"
 
 namespace {

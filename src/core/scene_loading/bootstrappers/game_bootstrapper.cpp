@@ -17,7 +17,7 @@
 #include "src/grid/island/view/island_input.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
-#include "src/grid/view/grid_tile_view_templates.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/storage/storage_controller/storage_controller.h"
 

@@ -32,7 +32,7 @@
 #include "src/grid/island/view/island_view_template.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
-#include "src/grid/view/grid_tile_view_templates.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 

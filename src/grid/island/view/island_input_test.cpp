@@ -14,8 +14,8 @@
 #include "src/grid/testing/setup_builder.h"
 #include "src/grid/testing/view_test_island.h"
 #include "src/grid/view/grid_object_view.h"
-#include "src/grid/view/grid_tile_view.h"
-#include "src/grid/view/grid_tile_view_templates.h"
+#include "src/builder/building_renderer/grid_tile_view.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/input/input_disable_request_handler.h"
 

@@ -16,7 +16,7 @@
 #include "src/grid/island/view/island_input.h"
 #include "src/grid/testing/setup_builder.h"
 #include "src/grid/testing/view_test_island.h"
-#include "src/grid/view/grid_tile_view.h"
+#include "src/builder/building_renderer/grid_tile_view.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/grid/view/overlays/buildable_tiles_grid_overlay.h"
 #include "src/grid/view/overlays/expansions_grid_overlay.h"

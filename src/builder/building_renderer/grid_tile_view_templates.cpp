@@ -1,4 +1,4 @@
-#include "src/grid/view/grid_tile_view_templates.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@
 #include "src/grid/i_grid_object.h"
 #include "src/grid/i_grid_tile_properties.h"
 #include "src/grid/island/view/island_input.h"
-#include "src/grid/view/grid_tile_view.h"
+#include "src/builder/building_renderer/grid_tile_view.h"
 #include "src/grid/view/isometric_grid_view.h"
 
 namespace isle {

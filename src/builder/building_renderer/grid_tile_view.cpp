@@ -1,4 +1,4 @@
-#include "src/grid/view/grid_tile_view.h"
+#include "src/builder/building_renderer/grid_tile_view.h"
 
 #include "engine/core/loop.h"
 #include "engine/ui/events/pointer_event_data.h"
