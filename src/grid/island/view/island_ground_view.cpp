@@ -10,11 +10,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"
-#include "engine/render/texture.h"
+#include "engine/render/draw_list.h"
 #include "src/grid/island/island_setup.h"
 #include "src/grid/view/isometric_grid_view.h"
 
@@ -68,13 +66,6 @@ struct Key {
   friend bool operator<(const Key& a, const Key& b) {
     return std::tie(a.order, a.picture, a.blockU, a.blockV) < std::tie(b.order, b.picture, b.blockU, b.blockV);
   }
-};
-
-struct Quads {
-  std::vector<engine::Vector3> vertices;
-  std::vector<engine::Vector2> uv;
-  std::vector<int> triangles;
-  engine::Rect bounds{0, 0, -1, -1};
 };
 
 void Extend(engine::Rect& r, float x0, float y0, float x1, float y1) {
@@ -132,47 +123,51 @@ void IslandGroundView::Initialize(const IslandSetup& setup) {
     }
   }
 
-  std::map<std::string, engine::Sprite> sprites;
+  std::map<std::string, const engine::Sprite*> sprites;
+  std::map<std::tuple<int, std::int32_t, std::int32_t>, std::pair<std::vector<GroundTilesRenderer::Tile>, engine::Rect>> blocks;
   for (auto& [key, tiles] : placements) {
     auto found = sprites.find(key.picture);
-    if (found == sprites.end()) found = sprites.emplace(key.picture, engine::SpriteLibrary::Load(key.picture)).first;
-    const engine::Sprite& sprite = found->second;
-    if (!sprite || sprite.texture() == nullptr) continue;
-    const float textureWidth = static_cast<float>(sprite.texture()->width());
-    const float textureHeight = static_cast<float>(sprite.texture()->height());
-    const engine::Rect rect = sprite.rect();
-    const float u0 = rect.x / textureWidth, u1 = rect.xMax() / textureWidth;
-    const float v0 = rect.y / textureHeight, v1 = rect.yMax() / textureHeight;
-    engine::Rect local = sprite.bounds();
-    if (key.order == kTileOrder) {
-      // The tiles' soft edges would let the sea's colour through where two meet; a slight overlap closes them.
-      const float grow = 0.03f;
-      local = {local.x - local.width * grow / 2, local.y - local.height * grow / 2, local.width * (1 + grow),
-               local.height * (1 + grow)};
+    if (found == sprites.end()) {
+      engine::Sprite sprite = engine::SpriteLibrary::Load(key.picture);
+      const engine::Sprite* kept = nullptr;
+      if (sprite) {
+        _sprites.push_back(std::make_unique<engine::Sprite>(std::move(sprite)));
+        kept = _sprites.back().get();
+      }
+      found = sprites.emplace(key.picture, kept).first;
     }
-    Quads quads;
+    const engine::Sprite* sprite = found->second;
+    if (sprite == nullptr) continue;
+    auto& [blockTiles, bounds] = blocks[{key.order, key.blockU, key.blockV}];
+    if (blockTiles.empty()) bounds = {0, 0, -1, -1};
+    const engine::Rect local = sprite->bounds();
     for (const auto& [u, v] : tiles) {
       const engine::Vector3 at = IsometricGridView::GridIndexToLocalPosition(u, v);
-      const float x0 = at.x + local.x, y0 = at.y + local.y;
-      const float x1 = x0 + local.width, y1 = y0 + local.height;
-      const int first = static_cast<int>(quads.vertices.size());
-      quads.vertices.insert(quads.vertices.end(), {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}});
-      quads.uv.insert(quads.uv.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
-      quads.triangles.insert(quads.triangles.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
-      Extend(quads.bounds, x0, y0, x1, y1);
+      blockTiles.push_back({sprite, {at.x, at.y}});
+      Extend(bounds, at.x + local.x, at.y + local.y, at.x + local.xMax(), at.y + local.yMax());
     }
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->SetVertices(std::move(quads.vertices));
-    mesh->SetUVs(std::move(quads.uv));
-    mesh->SetTriangles(std::move(quads.triangles));
+  }
+  for (auto& [key, block] : blocks) {
+    const auto& [order, blockU, blockV] = key;
     engine::GameObject* object = engine::GameObject::Create(
-        key.picture + " " + std::to_string(key.blockU) + "," + std::to_string(key.blockV), transform());
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->SetMesh(std::move(mesh));
-    renderer->SetTexture(sprite.texture());
+        "Ground " + std::to_string(order) + " " + std::to_string(blockU) + "," + std::to_string(blockV), transform());
+    auto* renderer = object->AddComponent<GroundTilesRenderer>();
+    // The tiles' soft edges would let the sea's colour through where two meet; a slight overlap closes them.
+    renderer->SetTiles(std::move(block.first), order == kTileOrder ? 1.03f : 1.0f);
     renderer->SetSortingLayerName(SortingLayer);
-    renderer->SetSortingOrder(key.order);
-    _batches.push_back({renderer, quads.bounds});
+    renderer->SetSortingOrder(order);
+    _batches.push_back({renderer, block.second});
+  }
+}
+
+void GroundTilesRenderer::Submit(engine::DrawList& list, engine::Renderer& /*renderer*/) {
+  const engine::Affine2D world = worldMatrix();
+  engine::SpriteDraw draw;
+  draw.key = sortingKey();
+  draw.color = materialColor();
+  for (const Tile& tile : _tiles) {
+    draw.world = world * engine::Affine2D::FromTRS(tile.position, 0, {_scale, _scale});
+    list.AddSprite(*tile.sprite, draw);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/scene_manager.h"
 #include "src/backend/world_map/cinematic_effect.h"
 #include "src/citylife/cinematic/island_cinematic.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -115,6 +116,13 @@ TEST_F(IslandSceneTest, TheFirstIslandOfANewGameShowsItsGroundAndEveryGridObject
     for (int i = 0; i < 150; ++i) clock.Play(1.0 / 30);
     frames.RequestScreenshot(path);
     clock.Play(1.0 / 30);
+    // And as far out as the camera goes, where the coasts show.
+    if (const char* far = std::getenv("ISLE_ISLAND_FAR_SCREENSHOT")) {
+      view->CameraOperatorView()->SetZoom(1000);
+      clock.Play(1.0 / 30);
+      frames.RequestScreenshot(far);
+      clock.Play(1.0 / 30);
+    }
   }
   model->Release();
 }
