@@ -4,7 +4,6 @@
 // At the game's default zoom (half height 360 units) and zoomed out (1000 units).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,7 +68,7 @@ struct IslandScene {
     engine::GameObject* root = engine::GameObject::Create("Island View");
     input = root->AddComponent<IslandInput>();
     engine::GameObject* ground = engine::GameObject::Create("Ground", root->transform());
-    if (std::getenv("NO_GROUND") == nullptr) ground->AddComponent<IslandGroundView>()->Initialize(island->IslandSetup());
+    ground->AddComponent<IslandGroundView>()->Initialize(island->IslandSetup());
     auto* grid = engine::GameObject::Create("Grid", root->transform())->AddComponent<IsometricGridView>();
     GridTileViewDependencies dependencies;
     dependencies.Templates = &templates;
