@@ -57,6 +57,8 @@ constexpr int kTileOrder = 0;
 constexpr int kShallowsOrder = 1;
 constexpr int kShoreOrder = 2;
 constexpr int kFringeOrder = 3;
+// Room in each for the blocks' own order.
+constexpr int kOrdersPerLayer = 100;
 
 struct Key {
   std::string picture;
@@ -155,7 +157,8 @@ void IslandGroundView::Initialize(const IslandSetup& setup) {
     // The tiles' soft edges would let the sea's colour through where two meet; a slight overlap closes them.
     renderer->SetTiles(std::move(block.first), order == kTileOrder ? 1.03f : 1.0f);
     renderer->SetSortingLayerName(SortingLayer);
-    renderer->SetSortingOrder(order);
+    // Neighbours overlap, so the nearer block draws later whatever order the blocks were switched on in.
+    renderer->SetSortingOrder(order * kOrdersPerLayer + blockU + blockV);
     _batches.push_back({renderer, block.second});
   }
 }
