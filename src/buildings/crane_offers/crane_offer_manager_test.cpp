@@ -65,7 +65,7 @@ class CraneOfferManagerTest : public ::testing::Test, protected testing::Buildin
     }
     return count;
   }
-  engine::DateTime Now() const { return clock.trusted.clock().UtcNow(); }
+  engine::DateTime Now() { return clock.trusted.clock().UtcNow(); }
 
   FeatureFlagProperties flags{*catalogue.loaded.root};
   CraneManager cranes{StorageDictionary(), clock.timing(), popups, runner, nullptr, flags};

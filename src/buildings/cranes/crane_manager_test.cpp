@@ -15,6 +15,7 @@
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/buildings/cranes/cranes_properties.h"
 #include "src/grid/testing/setup_builder.h"
+#include "src/storage/properties/property_dictionary/i_property_dictionary_root.h"
 
 namespace isle {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(CraneManagerTest, WithAllCranesBusyATimedBuildAsksToHireAndPaysTheHireCos
 
   const std::int64_t gold = balance.GetValue(CurrencyType::Gold);
   const std::int64_t cash = balance.GetValue(CurrencyType::Cash);
-  const CranesProperties cranes(*catalogue.loaded.root);
+  const CranesProperties cranes(static_cast<const IPropertyDictionaryRoot&>(*catalogue.loaded.root));
   hire->OnSuccess()(cranes.HireCost());
   EXPECT_EQ(gold - balance.GetValue(CurrencyType::Gold), cranes.HireCost().Value());
   EXPECT_EQ(cash - balance.GetValue(CurrencyType::Cash), 150);
