@@ -109,7 +109,8 @@ void CraneManager::StartExpiry(TemporaryCrane& crane) {
 }
 
 engine::Routine CraneManager::ExpiryRoutine(std::shared_ptr<TimingProcess> process) {
-  if (!process->IsFinished()) co_yield *process;
+  // Always waits at least one frame: the first step runs while the list is being filled.
+  co_yield *process;
   const auto found = std::find_if(_temporaryCranes.begin(), _temporaryCranes.end(),
                                   [&](const TemporaryCrane& crane) { return crane.Process == process; });
   if (found == _temporaryCranes.end()) co_return;
