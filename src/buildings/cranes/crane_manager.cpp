@@ -7,6 +7,7 @@
 #include "src/buildings/cranes/crane_popup_requests.h"
 #include "src/buildings/upspeedable_process/timing_process.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
+#include "src/economy/currencies/currencies.h"
 #include "src/economy/currencies/currency.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -101,6 +102,16 @@ void CraneManager::AddTemporaryCranes(std::int32_t count, CurrencyType currencyT
     StartExpiry(_temporaryCranes.back());
   }
   CraneCountChangedEvent.Fire(count, currencyType);
+}
+
+void CraneManager::AddEarnedCranes(const Currencies& currencies) {
+  if (const std::int64_t cranes = currencies.GetValue(CurrencyType::Crane); cranes > 0) AddCranes(cranes);
+  for (CurrencyType type : {CurrencyType::Crane12h, CurrencyType::Crane18h, CurrencyType::Crane24h,
+                            CurrencyType::Crane48h, CurrencyType::Crane72h}) {
+    const std::int64_t count = currencies.GetValue(type);
+    // A count beyond any real grant is a broken reward, not a reason to build millions of timers.
+    if (count > 0) AddTemporaryCranes(static_cast<std::int32_t>(std::min<std::int64_t>(count, 1000)), type);
+  }
 }
 
 void CraneManager::StartExpiry(TemporaryCrane& crane) {

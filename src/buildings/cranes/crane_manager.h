@@ -18,6 +18,7 @@
 
 namespace isle {
 
+class Currencies;
 class FeatureFlagProperties;
 class LocalNotificationManager;
 class PopupManager;
@@ -59,6 +60,8 @@ class CraneManager final : public ICraneManager, public IStorable, public INotif
 
   void AddCranes(std::int64_t count);
   void AddTemporaryCranes(std::int32_t count, CurrencyType currencyType);
+  // The crane currencies among earned ones: permanent cranes and the five temporary kinds.
+  void AddEarnedCranes(const Currencies& currencies);
 
   void CheckCraneAvailable(CraneAvailableAction craneAvailableAction, std::function<void()> cancelAction,
                            std::int32_t requiredCraneCount) override;

@@ -109,6 +109,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                        *_popupManager, *_gameRoutineRunner, nullptr,
                                                        _properties->FeatureFlagProperties());
   _constructionOrder.push_back("CraneManager");
+  // Cranes reach the player as currencies (starting currencies, rewards, store products); they belong
+  // to the crane pool.
+  _craneEarnedHandle = _balance->CurrenciesEarnedEvent.Add(
+      [this](const Currencies& currencies, CurrenciesEarnedReason) { _craneManager->AddEarnedCranes(currencies); });
   _craneOfferManager = std::make_unique<isle::CraneOfferManager>(
       _storage.GetStorageDict(CraneOfferManagerKey), _properties->CraneOfferManagerProperties(),
       CraneOffer::Services{*_gameRoutineRunner, *_popupManager, clock}, *_balance, *_gameStats, *_craneManager,
@@ -228,6 +232,7 @@ void Game::Release() {
   _releaseOrder.push_back("StorageWarningHandler");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
+  _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");
   _accessoryGroupCounts.Clear();

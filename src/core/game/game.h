@@ -4,6 +4,7 @@
 // receives here.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -158,6 +159,7 @@ class Game {
   std::unique_ptr<isle::CraneIAPManager> _craneIAPManager;
   std::unique_ptr<isle::CraneManager> _craneManager;
   std::unique_ptr<isle::CraneOfferManager> _craneOfferManager;
+  std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
