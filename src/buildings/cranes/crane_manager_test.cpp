@@ -14,6 +14,7 @@
 #include "src/buildings/testing/building_world.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/buildings/cranes/cranes_properties.h"
+#include "src/economy/currencies/currencies.h"
 #include "src/grid/testing/setup_builder.h"
 #include "src/storage/properties/property_dictionary/i_property_dictionary_root.h"
 
@@ -82,12 +83,12 @@ class CraneManagerTest : public ::testing::Test, protected testing::BuildingWorl
 TEST_F(CraneManagerTest, AvailableCranesCapOccupationAtWhatIsOwnedAndHiredProcessesTakeNone) {
   storage = StorageDictionary();
   Start(2);
+  std::vector<std::int32_t> changes;  // outlives the island, whose buildings stop tracking as it goes
   std::unique_ptr<Island> island = NewIsland();
   Building* building = Buy(*island, {4, 4});
   ASSERT_NE(building, nullptr);
   // The purchase itself took one crane.
   EXPECT_EQ(manager->AvailableCraneCount(), 1);
-  std::vector<std::int32_t> changes;
   manager->BuildCountChangedEvent.Add([&](std::int32_t delta) { changes.push_back(delta); });
 
   auto hired = manager->StartTracking(*building, nullptr, BuildingProcessType::Upgrade, CraneType::Hired, 0);
@@ -229,6 +230,22 @@ TEST_F(CraneManagerTest, RemindersSkipADueTimeInThePastAndOfferTheUnusedCrane) {
   EXPECT_EQ(notifications[0].Description, "temporary_constructor_notification_x_expires_soon");
   EXPECT_EQ(notifications[0].NotificationId, NotificationId::UseTemporaryCrane);
   EXPECT_NEAR(static_cast<double>(notifications[0].Seconds), 72 * 3600 - (43200 - 600) - 1800, 1);
+}
+
+}  // namespace
+}  // namespace isle
+
+namespace isle {
+namespace {
+
+TEST_F(CraneManagerTest, EarnedCraneCurrenciesJoinThePool) {
+  Currencies earned{Currency(CurrencyType::Crane, 2), Currency(CurrencyType::Crane18h, 1), Currency(CurrencyType::Gold, 9)};
+  manager->AddEarnedCranes(earned);
+  EXPECT_EQ(manager->PermanentCranes(), 2);
+  ASSERT_EQ(manager->TemporaryCranesCount(), 1);
+  EXPECT_NEAR(manager->TemporaryCranes()[0]->Duration(), 18 * 3600, 0.001);
+  EXPECT_EQ(counted, (std::vector<std::pair<std::int32_t, CurrencyType>>{{2, CurrencyType::Crane},
+                                                                         {1, CurrencyType::Crane18h}}));
 }
 
 }  // namespace
