@@ -134,10 +134,12 @@ engine::Routine CraneManager::ExpiryRoutine(std::shared_ptr<TimingProcess> proce
 void CraneManager::CheckCraneAvailable(CraneAvailableAction craneAvailableAction, std::function<void()> cancelAction,
                                        std::int32_t requiredCraneCount) {
   if (AvailableCraneCount() >= requiredCraneCount) {
-    craneAvailableAction(Currency::Invalid);
+    if (craneAvailableAction) craneAvailableAction(Currency::Invalid);
     return;
   }
-  auto onSuccess = [action = std::move(craneAvailableAction)](const Currency& hireCost) { action(hireCost); };
+  auto onSuccess = [action = std::move(craneAvailableAction)](const Currency& hireCost) {
+    if (action) action(hireCost);
+  };
   auto onCancel = [this, cancel = std::move(cancelAction)] {
     if (cancel) cancel();
     CraneHireCanceledEvent.Fire();
