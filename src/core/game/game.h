@@ -4,6 +4,7 @@
 // receives here.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ class Balance;
 class BuildingDistributor;
 class BuildingFeatureManager;
 class BuildingDependencies;
+class BuildingWarehouseManager;
+class CraneIAPManager;
+class CraneManager;
+class CraneOfferManager;
 class IslandGridTileFactory;
 class IslandsManager;
 class OverworldManager;
@@ -67,6 +72,9 @@ class Game {
   static constexpr std::string_view StartingCurrenciesManagerKey = "StartingCurrenciesManager";
   static constexpr std::string_view RoadsManagerKey = "RoadsManager";
   static constexpr std::string_view PreOrderRewardDistributorKey = "PreOrderRewardDistributor";
+  static constexpr std::string_view CraneManagerKey = "CraneManager";
+  static constexpr std::string_view CraneOfferManagerKey = "CraneOfferManager";
+  static constexpr std::string_view BuildingWarehouseManagerKey = "BuildingWarehouseManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -99,6 +107,10 @@ class Game {
   isle::Ads& Ads() { return *_ads; }
   isle::XPLevel& XPLevel() { return *_xpLevel; }
   isle::XPLevelUnlockableFeatureManager& XPLevelUnlockableFeatureManager() { return *_xpLevelUnlockableFeatureManager; }
+  isle::CraneIAPManager& CraneIAPManager() { return *_craneIAPManager; }
+  isle::CraneManager& CraneManager() { return *_craneManager; }
+  isle::CraneOfferManager& CraneOfferManager() { return *_craneOfferManager; }
+  isle::BuildingWarehouseManager& BuildingWarehouseManager() { return *_buildingWarehouseManager; }
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
   isle::StartingCurrenciesManager& StartingCurrenciesManager() { return *_startingCurrenciesManager; }
@@ -146,9 +158,14 @@ class Game {
   std::unique_ptr<isle::Ads> _ads;
   std::unique_ptr<isle::XPLevel> _xpLevel;
   std::unique_ptr<isle::XPLevelUnlockableFeatureManager> _xpLevelUnlockableFeatureManager;
+  std::unique_ptr<isle::CraneIAPManager> _craneIAPManager;
+  std::unique_ptr<isle::CraneManager> _craneManager;
+  std::unique_ptr<isle::CraneOfferManager> _craneOfferManager;
+  std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
+  std::unique_ptr<isle::BuildingWarehouseManager> _buildingWarehouseManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   std::unique_ptr<isle::ShopManager> _shopManager;
   // Not saved; kept as long as the islands that read them.
