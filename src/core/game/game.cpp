@@ -144,7 +144,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                      .PopupManager = _popupManager.get(),
                      .FeatureFlagProperties = &_properties->FeatureFlagProperties(),
                      .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
-                     .VideoAds2Manager = &_ads->VideoAds2Manager()});
+                     .VideoAds2Manager = &_ads->VideoAds2Manager(),
+                     .WalkerPropertiesList = &_properties->WalkerPropertiesList(),
+                     .WalkerBalloonSpawnerProperties = &_properties->WalkerBalloonSpawnerProperties(),
+                     .WeatherManagerProperties = &_properties->WeatherManagerProperties()});
   _constructionOrder.push_back("IslandDependencies");
   _islandsManager = std::make_unique<isle::IslandsManager>(_storage.GetStorageDict(IslandsManagerKey),
                                                            *_islandDependencies, _properties->IslandPropertiesList(),

@@ -28,6 +28,9 @@ class SplashScreenTriggerProperties;
 class StartingCurrenciesProperties;
 class CurrencyIapsProperties;
 class PreOrderRewardProperties;
+class WalkerBalloonSpawnerProperties;
+class WalkerPropertiesList;
+class WeatherManagerProperties;
 class XPLevelsProperties;
 
 class Properties {
@@ -74,6 +77,11 @@ class Properties {
   const CurrencyIapsProperties& CashIapsProperties() const { return *_cashIapsProperties; }
   const CurrencyIapsProperties& GoldIapsProperties() const { return *_goldIapsProperties; }
   const isle::PreOrderRewardProperties& PreOrderRewardProperties() const { return *_preOrderRewardProperties; }
+  const isle::WalkerPropertiesList& WalkerPropertiesList() const { return *_walkerPropertiesList; }
+  const isle::WalkerBalloonSpawnerProperties& WalkerBalloonSpawnerProperties() const {
+    return *_walkerBalloonSpawnerProperties;
+  }
+  const isle::WeatherManagerProperties& WeatherManagerProperties() const { return *_weatherManagerProperties; }
 
  private:
   std::string _propertiesSource;
@@ -97,6 +105,9 @@ class Properties {
   std::unique_ptr<CurrencyIapsProperties> _cashIapsProperties;
   std::unique_ptr<CurrencyIapsProperties> _goldIapsProperties;
   std::unique_ptr<isle::PreOrderRewardProperties> _preOrderRewardProperties;
+  std::unique_ptr<isle::WalkerPropertiesList> _walkerPropertiesList;
+  std::unique_ptr<isle::WalkerBalloonSpawnerProperties> _walkerBalloonSpawnerProperties;
+  std::unique_ptr<isle::WeatherManagerProperties> _weatherManagerProperties;
 };
 
 }  // namespace isle
