@@ -59,8 +59,11 @@ bool RoadAgent::Move(float speed, float dt) {
       SmoothTowards(_path->Position(distance), dt);
       return true;
     }
-    const std::span<const RoadAgentPathPtr> next = _pathsGrid.GetPathsFromDirectionAtIndex(
-        _path->ExitIndex(), WalkerType(), DirectionExtensions::Opposite(_path->ExitDirection()));
+    // A path that ends inside its tile goes on only with one that starts there.
+    const Direction exit = _path->ExitDirection();
+    const Direction entry = exit == Direction::None ? Direction::None : DirectionExtensions::Opposite(exit);
+    const std::span<const RoadAgentPathPtr> next =
+        _pathsGrid.GetPathsFromDirectionAtIndex(_path->ExitIndex(), WalkerType(), entry);
     if (next.empty()) return false;
     distance -= _path->TotalDistance();
     _path = next[static_cast<std::size_t>(_random.Range(0, static_cast<std::int32_t>(next.size())))];

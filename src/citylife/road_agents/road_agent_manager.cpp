@@ -4,9 +4,8 @@
 
 namespace isle {
 
-RoadAgentManager::~RoadAgentManager() {
-  for (auto& [agent, handle] : _removedHandles) agent->RemovedEvent.Remove(handle);
-}
+// The agents' owners (the spawners) go first and take their agents out with Forget.
+RoadAgentManager::~RoadAgentManager() = default;
 
 bool RoadAgentManager::TrySpawnRoadAgent(RoadAgent& roadAgent) {
   if (!roadAgent.TryMoveToRandomPath()) return false;

@@ -17,7 +17,8 @@ class RoadAgentManager {
   RoadAgentManager(const RoadAgentManager&) = delete;
   RoadAgentManager& operator=(const RoadAgentManager&) = delete;
 
-  // The agent is owned by its spawner and stays listed until its RemovedEvent.
+  // The agent is owned by its spawner, which outlives neither this nor its agents' listing: it stays
+  // listed until its RemovedEvent or Forget.
   bool TrySpawnRoadAgent(RoadAgent& roadAgent);
   const std::vector<GridIndex>& GetSpawnableIndices(WalkerType walkerType) const {
     return _pathsGrid.GetSpawnableIndices(walkerType);

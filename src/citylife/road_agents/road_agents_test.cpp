@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/random.h"
 #include "engine/core/testing/log_capture.h"
 #include "src/citylife/road_agents/roads_grid_path_generator.h"
@@ -96,7 +98,9 @@ TEST_F(PathsGridTest, RoadsOfferThroughTurningAndStartingPathsByTheirJoins) {
 TEST_F(PathsGridTest, ACrossingGivesEachLayerPathsForItsOwnWalkers) {
   Draw({".W.", "RXR", ".W."});
   EXPECT_EQ(PathsAt({1, 1}, WalkerType::Car), (Pairs{{Direction::NW, Direction::SE}, {Direction::SE, Direction::NW}}));
-  EXPECT_EQ(PathsAt({1, 1}, WalkerType::Boat), (Pairs{{Direction::NE, Direction::SW}, {Direction::SW, Direction::NE}}));
+  // Boats never enter a crossing, so its river layer only starts them; and nobody walks there.
+  EXPECT_EQ(PathsAt({1, 1}, WalkerType::Boat), (Pairs{{Direction::None, Direction::NE}}));
+  EXPECT_TRUE(PathsAt({1, 1}, WalkerType::Pedestrian).empty());
 }
 
 TEST_F(PathsGridTest, ABlockedSideForbidsATemplateTowardsAConnectedNeighbour) {

@@ -144,7 +144,11 @@ WalkerBalloonsSpawner::~WalkerBalloonsSpawner() {
   StopSpawnRoutine();
   if (_tutorialFinishedEvent != nullptr) _tutorialFinishedEvent->Remove(_tutorialFinishedHandle);
   _levelRequirement->UnlockedEvent.Remove(_unlockedHandle);
-  for (auto& [balloon, held] : _activeBalloons) balloon->ExpiredEvent.Remove(held.second);
+  // The walkers outlive the spawner: they let go of their balloons before the balloons go.
+  auto active = std::move(_activeBalloons);
+  _activeBalloons.clear();
+  for (auto& [balloon, held] : active) balloon->ExpiredEvent.Remove(held.second);
+  for (auto& [balloon, held] : active) balloon->Expire();
 }
 
 void WalkerBalloonsSpawner::RegisterWalkerBalloonSpawner(IWalkerBalloonSpawner& spawner) {

@@ -196,6 +196,7 @@ TEST_F(WalkerBalloonsTest, NoBalloonsBeforeTheUnlockLevelOrTheFirstTutorial) {
                                                   {WalkerBalloonGroupProperties(WalkerBalloonType::Cash, 0)});
   std::unique_ptr<WalkerBalloonsSpawner> spawner = MakeSpawner(properties);
   EXPECT_FALSE(spawner->IsSpawning());
+  spawner.reset();
   SetLevel(5);
   tutorials.finished = false;
   spawner = MakeSpawner(properties);

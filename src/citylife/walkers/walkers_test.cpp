@@ -161,7 +161,7 @@ TEST_F(WalkersTest, CarsAreFoundBeforePedestriansAndATrimmedWalkerLeavesTown) {
 // A town of roads, paths and a river with bridges, stepped for 10,000 frames.
 TEST_F(WalkersTest, OverTenThousandFramesEveryWalkerStaysOnItsOwnKindOfTile) {
   Draw({"RRRRRRRRRRRR", "P....X.....P", "P....X.....P", "PPPPPXPPPPPP", ".....W......", ".....W......",
-        "RRRRRXRRRRRR", "R....W.....R", "RRRRRXRRRRRR", ".....W......"});
+        "RRRRRXRRRRRR", "R....W.....R", "RRRRRXRRRRRR", ".....W......", "WWWWWWWWWWWW"});
   Build({"GGGGGGGGGGGG", "WWWWWWWWWWWW"});
   manager->SpawnRoadAgents(false);
   const auto expected = [&](WalkerType type) {
