@@ -26,4 +26,15 @@ struct EnumNames<WalkerType> {
   static constexpr std::array<EnumName<E>, 3> kValues{{{"Pedestrian", E::Pedestrian}, {"Car", E::Car}, {"Boat", E::Boat}}};
 };
 
+template <>
+struct EnumNames<WalkerPathType> {
+  using E = WalkerPathType;
+  static constexpr std::string_view kTypeName = "WalkerPathType";
+  static constexpr std::array<EnumName<E>, 5> kValues{{{"Straight", E::Straight},
+                                                       {"Rounded", E::Rounded},
+                                                       {"Centered", E::Centered},
+                                                       {"StoepClockwise", E::StoepClockwise},
+                                                       {"StoepCounterClockwise", E::StoepCounterClockwise}}};
+};
+
 }  // namespace isle

@@ -5,6 +5,7 @@
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/ads.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
+#include "src/citylife/road_agents/road_agent_path_assets.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/accessories/building_accessories_properties.h"
 #include "src/buildings/building_manager/building_feature_manager.h"
@@ -171,8 +172,15 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                      .PopupManager = _popupManager.get(),
                      .FeatureFlagProperties = &_properties->FeatureFlagProperties(),
                      .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
-                     .VideoAds2Manager = &_ads->VideoAds2Manager()});
+                     .VideoAds2Manager = &_ads->VideoAds2Manager(),
+                     .WalkerPropertiesList = &_properties->WalkerPropertiesList(),
+                     .WalkerBalloonSpawnerProperties = &_properties->WalkerBalloonSpawnerProperties(),
+                     .WeatherManagerProperties = &_properties->WeatherManagerProperties()});
   _constructionOrder.push_back("IslandDependencies");
+  if (RoadPathAssetCollection::Instance() == nullptr) {
+    _roadPathAssetCollection = RoadPathAssetCollection::Load();
+    _roadPathAssetCollection->Initialize();
+  }
   _islandsManager = std::make_unique<isle::IslandsManager>(_storage.GetStorageDict(IslandsManagerKey),
                                                            *_islandDependencies, _properties->IslandPropertiesList(),
                                                            IslandSetupLoader::LoadAllRegularIslandSetups());

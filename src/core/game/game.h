@@ -28,6 +28,7 @@ class CraneOfferManager;
 class IslandGridTileFactory;
 class IslandsManager;
 class OverworldManager;
+class RoadPathAssetCollection;
 struct IslandDependencies;
 class CriticalProcesses;
 class Device;
@@ -172,6 +173,9 @@ class Game {
   std::unique_ptr<isle::BuildingDependencies> _buildingDependencies;
   std::unique_ptr<isle::IslandGridTileFactory> _islandGridTileFactory;
   std::unique_ptr<isle::IslandDependencies> _islandDependencies;
+  // The agents' path templates, registered here when no scene registered them, since the islands
+  // make their paths as they load.
+  std::unique_ptr<isle::RoadPathAssetCollection> _roadPathAssetCollection;
   std::unique_ptr<isle::IslandsManager> _islandsManager;
   std::unique_ptr<isle::RoadsManager> _roadsManager;
   std::unique_ptr<isle::OverworldManager> _overworldManager;

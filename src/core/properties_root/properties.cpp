@@ -8,6 +8,9 @@
 #include "src/buildings/accessories/building_accessories_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/citylife/roads/roads_manager_properties.h"
+#include "src/citylife/walker_balloons/walker_balloon_properties.h"
+#include "src/citylife/walkers/walker_properties.h"
+#include "src/citylife/weather/weather_manager.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
@@ -56,6 +59,10 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _cranesProperties = std::make_unique<isle::CranesProperties>(root);
   _craneOfferManagerProperties = std::make_unique<isle::CraneOfferManagerProperties>(root);
   _buildingWarehouseProperties = std::make_unique<isle::BuildingWarehouseProperties>(root);
+  _walkerPropertiesList = std::make_unique<isle::WalkerPropertiesList>(root, *_buildingPropertiesList);
+  _walkerBalloonSpawnerProperties =
+      std::make_unique<isle::WalkerBalloonSpawnerProperties>(root, _multiplierProperties.get());
+  _weatherManagerProperties = std::make_unique<isle::WeatherManagerProperties>(root);
 }
 
 Properties::~Properties() = default;

@@ -28,6 +28,9 @@ class SplashScreenTriggerProperties;
 class StartingCurrenciesProperties;
 class CurrencyIapsProperties;
 class PreOrderRewardProperties;
+class WalkerBalloonSpawnerProperties;
+class WalkerPropertiesList;
+class WeatherManagerProperties;
 class XPLevelsProperties;
 class CranesProperties;
 class CraneOfferManagerProperties;
@@ -84,6 +87,10 @@ class Properties {
   const isle::BuildingWarehouseProperties& BuildingWarehouseProperties() const {
     return *_buildingWarehouseProperties;
   }
+  const isle::WalkerPropertiesList& WalkerPropertiesList() const { return *_walkerPropertiesList; }
+  const isle::WalkerBalloonSpawnerProperties& WalkerBalloonSpawnerProperties() const {
+    return *_walkerBalloonSpawnerProperties;
+  const isle::WeatherManagerProperties& WeatherManagerProperties() const { return *_weatherManagerProperties; }
 
  private:
   std::string _propertiesSource;
@@ -110,6 +117,9 @@ class Properties {
   std::unique_ptr<isle::CranesProperties> _cranesProperties;
   std::unique_ptr<isle::CraneOfferManagerProperties> _craneOfferManagerProperties;
   std::unique_ptr<isle::BuildingWarehouseProperties> _buildingWarehouseProperties;
+  std::unique_ptr<isle::WalkerPropertiesList> _walkerPropertiesList;
+  std::unique_ptr<isle::WalkerBalloonSpawnerProperties> _walkerBalloonSpawnerProperties;
+  std::unique_ptr<isle::WeatherManagerProperties> _weatherManagerProperties;
 };
 
 }  // namespace isle

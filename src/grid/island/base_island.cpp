@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "src/citylife/camera_operator/island_camera_operator.h"
+#include "src/citylife/road_agents/paths_grid.h"
+#include "src/citylife/road_agents/road_agent_manager.h"
 #include "src/citylife/roads/roads_grid.h"
 
 namespace isle {
@@ -12,10 +14,12 @@ BaseIsland::BaseIsland(StorageDictionary storage, isle::IslandSetup islandSetup)
       _hasBeenOpened(_storage.Get<bool>(HasBeenOpenedKey, false)),
       _islandSetup(std::move(islandSetup)),
       _isometricGrid(_islandSetup),
-      _roadsGrid(std::make_unique<isle::RoadsGrid>()),
+      _pathsGrid(std::make_unique<isle::PathsGrid>()),
+      _roadsGrid(std::make_unique<isle::RoadsGrid>(_pathsGrid.get())),
+      _roadAgentManager(std::make_unique<isle::RoadAgentManager>(*_pathsGrid)),
       _gridUpdateHandler(_isometricGrid),
       _cameraOperator(std::make_unique<IslandCameraOperator>(_storage.GetStorageDict(CameraOperatorKey))) {
-  // The weather keeps its branch; its model reads it when it is built.
+  // The weather keeps its branch where no weather model is built (visits, tests).
   _storage.GetStorageDict(WeatherManagerKey);
   // Virtual calls reach the derived island only once it is built, which is when objects arrive.
   _addedHandle = _isometricGrid.GridObjectAddedEvent.Add([this](IGridObject& object) { HandleAddeddGridObject(object); });

@@ -17,6 +17,8 @@
 namespace isle {
 
 class IslandCameraOperator;
+class PathsGrid;
+class RoadAgentManager;
 
 class BaseIsland : public virtual IBaseIsland, public IStorable {
  public:
@@ -34,6 +36,9 @@ class BaseIsland : public virtual IBaseIsland, public IStorable {
   isle::IsometricGrid& IsometricGrid() override { return _isometricGrid; }
   const isle::IsometricGrid& IsometricGrid() const override { return _isometricGrid; }
   isle::RoadsGrid& RoadsGrid() override { return *_roadsGrid; }
+  // The tile paths of the island's road agents, and the agents on them.
+  isle::PathsGrid& PathsGrid() { return *_pathsGrid; }
+  isle::RoadAgentManager& RoadAgentManager() { return *_roadAgentManager; }
   const isle::GridObjectCollection& GridObjectCollection() const { return _gridObjectCollection; }
   isle::GridUpdateHandler& GridUpdateHandler() { return _gridUpdateHandler; }
   bool HasBeenOpened() const { return _hasBeenOpened; }
@@ -67,8 +72,11 @@ class BaseIsland : public virtual IBaseIsland, public IStorable {
   bool _hasBeenOpened;
   isle::IslandSetup _islandSetup;
   isle::IsometricGrid _isometricGrid;
+  // Before the roads grid, whose tiles provide its paths.
+  std::unique_ptr<isle::PathsGrid> _pathsGrid;
   // Before the objects, which stand in it while on the island.
   std::unique_ptr<isle::RoadsGrid> _roadsGrid;
+  std::unique_ptr<isle::RoadAgentManager> _roadAgentManager;
   isle::GridUpdateHandler _gridUpdateHandler;
   isle::GridObjectCollection _gridObjectCollection;
   std::unique_ptr<IslandCameraOperator> _cameraOperator;

@@ -11,7 +11,12 @@
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/upspeedable_process/i_timing_process.h"
 #include "src/citylife/cinematic/island_cinematic.h"
+#include "src/citylife/road_agents/road_agent_manager.h"
 #include "src/citylife/roads/road_base.h"
+#include "src/citylife/walker_balloons/walker_balloons_spawner.h"
+#include "src/citylife/walkers/walker_spawner_manager.h"
+#include "src/citylife/weather/weather_manager.h"
+#include "src/tutorials/i_tutorial_intermediary.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/game_stats/game_stats.h"
@@ -97,6 +102,7 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
     SpecialBuildingManager(IsometricGrid(), *this, _dependencies.BuildingPropertiesList).PlaceBuildings(IslandSetup());
   }
   TryCorrectIslandStats();
+  BuildCityLife();
   _boostChangedHandle = _boostGrid.BoostChangedEvent.Add([this](const GridIndex& index) {
     if (auto* building = dynamic_cast<IBuilding*>(IsometricGrid().GetGridObject(index))) building->UpdateBoostPercentage();
   });
@@ -104,6 +110,50 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
       [this](IExpansionBlock&, const Currency& spent) { OnExpansionUnlocked(spent); });
   if (_dependencies.LocalNotificationManager != nullptr) {
     _dependencies.LocalNotificationManager->RegisterNotificationProvider(*this);
+  }
+}
+
+namespace {
+
+// While the game has no tutorials, there is no first tutorial to wait for.
+class NoTutorials final : public ITutorialIntermediary {
+ public:
+  bool InitialTutorialFinished() const override { return true; }
+};
+const NoTutorials kNoTutorials;
+
+}  // namespace
+
+void Island::BuildCityLife() {
+  const IslandServices& services = _dependencies;
+  if (services.Timing != nullptr && services.WalkerPropertiesList != nullptr) {
+    _walkerSpawnerManager = std::make_unique<isle::WalkerSpawnerManager>(
+        IsometricGrid(), RoadsChangedEvent, *services.Timing, PathsGrid(), RoadAgentManager(),
+        *services.WalkerPropertiesList);
+    _walkerSpawnerManager->SpawnRoadAgents(false);
+  }
+  if (services.Timing != nullptr && services.RoutineRunner != nullptr && services.XPLevel != nullptr &&
+      services.WeatherManagerProperties != nullptr) {
+    _weatherManager = std::make_unique<isle::WeatherManager>(Storage().GetStorageDict(WeatherManagerKey),
+                                                             *services.Timing, *services.RoutineRunner,
+                                                             *services.WeatherManagerProperties, *services.XPLevel);
+  }
+  if (_walkerSpawnerManager && services.XPLevel != nullptr && services.WalkerBalloonSpawnerProperties != nullptr) {
+    WalkerBalloonDependencies balloonDependencies;
+    balloonDependencies.Balance = services.Balance;
+    balloonDependencies.XPLevel = services.XPLevel;
+    balloonDependencies.GameState = &_dependencies.GameState;
+    balloonDependencies.GameStats = services.GameStats;
+    balloonDependencies.PopupManager = services.PopupManager;
+    balloonDependencies.RoutineRunner = services.RoutineRunner;
+    balloonDependencies.LiveOpsEventQueryManager = services.LiveOpsEventQueryManager;
+    balloonDependencies.Timing = services.Timing;
+    balloonDependencies.CityStats = _islandState.get();
+    _walkerBalloonsSpawner = std::make_unique<isle::WalkerBalloonsSpawner>(
+        Storage().GetStorageDict(WalkerBalloonSpawnerKey), *services.WalkerBalloonSpawnerProperties,
+        *_walkerSpawnerManager,
+        services.TutorialIntermediary != nullptr ? *services.TutorialIntermediary : kNoTutorials, nullptr,
+        std::move(balloonDependencies));
   }
 }
 
@@ -528,6 +578,8 @@ void Island::Serialize(StorageDictionary& storage) const {
     storage.Remove(UnlockUpspeedableProcessKey);
   }
   storage.SetEnum(LockStateKey, _lockState);
+  if (_weatherManager) storage.Set(WeatherManagerKey, _weatherManager->Serialize());
+  if (_walkerBalloonsSpawner) storage.Set(WalkerBalloonSpawnerKey, _walkerBalloonsSpawner->Serialize());
 }
 
 }  // namespace isle

@@ -53,6 +53,14 @@ class Timing;
 class XPLevel;
 class XPLevelRequirement;
 class IGridTileProperties;
+class ILiveOpsEventQueryManager;
+class ITutorialIntermediary;
+class WalkerBalloonSpawnerProperties;
+class WalkerBalloonsSpawner;
+class WalkerPropertiesList;
+class WalkerSpawnerManager;
+class WeatherManager;
+class WeatherManagerProperties;
 class BuildingPropertiesList;
 
 // What the game hands every regular island; all outlive it. Services the game has not built yet
@@ -68,6 +76,13 @@ struct IslandServices {
   const isle::FeatureFlagProperties* FeatureFlagProperties = nullptr;
   const isle::GoldCostBucketsProperties* GoldCostBucketsProperties = nullptr;
   BaseVideoAdsManager* VideoAds2Manager = nullptr;
+  // City life: walkers need the first two, balloons also the level and the wallet, weather its
+  // properties. Without a tutorial intermediary the first tutorial counts as finished.
+  const isle::WalkerPropertiesList* WalkerPropertiesList = nullptr;
+  const isle::WalkerBalloonSpawnerProperties* WalkerBalloonSpawnerProperties = nullptr;
+  const isle::WeatherManagerProperties* WeatherManagerProperties = nullptr;
+  const ITutorialIntermediary* TutorialIntermediary = nullptr;
+  const ILiveOpsEventQueryManager* LiveOpsEventQueryManager = nullptr;
 };
 
 struct IslandDependencies : IslandServices {
@@ -171,6 +186,11 @@ class Island : public BaseIsland,
 
   VisitingStorageDictionary CreateVisitingStorage() const final;
 
+  // Each null without the services it needs.
+  isle::WalkerSpawnerManager* WalkerSpawnerManager() const { return _walkerSpawnerManager.get(); }
+  isle::WeatherManager* WeatherManager() const { return _weatherManager.get(); }
+  isle::WalkerBalloonsSpawner* WalkerBalloonsSpawner() const { return _walkerBalloonsSpawner.get(); }
+
   // Puts a tile the island now owns on it; false, with the tile ended and freed at the end of the
   // frame, when the grid refused it.
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);
@@ -206,6 +226,7 @@ class Island : public BaseIsland,
   void StopWaitForUnlockRoutine();
   engine::Routine WaitForUnlockRoutine();
   void OnExpansionUnlocked(const Currency& spent);
+  void BuildCityLife();
 
   isle::IslandProperties _islandProperties;
   const IslandDependencies& _dependencies;
@@ -236,6 +257,10 @@ class Island : public BaseIsland,
     std::function<void(IIslandBuilding*)> callback;
   };
   std::unique_ptr<PendingPurchase> _pendingPurchase;
+  // After the tiles, so they go first; the balloons before the walkers that carry them.
+  std::unique_ptr<isle::WalkerSpawnerManager> _walkerSpawnerManager;
+  std::unique_ptr<isle::WeatherManager> _weatherManager;
+  std::unique_ptr<isle::WalkerBalloonsSpawner> _walkerBalloonsSpawner;
 };
 
 }  // namespace isle

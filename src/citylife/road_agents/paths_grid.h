@@ -1,0 +1,80 @@
+// The tile paths of one island (or one road-drawing process) by grid index and walker type, and the
+// indices where agents of each type may appear.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "src/citylife/road_agents/road_agent_path.h"
+#include "src/citylife/roads/roads_grid.h"
+
+namespace isle {
+
+using RoadAgentPathPtr = std::shared_ptr<const RoadAgentPath>;
+
+// Whatever lies at an index and offers paths there: a road tile, a sidewalk.
+class IPathProvider {
+ public:
+  virtual ~IPathProvider() = default;
+  virtual std::vector<RoadAgentPathPtr> GeneratePaths(const GridIndex& gridIndex) const = 0;
+};
+
+class PathsGrid final : public IPathsGrid {
+ public:
+  PathsGrid() = default;
+  PathsGrid(const PathsGrid&) = delete;
+  PathsGrid& operator=(const PathsGrid&) = delete;
+  ~PathsGrid() override;
+
+  // Records or replaces the provider; its paths are made at the next update of the index. The
+  // provider outlives its registration.
+  void RegisterPathProvider(const GridIndex& gridIndex, IPathProvider& pathProvider);
+  // A road tile provides the paths of its layers.
+  void RegisterPathProvider(const GridIndex& gridIndex, RoadBase& provider) override;
+  void DeregisterPathProvider(const GridIndex& gridIndex) override;
+  void UpdatePathsAtIndex(const GridIndex& gridIndex) override;
+
+  // In the order the indices gained their first path.
+  const std::vector<GridIndex>& GetSpawnableIndices(WalkerType walkerType) const;
+  std::span<const RoadAgentPathPtr> GetPathsAtIndex(const GridIndex& gridIndex, WalkerType walkerType) const;
+  std::span<const RoadAgentPathPtr> GetPathsFromDirectionAtIndex(const GridIndex& gridIndex, WalkerType walkerType,
+                                                                  Direction entryDirection) const;
+
+ private:
+  struct PathsCache {
+    std::vector<RoadAgentPathPtr> _allPaths;
+    std::unordered_map<Direction, std::vector<RoadAgentPathPtr>> _pathsPerDirection;
+  };
+  struct PathsPerWalkerTypeCache {
+    std::unordered_map<WalkerType, PathsCache> _pathsPerWalkerType;
+  };
+  // The ordered list with a position index beside it, so that adding, finding and removing an
+  // index stay constant time on islands of thousands of tiles. Removed entries are left as holes
+  // and squeezed out before the list is read.
+  struct SpawnableIndices {
+    mutable std::vector<GridIndex> ordered;
+    mutable std::unordered_map<GridIndex, std::size_t> positions;
+    mutable std::size_t holes = 0;
+    void Add(const GridIndex& gridIndex);
+    void Remove(const GridIndex& gridIndex);
+    const std::vector<GridIndex>& List() const;
+  };
+  struct ProviderEntry {
+    IPathProvider* provider = nullptr;
+    std::unique_ptr<IPathProvider> owned;
+  };
+
+  void AddPath(const GridIndex& gridIndex, RoadAgentPathPtr path);
+  void RemovePathsAtIndex(const GridIndex& gridIndex);
+  SpawnableIndices& Spawnable(WalkerType walkerType) const;
+
+  std::unordered_map<GridIndex, ProviderEntry> _pathProviders;
+  std::unordered_map<GridIndex, PathsPerWalkerTypeCache> _paths;
+  mutable std::unordered_map<WalkerType, SpawnableIndices> _spawnableIndicesCache;
+};
+
+}  // namespace isle
