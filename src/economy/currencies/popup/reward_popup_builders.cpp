@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_builder.h"
 #include "src/economy/currencies/popup/receive_reward_popup.h"
 #include "src/economy/currencies/popup/reward_popups_style.h"
 #include "src/economy/xp_levels/popup/level_up_popup_builder.h"
@@ -167,7 +168,7 @@ PopupManagerView::PopupTemplate ReceiveRewardPopupTemplate(std::shared_ptr<const
 std::vector<PopupManagerView::PopupTemplate> RewardPopupTemplates(const std::shared_ptr<const PopupStyle>& style) {
   auto layout = std::make_shared<const RewardPopupsStyle>(RewardPopupsStyle::Load());
   return {ReceiveRewardPopupTemplate(style, layout), LevelUpPopupTemplate(style, layout),
-          CollectVideoMultipliedRewardPopupTemplate(style, layout)};
+          CollectVideoMultipliedRewardPopupTemplate(style, layout), NotEnoughCurrencyPopupTemplate(style, layout)};
 }
 
 }  // namespace popup_builders

@@ -64,7 +64,8 @@ namespace popup_builders {
 
 PopupManagerView::PopupTemplate ReceiveRewardPopupTemplate(std::shared_ptr<const PopupStyle> style,
                                                            std::shared_ptr<const RewardPopupsStyle> layout);
-// The receive-reward, level-up and video-multiplied reward popups, laid out from ui/reward_popups.json.
+// The receive-reward, level-up, video-multiplied reward and not-enough-currency popups, laid out from
+// ui/reward_popups.json.
 std::vector<PopupManagerView::PopupTemplate> RewardPopupTemplates(const std::shared_ptr<const PopupStyle>& style);
 
 }  // namespace popup_builders

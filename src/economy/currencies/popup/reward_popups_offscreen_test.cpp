@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,10 @@
 #include "src/core/properties_root/properties.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_model.h"
 #include "src/economy/currencies/popup/receive_reward_popup.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/currencies/reward/video_multiplied_reward.h"
@@ -304,6 +309,55 @@ TEST_F(RewardPopupsOffscreenTest, TheLevelUpListShowsRoadsThenBuildingsAndOnlyFi
     EXPECT_EQ(elements[i].isNew, unlocks.front() == level->Level());
     if (i > 2) EXPECT_GE(elements[i - 1].building->BuildingRarity(), elements[i].building->BuildingRarity());
   }
+}
+
+TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupOffersGoldForTheMissingCashAndRetriesTheSpend) {
+  Build();
+  // A new game holds 2500 Cash and 25 Gold; 600 Cash are left for a price of 1000.
+  balance().SpendCurrencies(Currency::CashCurrency(1900), CurrenciesSpentReason::Unknown);
+  std::optional<bool> spent;
+  EXPECT_FALSE(balance().SpendCurrencies(Currency::CashCurrency(1000), CurrenciesSpentReason::Unknown,
+                                         [&](bool success) { spent = success; }, 10));
+  Run(40);
+  auto* popup = Shown<NotEnoughCurrencyPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(ScreenView::CurrentScreen(), "not_enough_currency_Cash");
+  EXPECT_TRUE(popup->GetParts().missingCurrencyRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->GetParts().currencyExchangeRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->GetParts().withIAPRoot->activeInHierarchy()) << "a cash pack covers the 400";
+  EXPECT_FALSE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-not-enough-en.png"));
+  // The exchange button shows the 4 Gold it costs.
+  auto* goldButton = popup->GetParts().currencyExchangeButton->gameObject()->GetComponentInChildren<LumoButton>();
+  ASSERT_NE(goldButton, nullptr);
+  auto* price = popup->GetParts().currencyExchangeButton->gameObject()->GetComponentInChildren<CurrencyAmountView>();
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->Amount(), 4);
+  Tap(goldButton);
+  Tap(goldButton);
+  Run(40);
+  EXPECT_EQ(spent, true);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Cash), 0);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Gold), 21);
+  EXPECT_FALSE(popups().IsShowingPopup());
+}
+
+TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupIsDrawnInArabic) {
+  Build(true);
+  balance().SpendCurrencies(Currency::CashCurrency(1900), CurrenciesSpentReason::Unknown);
+  balance().SpendCurrencies(Currency::CashCurrency(1000), CurrenciesSpentReason::Unknown, {}, 10);
+  Run(40);
+  ASSERT_NE(Shown<NotEnoughCurrencyPopup>(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-not-enough-ar.png"));
+  // Experience cannot be bought: the dialog tells how to earn it instead.
+  popups().CloseAllPopups(true);
+  popups().RequestSinglePopup(std::make_shared<NotEnoughCurrencyPopupRequest>(Currency::XPCurrency(0), 0, nullptr));
+  Run(40);
+  auto* popup = Shown<NotEnoughCurrencyPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->GetParts().missingCurrencyRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-not-enough-xp-ar.png"));
 }
 
 struct VideoCase {
