@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/object_ref.h"
+#include "engine/ui/image.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_model.h"
@@ -24,10 +25,14 @@ void CurrencyExchangeButton::Initialize(std::shared_ptr<CurrencyExchangeData> da
 }
 
 void CurrencyExchangeButton::OnClicked() {
-  // The exchange may close the dialog, which lets go of the data.
-  std::shared_ptr<CurrencyExchangeData> data = _data;
+  // One exchange per offer: a second press while the dialog closes would spend the Gold again.
+  std::shared_ptr<CurrencyExchangeData> data = std::move(_data);
+  _data.reset();
   if (data != nullptr) data->InvokeCallback();
 }
+
+NotEnoughCurrencyPopup::NotEnoughCurrencyPopup() = default;
+NotEnoughCurrencyPopup::~NotEnoughCurrencyPopup() = default;
 
 void NotEnoughCurrencyPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);

@@ -54,6 +54,9 @@ class NotEnoughCurrencyPopup : public Popup {
     engine::GameObject* currencyExchangeRoot = nullptr;
     CurrencyExchangeButton* currencyExchangeButton = nullptr;
   };
+  NotEnoughCurrencyPopup();
+  ~NotEnoughCurrencyPopup() override;
+
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 

@@ -17,6 +17,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/ads/rewarded_video_sdk.h"
@@ -41,6 +42,7 @@
 #include "src/economy/xp_levels/popup/level_up_popup.h"
 #include "src/economy/xp_levels/popup/level_up_popup_request.h"
 #include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
@@ -251,6 +253,8 @@ TEST_F(RewardPopupsOffscreenTest, CollectingLevelsTwoToFourShowsThreeLevelUpPopu
   XPLevel& xp = game->XPLevel();
   const std::int32_t start = xp.Level();
   ASSERT_EQ(start, xp.LastRewardedLevel());
+  // No bonus question: its popup has no view yet.
+  std::dynamic_pointer_cast<sdk::LocalRewardedVideoSdk>(sdk::RewardedVideoSdk::Get())->SetReady(false);
   Build();
   std::vector<std::int32_t> raised;
   xp.LevelUpEvent.Add([&raised](std::int32_t level) { raised.push_back(level); });
@@ -272,7 +276,9 @@ TEST_F(RewardPopupsOffscreenTest, CollectingLevelsTwoToFourShowsThreeLevelUpPopu
     ASSERT_NE(popup->ShownLevel(), nullptr);
     shown.push_back(popup->ShownLevel()->Level());
     EXPECT_TRUE(hud->IsHidden(HUDRegionType::ShopButton));
-    if (i == 0) ASSERT_TRUE(renderer->Screenshot("/tmp/rp-level-up-en.png"));
+    if (i == 0) {
+      ASSERT_TRUE(renderer->Screenshot("/tmp/rp-level-up-en.png"));
+    }
     LumoButton* collect = ButtonLabelled(*popup, "collect");
     ASSERT_NE(collect, nullptr);
     Tap(collect);
@@ -307,7 +313,9 @@ TEST_F(RewardPopupsOffscreenTest, TheLevelUpListShowsRoadsThenBuildingsAndOnlyFi
     ASSERT_EQ(elements[i].kind, RewardElement::Kind::Building);
     const auto& unlocks = static_cast<const BuildingProperties*>(elements[i].building)->UnlockLevels();
     EXPECT_EQ(elements[i].isNew, unlocks.front() == level->Level());
-    if (i > 2) EXPECT_GE(elements[i - 1].building->BuildingRarity(), elements[i].building->BuildingRarity());
+    if (i > 2) {
+      EXPECT_GE(elements[i - 1].building->BuildingRarity(), elements[i].building->BuildingRarity());
+    }
   }
 }
 
@@ -391,7 +399,9 @@ TEST_P(VideoRewardOffscreenTest, PaysTheMultipliedAmountOnlyWhenTheVideoWasWatch
   EXPECT_FALSE(popup->GetParts().closeButton->activeSelf()) << "undismissable: collecting is the only way out";
   EXPECT_TRUE(popup->GetParts().smallCollectButton->activeInHierarchy());
   EXPECT_FALSE(popup->GetParts().bigCollectButton->activeInHierarchy());
-  if (std::string(c.name) == "watched") ASSERT_TRUE(renderer->Screenshot("/tmp/rp-video-reward-en.png"));
+  if (std::string(c.name) == "watched") {
+    ASSERT_TRUE(renderer->Screenshot("/tmp/rp-video-reward-en.png"));
+  }
 
   LumoButton* watch = ButtonLabelled(*popup, "watch_video");
   ASSERT_NE(watch, nullptr);
@@ -455,6 +465,9 @@ TEST_F(RewardPopupsOffscreenTest, ThePopupsAreDrawnInArabic) {
   Run(40);
   ASSERT_NE(Shown<CollectVideoMultipliedRewardPopup>(), nullptr);
   ASSERT_TRUE(renderer->Screenshot("/tmp/rp-video-reward-ar.png"));
+  // The owner's reward goes away before the scene does.
+  popups().CloseAllPopups(true);
+  Run(2);
 }
 
 }  // namespace
