@@ -80,7 +80,7 @@ Popup* BuildCollectVideoMultipliedRewardPopup(RectTransform& parent, const std::
   auto* newView = amountRoot->gameObject()->AddComponent<CurrencyView>();
   newView->SetCurrencyComponents({newIcon, newAmount});
 
-  RectTransform* oldRect = Placed("Old Amount", amountRoot, {1, 0}, {120, 44}, {40, s.amountSize.y * 0.18f});
+  RectTransform* oldRect = Placed("Old Amount", amountRoot, {0.5f, 0}, {110, 44}, {120, s.amountSize.y * 0.18f});
   LumoText* oldText = Text(oldRect, TextStyleType::Default_Black, FontSize::Size30, FontSize::Size20,
                            engine::TextAnchor::MiddleCenter);
   oldText->SetColor({0.45f, 0.42f, 0.5f, 1});
@@ -104,7 +104,7 @@ Popup* BuildCollectVideoMultipliedRewardPopup(RectTransform& parent, const std::
   collectTweener->AddTrack(punch);
 
   // The multiplier badge at the icon's corner.
-  RectTransform* badgeRect = Placed("Multiplier Badge", amountRoot, {1, 1}, {110, 56}, {-40, -20});
+  RectTransform* badgeRect = Placed("Multiplier Badge", amountRoot, {0.5f, 1}, {100, 52}, {s.amountSize.y * 0.42f, -24});
   Picture(badgeRect, "ui/badges/text")->SetRaycastTarget(false);
   LumoText* badgeText = Text(Stretched("Text", badgeRect, {8, 8, 6, 6}), TextStyleType::Default_White, FontSize::Size30,
                              FontSize::Size20, engine::TextAnchor::MiddleCenter);

@@ -99,7 +99,8 @@ void NotEnoughCurrencyPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*
       _parts.iapButton->mainText()->SetLocalizedString(Localization::Literal(product->FormattedPrice));
     }
   } else if (_parts.descriptionText != nullptr) {
-    _parts.descriptionText->SetLocalizedString(Localization::Format(Localization::Key("earn_more_x_from"), {name}));
+    // The list of the features that earn the currency is still to come; until then the text says how.
+    _parts.descriptionText->SetLocalizedString(Localization::Key("earn_more_hint"));
   }
   const auto& exchanges = _dialog->Options().PaymentOptions;
   if (_parts.currencyExchangeRoot != nullptr) _parts.currencyExchangeRoot->SetActive(!exchanges.empty());

@@ -48,6 +48,8 @@ CurrencyView* IconAndAmount(RectTransform* rect, float iconSize, TextStyleType s
   iconImage->SetRaycastTarget(false);
   RectTransform* amountRect = Stretched("Amount", rect, {iconSize + 8, 0, 0, 0});
   LumoText* amountText = Text(amountRect, style, size, engine::TextAnchor::MiddleLeft);
+  // Beside its icon in either reading direction.
+  amountText->SetAdjustAlignment(false);
   auto* icon = rect->gameObject()->AddComponent<CurrencyIconView>();
   icon->Configure(iconImage, CurrencyViewSettings::SpriteType::Default);
   auto* amount = rect->gameObject()->AddComponent<CurrencyAmountView>();

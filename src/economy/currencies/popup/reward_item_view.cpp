@@ -8,6 +8,8 @@
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/storage/properties/parsing/enum_names.h"
 #include "src/gui/frames/frame_views.h"
 #include "src/gui/gradients/gradients.h"
 #include "src/gui/text/lumo_text.h"
@@ -26,11 +28,11 @@ const char* CurrencyFrame(CurrencyType type) {
   }
 }
 
-const char* BuildingFrame(BuildingRarity rarity) {
+FrameStyleType BuildingFrame(BuildingRarity rarity) {
   switch (rarity) {
-    case BuildingRarity::Rare: return "ui/frames/Rarity_Rare";
-    case BuildingRarity::Legendary: return "ui/frames/Rarity_Legendary";
-    default: return "ui/frames/Surface_Grass";
+    case BuildingRarity::Rare: return FrameStyleType::Rarity_Rare;
+    case BuildingRarity::Legendary: return FrameStyleType::Rarity_Legendary;
+    default: return FrameStyleType::Surface_Grass;
   }
 }
 
@@ -64,11 +66,15 @@ void RewardItemView::Initialize(RoadType roadType) {
 }
 
 void RewardItemView::Initialize(const IBuildingProperties& building, std::int32_t amount) {
-  SetFrame(BuildingFrame(building.BuildingRarity()));
-  if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(building, false, false);
+  // Picture and header from one style, whatever ground the building stands on.
+  const FrameStyleType frame = BuildingFrame(building.BuildingRarity());
+  SetFrame(("ui/frames/" + std::string(NameOf(frame))).c_str());
+  if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(frame, false);
   if (_parts.picture != nullptr) _parts.picture->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.BaseKey()));
   ShowText(_parts.caption, building.LocalizedName());
-  ShowText(_parts.amountText, Localization::Integer(amount, NumberFormatting::TimesX));
+  // A single building needs no count.
+  ShowText(_parts.amountText, amount > 1 ? std::optional<LocalizedString>(Localization::Integer(amount, NumberFormatting::TimesX))
+                                         : std::nullopt);
 }
 
 void RewardItemView::Show(const RewardElement& element, bool isNew) {
@@ -154,9 +160,9 @@ RewardItemView* BuildRewardItemView(engine::Transform& parent) {
   auto* currencyView = root->gameObject()->AddComponent<CurrencyView>();
   currencyView->SetCurrencyComponents({icon, nameView, amountView});
 
-  engine::RectTransform* badge = Box("New Badge", root->transform(), size.x - 86, -14, 96, 56);
+  engine::RectTransform* badge = Box("New Badge", root->transform(), size.x - 92, 64, 84, 48);
   Picture(badge, "ui/badges/new", false);
-  LumoText* badgeText = Label(Box("Text", badge->transform(), 6, 6, 84, 40), TextStyleType::Default_White, FontSize::Size20);
+  LumoText* badgeText = Label(Box("Text", badge->transform(), 8, 6, 68, 36), TextStyleType::Default_White, FontSize::Size20);
   badgeText->SetLocalizedString(Localization::Key("new_badge"));
   badge->gameObject()->SetActive(false);
 

@@ -146,7 +146,7 @@ Popup* BuildReceiveRewardPopup(RectTransform& parent, const std::shared_ptr<cons
                                                                                      layout.cardSpacing);
   list->SetPrefab([](engine::Transform& content) { return reward_item_builders::BuildRewardItemView(content); });
 
-  reward_popup_builders::BuildWideButton(*w.window, {300, 90}, 34, ButtonStyleType::RectangleLarge_Green,
+  reward_popup_builders::BuildWideButton(*w.window, {300, 90}, 26, ButtonStyleType::RectangleLarge_Green,
                                          Localization::Key("collect"), [popup] { popup->OnCloseClicked(); });
 
   ReceiveRewardPopup::Parts parts;

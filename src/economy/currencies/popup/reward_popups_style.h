@@ -15,23 +15,23 @@ struct RewardPopupsStyle {
   float cardSpacing = 18;
 
   struct ReceiveReward {
-    engine::Vector2 windowSize{1000, 560};
+    engine::Vector2 windowSize{1000, 600};
     float listHeight = 300;
-    float listTop = 150;
+    float listTop = 140;
     float bodyHeight = 56;
   } receiveReward;
 
   struct LevelUp {
     engine::Vector2 windowSize{1040, 640};
-    float listHeight = 300;
-    float listTop = 206;
-    float levelBadgeSize = 120;
-    float rewardRowHeight = 64;
+    float listHeight = 296;
+    float listTop = 176;
+    float levelBadgeSize = 84;
+    float rewardRowHeight = 60;
   } levelUp;
 
   struct VideoReward {
     engine::Vector2 windowSize{720, 480};
-    engine::Vector2 amountSize{300, 150};
+    engine::Vector2 amountSize{360, 210};
   } videoReward;
 
   struct NotEnoughCurrency {

@@ -53,6 +53,8 @@ CurrencyView* BuildRewardCurrency(RectTransform& parent, float height) {
   amountRect->SetOffsetMax({0, 0});
   LumoText* amountText = Text(amountRect, TextStyleType::Default_BlueDark, FontSize::Size36, FontSize::Size24);
   amountText->SetDesignedAlignment(engine::TextAnchor::MiddleLeft);
+  // Beside its icon in either reading direction.
+  amountText->SetAdjustAlignment(false);
 
   auto* icon = root->gameObject()->AddComponent<CurrencyIconView>();
   icon->Configure(iconImage, CurrencyViewSettings::SpriteType::Default);
@@ -112,7 +114,7 @@ Popup* BuildLevelUpPopup(RectTransform& parent, const std::shared_ptr<const Popu
   LumoText* rewardsLabel = Text(rewardsLabelRect, TextStyleType::Default_BlueDark, FontSize::Size30, FontSize::Size20);
   rewardsLabel->SetLocalizedString(Localization::Key("level_up_rewards"));
 
-  reward_popup_builders::BuildWideButton(*w.window, {300, 84}, 22, ButtonStyleType::RectangleLarge_Green,
+  reward_popup_builders::BuildWideButton(*w.window, {300, 84}, 12, ButtonStyleType::RectangleLarge_Green,
                                          Localization::Key("collect"), [popup] { popup->OnCloseClicked(); });
 
   LevelUpPopup::Parts parts;
