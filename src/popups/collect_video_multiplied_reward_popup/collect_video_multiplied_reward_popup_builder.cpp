@@ -119,7 +119,7 @@ Popup* BuildCollectVideoMultipliedRewardPopup(RectTransform& parent, const std::
       ->SetLocalizedString(Localization::Key("increase_reward_watch_ad"));
   RectTransform* videoRect = Placed("Watch Video Button", videoGroup, {0.5f, 0}, {260, 90}, {-140, 75});
   LumoButton* videoButton = reward_popup_builders::BuildWideButton(
-      *videoRect, {260, 90}, 0, ButtonStyleType::RectangleLarge_Blue, Localization::Key("watch_video"), nullptr);
+      *videoRect, {260, 90}, 0, ButtonStyleType::RectangleLarge_Green, Localization::Key("watch_video"), nullptr);
   if (LumoText* label = videoButton->mainText()) {
     RectTransform* labelRect = label->gameObject()->GetComponent<RectTransform>();
     labelRect->SetOffsetMin({84, labelRect->offsetMin().y});
@@ -135,7 +135,8 @@ Popup* BuildCollectVideoMultipliedRewardPopup(RectTransform& parent, const std::
   videoButton->onClick.Add([watchVideo] { watchVideo->OnClicked(); });
 
   RectTransform* smallRect = Placed("Small Collect", w.window, {0.5f, 0}, {260, 90}, {140, 75});
-  reward_popup_builders::BuildWideButton(*smallRect, {260, 90}, 0, ButtonStyleType::RectangleLarge_Green,
+  // Beside the green video offer, collecting without it is the quieter choice.
+  reward_popup_builders::BuildWideButton(*smallRect, {260, 90}, 0, ButtonStyleType::RectangleLarge_Blue,
                                          Localization::Key("collect"), [popup] { popup->OnCollectClicked(); });
   RectTransform* bigRect = Placed("Big Collect", w.window, {0.5f, 0}, {340, 96}, {0, 78});
   reward_popup_builders::BuildWideButton(*bigRect, {340, 96}, 0, ButtonStyleType::RectangleLarge_Green,
