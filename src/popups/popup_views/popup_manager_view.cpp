@@ -113,7 +113,11 @@ void PopupManagerView::OnCurrentPopupChanged(const std::shared_ptr<PopupRequest>
     previous->gameObject()->transform()->SetAsLastSibling();
   }
   if (popup->IsOpen()) {
-    if (popup->Request() == request && !popup->IsClosing()) return;
+    if (popup->Request() == request && !popup->IsClosing()) {
+      // Back on top after a request above it could not be shown: it had lost focus to it.
+      if (!popup->IsInFocus()) popup->SetFocus(true);
+      return;
+    }
     popup->Refresh(request);
   } else {
     popup->Open(request);

@@ -21,6 +21,8 @@
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup.h"
+#include "src/popups/popup_views/popup_modal_background.h"
+#include "src/popups/popup_views/welcome_popup.h"
 
 namespace isle {
 namespace {
@@ -202,6 +204,15 @@ TEST_F(PopupManagerViewTest, ARequestWithoutATemplateIsLoggedAndClosedSoTheQueue
   EXPECT_TRUE(hud->CurrentFlags() == PopupRequest::GetDefaultHUDRegionFlags()) << "only the shown popup's regions";
 }
 
+TEST_F(PopupManagerViewTest, APopupKeepsItsFocusWhenARequestAboveItCannotBeShown) {
+  Attach();
+  engine::testing::LogCapture log;
+  manager.RequestSinglePopup(Note("below"));
+  manager.RequestInActiveSequence(std::make_shared<NoteRequest>("lost", "MissingPopup"));
+  ASSERT_EQ(manager.OpenedPopupRequests().size(), 1u);
+  EXPECT_TRUE(Shown()->IsInFocus());
+}
+
 TEST_F(PopupManagerViewTest, AViewAttachedLateShowsTheOpenPopupsInOrder) {
   auto flow = std::make_shared<PopupSequence>(true);
   manager.RequestInSequence(flow, Note("a"));
@@ -244,6 +255,57 @@ TEST_F(PopupManagerViewTest, TheBackKeyClosesOnlyPopupsThatAllowIt) {
   for (int i = 0; i < 3; ++i) loop.Step(1.0 / 60);
   EXPECT_TRUE(quitter.HasQuitGameRequest());
   EXPECT_EQ(opened, (std::vector<std::string>{"GenericPopup"})) << "the quit confirmation";
+}
+
+class BusyNote : public ToggleableInteractionPopup {
+ public:
+  std::string AnalyticsScreenName() const override { return "busy_note"; }
+};
+
+TEST_F(PopupManagerViewTest, APopupWithItsInputSwitchedOffCannotBeClosedByThePlayer) {
+  PopupManagerView::PopupTemplate busy{"NotePopup", [](engine::RectTransform& parent) -> Popup* {
+                                         auto* rect = engine::RectTransform::Create("Busy", &parent);
+                                         auto* popup = rect->gameObject()->AddComponent<BusyNote>();
+                                         popup->SetCanvasGroup(rect->gameObject()->AddComponent<engine::CanvasGroup>());
+                                         return popup;
+                                       }};
+  view->SetPopupTemplates({busy});
+  Attach();
+  auto request = Note("purchase");
+  manager.RequestSinglePopup(request);
+  auto* popup = dynamic_cast<BusyNote*>(view->TopPopup());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->Interactable());
+  popup->SetInteractable(false);
+  popup->OnBackButtonPressed();
+  popup->OnCloseClicked();
+  popup->OnModalBackgroundClicked();
+  EXPECT_TRUE(manager.IsPopupRequested(request));
+  popup->SetInteractable(true);
+  popup->OnCloseClicked();
+  EXPECT_FALSE(manager.IsPopupRequested(request));
+  EXPECT_FALSE(popup->Interactable()) << "switched off while closed";
+}
+
+class WelcomeNote : public WelcomePopup {
+ public:
+  std::string AnalyticsScreenName() const override { return "welcome_note"; }
+};
+
+TEST_F(PopupManagerViewTest, AWelcomePopupOpensOverItsShadeAndTheBackKeyClosesIt) {
+  auto* shade = engine::GameObject::Create("Shade")->AddComponent<PopupModalBackground>();
+  auto* popup = engine::GameObject::Create("Welcome Note")->AddComponent<WelcomeNote>();
+  popup->Initialize(shade);
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+  popup->Open();
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_TRUE(shade->IsShownFor(*popup));
+  EXPECT_EQ(ScreenView::CurrentScreen(), "welcome_note");
+  popup->OnBackButtonPressed();
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_FALSE(popup->gameObject()->activeSelf());
+  EXPECT_FALSE(shade->IsShown());
+  EXPECT_EQ(ScreenView::CurrentScreen(), "");
 }
 
 }  // namespace
