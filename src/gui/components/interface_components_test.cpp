@@ -10,6 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/ui_input_fixture.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/foundations/tweener/ui_tweener_tracks.h"
 
 namespace isle {
 namespace {
@@ -82,6 +85,58 @@ TEST_F(InterfaceComponentsTest, ArrowsShowOnlyWhereTheViewCanScrollAndAFittingLi
   content->SetSizeDelta({0, 400});
   Run(2);
   EXPECT_EQ(scroll->movementType(), engine::ScrollRect::MovementType::Elastic);
+}
+
+TEST_F(InterfaceComponentsTest, AScrollingBackgroundCoversTheCanvasDiagonalAndSlidesOneTile) {
+  engine::Canvas* canvas = OverlayCanvas("Canvas");
+  auto* root = canvas->gameObject()->AddComponent<RootCanvas>();
+  Run(2);  // the canvas is placed, then the root canvas learns its size: 400 x 300, a diagonal of 500
+  ASSERT_EQ(root->canvasSize(), (CanvasSize{400, 300}));
+  engine::RectTransform* patternRoot = engine::RectTransform::Create("Pattern", canvas->rectTransform());
+  patternRoot->gameObject()->SetActive(false);
+  auto* image = patternRoot->gameObject()->AddComponent<engine::Image>();
+  const std::vector<engine::Color32> pixels(40 * 20, engine::Color32{200, 220, 255, 255});
+  image->SetSprite(engine::Sprite::Create(renderer->CreateTexture(40, 20, pixels, "tile"), {0, 0, 40, 20}, {0.5f, 0.5f}));
+  auto* track = patternRoot->gameObject()->AddComponent<AnchoredPositionXTweenerTrack>();
+  auto* background = patternRoot->gameObject()->AddComponent<ScrollingBackground>();
+  background->Configure(patternRoot, {image, {2, 2, 0, 0}, {{10, 4}}}, track);
+  patternRoot->gameObject()->SetActive(true);
+  // A tile 40 + 2 + 2 wide; the offsets reach 10 across and 4 up: max(44 + 10, 20 + 4) + 500.
+  const float tile = 44;
+  EXPECT_FLOAT_EQ(patternRoot->rect().width, 554);
+  EXPECT_FLOAT_EQ(patternRoot->rect().width, patternRoot->rect().height);
+  EXPECT_FLOAT_EQ(track->From(), -tile / 2);
+  EXPECT_FLOAT_EQ(track->To(), tile / 2);
+}
+
+TEST_F(InterfaceComponentsTest, SwappingContentLoopsInSwapOutUntilStoppedAtTheStart) {
+  engine::GameObject* icon = engine::GameObject::Create("Icon");
+  const auto tweener = [&](float from, float to) {
+    auto* t = engine::GameObject::Create("Tweener")->AddComponent<Tweener>();
+    auto* x = t->gameObject()->AddComponent<TransformLocalPositionXTweenerTrack>();
+    x->SetComponent(icon->transform());
+    x->SetFrom(from);
+    x->SetTo(to);
+    x->SetDuration(0.5f);
+    t->AddTrack(x);
+    return t;
+  };
+  Tweener* in = tweener(0, 10);
+  Tweener* out = tweener(10, 0);
+  auto* swapping = icon->AddComponent<SwappingContent>();
+  swapping->Configure(in, out);
+  int swaps = 0;
+  swapping->Play([&] { ++swaps; });
+  Run(36);  // 0.6 s: in, swapped, out under way
+  EXPECT_EQ(swaps, 1);
+  EXPECT_TRUE(out->IsPlaying());
+  Run(60);  // out, in again and the second swap
+  EXPECT_EQ(swaps, 2);
+  swapping->Stop();
+  EXPECT_TRUE(in->IsAtStart());
+  EXPECT_TRUE(out->IsAtStart());
+  Run(120);
+  EXPECT_EQ(swaps, 2);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "src/economy/currencies/currency_type.h"
 #include "src/gui/buttons/button_style_type.h"
 #include "src/gui/text/font_size.h"
+#include "src/services/object_pools/i_object_pool_element.h"
 #include "src/services/localization/localized_string.h"
 #include "src/services/localization/number_formatting.h"
 
@@ -76,8 +77,10 @@ class CurrencyViewComponent : public engine::Component {
   void Initialize(std::string_view currencyString, std::int64_t value);
 };
 
-class CurrencyView : public engine::Component {
+class CurrencyView : public engine::Component, public IObjectPoolElement {
  public:
+  // Pooled views keep their components' looks until the next Initialize.
+  void Deinitialize() override {}
   void SetCurrencyComponents(std::vector<CurrencyViewComponent*> components) { _currencyComponents = std::move(components); }
 
   void Initialize(const Currency& currency);
@@ -228,8 +231,9 @@ class ButtonCurrencyViewComponent : public CurrencyViewComponent {
   bool _largeButton = true;
 };
 
-class ComparisonCurrencyViews : public engine::Component {
+class ComparisonCurrencyViews : public engine::Component, public IObjectPoolElement {
  public:
+  void Deinitialize() override {}
   void Configure(CurrencyView* newView, CurrencyView* oldView) {
     _newCurrencyView = newView;
     _oldCurrencyView = oldView;
@@ -243,8 +247,9 @@ class ComparisonCurrencyViews : public engine::Component {
   CurrencyView* _oldCurrencyView = nullptr;
 };
 
-class MissingCurrencyView : public engine::Component {
+class MissingCurrencyView : public engine::Component, public IObjectPoolElement {
  public:
+  void Deinitialize() override {}
   void Configure(CurrencyView* current, CurrencyAmountView* required) {
     _currentCurrencyView = current;
     _requiredAmountView = required;

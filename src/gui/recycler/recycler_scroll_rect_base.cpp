@@ -17,17 +17,10 @@ engine::RectOffset Add(engine::RectOffset a, engine::RectOffset b) {
 }
 }  // namespace
 
-void RecyclerScrollRectBase::Awake() {
-  engine::ScrollRect::Awake();
-  _dynamicPadding = _padding;
-}
-
 void RecyclerScrollRectBase::SetPadding(engine::RectOffset padding) {
   _padding = padding;
   _dynamicPadding = padding;
 }
-
-void RecyclerScrollRectBase::OnDisable() { engine::ScrollRect::OnDisable(); }
 
 void RecyclerScrollRectBase::BeginInitialize() {
   Deinitialize();

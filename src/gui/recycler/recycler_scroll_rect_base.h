@@ -28,6 +28,7 @@ class RecyclerScrollRectBase : public engine::ScrollRect {
   void SetScrollDirection(Enums::ScrollDirection direction) { _scrollDirection = direction; }
   void SetLayoutDirection(Enums::LayoutDirection direction) { _layoutDirection = direction; }
   void SetContentAlignment(int alignment) { _contentAlignment = alignment; }
+  // Also the padding in use until extra insets are given.
   void SetPadding(engine::RectOffset padding);
   void SetSpacing(engine::Vector2 spacing) { _spacing = spacing; }
   void SetElementAlignment(int alignment) { _elementAlignment = alignment; }
@@ -67,8 +68,6 @@ class RecyclerScrollRectBase : public engine::ScrollRect {
   void OnScroll(engine::PointerEventData& eventData) override;
 
  protected:
-  void Awake() override;
-  void OnDisable() override;
   void LateUpdate() override;
 
   // The subclass's part: the elements, their views and the binding between the two.
