@@ -134,6 +134,8 @@ void ReceiveRewardPopup::OnPopupClosed() {
 }
 
 void ReceiveRewardPopup::OnDestroy() {
+  // Gone with its scene while open: the queue forgets the request, so this is its last chance to pay.
+  if (IsOpen()) Collect();
   FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::ReceiveRewardPopup);
   Popup::OnDestroy();
 }

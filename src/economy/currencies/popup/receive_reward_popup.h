@@ -1,7 +1,7 @@
 // The dialog that shows a reward in one piece and grants it when it closes: a scrolling row of
 // reward cards (currencies, road types, buildings grouped with their count), a body text and one
-// collect button. However it closes (its button, the back key, or every popup closed at once), the
-// reward is queued with the reward distributor exactly once.
+// collect button. However it closes (its button, the back key, every popup closed at once, or its
+// scene going away while it shows), the reward is queued with the reward distributor exactly once.
 #pragma once
 
 #include <memory>

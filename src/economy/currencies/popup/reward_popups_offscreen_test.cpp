@@ -239,6 +239,19 @@ TEST_F(RewardPopupsOffscreenTest, TheRewardIsPaidOnceOnItsButtonAndOnceWhenEvery
   EXPECT_TRUE(hud->CurrentFlags().IsEmpty());
 }
 
+TEST_F(RewardPopupsOffscreenTest, ARewardShowingWhenItsSceneGoesAwayIsPaidOnce) {
+  Build();
+  const std::int64_t gold = balance().GetValue(CurrencyType::Gold);
+  int collected = 0;
+  popups().RequestSinglePopup(RewardRequest(Reward(Currency::GoldCurrency(7)), collected));
+  Run(40);
+  ASSERT_NE(Shown<ReceiveRewardPopup>(), nullptr);
+  engine::Destroy(view->gameObject()->transform()->parent()->gameObject());
+  Run(3);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Gold), gold + 7);
+  EXPECT_EQ(collected, 1);
+}
+
 TEST_F(RewardPopupsOffscreenTest, AnEmptyRewardIsNeverShown) {
   Build();
   int collected = 0;
