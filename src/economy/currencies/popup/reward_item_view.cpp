@@ -1,6 +1,7 @@
 #include "src/economy/currencies/popup/reward_item_view.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
@@ -19,6 +20,8 @@
 namespace isle {
 
 namespace {
+
+constexpr std::string_view RoadNameKeyPrefix = "road_type_";
 
 const char* CurrencyFrame(CurrencyType type) {
   switch (type) {
@@ -61,7 +64,9 @@ void RewardItemView::Initialize(RoadType roadType) {
   SetFrame("ui/frames/Surface_Any");
   if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(roadType, false);
   if (_parts.picture != nullptr) _parts.picture->SetSprite(engine::SpriteLibrary::Load("road_icons/" + ToString(roadType)));
-  ShowText(_parts.caption, Localization::Key("road_type_" + ToString(roadType)));
+  // "road_type_Road", "road_type_River", ...
+  const std::string nameKey = std::string(RoadNameKeyPrefix) + ToString(roadType);
+  ShowText(_parts.caption, Localization::Key(nameKey));
   ShowText(_parts.amountText, std::nullopt);
 }
 
