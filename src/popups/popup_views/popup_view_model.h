@@ -9,10 +9,13 @@ namespace isle {
 
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
+class PurchaseHandler;
 
 struct PopupViewModel {
   std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
   std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+  // The scene's purchase handler; null where the scene sells nothing.
+  PurchaseHandler* purchaseHandler = nullptr;
 };
 
 }  // namespace isle

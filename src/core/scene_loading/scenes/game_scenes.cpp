@@ -33,6 +33,7 @@
 #include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_animation_view.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/iap/purchase_handler.h"
 #include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
@@ -198,8 +199,11 @@ void BuildGame(engine::Scene& scene) {
   objects.cinematicHUD = CinematicHUDBuilder::Build(scene);
   objects.cinematicEffect = CinematicEffectBuilder::Build(scene);
   auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
-  objects.popupManagerView =
-      popup_builders::BuildPopupManagerView(popupStyle, popup_builders::PopupTemplates(popupStyle), &scene);
+  std::vector<PopupManagerView::PopupTemplate> popupTemplates = popup_builders::PopupTemplates(popupStyle);
+  for (auto& rewardTemplate : popup_builders::RewardPopupTemplates(popupStyle)) {
+    popupTemplates.push_back(std::move(rewardTemplate));
+  }
+  objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }

@@ -37,6 +37,7 @@ class VideoMultipliedReward : public IStorable {
   VideoMultipliedReward(const VideoMultipliedReward&) = delete;
   VideoMultipliedReward& operator=(const VideoMultipliedReward&) = delete;
 
+  BaseVideoAdsManager& VideoAdsManager() const { return *_videoAdsManager; }
   const engine::Decimal& Multiplier() const { return _multiplier; }
   bool IsMultiplied() const { return _isMultiplied; }
   isle::VideoSource VideoSource() const { return _videoSource; }

@@ -1,0 +1,188 @@
+#include "src/economy/currencies/popup/reward_item_view.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/buildings/properties/i_building_properties.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/storage/properties/parsing/enum_names.h"
+#include "src/gui/frames/frame_views.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/text/lumo_text_builder.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+namespace {
+
+constexpr std::string_view RoadNameKeyPrefix = "road_type_";
+
+const char* CurrencyFrame(CurrencyType type) {
+  switch (type) {
+    case CurrencyType::Cash: return "ui/frames/Currency_Cash";
+    case CurrencyType::Gold: return "ui/frames/Currency_Gold";
+    default: return "ui/frames/Currency_Generic";
+  }
+}
+
+FrameStyleType BuildingFrame(BuildingRarity rarity) {
+  switch (rarity) {
+    case BuildingRarity::Rare: return FrameStyleType::Rarity_Rare;
+    case BuildingRarity::Legendary: return FrameStyleType::Rarity_Legendary;
+    default: return FrameStyleType::Surface_Grass;
+  }
+}
+
+void ShowText(LumoText* text, const std::optional<LocalizedString>& value) {
+  if (text == nullptr) return;
+  text->gameObject()->SetActive(value.has_value());
+  if (value) text->SetLocalizedString(*value);
+}
+
+}  // namespace
+
+void RewardItemView::SetFrame(const char* picture) {
+  if (_parts.frameImage != nullptr) _parts.frameImage->SetSprite(engine::SpriteLibrary::Load(picture));
+}
+
+void RewardItemView::Initialize(const isle::Currency& currency) {
+  SetFrame(CurrencyFrame(currency.ToCurrencyType()));
+  if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(currency.ToCurrencyType(), false);
+  ShowText(_parts.caption, Localization::LiteralEmpty());
+  ShowText(_parts.amountText, Localization::LiteralEmpty());
+  // The currency view names the currency, draws its icon and writes its amount.
+  if (_parts.currencyView != nullptr) _parts.currencyView->Initialize(currency);
+}
+
+void RewardItemView::Initialize(RoadType roadType) {
+  SetFrame("ui/frames/Surface_Any");
+  if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(roadType, false);
+  if (_parts.picture != nullptr) _parts.picture->SetSprite(engine::SpriteLibrary::Load("road_icons/" + ToString(roadType)));
+  // "road_type_Road", "road_type_River", ...
+  const std::string nameKey = std::string(RoadNameKeyPrefix) + ToString(roadType);
+  ShowText(_parts.caption, Localization::Key(nameKey));
+  ShowText(_parts.amountText, std::nullopt);
+}
+
+void RewardItemView::Initialize(const IBuildingProperties& building, std::int32_t amount) {
+  // Picture and header from one style, whatever ground the building stands on.
+  const FrameStyleType frame = BuildingFrame(building.BuildingRarity());
+  SetFrame(("ui/frames/" + std::string(NameOf(frame))).c_str());
+  if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(frame, false);
+  if (_parts.picture != nullptr) _parts.picture->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.BaseKey()));
+  ShowText(_parts.caption, building.LocalizedName());
+  // A single building needs no count.
+  ShowText(_parts.amountText, amount > 1 ? std::optional<LocalizedString>(Localization::Integer(amount, NumberFormatting::TimesX))
+                                         : std::nullopt);
+}
+
+void RewardItemView::Show(const RewardElement& element, bool isNew) {
+  _element = element;
+  _shown = true;
+  switch (element.kind) {
+    case RewardElement::Kind::Currency: Initialize(element.currency); break;
+    case RewardElement::Kind::Road: Initialize(element.road); break;
+    case RewardElement::Kind::Building:
+      if (element.building != nullptr) Initialize(*element.building, element.amount);
+      break;
+    case RewardElement::Kind::Walker: break;
+  }
+  SetNew(isNew);
+}
+
+void RewardItemView::SetNew(bool isNew) {
+  if (_parts.newBadgeRoot != nullptr) _parts.newBadgeRoot->SetActive(isNew);
+}
+
+void RewardItemView::Deinitialize() {
+  _shown = false;
+  _element = {};
+  SetNew(false);
+}
+
+namespace reward_item_builders {
+
+namespace {
+
+engine::RectTransform* Box(const char* name, engine::Transform* parent, float x, float y, float w, float h) {
+  engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({x, -y});
+  rect->SetSizeDelta({w, h});
+  return rect;
+}
+
+engine::Image* Picture(engine::RectTransform* rect, const std::string& key, bool sliced) {
+  auto* image = rect->gameObject()->AddComponent<engine::Image>();
+  image->SetSprite(engine::SpriteLibrary::Load(key));
+  image->SetType(sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
+  image->SetPreserveAspect(!sliced);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+LumoText* Label(engine::RectTransform* rect, TextStyleType style, FontSize size) {
+  LumoTextLook look;
+  look.style = style;
+  look.fontSize = size;
+  look.minFontSize = FontSize::Size18;
+  look.bold = true;
+  return BuildLumoText(*rect, look);
+}
+
+}  // namespace
+
+RewardItemView* BuildRewardItemView(engine::Transform& parent) {
+  const engine::Vector2 size = RewardElement::ElementSize();
+  engine::RectTransform* root = Box("Reward Card", &parent, 0, 0, size.x, size.y);
+  engine::Image* frame = Picture(root, "ui/frames/Currency_Generic", true);
+
+  engine::RectTransform* header = Box("Header", root->transform(), 12, 12, size.x - 24, 50);
+  Picture(header, "ui/panels/white", true);
+  auto* headerGradient = header->gameObject()->AddComponent<FrameGradient>();
+  engine::RectTransform* captionRect = Box("Caption", header->transform(), 6, 4, size.x - 36, 42);
+  LumoText* caption = Label(captionRect, TextStyleType::Default_White, FontSize::Size24);
+  auto* frameView = root->gameObject()->AddComponent<FrameViewWithHeader>();
+  frameView->Configure({headerGradient, nullptr, {caption}}, nullptr);
+
+  engine::Image* picture = Picture(Box("Picture", root->transform(), 25, 72, size.x - 50, 150), "icons/info", false);
+  engine::RectTransform* amountRect = Box("Amount", root->transform(), 10, 228, size.x - 20, 50);
+  LumoText* amount = Label(amountRect, TextStyleType::Default_Black, FontSize::Size36);
+
+  auto* icon = root->gameObject()->AddComponent<CurrencyIconView>();
+  icon->Configure(picture, CurrencyViewSettings::SpriteType::Default);
+  auto* amountView = root->gameObject()->AddComponent<CurrencyAmountView>();
+  amountView->Configure(amount, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  auto* nameView = root->gameObject()->AddComponent<CurrencyNameView>();
+  nameView->Configure(caption, CurrencyNameView::PluralHandling::BasedOnValue);
+  auto* currencyView = root->gameObject()->AddComponent<CurrencyView>();
+  currencyView->SetCurrencyComponents({icon, nameView, amountView});
+
+  engine::RectTransform* badge = Box("New Badge", root->transform(), size.x - 92, 64, 84, 48);
+  Picture(badge, "ui/badges/new", false);
+  LumoText* badgeText = Label(Box("Text", badge->transform(), 8, 6, 68, 36), TextStyleType::Default_White, FontSize::Size20);
+  badgeText->SetLocalizedString(Localization::Key("new_badge"));
+  badge->gameObject()->SetActive(false);
+
+  auto* view = root->gameObject()->AddComponent<RewardItemView>();
+  RewardItemView::Parts parts;
+  parts.frameImage = frame;
+  parts.frameView = frameView;
+  parts.picture = picture;
+  parts.caption = caption;
+  parts.amountText = amount;
+  parts.currencyView = currencyView;
+  parts.newBadgeRoot = badge->gameObject();
+  view->SetParts(parts);
+  return view;
+}
+
+}  // namespace reward_item_builders
+}  // namespace isle

@@ -1,0 +1,487 @@
+// The reward, level-up and video-multiplied reward popups as a player meets them: a whole game
+// behind them, drawn offscreen at 1280x720, pressed with scripted taps where their buttons are
+// drawn. Screenshots in English and Arabic go to /tmp/rp-*.png.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/events/pointer_input_module.h"
+#include "engine/ui/rect_transform.h"
+#include "sdk/ads/rewarded_video_sdk.h"
+#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/adsanalytics/analytics/screen_view.h"
+#include "src/buildings/properties/building_properties.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/citylife/roads/roads_manager.h"
+#include "src/core/game/game.h"
+#include "src/core/managers/fps_limiter.h"
+#include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_model.h"
+#include "src/economy/currencies/popup/receive_reward_popup.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
+#include "src/economy/currencies/popup/receive_reward_popup_request.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/economy/currencies/reward/video_multiplied_reward.h"
+#include "src/economy/xp_levels/popup/level_up_popup.h"
+#include "src/economy/xp_levels/popup/level_up_popup_request.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/gui/input/input_disable_request_handler.h"
+#include "src/gui/testing/kit_styles.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup.h"
+#include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/popup_views/popup_modal_background.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/system_locale.h"
+
+namespace isle {
+namespace {
+
+using engine::Vector2;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+class RewardPopupsOffscreenTest : public ::testing::Test {
+ protected:
+  RewardPopupsOffscreenTest() {
+    SystemLocale::ResetForTests(std::vector<std::string>{"en"});
+    Localization::ResetForTests();
+    FPSLimiter::ResetForTests();
+    ScreenView::ResetForTests();
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    loop.PollEvent.Add([] { engine::Input::Poll(); });
+    renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+    frames = std::make_unique<engine::FrameRenderer>(loop, *renderer);
+    kit = std::make_unique<testing::KitStyles>();
+    currencyLooks = CurrencyViewSettings::Load();
+    currencyLooks->Initialize();
+    frameStyles = FrameStyleSettingsAssetCollection::Load();
+    frameStyles->Initialize();
+    gradients = FrameGradientAssetCollection::Load();
+    gradients->Initialize();
+    game = &model.StartGame();
+  }
+  ~RewardPopupsOffscreenTest() override {
+    model.Release();
+    engine::Input::SetSource(nullptr);
+    engine::Input::Reset();
+    Localization::ResetForTests();
+    SystemLocale::ResetForTests();
+    FPSLimiter::ResetForTests();
+  }
+
+  void Build(bool arabic = false) {
+    if (arabic) Localization::SetCulture(LanguageType::Arabic);
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.16f, 0.38f, 0.56f, 1});
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::PointerInputModule>();
+    auto style = std::make_shared<const PopupStyle>(PopupStyle::Load());
+    std::vector<PopupManagerView::PopupTemplate> templates = popup_builders::PopupTemplates(style);
+    for (auto& t : popup_builders::RewardPopupTemplates(style)) templates.push_back(std::move(t));
+    view = popup_builders::BuildPopupManagerView(style, std::move(templates));
+    view->Initialize(popups(), &model, PopupViewModel{hud, input});
+    Run(2);
+  }
+
+  void Run(int count) {
+    for (int i = 0; i < count; ++i) {
+      loop.Step(1.0 / 60);
+      if (levelBar) levelBar();
+    }
+  }
+
+  static Vector2 Centre(const engine::Component* component) {
+    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+
+  void Tap(const engine::Component* component) {
+    const Vector2 at = Centre(component);
+    const int frame = script.frame() + 1;
+    script.Press(frame, at).Release(frame + 1, at);
+    Run(3);
+  }
+
+  // The shown button of the popup whose label reads the text.
+  LumoButton* ButtonLabelled(const engine::Component& popup, const std::string& key) const {
+    const std::string label = Localization::Translate(Localization::Key(key));
+    for (LumoButton* button : popup.gameObject()->GetComponentsInChildren<LumoButton>(false)) {
+      if (button->mainText() != nullptr && button->mainText()->text() == label) return button;
+    }
+    return nullptr;
+  }
+
+  bool ShadeShown() const {
+    auto* shade = view->gameObject()->GetComponentInChildren<PopupModalBackground>(true);
+    return shade != nullptr && shade->gameObject()->activeInHierarchy();
+  }
+
+  PopupManager& popups() { return game->PopupManager(); }
+  Balance& balance() { return game->Balance(); }
+  const BuildingProperties& AHouse() const {
+    for (const BuildingProperties* building : game->Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+      if (building->BuildingType() == BuildingType::Residential) return *building;
+    }
+    throw std::logic_error("The balance data has no house.");
+  }
+  template <class T>
+  T* Shown() const {
+    return dynamic_cast<T*>(view->TopPopup());
+  }
+
+  testing::RecordedServices services;
+  engine::ScriptedInputSource script;
+  engine::Loop loop;
+  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();
+  Model model{trusted, [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); }};
+  Game* game = nullptr;
+  std::shared_ptr<HUDRegionUpdater> hud = std::make_shared<HUDRegionUpdater>();
+  std::shared_ptr<InputDisableRequestHandler> input = std::make_shared<InputDisableRequestHandler>();
+  std::unique_ptr<testing::KitStyles> kit;
+  std::unique_ptr<CurrencyViewSettings> currencyLooks;
+  std::unique_ptr<FrameStyleSettingsAssetCollection> frameStyles;
+  std::unique_ptr<FrameGradientAssetCollection> gradients;
+  std::unique_ptr<engine::OffscreenRenderer> renderer;
+  std::unique_ptr<engine::FrameRenderer> frames;
+  PopupManagerView* view = nullptr;
+  // Stands in for the heads-up display's level bar: one popup per uncollected level, one at a time.
+  std::function<void()> levelBar;
+};
+
+std::shared_ptr<ReceiveRewardPopupRequest> RewardRequest(const Reward& reward, int& collected) {
+  return std::make_shared<ReceiveRewardPopupRequest>(
+      reward, CurrenciesEarnedReason::Unknown, BuildingObtainSource::Unknown, GameContext::Default,
+      BuildingGroupingType::BaseKey, std::nullopt, nullptr, [&collected](const Reward&) { ++collected; });
+}
+
+TEST_F(RewardPopupsOffscreenTest, TheRewardIsPaidOnceOnItsButtonAndOnceWhenEveryPopupClosesAtOnce) {
+  Build();
+  const BuildingProperties& house = AHouse();
+  const std::int64_t gold = balance().GetValue(CurrencyType::Gold);
+  int collected = 0;
+  Reward reward(Currencies(std::string(CurrencyEnumExtensions::ToCurrencyString(CurrencyType::Gold)), 10),
+                std::vector<const IBuildingProperties*>{&house, &house}, std::vector<RoadType>{RoadType::River});
+  popups().RequestSinglePopup(RewardRequest(reward, collected));
+  Run(40);
+  auto* popup = Shown<ReceiveRewardPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->IsOpened());
+  EXPECT_TRUE(ShadeShown());
+  // Gold, the road, and one card for the two houses.
+  const auto& elements = *popup->RecyclerScrollRect()->Elements();
+  ASSERT_EQ(elements.size(), 3u);
+  EXPECT_EQ(elements[0].currency, Currency::GoldCurrency(10));
+  EXPECT_EQ(elements[1].road, RoadType::River);
+  EXPECT_EQ(elements[2].building, &house);
+  EXPECT_EQ(elements[2].amount, 2);
+  EXPECT_EQ(popup->RecyclerScrollRect()->VisibleViewCount(), 3u);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Gold), gold) << "nothing is granted before collecting";
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-receive-reward-en.png"));
+
+  LumoButton* collect = ButtonLabelled(*popup, "collect");
+  ASSERT_NE(collect, nullptr);
+  Tap(collect);
+  Tap(collect);  // pressed again while it closes
+  Run(40);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Gold), gold + 10);
+  EXPECT_TRUE(game->RoadsManager().IsRoadTypeUnlocked(RoadType::River));
+  EXPECT_EQ(collected, 1);
+  EXPECT_FALSE(popups().IsShowingPopup());
+  EXPECT_FALSE(ShadeShown());
+
+  // Closed from outside, with a second reward queued behind it: the open one still pays, once.
+  Reward more(Currency::GoldCurrency(5));
+  int collectedMore = 0;
+  int never = 0;
+  popups().RequestSinglePopup(RewardRequest(more, collectedMore));
+  popups().RequestSinglePopup(RewardRequest(more, never));
+  Run(40);
+  ASSERT_NE(Shown<ReceiveRewardPopup>(), nullptr);
+  popups().CloseAllPopups(false);
+  Run(40);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Gold), gold + 15);
+  EXPECT_EQ(collectedMore, 1);
+  EXPECT_EQ(never, 0) << "a request that never showed granted nothing";
+  EXPECT_FALSE(popups().IsShowingPopup());
+  EXPECT_TRUE(hud->CurrentFlags().IsEmpty());
+}
+
+TEST_F(RewardPopupsOffscreenTest, ARewardShowingWhenItsSceneGoesAwayIsPaidOnce) {
+  Build();
+  const std::int64_t gold = balance().GetValue(CurrencyType::Gold);
+  int collected = 0;
+  popups().RequestSinglePopup(RewardRequest(Reward(Currency::GoldCurrency(7)), collected));
+  Run(40);
+  ASSERT_NE(Shown<ReceiveRewardPopup>(), nullptr);
+  engine::Destroy(view->gameObject()->transform()->parent()->gameObject());
+  Run(3);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Gold), gold + 7);
+  EXPECT_EQ(collected, 1);
+}
+
+TEST_F(RewardPopupsOffscreenTest, AnEmptyRewardIsNeverShown) {
+  Build();
+  int collected = 0;
+  popups().RequestSinglePopup(RewardRequest(Reward(), collected));
+  Run(20);
+  EXPECT_EQ(view->TopPopup(), nullptr);
+  EXPECT_FALSE(popups().IsShowingPopup());
+  EXPECT_EQ(collected, 0);
+}
+
+TEST_F(RewardPopupsOffscreenTest, CollectingLevelsTwoToFourShowsThreeLevelUpPopupsInOrderThenFreesInput) {
+  XPLevel& xp = game->XPLevel();
+  const std::int32_t start = xp.Level();
+  ASSERT_EQ(start, xp.LastRewardedLevel());
+  // No bonus question: its popup has no view yet.
+  std::dynamic_pointer_cast<sdk::LocalRewardedVideoSdk>(sdk::RewardedVideoSdk::Get())->SetReady(false);
+  Build();
+  std::vector<std::int32_t> raised;
+  xp.LevelUpEvent.Add([&raised](std::int32_t level) { raised.push_back(level); });
+  levelBar = [this, &xp] {
+    if (popups().IsShowingPopup() || xp.LastRewardedLevel() >= xp.Level()) return;
+    if (const XPLevelProperties* next = xp.GetLevelProperties(xp.LastRewardedLevel() + 1)) {
+      popups().RequestSinglePopup(std::make_shared<LevelUpPopupRequest>(*next));
+    }
+  };
+  const std::int64_t cash = balance().GetValue(CurrencyType::Cash);
+  balance().EarnCurrencies(Currency::XPCurrency(xp.GetXpRequiredForLevel(start + 3) - xp.CurrentXP()),
+                           CurrenciesEarnedReason::Unknown);
+  ASSERT_EQ(xp.Level(), start + 3);
+  std::vector<std::int32_t> shown;
+  for (int i = 0; i < 3; ++i) {
+    Run(40);
+    auto* popup = Shown<LevelUpPopup>();
+    ASSERT_NE(popup, nullptr) << "popup " << i;
+    ASSERT_NE(popup->ShownLevel(), nullptr);
+    shown.push_back(popup->ShownLevel()->Level());
+    EXPECT_TRUE(hud->IsHidden(HUDRegionType::ShopButton));
+    if (i == 0) {
+      ASSERT_TRUE(renderer->Screenshot("/tmp/rp-level-up-en.png"));
+    }
+    LumoButton* collect = ButtonLabelled(*popup, "collect");
+    ASSERT_NE(collect, nullptr);
+    Tap(collect);
+  }
+  Run(40);
+  EXPECT_EQ(shown, (std::vector<std::int32_t>{start + 1, start + 2, start + 3}));
+  EXPECT_EQ(raised, shown);
+  EXPECT_EQ(xp.LastRewardedLevel(), start + 3);
+  std::int64_t rewarded = 0;
+  for (std::int32_t level : shown) rewarded += xp.GetLevelProperties(level)->Reward().GetValue(CurrencyType::Cash);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Cash), cash + rewarded);
+  // Input is free: no popup, no shade, the heads-up display back, the popups' layer still pressable.
+  EXPECT_FALSE(popups().IsShowingPopup());
+  EXPECT_FALSE(ShadeShown());
+  EXPECT_TRUE(hud->CurrentFlags().IsEmpty());
+  EXPECT_FALSE(input->IsInputDisabled(InputHandlerFlags::Popups));
+}
+
+TEST_F(RewardPopupsOffscreenTest, TheLevelUpListShowsRoadsThenBuildingsAndOnlyFirstUnlocksAreNew) {
+  XPLevel& xp = game->XPLevel();
+  // The first level that unlocks a building.
+  const XPLevelProperties* level = nullptr;
+  for (std::int32_t l = xp.Level() + 1; l <= xp.MaxLevel() && level == nullptr; ++l) {
+    if (!xp.GetLevelProperties(l)->Buildings().empty()) level = xp.GetLevelProperties(l);
+  }
+  ASSERT_NE(level, nullptr);
+  const std::vector<RewardElement> elements = LevelUpPopup::BuildUnlockElements(*level, {RoadType::River, RoadType::Path});
+  ASSERT_GE(elements.size(), 3u);
+  EXPECT_EQ(elements[0].road, RoadType::River);
+  EXPECT_EQ(elements[1].road, RoadType::Path);
+  for (std::size_t i = 2; i < elements.size(); ++i) {
+    ASSERT_EQ(elements[i].kind, RewardElement::Kind::Building);
+    const auto& unlocks = static_cast<const BuildingProperties*>(elements[i].building)->UnlockLevels();
+    EXPECT_EQ(elements[i].isNew, unlocks.front() == level->Level());
+    if (i > 2) {
+      EXPECT_GE(elements[i - 1].building->BuildingRarity(), elements[i].building->BuildingRarity());
+    }
+  }
+}
+
+TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupOffersGoldForTheMissingCashAndRetriesTheSpend) {
+  Build();
+  // A new game holds 2500 Cash and 25 Gold; 600 Cash are left for a price of 1000.
+  balance().SpendCurrencies(Currency::CashCurrency(1900), CurrenciesSpentReason::Unknown);
+  std::optional<bool> spent;
+  EXPECT_FALSE(balance().SpendCurrencies(Currency::CashCurrency(1000), CurrenciesSpentReason::Unknown,
+                                         [&](bool success) { spent = success; }, 10));
+  Run(40);
+  auto* popup = Shown<NotEnoughCurrencyPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(ScreenView::CurrentScreen(), "not_enough_currency_Cash");
+  EXPECT_TRUE(popup->GetParts().missingCurrencyRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->GetParts().currencyExchangeRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->GetParts().withIAPRoot->activeInHierarchy()) << "a cash pack covers the 400";
+  EXPECT_FALSE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-not-enough-en.png"));
+  // The exchange button shows the 4 Gold it costs.
+  auto* goldButton = popup->GetParts().currencyExchangeButton->gameObject()->GetComponentInChildren<LumoButton>();
+  ASSERT_NE(goldButton, nullptr);
+  auto* price = popup->GetParts().currencyExchangeButton->gameObject()->GetComponentInChildren<CurrencyAmountView>();
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->Amount(), 4);
+  Tap(goldButton);
+  Tap(goldButton);
+  Run(40);
+  EXPECT_EQ(spent, true);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Cash), 0);
+  EXPECT_EQ(balance().GetValue(CurrencyType::Gold), 21);
+  EXPECT_FALSE(popups().IsShowingPopup());
+}
+
+TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupIsDrawnInArabic) {
+  Build(true);
+  balance().SpendCurrencies(Currency::CashCurrency(1900), CurrenciesSpentReason::Unknown);
+  balance().SpendCurrencies(Currency::CashCurrency(1000), CurrenciesSpentReason::Unknown, {}, 10);
+  Run(40);
+  ASSERT_NE(Shown<NotEnoughCurrencyPopup>(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-not-enough-ar.png"));
+  // Experience cannot be bought: the dialog tells how to earn it instead.
+  popups().CloseAllPopups(true);
+  popups().RequestSinglePopup(std::make_shared<NotEnoughCurrencyPopupRequest>(Currency::XPCurrency(0), 0, nullptr));
+  Run(40);
+  auto* popup = Shown<NotEnoughCurrencyPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->GetParts().missingCurrencyRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-not-enough-xp-ar.png"));
+}
+
+struct VideoCase {
+  const char* name;
+  sdk::RewardedVideoOutcome outcome;
+  std::int64_t paid;
+};
+
+class VideoRewardOffscreenTest : public RewardPopupsOffscreenTest, public ::testing::WithParamInterface<VideoCase> {};
+
+TEST_P(VideoRewardOffscreenTest, PaysTheMultipliedAmountOnlyWhenTheVideoWasWatched) {
+  const VideoCase c = GetParam();
+  Build();
+  auto sdk = std::make_shared<sdk::LocalRewardedVideoSdk>();
+  VideoAds2Manager ads{sdk};
+  // A 2x reward of 25 Gold offers 12 without the video.
+  VideoMultipliedReward reward(ads, Currency::GoldCurrency(25), engine::Decimal(2), VideoSource::Unknown, game->XPLevel(),
+                               false);
+  std::int64_t paid = 0;
+  int collects = 0;
+  popups().RequestSinglePopup(std::make_shared<CollectVideoMultipliedRewardPopupRequest>(
+      reward,
+      [&] {
+        ++collects;
+        paid += reward.Currency().Value();
+      },
+      PopupDismissableType::None));
+  Run(40);
+  auto* popup = Shown<CollectVideoMultipliedRewardPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->GetParts().closeButton->activeSelf()) << "undismissable: collecting is the only way out";
+  EXPECT_TRUE(popup->GetParts().smallCollectButton->activeInHierarchy());
+  EXPECT_FALSE(popup->GetParts().bigCollectButton->activeInHierarchy());
+  if (std::string(c.name) == "watched") {
+    ASSERT_TRUE(renderer->Screenshot("/tmp/rp-video-reward-en.png"));
+  }
+
+  LumoButton* watch = ButtonLabelled(*popup, "watch_video");
+  ASSERT_NE(watch, nullptr);
+  sdk->ScriptOutcome(c.outcome);
+  Tap(watch);
+  ASSERT_TRUE(sdk->IsShowing());
+  ASSERT_TRUE(sdk->FinishShowing());
+  Run(120);
+  const bool watched = c.outcome == sdk::RewardedVideoOutcome::Watched;
+  EXPECT_EQ(reward.IsMultiplied(), watched);
+  EXPECT_EQ(popup->GetParts().bigCollectButton->activeInHierarchy(), watched);
+  if (watched) {
+    EXPECT_FALSE(popup->IsCountingUp());
+    ASSERT_TRUE(renderer->Screenshot("/tmp/rp-video-reward-multiplied-en.png"));
+  }
+  LumoButton* collect = ButtonLabelled(*popup, "collect");
+  ASSERT_NE(collect, nullptr);
+  Tap(collect);
+  Tap(collect);
+  Run(90);
+  EXPECT_EQ(collects, 1);
+  EXPECT_EQ(paid, c.paid);
+  EXPECT_FALSE(popups().IsShowingPopup());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, VideoRewardOffscreenTest,
+                         ::testing::Values(VideoCase{"watched", sdk::RewardedVideoOutcome::Watched, 25},
+                                           VideoCase{"skipped", sdk::RewardedVideoOutcome::Skipped, 12},
+                                           VideoCase{"failed", sdk::RewardedVideoOutcome::Failed, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Right-to-left screenshots of the three popups, for a person to look at.
+TEST_F(RewardPopupsOffscreenTest, ThePopupsAreDrawnInArabic) {
+  Build(true);
+  const BuildingProperties& house = AHouse();
+  int collected = 0;
+  Reward reward(Currencies(std::string(CurrencyEnumExtensions::ToCurrencyString(CurrencyType::Cash)), 250),
+                std::vector<const IBuildingProperties*>{&house}, std::vector<RoadType>{RoadType::Path});
+  reward.AddCurrency(Currency::GoldCurrency(10));
+  popups().RequestSinglePopup(RewardRequest(reward, collected));
+  Run(40);
+  ASSERT_NE(Shown<ReceiveRewardPopup>(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-receive-reward-ar.png"));
+  popups().CloseAllPopups(true);
+  Run(5);
+  EXPECT_EQ(collected, 1);
+
+  XPLevel& xp = game->XPLevel();
+  popups().RequestSinglePopup(std::make_shared<LevelUpPopupRequest>(*xp.GetLevelProperties(xp.Level() + 1)));
+  Run(40);
+  ASSERT_NE(Shown<LevelUpPopup>(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-level-up-ar.png"));
+  popups().CloseAllPopups(true);
+  Run(5);
+
+  auto sdk = std::make_shared<sdk::LocalRewardedVideoSdk>();
+  VideoAds2Manager ads{sdk};
+  VideoMultipliedReward video(ads, Currency::CashCurrency(500), engine::Decimal(2), VideoSource::Unknown, xp, false);
+  popups().RequestSinglePopup(std::make_shared<CollectVideoMultipliedRewardPopupRequest>(video, nullptr,
+                                                                                        PopupDismissableType::All));
+  Run(40);
+  ASSERT_NE(Shown<CollectVideoMultipliedRewardPopup>(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-video-reward-ar.png"));
+  // The owner's reward goes away before the scene does.
+  popups().CloseAllPopups(true);
+  Run(2);
+}
+
+}  // namespace
+}  // namespace isle
