@@ -25,7 +25,9 @@ class IslandsManager;
 struct IslandDependencies;
 class CriticalProcesses;
 class Device;
+class ExpansionCostManager;
 class GameState;
+class GameplayFeaturesManager;
 class GameStats;
 class IFacebookEvents;
 class InputFilters;
@@ -66,6 +68,7 @@ class Game {
   static constexpr std::string_view StartingCurrenciesManagerKey = "StartingCurrenciesManager";
   static constexpr std::string_view RoadsManagerKey = "RoadsManager";
   static constexpr std::string_view PreOrderRewardDistributorKey = "PreOrderRewardDistributor";
+  static constexpr std::string_view ExpansionCostManagerKey = "ExpansionCostManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -91,6 +94,7 @@ class Game {
   isle::Timing& Timing() { return *_timing; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::InputFilters& InputFilters() { return *_inputFilters; }
+  isle::GameplayFeaturesManager& GameplayFeaturesManager() { return *_gameplayFeaturesManager; }
   isle::RewardDistributor& RewardDistributor() { return *_rewardDistributor; }
   isle::GameStats& GameStats() { return *_gameStats; }
   isle::Balance& Balance() { return *_balance; }
@@ -101,6 +105,7 @@ class Game {
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
   isle::StartingCurrenciesManager& StartingCurrenciesManager() { return *_startingCurrenciesManager; }
+  isle::ExpansionCostManager& ExpansionCostManager() { return *_expansionCostManager; }
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
   isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
   isle::RoadsManager& RoadsManager() { return *_roadsManager; }
@@ -137,6 +142,7 @@ class Game {
   std::unique_ptr<isle::Timing> _timing;
   std::unique_ptr<isle::AccessoryIndexRegistrar> _accessoryIndexRegistrar;
   std::unique_ptr<isle::InputFilters> _inputFilters;
+  std::unique_ptr<isle::GameplayFeaturesManager> _gameplayFeaturesManager;
   std::unique_ptr<isle::RewardDistributor> _rewardDistributor;
   std::unique_ptr<isle::GameStats> _gameStats;
   std::unique_ptr<isle::Balance> _balance;
@@ -147,6 +153,7 @@ class Game {
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
+  std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   std::unique_ptr<isle::ShopManager> _shopManager;
   // Not saved; kept as long as the islands that read them.

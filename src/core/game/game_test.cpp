@@ -78,9 +78,9 @@ const std::vector<std::string_view> kSavedBranches = {
 // The members a game builds today; each new one goes into its place in the tables above.
 const std::vector<std::string_view> kBuilt = {
     "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
-    "Timing", "AccessoryIndexRegistrar", "InputFilters", "RewardDistributor", "GameStats", "Balance", "GameState",
+    "Timing", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor", "GameStats", "Balance", "GameState",
     "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "StorageWarningHandler", "Trackers",
-    "StartingCurrenciesManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
+    "StartingCurrenciesManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 

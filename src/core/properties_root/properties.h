@@ -14,6 +14,7 @@ class BuildingAccessoriesProperties;
 class BuildingPropertiesList;
 class BuildingXpSourcesProperties;
 class DailyFirstAppOpenTrackerProperties;
+class ExpansionCostProperties;
 class BuildingFeatureFlagsProperties;
 class FeatureFlagProperties;
 class GoldCostBucketsProperties;
@@ -74,6 +75,7 @@ class Properties {
   const CurrencyIapsProperties& CashIapsProperties() const { return *_cashIapsProperties; }
   const CurrencyIapsProperties& GoldIapsProperties() const { return *_goldIapsProperties; }
   const isle::PreOrderRewardProperties& PreOrderRewardProperties() const { return *_preOrderRewardProperties; }
+  const isle::ExpansionCostProperties& ExpansionCostProperties() const { return *_expansionCostProperties; }
 
  private:
   std::string _propertiesSource;
@@ -97,6 +99,7 @@ class Properties {
   std::unique_ptr<CurrencyIapsProperties> _cashIapsProperties;
   std::unique_ptr<CurrencyIapsProperties> _goldIapsProperties;
   std::unique_ptr<isle::PreOrderRewardProperties> _preOrderRewardProperties;
+  std::unique_ptr<isle::ExpansionCostProperties> _expansionCostProperties;
 };
 
 }  // namespace isle
