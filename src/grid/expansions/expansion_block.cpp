@@ -139,9 +139,9 @@ void ExpansionBlockBase::TryPurchase(const Currency& toSpend) {
       engine::Log::ErrorFormat("Expansion {0} cannot be paid for without a wallet.", _expansionIndex.ToString());
       return;
     }
-    // Blocks live as long as their island, which outlives the wallet's popups.
-    _services.Balance->SpendCurrencies(toSpend, CurrenciesSpentReason(), [this, toSpend](bool success) {
-      if (success && !_unlocked) Unlock(toSpend);
+    std::weak_ptr<bool> alive = _alive;
+    _services.Balance->SpendCurrencies(toSpend, CurrenciesSpentReason(), [this, alive, toSpend](bool success) {
+      if (success && !alive.expired() && !_unlocked) Unlock(toSpend);
     });
     return;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -147,6 +148,8 @@ class ExpansionBlockBase : public IExpansionBlock, public IReadOnlyExpansionBloc
   bool _isPlayerUnlockable = false;
   bool _unlocked;
   ExpansionSign* _buySign = nullptr;
+  // A wallet answer that comes after the block is gone finds this expired.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // The block of the regular islands.

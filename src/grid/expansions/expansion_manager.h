@@ -68,7 +68,7 @@ class ExpansionManagerBase : public IExpansionManager, public IStorable {
   std::int32_t GetAvailablePlayerUnlockableExpansionCount(const BlockPredicate& predicate,
                                                           bool ignoreInitiallyOrAutoUnlocked,
                                                           const BlockSelector& sumSelector) const;
-  // Null when no block of the given filter exists.
+  // In AllExpansionBlocks order; no predicate keeps all.
   std::vector<ExpansionBlockBase*> FindExpansionBlocks(const BlockPredicate& predicate) const;
 
   StorageDictionary Serialize() const override;
