@@ -7,6 +7,7 @@
 
 #include "src/buildings/expansion_chests/expansion_chest.h"
 #include "src/buildings/expansion_chests/expansion_sign.h"
+#include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/grid/expansions/buy_expansion_popup_request.h"
 #include "src/grid/expansions/expansion_utilities.h"
 #include "src/grid/expansions/testing/expansion_world.h"
@@ -284,6 +285,29 @@ TEST(ExpansionChestTest, SavedChestIsFoundAgainWithItsDrawnReward) {
   const Reward reward = found->CollectReward();
   EXPECT_EQ(reward.Currencies().GetCurrency(CurrencyType::Cash).Value(), 10);
   EXPECT_FALSE(block.Serialize().Contains("ChestIndex"));
+}
+
+TEST(ExpansionChestTest, ABuildingRewardWaitsForTheReceiveRewardDialog) {
+  testing::ExpansionWorldOf<testing::BuildingRewardCatalogue> world;
+  IslandSetupExpansion chestBlock = Block(1, 0, true);
+  chestBlock.ExpansionChestType = ExpansionChestType::Type1;
+  auto island = world.MakeIsland(ExpansionWorld::Setup(16, 8, {Block(0, 0, true), chestBlock}));
+  ExpansionBlockBase& block = *ExpansionWorld::Blocks(*island).GetBlock(1, 0);
+  ExpansionChest& chest = *block.Chest();
+  chest.OnPressed();
+  chest.EarnRewardWithPopup();
+  // The recording popup manager shows and closes the dialog without collecting: the chest stays.
+  ASSERT_FALSE(world.popups.QueuedSequences().empty());
+  auto* request = dynamic_cast<ReceiveRewardPopupRequest*>(world.popups.QueuedSequences().back().front().get());
+  ASSERT_NE(request, nullptr);
+  EXPECT_TRUE(request->Reward().HasBuildings());
+  EXPECT_EQ(request->BuildingObtainSource(), BuildingObtainSource::ExpansionChest);
+  EXPECT_EQ(request->CurrenciesEarnedReason(), CurrenciesEarnedReason::ExpansionChest);
+  EXPECT_FALSE(chest.IsDestroyed());
+  EXPECT_EQ(block.Chest(), &chest);
+  request->OnCollect()(request->Reward());
+  EXPECT_TRUE(chest.IsDestroyed());
+  EXPECT_EQ(block.Chest(), nullptr);
 }
 
 TEST(ExpansionChestTest, ChestOnALockedBlockAsksToBuyTheBlockFirst) {

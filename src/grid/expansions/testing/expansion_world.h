@@ -37,8 +37,8 @@ inline std::string ExpansionCatalogueText(const std::string& chestRewards = "[Ca
 }
 
 struct ExpansionCatalogue {
-  ExpansionCatalogue()
-      : root(PropertiesFileParser::ParsePropertyFileFormat(ExpansionCatalogueText(), nullptr)),
+  explicit ExpansionCatalogue(const std::string& text = ExpansionCatalogueText())
+      : root(PropertiesFileParser::ParsePropertyFileFormat(text, nullptr)),
         multipliers(MultiplierProperties::CreateEmpty()),
         xpSources(*root),
         list(*root, xpSources, multipliers) {}
@@ -57,7 +57,20 @@ inline IslandSetupExpansion Block(std::int32_t u, std::int32_t v, bool initially
   return expansion;
 }
 
-struct ExpansionWorld : BuildingWorldOf<ExpansionCatalogue> {
+// A chest that also gives a building, which reaches the player through the receive-reward dialog.
+struct BuildingRewardCatalogue : ExpansionCatalogue {
+  BuildingRewardCatalogue() : ExpansionCatalogue(ExpansionCatalogueText("[Cash,10~10]", "flowers,1")) {}
+};
+
+template <class TCatalogue>
+struct ExpansionWorldOf : BuildingWorldOf<TCatalogue> {
+  using Base = BuildingWorldOf<TCatalogue>;
+  using Base::balance;
+  using Base::catalogue;
+  using Base::factory;
+  using Base::gameState;
+  using Base::popups;
+
   ExpansionCostProperties costProperties{static_cast<const IPropertyDictionaryRoot&>(*catalogue.root),
                                          catalogue.multipliers};
   PersistentProperty<bool> cacheCostWhenViewed{true};
@@ -85,5 +98,7 @@ struct ExpansionWorld : BuildingWorldOf<ExpansionCatalogue> {
     return dynamic_cast<ExpansionManagerBase&>(island.ExpansionManager());
   }
 };
+
+using ExpansionWorld = ExpansionWorldOf<ExpansionCatalogue>;
 
 }  // namespace isle::testing
