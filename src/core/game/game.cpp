@@ -35,6 +35,8 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/core/feature_flags/feature_flag_properties.h"
+#include "src/grid/expansions/expansion_cost_manager.h"
 #include "src/grid/island/island.h"
 #include "src/core/input_filters/input_filters.h"
 #include "src/grid/island/island_setup_loader.h"
@@ -46,6 +48,7 @@
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/timing/timing.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/core/storage_warning_handler/storage_warning_handler.h"
 
@@ -84,6 +87,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("AccessoryIndexRegistrar");
   _inputFilters = std::make_unique<isle::InputFilters>();
   _constructionOrder.push_back("InputFilters");
+  _gameplayFeaturesManager = std::make_unique<isle::GameplayFeaturesManager>();
+  _constructionOrder.push_back("GameplayFeaturesManager");
   _rewardDistributor = std::make_unique<isle::RewardDistributor>(_storage.GetStorageDict(RewardDistributorKey),
                                                                  _properties->BuildingPropertiesList());
   _constructionOrder.push_back("RewardDistributor");
@@ -135,6 +140,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(BuildingWarehouseManagerKey), *_balance, _properties->BuildingPropertiesList(),
       _properties->BuildingWarehouseProperties(), *_popupManager, *_accessoryIndexRegistrar);
   _constructionOrder.push_back("BuildingWarehouseManager");
+  _expansionCostManager = std::make_unique<isle::ExpansionCostManager>(
+      _storage.GetStorageDict(ExpansionCostManagerKey), _properties->ExpansionCostProperties(),
+      _properties->FeatureFlagProperties().CacheExpansionCostWhenViewedEnabled());
+  _constructionOrder.push_back("ExpansionCostManager");
   _buildingFeatureManager = std::make_unique<isle::BuildingFeatureManager>(
       _properties->BuildingFeatureFlagsProperties(), *_xpLevel);
   _constructionOrder.push_back("BuildingFeatureManager");
@@ -175,7 +184,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                      .VideoAds2Manager = &_ads->VideoAds2Manager(),
                      .WalkerPropertiesList = &_properties->WalkerPropertiesList(),
                      .WalkerBalloonSpawnerProperties = &_properties->WalkerBalloonSpawnerProperties(),
-                     .WeatherManagerProperties = &_properties->WeatherManagerProperties()});
+                     .WeatherManagerProperties = &_properties->WeatherManagerProperties(),
+                     .ExpansionCostManager = _expansionCostManager.get(),
+                     .GameplayFeaturesManager = _gameplayFeaturesManager.get()});
   _constructionOrder.push_back("IslandDependencies");
   if (RoadPathAssetCollection::Instance() == nullptr) {
     _roadPathAssetCollection = RoadPathAssetCollection::Load();
@@ -223,6 +234,7 @@ void Game::Serialize() {
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
   _storage.Set(CraneManagerKey, static_cast<const IStorable*>(_craneManager.get()));
   _storage.Set(BuildingWarehouseManagerKey, static_cast<const IStorable*>(_buildingWarehouseManager.get()));
+  _storage.Set(ExpansionCostManagerKey, static_cast<const IStorable*>(_expansionCostManager.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));

@@ -32,7 +32,9 @@ class RoadPathAssetCollection;
 struct IslandDependencies;
 class CriticalProcesses;
 class Device;
+class ExpansionCostManager;
 class GameState;
+class GameplayFeaturesManager;
 class GameStats;
 class IFacebookEvents;
 class InputFilters;
@@ -76,6 +78,7 @@ class Game {
   static constexpr std::string_view CraneManagerKey = "CraneManager";
   static constexpr std::string_view CraneOfferManagerKey = "CraneOfferManager";
   static constexpr std::string_view BuildingWarehouseManagerKey = "BuildingWarehouseManager";
+  static constexpr std::string_view ExpansionCostManagerKey = "ExpansionCostManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -101,6 +104,7 @@ class Game {
   isle::Timing& Timing() { return *_timing; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::InputFilters& InputFilters() { return *_inputFilters; }
+  isle::GameplayFeaturesManager& GameplayFeaturesManager() { return *_gameplayFeaturesManager; }
   isle::RewardDistributor& RewardDistributor() { return *_rewardDistributor; }
   isle::GameStats& GameStats() { return *_gameStats; }
   isle::Balance& Balance() { return *_balance; }
@@ -115,6 +119,7 @@ class Game {
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
   isle::StartingCurrenciesManager& StartingCurrenciesManager() { return *_startingCurrenciesManager; }
+  isle::ExpansionCostManager& ExpansionCostManager() { return *_expansionCostManager; }
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
   isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
   isle::RoadsManager& RoadsManager() { return *_roadsManager; }
@@ -152,6 +157,7 @@ class Game {
   std::unique_ptr<isle::Timing> _timing;
   std::unique_ptr<isle::AccessoryIndexRegistrar> _accessoryIndexRegistrar;
   std::unique_ptr<isle::InputFilters> _inputFilters;
+  std::unique_ptr<isle::GameplayFeaturesManager> _gameplayFeaturesManager;
   std::unique_ptr<isle::RewardDistributor> _rewardDistributor;
   std::unique_ptr<isle::GameStats> _gameStats;
   std::unique_ptr<isle::Balance> _balance;
@@ -167,6 +173,7 @@ class Game {
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
   std::unique_ptr<isle::BuildingWarehouseManager> _buildingWarehouseManager;
+  std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   std::unique_ptr<isle::ShopManager> _shopManager;
   // Not saved; kept as long as the islands that read them.

@@ -20,7 +20,10 @@
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/economy/xp_levels/xp_level.h"
+#include "src/grid/expansions/expansion_cost_manager.h"
+#include "src/grid/expansions/expansion_manager.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -79,12 +82,12 @@ const std::vector<std::string_view> kSavedBranches = {
 // The members a game builds today; each new one goes into its place in the tables above.
 const std::vector<std::string_view> kBuilt = {
     "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
-    "Timing", "AccessoryIndexRegistrar", "InputFilters", "RewardDistributor", "GameStats", "Balance", "GameState",
-    "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CraneIAPManager", "CraneManager", "CraneOfferManager",
-    "StorageWarningHandler", "Trackers", "StartingCurrenciesManager", "BuildingWarehouseManager",
-    "BuildingFeatureManager", "ShopManager", "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies",
-    "IslandsManager", "RoadsManager", "OverworldManager", "BuildingDistributor", "SpecialRewardDistributor",
-    "PreOrderRewardDistributor", "ProductConsumers"};
+    "Timing", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor", "GameStats",
+    "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CraneIAPManager", "CraneManager",
+    "CraneOfferManager", "StorageWarningHandler", "Trackers", "StartingCurrenciesManager", "BuildingWarehouseManager",
+    "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies", "IslandGridTileFactory",
+    "IslandDependencies", "IslandsManager", "RoadsManager", "OverworldManager", "BuildingDistributor",
+    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
@@ -159,6 +162,36 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
   EXPECT_TRUE(game.IslandsManager().IsUnlocked(IslandId::IslandB));
   EXPECT_EQ(game.IslandsManager().LastOpenedIsland(), IslandId::IslandA);
   EXPECT_EQ(game.CraneManager().PermanentCranes(), 1);
+  again.Release();
+}
+
+TEST_F(GameTest, IslandsOpenBlockByBlockAndTheirExpansionsSurviveASave) {
+  ExpansionIndex bought{};
+  {
+    Model model(trusted, clock);
+    Game& game = model.StartGame();
+    auto& blocks = dynamic_cast<ExpansionManagerBase&>(
+        game.IslandsManager().Islands().GetIsland(IslandId::IslandA)->ExpansionManager());
+    ExpansionBlockBase* offered = nullptr;
+    for (ExpansionBlockBase* block : blocks.AllExpansionBlocks()) {
+      if (block->IsPlayerUnlockable() && offered == nullptr) offered = block;
+    }
+    ASSERT_NE(offered, nullptr);
+    EXPECT_NE(offered->BuySign(), nullptr);
+    EXPECT_EQ(blocks.NumberOfUnlockedExpansions(), 2);  // the first block and the one it opens by itself
+    bought = offered->ExpansionIndex();
+    game.Balance().EarnCurrencies(offered->CashPrice(), CurrenciesEarnedReason::Unknown);
+    offered->TryPurchase(offered->CashPrice());
+    ASSERT_TRUE(offered->Unlocked());
+    model.GetStorageController().Save();
+    model.Release();
+  }
+  Model again(trusted, clock);
+  Game& game = again.StartGame();
+  auto& blocks = dynamic_cast<ExpansionManagerBase&>(
+      game.IslandsManager().Islands().GetIsland(IslandId::IslandA)->ExpansionManager());
+  EXPECT_TRUE(blocks.GetBlock(bought)->IsUnlocked());
+  EXPECT_EQ(game.ExpansionCostManager().PurchasedExpansionCostCounter(), 1);
   again.Release();
 }
 

@@ -22,6 +22,7 @@
 #include "src/economy/shop/currency_iap_properties.h"
 #include "src/economy/starting_currencies/starting_currencies_properties.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/island/island_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
@@ -63,6 +64,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _walkerBalloonSpawnerProperties =
       std::make_unique<isle::WalkerBalloonSpawnerProperties>(root, _multiplierProperties.get());
   _weatherManagerProperties = std::make_unique<isle::WeatherManagerProperties>(root);
+  _expansionCostProperties = std::make_unique<isle::ExpansionCostProperties>(root, *_multiplierProperties);
 }
 
 Properties::~Properties() = default;

@@ -14,6 +14,7 @@ class BuildingAccessoriesProperties;
 class BuildingPropertiesList;
 class BuildingXpSourcesProperties;
 class DailyFirstAppOpenTrackerProperties;
+class ExpansionCostProperties;
 class BuildingFeatureFlagsProperties;
 class FeatureFlagProperties;
 class GoldCostBucketsProperties;
@@ -92,6 +93,7 @@ class Properties {
     return *_walkerBalloonSpawnerProperties;
   }
   const isle::WeatherManagerProperties& WeatherManagerProperties() const { return *_weatherManagerProperties; }
+  const isle::ExpansionCostProperties& ExpansionCostProperties() const { return *_expansionCostProperties; }
 
  private:
   std::string _propertiesSource;
@@ -121,6 +123,7 @@ class Properties {
   std::unique_ptr<isle::WalkerPropertiesList> _walkerPropertiesList;
   std::unique_ptr<isle::WalkerBalloonSpawnerProperties> _walkerBalloonSpawnerProperties;
   std::unique_ptr<isle::WeatherManagerProperties> _weatherManagerProperties;
+  std::unique_ptr<isle::ExpansionCostProperties> _expansionCostProperties;
 };
 
 }  // namespace isle

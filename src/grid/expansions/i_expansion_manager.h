@@ -1,25 +1,24 @@
-// An island's expansion blocks as the island and the buildings on it see them. Until the blocks
-// themselves exist, every island is open end to end (UnlockedExpansionManager).
+// An island's expansion blocks as the island and the buildings on it see them. An island without
+// blocks is open end to end (UnlockedExpansionManager).
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "src/economy/currencies/currency.h"
+#include "src/grid/expansions/expansion_index.h"
 #include "src/grid/grid_area.h"
 #include "src/grid/grid_index.h"
 #include "src/grid/grid_point.h"
 
 namespace isle {
 
-// The position of an 8 × 8 block among an island's blocks.
-struct ExpansionIndex {
-  std::int32_t U = 0;
-  std::int32_t V = 0;
-  friend bool operator==(const ExpansionIndex&, const ExpansionIndex&) = default;
-};
+class ExpansionChest;
+struct IslandSetupExpansion;
 
+// What portals and the island need of a block.
 class IExpansionBlock {
  public:
   virtual ~IExpansionBlock() = default;
@@ -31,19 +30,28 @@ class IExpansionBlock {
   virtual bool TryPortalUnlock() = 0;
 };
 
-// A block as the camera and the popups see it: where it lies and the offer to buy it.
+// A block as the camera, the perimeter, the popups and visitors see it.
 class IReadOnlyExpansionBlock {
  public:
   virtual ~IReadOnlyExpansionBlock() = default;
+  virtual const isle::IslandSetupExpansion& IslandSetupExpansion() const = 0;
+  virtual isle::ExpansionIndex ExpansionIndex() const = 0;
   virtual isle::GridArea GridArea() const = 0;
-  // Opens the block's unlock popup when it can be bought now.
-  virtual void TryOpenPopup() = 0;
+  virtual bool IsPlayerUnlockable() const = 0;
+  virtual bool Unlocked() const = 0;
+  virtual bool GeneratePerimeter() const = 0;
+  // Opens the block's buy dialog when it can be bought now.
+  virtual bool TryOpenPopup() = 0;
 };
 
 class IReadOnlyExpansionManager {
  public:
   virtual ~IReadOnlyExpansionManager() = default;
   virtual bool IsIndexUnlocked(const GridIndex& index) const = 0;
+  // Column by column (u outer, v inner), cells without a block skipped.
+  virtual std::vector<IReadOnlyExpansionBlock*> ReadOnlyExpansionBlocks() const { return {}; }
+  // Null where no block stands.
+  virtual IReadOnlyExpansionBlock* GetReadOnlyBlock(const ExpansionIndex& /*index*/) const { return nullptr; }
 };
 
 class IExpansionManager : public IReadOnlyExpansionManager {
@@ -69,8 +77,10 @@ class IExpansionManager : public IReadOnlyExpansionManager {
 
   // The block that opened and what the player paid for it (invalid when it opened for free).
   engine::Event<IExpansionBlock&, const Currency&> ExpansionUnlockedEvent;
-  // A block's IsPlayerUnlockable may have changed.
-  engine::Event<IExpansionBlock&> CanUnlockChangedEvent;
+  // A block's offer to the player appeared or went.
+  engine::Event<IExpansionBlock&> ExpansionCanUnlockChangedEvent;
+  // A block's chest changed: the block, the old chest and the new one (either may be null).
+  engine::Event<IExpansionBlock&, ExpansionChest*, ExpansionChest*> ExpansionChestChangedEvent;
 };
 
 // True when every tile of the area is unlocked; an area that covers no tile is.

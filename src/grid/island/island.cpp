@@ -25,6 +25,8 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/utilities/extensions.h"
+#include "src/grid/expansions/expansion_manager.h"
+#include "src/grid/expansions/perimeter/expansion_perimeter_manager.h"
 #include "src/grid/grid_index.h"
 #include "src/grid/i_grid_tile_properties.h"
 #include "src/grid/i_island_grid_object.h"
@@ -74,11 +76,25 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
       _lockState(Storage().GetEnum(LockStateKey, IslandLockState::Locked)),
       _unlockProcessSettings(MakeUnlockProcessSettings(dependencies)) {
   // Kept as they were until their models read them.
-  for (std::string_view key : {WalkerBalloonSpawnerKey, ExpansionsKey, SceneryManagerKey}) {
+  for (std::string_view key : {WalkerBalloonSpawnerKey, SceneryManagerKey}) {
     Storage().GetStorageDict(key);
   }
   _islandCinematic = std::make_unique<isle::IslandCinematic>(Storage().GetStorageDict(IslandCinematicKey), *this);
-  if (expansionManager) _expansionManager = std::move(expansionManager);
+  // Before the grid is read, so that what stands on it finds its blocks.
+  if (expansionManager) {
+    _expansionManager = std::move(expansionManager);
+  } else if (_dependencies.ExpansionCostManager != nullptr && !IslandSetup().Expansions.empty()) {
+    _expansionManager = std::make_unique<isle::ExpansionManager>(
+        Storage().GetStorageDict(ExpansionsKey), IslandSetup(),
+        ExpansionBlockServices{.PopupManager = _dependencies.PopupManager,
+                               .Balance = _dependencies.Balance,
+                               .ExpansionCostManager = _dependencies.ExpansionCostManager,
+                               .BuildingPropertiesList = &_dependencies.BuildingPropertiesList,
+                               .IsometricGrid = &IsometricGrid(),
+                               .BuildingBuilder = this});
+  } else {
+    Storage().GetStorageDict(ExpansionsKey);
+  }
   if (_dependencies.XPLevel != nullptr) {
     _levelRequirement = std::make_unique<XPLevelRequirement>(*_dependencies.XPLevel, _islandProperties.UnlockLevel);
   }
@@ -102,6 +118,12 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
     SpecialBuildingManager(IsometricGrid(), *this, _dependencies.BuildingPropertiesList).PlaceBuildings(IslandSetup());
   }
   TryCorrectIslandStats();
+  if (auto* blocks = dynamic_cast<ExpansionManagerBase*>(_expansionManager.get())) {
+    GridUpdateHandler::BatchBuildScope batch = GridUpdateHandler().BatchBuild();
+    blocks->UpdateExpansionBlocks();
+  }
+  _expansionPerimeterManager =
+      std::make_unique<isle::ExpansionPerimeterManager>(ToString(IslandId()), *_expansionManager, IsometricGrid());
   BuildCityLife();
   _boostChangedHandle = _boostGrid.BoostChangedEvent.Add([this](const GridIndex& index) {
     if (auto* building = dynamic_cast<IBuilding*>(IsometricGrid().GetGridObject(index))) building->UpdateBoostPercentage();
@@ -570,6 +592,7 @@ void Island::Serialize(StorageDictionary& storage) const {
   }
   storage.Set(IslandStateKey, _islandState->Serialize());
   storage.Set(IslandCinematicKey, _islandCinematic->Serialize());
+  if (const auto* blocks = dynamic_cast<const IStorable*>(_expansionManager.get())) storage.Set(ExpansionsKey, blocks);
   if (_unlockUpspeedableProcess) {
     storage.Set(UnlockUpspeedableProcessKey, _unlockUpspeedableProcess->Serialize());
   } else if (_keptUnlockProcess && _lockState != IslandLockState::Unlocked) {

@@ -62,6 +62,9 @@ class WalkerSpawnerManager;
 class WeatherManager;
 class WeatherManagerProperties;
 class BuildingPropertiesList;
+class ExpansionCostManager;
+class GameplayFeaturesManager;
+class ExpansionPerimeterManager;
 
 // What the game hands every regular island; all outlive it. Services the game has not built yet
 // stay null: the island then goes without what they give.
@@ -83,6 +86,10 @@ struct IslandServices {
   const isle::WeatherManagerProperties* WeatherManagerProperties = nullptr;
   const ITutorialIntermediary* TutorialIntermediary = nullptr;
   const ILiveOpsEventQueryManager* LiveOpsEventQueryManager = nullptr;
+  // Without it every island is open end to end.
+  isle::ExpansionCostManager* ExpansionCostManager = nullptr;
+  // The islands manager registers the expansion chests with it; may be null.
+  isle::GameplayFeaturesManager* GameplayFeaturesManager = nullptr;
 };
 
 struct IslandDependencies : IslandServices {
@@ -125,7 +132,8 @@ class Island : public BaseIsland,
   static constexpr std::string_view IslandCinematicKey = "IslandCinematic";
   static constexpr std::string_view UnlockUpspeedableProcessKey = "UnlockUpspeedableProcess";
 
-  // Without an expansion manager the island is open end to end.
+  // Without an expansion manager the island builds its blocks from its setup when the game has an
+  // expansion cost manager, and is otherwise open end to end.
   Island(StorageDictionary storage, isle::IslandSetup islandSetup, const IslandProperties& islandProperties,
          const IslandDependencies& dependencies, std::unique_ptr<IExpansionManager> expansionManager = nullptr);
   ~Island() override;
@@ -143,6 +151,7 @@ class Island : public BaseIsland,
   isle::BoostGrid& BoostGrid() { return _boostGrid; }
   IExpansionManager& ExpansionManager() final { return *_expansionManager; }
   const IExpansionManager& ExpansionManager() const final { return *_expansionManager; }
+  isle::ExpansionPerimeterManager& ExpansionPerimeterManager() { return *_expansionPerimeterManager; }
 
   // Null without the game's experience level.
   const XPLevelRequirement* LevelRequirement() const { return _levelRequirement.get(); }
@@ -241,6 +250,7 @@ class Island : public BaseIsland,
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   isle::BoostGrid _boostGrid{"GameIslandBoostGrid"};
   std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();
+  std::unique_ptr<isle::ExpansionPerimeterManager> _expansionPerimeterManager;
   engine::EventHandle _boostChangedHandle = 0;
   engine::EventHandle _expansionUnlockedHandle = 0;
   // Every tile standing on the island. A tile that ends is handed to the engine, which frees it at the

@@ -335,6 +335,9 @@ void IslandSetupLoader::Check(const IslandSetup& setup) {
   }
   for (std::size_t i = 0; i < setup.Expansions.size(); ++i) {
     const IslandSetupExpansion& expansion = setup.Expansions[i];
+    if (expansion.Index.x < 0 || expansion.Index.y < 0) {
+      Fail(engine::Format("expansion {0} has the negative block index {1}", i, Pair(expansion.Index)));
+    }
     if (!InsideGrid(setup, std::int64_t{expansion.Index.x} * ExpansionBlockSize,
                     std::int64_t{expansion.Index.y} * ExpansionBlockSize)) {
       Fail(engine::Format("expansion {0} has the block index {1}, outside the grid", i, Pair(expansion.Index)));

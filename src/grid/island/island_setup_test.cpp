@@ -169,7 +169,7 @@ TEST(IslandSetupTest, BadSetupsAreRefusedWithTheirFault) {
            {"{" + tiles + R"(, "Expansions": [{"Index": [0, 0]}, {"Index": [1, 0]}]})",
             "expansion 1 has the block index [1, 0], outside the grid"},
            {"{" + tiles + R"(, "Expansions": [{"Index": [0, -1]}]})",
-            "expansion 0 has the block index [0, -1], outside the grid"},
+            "expansion 0 has the negative block index [0, -1]"},
            {"{" + tiles + R"(, "Expansions": [{"Index": [268435456, 0]}]})",
             "expansion 0 has the block index [268435456, 0], outside the grid"},
            {"{" + tiles + R"(, "Expansions": [{"ExpansionChestHintIndex": [8, 0]}]})",

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "src/backend/visiting/visiting_storage_dictionary.h"
 #include "src/core/game_state/game_state.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/grid/expansions/expansion_chests_gameplay_feature.h"
 #include "src/grid/i_grid_tile_properties.h"
 #include "src/grid/island/i_island_building.h"
 #include "src/grid/island/island.h"
@@ -13,6 +15,7 @@
 #include "src/grid/islands_manager/island_connection_manager.h"
 #include "src/grid/islands_manager/surface_type_tracker.h"
 #include "src/grid/wrapping_int.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 
 namespace isle {
 
@@ -84,7 +87,11 @@ IslandsManager::IslandsManager(StorageDictionary storage, const IslandDependenci
   }
   if (_returnToIslandId != IslandId::None) OpenIsland(_returnToIslandId);
   CorrectGlobalStats();
-  // The expansion chests feature registers with the gameplay features manager here once both exist.
+  _expansionChestsGameplayFeature =
+      std::make_unique<ExpansionChestsGameplayFeature>(*_islandCollection, _dependencies.BuildingPropertiesList);
+  if (_dependencies.GameplayFeaturesManager != nullptr) {
+    _dependencies.GameplayFeaturesManager->RegisterFeature(*_expansionChestsGameplayFeature);
+  }
 }
 
 IslandsManager::~IslandsManager() { Release(); }
@@ -92,6 +99,9 @@ IslandsManager::~IslandsManager() { Release(); }
 void IslandsManager::Release() {
   if (_released) return;
   _released = true;
+  if (_dependencies.GameplayFeaturesManager != nullptr && _expansionChestsGameplayFeature) {
+    _dependencies.GameplayFeaturesManager->UnregisterFeature(*_expansionChestsGameplayFeature);
+  }
   for (const IslandSubscriptions& subscriptions : _subscriptions) {
     Island& island = *subscriptions.island;
     island.BuildingAddedEvent.Remove(subscriptions.buildingAdded);

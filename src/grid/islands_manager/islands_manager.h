@@ -24,6 +24,7 @@ namespace isle {
 
 class IIslandBuilding;
 class Island;
+class ExpansionChestsGameplayFeature;
 class IslandConnectionManager;
 class IslandPropertiesList;
 class SurfaceTypeTracker;
@@ -112,6 +113,8 @@ class IslandsManager final : public BaseIslandsManager, public IStorable, public
   std::unique_ptr<isle::IslandCollection<Island>> _islandCollection;
   std::unique_ptr<isle::SurfaceTypeTracker> _surfaceTypeTracker;
   std::unique_ptr<isle::IslandConnectionManager> _islandConnectionManager;
+  // Listens to the islands, so it goes before them.
+  std::unique_ptr<ExpansionChestsGameplayFeature> _expansionChestsGameplayFeature;
   bool _released = false;
 };
 

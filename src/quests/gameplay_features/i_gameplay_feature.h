@@ -1,0 +1,29 @@
+// A feature of the game that can give the player currencies: whether it has something to offer now,
+// which currencies, and how to lead the player to it. Quests and advice point the player to these.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "src/economy/currencies/currency_type.h"
+
+namespace isle {
+
+enum class GameplayFeatureType : std::int32_t {
+  None = 0,
+  BuildingConstruction = 1,
+  BuildingProfit = 2,
+  BuildingUpgrade = 3,
+  ExpansionChests = 7,
+};
+
+class IGameplayFeature {
+ public:
+  virtual ~IGameplayFeature() = default;
+  virtual isle::GameplayFeatureType GameplayFeatureType() const = 0;
+  // Empty while the feature has nothing to offer.
+  virtual std::vector<CurrencyType> SupportedCurrencies() const = 0;
+  virtual void OnCallToAction() = 0;
+};
+
+}  // namespace isle
