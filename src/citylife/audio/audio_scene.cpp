@@ -9,6 +9,7 @@
 #include "src/citylife/asset_collections/asset_collections.h"
 #include "src/citylife/asset_collections/audio_asset_collections.h"
 #include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/font_asset_collection.h"
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/citylife/asset_collections/particles_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
@@ -48,6 +49,7 @@ AudioManager* AudioScene::Build(engine::Scene& scene) {
   collections->Add(MaterialAssetCollection::Load());
   collections->Add(ParticlesAssetCollection::Load());
   collections->Add(CurrencySpriteAssetCollection::Load());
+  collections->Add(FontAssetCollection::Load());
 
   auto* manager = root->AddComponent<AudioManager>();
   engine::GameObject* musicObject = engine::GameObject::Create("Music Player", root->transform());

@@ -1,0 +1,60 @@
+#include "src/economy/currencies/currency_asset_settings.h"
+
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "src/economy/currencies/remote_currency_sprites.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+CurrencyAssetSettings::CurrencyAssetSettings(std::vector<engine::Sprite> animatedSprites) {
+  _fields._animatedSprites = std::move(animatedSprites);
+}
+
+LocalizedString CurrencyAssetSettings::SingularName() const {
+  return _singularNameOverride ? *_singularNameOverride : Localization::Key(_fields._singularLocalizationKey);
+}
+
+LocalizedString CurrencyAssetSettings::PluralName() const {
+  return _pluralNameOverride ? *_pluralNameOverride : Localization::Key(_fields._pluralLocalizationKey);
+}
+
+engine::Sprite CurrencyAssetSettings::GetSprite(CurrencySpriteType type) const {
+  switch (type) {
+    case CurrencySpriteType::Default:
+      return _fields._defaultSprite;
+    case CurrencySpriteType::Special:
+      return _fields._specialSprite;
+  }
+  engine::Log::ErrorFormat("Unknown {0}: {1}", std::string_view("CurrencySpriteType"), static_cast<int>(type));
+  return {};
+}
+
+const CurrencyPackSprite* CurrencyAssetSettings::PackEntry(int index) const {
+  const auto& packs = _fields._packSprites;
+  if (packs.empty()) return nullptr;
+  if (index < 0) return &packs.front();
+  if (static_cast<std::size_t>(index) >= packs.size()) return &packs.back();
+  return &packs[static_cast<std::size_t>(index)];
+}
+
+engine::Sprite CurrencyAssetSettings::GetPackSprite(int index) const {
+  const CurrencyPackSprite* pack = PackEntry(index);
+  return pack != nullptr ? pack->_sprite : engine::Sprite();
+}
+
+LocalizedString CurrencyAssetSettings::GetLocalizedPackTitle(int index) const {
+  const CurrencyPackSprite* pack = PackEntry(index);
+  return pack != nullptr ? Localization::Key(pack->_titleLocalizationKey) : LocalizedString();
+}
+
+void CurrencyAssetSettings::ApplyRemoteSprites(const RemoteCurrencySprites& remote) {
+  _fields._defaultSprite = remote.DefaultSprite();
+  _fields._specialSprite = remote.SpecialSprite();
+  _fields._animatedSprites = remote.AnimatedSprites();
+  _singularNameOverride = remote.NameSingular();
+  _pluralNameOverride = remote.NamePlural();
+}
+
+}  // namespace isle
