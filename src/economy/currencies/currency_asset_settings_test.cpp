@@ -64,8 +64,8 @@ class CurrencyAssetSettingsTest : public ::testing::Test {
     f._defaultSprite = pictures.Make("coin");
     f._specialSprite = pictures.Make("big coin");
     f._animatedSprites = {pictures.Make("frame 0"), pictures.Make("frame 1")};
-    f._singularLocalizationKey = "currency.shell.singular";
-    f._pluralLocalizationKey = "currency.shell.plural";
+    f._singularLocalizationKey = "currency.shell$1";
+    f._pluralLocalizationKey = "currency.shell$n";
     f._packSprites = {{pictures.Make("pack 0"), "shop.currency_pack_0"},
                       {pictures.Make("pack 1"), "shop.currency_pack_1"},
                       {pictures.Make("pack 2"), "shop.currency_pack_2"}};
@@ -90,8 +90,8 @@ class CurrencyAssetSettingsTest : public ::testing::Test {
 
 TEST_F(CurrencyAssetSettingsTest, NamesFollowTheAmountDifferentlyFromDownloadedNames) {
   const CurrencyAssetSettings settings(Fields());
-  const LocalizedString singular = Localization::Key("currency.shell.singular");
-  const LocalizedString plural = Localization::Key("currency.shell.plural");
+  const LocalizedString singular = Localization::Key("currency.shell$1");
+  const LocalizedString plural = Localization::Key("currency.shell$n");
   for (std::int64_t amount : {-5, 0, 1}) EXPECT_EQ(settings.GetLocalization(amount), singular) << amount;
   for (std::int64_t amount : {2, 1000}) EXPECT_EQ(settings.GetLocalization(amount), plural) << amount;
   EXPECT_EQ(settings.GetLocalization(true), plural);
@@ -186,8 +186,8 @@ TEST_F(CurrencyAssetSettingsTest, RemoteSpritesReplacePicturesAndNamesAndAbsentN
   const auto unnamed = RemoteCurrencySprites::TryCreateFromLoadedAsset(CurrencyType::EventIsland_Currency1,
                                                                        "Currency1", Package(false), false);
   settings.ApplyRemoteSprites(*unnamed.sprites);
-  EXPECT_EQ(settings.SingularName(), Localization::Key("currency.shell.singular"));
-  EXPECT_EQ(settings.PluralName(), Localization::Key("currency.shell.plural"));
+  EXPECT_EQ(settings.SingularName(), Localization::Key("currency.shell$1"));
+  EXPECT_EQ(settings.PluralName(), Localization::Key("currency.shell$n"));
 }
 
 TEST_F(CurrencyAssetSettingsTest, TheCollectionLooksCurrenciesUpByKindNameAndChestAndTakesDownloadedLooks) {
@@ -209,11 +209,11 @@ TEST_F(CurrencyAssetSettingsTest, TheCollectionLooksCurrenciesUpByKindNameAndChe
   EXPECT_EQ(CurrencySpriteAssetCollection::GetGameContext(CurrencyType::EventIsland_Currency1),
             GameContext::EventIslandEvent);
   EXPECT_EQ(CurrencySpriteAssetCollection::GetLocalization(Currency(CurrencyType::EventIsland_Currency1, 4)),
-            Localization::Key("currency.shell.plural"));
+            Localization::Key("currency.shell$n"));
   EXPECT_EQ(CurrencySpriteAssetCollection::GetCurrencyPackSprite("EventIsland_Currency1", 9),
             shell._packSprites.back()._sprite);
   EXPECT_EQ(CurrencySpriteAssetCollection::GetCurrencyPackLocalization(CurrencyType::EventIsland_Currency1, 0),
-            Localization::Format(Localization::Key("shop.currency_pack_0"), {Localization::Key("currency.shell.plural")}));
+            Localization::Format(Localization::Key("shop.currency_pack_0"), {Localization::Key("currency.shell$n")}));
 
   {
     LogCapture log;
