@@ -69,6 +69,28 @@ void BM_StartCollections(benchmark::State& state) {
 }
 BENCHMARK(BM_StartCollections)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The two parts of that start: the currencies' pictures and the fonts with their fallbacks.
+void BM_StartCurrencyLooks(benchmark::State& state) {
+  Drawing drawing;
+  for (auto _ : state) {
+    engine::SpriteLibrary::Reload();
+    auto currencies = isle::CurrencySpriteAssetCollection::Load();
+    currencies->Initialize();
+    benchmark::DoNotOptimize(currencies.get());
+  }
+  state.counters["files"] = static_cast<double>(engine::SpriteLibrary::LoadedFileCount());
+}
+BENCHMARK(BM_StartCurrencyLooks)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StartFonts(benchmark::State& state) {
+  for (auto _ : state) {
+    auto fonts = isle::FontAssetCollection::Load();
+    fonts->Initialize();
+    benchmark::DoNotOptimize(fonts.get());
+  }
+}
+BENCHMARK(BM_StartFonts)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -105,6 +105,20 @@ class PendingLoads {
 
 }  // namespace
 
+LazySprite LazySprite::FromKey(std::string key) {
+  LazySprite sprite;
+  sprite._key = std::move(key);
+  return sprite;
+}
+
+const Sprite& LazySprite::Get() const {
+  if (!_loaded && !_key.empty() && SpriteLibrary::renderer() != nullptr) {
+    _sprite = SpriteLibrary::Load(_key);
+    _loaded = true;
+  }
+  return _sprite;
+}
+
 void SpriteLoadOperation::Finish(Sprite sprite, std::string error) {
   if (isDone()) return;
   _result = std::move(sprite);

@@ -31,6 +31,23 @@ class SpriteLoadOperation : public AsyncOperation {
   Sprite _result;
 };
 
+// A shipped picture named by its key and loaded the first time it is asked for (once a renderer is
+// set), or a picture made otherwise. Copies share what was loaded before they were made.
+class LazySprite {
+ public:
+  LazySprite() = default;
+  LazySprite(Sprite sprite) : _sprite(std::move(sprite)), _loaded(true) {}  // NOLINT: a picture at hand
+  static LazySprite FromKey(std::string key);
+
+  const Sprite& Get() const;
+  const std::string& key() const { return _key; }
+
+ private:
+  std::string _key;
+  mutable Sprite _sprite;
+  mutable bool _loaded = false;
+};
+
 class SpriteLibrary {
  public:
   static constexpr std::string_view ManifestPath = "pictures/manifest.json";

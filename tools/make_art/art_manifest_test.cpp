@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "src/buildings/accessories/building_accessories_properties.h"
+#include "src/buildings/properties/building_enums.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/citylife/roads/road_enum_extensions.h"
@@ -151,6 +152,9 @@ TEST_F(ArtManifest, TheInterfaceHasItsIconsButtonsFramesAndBars) {
       ExpectPicture("ui/buttons/" + std::string(size) + colour);
     }
   }
+  // The statistics buildings show, and a frame for every surface a building can stand on.
+  for (const auto& property : EnumNames<BuildingProperty>::kValues) ExpectPicture("properties/" + std::string(property.name));
+  for (const std::string& s : SurfaceNames(false)) ExpectPicture("ui/frames/Surface_" + s);
   for (const char* key : {"ui/windows/Square_White", "ui/frames/Currency_Generic", "ui/badges/new", "ui/panels/cream",
                           "ui/progress_bars/Default_Green_background", "ui/progress_bars/Default_Green_fill",
                           "ui/modal_background", "ui/tooltip", "grid_tile_icons/BuildingLevelBalloon"}) {

@@ -33,9 +33,10 @@ std::string Text(const nlohmann::json& value, const char* name) {
   return it != value.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-engine::Sprite Picture(const nlohmann::json& value, const char* name) {
+// Loaded when first shown: a start reads every currency's look but shows few of them.
+engine::LazySprite Picture(const nlohmann::json& value, const char* name) {
   const std::string key = Text(value, name);
-  return key.empty() ? engine::Sprite() : engine::SpriteLibrary::Load(key);
+  return key.empty() ? engine::LazySprite() : engine::LazySprite::FromKey(key);
 }
 
 std::optional<CurrencyButtonAssetSettings> Button(const nlohmann::json& value, const char* name, std::string& error) {
@@ -61,7 +62,7 @@ std::optional<Settings> ReadSettings(const nlohmann::json& value, std::string& e
       error = "\"animatedSprites\" lists picture keys";
       return std::nullopt;
     }
-    fields._animatedSprites.push_back(engine::SpriteLibrary::Load(key.get<std::string>()));
+    fields._animatedSprites.push_back(engine::LazySprite::FromKey(key.get<std::string>()));
   }
   if (const std::string context = Text(value, "gameContext"); !context.empty()) {
     static constexpr std::string_view kContexts[] = {"Default",           "Visiting",         "ChallengesEvent",

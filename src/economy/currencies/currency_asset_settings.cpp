@@ -9,7 +9,20 @@
 namespace isle {
 
 CurrencyAssetSettings::CurrencyAssetSettings(std::vector<engine::Sprite> animatedSprites) {
-  _fields._animatedSprites = std::move(animatedSprites);
+  _fields._animatedSprites.assign(animatedSprites.begin(), animatedSprites.end());
+}
+
+const std::vector<engine::Sprite>& CurrencyAssetSettings::AnimatedSprites() const {
+  if (_framesLoaded) return _frames;
+  _frames.clear();
+  bool byKey = false;
+  for (const engine::LazySprite& frame : _fields._animatedSprites) {
+    _frames.push_back(frame.Get());
+    byKey = byKey || !frame.key().empty();
+  }
+  // Asked before anything can be drawn: shipped frames load when asked again.
+  _framesLoaded = !byKey || engine::SpriteLibrary::renderer() != nullptr;
+  return _frames;
 }
 
 LocalizedString CurrencyAssetSettings::SingularName() const {
@@ -23,9 +36,9 @@ LocalizedString CurrencyAssetSettings::PluralName() const {
 engine::Sprite CurrencyAssetSettings::GetSprite(CurrencySpriteType type) const {
   switch (type) {
     case CurrencySpriteType::Default:
-      return _fields._defaultSprite;
+      return DefaultSprite();
     case CurrencySpriteType::Special:
-      return _fields._specialSprite;
+      return SpecialSprite();
   }
   engine::Log::ErrorFormat("Unknown {0}: {1}", std::string_view("CurrencySpriteType"), static_cast<int>(type));
   return {};
@@ -41,7 +54,7 @@ const CurrencyPackSprite* CurrencyAssetSettings::PackEntry(int index) const {
 
 engine::Sprite CurrencyAssetSettings::GetPackSprite(int index) const {
   const CurrencyPackSprite* pack = PackEntry(index);
-  return pack != nullptr ? pack->_sprite : engine::Sprite();
+  return pack != nullptr ? pack->_sprite.Get() : engine::Sprite();
 }
 
 LocalizedString CurrencyAssetSettings::GetLocalizedPackTitle(int index) const {
@@ -52,7 +65,8 @@ LocalizedString CurrencyAssetSettings::GetLocalizedPackTitle(int index) const {
 void CurrencyAssetSettings::ApplyRemoteSprites(const RemoteCurrencySprites& remote) {
   _fields._defaultSprite = remote.DefaultSprite();
   _fields._specialSprite = remote.SpecialSprite();
-  _fields._animatedSprites = remote.AnimatedSprites();
+  _fields._animatedSprites.assign(remote.AnimatedSprites().begin(), remote.AnimatedSprites().end());
+  _framesLoaded = false;
   _singularNameOverride = remote.NameSingular();
   _pluralNameOverride = remote.NamePlural();
 }

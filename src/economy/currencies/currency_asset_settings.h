@@ -10,6 +10,7 @@
 
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_library.h"
 #include "src/foundations/utilities/game_context.h"
 #include "src/services/localization/localized_string.h"
 
@@ -38,7 +39,7 @@ class CurrencyButtonAssetSettings {
 // One of the shop's packs of this currency; the title is a format whose one argument is the
 // currency's plural name.
 struct CurrencyPackSprite {
-  engine::Sprite _sprite;
+  engine::LazySprite _sprite;
   std::string _titleLocalizationKey;
 };
 
@@ -49,13 +50,13 @@ struct WheelOfFortuneColorScheme {
 
 class CurrencyAssetSettings {
  public:
-  // Every field as the data gives it, in order.
+  // Every field as the data gives it, in order. Pictures load when first shown.
   struct Fields {
     isle::GameContext _gameContext = isle::GameContext::Default;
-    engine::Sprite _defaultSprite;
-    engine::Sprite _specialSprite;
+    engine::LazySprite _defaultSprite;
+    engine::LazySprite _specialSprite;
     std::vector<CurrencyPackSprite> _packSprites;
-    std::vector<engine::Sprite> _animatedSprites;
+    std::vector<engine::LazySprite> _animatedSprites;
     float _animatedFramesPerSecond = 12;
     std::string _singularLocalizationKey;
     std::string _pluralLocalizationKey;
@@ -71,9 +72,9 @@ class CurrencyAssetSettings {
   explicit CurrencyAssetSettings(std::vector<engine::Sprite> animatedSprites);
 
   isle::GameContext GameContext() const { return _fields._gameContext; }
-  const engine::Sprite& DefaultSprite() const { return _fields._defaultSprite; }
-  const engine::Sprite& SpecialSprite() const { return _fields._specialSprite; }
-  const std::vector<engine::Sprite>& AnimatedSprites() const { return _fields._animatedSprites; }
+  const engine::Sprite& DefaultSprite() const { return _fields._defaultSprite.Get(); }
+  const engine::Sprite& SpecialSprite() const { return _fields._specialSprite.Get(); }
+  const std::vector<engine::Sprite>& AnimatedSprites() const;
   float AnimatedFramesPerSecond() const { return _fields._animatedFramesPerSecond; }
   const std::string& FrameSettings() const { return _fields._frameSettings; }
   const CurrencyButtonAssetSettings& LargeCurrencyButtonSettings() const { return _fields._largeCurrencyButtonSettings; }
@@ -105,6 +106,9 @@ class CurrencyAssetSettings {
   const CurrencyPackSprite* PackEntry(int index) const;
 
   Fields _fields;
+  // The flip-book's frames once loaded.
+  mutable std::vector<engine::Sprite> _frames;
+  mutable bool _framesLoaded = false;
   std::optional<LocalizedString> _singularNameOverride;
   std::optional<LocalizedString> _pluralNameOverride;
 };

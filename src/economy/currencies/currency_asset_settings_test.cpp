@@ -108,9 +108,9 @@ TEST_F(CurrencyAssetSettingsTest, NamesFollowTheAmountDifferentlyFromDownloadedN
 TEST_F(CurrencyAssetSettingsTest, PackEntriesAreClampedToTheList) {
   const CurrencyAssetSettings settings(Fields());
   const auto packs = settings.PackSprites();
-  EXPECT_EQ(settings.GetPackSprite(-1), packs[0]._sprite);
-  EXPECT_EQ(settings.GetPackSprite(1), packs[1]._sprite);
-  EXPECT_EQ(settings.GetPackSprite(7), packs[2]._sprite);
+  EXPECT_EQ(settings.GetPackSprite(-1), packs[0]._sprite.Get());
+  EXPECT_EQ(settings.GetPackSprite(1), packs[1]._sprite.Get());
+  EXPECT_EQ(settings.GetPackSprite(7), packs[2]._sprite.Get());
   EXPECT_EQ(settings.GetLocalizedPackTitle(7), Localization::Key("shop.currency_pack_2"));
   EXPECT_EQ(settings.GetLocalizedPackTitle(-3), Localization::Key("shop.currency_pack_0"));
 
@@ -202,16 +202,16 @@ TEST_F(CurrencyAssetSettingsTest, TheCollectionLooksCurrenciesUpByKindNameAndChe
   collection.Initialize();
 
   EXPECT_EQ(CurrencySpriteAssetCollection::GetCurrencySprite(TreasureChestType::Gold, CurrencySpriteType::Default),
-            chest._defaultSprite);
+            chest._defaultSprite.Get());
   EXPECT_EQ(CurrencySpriteAssetCollection::GetCurrencySprite(Currency(CurrencyType::EventIsland_Currency1, 4),
                                                              CurrencySpriteType::Special),
-            shell._specialSprite);
+            shell._specialSprite.Get());
   EXPECT_EQ(CurrencySpriteAssetCollection::GetGameContext(CurrencyType::EventIsland_Currency1),
             GameContext::EventIslandEvent);
   EXPECT_EQ(CurrencySpriteAssetCollection::GetLocalization(Currency(CurrencyType::EventIsland_Currency1, 4)),
             Localization::Key("currency.shell$n"));
   EXPECT_EQ(CurrencySpriteAssetCollection::GetCurrencyPackSprite("EventIsland_Currency1", 9),
-            shell._packSprites.back()._sprite);
+            shell._packSprites.back()._sprite.Get());
   EXPECT_EQ(CurrencySpriteAssetCollection::GetCurrencyPackLocalization(CurrencyType::EventIsland_Currency1, 0),
             Localization::Format(Localization::Key("shop.currency_pack_0"), {Localization::Key("currency.shell$n")}));
 
@@ -235,7 +235,7 @@ TEST_F(CurrencyAssetSettingsTest, TheCollectionLooksCurrenciesUpByKindNameAndChe
   EXPECT_EQ(CurrencySpriteAssetCollection::GetLocalization(CurrencyType::EventIsland_Currency1, true),
             Localization::Literal("Pearls"));
   // What was read stays as it was for whoever still holds it; the rest of the look stays too.
-  EXPECT_EQ(before->DefaultSprite(), shell._defaultSprite);
+  EXPECT_EQ(before->DefaultSprite(), shell._defaultSprite.Get());
   EXPECT_EQ(CurrencySpriteAssetCollection::GetAsset(CurrencyType::EventIsland_Currency1)->PackSprites().size(), 3u);
 }
 
