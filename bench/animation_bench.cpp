@@ -68,22 +68,28 @@ std::vector<engine::ParticleSystem*> MakeParticles(int systems, int perSystem, c
   return made;
 }
 
+engine::Sprite WhiteSprite(engine::OffscreenRenderer& renderer) {
+  return engine::Sprite::Create(renderer.CreateTexture(4, 4, std::vector<engine::Color32>(16, {255, 255, 255, 255})));
+}
+
+// A frame and what every active renderer hands the draw list for it.
+void StepAndSubmit(engine::Loop& loop, engine::DrawList& list, engine::OffscreenRenderer& renderer) {
+  loop.Step(kFrame);
+  list.Clear();
+  for (engine::RendererComponent* component : engine::RendererComponent::ActiveRenderers()) {
+    component->Submit(list, renderer);
+  }
+  benchmark::DoNotOptimize(list.size());
+}
+
 void BM_TweensAndParticlesFrame(benchmark::State& state) {
   engine::Loop loop;
   MakeTweens(2000);
   auto renderer = engine::OffscreenRenderer::Create(16, 16);
-  const auto texture = renderer->CreateTexture(4, 4, std::vector<engine::Color32>(16, {255, 255, 255, 255}));
-  const std::vector<engine::ParticleSystem*> systems = MakeParticles(20, 250, engine::Sprite::Create(texture));
+  const std::vector<engine::ParticleSystem*> systems = MakeParticles(20, 250, WhiteSprite(*renderer));
   engine::DrawList list;
   loop.Step(kFrame);
-  for (auto _ : state) {
-    loop.Step(kFrame);
-    list.Clear();
-    for (engine::RendererComponent* component : engine::RendererComponent::ActiveRenderers()) {
-      component->Submit(list, *renderer);
-    }
-    benchmark::DoNotOptimize(list.size());
-  }
+  for (auto _ : state) StepAndSubmit(loop, list, *renderer);
   int live = 0;
   for (const engine::ParticleSystem* system : systems) live += system->particleCount();
   state.counters["live_particles"] = live;
@@ -102,18 +108,10 @@ BENCHMARK(BM_TweensFrame)->Unit(benchmark::kMicrosecond);
 void BM_ParticlesFrame(benchmark::State& state) {
   engine::Loop loop;
   auto renderer = engine::OffscreenRenderer::Create(16, 16);
-  const auto texture = renderer->CreateTexture(4, 4, std::vector<engine::Color32>(16, {255, 255, 255, 255}));
-  MakeParticles(20, 250, engine::Sprite::Create(texture));
+  MakeParticles(20, 250, WhiteSprite(*renderer));
   engine::DrawList list;
   loop.Step(kFrame);
-  for (auto _ : state) {
-    loop.Step(kFrame);
-    list.Clear();
-    for (engine::RendererComponent* component : engine::RendererComponent::ActiveRenderers()) {
-      component->Submit(list, *renderer);
-    }
-    benchmark::DoNotOptimize(list.size());
-  }
+  for (auto _ : state) StepAndSubmit(loop, list, *renderer);
 }
 BENCHMARK(BM_ParticlesFrame)->Unit(benchmark::kMicrosecond);
 

@@ -20,6 +20,7 @@
 #include "src/core/model/model.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/storage/migration/migration_exception.h"
 #include "src/storage/migration/migrator.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -30,12 +31,19 @@
 
 namespace {
 
+isle::AntiCheatDateTime& Started(isle::testing::FakeTrustedClock& clock) {
+  clock.Start();
+  return clock.clock();
+}
+
 // What a game needs besides its tree, built once: the stand-in SDKs in a data folder of their own,
-// a loop for the game's routines, and the model whose device and servers every game shares.
+// a loop for the game's routines with the run's trusted clock on a device and time server of its
+// own (so that no run asks the network for the time), and the model whose device and servers every
+// game shares.
 struct Services {
   isle::testing::RecordedServices services;
-  engine::Loop loop;
-  isle::AntiCheatDateTime& trusted = isle::AntiCheatDateTime::StartForRun();
+  isle::testing::FakeTrustedClock clock;
+  isle::AntiCheatDateTime& trusted = Started(clock);
   isle::Model model{trusted, [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); }};
 };
 
@@ -64,7 +72,7 @@ std::vector<std::string> BuildAndWrite(const isle::StorageMapPtr& tree, int fram
   isle::StorageDictionary root(tree);
   isle::Game game(root, shared.model.GetDevice(), forever.GetGameServer(), forever.FacebookEvents(),
                   shared.model.GetStorageController(), forever.GetRequestableAssets(), shared.trusted);
-  for (int frame = 0; frame < frames; ++frame) shared.loop.Step(3600.0);
+  for (int frame = 0; frame < frames; ++frame) shared.clock.loop.Step(3600.0);
   game.Serialize();
   game.Release();
   std::vector<std::string> owned;

@@ -18,38 +18,25 @@ Component* Find(GameObject& object) {
 enum Axis { X, Y, Z };
 float& AxisOf(Vector3& v, Axis axis) { return axis == X ? v.x : axis == Y ? v.y : v.z; }
 
-template <Axis A>
-void SetLocalPosition(GameObject& o, Component*, float value) {
-  Vector3 v = o.transform()->localPosition();
+// One axis of a vector property of the transform, read and written through its accessors.
+using VectorGetter = Vector3 (Transform::*)() const;
+using VectorSetter = void (Transform::*)(Vector3);
+template <VectorGetter Get, VectorSetter Set, Axis A>
+void SetAxis(GameObject& o, Component*, float value) {
+  Transform* transform = o.transform();
+  Vector3 v = (transform->*Get)();
   AxisOf(v, A) = value;
-  o.transform()->SetLocalPosition(v);
+  (transform->*Set)(v);
 }
-template <Axis A>
-float GetLocalPosition(GameObject& o, Component*) {
-  Vector3 v = o.transform()->localPosition();
+template <VectorGetter Get, Axis A>
+float GetAxis(GameObject& o, Component*) {
+  Vector3 v = (o.transform()->*Get)();
   return AxisOf(v, A);
 }
-template <Axis A>
-void SetLocalScale(GameObject& o, Component*, float value) {
-  Vector3 v = o.transform()->localScale();
-  AxisOf(v, A) = value;
-  o.transform()->SetLocalScale(v);
-}
-template <Axis A>
-float GetLocalScale(GameObject& o, Component*) {
-  Vector3 v = o.transform()->localScale();
-  return AxisOf(v, A);
-}
-template <Axis A>
-void SetLocalEuler(GameObject& o, Component*, float value) {
-  Vector3 v = o.transform()->localEulerAngles();
-  AxisOf(v, A) = value;
-  o.transform()->SetLocalEulerAngles(v);
-}
-template <Axis A>
-float GetLocalEuler(GameObject& o, Component*) {
-  Vector3 v = o.transform()->localEulerAngles();
-  return AxisOf(v, A);
+
+template <VectorGetter Get, VectorSetter Set, Axis A>
+constexpr FloatProperty AxisProperty(std::string_view property) {
+  return {"Transform", property, nullptr, &SetAxis<Get, Set, A>, &GetAxis<Get, A>};
 }
 
 void SetActive(GameObject& o, Component*, float value) {
@@ -93,15 +80,15 @@ constexpr std::array<FloatProperty, 5> ColorProperties(std::string_view componen
 
 const auto kTransformProperties = std::to_array<FloatProperty>({
     {"GameObject", "active", nullptr, &SetActive, &GetActive},
-    {"Transform", "localPosition.x", nullptr, &SetLocalPosition<X>, &GetLocalPosition<X>},
-    {"Transform", "localPosition.y", nullptr, &SetLocalPosition<Y>, &GetLocalPosition<Y>},
-    {"Transform", "localPosition.z", nullptr, &SetLocalPosition<Z>, &GetLocalPosition<Z>},
-    {"Transform", "localScale.x", nullptr, &SetLocalScale<X>, &GetLocalScale<X>},
-    {"Transform", "localScale.y", nullptr, &SetLocalScale<Y>, &GetLocalScale<Y>},
-    {"Transform", "localScale.z", nullptr, &SetLocalScale<Z>, &GetLocalScale<Z>},
-    {"Transform", "localEulerAngles.x", nullptr, &SetLocalEuler<X>, &GetLocalEuler<X>},
-    {"Transform", "localEulerAngles.y", nullptr, &SetLocalEuler<Y>, &GetLocalEuler<Y>},
-    {"Transform", "localEulerAngles.z", nullptr, &SetLocalEuler<Z>, &GetLocalEuler<Z>},
+    AxisProperty<&Transform::localPosition, &Transform::SetLocalPosition, X>("localPosition.x"),
+    AxisProperty<&Transform::localPosition, &Transform::SetLocalPosition, Y>("localPosition.y"),
+    AxisProperty<&Transform::localPosition, &Transform::SetLocalPosition, Z>("localPosition.z"),
+    AxisProperty<&Transform::localScale, &Transform::SetLocalScale, X>("localScale.x"),
+    AxisProperty<&Transform::localScale, &Transform::SetLocalScale, Y>("localScale.y"),
+    AxisProperty<&Transform::localScale, &Transform::SetLocalScale, Z>("localScale.z"),
+    AxisProperty<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles, X>("localEulerAngles.x"),
+    AxisProperty<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles, Y>("localEulerAngles.y"),
+    AxisProperty<&Transform::localEulerAngles, &Transform::SetLocalEulerAngles, Z>("localEulerAngles.z"),
 });
 const auto kSpriteRendererProperties = ColorProperties<SpriteRenderer>("SpriteRenderer");
 

@@ -5,20 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animation_bindings.h"
+#include "engine/animation/json_fields.h"
 
 namespace engine {
 
 namespace {
 
-std::nullopt_t Fail(std::string* error, std::string message) {
-  if (error != nullptr) *error = std::move(message);
-  return std::nullopt;
-}
-
-std::string StringField(const nlohmann::json& json, const char* field) {
-  const auto it = json.find(field);
-  return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using json_fields::Fail;
+using json_fields::StringField;
 
 bool NonNegativeNumber(const nlohmann::json& json, float& out) {
   if (!json.is_number()) return false;

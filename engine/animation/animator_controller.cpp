@@ -6,20 +6,14 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/json_fields.h"
 
 namespace engine {
 
 namespace {
 
-std::nullopt_t Fail(std::string* error, std::string message) {
-  if (error != nullptr) *error = std::move(message);
-  return std::nullopt;
-}
-
-std::string StringField(const nlohmann::json& json, const char* field) {
-  const auto it = json.find(field);
-  return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using json_fields::Fail;
+using json_fields::StringField;
 
 // A finite number, or the fallback when the field is absent; none when it is there but wrong.
 std::optional<float> NumberField(const nlohmann::json& json, const char* field, float fallback) {

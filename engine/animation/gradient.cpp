@@ -4,21 +4,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/json_fields.h"
+
 namespace engine {
 
 namespace {
 
-std::nullopt_t Fail(std::string* error, std::string message) {
-  if (error != nullptr) *error = std::move(message);
-  return std::nullopt;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+using json_fields::Fail;
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -52,18 +44,7 @@ void Locate(const std::vector<Key>& keys, float time, GradientMode mode, const K
 }  // namespace
 
 std::optional<Color> ColorFromJson(const nlohmann::json& json) {
-  if (json.is_string()) {
-    const std::string& text = json.get_ref<const std::string&>();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    float channels[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-      const int hi = HexDigit(text[i + 1]);
-      const int lo = HexDigit(text[i + 2]);
-      if (hi < 0 || lo < 0) return std::nullopt;
-      channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    return Color{channels[0], channels[1], channels[2], channels[3]};
-  }
+  if (json.is_string()) return ParseHexColor(json.get_ref<const std::string&>());
   if (json.is_array() && (json.size() == 3 || json.size() == 4)) {
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < json.size(); ++i) {

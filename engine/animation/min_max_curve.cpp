@@ -4,14 +4,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/json_fields.h"
+
 namespace engine {
 
 namespace {
 
-std::nullopt_t Fail(std::string* error, std::string message) {
-  if (error != nullptr) *error = std::move(message);
-  return std::nullopt;
-}
+using json_fields::Fail;
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 

@@ -16,6 +16,8 @@ Vector3 SafeDivide(Vector3 value, Vector3 by) {
 
 }  // namespace
 
+Transform::Transform(GameObject* owner) : _gameObject(owner) {}
+
 Transform::~Transform() = default;
 
 Transform* Transform::root() {

@@ -66,7 +66,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class detail::World;
-  explicit Transform(GameObject* owner) : _gameObject(owner) {}
+  explicit Transform(GameObject* owner);  // out of line: the children need GameObject complete
   static std::uint64_t& ParentingCounter();
 
   GameObject* _gameObject;

@@ -19,6 +19,7 @@ enum class KeyCode : int {
   Home = 278, End, PageUp, PageDown,
   F1 = 282, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   RightShift = 303, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt,
+  RightCommand = 309, LeftCommand, LeftWindows, RightWindows, AltGr = 313,
 };
 
 }  // namespace engine

@@ -179,6 +179,10 @@ KeyCode SdlInputSource::ToKeyCode(std::int32_t sdlKey) {
     case SDLK_RCTRL: return KeyCode::RightControl;
     case SDLK_LALT: return KeyCode::LeftAlt;
     case SDLK_RALT: return KeyCode::RightAlt;
+    // The desktop's super keys are the keyboard's windows keys.
+    case SDLK_LGUI: return KeyCode::LeftWindows;
+    case SDLK_RGUI: return KeyCode::RightWindows;
+    case SDLK_MODE: return KeyCode::AltGr;
     default: return KeyCode::None;
   }
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -35,5 +37,8 @@ struct Color {
   friend Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
   friend bool operator==(const Color&, const Color&) = default;
 };
+
+// "#RRGGBB" or "#RRGGBBAA", hexadecimal digits in either case; none for anything else.
+std::optional<Color> ParseHexColor(std::string_view text);
 
 }  // namespace engine

@@ -17,29 +17,17 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
+#include "engine/render/testing/offscreen_fixture.h"
 #include "engine/render/texture.h"
 
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kGreen{0, 255, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
-constexpr Color32 kGrey{128, 128, 128, 255};
-
-class OffscreenFrameRendererTest : public testing::Test {
+class OffscreenFrameRendererTest : public testing::OffscreenFixture {
  protected:
   void SetUp() override {
     SortingLayer::SetLayers({"Ground", "Default", "Buildings"});
-    renderer = OffscreenRenderer::Create(200, 100);
-    ASSERT_NE(renderer, nullptr);
-    frames = std::make_unique<FrameRenderer>(loop, *renderer);
-    cameraObject = GameObject::Create("Camera");
-    camera = cameraObject->AddComponent<Camera>();
-    camera->SetOrthographicSize(50);
-    camera->SetBackgroundColor(Color::FromColor32(kGrey));
+    OffscreenFixture::SetUp();
   }
 
   std::shared_ptr<Texture> Solid(Color32 color) {
@@ -67,12 +55,6 @@ class OffscreenFrameRendererTest : public testing::Test {
     const Vector3 p = camera->WorldToScreenPoint({worldX, worldY, 0});
     return renderer->ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
   }
-
-  Loop loop;
-  std::unique_ptr<OffscreenRenderer> renderer;
-  std::unique_ptr<FrameRenderer> frames;
-  GameObject* cameraObject = nullptr;
-  Camera* camera = nullptr;
 };
 
 TEST_F(OffscreenFrameRendererTest, SpriteRenderersDrawWithTheirColourFlipsAndSorting) {
@@ -243,7 +225,7 @@ TEST_F(OffscreenFrameRendererTest, ASharedMaterialsAlphaFadesEveryMeshThatHoldsI
 
 TEST_F(OffscreenFrameRendererTest, AScreenshotIsTakenAtTheEndOfTheNextFrame) {
   AddSprite("sprite", Solid(kRed), {0, 0, 0});
-  const std::string path = testing::TempDir() + "/frame.png";
+  const std::string path = ::testing::TempDir() + "/frame.png";
   std::optional<bool> written;
   frames->RequestScreenshot(path, [&](bool ok) { written = ok; });
   loop.Step(kFrame);

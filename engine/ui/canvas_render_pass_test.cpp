@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/testing/offscreen_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -17,26 +18,13 @@
 #include "engine/ui/material.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/place.h"
 
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr Color32 kGrey{128, 128, 128, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-
-class CanvasRenderPassTest : public testing::Test {
+class CanvasRenderPassTest : public testing::OffscreenFixture {
  protected:
-  void SetUp() override {
-    renderer = OffscreenRenderer::Create(200, 100);
-    ASSERT_NE(renderer, nullptr);
-    frames = std::make_unique<FrameRenderer>(loop, *renderer);
-    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
-    camera->SetOrthographicSize(50);
-    camera->SetBackgroundColor(Color::FromColor32(kGrey));
-  }
-
   Canvas* Overlay(const char* name, int order) {
     auto* canvas = GameObject::Create(name)->AddComponent<Canvas>();
     canvas->SetSortingOrder(order);
@@ -45,19 +33,10 @@ class CanvasRenderPassTest : public testing::Test {
 
   // A solid box at (x, y) from the parent's lower-left corner.
   MaskableGraphic* Box(const char* name, Transform* parent, Rect area, Color32 color) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({area.x, area.y});
-    rect->SetSizeDelta({area.width, area.height});
-    auto* graphic = rect->gameObject()->AddComponent<MaskableGraphic>();
+    auto* graphic = testing::PlaceRect(name, parent, area)->gameObject()->AddComponent<MaskableGraphic>();
     graphic->SetColor(Color::FromColor32(color));
     return graphic;
   }
-
-  Loop loop;
-  std::unique_ptr<OffscreenRenderer> renderer;
-  std::unique_ptr<FrameRenderer> frames;
 };
 
 TEST_F(CanvasRenderPassTest, OverlaysDrawOverTheWorldInSortingOrder) {

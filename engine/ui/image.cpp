@@ -49,6 +49,18 @@ void FitBorders(float size, float& low, float& high) {
   }
 }
 
+struct Borders {
+  float left, right, bottom, top;
+};
+
+// The sprite's borders in interface units, fitted to the rectangle.
+Borders FittedBorders(Vector4 border, float pixelsPerUnit, const Rect& r) {
+  Borders fitted{border.x / pixelsPerUnit, border.z / pixelsPerUnit, border.y / pixelsPerUnit, border.w / pixelsPerUnit};
+  FitBorders(r.width, fitted.left, fitted.right);
+  FitBorders(r.height, fitted.bottom, fitted.top);
+  return fitted;
+}
+
 // One stretch along an axis: where it is drawn and which texture coordinates it shows.
 struct Span {
   float from, to, uvFrom, uvTo;
@@ -301,9 +313,7 @@ void Image::Sliced(VertexHelper& vh) const {
   const SpriteUV uv = UVOf(shown);
   const float ppu = pixelsPerUnit();
   const Vector4 b = shown.border();
-  float left = b.x / ppu, right = b.z / ppu, bottom = b.y / ppu, top = b.w / ppu;
-  FitBorders(r.width, left, right);
-  FitBorders(r.height, bottom, top);
+  const auto [left, right, bottom, top] = FittedBorders(b, ppu, r);
   const float xs[4] = {r.x, r.x + left, r.xMax() - right, r.xMax()};
   const float ys[4] = {r.y, r.y + bottom, r.yMax() - top, r.yMax()};
   const float us[4] = {uv.outer.x, uv.inner.x, uv.inner.xMax(), uv.outer.xMax()};
@@ -324,9 +334,7 @@ void Image::Tiled(VertexHelper& vh) const {
   const SpriteUV uv = UVOf(shown);
   const float ppu = pixelsPerUnit();
   const Vector4 b = shown.border();
-  float left = b.x / ppu, right = b.z / ppu, bottom = b.y / ppu, top = b.w / ppu;
-  FitBorders(r.width, left, right);
-  FitBorders(r.height, bottom, top);
+  const auto [left, right, bottom, top] = FittedBorders(b, ppu, r);
   const float tileW = (shown.rect().width - b.x - b.z) / ppu;
   const float tileH = (shown.rect().height - b.y - b.w) / ppu;
   bool capped = false;

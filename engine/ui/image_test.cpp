@@ -9,38 +9,24 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/testing/offscreen_fixture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/place.h"
 
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-constexpr Color32 kGrey{128, 128, 128, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kGreen{0, 255, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
-
-class ImageTest : public testing::Test {
+class ImageTest : public testing::OffscreenFixture {
  protected:
   void SetUp() override {
-    renderer = OffscreenRenderer::Create(200, 100);
-    ASSERT_NE(renderer, nullptr);
-    frames = std::make_unique<FrameRenderer>(loop, *renderer);
-    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
-    camera->SetBackgroundColor(Color::FromColor32(kGrey));
+    OffscreenFixture::SetUp();
     canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
   }
 
   Image* Place(Rect area) {
-    RectTransform* rect = RectTransform::Create("Image", canvas->rectTransform());
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({area.x, area.y});
-    rect->SetSizeDelta({area.width, area.height});
-    return rect->gameObject()->AddComponent<Image>();
+    return testing::PlaceRect("Image", canvas->transform(), area)->gameObject()->AddComponent<Image>();
   }
 
   // 30x30 pixels: 10-pixel corners red, edges green, centre blue; border 10 on every side.
@@ -57,9 +43,6 @@ class ImageTest : public testing::Test {
     return Sprite::Create(texture, {0, 0, 30, 30}, {0.5f, 0.5f}, 100, {10, 10, 10, 10});
   }
 
-  Loop loop;
-  std::unique_ptr<OffscreenRenderer> renderer;
-  std::unique_ptr<FrameRenderer> frames;
   Canvas* canvas = nullptr;
 };
 
@@ -123,7 +106,7 @@ struct FillCase {
   std::vector<Vector2> empty;
 };
 
-class ImageFillTest : public ImageTest, public testing::WithParamInterface<FillCase> {};
+class ImageFillTest : public ImageTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(ImageFillTest, FilledPartIsWhereTheFillSays) {
   const FillCase& c = GetParam();
@@ -145,7 +128,7 @@ TEST_P(ImageFillTest, FilledPartIsWhereTheFillSays) {
 using M = Image::FillMethod;
 INSTANTIATE_TEST_SUITE_P(
     Cases, ImageFillTest,
-    testing::Values(
+    ::testing::Values(
         FillCase{"HorizontalLeftHalf", M::Horizontal, 0, true, 0.5f, {{10, 50}, {45, 90}}, {{55, 50}, {90, 10}}},
         FillCase{"HorizontalRightQuarter", M::Horizontal, 1, true, 0.25f, {{90, 50}}, {{70, 50}, {10, 50}}},
         FillCase{"VerticalTopHalf", M::Vertical, 1, true, 0.5f, {{50, 90}}, {{50, 40}}},

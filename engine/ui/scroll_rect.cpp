@@ -40,6 +40,10 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 ScrollRect::~ScrollRect() = default;
 
+void ScrollRect::SetContent(RectTransform* content) { _content = content; }
+
+void ScrollRect::SetViewport(RectTransform* viewport) { _viewport = viewport; }
+
 void ScrollRect::SetElasticity(float elasticity) {
   if (std::isfinite(elasticity)) _elasticity = std::max(elasticity, 0.0f);
 }

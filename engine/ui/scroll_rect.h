@@ -28,10 +28,10 @@ class ScrollRect : public UIBehaviour,
   ~ScrollRect() override;
 
   RectTransform* content() const { return _content; }
-  void SetContent(RectTransform* content) { _content = content; }
+  void SetContent(RectTransform* content);
   // The visible area; the scroll view's own rectangle unless one is set.
   RectTransform* viewport() const { return _viewport; }
-  void SetViewport(RectTransform* viewport) { _viewport = viewport; }
+  void SetViewport(RectTransform* viewport);
   bool horizontal() const { return _horizontal; }
   void SetHorizontal(bool horizontal) { _horizontal = horizontal; }
   bool vertical() const { return _vertical; }

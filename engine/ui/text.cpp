@@ -33,7 +33,7 @@ void SetPieceFont(TTF_Font* font, const TextPiece& piece) {
 }
 }  // namespace
 
-Text::Text() : _font(FontFace::Default()) {}
+Text::Text() { _settings.font = FontFace::Default(); }
 
 Text::~Text() = default;
 
@@ -49,71 +49,71 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetFont(std::shared_ptr<FontFace> font) {
-  if (font == _font) return;
-  _font = std::move(font);
+  if (font == _settings.font) return;
+  _settings.font = std::move(font);
   Changed();
 }
 
 void Text::SetFontSize(int size) {
   size = std::clamp(size, 1, 1000);
-  if (size == _fontSize) return;
-  _fontSize = size;
+  if (size == _settings.fontSize) return;
+  _settings.fontSize = size;
   Changed();
 }
 
 void Text::SetFontStyle(FontStyle style) {
-  if (style == _fontStyle) return;
-  _fontStyle = style;
+  if (style == _settings.fontStyle) return;
+  _settings.fontStyle = style;
   Changed();
 }
 
 void Text::SetLineSpacing(float spacing) {
-  if (!std::isfinite(spacing) || spacing == _lineSpacing) return;
-  _lineSpacing = spacing;
+  if (!std::isfinite(spacing) || spacing == _settings.lineSpacing) return;
+  _settings.lineSpacing = spacing;
   Changed();
 }
 
 void Text::SetSupportRichText(bool rich) {
-  if (rich == _richText) return;
-  _richText = rich;
+  if (rich == _settings.richText) return;
+  _settings.richText = rich;
   Changed();
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
-  if (alignment == _alignment) return;
-  _alignment = alignment;
+  if (alignment == _settings.textAnchor) return;
+  _settings.textAnchor = alignment;
   SetVerticesDirty();
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
-  if (mode == _horizontalOverflow) return;
-  _horizontalOverflow = mode;
+  if (mode == _settings.horizontalOverflow) return;
+  _settings.horizontalOverflow = mode;
   Changed();
 }
 
 void Text::SetVerticalOverflow(VerticalWrapMode mode) {
-  if (mode == _verticalOverflow) return;
-  _verticalOverflow = mode;
+  if (mode == _settings.verticalOverflow) return;
+  _settings.verticalOverflow = mode;
   Changed();
 }
 
 void Text::SetResizeTextForBestFit(bool fit) {
-  if (fit == _bestFit) return;
-  _bestFit = fit;
+  if (fit == _settings.resizeTextForBestFit) return;
+  _settings.resizeTextForBestFit = fit;
   Changed();
 }
 
 void Text::SetResizeTextMinSize(int size) {
   size = std::clamp(size, 1, 1000);
-  if (size == _minSize) return;
-  _minSize = size;
+  if (size == _settings.resizeTextMinSize) return;
+  _settings.resizeTextMinSize = size;
   Changed();
 }
 
 void Text::SetResizeTextMaxSize(int size) {
   size = std::clamp(size, 1, 1000);
-  if (size == _maxSize) return;
-  _maxSize = size;
+  if (size == _settings.resizeTextMaxSize) return;
+  _settings.resizeTextMaxSize = size;
   Changed();
 }
 
@@ -123,18 +123,7 @@ float Text::pixelsPerUnit() const {
 }
 
 TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
-  TextGenerationSettings settings;
-  settings.font = _font;
-  settings.fontSize = _fontSize;
-  settings.fontStyle = _fontStyle;
-  settings.lineSpacing = _lineSpacing;
-  settings.richText = _richText;
-  settings.textAnchor = _alignment;
-  settings.horizontalOverflow = _horizontalOverflow;
-  settings.verticalOverflow = _verticalOverflow;
-  settings.resizeTextForBestFit = _bestFit;
-  settings.resizeTextMinSize = _minSize;
-  settings.resizeTextMaxSize = _maxSize;
+  TextGenerationSettings settings = _settings;
   settings.generationExtents = extents;
   settings.scaleFactor = pixelsPerUnit();
   settings.color = color();

@@ -25,28 +25,28 @@ class Text : public MaskableGraphic, public ILayoutElement {
 
   const std::string& text() const { return _text; }
   virtual void SetText(std::string text);
-  const std::shared_ptr<FontFace>& font() const { return _font; }
+  const std::shared_ptr<FontFace>& font() const { return _settings.font; }
   void SetFont(std::shared_ptr<FontFace> font);
-  int fontSize() const { return _fontSize; }
+  int fontSize() const { return _settings.fontSize; }
   // 1 to 1000; outside is clamped.
   void SetFontSize(int size);
-  FontStyle fontStyle() const { return _fontStyle; }
+  FontStyle fontStyle() const { return _settings.fontStyle; }
   void SetFontStyle(FontStyle style);
-  float lineSpacing() const { return _lineSpacing; }
+  float lineSpacing() const { return _settings.lineSpacing; }
   void SetLineSpacing(float spacing);
-  bool supportRichText() const { return _richText; }
+  bool supportRichText() const { return _settings.richText; }
   void SetSupportRichText(bool rich);
-  TextAnchor alignment() const { return _alignment; }
+  TextAnchor alignment() const { return _settings.textAnchor; }
   void SetAlignment(TextAnchor alignment);
-  HorizontalWrapMode horizontalOverflow() const { return _horizontalOverflow; }
+  HorizontalWrapMode horizontalOverflow() const { return _settings.horizontalOverflow; }
   void SetHorizontalOverflow(HorizontalWrapMode mode);
-  VerticalWrapMode verticalOverflow() const { return _verticalOverflow; }
+  VerticalWrapMode verticalOverflow() const { return _settings.verticalOverflow; }
   void SetVerticalOverflow(VerticalWrapMode mode);
-  bool resizeTextForBestFit() const { return _bestFit; }
+  bool resizeTextForBestFit() const { return _settings.resizeTextForBestFit; }
   void SetResizeTextForBestFit(bool fit);
-  int resizeTextMinSize() const { return _minSize; }
+  int resizeTextMinSize() const { return _settings.resizeTextMinSize; }
   void SetResizeTextMinSize(int size);
-  int resizeTextMaxSize() const { return _maxSize; }
+  int resizeTextMaxSize() const { return _settings.resizeTextMaxSize; }
   void SetResizeTextMaxSize(int size);
 
   // Screen pixels per interface unit (the canvas's scale factor).
@@ -76,17 +76,9 @@ class Text : public MaskableGraphic, public ILayoutElement {
   void Compose();
 
   std::string _text;
-  std::shared_ptr<FontFace> _font;
-  int _fontSize = 14;
-  FontStyle _fontStyle = FontStyle::Normal;
-  float _lineSpacing = 1;
-  bool _richText = true;
-  TextAnchor _alignment = TextAnchor::UpperLeft;
-  HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
-  VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
-  bool _bestFit = false;
-  int _minSize = 10;
-  int _maxSize = 40;
+  // What the text is laid out with, but for the box, the scale and the colour, which are the
+  // graphic's own at the time of layout.
+  TextGenerationSettings _settings;
 
   TextGenerator _generator;
   // What the generator and the picture were made from (colour left out), so colour changes reuse them.

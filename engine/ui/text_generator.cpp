@@ -44,28 +44,7 @@ struct Parsed {
 std::optional<Color> ParseColor(std::string_view value) {
   if (!value.empty() && (value.front() == '"' || value.front() == '\'')) value.remove_prefix(1);
   if (!value.empty() && (value.back() == '"' || value.back() == '\'')) value.remove_suffix(1);
-  if (!value.empty() && value.front() == '#') {
-    const std::string_view hex = value.substr(1);
-    if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    unsigned channels[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i < hex.size() / 2; ++i) {
-      unsigned v = 0;
-      for (char c : hex.substr(i * 2, 2)) {
-        v <<= 4;
-        if (c >= '0' && c <= '9') {
-          v |= static_cast<unsigned>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-          v |= static_cast<unsigned>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-          v |= static_cast<unsigned>(c - 'A' + 10);
-        } else {
-          return std::nullopt;
-        }
-      }
-      channels[i] = v;
-    }
-    return Color{channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
-  }
+  if (!value.empty() && value.front() == '#') return ParseHexColor(value);
   struct Named {
     std::string_view name;
     Color color;

@@ -74,6 +74,8 @@ void EventSystem::SetPixelDragThreshold(int pixels) {
   _pixelDragThreshold = pixels;
 }
 
+void EventSystem::SetFirstSelectedGameObject(GameObject* object) { _firstSelected = object; }
+
 void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData* pointer) {
   if (_selecting) {
     Log::ErrorFormat("EventSystem '{0}': selecting '{1}' while a selection is under way is refused", name(),

@@ -37,7 +37,7 @@ class EventSystem : public Component {
   BaseInputModule* currentInputModule() const { return _currentInputModule; }
 
   GameObject* firstSelectedGameObject() const { return _firstSelected; }
-  void SetFirstSelectedGameObject(GameObject* object) { _firstSelected = object; }
+  void SetFirstSelectedGameObject(GameObject* object);
   GameObject* currentSelectedGameObject() const { return _currentSelected; }
   bool alreadySelecting() const { return _selecting; }
   // Deselects the current object and selects this one (null selects nothing). A call from inside a

@@ -168,15 +168,26 @@ void MultiTouchInputModule::ProcessTouchPinch() {
 
 void MultiTouchInputModule::ProcessWheelPinch() {
   const float now = Time::unscaledTime();
-  if (_wheelPinching && (!ModifierHeld() || now - _lastWheelTime >= kWheelPinchIdleTime)) EndWheelPinch();
+  if (_wheelPinching && ((_wheelPinchWithModifier && !ModifierHeld()) || now - _lastWheelTime >= kWheelPinchIdleTime)) {
+    EndWheelPinch();
+  }
 
   const float notches = Input::mouseScrollDelta().y;
-  if (!ModifierHeld() || notches == 0 || !std::isfinite(notches) || !_dragPointerData.empty()) return;
+  if (notches == 0 || !std::isfinite(notches) || !_dragPointerData.empty()) return;
   const PointerEventData* mouse = GetPointerData(PointerEventData::kMouseLeftId);
   if (mouse == nullptr) return;
+  GameObject* under = mouse->pointerCurrentRaycast.gameObject;
+  // Without Control the wheel pinches only what takes pinches and no scrolls (the island, not a list).
+  const bool modifier = ModifierHeld();
+  if (!modifier && (ExecuteEvents::GetEventHandler<IScrollHandler>(under) != nullptr ||
+                    ExecuteEvents::GetEventHandler<IPinchHandler>(under) == nullptr)) {
+    return;
+  }
+  if (_wheelPinching && _wheelPinchWithModifier != modifier) EndWheelPinch();
   if (!_wheelPinching) {
     _wheelPinching = true;
-    _pinchEventData.Target = ExecuteEvents::GetEventHandler<IPinchHandler>(mouse->pointerCurrentRaycast.gameObject);
+    _wheelPinchWithModifier = modifier;
+    _pinchEventData.Target = ExecuteEvents::GetEventHandler<IPinchHandler>(under);
     _pinchEventData.Pointers = 2;
     _pinchEventData.Center = mouse->position;
     _pinchEventData.Delta = {};

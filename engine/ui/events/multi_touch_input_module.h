@@ -1,7 +1,8 @@
 // The standard input module plus pinches: fingers that drag form one gesture, sent as begin-pinch,
 // pinch and end-pinch to the pinch handler of the object the first finger pressed. One finger pans
 // (its pinch has no distance); two also zoom (ScaleDelta). On a desktop the left mouse button is a
-// finger, and the wheel with Control held pinches around the mouse without moving it.
+// finger, and the wheel pinches around the mouse without moving it: with Control held over anything,
+// and without it over what takes pinches but no scrolls.
 #pragma once
 
 #include <array>
@@ -64,6 +65,7 @@ class MultiTouchInputModule : public PointerInputModule {
   std::set<int> _dragPointerData;
   bool _hasTouch = false;
   bool _wheelPinching = false;
+  bool _wheelPinchWithModifier = false;
   float _lastWheelTime = 0;
 };
 

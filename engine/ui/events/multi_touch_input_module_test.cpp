@@ -101,6 +101,18 @@ TEST_F(MultiTouchTest, TheWheelWithControlPinchesAroundTheMouseAndDoesNotScroll)
   EXPECT_EQ(scroll->scrolled, (Vector2{0, 1}));  // only the wheel without Control
 }
 
+TEST_F(MultiTouchTest, TheWheelAloneZoomsWhatTakesPinchesButNotWhatScrolls) {
+  GameObject* list = Box("list", {180, 90}, 20, nullptr, -1);
+  ScrollProbe* scroll = list->AddComponent<ScrollProbe>(journal);
+  script.Move(0, {30, 40}).Scroll(1, {0, 1}).Scroll(2, {0, 1});
+  script.Move(30, {180, 90}).Scroll(31, {0, 1});
+  Run(33);
+  EXPECT_THAT(journal.Take(),
+              ElementsAre("island.BeginPinch", "island.Pinch", "island.Pinch", "island.EndPinch", "list.Scroll"));
+  EXPECT_FLOAT_EQ(island->events[2].ScaleDelta, 1.1f);
+  EXPECT_EQ(scroll->scrolled, (Vector2{0, 1}));
+}
+
 TEST(PinchEventDataTest, DescribesItselfForLogs) {
   PinchEventData data(nullptr);
   data.Pointers = 2;

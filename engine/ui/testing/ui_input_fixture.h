@@ -10,10 +10,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
-#include "engine/core/testing/recorder.h"
-#include "engine/input/input.h"
-#include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
@@ -23,28 +19,21 @@
 #include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/place.h"
+#include "engine/ui/testing/scripted_input_fixture.h"
 
 namespace engine::testing {
 
-class UIInputFixture : public ::testing::Test {
+class UIInputFixture : public ScriptedInputFixture {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
-
   void SetUp() override {
-    Input::Reset();
-    Input::SetSource(&script);
-    loop.PollEvent.Add([] { Input::Poll(); });
+    ScriptedInputFixture::SetUp();
     renderer = OffscreenRenderer::Create(400, 300);
     ASSERT_NE(renderer, nullptr);
     frames = std::make_unique<FrameRenderer>(loop, *renderer);
     GameObject* systemObject = GameObject::Create("EventSystem");
     eventSystem = systemObject->AddComponent<EventSystem>();
     systemObject->AddComponent<PointerInputModule>();
-  }
-
-  void TearDown() override {
-    Input::SetSource(nullptr);
-    Input::Reset();
   }
 
   Canvas* OverlayCanvas(const char* name, int order = 0) {
@@ -57,12 +46,7 @@ class UIInputFixture : public ::testing::Test {
 
   // A rectangle of the area, measured from the parent's lower-left corner.
   static RectTransform* Place(const std::string& name, Transform* parent, Rect area) {
-    RectTransform* rect = RectTransform::Create(name, parent);
-    rect->SetAnchors({0, 0}, {0, 0});
-    rect->SetPivot({0, 0});
-    rect->SetAnchoredPosition({area.x, area.y});
-    rect->SetSizeDelta({area.width, area.height});
-    return rect;
+    return PlaceRect(name, parent, area);
   }
 
   static Image* Box(const std::string& name, Transform* parent, Rect area) {
@@ -77,16 +61,6 @@ class UIInputFixture : public ::testing::Test {
     return button;
   }
 
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) loop.Step(kFrame);
-  }
-
-  // A tap: pressed at `frame`, released on the next.
-  void Tap(int frame, Vector2 point, int pointer = 0) { script.Press(frame, point, pointer).Release(frame + 1, point, pointer); }
-
-  Journal journal;  // outlives the loop, whose teardown may still write to it
-  Loop loop;
-  ScriptedInputSource script;
   std::unique_ptr<OffscreenRenderer> renderer;
   std::unique_ptr<FrameRenderer> frames;
   EventSystem* eventSystem = nullptr;

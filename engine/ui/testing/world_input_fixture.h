@@ -6,27 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
-#include "engine/core/loop.h"
-#include "engine/core/testing/recorder.h"
-#include "engine/input/input.h"
-#include "engine/input/scripted_input_source.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/multi_touch_input_module.h"
 #include "engine/ui/events/physics2d_raycaster.h"
+#include "engine/ui/testing/scripted_input_fixture.h"
 
 namespace engine::testing {
 
-class WorldInputFixture : public ::testing::Test {
+class WorldInputFixture : public ScriptedInputFixture {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
-
   void SetUp() override {
-    Input::Reset();
-    Input::SetSource(&script);
-    loop.PollEvent.Add([] { Input::Poll(); });
+    ScriptedInputFixture::SetUp();
     Screen::Set(200, 100, 96);
     GameObject* cameraObject = GameObject::Create("Camera");
     cameraObject->transform()->SetPosition({0, 0, -10});
@@ -36,11 +29,6 @@ class WorldInputFixture : public ::testing::Test {
     GameObject* systemObject = GameObject::Create("EventSystem");
     eventSystem = systemObject->AddComponent<EventSystem>();
     module = systemObject->AddComponent<MultiTouchInputModule>();
-  }
-
-  void TearDown() override {
-    Input::SetSource(nullptr);
-    Input::Reset();
   }
 
   static Vector3 World(Vector2 screen, float z = 0) { return {screen.x - 100, screen.y - 50, z}; }
@@ -53,16 +41,6 @@ class WorldInputFixture : public ::testing::Test {
     return object;
   }
 
-  // Pressed at `frame`, released on the next.
-  void Tap(int frame, Vector2 point, int pointer = 0) { script.Press(frame, point, pointer).Release(frame + 1, point, pointer); }
-
-  void Run(int frames) {
-    for (int i = 0; i < frames; ++i) loop.Step(kFrame);
-  }
-
-  Journal journal;  // outlives the loop, whose teardown may still write to it
-  Loop loop;
-  ScriptedInputSource script;
   Camera* camera = nullptr;
   Physics2DRaycaster* raycaster = nullptr;
   EventSystem* eventSystem = nullptr;

@@ -17,6 +17,8 @@
 #include "src/citylife/audio/music_player.h"
 #include "src/citylife/audio/shared_sfx_player.h"
 #include "src/citylife/audio/sound_effect_player.h"
+#include "src/gui/buttons/button_style_asset_collection.h"
+#include "src/gui/text/text_style_asset_collection.h"
 
 namespace isle {
 
@@ -50,6 +52,10 @@ AudioManager* AudioScene::Build(engine::Scene& scene) {
   collections->Add(ParticlesAssetCollection::Load());
   collections->Add(CurrencySpriteAssetCollection::Load());
   collections->Add(FontAssetCollection::Load());
+  std::unique_ptr<TextStyleAssetCollection> textStyles = TextStyleAssetCollection::Load();
+  std::unique_ptr<ButtonStyleAssetCollection> buttonStyles = ButtonStyleAssetCollection::Load(*textStyles);
+  collections->Add(std::move(textStyles));
+  collections->Add(std::move(buttonStyles));
 
   auto* manager = root->AddComponent<AudioManager>();
   engine::GameObject* musicObject = engine::GameObject::Create("Music Player", root->transform());

@@ -3,14 +3,13 @@
 
 #include <vector>
 
-#include "engine/core/loop.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/citylife/roads/roads_manager.h"
 #include "src/core/game/game.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
-#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/game_fixture.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/economy/xp_levels/xp_level.h"
@@ -21,13 +20,7 @@
 namespace isle {
 namespace {
 
-class GameRewardsTest : public ::testing::Test {
- public:
-  Model::Clock clock = [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); };
-  testing::RecordedServices services;
-  engine::Loop loop;
-  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();
-};
+class GameRewardsTest : public testing::GameFixture {};
 
 TEST_F(GameRewardsTest, ANewGameGetsItsStartingCurrenciesOnce) {
   {

@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/loop.h"
 #include "src/core/model/legacy_feature_flags.h"
 #include "src/core/model/model.h"
-#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/game_fixture.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/timing/timing.h"
 #include "src/buildings/accessories/accessory_utilities.h"
@@ -103,13 +102,7 @@ std::vector<std::string_view> Keys(const StorageDictionary& storage) {
   return keys;
 }
 
-class GameTest : public ::testing::Test {
- public:
-  Model::Clock clock = [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); };
-  testing::RecordedServices services;
-  engine::Loop loop;
-  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();
-};
+class GameTest : public testing::GameFixture {};
 
 TEST_F(GameTest, BuildsAndReleasesItsMembersInTheTablesOrder) {
   Model model(trusted, clock);

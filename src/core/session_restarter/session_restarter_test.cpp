@@ -25,6 +25,8 @@
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/core/scene_loading/views/fade_group.h"
 #include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/core/testing/scene_steps.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
@@ -34,7 +36,7 @@ namespace isle {
 namespace {
 
 using ::testing::ElementsAre;
-
+using testing::LoadedScenes;
 
 std::unique_ptr<PropertyDictionary> Balance(bool restarterEnabled) {
   std::string text =
@@ -53,12 +55,6 @@ std::unique_ptr<PropertyDictionary> Balance(bool restarterEnabled) {
   return PropertiesFileParser::ParsePropertyFileFormat(text, nullptr);
 }
 
-std::vector<std::string> LoadedScenes() {
-  std::vector<std::string> names;
-  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) names.push_back(engine::SceneManager::GetSceneAt(i).name());
-  return names;
-}
-
 class SessionRestarterTest : public ::testing::Test {
  public:
   SessionRestarterTest() { GameScenes::Register(); }
@@ -73,17 +69,7 @@ class SessionRestarterTest : public ::testing::Test {
     if (restarter != nullptr) restarter->ApplicationPause(false);
   }
   // Frames until no scene change is under way; the loader scenes seen meanwhile.
-  std::vector<std::string> StepUntilIdle() {
-    std::vector<std::string> seen;
-    for (int i = 0; i < 400; ++i) {
-      clock.Play(1.0 / 30);
-      for (const std::string& name : LoadedScenes()) {
-        if ((name == "SplashKorvel" || name == "Loading") && (seen.empty() || seen.back() != name)) seen.push_back(name);
-      }
-      if (i > 2 && !Loader::IsLoading() && LoadedScenes().size() == 1) break;
-    }
-    return seen;
-  }
+  std::vector<std::string> StepUntilIdle() { return testing::StepUntilIdle(clock); }
   void AddRestarter(bool restarterEnabled) {
     balance = Balance(restarterEnabled);
     properties = std::make_unique<SessionRestarterProperties>(*balance);

@@ -24,7 +24,7 @@ void StorageWarningHandler::TryShowStorageWarningPopup(StorageWarning storageWar
   LocalizedString title = Localization::Key(diskFull ? "disk_full_title" : "disk_warning_title");
   LocalizedString body =
       diskFull ? Localization::Key("storage.disk_full_warning")
-               : Localization::Format("storage.cannot_save_warning",
+               : Localization::Format(Localization::Key("storage.cannot_save_warning"),
                                       {Localization::Literal(LumoGameConstants::PlatformSpecificSupportEmailAddress())});
   auto request = std::make_shared<GenericPopupRequest>("storage_warning", GameContext::Default);
   request->SetWindowStyle(PopupWindowStyleType::Square_Red)

@@ -7,6 +7,7 @@
 #include "engine/base/decimal.h"
 #include "engine/core/log.h"
 #include "src/storage/properties/parsing/number_form.h"
+#include "src/storage/properties/parsing/properties_parser.h"
 #include "src/storage/properties/parsing/white_space.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
@@ -26,16 +27,6 @@ std::vector<std::string> NamesOf(std::span<const CurrencyType> types) {
 
 bool IsListed(std::span<const std::string> names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = text.find(separator, start);
-    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return pieces;
-    start = at + 1;
-  }
 }
 
 }  // namespace
@@ -305,7 +296,7 @@ Currencies Currencies::Parse(std::string_view text) {
   while (body.ends_with(']')) body.remove_suffix(1);
   Currencies currencies;
   if (body.empty() || body == "empty") return currencies;
-  const std::vector<std::string_view> pieces = SplitAt(body, ',');
+  const std::vector<std::string_view> pieces = PropertiesParser::Split(body, ",", false);
   if (pieces.size() % 2 != 0) {
     throw std::invalid_argument("Input string '" + std::string(body) + "' does not contain an even amount of entries.");
   }
@@ -324,8 +315,8 @@ Currencies Currencies::Parse(std::string_view text) {
 
 std::optional<Currencies> Currencies::TryParseStoreProductString(std::string_view text) {
   Currencies currencies;
-  for (std::string_view part : SplitAt(text, '&')) {
-    const std::vector<std::string_view> pieces = SplitAt(part, '=');
+  for (std::string_view part : PropertiesParser::Split(text, "&", false)) {
+    const std::vector<std::string_view> pieces = PropertiesParser::Split(part, "=", false);
     bool parsed = pieces.size() == 2 && !pieces[0].empty();
     std::int64_t amount = 0;
     if (parsed) {

@@ -40,15 +40,29 @@ T* FindInLoadedScenes() {
   return nullptr;
 }
 
+// What both kinds share: the first of its type to wake is the instance until it is destroyed.
+template <class T>
+class RegisteredComponent : public engine::Component {
+ protected:
+  void Awake() override { Register<T>(s_instance, static_cast<T*>(this)); }
+  void OnDestroy() override {
+    if (s_instance == static_cast<T*>(this)) s_instance = nullptr;
+  }
+
+  static inline T* s_instance = nullptr;
+};
+
 }  // namespace shared_instance_detail
 
 template <class T>
-class SingletonComponent : public engine::Component {
+class SingletonComponent : public shared_instance_detail::RegisteredComponent<T> {
+  using Base = shared_instance_detail::RegisteredComponent<T>;
+
  public:
   // The registered instance. Without one it reports why (none in the scene, or asked before the one
   // there woke) and gives null.
   static T* Instance() {
-    if (s_instance != nullptr) return s_instance;
+    if (Base::s_instance != nullptr) return Base::s_instance;
     if (engine::Loop::Current() == nullptr || shared_instance_detail::FindInLoadedScenes<T>() == nullptr) {
       engine::Log::Warning("Make sure there is one instance of '" + Extensions::GetFriendlyName<T>() +
                            "' in the current scene.");
@@ -58,16 +72,7 @@ class SingletonComponent : public engine::Component {
     }
     return nullptr;
   }
-  static bool IsAvailable() { return s_instance != nullptr; }
-
- protected:
-  void Awake() override { shared_instance_detail::Register<T>(s_instance, static_cast<T*>(this)); }
-  void OnDestroy() override {
-    if (s_instance == static_cast<T*>(this)) s_instance = nullptr;
-  }
-
- private:
-  static inline T* s_instance = nullptr;
+  static bool IsAvailable() { return Base::s_instance != nullptr; }
 };
 
 }  // namespace isle

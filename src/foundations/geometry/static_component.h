@@ -7,20 +7,13 @@
 namespace isle {
 
 template <class T>
-class StaticComponent : public engine::Component {
+class StaticComponent : public shared_instance_detail::RegisteredComponent<T> {
+  using Base = shared_instance_detail::RegisteredComponent<T>;
+
  public:
-  static T* Instance() { return s_instance; }
-  static void SetInstance(T* instance) { s_instance = instance; }
-  static bool IsAvailable() { return s_instance != nullptr; }
-
- protected:
-  void Awake() override { shared_instance_detail::Register<T>(s_instance, static_cast<T*>(this)); }
-  void OnDestroy() override {
-    if (s_instance == static_cast<T*>(this)) s_instance = nullptr;
-  }
-
- private:
-  static inline T* s_instance = nullptr;
+  static T* Instance() { return Base::s_instance; }
+  static void SetInstance(T* instance) { Base::s_instance = instance; }
+  static bool IsAvailable() { return Base::s_instance != nullptr; }
 };
 
 }  // namespace isle

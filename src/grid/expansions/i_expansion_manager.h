@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/event.h"
 #include "src/economy/currencies/currency.h"
 #include "src/grid/grid_area.h"
 #include "src/grid/grid_index.h"
+#include "src/grid/grid_point.h"
 
 namespace isle {
 
@@ -25,6 +27,15 @@ class IExpansionBlock {
   virtual bool IsUnlocked() const = 0;
   // Opens the block for a portal; false when it is open already or portals cannot open it.
   virtual bool TryPortalUnlock() = 0;
+};
+
+// A block as the camera and the popups see it: where it lies and the offer to buy it.
+class IReadOnlyExpansionBlock {
+ public:
+  virtual ~IReadOnlyExpansionBlock() = default;
+  virtual isle::GridArea GridArea() const = 0;
+  // Opens the block's unlock popup when it can be bought now.
+  virtual void TryOpenPopup() = 0;
 };
 
 class IReadOnlyExpansionManager {
@@ -49,6 +60,10 @@ class IExpansionManager : public IReadOnlyExpansionManager {
   virtual std::int32_t GetLockedExpansionCount() const = 0;
   virtual std::int32_t NumberOfBoughtExpansions() const = 0;
   virtual std::int32_t NumberOfExpansionsWithBuildableTiles() const = 0;
+  // The centre of the largest group of unlocked blocks; none without blocks.
+  virtual std::optional<GridPoint> LargestUnlockedExpansionGroupCenter() const { return std::nullopt; }
+  // The block closest to the point that can be bought now; null without one.
+  virtual IReadOnlyExpansionBlock* FindClosestUnlockableExpansionBlock(const GridPoint& /*point*/) { return nullptr; }
 
   // The block that opened and what the player paid for it (invalid when it opened for free).
   engine::Event<IExpansionBlock&, const Currency&> ExpansionUnlockedEvent;

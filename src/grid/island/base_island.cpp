@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/citylife/roads/roads_grid.h"
 
 namespace isle {
@@ -12,10 +13,10 @@ BaseIsland::BaseIsland(StorageDictionary storage, isle::IslandSetup islandSetup)
       _islandSetup(std::move(islandSetup)),
       _isometricGrid(_islandSetup),
       _roadsGrid(std::make_unique<isle::RoadsGrid>()),
-      _gridUpdateHandler(_isometricGrid) {
-  // The weather and the camera keep their branches; their models read them when they are built.
+      _gridUpdateHandler(_isometricGrid),
+      _cameraOperator(std::make_unique<IslandCameraOperator>(_storage.GetStorageDict(CameraOperatorKey))) {
+  // The weather keeps its branch; its model reads it when it is built.
   _storage.GetStorageDict(WeatherManagerKey);
-  _storage.GetStorageDict(CameraOperatorKey);
   // Virtual calls reach the derived island only once it is built, which is when objects arrive.
   _addedHandle = _isometricGrid.GridObjectAddedEvent.Add([this](IGridObject& object) { HandleAddeddGridObject(object); });
   _removedHandle =
@@ -62,6 +63,7 @@ StorageDictionary BaseIsland::Serialize() const {
 void BaseIsland::Serialize(StorageDictionary& storage) const {
   storage.Set(HasBeenOpenedKey, _hasBeenOpened);
   storage.Set(IsometricGridKey, _isometricGrid.Serialize());
+  storage.Set(CameraOperatorKey, _cameraOperator->Serialize());
 }
 
 }  // namespace isle

@@ -16,6 +16,8 @@
 
 namespace isle {
 
+class IslandCameraOperator;
+
 class BaseIsland : public virtual IBaseIsland, public IStorable {
  public:
   static constexpr std::string_view HasBeenOpenedKey = "HasBeenOpened";
@@ -35,6 +37,8 @@ class BaseIsland : public virtual IBaseIsland, public IStorable {
   const isle::GridObjectCollection& GridObjectCollection() const { return _gridObjectCollection; }
   isle::GridUpdateHandler& GridUpdateHandler() { return _gridUpdateHandler; }
   bool HasBeenOpened() const { return _hasBeenOpened; }
+  IslandCameraOperator& CameraOperator() { return *_cameraOperator; }
+  const IslandCameraOperator& CameraOperator() const { return *_cameraOperator; }
 
   void OpenIsland() { _hasBeenOpened = true; }
   virtual bool IsIndexUnlocked(const GridIndex& index) const = 0;
@@ -67,6 +71,7 @@ class BaseIsland : public virtual IBaseIsland, public IStorable {
   std::unique_ptr<isle::RoadsGrid> _roadsGrid;
   isle::GridUpdateHandler _gridUpdateHandler;
   isle::GridObjectCollection _gridObjectCollection;
+  std::unique_ptr<IslandCameraOperator> _cameraOperator;
   engine::EventHandle _addedHandle = 0;
   engine::EventHandle _removedHandle = 0;
   engine::EventHandle _movedHandle = 0;

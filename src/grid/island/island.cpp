@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/upspeedable_process/i_timing_process.h"
+#include "src/citylife/cinematic/island_cinematic.h"
 #include "src/citylife/roads/road_base.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
@@ -68,9 +69,10 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
       _lockState(Storage().GetEnum(LockStateKey, IslandLockState::Locked)),
       _unlockProcessSettings(MakeUnlockProcessSettings(dependencies)) {
   // Kept as they were until their models read them.
-  for (std::string_view key : {WalkerBalloonSpawnerKey, ExpansionsKey, SceneryManagerKey, IslandCinematicKey}) {
+  for (std::string_view key : {WalkerBalloonSpawnerKey, ExpansionsKey, SceneryManagerKey}) {
     Storage().GetStorageDict(key);
   }
+  _islandCinematic = std::make_unique<isle::IslandCinematic>(Storage().GetStorageDict(IslandCinematicKey), *this);
   if (expansionManager) _expansionManager = std::move(expansionManager);
   if (_dependencies.XPLevel != nullptr) {
     _levelRequirement = std::make_unique<XPLevelRequirement>(*_dependencies.XPLevel, _islandProperties.UnlockLevel);
@@ -517,6 +519,7 @@ void Island::Serialize(StorageDictionary& storage) const {
     grid.Set(key, kept.entry);
   }
   storage.Set(IslandStateKey, _islandState->Serialize());
+  storage.Set(IslandCinematicKey, _islandCinematic->Serialize());
   if (_unlockUpspeedableProcess) {
     storage.Set(UnlockUpspeedableProcessKey, _unlockUpspeedableProcess->Serialize());
   } else if (_keptUnlockProcess && _lockState != IslandLockState::Unlocked) {

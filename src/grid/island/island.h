@@ -46,6 +46,7 @@ class GoldCostBucketsProperties;
 class LocalNotificationManager;
 class PopupManager;
 class IRoadLayers;
+class IslandCinematic;
 class RoadProperties;
 class RoutineRunner;
 class Timing;
@@ -119,6 +120,8 @@ class Island : public BaseIsland,
   isle::GameContext GameContext() const final { return GameContext::Default; }
   bool IsActive() const override { return _lockState == IslandLockState::Unlocked; }
   GlobalizedIslandState& IslandState() final { return *_islandState; }
+  isle::IslandCinematic& IslandCinematic() { return *_islandCinematic; }
+  const isle::IslandCinematic& IslandCinematic() const { return *_islandCinematic; }
   const GlobalizedIslandState& IslandState() const { return *_islandState; }
   bool IsIndexUnlocked(const GridIndex& index) const final;
   IslandLockState LockState() const final { return _lockState; }
@@ -207,6 +210,7 @@ class Island : public BaseIsland,
   isle::IslandProperties _islandProperties;
   const IslandDependencies& _dependencies;
   std::unique_ptr<GlobalizedIslandState> _islandState;
+  std::unique_ptr<isle::IslandCinematic> _islandCinematic;
   IslandLockState _lockState;
   std::optional<engine::Routine> _waitForUnlockRoutine;
   UnlockProcessSettings _unlockProcessSettings;

@@ -2,13 +2,31 @@
 
 #include "engine/core/game_object.h"
 #include "src/gui/visibility/i_show_tweener.h"
+#include "src/gui/visibility/show_tweener.h"
 
 namespace isle {
+
+VisibilityStateMachine::VisibilityStateMachine() = default;
+VisibilityStateMachine::~VisibilityStateMachine() = default;
 
 void VisibilityStateMachine::SetTweener(IShowTweener* tweener) {
   Unsubscribe();
   _tweener = tweener;
+  if (_ownedTweener != nullptr && _ownedTweener.get() != tweener) _ownedTweener.reset();
   if (_created) Subscribe();
+}
+
+void VisibilityStateMachine::SetShowAnimation(Tweener* tweener) {
+  if (tweener == nullptr) {
+    SetTweener(nullptr);
+    return;
+  }
+  auto wrapper = std::make_unique<ShowTweener>(tweener);
+  IShowTweener* shown = wrapper.get();
+  // The old wrapper goes only after the machine has left its event.
+  std::unique_ptr<ShowTweener> old = std::move(_ownedTweener);
+  _ownedTweener = std::move(wrapper);
+  SetTweener(shown);
 }
 
 void VisibilityStateMachine::Show() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/base/event.h"
 #include "engine/core/component.h"
@@ -12,9 +13,14 @@
 namespace isle {
 
 class IShowTweener;
+class ShowTweener;
+class Tweener;
 
 class VisibilityStateMachine : public engine::Component {
  public:
+  VisibilityStateMachine();
+  ~VisibilityStateMachine() override;
+
   enum class VisibilityStatus : std::int32_t {
     None = 0,  // never shown or hidden since creation
     Hidden = 1,
@@ -26,6 +32,8 @@ class VisibilityStateMachine : public engine::Component {
   // The show animation, set by the builder; it must outlive this component. None: instant changes.
   // Followed from creation (Awake) to OnDestroy.
   void SetTweener(IShowTweener* tweener);
+  // The same with the in-house tweener (on this object or under it), which the machine wraps.
+  void SetShowAnimation(Tweener* tweener);
 
   void Show();
   void ShowInstant() { SetShowing(); }
@@ -61,6 +69,8 @@ class VisibilityStateMachine : public engine::Component {
   void Unsubscribe();
 
   IShowTweener* _tweener = nullptr;
+  // The wrapper of a tweener given to SetShowAnimation.
+  std::unique_ptr<ShowTweener> _ownedTweener;
   engine::EventHandle _tweenerHandle = 0;
   // Between Awake and OnDestroy: the engine pairs the two, so a machine never woken never subscribes.
   bool _created = false;

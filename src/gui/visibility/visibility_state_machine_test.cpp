@@ -9,6 +9,9 @@
 #include "engine/core/loop.h"
 #include "src/gui/visibility/activatable_behaviour.h"
 #include "src/gui/visibility/i_show_tweener.h"
+#include "engine/ui/canvas_group.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/foundations/tweener/ui_tweener_tracks.h"
 
 namespace isle {
 namespace {
@@ -208,6 +211,49 @@ TEST(ActivatableBehaviourTest, TheWorkRunsWhileTheWishToShowMeetsAnActiveObject)
   view->Show();
   view->Hide();
   EXPECT_EQ(view->work, "start stop start stop stop ");
+}
+
+// The in-house tweener as the show animation, stepped by the loop: a fade of the view's group.
+TEST_F(VisibilityStateMachineTest, TheTweenerPlaysTheShowAndTheHideOverTime) {
+  auto* group = object->AddComponent<engine::CanvasGroup>();
+  auto* fade = object->AddComponent<Tweener>();
+  auto* track = object->AddComponent<CanvasGroupAlphaTweenerTrack>();
+  track->SetComponent(group);
+  track->SetFrom(0.0f);
+  track->SetTo(1.0f);
+  track->SetDuration(0.25f);
+  track->SetCurve(engine::AnimationCurve::Linear(0, 0, 1, 1));
+  fade->AddTrack(track);
+  machine->SetShowAnimation(fade);
+
+  machine->Show();
+  EXPECT_EQ(machine->VisibilityState(), Status::AnimatingToShow);
+  loop.Step(0.1);
+  EXPECT_GT(group->alpha(), 0.0f);
+  EXPECT_LT(group->alpha(), 1.0f);
+  for (int i = 0; i < 3; ++i) loop.Step(0.1);
+  EXPECT_EQ(machine->VisibilityState(), Status::Showing);
+  EXPECT_FLOAT_EQ(group->alpha(), 1);
+  EXPECT_EQ(machine->shown, 1);
+
+  machine->Hide();
+  loop.Step(0.1);
+  EXPECT_EQ(machine->VisibilityState(), Status::AnimatingToHide);
+  EXPECT_LT(group->alpha(), 1.0f);
+  EXPECT_TRUE(object->activeSelf());
+  for (int i = 0; i < 3; ++i) loop.Step(0.1);
+  EXPECT_EQ(machine->VisibilityState(), Status::Hidden);
+  EXPECT_FALSE(object->activeSelf());
+  EXPECT_FLOAT_EQ(group->alpha(), 0);
+
+  // Shown again from the hidden end; a hide half way jumps back to it.
+  machine->Show();
+  loop.Step(0.1);
+  machine->Hide();
+  EXPECT_EQ(machine->VisibilityState(), Status::Hidden);
+  EXPECT_FLOAT_EQ(group->alpha(), 0);
+  EXPECT_EQ(states, (std::vector<Status>{Status::AnimatingToShow, Status::Showing, Status::AnimatingToHide,
+                                         Status::Hidden, Status::AnimatingToShow, Status::Hidden}));
 }
 
 }  // namespace

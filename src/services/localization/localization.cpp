@@ -239,8 +239,8 @@ LocalizedString Localization::Format(LocalizedString format, std::vector<Localiz
   return Make<FormatString>(std::move(format), std::move(args));
 }
 
-LocalizedString Localization::Format(std::string_view patternKey, std::vector<LocalizedString> args) {
-  return Format(Key(patternKey), std::move(args));
+LocalizedString Localization::Format(std::string_view pattern, std::vector<LocalizedString> args) {
+  return Format(Literal(pattern), std::move(args));
 }
 
 LocalizedString Localization::Concat(std::vector<LocalizedString> args) { return Make<LocalizedConcat>(std::move(args)); }

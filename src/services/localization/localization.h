@@ -66,8 +66,8 @@ struct Localization {
   // The translated format filled with the translated arguments ("{0}", "{1,5}", "{{" ...). A bad or
   // missing placeholder never fails: it stays as written, and the pattern is logged once.
   static LocalizedString Format(LocalizedString format, std::vector<LocalizedString> args = {});
-  // The pattern is the translation of a key; Format(Literal(pattern), ...) fills a fixed pattern.
-  static LocalizedString Format(std::string_view patternKey, std::vector<LocalizedString> args = {});
+  // A fixed pattern, the same as Format(Literal(pattern), ...); a translated one is Format(Key(key), ...).
+  static LocalizedString Format(std::string_view pattern, std::vector<LocalizedString> args = {});
   static LocalizedString Concat(std::vector<LocalizedString> args);
   static LocalizedString Join(LocalizedString seperator, std::vector<LocalizedString> args);
   // True for an absent value and for the very value LiteralEmpty (not for another empty literal).

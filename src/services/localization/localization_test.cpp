@@ -114,7 +114,8 @@ TEST_F(LocalizationTest, FormatsFillWhatTheyCanAndNeverThrow) {
     // A bad pattern is reported once for the run, however often it is shown.
     EXPECT_EQ(fixture.Count(LogLevel::Error, "cannot be filled"), c.logged ? 1 : 0) << c.pattern;
   }
-  EXPECT_EQ(L::Translate(L::Format("two", {L::Literal("x"), L::Integer(2)})), "x and 2");
+  EXPECT_EQ(L::Translate(L::Format(L::Key("two"), {L::Literal("x"), L::Integer(2)})), "x and 2");
+  EXPECT_EQ(L::Translate(L::Format("two: {1}/{0}", {L::Literal("x"), L::Integer(2)})), "two: 2/x");  // a fixed pattern
   EXPECT_EQ(L::Translate(L::Format(L::Key("two"), {L::Literal("x")})), "x and {1}");
 }
 
@@ -137,7 +138,7 @@ TEST_F(LocalizationTest, ValuesCompareByClassAndFields) {
   EXPECT_EQ(L::Key("a"), L::Key("a"));
   EXPECT_NE(L::Key("a"), L::Literal("a"));
   EXPECT_NE(L::Key("a"), L::PluralKey("a", 1));
-  EXPECT_EQ(L::Format(L::Key("two"), {L::Integer(1), L::Literal("x")}),
+  EXPECT_EQ(L::Format(L::Literal("two"), {L::Integer(1), L::Literal("x")}),
             L::Format("two", {L::Integer(1), L::Literal("x")}));
   EXPECT_NE(L::Format(L::Key("two"), {L::Integer(1)}), L::Format(L::Key("two"), {L::Integer(1), L::Integer(1)}));
   EXPECT_NE(L::Integer(1), L::Integer(std::int64_t{1}));

@@ -27,30 +27,12 @@ class GameObjectPool {
 
   int ActiveInstances() const { return _items.usedCount(); }
 
-  T* Pop(engine::Transform* parent) {
-    T* item = _items.TakeParked();
-    if (item != nullptr) {
-      item->gameObject()->SetActive(true);
-      item->transform()->SetParent(parent, false);
-    } else {
-      item = _template.Instantiate(parent);
-      if (item == nullptr) return nullptr;
-    }
-    _items.MarkUsed(item);
-    return item;
-  }
+  T* Pop(engine::Transform* parent) { return _items.Pop(_template, parent); }
 
   // An item already parked is left alone; one destroyed from outside is only forgotten.
-  void Push(T* item) {
-    if (item == nullptr || _items.IsParked(item)) return;
-    if (const auto* entry = _items.FindUsed(item)) _items.Park(*entry, CacheTransform());
-    _items.ForgetUsed(item);
-  }
+  void Push(T* item) { _items.Push(item, CacheTransform()); }
 
-  void PushAll() {
-    for (const auto& entry : _items.used()) _items.Park(entry, CacheTransform());
-    _items.used().clear();
-  }
+  void PushAll() { _items.PushAll(CacheTransform()); }
 
   T* FindActiveInstance(const std::function<bool(T&)>& predicate) const {
     for (const auto& entry : _items.used()) {

@@ -29,34 +29,16 @@ class GameObjectPoolBehaviour : public engine::Component, public IGlobalGameObje
   void SetTemplate(ObjectTemplate<T> itemTemplate) { _template = std::move(itemTemplate); }
   int ActiveInstances() const { return _items.usedCount(); }
 
-  T* Pop(engine::Transform* parent) override {
-    T* item = _items.TakeParked();
-    if (item != nullptr) {
-      item->gameObject()->SetActive(true);
-      item->transform()->SetParent(parent, false);
-    } else {
-      item = _template.Instantiate(parent);
-      if (item == nullptr) return nullptr;
-    }
-    _items.MarkUsed(item);
-    return item;
-  }
+  T* Pop(engine::Transform* parent) override { return _items.Pop(_template, parent); }
 
-  void Push(T* item) override {
-    if (item == nullptr || _items.IsParked(item)) return;
-    if (const auto* entry = _items.FindUsed(item)) _items.Park(*entry, transform());
-    _items.ForgetUsed(item);
-  }
+  void Push(T* item) override { _items.Push(item, transform()); }
 
   void PushAll(const std::vector<T*>& items) override {
     for (T* item : items) Push(item);
   }
 
   // Every item handed out.
-  void PushAll() {
-    for (const auto& entry : _items.used()) _items.Park(entry, transform());
-    _items.used().clear();
-  }
+  void PushAll() { _items.PushAll(transform()); }
 
  private:
   ObjectTemplate<T> _template;

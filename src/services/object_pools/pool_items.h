@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/object_ref.h"
+#include "src/foundations/utilities/object_template.h"
 
 namespace isle::pool_detail {
 
@@ -35,6 +36,32 @@ class PoolItems {
       if (T* item = entry.ref.get()) return item;
     }
     return nullptr;
+  }
+
+  // A parked item, active again under the parent, or a new copy of the template; null when the
+  // template makes none.
+  T* Pop(const ObjectTemplate<T>& itemTemplate, engine::Transform* parent) {
+    T* item = TakeParked();
+    if (item != nullptr) {
+      item->gameObject()->SetActive(true);
+      item->transform()->SetParent(parent, false);
+    } else {
+      item = itemTemplate.Instantiate(parent);
+      if (item == nullptr) return nullptr;
+    }
+    MarkUsed(item);
+    return item;
+  }
+  // An item already parked is left alone; one destroyed from outside is only forgotten.
+  void Push(T* item, engine::Transform* parking) {
+    if (item == nullptr || IsParked(item)) return;
+    if (const Entry<T>* entry = FindUsed(item)) Park(*entry, parking);
+    ForgetUsed(item);
+  }
+  // Every item handed out.
+  void PushAll(engine::Transform* parking) {
+    for (const Entry<T>& entry : _used) Park(entry, parking);
+    _used.clear();
   }
 
   void MarkUsed(T* item) { _used.push_back({item, item}); }

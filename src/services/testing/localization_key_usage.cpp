@@ -66,7 +66,6 @@ void ScanSource(const fs::path& file, const std::string& where, std::vector<Loca
   };
   static constexpr Call kCalls[] = {{"Localization::Key(", false, false},
                                     {"Localization::PluralKey(", true, false},
-                                    {"Localization::Format(", false, true},
                                     {"LocalizationKeyAttribute(", false, false},
                                     {".Translate(", false, true},
                                     {"->Translate(", false, true}};

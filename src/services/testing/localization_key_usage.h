@@ -2,8 +2,7 @@
 // translation table lacks. Used by the key check's test and by tools/localization_keys.
 //
 // In code a key is the string literal (or literals, for a choice between two) of Localization::Key,
-// Localization::PluralKey, LocalizationKeyAttribute and a localizer's Translate, and the literal
-// pattern key of Localization::Format. In the data it is a building's "stringReference" and an
+// Localization::PluralKey, LocalizationKeyAttribute and a localizer's Translate. In the data it is a building's "stringReference" and an
 // island setup's "LocalizationKey". Tests and test helpers are not read.
 #pragma once
 

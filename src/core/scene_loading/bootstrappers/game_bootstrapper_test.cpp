@@ -30,6 +30,7 @@
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/core/testing/scene_steps.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
@@ -90,17 +91,7 @@ class GameBootstrapperTest : public ::testing::Test {
     clock.loop.SetPaused(false);
   }
   // Frames until no scene change is under way; the loader scenes seen meanwhile.
-  std::vector<std::string> StepUntilIdle() {
-    std::vector<std::string> seen;
-    for (int i = 0; i < 400; ++i) {
-      clock.Play(1.0 / 30);
-      for (const std::string& name : LoadedScenes()) {
-        if ((name == "SplashKorvel" || name == "Loading") && (seen.empty() || seen.back() != name)) seen.push_back(name);
-      }
-      if (i > 2 && !Loader::IsLoading() && LoadedScenes().size() == 1) break;
-    }
-    return seen;
-  }
+  std::vector<std::string> StepUntilIdle() { return testing::StepUntilIdle(clock); }
   const Properties& GameProperties() { return model->GetGame()->Properties(); }
   double RestartSeconds() { return GameProperties().SessionRestarterProperties().RestartAfterReturnFromBackgroundSeconds(); }
   double SplashSeconds() { return GameProperties().SplashScreenTriggerProperties().ShowAfterReturnFromBackgroundSeconds(); }

@@ -1,6 +1,5 @@
 #include "src/core/scene_loading/scenes/loading_screen_style.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,19 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<engine::Color> ParseColor(const std::string& text) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  engine::Color32 color;
-  std::uint8_t* channels[] = {&color.r, &color.g, &color.b, &color.a};
-  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-    const char* begin = text.data() + 1 + i * 2;
-    auto [end, error] = std::from_chars(begin, begin + 2, *channels[i], 16);
-    if (error != std::errc() || end != begin + 2) return std::nullopt;
-  }
-  return engine::Color::FromColor32(color);
-}
-
 class Reader {
  public:
   explicit Reader(const json& root) : _root(root) {}
@@ -35,7 +21,8 @@ class Reader {
   void ReadColor(const char* section, const char* key, engine::Color& target) {
     const json* value = Find(section, key);
     if (value == nullptr) return;
-    std::optional<engine::Color> color = value->is_string() ? ParseColor(value->get<std::string>()) : std::nullopt;
+    std::optional<engine::Color> color =
+        value->is_string() ? engine::ParseHexColor(value->get<std::string>()) : std::nullopt;
     if (!color) return Bad(section, key, "a colour such as \"#1D3557\"");
     target = *color;
   }

@@ -13,6 +13,7 @@
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/economy/iap/i_store_product_rewards.h"
 #include "src/storage/properties/parsing/number_form.h"
+#include "src/storage/properties/parsing/properties_parser.h"
 #include "src/storage/properties/parsing/white_space.h"
 
 namespace isle {
@@ -69,16 +70,6 @@ const MessageKeys kMessageKeys[] = {
     {{"buildinggift", "buildingsgift", "giftbuilding", "giftbuildings"}, PartKind::Building},
     {{"roadgift", "roadsgift", "giftroad", "giftroads"}, PartKind::Road},
 };
-
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = text.find(separator, start);
-    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return pieces;
-    start = at + 1;
-  }
-}
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -149,7 +140,7 @@ class Collected {
 Reward RewardParser::ParseFromServer(std::string_view giftString, const BuildingPropertiesList& buildings,
                                      const IStoreProductRewards* store) {
   Collected collected(buildings);
-  for (std::string_view part : SplitAt(giftString, ',')) {
+  for (std::string_view part : PropertiesParser::Split(giftString, ",", false)) {
     const Prefix* prefix = nullptr;
     for (const Prefix& candidate : kServerPrefixes) {
       if (part.starts_with(candidate.Text)) {
@@ -185,7 +176,7 @@ Reward RewardParser::ParseFromBalance(std::string_view text, const BuildingPrope
   while (body.starts_with('[')) body.remove_prefix(1);
   while (body.ends_with(']')) body.remove_suffix(1);
   if (body.empty() || body == "empty") return Reward();
-  const std::vector<std::string_view> pieces = SplitAt(body, ',');
+  const std::vector<std::string_view> pieces = PropertiesParser::Split(body, ",", false);
   if (pieces.size() % 2 != 0) {
     throw std::invalid_argument("Input string '" + std::string(body) + "' does not contain an even amount of entries.");
   }
