@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/ui/font_face.h"
+#include "src/gui/text/lumo_text.h"
 #include "src/services/localization/localization_culture.h"
 
 namespace isle {
@@ -70,6 +73,24 @@ TEST(FontAssetCollectionTest, ChineseJapaneseAndKoreanTextsDrawSharedCharactersW
   // The other scripts still have their faces.
   EXPECT_FALSE(FileFor(*forChinese, U'ก', "Thai").empty());
   EXPECT_TRUE(FontAssetCollection::HasThaiSupportedSystemFont());
+}
+
+TEST(FontAssetCollectionTest, AGameTextTakesTheFaceOfItsCultureAndGoesBackToItsOwn) {
+  engine::Loop loop;
+  auto fonts = FontAssetCollection::Load();
+  fonts->Initialize();
+  const std::shared_ptr<engine::FontFace> regular = FontAssetCollection::GetAsset(FontType::Regular);
+  const auto korean = Culture("Korean", "ko");
+  const auto english = Culture("English", "en");
+  auto* text = engine::GameObject::Create("Text")->AddComponent<LumoText>();
+  text->SetFont(regular);
+  text->SetOverrideCulture(korean.get());
+  loop.Step(1.0 / 60);
+  EXPECT_EQ(text->font(), FontAssetCollection::GetSupportedFont(regular, *korean));
+  EXPECT_NE(text->font(), regular);
+  text->SetOverrideCulture(english.get());
+  EXPECT_EQ(text->font(), regular);
+  text->SetOverrideCulture(nullptr);  // before the culture objects go
 }
 
 TEST(FontAssetCollectionTest, WithoutItsFallbacksFileACollectionKeepsItsFacesAndSaysSo) {
