@@ -215,8 +215,8 @@ TEST_F(ArtManifest, EveryCurrencyLookInTheCollectionResolves) {
   EXPECT_EQ(languages, 25);
 }
 
-// Any text in a collection or particle file that looks like a picture key (it starts with the name of
-// a picture group) must be one.
+// Any text in a collection, particle, clip or style file that looks like a picture key (it starts with
+// the name of a picture group) must be one.
 TEST_F(ArtManifest, EveryPictureTheCollectionsNameExists) {
   std::set<std::string> groups;
   for (const auto& [key, e] : Pictures().items()) groups.insert(key.substr(0, key.find('/') + 1));
@@ -233,7 +233,7 @@ TEST_F(ArtManifest, EveryPictureTheCollectionsNameExists) {
       for (const auto& item : value) walk(item, where);
     }
   };
-  for (const char* folder : {"asset_collections", "particles", "animations/clips"}) {
+  for (const char* folder : {"asset_collections", "particles", "animations/clips", "ui"}) {
     for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(ISLE_DATA_DIR) / folder)) {
       if (file.path().extension() != ".json") continue;
       std::ifstream in(file.path());
