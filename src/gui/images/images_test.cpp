@@ -214,9 +214,13 @@ TEST_F(TiledImageTest, TooManyTilesAreMadeLargerWithOneErrorARebuild) {
   LogCapture log;
   loop.Step(kFrame);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Too many sprite tiles on Image \"Pattern\". The tile size will be increased."));
-  const std::size_t tiles = Quads(*image).size();
-  EXPECT_LE(tiles, 16250u);
-  EXPECT_GT(tiles, 16000u);
+  const std::vector<Quad> quads = Quads(*image);
+  EXPECT_LE(quads.size(), 16250u);
+  EXPECT_GT(quads.size(), 16000u);
+  // Larger both ways, in the same proportion as before.
+  EXPECT_GT(quads[0].right - quads[0].left, 10);
+  EXPECT_GT(quads[0].top - quads[0].bottom, 10);
+  EXPECT_NEAR(quads[0].right - quads[0].left, quads[0].top - quads[0].bottom, 0.2f);
   EXPECT_LE(image->mesh().vertices().size(), static_cast<std::size_t>(TiledImage::kMaxVertices));
 }
 

@@ -98,10 +98,10 @@ void TiledImage::OnPopulateMesh(engine::VertexHelper& vh) {
     engine::Log::Error("Too many sprite tiles on Image \"" + name() +
                        "\". The tile size will be increased. To remove the limit on the number of tiles, set the "
                        "Wrap mode to Repeat in the Image Import Settings");
+    // About 16,250 tiles in the ratio of the old counts, so every tile grows in both directions.
     const double ratio = nx / ny;
-    const double across = std::sqrt(16250.0 / ratio);
-    nx = std::max(1.0, std::floor(across));
-    ny = std::max(1.0, std::floor(ratio * across));
+    nx = std::max(1.0, std::floor(std::sqrt(16250.0 * ratio)));
+    ny = std::max(1.0, std::floor(std::sqrt(16250.0 / ratio)));
     tileH = static_cast<float>((Y1 - B) / ny);
     tileW = static_cast<float>((X1 - L) / nx);
     px = tileW + pad.left + pad.right;
