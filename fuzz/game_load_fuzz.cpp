@@ -31,11 +31,6 @@
 
 namespace {
 
-isle::AntiCheatDateTime& Started(isle::testing::FakeTrustedClock& clock) {
-  clock.Start();
-  return clock.clock();
-}
-
 // What a game needs besides its tree, built once: the stand-in SDKs in a data folder of their own,
 // a loop for the game's routines with the run's trusted clock on a device and time server of its
 // own (so that no run asks the network for the time), and the model whose device and servers every
@@ -43,7 +38,7 @@ isle::AntiCheatDateTime& Started(isle::testing::FakeTrustedClock& clock) {
 struct Services {
   isle::testing::RecordedServices services;
   isle::testing::FakeTrustedClock clock;
-  isle::AntiCheatDateTime& trusted = Started(clock);
+  isle::AntiCheatDateTime& trusted = clock.Started();
   isle::Model model{trusted, [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); }};
 };
 

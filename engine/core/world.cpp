@@ -53,6 +53,8 @@ void World::UnloadScenes() {
     UnloadNow(_scenes.back().get());
     _scenes.pop_back();
   }
+  // Now, not at Shutdown's end: what the scenes handed over may still use the run's state, which the
+  // loop releases between the two.
   FreeDeferredObjects();
 }
 

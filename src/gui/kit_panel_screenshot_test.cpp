@@ -114,7 +114,7 @@ void BuildPanel(engine::Transform* canvas, Shot& shot) {
     const float x = 40 + (i % 6) * 200.0f;
     const float y = 424 + (i / 6) * 26.0f;
     RectTransform* chip = FromTopLeft(std::string(entry.name), canvas, x, y, 194, 24);
-    Picture(chip, light > 0.62f ? "ui/panels/dark" : "ui/panels/cream");
+    Picture(chip, light > 0.5f ? "ui/panels/dark" : "ui/panels/cream");
     RectTransform* label = RectTransform::Create("Text", chip);
     label->SetAnchors({0, 0}, {1, 1});
     label->SetOffsetMin({8, 0});

@@ -18,6 +18,10 @@
 #include "src/citylife/audio/shared_sfx_player.h"
 #include "src/citylife/audio/sound_effect_player.h"
 #include "src/gui/buttons/button_style_asset_collection.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/progress_bars/progress_bar_style_asset_collection.h"
 #include "src/gui/text/text_style_asset_collection.h"
 
 namespace isle {
@@ -56,6 +60,11 @@ AudioManager* AudioScene::Build(engine::Scene& scene) {
   std::unique_ptr<ButtonStyleAssetCollection> buttonStyles = ButtonStyleAssetCollection::Load(*textStyles);
   collections->Add(std::move(textStyles));
   collections->Add(std::move(buttonStyles));
+  collections->Add(ProgressBarStyleAssetCollection::Load());
+  collections->Add(FrameGradientAssetCollection::Load());
+  collections->Add(BannerGradientAssetCollection::Load());
+  collections->Add(FrameStyleSettingsAssetCollection::Load());
+  collections->Add(CurrencyViewSettings::Load());
 
   auto* manager = root->AddComponent<AudioManager>();
   engine::GameObject* musicObject = engine::GameObject::Create("Music Player", root->transform());

@@ -14,9 +14,14 @@
 #include "src/citylife/roads/roads_manager.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/model/device/device.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/core/special_rewards/special_reward_distributor.h"
 #include "src/economy/currencies/reward/building_distributor.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
+#include "src/economy/iap/iap_store.h"
+#include "src/economy/iap/product_consumers.h"
+#include "src/economy/pre_order_reward/pre_order_reward_distributor.h"
+#include "src/economy/shop/shop_manager.h"
 #include "src/economy/starting_currencies/starting_currencies_manager.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/core/game_stats/game_stats.h"
@@ -50,7 +55,7 @@ LumoGameVersion ReadFirstVersion(const StorageDictionary& storage) {
 
 }  // namespace
 
-Game::Game(StorageDictionary storage, Device& device, GameServer& /*gameServer*/, IFacebookEvents& facebookEvents,
+Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
            StorageController& storageController, RequestableAssets& /*requestableAssets*/,
            const AntiCheatDateTime& clock)
     : _storage(std::move(storage)), _firstVersion(ReadFirstVersion(_storage)) {
@@ -107,6 +112,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& /*gameServer*/
   _buildingFeatureManager = std::make_unique<isle::BuildingFeatureManager>(
       _properties->BuildingFeatureFlagsProperties(), *_xpLevel);
   _constructionOrder.push_back("BuildingFeatureManager");
+  // The live events' sale queries join here once live events exist.
+  _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), nullptr, _properties->CashIapsProperties(),
+                                                     _properties->GoldIapsProperties());
+  _constructionOrder.push_back("ShopManager");
   _buildingDependencies = std::make_unique<isle::BuildingDependencies>(BuildingDependencies::Services{
       .RoutineRunner = _gameRoutineRunner.get(),
       .Timing = _timing.get(),
@@ -152,6 +161,16 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& /*gameServer*/
   _specialRewardDistributor = std::make_unique<isle::SpecialRewardDistributor>(
       *_balance, *_xpLevel, *_rewardDistributor, *_buildingDistributor, *_roadsManager);
   _constructionOrder.push_back("SpecialRewardDistributor");
+  // The tutorials' intermediary joins here once the tutorials exist.
+  _preOrderRewardDistributor = std::make_unique<isle::PreOrderRewardDistributor>(
+      _storage.GetStorageDict(PreOrderRewardDistributorKey), _properties->PreOrderRewardProperties(), *_popupManager,
+      _properties->BuildingPropertiesList(), *_rewardDistributor, *_gameStats, nullptr);
+  _constructionOrder.push_back("PreOrderRewardDistributor");
+  _genericProductConsumer = std::make_unique<GenericProductConsumer>(
+      *_popupManager, _properties->BuildingPropertiesList(), *_rewardDistributor);
+  _productConsumers = std::make_unique<isle::ProductConsumers>(
+      std::vector<IProductConsumer*>{_preOrderRewardDistributor.get(), _genericProductConsumer.get()});
+  _constructionOrder.push_back("ProductConsumers");
 }
 
 Game::~Game() { Release(); }
@@ -168,6 +187,7 @@ void Game::Serialize() {
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
+  _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
 }
 
 void Game::ApplicationPaused(bool paused) { _trackers->ApplicationPaused(paused); }
@@ -181,6 +201,8 @@ void Game::Release() {
   _releaseOrder.push_back("GameRoutineRunner");
   _storageWarningHandler->Release();
   _releaseOrder.push_back("StorageWarningHandler");
+  _shopManager->Release();
+  _releaseOrder.push_back("ShopManager");
   _accessoryGroupCounts.Clear();
 }
 

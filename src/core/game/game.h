@@ -32,6 +32,10 @@ class InputFilters;
 class GameServer;
 class LegacyFeatureFlags;
 class PopupManager;
+class PreOrderRewardDistributor;
+class GenericProductConsumer;
+class ProductConsumers;
+class ShopManager;
 class Properties;
 class RequestableAssets;
 class RewardDistributor;
@@ -61,6 +65,7 @@ class Game {
   static constexpr std::string_view RewardDistributorKey = "RewardDistributor";
   static constexpr std::string_view StartingCurrenciesManagerKey = "StartingCurrenciesManager";
   static constexpr std::string_view RoadsManagerKey = "RoadsManager";
+  static constexpr std::string_view PreOrderRewardDistributorKey = "PreOrderRewardDistributor";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -99,6 +104,9 @@ class Game {
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
   isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
   isle::RoadsManager& RoadsManager() { return *_roadsManager; }
+  isle::ShopManager& ShopManager() { return *_shopManager; }
+  isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
+  isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -140,6 +148,7 @@ class Game {
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
+  std::unique_ptr<isle::ShopManager> _shopManager;
   // Not saved; kept as long as the islands that read them.
   std::unique_ptr<isle::BuildingDependencies> _buildingDependencies;
   std::unique_ptr<isle::IslandGridTileFactory> _islandGridTileFactory;
@@ -149,6 +158,9 @@ class Game {
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;
   std::unique_ptr<isle::SpecialRewardDistributor> _specialRewardDistributor;
+  std::unique_ptr<isle::PreOrderRewardDistributor> _preOrderRewardDistributor;
+  std::unique_ptr<GenericProductConsumer> _genericProductConsumer;
+  std::unique_ptr<isle::ProductConsumers> _productConsumers;
 
   std::vector<std::string_view> _constructionOrder;
   std::vector<std::string_view> _releaseOrder;

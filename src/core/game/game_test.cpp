@@ -80,8 +80,9 @@ const std::vector<std::string_view> kBuilt = {
     "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
     "Timing", "AccessoryIndexRegistrar", "InputFilters", "RewardDistributor", "GameStats", "Balance", "GameState",
     "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "StorageWarningHandler", "Trackers",
-    "StartingCurrenciesManager", "BuildingFeatureManager", "BuildingDependencies", "IslandGridTileFactory",
-    "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingDistributor", "SpecialRewardDistributor"};
+    "StartingCurrenciesManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
+    "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingDistributor",
+    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
@@ -123,7 +124,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 2u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 3u);
   model.Release();
 }
 

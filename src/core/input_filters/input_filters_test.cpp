@@ -4,6 +4,11 @@
 
 #include <functional>
 
+#include "src/citylife/roads/road_type.h"
+#include "src/core/input_filters/i_building_input_filter.h"
+#include "src/core/input_filters/i_road_builder_input_filter.h"
+#include "src/grid/grid_index.h"
+
 namespace isle {
 namespace {
 
@@ -53,6 +58,36 @@ TEST(InputFiltersTest, AnInteractionIsAllowedWhenEveryFilterOfItsKindAllowsIt) {
   filters.DeregisterInputFilter(onlySeven);
   filters.DeregisterInputFilter(onlySeven);
   EXPECT_FALSE(filters.AskInteractionAllowed(touchSeven).HasFilter);
+}
+
+// A tutorial step that lets the player draw roads on one row only and touch no building.
+class RoadStep : public IBuildingInputFilter, public IRoadBuilderInputFilter {
+ public:
+  bool CanInteractWithGrid() override { return false; }
+  bool CanInteractWithBuilding(IGridObject& /*gridObject*/) override { return false; }
+  bool CanInteractWithIndex(const GridIndex& gridIndex, RoadType roadType) override {
+    return gridIndex.v == 3 && roadType == RoadType::Road;
+  }
+  bool CanApplyChanges() override { return true; }
+};
+
+TEST(InputFiltersTest, OneFilterAnswersEachKindOfQuestionItServes) {
+  InputFilters filters;
+  RoadStep step;
+  filters.RegisterInputFilter(step);
+  const std::function<bool(IRoadBuilderInputFilter&)> onRow = [](IRoadBuilderInputFilter& f) {
+    return f.CanInteractWithIndex(GridIndex{5, 3}, RoadType::Road);
+  };
+  const std::function<bool(IRoadBuilderInputFilter&)> offRow = [](IRoadBuilderInputFilter& f) {
+    return f.CanInteractWithIndex(GridIndex{5, 4}, RoadType::Road);
+  };
+  const std::function<bool(IBuildingInputFilter&)> grid = [](IBuildingInputFilter& f) { return f.CanInteractWithGrid(); };
+  EXPECT_TRUE(filters.IsInteractionAllowed(onRow));
+  EXPECT_FALSE(filters.IsInteractionAllowed(offRow));
+  // Registered once, it is asked both kinds of question.
+  const InputFilters::Answer building = filters.AskInteractionAllowed(grid);
+  EXPECT_TRUE(building.HasFilter);
+  EXPECT_FALSE(building.IsAllowed);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -36,8 +37,8 @@ class ModelTest : public ::testing::Test {
   Model::Clock clock = [this] { return now; };
   engine::DateTime now = engine::DateTime::FromUnixTimeSeconds(1'700'000'000);
   testing::RecordedServices services;
-  engine::Loop loop;
-  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();
+  testing::FakeTrustedClock trustedClock;  // owns the loop; no test asks the network for the time
+  AntiCheatDateTime& trusted = trustedClock.Started();
 };
 
 TEST_F(ModelTest, FreshModelWritesTheDeviceKeysAndASecondStartReadsThemBack) {

@@ -12,6 +12,8 @@
 #include "src/core/session_restarter/session_restarter_properties.h"
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
+#include "src/economy/pre_order_reward/pre_order_reward_properties.h"
+#include "src/economy/shop/currency_iap_properties.h"
 #include "src/economy/starting_currencies/starting_currencies_properties.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/island/island_properties.h"
@@ -45,6 +47,9 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _sessionRestarterProperties = std::make_unique<isle::SessionRestarterProperties>(root);
   _goldCostBucketsProperties = std::make_unique<isle::GoldCostBucketsProperties>(root, *_multiplierProperties);
   _roadsManagerProperties = std::make_unique<isle::RoadsManagerProperties>(root);
+  _cashIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateCashIaps(root));
+  _goldIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateGoldIaps(root));
+  _preOrderRewardProperties = std::make_unique<isle::PreOrderRewardProperties>(root, *_buildingPropertiesList);
 }
 
 Properties::~Properties() = default;

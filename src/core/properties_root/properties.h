@@ -26,6 +26,8 @@ class RoadsManagerProperties;
 class SessionRestarterProperties;
 class SplashScreenTriggerProperties;
 class StartingCurrenciesProperties;
+class CurrencyIapsProperties;
+class PreOrderRewardProperties;
 class XPLevelsProperties;
 
 class Properties {
@@ -69,6 +71,9 @@ class Properties {
   const isle::SessionRestarterProperties& SessionRestarterProperties() const { return *_sessionRestarterProperties; }
   const isle::GoldCostBucketsProperties& GoldCostBucketsProperties() const { return *_goldCostBucketsProperties; }
   const isle::RoadsManagerProperties& RoadsManagerProperties() const { return *_roadsManagerProperties; }
+  const CurrencyIapsProperties& CashIapsProperties() const { return *_cashIapsProperties; }
+  const CurrencyIapsProperties& GoldIapsProperties() const { return *_goldIapsProperties; }
+  const isle::PreOrderRewardProperties& PreOrderRewardProperties() const { return *_preOrderRewardProperties; }
 
  private:
   std::string _propertiesSource;
@@ -89,6 +94,9 @@ class Properties {
   std::unique_ptr<isle::SessionRestarterProperties> _sessionRestarterProperties;
   std::unique_ptr<isle::GoldCostBucketsProperties> _goldCostBucketsProperties;
   std::unique_ptr<isle::RoadsManagerProperties> _roadsManagerProperties;
+  std::unique_ptr<CurrencyIapsProperties> _cashIapsProperties;
+  std::unique_ptr<CurrencyIapsProperties> _goldIapsProperties;
+  std::unique_ptr<isle::PreOrderRewardProperties> _preOrderRewardProperties;
 };
 
 }  // namespace isle

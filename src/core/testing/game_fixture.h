@@ -18,13 +18,7 @@ class GameFixture : public ::testing::Test {
   Model::Clock clock = [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); };
   RecordedServices services;
   FakeTrustedClock trustedClock;  // owns the loop
-  AntiCheatDateTime& trusted = Started(trustedClock);
-
- private:
-  static AntiCheatDateTime& Started(FakeTrustedClock& fake) {
-    fake.Start();
-    return fake.clock();
-  }
+  AntiCheatDateTime& trusted = trustedClock.Started();
 };
 
 }  // namespace isle::testing

@@ -29,13 +29,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   IAP = 102,
   LevelUp = 103,
   StartingCurrencies = 104,
+  PreOrder = 105,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 18> kValues{{
+  static constexpr std::array<EnumName<E>, 19> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -54,6 +55,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"IAP", E::IAP},
       {"LevelUp", E::LevelUp},
       {"StartingCurrencies", E::StartingCurrencies},
+      {"PreOrder", E::PreOrder},
   }};
 };
 

@@ -133,6 +133,11 @@ class FakeTrustedClock {
     return _clock->UtcNow();
   }
   AntiCheatDateTime& clock() { return *_clock; }
+  // The clock, started: for whoever is handed the run's clock.
+  AntiCheatDateTime& Started() {
+    _clock->Start();
+    return *_clock;
+  }
 
   void Play(double seconds) {
     device->Pass(seconds);

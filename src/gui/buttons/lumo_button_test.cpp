@@ -10,6 +10,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/testing/ui_input_fixture.h"
+#include "src/citylife/audio/testing/audio_rig.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/gui/buttons/animated_toggle.h"
@@ -75,6 +76,18 @@ TEST_F(LumoButtonTest, TwoClicksInOneFrameFireOnceAndOnlyThePrimaryButtonClicks)
   Tap(14, at);
   Run(18);
   EXPECT_EQ(journal.Take(), (std::vector<std::string>{"OK.Click", "OK.Click", "OK.Click"}));
+}
+
+TEST_F(LumoButtonTest, ATapSoundsTheButtonsClickUnlessItCannotBePressed) {
+  testing::AudioRig rig({{"Click_Button", 0.1f}});
+  LumoButton* button = Button();
+  Tap(2, {120, 60});
+  Run(4);
+  EXPECT_EQ(rig.Starts("Click_Button"), 1u);
+  button->SetInteractable(false);
+  Tap(6, {120, 60});
+  Run(4);
+  EXPECT_EQ(rig.Starts("Click_Button"), 1u);
 }
 
 TEST_F(LumoButtonTest, ADisabledButtonShowsItsOtherLookAndIgnoresClicks) {

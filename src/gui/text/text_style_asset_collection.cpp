@@ -1,6 +1,5 @@
 #include "src/gui/text/text_style_asset_collection.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -16,7 +15,7 @@ namespace {
 std::optional<engine::Color> ColorField(const nlohmann::json& value, const char* field) {
   const auto it = value.find(field);
   if (it == value.end() || !it->is_string()) return std::nullopt;
-  return ParseStyleColor(it->get_ref<const std::string&>());
+  return engine::ParseHexColor(it->get_ref<const std::string&>());
 }
 
 // Two finite numbers, within a sane span of text units.
@@ -63,19 +62,6 @@ std::shared_ptr<const LumoTextEffectBase> ReadEffect(const nlohmann::json& value
 }
 
 }  // namespace
-
-std::optional<engine::Color> ParseStyleColor(std::string_view text) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  std::uint8_t channels[4] = {0, 0, 0, 255};
-  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-    const char* begin = text.data() + 1 + i * 2;
-    unsigned value = 0;
-    const auto [end, ec] = std::from_chars(begin, begin + 2, value, 16);
-    if (ec != std::errc() || end != begin + 2) return std::nullopt;
-    channels[i] = static_cast<std::uint8_t>(value);
-  }
-  return engine::Color::FromColor32({channels[0], channels[1], channels[2], channels[3]});
-}
 
 std::optional<std::shared_ptr<const TextStyleSettings>> TextStyleAssetCollection::ReadStyle(
     const nlohmann::json& value, std::string& error) {

@@ -35,7 +35,4 @@ class TextStyleAssetCollection
                                                                            std::string& error);
 };
 
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<engine::Color> ParseStyleColor(std::string_view text);
-
 }  // namespace isle

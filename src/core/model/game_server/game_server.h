@@ -1,11 +1,15 @@
-// The server objects that outlive a game, on the forever root's branch "GameServer".
+// The server objects that outlive a game, on the forever root's branch "GameServer", and the in-app
+// store, which keeps itself in the save tree's purchase root.
 #pragma once
+
+#include <memory>
 
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
 namespace isle {
 
 class Device;
+class IAPStore;
 class RoutineRunner;
 class StorageController;
 
@@ -13,13 +17,19 @@ class GameServer {
  public:
   GameServer(StorageDictionary storage, Device& device, StorageController& storageController,
              RoutineRunner& routineRunner);
+  ~GameServer();
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
 
-  // Its branch, as kept.
-  StorageDictionary Serialize() const { return _storage; }
-  void Release() {}
+  isle::IAPStore& IAPStore() { return *_iapStore; }
+
+  // Its branch, as kept; the store writes itself into the purchase root.
+  StorageDictionary Serialize() const;
+  void Release();
 
  private:
   StorageDictionary _storage;
+  std::unique_ptr<isle::IAPStore> _iapStore;
 };
 
 }  // namespace isle

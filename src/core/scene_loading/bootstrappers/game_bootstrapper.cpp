@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/auto_saver.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -13,8 +15,12 @@
 #include "src/core/scene_loading/scene_requests/scene_request.h"
 #include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
+#include "src/economy/iap/purchase_handler.h"
+#include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/popups/popup_views/popup_manager_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -30,7 +36,14 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _gameSceneLoader = objects.gameSceneLoader;
   _sessionRestarter = objects.sessionRestarter;
   _splashScreenTriggerView = objects.splashScreenTriggerView;
+  _purchaseHandler = objects.purchaseHandler;
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
+  _hudRegionUpdater = std::move(objects.hudRegionUpdater);
+  _islandCameraOperatorView = objects.islandCameraOperatorView;
+  _cinematicHUD = objects.cinematicHUD;
+  _cinematicEffect = objects.cinematicEffect;
+  _popupManagerView = objects.popupManagerView;
+  _backButtonHandler = objects.backButtonHandler;
 }
 
 void GameBootstrapper::Start() {
@@ -52,7 +65,17 @@ void GameBootstrapper::Start() {
                                          properties.FeatureFlagProperties(), _inputDisableRequestHandler,
                                          _model->TrustedClock());
   }
+  if (_purchaseHandler != nullptr) {
+    _purchaseHandler->Initialize(_model->GetForever().GetGameServer().IAPStore(), game->PopupManager(),
+                                 game->CriticalProcesses(), game->GameStats(), _model->GetStorageController(),
+                                 game->ProductConsumers());
+  }
   if (_autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
+  if (_popupManagerView != nullptr) {
+    _popupManagerView->Initialize(game->PopupManager(), _model.get(),
+                                  PopupViewModel{_hudRegionUpdater, _inputDisableRequestHandler});
+    if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
+  }
   if (_sessionRestarter != nullptr) {
     _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
                                   properties.SessionRestarterProperties(), properties.FeatureFlagProperties());

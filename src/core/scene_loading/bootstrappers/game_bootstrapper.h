@@ -10,9 +10,16 @@
 namespace isle {
 
 class AutoSaver;
+class CinematicEffect;
+class CinematicHUD;
+class BackButtonHandlerViewGame;
 class GameSceneLoader;
+class HUDRegionUpdater;
 class InputDisableRequestHandler;
+class IslandCameraOperatorView;
 class Model;
+class PurchaseHandler;
+class PopupManagerView;
 class SessionRestarter;
 class SplashScreenTriggerView;
 class TimingView;
@@ -26,8 +33,18 @@ class GameBootstrapper : public engine::Component {
     GameSceneLoader* gameSceneLoader = nullptr;
     SessionRestarter* sessionRestarter = nullptr;
     SplashScreenTriggerView* splashScreenTriggerView = nullptr;
+    PurchaseHandler* purchaseHandler = nullptr;
     // Shared by the views that block island and world-map input; lives as long as the scene.
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+    // The scene's one keeper of heads-up display hide requests.
+    std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
+    // Handed to the island views, which initialise the camera for the island they show.
+    IslandCameraOperatorView* islandCameraOperatorView = nullptr;
+    CinematicHUD* cinematicHUD = nullptr;
+    CinematicEffect* cinematicEffect = nullptr;
+    // The heads-up display regions that popups and other features hide; lives as long as the scene.
+    PopupManagerView* popupManagerView = nullptr;
+    BackButtonHandlerViewGame* backButtonHandler = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -37,6 +54,11 @@ class GameBootstrapper : public engine::Component {
   const std::shared_ptr<InputDisableRequestHandler>& GetInputDisableRequestHandler() const {
     return _inputDisableRequestHandler;
   }
+
+  const std::shared_ptr<HUDRegionUpdater>& GetHUDRegionUpdater() const { return _hudRegionUpdater; }
+  IslandCameraOperatorView* GetIslandCameraOperatorView() const { return _islandCameraOperatorView; }
+  CinematicHUD* GetCinematicHUD() const { return _cinematicHUD; }
+  CinematicEffect* GetCinematicEffect() const { return _cinematicEffect; }
 
   void SetSceneObjects(SceneObjects objects);
 
@@ -51,7 +73,14 @@ class GameBootstrapper : public engine::Component {
   GameSceneLoader* _gameSceneLoader = nullptr;
   SessionRestarter* _sessionRestarter = nullptr;
   SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
+  PurchaseHandler* _purchaseHandler = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
+  IslandCameraOperatorView* _islandCameraOperatorView = nullptr;
+  CinematicHUD* _cinematicHUD = nullptr;
+  CinematicEffect* _cinematicEffect = nullptr;
+  PopupManagerView* _popupManagerView = nullptr;
+  BackButtonHandlerViewGame* _backButtonHandler = nullptr;
   std::shared_ptr<Model> _model;
 };
 

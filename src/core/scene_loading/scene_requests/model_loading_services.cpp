@@ -4,6 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
+#include "src/core/model/model.h"
+#include "src/economy/iap/iap_store.h"
 
 namespace isle {
 
@@ -15,6 +19,10 @@ struct CurrentServices {
 };
 
 }  // namespace
+
+engine::Routine ModelLoadingServices::SyncStore(Model& model) {
+  co_yield model.GetForever().GetGameServer().IAPStore().SyncWithServer(false);
+}
 
 std::shared_ptr<ModelLoadingServices> ModelLoadingServices::Instance() {
   const engine::Loop* loop = engine::Loop::Current();

@@ -22,7 +22,8 @@ class ModelLoadingServices {
   virtual engine::Routine SyncWebService(Model& /*model*/) { co_return; }
   virtual engine::Routine SyncAbGroups(Model& /*model*/) { co_return; }
   virtual engine::Routine SyncRemoteConfiguration() { co_return; }
-  virtual engine::Routine SyncStore(Model& /*model*/) { co_return; }
+  // Brings the store's catalogue up to date and starts the platform's store.
+  virtual engine::Routine SyncStore(Model& model);
   virtual engine::Routine SyncBackendSession(Model& /*model*/) { co_return; }
   virtual engine::Routine SyncCloudStorage(Model& /*model*/) { co_return; }
   virtual void SendStartUpAnalytics(Model& /*model*/) {}

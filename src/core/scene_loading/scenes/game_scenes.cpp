@@ -7,7 +7,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_registry.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
+#include "src/backend/world_map/cinematic_effect_builder.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/cinematic/cinematic_hud_builder.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/multi_touch_input_module.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/citylife/audio/audio_scene.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
@@ -23,7 +29,12 @@
 #include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_animation_view.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
+#include "src/economy/iap/purchase_handler.h"
+#include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/popup_views/popup_style.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
@@ -129,8 +140,21 @@ void BuildWelcome(engine::Scene& scene) {
   root->AddComponent<WelcomeBootstrapper>()->SetAutoSaver(autoSaver);
 }
 
+// The island camera: the island view sizes its bounds box from the island's setup. The box only
+// limits the camera, so it catches no touches.
+IslandCameraOperatorView* AddIslandCamera(engine::Scene& scene) {
+  engine::Camera* camera = AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
+  camera->SetOrthographicSize(IslandCameraOperatorView::MinZoom);
+  auto* bounds = scene.CreateGameObject("Camera Bounds")->AddComponent<engine::BoxCollider2D>();
+  bounds->SetEnabled(false);
+  auto* view = camera->gameObject()->AddComponent<IslandCameraOperatorView>();
+  view->SetCameraToOperate(camera);
+  view->SetCameraBounds(bounds);
+  return view;
+}
+
 void BuildGame(engine::Scene& scene) {
-  AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
+  IslandCameraOperatorView* islandCamera = AddIslandCamera(scene);
   SplashScreenTriggerView* splashScreenTrigger = AddTownSplash(scene);
   engine::GameObject* root = scene.CreateGameObject("Game");
   GameBootstrapper::SceneObjects objects;
@@ -139,7 +163,20 @@ void BuildGame(engine::Scene& scene) {
   objects.autoSaver = root->AddComponent<AutoSaver>();
   objects.sessionRestarter = root->AddComponent<SessionRestarter>();
   objects.splashScreenTriggerView = splashScreenTrigger;
+  objects.purchaseHandler = root->AddComponent<PurchaseHandler>();
   objects.inputDisableRequestHandler = std::make_shared<InputDisableRequestHandler>();
+  objects.hudRegionUpdater = std::make_shared<HUDRegionUpdater>();
+  objects.islandCameraOperatorView = islandCamera;
+  objects.cinematicHUD = CinematicHUDBuilder::Build(scene);
+  objects.cinematicEffect = CinematicEffectBuilder::Build(scene);
+  engine::GameObject* events = scene.CreateGameObject("EventSystem");
+  events->AddComponent<engine::EventSystem>();
+  // Two fingers (or the wheel) pinch the island camera.
+  events->AddComponent<engine::MultiTouchInputModule>();
+  auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
+  objects.popupManagerView =
+      popup_builders::BuildPopupManagerView(popupStyle, popup_builders::PopupTemplates(popupStyle), &scene);
+  objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 

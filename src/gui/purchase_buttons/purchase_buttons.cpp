@@ -1,0 +1,177 @@
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/image.h"
+#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/economy/currencies/currency.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/purchase_buttons/watch_video_popups.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/liveops/events/i_discount_event.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+void CurrencyButton::Initialize(const Currency& currency, bool interactable) {
+  if (_currencyView != nullptr) _currencyView->Initialize(currency);
+  if (_button != nullptr) _button->SetInteractable(interactable);
+}
+
+void CurrencySaleButton::Initialize(const Currency& currentPrice, const Currency& oldPrice, bool interactable) {
+  if (_currencyViews != nullptr) _currencyViews->Initialize(currentPrice, oldPrice);
+  if (_button != nullptr) _button->SetInteractable(interactable);
+}
+
+void SpinnerButton::Toggle(bool showSpinner, bool showContent) {
+  if (_spinnerRoot != nullptr) _spinnerRoot->SetActive(showSpinner);
+  if (_contentRoot != nullptr) _contentRoot->SetActive(showContent);
+}
+
+void WatchVideoButton::Initialize(BaseVideoAdsManager& adsManager, PopupManager& popupManager,
+                                  TryWatchAdDelegate tryWatchAdCallback, std::function<bool()> secondaryInteractabilityCheck) {
+  _adsManager = &adsManager;
+  _popupManager = &popupManager;
+  _tryWatchAdCallback = std::move(tryWatchAdCallback);
+  _secondaryInteractabilityCheck = std::move(secondaryInteractabilityCheck);
+}
+
+bool WatchVideoButton::IsReady() const { return _adsManager != nullptr && _adsManager->IsReady(); }
+
+void WatchVideoButton::ShowInternal() {
+  Deinitialize();
+  _subscribed = true;
+  if (_button != nullptr) {
+    _subscribedButton = _button;
+    _interactableHandle = _button->InteractableChangedEvent.Add([this](bool) { UpdateLook(); });
+  }
+  UpdateLook();
+}
+
+void WatchVideoButton::Deinitialize() {
+  _subscribed = false;
+  if (LumoButton* button = _subscribedButton.get(); button != nullptr && _interactableHandle != 0) {
+    button->InteractableChangedEvent.Remove(_interactableHandle);
+  }
+  _subscribedButton = nullptr;
+  _interactableHandle = 0;
+}
+
+void WatchVideoButton::LateUpdate() {
+  if (_subscribed && IsReady() != _lastReady) UpdateLook();
+}
+
+void WatchVideoButton::UpdateLook() {
+  const bool ready = IsReady();
+  _lastReady = ready;
+  const bool allowed = _secondaryInteractabilityCheck ? _secondaryInteractabilityCheck() : true;
+  if (_defaultIcon != nullptr) _defaultIcon->SetActive(ready);
+  if (_spinnerIcon != nullptr) _spinnerIcon->SetActive(!ready);
+  if (_button == nullptr) return;
+  // Raises the button's event, which looks again and finds nothing to change.
+  if (_button->interactable() != allowed) _button->SetInteractable(allowed);
+  _button->SetInteractableStyle(ready && allowed ? ButtonStyleType::RectangleLarge_Green
+                                                 : ButtonStyleType::RectangleLarge_Gray);
+}
+
+void WatchVideoButton::OnClicked() {
+  if (_popupManager == nullptr) return;
+  if (IsReady()) {
+    if (_tryWatchAdCallback && _tryWatchAdCallback()) return;
+    _popupManager->RequestInActiveSequence(MakeAdFailedToShowPopupRequest());
+    return;
+  }
+  std::function<void()> manageConsent;
+  if (_canManageConsent && _canManageConsent() && _manageConsent) {
+    manageConsent = [manage = _manageConsent, popupManager = _popupManager] { manage(*popupManager); };
+  }
+  _popupManager->RequestInActiveSequence(MakeAdNotAvailablePopupRequest(std::move(manageConsent)));
+}
+
+void TextBadge::Show(const LocalizedString& text, bool animated) {
+  if (_saleBadgeRoot != nullptr) _saleBadgeRoot->SetActive(true);
+  if (_saleBadgeText != nullptr) _saleBadgeText->SetLocalizedString(text);
+  if (_showTweener == nullptr) return;
+  if (animated) {
+    _showTweener->PlayFromStart();
+  } else {
+    _showTweener->StopAndReset(true);
+  }
+}
+
+void TextBadge::Hide() {
+  if (_saleBadgeRoot != nullptr) _saleBadgeRoot->SetActive(false);
+  if (_showTweener != nullptr) _showTweener->StopAndReset(false);
+  if (_scaleTweener != nullptr) _scaleTweener->StopAndReset(false);
+}
+
+bool TextBadge::TryShowSalePercentage(float percentage, bool animated) {
+  if (!(percentage < 1)) {
+    Hide();
+    return false;
+  }
+  Show(Localization::Percentage(-percentage, 0), animated);
+  return true;
+}
+
+bool TextBadge::TryShowSalePercentage(const IDiscountEvent& discountEvent, bool animated) {
+  const engine::Decimal fraction = engine::Decimal::One - discountEvent.DiscountMultiplier();
+  return TryShowSalePercentage(static_cast<float>(fraction.ToDouble()), animated);
+}
+
+void TextBadge::ShowMultiplier(const engine::Decimal& multiplier, bool animated) {
+  Show(Localization::Float(engine::Decimal::Round(multiplier), 0, false, NumberFormatting::XTimes), animated);
+}
+
+bool TextBadge::TryShowIapBadge(const engine::Decimal& valuePercentage, IapShopBadgeType valueBadgeType,
+                                const Currency& currency, const engine::Decimal& lowestValuePerPrice,
+                                const engine::Decimal& iapPrice, bool animated) {
+  std::optional<LocalizedString> text;
+  switch (valueBadgeType) {
+    case IapShopBadgeType::CircleMore:
+    case IapShopBadgeType::FlagMore: {
+      const engine::Decimal extra = valuePercentage - engine::Decimal::One;
+      if (extra > engine::Decimal::Zero) text = Localization::Percentage(static_cast<float>(extra.ToDouble()), 0);
+      break;
+    }
+    case IapShopBadgeType::FlagFree: {
+      try {
+        const engine::Decimal paid = engine::Decimal::Round(lowestValuePerPrice * engine::Decimal::Round(iapPrice));
+        const engine::Decimal free = engine::Decimal(currency.Value()) - paid;
+        if (free >= engine::Decimal::One) text = Localization::Integer(free);
+      } catch (const std::exception&) {
+        // Beyond the decimal range: no honest amount to show.
+      }
+      break;
+    }
+    default:
+      engine::Log::ErrorFormat("Invalid {0}: '{1}'. Fallback to {2}", "IapShopBadgeType",
+                               static_cast<int>(valueBadgeType), "Default");
+      [[fallthrough]];
+    case IapShopBadgeType::Default:
+      if (valuePercentage > engine::Decimal::One) {
+        text = Localization::Percentage(static_cast<float>(valuePercentage.ToDouble()), 0);
+      }
+      break;
+  }
+  if (!text) {
+    Hide();
+    return false;
+  }
+  Show(*text, animated);
+  return true;
+}
+
+void TextBadge::ToggleScaleTweener(bool active) {
+  if (_scaleTweener == nullptr) return;
+  if (active) {
+    _scaleTweener->PlayFromStart();
+  } else {
+    _scaleTweener->StopAndReset(false);
+  }
+}
+
+}  // namespace isle
