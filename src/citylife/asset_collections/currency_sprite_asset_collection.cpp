@@ -7,6 +7,9 @@
 #include "src/citylife/asset_collections/asset_collection_data.h"
 #include "src/economy/currencies/currency.h"
 #include "src/economy/currencies/remote_currency_sprites.h"
+#include "src/foundations/utilities/enum_by_name.h"
+#include "src/gui/buttons/button_style_type.h"
+#include "src/gui/frames/frame_styles.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -42,12 +45,15 @@ engine::LazySprite Picture(const nlohmann::json& value, const char* name) {
 std::optional<CurrencyButtonAssetSettings> Button(const nlohmann::json& value, const char* name, std::string& error) {
   const auto it = value.find(name);
   if (it == value.end()) return CurrencyButtonAssetSettings();
-  if (!it->is_object() || !it->value("style", nlohmann::json()).is_string() ||
-      !it->value("fontSize", nlohmann::json()).is_number_integer()) {
-    error = std::string("\"") + name + "\" is {\"style\": a ButtonStyleType, \"fontSize\": a whole number}";
+  const auto style = it->is_object() && it->value("style", nlohmann::json()).is_string()
+                         ? EnumByName<ButtonStyleType>(it->at("style").get_ref<const std::string&>())
+                         : std::nullopt;
+  const nlohmann::json size = it->is_object() ? it->value("fontSize", nlohmann::json()) : nlohmann::json();
+  if (!style || !size.is_number_integer() || size.get<std::int64_t>() <= 0 || size.get<std::int64_t>() > 1000) {
+    error = std::string("\"") + name + "\" is {\"style\": a ButtonStyleType, \"fontSize\": a size in pixels}";
     return std::nullopt;
   }
-  return CurrencyButtonAssetSettings(it->at("style").get<std::string>(), it->at("fontSize").get<std::int32_t>());
+  return CurrencyButtonAssetSettings(*style, size.get<std::int32_t>());
 }
 
 std::optional<Settings> ReadSettings(const nlohmann::json& value, std::string& error) {
@@ -84,7 +90,14 @@ std::optional<Settings> ReadSettings(const nlohmann::json& value, std::string& e
   fields._specialSprite = Picture(value, "specialSprite");
   fields._singularLocalizationKey = Text(value, "singular");
   fields._pluralLocalizationKey = Text(value, "plural");
-  fields._frameSettings = Text(value, "frameStyle");
+  if (const std::string frame = Text(value, "frameStyle"); !frame.empty()) {
+    const std::optional<FrameStyleType> type = EnumByName<FrameStyleType>(frame);
+    if (!type) {
+      error = "\"frameStyle\" '" + frame + "' is no FrameStyleType";
+      return std::nullopt;
+    }
+    fields._frameSettings = *type;
+  }
   std::optional<CurrencyButtonAssetSettings> large = Button(value, "largeButton", error);
   std::optional<CurrencyButtonAssetSettings> small = Button(value, "smallButton", error);
   if (!large || !small) return std::nullopt;

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "src/gui/buttons/button_style_asset_collection.h"
+#include "src/gui/frames/frame_styles.h"
 #include "src/economy/currencies/remote_currency_sprites.h"
 #include "src/services/localization/localization.h"
 
@@ -23,6 +25,21 @@ const std::vector<engine::Sprite>& CurrencyAssetSettings::AnimatedSprites() cons
   // Asked before anything can be drawn: shipped frames load when asked again.
   _framesLoaded = !byKey || engine::SpriteLibrary::renderer() != nullptr;
   return _frames;
+}
+
+std::shared_ptr<const ButtonStyleSettings> CurrencyButtonAssetSettings::ButtonStyleSettings() const {
+  if (_buttonStyleType == ButtonStyleType::None || !ButtonStyleAssetCollection::ContainsAsset(_buttonStyleType)) {
+    return nullptr;
+  }
+  return ButtonStyleAssetCollection::GetAsset(_buttonStyleType);
+}
+
+std::shared_ptr<const FrameStyleSettings> CurrencyAssetSettings::FrameSettings() const {
+  if (_fields._frameSettings == FrameStyleType::None ||
+      !FrameStyleSettingsAssetCollection::ContainsAsset(_fields._frameSettings)) {
+    return nullptr;
+  }
+  return FrameStyleSettingsAssetCollection::GetAsset(_fields._frameSettings);
 }
 
 LocalizedString CurrencyAssetSettings::SingularName() const {

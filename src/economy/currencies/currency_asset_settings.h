@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,23 +17,29 @@
 
 namespace isle {
 
+class ButtonStyleSettings;
+class FrameStyleSettings;
 class RemoteCurrencySprites;
+enum class ButtonStyleType : std::int32_t;
+enum class FrameStyleType : std::int32_t;
 
 enum class CurrencySpriteType : std::int32_t { Default = 0, Special = 1 };
 
-// A button of this currency: its style by name (a ButtonStyleType, resolved by the button style
-// collection) and the size of its amount.
+// A button of this currency: its style (resolved by the button style collection when asked) and the
+// size of its amount.
 class CurrencyButtonAssetSettings {
  public:
   CurrencyButtonAssetSettings() = default;
-  CurrencyButtonAssetSettings(std::string buttonStyle, std::int32_t buttonFontSize)
-      : _buttonStyleSettings(std::move(buttonStyle)), _buttonFontSize(buttonFontSize) {}
+  CurrencyButtonAssetSettings(ButtonStyleType buttonStyle, std::int32_t buttonFontSize)
+      : _buttonStyleType(buttonStyle), _buttonFontSize(buttonFontSize) {}
 
-  const std::string& ButtonStyleSettings() const { return _buttonStyleSettings; }
+  ButtonStyleType ButtonStyle() const { return _buttonStyleType; }
+  // None while no button style collection is registered.
+  std::shared_ptr<const isle::ButtonStyleSettings> ButtonStyleSettings() const;
   std::int32_t ButtonFontSize() const { return _buttonFontSize; }
 
  private:
-  std::string _buttonStyleSettings;
+  ButtonStyleType _buttonStyleType = static_cast<ButtonStyleType>(-1);
   std::int32_t _buttonFontSize = 0;
 };
 
@@ -60,8 +67,8 @@ class CurrencyAssetSettings {
     float _animatedFramesPerSecond = 12;
     std::string _singularLocalizationKey;
     std::string _pluralLocalizationKey;
-    // A FrameStyleType by name, resolved by the frame style collection.
-    std::string _frameSettings;
+    // Resolved by the frame style collection when asked.
+    FrameStyleType _frameSettings = static_cast<FrameStyleType>(-1);
     CurrencyButtonAssetSettings _largeCurrencyButtonSettings;
     CurrencyButtonAssetSettings _smallCurrencyButtonSettings;
     isle::WheelOfFortuneColorScheme _wheelOfFortuneColorScheme;
@@ -76,7 +83,9 @@ class CurrencyAssetSettings {
   const engine::Sprite& SpecialSprite() const { return _fields._specialSprite.Get(); }
   const std::vector<engine::Sprite>& AnimatedSprites() const;
   float AnimatedFramesPerSecond() const { return _fields._animatedFramesPerSecond; }
-  const std::string& FrameSettings() const { return _fields._frameSettings; }
+  FrameStyleType FrameStyle() const { return _fields._frameSettings; }
+  // None while no frame style collection is registered.
+  std::shared_ptr<const isle::FrameStyleSettings> FrameSettings() const;
   const CurrencyButtonAssetSettings& LargeCurrencyButtonSettings() const { return _fields._largeCurrencyButtonSettings; }
   const CurrencyButtonAssetSettings& SmallCurrencyButtonSettings() const { return _fields._smallCurrencyButtonSettings; }
   const isle::WheelOfFortuneColorScheme& WheelOfFortuneColorScheme() const { return _fields._wheelOfFortuneColorScheme; }

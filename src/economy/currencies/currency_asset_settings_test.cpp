@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/resources.h"
 #include "engine/core/testing/log_capture.h"
+#include "engine/core/testing/temp_folder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
 #include "src/citylife/requestable_assets/i_loaded_asset.h"
 #include "src/economy/currencies/currency.h"
 #include "src/economy/currencies/remote_currency_sprites.h"
+#include "src/gui/buttons/button_style_type.h"
+#include "src/gui/frames/frame_styles.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -237,6 +244,48 @@ TEST_F(CurrencyAssetSettingsTest, TheCollectionLooksCurrenciesUpByKindNameAndChe
   // What was read stays as it was for whoever still holds it; the rest of the look stays too.
   EXPECT_EQ(before->DefaultSprite(), shell._defaultSprite.Get());
   EXPECT_EQ(CurrencySpriteAssetCollection::GetAsset(CurrencyType::EventIsland_Currency1)->PackSprites().size(), 3u);
+}
+
+TEST(ShippedCurrencyLooksTest, StylesAndPacksAreReadByName) {
+  LogCapture log;
+  auto collection = CurrencySpriteAssetCollection::Load();
+  collection->Initialize();
+  EXPECT_FALSE(log.Any(LogLevel::Error));
+  const auto gold = CurrencySpriteAssetCollection::GetAsset(CurrencyType::Gold);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->FrameStyle(), FrameStyleType::Currency_Gold);
+  EXPECT_EQ(gold->LargeCurrencyButtonSettings().ButtonStyle(), ButtonStyleType::RectangleLarge_Gold);
+  EXPECT_EQ(gold->SmallCurrencyButtonSettings().ButtonStyle(), ButtonStyleType::RectangleSmall_Gold);
+  EXPECT_GT(gold->SmallCurrencyButtonSettings().ButtonFontSize(), 0);
+  EXPECT_EQ(gold->PackSprites().size(), 6u);
+  EXPECT_EQ(gold->SingularLocalizationKey(), "currency.gold$1");
+  EXPECT_EQ(CurrencySpriteAssetCollection::GetGameContext(CurrencyType::EventIsland_Currency1),
+            GameContext::EventIslandEvent);
+  // No style collection is registered here: the styles are none rather than a crash.
+  EXPECT_EQ(gold->FrameSettings(), nullptr);
+}
+
+TEST(ShippedCurrencyLooksTest, AStyleOfNoKnownNameIsRefusedWithTheReason) {
+  const nlohmann::json data = nlohmann::json::parse(R"({"entries": [
+      {"key": "Cash", "value": {"animatedSprites": [], "frameStyle": "Currency_Pebbles"}},
+      {"key": "Gold", "value": {"animatedSprites": [], "largeButton": {"style": "RectangleLarge_Gold", "fontSize": -3}}},
+      {"key": "XP", "value": {"animatedSprites": [], "framesPerSecond": 0}},
+      {"key": "Token", "value": {"animatedSprites": [], "wheelOfFortune": {"normal": "#12345", "highlight": "#ffffff"}}}]})");
+  engine::testing::TempFolder temp;
+  {
+    std::ofstream out(temp.path() / "looks.json");
+    out << data.dump();
+  }
+  const std::filesystem::path shipped = engine::Resources::root();
+  engine::Resources::SetRoot(temp.path());
+  LogCapture log;
+  auto collection = CurrencySpriteAssetCollection::Load("looks.json");
+  engine::Resources::SetRoot(shipped);
+  EXPECT_TRUE(collection->Assets().empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "'Currency_Pebbles' is no FrameStyleType"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "entry 'Gold'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "entry 'XP'"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "entry 'Token'"));
 }
 
 }  // namespace
