@@ -32,6 +32,12 @@ class ScriptedCraneManager final : public ICraneManager {
     }
   }
   bool HasTemporaryCraneAvailable() const override { return temporaryCraneAvailable; }
+  std::int64_t AvailableCraneCount() const override { return answer && !answer->IsValid() ? 1 : 0; }
+  std::int64_t TotalCraneCount() const override { return 1; }
+  std::vector<std::shared_ptr<const CraneProcess>> OccupiedCranes() const override { return {}; }
+  std::vector<CurrencyType> GetUnoccupiedCranes() const override { return {}; }
+  void ShowCranesOverview() override {}
+  void ShowStartUsingCrane() override {}
   std::shared_ptr<const CraneProcess> StartTracking(IBuilding& building,
                                                     std::shared_ptr<UpspeedableProcess> upspeedableProcess,
                                                     BuildingProcessType processType, CraneType craneType,

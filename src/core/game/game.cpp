@@ -8,6 +8,10 @@
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/accessories/building_accessories_properties.h"
 #include "src/buildings/building_manager/building_feature_manager.h"
+#include "src/buildings/building_warehouse/building_warehouse_manager.h"
+#include "src/buildings/crane_offers/crane_iap_manager.h"
+#include "src/buildings/crane_offers/crane_offer_manager.h"
+#include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
@@ -34,6 +38,7 @@
 #include "src/core/input_filters/input_filters.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/overworld/overworld_manager.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/trackers/trackers.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
@@ -98,6 +103,22 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("XPLevel");
   _xpLevelUnlockableFeatureManager = std::make_unique<isle::XPLevelUnlockableFeatureManager>(*_xpLevel);
   _constructionOrder.push_back("XPLevelUnlockableFeatureManager");
+  _craneIAPManager = std::make_unique<isle::CraneIAPManager>(_properties->CranesProperties(), gameServer.IAPStore());
+  _constructionOrder.push_back("CraneIAPManager");
+  // The local notification manager joins here once it exists; until then no crane reminder is offered.
+  _craneManager = std::make_unique<isle::CraneManager>(_storage.GetStorageDict(CraneManagerKey), *_timing,
+                                                       *_popupManager, *_gameRoutineRunner, nullptr,
+                                                       _properties->FeatureFlagProperties());
+  _constructionOrder.push_back("CraneManager");
+  // Cranes reach the player as currencies (starting currencies, rewards, store products); they belong
+  // to the crane pool.
+  _craneEarnedHandle = _balance->CurrenciesEarnedEvent.Add(
+      [this](const Currencies& currencies, CurrenciesEarnedReason) { _craneManager->AddEarnedCranes(currencies); });
+  _craneOfferManager = std::make_unique<isle::CraneOfferManager>(
+      _storage.GetStorageDict(CraneOfferManagerKey), _properties->CraneOfferManagerProperties(),
+      CraneOffer::Services{*_gameRoutineRunner, *_popupManager, clock}, *_balance, *_gameStats, *_craneManager,
+      *_craneIAPManager);
+  _constructionOrder.push_back("CraneOfferManager");
   _storageWarningHandler = std::make_unique<isle::StorageWarningHandler>(*_popupManager, storageController);
   _constructionOrder.push_back("StorageWarningHandler");
   _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
@@ -109,6 +130,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(StartingCurrenciesManagerKey), _properties->StartingCurrenciesProperties(), *_balance,
       *_popupManager, device.GetLocalAbTestManager(), nullptr);
   _constructionOrder.push_back("StartingCurrenciesManager");
+  _buildingWarehouseManager = std::make_unique<isle::BuildingWarehouseManager>(
+      _storage.GetStorageDict(BuildingWarehouseManagerKey), *_balance, _properties->BuildingPropertiesList(),
+      _properties->BuildingWarehouseProperties(), *_popupManager, *_accessoryIndexRegistrar);
+  _constructionOrder.push_back("BuildingWarehouseManager");
   _buildingFeatureManager = std::make_unique<isle::BuildingFeatureManager>(
       _properties->BuildingFeatureFlagsProperties(), *_xpLevel);
   _constructionOrder.push_back("BuildingFeatureManager");
@@ -124,8 +149,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .GameStats = _gameStats.get(),
       .PopupManager = _popupManager.get(),
       .AccessoryIndexRegistrar = _accessoryIndexRegistrar.get(),
+      .CraneManager = _craneManager.get(),
       .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
       .VideoAds2Manager = &_ads->VideoAds2Manager(),
+      .BuildingWarehouseManager = _buildingWarehouseManager.get(),
       .BuildingPropertiesList = &_properties->BuildingPropertiesList(),
       .BuildingFeatureManager = _buildingFeatureManager.get(),
       .BuildingXpSourcesProperties = &_properties->BuildingXpSourcesProperties(),
@@ -154,6 +181,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                        _properties->RoadsManagerProperties(), *_xpLevel,
                                                        *_islandsManager);
   _constructionOrder.push_back("RoadsManager");
+  // Visiting reaches the overworld through its seam once it exists.
+  _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
+  _constructionOrder.push_back("OverworldManager");
   // The event islands' managers join the list once they exist.
   _buildingDistributor = std::make_unique<isle::BuildingDistributor>(_buildingDependencies->BuildingWarehouseManager(),
                                                                      std::vector<IEventIslandEventManager*>{});
@@ -183,9 +213,12 @@ void Game::Serialize() {
   _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
   _storage.Set(AdsKey, static_cast<const IStorable*>(_ads.get()));
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
+  _storage.Set(CraneManagerKey, static_cast<const IStorable*>(_craneManager.get()));
+  _storage.Set(BuildingWarehouseManagerKey, static_cast<const IStorable*>(_buildingWarehouseManager.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
+  _storage.Set(CraneOfferManagerKey, static_cast<const IStorable*>(_craneOfferManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
 }
@@ -203,6 +236,9 @@ void Game::Release() {
   _releaseOrder.push_back("StorageWarningHandler");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
+  _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
+  _craneIAPManager->Release();
+  _releaseOrder.push_back("CraneIAPManager");
   _accessoryGroupCounts.Clear();
 }
 

@@ -4,6 +4,7 @@
 // receives here.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,13 @@ class Balance;
 class BuildingDistributor;
 class BuildingFeatureManager;
 class BuildingDependencies;
+class BuildingWarehouseManager;
+class CraneIAPManager;
+class CraneManager;
+class CraneOfferManager;
 class IslandGridTileFactory;
 class IslandsManager;
+class OverworldManager;
 struct IslandDependencies;
 class CriticalProcesses;
 class Device;
@@ -66,6 +72,9 @@ class Game {
   static constexpr std::string_view StartingCurrenciesManagerKey = "StartingCurrenciesManager";
   static constexpr std::string_view RoadsManagerKey = "RoadsManager";
   static constexpr std::string_view PreOrderRewardDistributorKey = "PreOrderRewardDistributor";
+  static constexpr std::string_view CraneManagerKey = "CraneManager";
+  static constexpr std::string_view CraneOfferManagerKey = "CraneOfferManager";
+  static constexpr std::string_view BuildingWarehouseManagerKey = "BuildingWarehouseManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -98,6 +107,10 @@ class Game {
   isle::Ads& Ads() { return *_ads; }
   isle::XPLevel& XPLevel() { return *_xpLevel; }
   isle::XPLevelUnlockableFeatureManager& XPLevelUnlockableFeatureManager() { return *_xpLevelUnlockableFeatureManager; }
+  isle::CraneIAPManager& CraneIAPManager() { return *_craneIAPManager; }
+  isle::CraneManager& CraneManager() { return *_craneManager; }
+  isle::CraneOfferManager& CraneOfferManager() { return *_craneOfferManager; }
+  isle::BuildingWarehouseManager& BuildingWarehouseManager() { return *_buildingWarehouseManager; }
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
   isle::StartingCurrenciesManager& StartingCurrenciesManager() { return *_startingCurrenciesManager; }
@@ -107,6 +120,7 @@ class Game {
   isle::ShopManager& ShopManager() { return *_shopManager; }
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
+  isle::OverworldManager& OverworldManager() { return *_overworldManager; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -144,9 +158,14 @@ class Game {
   std::unique_ptr<isle::Ads> _ads;
   std::unique_ptr<isle::XPLevel> _xpLevel;
   std::unique_ptr<isle::XPLevelUnlockableFeatureManager> _xpLevelUnlockableFeatureManager;
+  std::unique_ptr<isle::CraneIAPManager> _craneIAPManager;
+  std::unique_ptr<isle::CraneManager> _craneManager;
+  std::unique_ptr<isle::CraneOfferManager> _craneOfferManager;
+  std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
+  std::unique_ptr<isle::BuildingWarehouseManager> _buildingWarehouseManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   std::unique_ptr<isle::ShopManager> _shopManager;
   // Not saved; kept as long as the islands that read them.
@@ -155,6 +174,7 @@ class Game {
   std::unique_ptr<isle::IslandDependencies> _islandDependencies;
   std::unique_ptr<isle::IslandsManager> _islandsManager;
   std::unique_ptr<isle::RoadsManager> _roadsManager;
+  std::unique_ptr<isle::OverworldManager> _overworldManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;
   std::unique_ptr<isle::SpecialRewardDistributor> _specialRewardDistributor;

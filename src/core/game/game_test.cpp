@@ -16,6 +16,7 @@
 #include "src/foundations/timing/timing.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/building/building.h"
+#include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/wallet/balance.h"
@@ -79,10 +80,11 @@ const std::vector<std::string_view> kSavedBranches = {
 const std::vector<std::string_view> kBuilt = {
     "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
     "Timing", "AccessoryIndexRegistrar", "InputFilters", "RewardDistributor", "GameStats", "Balance", "GameState",
-    "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "StorageWarningHandler", "Trackers",
-    "StartingCurrenciesManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
-    "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingDistributor",
-    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
+    "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CraneIAPManager", "CraneManager", "CraneOfferManager",
+    "StorageWarningHandler", "Trackers", "StartingCurrenciesManager", "BuildingWarehouseManager",
+    "BuildingFeatureManager", "ShopManager", "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies",
+    "IslandsManager", "RoadsManager", "OverworldManager", "BuildingDistributor", "SpecialRewardDistributor",
+    "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
@@ -124,7 +126,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 3u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 4u);
   model.Release();
 }
 
@@ -137,6 +139,8 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
     ASSERT_NE(game.IslandsManager().CurrentIsland(), nullptr);
     EXPECT_EQ(game.IslandsManager().CurrentIsland()->IslandId(), IslandId::IslandA);
     game.IslandsManager().Islands().GetIsland(IslandId::IslandB)->InstantUnlock();
+    // The starting cranes, earned as a currency, join the crane pool.
+    EXPECT_EQ(game.CraneManager().PermanentCranes(), 1);
     model.GetStorageController().Save();
 
     const std::vector<std::string_view> keys = Keys(model.GetStorageController().GameRoot());
@@ -154,6 +158,7 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
   EXPECT_EQ(game.Timing().GetTimeScale(DeltaTimeType::Game), 2);
   EXPECT_TRUE(game.IslandsManager().IsUnlocked(IslandId::IslandB));
   EXPECT_EQ(game.IslandsManager().LastOpenedIsland(), IslandId::IslandA);
+  EXPECT_EQ(game.CraneManager().PermanentCranes(), 1);
   again.Release();
 }
 

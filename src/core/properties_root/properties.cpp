@@ -1,5 +1,8 @@
 #include "src/core/properties_root/properties.h"
 
+#include "src/buildings/building_warehouse/building_warehouse_properties.h"
+#include "src/buildings/crane_offers/crane_offer_properties.h"
+#include "src/buildings/cranes/cranes_properties.h"
 #include "src/buildings/dependencies/building_feature_flags_properties.h"
 
 #include "src/buildings/accessories/building_accessories_properties.h"
@@ -50,6 +53,9 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _cashIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateCashIaps(root));
   _goldIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateGoldIaps(root));
   _preOrderRewardProperties = std::make_unique<isle::PreOrderRewardProperties>(root, *_buildingPropertiesList);
+  _cranesProperties = std::make_unique<isle::CranesProperties>(root);
+  _craneOfferManagerProperties = std::make_unique<isle::CraneOfferManagerProperties>(root);
+  _buildingWarehouseProperties = std::make_unique<isle::BuildingWarehouseProperties>(root);
 }
 
 Properties::~Properties() = default;

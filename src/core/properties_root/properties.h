@@ -29,6 +29,9 @@ class StartingCurrenciesProperties;
 class CurrencyIapsProperties;
 class PreOrderRewardProperties;
 class XPLevelsProperties;
+class CranesProperties;
+class CraneOfferManagerProperties;
+class BuildingWarehouseProperties;
 
 class Properties {
  public:
@@ -74,6 +77,13 @@ class Properties {
   const CurrencyIapsProperties& CashIapsProperties() const { return *_cashIapsProperties; }
   const CurrencyIapsProperties& GoldIapsProperties() const { return *_goldIapsProperties; }
   const isle::PreOrderRewardProperties& PreOrderRewardProperties() const { return *_preOrderRewardProperties; }
+  const isle::CranesProperties& CranesProperties() const { return *_cranesProperties; }
+  const isle::CraneOfferManagerProperties& CraneOfferManagerProperties() const {
+    return *_craneOfferManagerProperties;
+  }
+  const isle::BuildingWarehouseProperties& BuildingWarehouseProperties() const {
+    return *_buildingWarehouseProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -97,6 +107,9 @@ class Properties {
   std::unique_ptr<CurrencyIapsProperties> _cashIapsProperties;
   std::unique_ptr<CurrencyIapsProperties> _goldIapsProperties;
   std::unique_ptr<isle::PreOrderRewardProperties> _preOrderRewardProperties;
+  std::unique_ptr<isle::CranesProperties> _cranesProperties;
+  std::unique_ptr<isle::CraneOfferManagerProperties> _craneOfferManagerProperties;
+  std::unique_ptr<isle::BuildingWarehouseProperties> _buildingWarehouseProperties;
 };
 
 }  // namespace isle

@@ -14,9 +14,13 @@ class CinematicEffect;
 class CinematicHUD;
 class BackButtonHandlerViewGame;
 class GameSceneLoader;
+class GridTileViewTemplates;
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
 class IslandCameraOperatorView;
+class IslandInputLayerMask;
+class IslandsManagerView;
+class OverworldManagerView;
 class Model;
 class PurchaseHandler;
 class PopupManagerView;
@@ -34,8 +38,13 @@ class GameBootstrapper : public engine::Component {
     SessionRestarter* sessionRestarter = nullptr;
     SplashScreenTriggerView* splashScreenTriggerView = nullptr;
     PurchaseHandler* purchaseHandler = nullptr;
+    IslandsManagerView* islandsManagerView = nullptr;
+    OverworldManagerView* overworldManagerView = nullptr;
     // Shared by the views that block island and world-map input; lives as long as the scene.
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+    // Shared by every island view of the scene.
+    std::shared_ptr<IslandInputLayerMask> islandInputLayerMask;
+    std::shared_ptr<GridTileViewTemplates> gridTileViewTemplates;
     // The scene's one keeper of heads-up display hide requests.
     std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
     // Handed to the island views, which initialise the camera for the island they show.
@@ -74,7 +83,11 @@ class GameBootstrapper : public engine::Component {
   SessionRestarter* _sessionRestarter = nullptr;
   SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;
+  IslandsManagerView* _islandsManagerView = nullptr;
+  OverworldManagerView* _overworldManagerView = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  std::shared_ptr<IslandInputLayerMask> _islandInputLayerMask;
+  std::shared_ptr<GridTileViewTemplates> _gridTileViewTemplates;
   std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
   IslandCameraOperatorView* _islandCameraOperatorView = nullptr;
   CinematicHUD* _cinematicHUD = nullptr;

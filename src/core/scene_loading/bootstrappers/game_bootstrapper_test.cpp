@@ -194,7 +194,8 @@ TEST_F(GameBootstrapperTest, TheSplashDrawsOverTheTownOffscreen) {
   ASSERT_NE(renderer, nullptr);
   engine::FrameRenderer frames(clock.loop, *renderer);
   OpenGame();
-  clock.Play(1.0 / 30);
+  // The first visit's introduction moves the island's camera; the town stands still once it ends.
+  for (int i = 0; i < 200; ++i) clock.Play(1.0 / 30);
   // A corner, clear of the emblem in the middle.
   const engine::Color32 town = renderer->ReadPixel(2, 2);
 
@@ -223,6 +224,9 @@ TEST_F(GameBootstrapperTest, TheBackKeyInTheTownShowsTheQuitConfirmationAndDismi
   auto* view = FindInScene<PopupManagerView>(GameScenes::Game);
   ASSERT_NE(view, nullptr);
   const auto& hud = FindInScene<GameBootstrapper>(GameScenes::Game)->GetHUDRegionUpdater();
+  // The first visit's introduction hides the display while it plays; wait until it gives it back.
+  for (int i = 0; i < 200; ++i) clock.Play(1.0 / 30);
+  ASSERT_TRUE(hud->CurrentFlags().IsEmpty());
 
   script.KeyPress(script.frame() + 1, engine::KeyCode::Escape);
   for (int i = 0; i < 20; ++i) clock.Play(1.0 / 30);
