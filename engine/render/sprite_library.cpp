@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
 #include "engine/core/resources.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -71,7 +72,80 @@ void ReadManifest(State& s) {
   }
 }
 
+// Loads asked for during a frame, carried out at the start of the next one. Lives as long as the
+// loop, so a load never outlives the frames that would finish it.
+class PendingLoads {
+ public:
+  PendingLoads() : _loop(Loop::Current()) {
+    _handle = _loop->PollEvent.Add([this] { Run(); });
+  }
+  ~PendingLoads() {
+    _loop->PollEvent.Remove(_handle);
+    // The loop is ending: whoever waits still hears back once.
+    for (auto& [key, operation] : _queue) operation->Finish({}, "the loop ended before the picture loaded");
+  }
+  void Add(std::string key, std::shared_ptr<SpriteLoadOperation> operation) {
+    _queue.emplace_back(std::move(key), std::move(operation));
+  }
+
+ private:
+  void Run() {
+    std::vector<std::pair<std::string, std::shared_ptr<SpriteLoadOperation>>> queue;
+    queue.swap(_queue);
+    for (auto& [key, operation] : queue) {
+      Sprite sprite = SpriteLibrary::Load(key);
+      operation->Finish(sprite, sprite ? std::string() : "no picture '" + key + "'");
+    }
+  }
+
+  Loop* _loop;
+  EventHandle _handle{};
+  std::vector<std::pair<std::string, std::shared_ptr<SpriteLoadOperation>>> _queue;
+};
+
 }  // namespace
+
+LazySprite LazySprite::FromKey(std::string key) {
+  LazySprite sprite;
+  sprite._key = std::move(key);
+  return sprite;
+}
+
+const Sprite& LazySprite::Get() const {
+  if (!_loaded && !_key.empty() && SpriteLibrary::renderer() != nullptr) {
+    _sprite = SpriteLibrary::Load(_key);
+    _loaded = true;
+  }
+  return _sprite;
+}
+
+void SpriteLoadOperation::Finish(Sprite sprite, std::string error) {
+  if (isDone()) return;
+  _result = std::move(sprite);
+  SetProgress(1);
+  Complete(std::move(error));
+}
+
+std::shared_ptr<SpriteLoadOperation> SpriteLibrary::LoadAsync(std::string_view key) {
+  auto operation = std::make_shared<SpriteLoadOperation>();
+  if (Loop* loop = Loop::Current()) {
+    loop->RunState<PendingLoads>().Add(std::string(key), operation);
+  } else {
+    Sprite sprite = Load(key);
+    operation->Finish(sprite, sprite ? std::string() : "no picture '" + std::string(key) + "'");
+  }
+  return operation;
+}
+
+void SpriteLibrary::Release(std::string_view key) {
+  State& s = state();
+  const auto found = s.entries.find(std::string(key));
+  if (found == s.entries.end()) return;
+  const auto texture = s.textures.find(found->second.file);
+  if (texture != s.textures.end() && texture->second.use_count() == 1) s.textures.erase(texture);
+}
+
+std::size_t SpriteLibrary::LoadedFileCount() { return state().textures.size(); }
 
 void SpriteLibrary::SetRenderer(Renderer* renderer) {
   State& s = state();

@@ -49,5 +49,51 @@ TEST(SpriteLibraryTest, WithoutARendererEveryPictureIsNoneAndNothingIsLogged) {
   EXPECT_FALSE(log.Any(LogLevel::Error));
 }
 
+TEST(SpriteLibraryTest, ALazyPictureLoadsWhenFirstAskedForOnceItCanBeDrawn) {
+  const LazySprite lazy = LazySprite::FromKey("icons/lock");
+  EXPECT_FALSE(lazy.Get());  // nothing draws yet: asked again later
+  Loop loop;
+  auto renderer = OffscreenRenderer::Create(64, 64);
+  ASSERT_NE(renderer, nullptr);
+  FrameRenderer frames(loop, *renderer);
+  const std::size_t before = SpriteLibrary::LoadedFileCount();
+  const LazySprite copy = lazy;
+  EXPECT_EQ(SpriteLibrary::LoadedFileCount(), before);
+  ASSERT_TRUE(copy.Get());
+  EXPECT_EQ(copy.Get().name(), "icons/lock");
+  EXPECT_EQ(SpriteLibrary::LoadedFileCount(), before + 1);
+  EXPECT_EQ(LazySprite(copy.Get()).Get(), copy.Get());
+}
+
+TEST(SpriteLibraryTest, ABackgroundLoadCompletesOnceOnTheNextFrameAndAReleasedFileLoadsAgain) {
+  Loop loop;
+  auto renderer = OffscreenRenderer::Create(64, 64);
+  ASSERT_NE(renderer, nullptr);
+  FrameRenderer frames(loop, *renderer);
+  LogCapture log;
+  auto found = SpriteLibrary::LoadAsync("icons/timer");
+  auto missing = SpriteLibrary::LoadAsync("icons/no_such_icon");
+  int completions = 0;
+  found->completed.Add([&](AsyncOperation&) { ++completions; });
+  missing->completed.Add([&](AsyncOperation&) { ++completions; });
+  EXPECT_FALSE(found->isDone());
+  loop.Step(1.0 / 60);
+  loop.Step(1.0 / 60);
+  EXPECT_EQ(completions, 2);
+  ASSERT_TRUE(found->result());
+  EXPECT_FALSE(found->failed());
+  EXPECT_TRUE(missing->failed());
+  EXPECT_FALSE(missing->result());
+
+  // Released while a picture of the file is still held: kept; once nobody holds one: forgotten.
+  const std::size_t loaded = SpriteLibrary::LoadedFileCount();
+  SpriteLibrary::Release("icons/timer");
+  EXPECT_EQ(SpriteLibrary::LoadedFileCount(), loaded);
+  found.reset();
+  SpriteLibrary::Release("icons/timer");
+  EXPECT_EQ(SpriteLibrary::LoadedFileCount(), loaded - 1);
+  EXPECT_TRUE(SpriteLibrary::Load("icons/timer"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Currency pictures for every CurrencyType: the default icon (128 px), the special icon for
 // rewards (256 px) and an 8-frame flip-book (a coin turns, anything else catches a sweep of light).
+#include <algorithm>
 #include <cmath>
 
 #include "tools/make_art/art.h"
@@ -8,6 +9,8 @@
 namespace art {
 
 namespace {
+
+constexpr int kPackCount = 6;
 
 struct Currency {
   std::string type;
@@ -148,6 +151,36 @@ std::vector<Canvas> FlipBook(const Currency& c) {
   return frames;
 }
 
+// A shop pack: a pile of the currency's icons that grows with the pack's position (1, 3, 6, 10,
+// 15 and 21 pieces in rows from the back), the larger ones on a warm glow.
+Canvas Pack(const Currency& c, int position) {
+  const int px = P().largeIconPx;
+  const int rows = position + 1;
+  // Pieces as large as the front row allows within the frame.
+  const float piece = px * std::min(0.62f, 0.94f / (0.58f * position + 1));
+  const Canvas icon = RenderIcon(c.draw, static_cast<int>(std::round(piece)));
+  Canvas out(px, px);
+  if (position >= 3) {
+    out.Fill(Ellipse({px * 0.5f, px * 0.55f}, px * 0.48f, px * 0.44f),
+             Radial({px * 0.5f, px * 0.55f}, px * 0.48f, WithAlpha(C("gold"), 0.45f), WithAlpha(C("gold"), 0)));
+  }
+  // The front row holds the most pieces; each row behind it one fewer and a little higher.
+  const float rowStep = piece * 0.32f, colStep = piece * 0.58f;
+  const float bottom = px * 0.95f - piece;
+  for (int row = rows - 1; row >= 0; --row) {
+    const int count = rows - row;
+    const float y = bottom - row * rowStep;
+    for (int i = 0; i < count; ++i) {
+      const float x = px * 0.5f + (i - (count - 1) / 2.0f) * colStep - piece / 2;
+      out.Draw(icon, static_cast<int>(std::round(x)), static_cast<int>(std::round(y - (count - 1 - i) % 2 * 2)));
+    }
+  }
+  return out;
+}
+
+// The currencies the shop sells in packs.
+bool SoldInPacks(const std::string& type) { return type == "Cash" || type == "Gold"; }
+
 }  // namespace
 
 void MakeCurrencies(Registry& r) {
@@ -157,6 +190,15 @@ void MakeCurrencies(Registry& r) {
     std::vector<std::string> keys;
     for (int i = 0; i < P().flipFrames; ++i) keys.push_back("currencies/" + c.type + "_frames_" + std::to_string(i));
     r.AddSheet("currencies/" + c.type + "_frames.png", "currencies", keys, FlipBook(c), P().flipFrames, {0.5f, 0.5f});
+    if (SoldInPacks(c.type)) {
+      std::vector<std::string> packKeys;
+      std::vector<Canvas> packs;
+      for (int i = 0; i < kPackCount; ++i) {
+        packKeys.push_back("currencies/" + c.type + "_pack_" + std::to_string(i));
+        packs.push_back(Pack(c, i));
+      }
+      r.AddSheet("currencies/" + c.type + "_packs.png", "currencies", packKeys, packs, 3, {0.5f, 0.5f});
+    }
   }
 }
 

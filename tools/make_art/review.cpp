@@ -195,7 +195,7 @@ bool MakeComposition(const Registry& r, const std::string& out) {
   objects.push_back({"buildings/beaconFireStation", 9, 13, 3, 2});
   objects.push_back({"buildings/wishingFountain", 6, 13, 2, 2});
   objects.push_back({"buildings/skylarkTower", 6, 2, 3, 3});
-  objects.push_back({"buildings/tuftOak", 2, 2, 2, 2});
+  objects.push_back({"buildings/tuftOak", 13, 8, 2, 2});
   objects.push_back({"buildings/birchPair", 2, 12, 1, 1});
   objects.push_back({"buildings/bentPalm", 12, 12, 1, 1});
   objects.push_back({"buildings/bentPalm", 1, 8, 1, 1});

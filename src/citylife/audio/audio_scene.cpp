@@ -9,6 +9,7 @@
 #include "src/citylife/asset_collections/asset_collections.h"
 #include "src/citylife/asset_collections/audio_asset_collections.h"
 #include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/font_asset_collection.h"
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/citylife/asset_collections/particles_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
@@ -54,6 +55,7 @@ AudioManager* AudioScene::Build(engine::Scene& scene) {
   collections->Add(MaterialAssetCollection::Load());
   collections->Add(ParticlesAssetCollection::Load());
   collections->Add(CurrencySpriteAssetCollection::Load());
+  collections->Add(FontAssetCollection::Load());
   std::unique_ptr<TextStyleAssetCollection> textStyles = TextStyleAssetCollection::Load();
   std::unique_ptr<ButtonStyleAssetCollection> buttonStyles = ButtonStyleAssetCollection::Load(*textStyles);
   collections->Add(std::move(textStyles));

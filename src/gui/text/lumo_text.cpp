@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "src/citylife/asset_collections/font_asset_collection.h"
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/gui/materials/material_extensions.h"
 #include "src/gui/text/text_style_asset_collection.h"
@@ -48,7 +49,14 @@ void LumoText::ApplySettings(const std::optional<TextSettings>& settings) {
 
 void LumoText::SetOverrideCulture(const LocalizationCulture* culture) {
   _overrideCulture = culture;
+  if (_originalFont != nullptr) UseSupportedFont();
   Refresh();
+}
+
+// Chinese, Japanese and Korean draw the characters they share each in a face of their own.
+void LumoText::UseSupportedFont() {
+  const std::shared_ptr<engine::FontFace> supported = FontAssetCollection::GetSupportedFont(_originalFont, culture());
+  if (supported != font()) SetFont(supported);
 }
 
 void LumoText::SetUpperCase(bool upperCase) {
@@ -100,7 +108,8 @@ void LumoText::Refresh() {
 
 void LumoText::Start() {
   Text::Start();
-  // The engine picks a fallback face per script itself, so the designed font serves every culture.
+  _originalFont = font();
+  if (_originalFont != nullptr) UseSupportedFont();
   if (!_localizedTextKey.empty() && !_localizedString) {
     _localizedString = Localization::Key(_localizedTextKey);
     ApplyLocalizedText();

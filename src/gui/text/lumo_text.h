@@ -101,10 +101,13 @@ class LumoText : public engine::Text, public engine::IMeshModifier {
   void ApplyLocalizedText();
   const LocalizationCulture& culture() const;
   bool Fits(int size);
+  void UseSupportedFont();
 
   std::optional<LocalizedString> _localizedString;
   std::string _localizedTextKey;
   const LocalizationCulture* _overrideCulture = nullptr;
+  // The designed font; the one shown may be its variant for the culture.
+  std::shared_ptr<engine::FontFace> _originalFont;
   bool _upperCase = false;
   bool _adjustAlignment = true;
   engine::TextAnchor _designedAlignment = engine::TextAnchor::UpperLeft;
