@@ -106,6 +106,24 @@ TEST_F(GameRewardsTest, StartRoadsAreUnlockedAndOthersUnlockAtTheirCollectedLeve
   model.Release();
 }
 
+// With no view for the bonus question, the queue drops it; the level is still paid, without the bonus.
+TEST_F(GameRewardsTest, ABonusQuestionNoViewCanShowPaysTheLevelWithoutTheBonus) {
+  Model model(trusted, clock);
+  Game& game = model.StartGame();
+  XPLevel& xpLevel = game.XPLevel();
+  game.Balance().EarnCurrencies(Currency::XPCurrency(xpLevel.GetXpRequiredForLevel(2)), CurrenciesEarnedReason::Quest);
+  const std::int64_t cash = game.Balance().GetValue(CurrencyType::Cash);
+  int collected = 0;
+  xpLevel.EarnLevelUpReward(2, [&] { ++collected; });
+  const auto question = game.PopupManager().TopPopupRequest();
+  ASSERT_NE(dynamic_cast<const RewardedInterstitialPopupRequest*>(question.get()), nullptr);
+  game.PopupManager().ReportPopupCannotBeShown(question);
+  EXPECT_EQ(collected, 1);
+  EXPECT_EQ(xpLevel.LastRewardedLevel(), 2);
+  EXPECT_GT(game.Balance().GetValue(CurrencyType::Cash), cash);
+  model.Release();
+}
+
 TEST_F(GameRewardsTest, LevelsEarnedAsACurrencyBecomeExperience) {
   Model model(trusted, clock);
   Game& game = model.StartGame();

@@ -211,7 +211,9 @@ void PopupManager::CloseUnshowablePopups() {
   while (!_unshowablePopupRequests.empty()) {
     RequestPtr request = std::move(_unshowablePopupRequests.front());
     _unshowablePopupRequests.erase(_unshowablePopupRequests.begin());
-    if (IsOpen(request.get())) ClosePopup(std::move(request), true);
+    if (!IsOpen(request.get())) continue;
+    ClosePopup(request, true);
+    request->OnCannotBeShown();
   }
 }
 

@@ -23,9 +23,11 @@ class NamedRequest : public PopupRequest {
                         std::string_view popupType = "NamedPopup")
       : PopupRequest(isle::PopupType(popupType), context), Name(std::move(name)) {}
   bool IsValid() const override { return Valid; }
+  void OnCannotBeShown() override { ++CannotBeShownCount; }
 
   std::string Name;
   bool Valid = true;
+  int CannotBeShownCount = 0;
 };
 
 class OfferRequest : public NamedRequest {
@@ -268,10 +270,13 @@ TEST_F(PopupManagerTest, APopupTheViewCannotShowIsClosedOnceEveryListenerSawItAn
 
   auto sequence = std::make_shared<PopupSequence>(true);
   sequence->AddRequest(Named("Below"));
-  sequence->AddRequest(std::make_shared<NamedRequest>("Missing", GameContext::Default, "MissingPopup"));
+  auto missing = std::make_shared<NamedRequest>("Missing", GameContext::Default, "MissingPopup");
+  sequence->AddRequest(missing);
   popups.RequestSequence(sequence);
   popups.RequestSinglePopup(Named("Next"));
   EXPECT_EQ(Take(), (Log{"open Below", "top Below", "open Missing", "top Missing", "shut Missing", "top Below"}));
+  // Told once, so an owner waiting for its answer is not left waiting.
+  EXPECT_EQ(missing->CannotBeShownCount, 1);
 
   popups.ClosePopup(popups.TopPopupRequest(), false);
   EXPECT_EQ(Take(), (Log{"close Below", "open Next", "top Next"}));

@@ -56,6 +56,9 @@ class PopupRequest {
 
   // Whether the request can still be shown when its turn comes; an invalid one is dropped then.
   virtual bool IsValid() const { return true; }
+  // Told once, after the queue closed it, that no view could show the request: one whose owner waits
+  // for an answer gives its "no" here, so the owner is never left waiting.
+  virtual void OnCannotBeShown() {}
 
   // Bottom and the top buttons and banners: the level, currency and population bars stay.
   static HUDRegionFlags GetDefaultHUDRegionFlags();

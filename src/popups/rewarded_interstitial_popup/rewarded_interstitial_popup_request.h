@@ -39,6 +39,11 @@ class RewardedInterstitialPopupRequest : public PopupRequest {
   const LocalizedString& Title() const { return _title; }
   const LocalizedString& Description() const { return _description; }
   const AdWatchedCallback& Callback() const { return _callback; }
+  // No view showed the question: the video counts as not watched, so the reward is still paid.
+  void OnCannotBeShown() override {
+    AdWatchedCallback callback = std::exchange(_callback, nullptr);
+    if (callback) callback(false);
+  }
 
  private:
   isle::RewardedInterstitialAdsManager* _adsManager;
