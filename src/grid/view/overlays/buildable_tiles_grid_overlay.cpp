@@ -31,7 +31,7 @@ void BuildableTilesGridOverlay::Initialize(BaseIsland& island, IExpansionManager
   });
   _toggledHandle = isometricGridView.GridObjectToggledEvent.Add([this](IGridObject& object, bool) { UpdateArea(object.Area()); });
   _unlockedHandle = expansionManager.ExpansionUnlockedEvent.Add([this](IExpansionBlock& block, const Currency&) { UpdateBlock(block); });
-  _canUnlockHandle = expansionManager.CanUnlockChangedEvent.Add([this](IExpansionBlock& block) { UpdateBlock(block); });
+  _canUnlockHandle = expansionManager.ExpansionCanUnlockChangedEvent.Add([this](IExpansionBlock& block) { UpdateBlock(block); });
 }
 
 void BuildableTilesGridOverlay::OnDestroy() {
@@ -43,7 +43,7 @@ void BuildableTilesGridOverlay::OnDestroy() {
   }
   if (_expansionManager != nullptr) {
     _expansionManager->ExpansionUnlockedEvent.Remove(_unlockedHandle);
-    _expansionManager->CanUnlockChangedEvent.Remove(_canUnlockHandle);
+    _expansionManager->ExpansionCanUnlockChangedEvent.Remove(_canUnlockHandle);
     _expansionManager = nullptr;
   }
   _isometricGridView = nullptr;

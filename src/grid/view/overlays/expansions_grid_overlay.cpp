@@ -13,13 +13,13 @@ void ExpansionsGridOverlay::Initialize(BaseIsland& island, IExpansionManager& ex
   _unlockedHandle = expansionManager.ExpansionUnlockedEvent.Add(
       [this](IExpansionBlock& block, const Currency&) { UpdateArea(ExpansionBlockArea(block)); });
   _canUnlockHandle =
-      expansionManager.CanUnlockChangedEvent.Add([this](IExpansionBlock& block) { UpdateArea(ExpansionBlockArea(block)); });
+      expansionManager.ExpansionCanUnlockChangedEvent.Add([this](IExpansionBlock& block) { UpdateArea(ExpansionBlockArea(block)); });
 }
 
 void ExpansionsGridOverlay::OnDestroy() {
   if (_expansionManager != nullptr) {
     _expansionManager->ExpansionUnlockedEvent.Remove(_unlockedHandle);
-    _expansionManager->CanUnlockChangedEvent.Remove(_canUnlockHandle);
+    _expansionManager->ExpansionCanUnlockChangedEvent.Remove(_canUnlockHandle);
     _expansionManager = nullptr;
   }
   GridColorManager::OnDestroy();

@@ -213,7 +213,7 @@ TEST_F(GridOverlaysTest, TheExpansionsOverlayMarksBuyableBlocksInACheckerboard) 
   EXPECT_EQ(Expansion(1, 10), Texel(WithAlpha(kWater, 0.4f)));  // block (0, 1): odd
   EXPECT_EQ(Expansion(1, 1), Texel(GridOverlay::TransparentColor));  // open already
   expansions.blocks[3].playerUnlockable = true;
-  expansions.CanUnlockChangedEvent.Fire(expansions.blocks[3]);
+  expansions.ExpansionCanUnlockChangedEvent.Fire(expansions.blocks[3]);
   EXPECT_EQ(Expansion(10, 10), Texel(WithAlpha(kGrass, 0.25f)));  // block (1, 1): even
   EXPECT_EQ(Expansion(1, 1), Texel(GridOverlay::TransparentColor));
 }
