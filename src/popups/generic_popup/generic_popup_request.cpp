@@ -1,6 +1,9 @@
 #include "src/popups/generic_popup/generic_popup_request.h"
 
+#include <string>
 #include <utility>
+
+#include "src/economy/currencies/currency.h"
 
 namespace isle {
 
@@ -30,33 +33,69 @@ GenericPopupRequest& GenericPopupRequest::SetTexts(LocalizedString title, Locali
   return *this;
 }
 
-GenericPopupRequest& GenericPopupRequest::SetLeftButton(LocalizedString text, std::function<void()> action,
-                                                        ButtonStyleType style,
-                                                        std::optional<LocalizedString> upperText) {
-  _leftButton = ButtonSettings{std::move(text), std::move(action), style, std::move(upperText)};
+GenericPopupRequest& GenericPopupRequest::SetBody2(LocalizedString text, TextStyleType textStyle,
+                                                   const LocalizationCulture* culture) {
+  _body2 = TextSettings{std::move(text), textStyle, culture};
   return *this;
 }
 
+GenericPopupRequest& GenericPopupRequest::SetLeftButton(LocalizedString text, std::function<void()> action,
+                                                        ButtonStyleType style, std::optional<LocalizedString> upperText,
+                                                        std::optional<std::string> icon) {
+  _leftButton = ButtonSettings{std::move(text), std::move(action), style, std::move(upperText), std::move(icon)};
+  return *this;
+}
+
+GenericPopupRequest& GenericPopupRequest::SetLeftButton(const Currency& currency, std::function<void()> action,
+                                                        ButtonStyleType style,
+                                                        std::optional<LocalizedString> upperText) {
+  return SetLeftButton(Localization::Literal(std::to_string(currency.Value())), std::move(action), style,
+                       std::move(upperText), "currencies/" + currency.Name() + "_default");
+}
+
 GenericPopupRequest& GenericPopupRequest::SetLeftOkButton(std::function<void()> action, ButtonStyleType style,
-                                                          std::optional<LocalizedString> upperText) {
-  return SetLeftButton(Localization::Key("ok"), std::move(action), style, std::move(upperText));
+                                                          std::optional<LocalizedString> upperText,
+                                                          std::optional<std::string> icon) {
+  return SetLeftButton(Localization::Key("ok"), std::move(action), style, std::move(upperText), std::move(icon));
 }
 
 GenericPopupRequest& GenericPopupRequest::SetRightButton(LocalizedString text, std::function<void()> action,
                                                          ButtonStyleType style,
-                                                         std::optional<LocalizedString> upperText) {
-  _rightButton = ButtonSettings{std::move(text), std::move(action), style, std::move(upperText)};
+                                                         std::optional<LocalizedString> upperText,
+                                                         std::optional<std::string> icon) {
+  _rightButton = ButtonSettings{std::move(text), std::move(action), style, std::move(upperText), std::move(icon)};
   return *this;
 }
 
 GenericPopupRequest& GenericPopupRequest::SetRightCancelButton(std::function<void()> action, ButtonStyleType style,
-                                                               std::optional<LocalizedString> upperText) {
-  return SetRightButton(Localization::Key("cancel"), std::move(action), style, std::move(upperText));
+                                                               std::optional<LocalizedString> upperText,
+                                                               std::optional<std::string> icon) {
+  return SetRightButton(Localization::Key("cancel"), std::move(action), style, std::move(upperText), std::move(icon));
+}
+
+GenericPopupRequest& GenericPopupRequest::SetIcon(std::string largeIcon, std::optional<std::string> smallIcon,
+                                                  bool showBackground) {
+  _iconSettings = std::make_shared<ImageIconSettings>(std::move(largeIcon), std::move(smallIcon), showBackground);
+  return *this;
+}
+
+GenericPopupRequest& GenericPopupRequest::SetIcon(std::shared_ptr<const IIconSettings> iconSettings) {
+  _iconSettings = std::move(iconSettings);
+  return *this;
 }
 
 GenericPopupRequest& GenericPopupRequest::SetShowCloseButton() {
   _showCloseButton = true;
   return *this;
+}
+
+std::shared_ptr<GenericPopupRequest> GenericPopupRequest::VardelErrorPopup(std::optional<LocalizedString> errorText) {
+  auto request = std::make_shared<GenericPopupRequest>("vardel_error", GameContext::Default);
+  request->SetWindowStyle(PopupWindowStyleType::Square_Red)
+      .SetTexts(Localization::Key("error"), errorText ? std::move(*errorText) : Localization::Key("social_code_error"),
+                std::nullopt, TextStyleType::Default_Black)
+      .SetLeftOkButton(nullptr, ButtonStyleType::RectangleLarge_Green);
+  return request;
 }
 
 }  // namespace isle

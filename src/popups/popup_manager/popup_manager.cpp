@@ -34,6 +34,7 @@ PopupManager::PopupManager(IFirebaseMessagingPopupRequest* messagingPopupRequest
 }
 
 PopupManager::~PopupManager() {
+  ReleasedEvent.Fire();
   // A sequence may outlive the queue in its owner's hands.
   if (_activePopupSequence != nullptr) _activePopupSequence->QueueChangedEvent.Remove(_activeSequenceHandle);
 }

@@ -104,6 +104,8 @@ class PopupManager {
   engine::Event<const RequestPtr&> PopupOpenedEvent;
   // The request and whether the view closes it without animation.
   engine::Event<const RequestPtr&, bool> PopupClosedEvent;
+  // Raised as the manager goes away (with its game), so that a view still in its scene lets go.
+  engine::Event<> ReleasedEvent;
 
  private:
   void OpenPendingPopups();

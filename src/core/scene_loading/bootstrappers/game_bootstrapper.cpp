@@ -16,8 +16,11 @@
 #include "src/core/session_restarter/session_restarter.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/economy/iap/purchase_handler.h"
+#include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/popups/popup_views/popup_manager_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -35,6 +38,9 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _splashScreenTriggerView = objects.splashScreenTriggerView;
   _purchaseHandler = objects.purchaseHandler;
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
+  _hudRegionUpdater = std::move(objects.hudRegionUpdater);
+  _popupManagerView = objects.popupManagerView;
+  _backButtonHandler = objects.backButtonHandler;
 }
 
 void GameBootstrapper::Start() {
@@ -62,6 +68,11 @@ void GameBootstrapper::Start() {
                                  game->ProductConsumers());
   }
   if (_autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
+  if (_popupManagerView != nullptr) {
+    _popupManagerView->Initialize(game->PopupManager(), _model.get(),
+                                  PopupViewModel{_hudRegionUpdater, _inputDisableRequestHandler});
+    if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
+  }
   if (_sessionRestarter != nullptr) {
     _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
                                   properties.SessionRestarterProperties(), properties.FeatureFlagProperties());

@@ -10,10 +10,13 @@
 namespace isle {
 
 class AutoSaver;
+class BackButtonHandlerViewGame;
 class GameSceneLoader;
+class HUDRegionUpdater;
 class InputDisableRequestHandler;
 class Model;
 class PurchaseHandler;
+class PopupManagerView;
 class SessionRestarter;
 class SplashScreenTriggerView;
 class TimingView;
@@ -30,6 +33,10 @@ class GameBootstrapper : public engine::Component {
     PurchaseHandler* purchaseHandler = nullptr;
     // Shared by the views that block island and world-map input; lives as long as the scene.
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+    // The heads-up display regions that popups and other features hide; lives as long as the scene.
+    std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
+    PopupManagerView* popupManagerView = nullptr;
+    BackButtonHandlerViewGame* backButtonHandler = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -39,6 +46,7 @@ class GameBootstrapper : public engine::Component {
   const std::shared_ptr<InputDisableRequestHandler>& GetInputDisableRequestHandler() const {
     return _inputDisableRequestHandler;
   }
+  const std::shared_ptr<HUDRegionUpdater>& GetHUDRegionUpdater() const { return _hudRegionUpdater; }
 
   void SetSceneObjects(SceneObjects objects);
 
@@ -55,6 +63,9 @@ class GameBootstrapper : public engine::Component {
   SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
+  PopupManagerView* _popupManagerView = nullptr;
+  BackButtonHandlerViewGame* _backButtonHandler = nullptr;
   std::shared_ptr<Model> _model;
 };
 

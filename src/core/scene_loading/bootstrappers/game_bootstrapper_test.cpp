@@ -33,6 +33,14 @@
 #include "src/core/testing/scene_steps.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "src/core/managers/game_quitter.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/gui/testing/kit_styles.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup.h"
+#include "src/popups/popup_views/popup_manager_view.h"
 
 namespace isle {
 namespace {
@@ -199,6 +207,38 @@ TEST_F(GameBootstrapperTest, TheSplashDrawsOverTheTownOffscreen) {
   EXPECT_TRUE(covered);
   clock.Play(1.0 / 30);
   EXPECT_EQ(renderer->ReadPixel(2, 2), town);
+  model->Release();
+}
+
+// The town's back key with no popup open asks to quit: the confirmation shows over the town, hides
+// the heads-up display's buttons, and the back key dismisses it again.
+TEST_F(GameBootstrapperTest, TheBackKeyInTheTownShowsTheQuitConfirmationAndDismissesIt) {
+  data = std::make_unique<DataWithoutRestarter>();
+  testing::KitStyles styles;
+  engine::ScriptedInputSource script;
+  engine::Input::Reset();
+  engine::Input::SetSource(&script);
+  const engine::EventHandle poll = clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+  OpenGame();
+  auto* view = FindInScene<PopupManagerView>(GameScenes::Game);
+  ASSERT_NE(view, nullptr);
+  const auto& hud = FindInScene<GameBootstrapper>(GameScenes::Game)->GetHUDRegionUpdater();
+
+  script.KeyPress(script.frame() + 1, engine::KeyCode::Escape);
+  for (int i = 0; i < 20; ++i) clock.Play(1.0 / 30);
+  EXPECT_TRUE(model->GetGameQuitter().HasQuitGameRequest());
+  ASSERT_NE(view->TopPopup(), nullptr);
+  EXPECT_TRUE(view->TopPopup()->IsOpened());
+  EXPECT_EQ(view->TopPopup()->AnalyticsScreenName(), "generic_Default_quit_game_confirm");
+  EXPECT_TRUE(hud->IsHidden(HUDRegionType::ShopButton));
+
+  script.KeyPress(script.frame() + 1, engine::KeyCode::Escape);
+  for (int i = 0; i < 20; ++i) clock.Play(1.0 / 30);
+  EXPECT_FALSE(model->GetGame()->PopupManager().IsShowingPopup());
+  EXPECT_TRUE(hud->CurrentFlags().IsEmpty());
+  clock.loop.PollEvent.Remove(poll);
+  engine::Input::SetSource(nullptr);
+  engine::Input::Reset();
   model->Release();
 }
 

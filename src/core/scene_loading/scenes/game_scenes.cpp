@@ -8,6 +8,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/camera.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/pointer_input_module.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/citylife/audio/audio_scene.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
@@ -24,7 +26,11 @@
 #include "src/core/splash_screen/splash_screen_animation_view.h"
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/economy/iap/purchase_handler.h"
+#include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/popup_views/popup_style.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
@@ -142,6 +148,14 @@ void BuildGame(engine::Scene& scene) {
   objects.splashScreenTriggerView = splashScreenTrigger;
   objects.purchaseHandler = root->AddComponent<PurchaseHandler>();
   objects.inputDisableRequestHandler = std::make_shared<InputDisableRequestHandler>();
+  objects.hudRegionUpdater = std::make_shared<HUDRegionUpdater>();
+  engine::GameObject* events = scene.CreateGameObject("EventSystem");
+  events->AddComponent<engine::EventSystem>();
+  events->AddComponent<engine::PointerInputModule>();
+  auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
+  objects.popupManagerView =
+      popup_builders::BuildPopupManagerView(popupStyle, popup_builders::PopupTemplates(popupStyle), &scene);
+  objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 

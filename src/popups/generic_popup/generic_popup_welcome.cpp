@@ -1,0 +1,24 @@
+#include "src/popups/generic_popup/generic_popup_welcome.h"
+
+#include "src/popups/generic_popup/generic_popup_body.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+
+namespace isle {
+
+void GenericPopupWelcome::SetGenericPopupBody(GenericPopupBody* body) { _genericPopupBody = body; }
+
+std::string GenericPopupWelcome::AnalyticsScreenName() const {
+  const GenericPopupBody* body = _genericPopupBody.get();
+  return body != nullptr ? body->AnalyticsScreenName() : std::string();
+}
+
+void GenericPopupWelcome::Open(std::shared_ptr<GenericPopupRequest> request) {
+  if (GenericPopupBody* body = _genericPopupBody.get()) {
+    body->Show(std::move(request), [this](const std::shared_ptr<GenericPopupRequest>&) {
+      if (IsOpen()) Close(false);
+    });
+  }
+  WelcomePopup::Open();
+}
+
+}  // namespace isle

@@ -1,0 +1,55 @@
+#include "src/popups/popup_views/popup_layout.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+
+namespace isle::popup_layout {
+
+engine::RectTransform* Placed(const char* name, engine::RectTransform* parent, engine::Vector2 anchor,
+                              engine::Vector2 size, engine::Vector2 offset) {
+  engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(offset);
+  return rect;
+}
+
+engine::RectTransform* Stretched(const char* name, engine::RectTransform* parent, engine::Vector4 insets) {
+  engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetOffsetMin({insets.x, insets.w});
+  rect->SetOffsetMax({-insets.y, -insets.z});
+  return rect;
+}
+
+engine::Image* Picture(engine::RectTransform* rect, const std::string& key) {
+  auto* image = rect->gameObject()->AddComponent<engine::Image>();
+  image->SetSprite(engine::SpriteLibrary::Load(key));
+  if (image->sprite().hasBorder()) image->SetType(engine::Image::Type::Sliced);
+  return image;
+}
+
+LumoText* Label(engine::RectTransform* rect, const PopupTextLook& look, engine::TextAnchor alignment) {
+  auto* text = rect->gameObject()->AddComponent<LumoText>();
+  PopupWindow::ApplyLook(*text, look);
+  text->SetDesignedAlignment(alignment);
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+engine::LayoutElement* Sized(engine::RectTransform* rect, float width, float height) {
+  auto* element = rect->gameObject()->AddComponent<engine::LayoutElement>();
+  if (width >= 0) element->SetPreferredWidth(width);
+  if (height >= 0) element->SetPreferredHeight(height);
+  return element;
+}
+
+}  // namespace isle::popup_layout

@@ -1,0 +1,36 @@
+// Small helpers of the popup template builders: rectangles placed against their parent, pictures
+// from the manifest, and texts with the look of the popup style.
+#pragma once
+
+#include <string>
+
+#include "engine/base/vector.h"
+#include "engine/render/vector4.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+class Image;
+class LayoutElement;
+class RectTransform;
+}  // namespace engine
+
+namespace isle {
+
+class LumoText;
+struct PopupTextLook;
+
+namespace popup_layout {
+
+// A rectangle of the given size whose middle sits at the anchor, moved by the offset.
+engine::RectTransform* Placed(const char* name, engine::RectTransform* parent, engine::Vector2 anchor,
+                              engine::Vector2 size, engine::Vector2 offset = {});
+// Filling the parent but for the insets (left, right, top, bottom).
+engine::RectTransform* Stretched(const char* name, engine::RectTransform* parent, engine::Vector4 insets = {});
+// Sliced when the picture has a border.
+engine::Image* Picture(engine::RectTransform* rect, const std::string& key);
+LumoText* Label(engine::RectTransform* rect, const PopupTextLook& look, engine::TextAnchor alignment);
+// Negative sizes are left to the layout.
+engine::LayoutElement* Sized(engine::RectTransform* rect, float width, float height);
+
+}  // namespace popup_layout
+}  // namespace isle

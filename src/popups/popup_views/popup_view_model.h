@@ -1,0 +1,18 @@
+// The scene views that popups may reach, built by the game scene's bootstrapper and handed to every
+// popup's Initialize. A view the scene does not have is null. The scene's shared models are held
+// here too, since the scene's objects go away in no set order.
+#pragma once
+
+#include <memory>
+
+namespace isle {
+
+class HUDRegionUpdater;
+class InputDisableRequestHandler;
+
+struct PopupViewModel {
+  std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
+  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+};
+
+}  // namespace isle
