@@ -1,4 +1,5 @@
 #include "src/core/properties_root/properties.h"
+#include "src/backend/welcome_scene/welcome_scene_social_buttons.h"
 
 #include "src/buildings/dependencies/building_feature_flags_properties.h"
 
@@ -50,6 +51,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _cashIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateCashIaps(root));
   _goldIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateGoldIaps(root));
   _preOrderRewardProperties = std::make_unique<isle::PreOrderRewardProperties>(root, *_buildingPropertiesList);
+  _welcomeSceneSocialButtonsProperties = std::make_unique<isle::WelcomeSceneSocialButtonsProperties>(root);
 }
 
 Properties::~Properties() = default;

@@ -24,6 +24,7 @@ class PropertyDictionary;
 class PropertyOverrideProviders;
 class RoadsManagerProperties;
 class SessionRestarterProperties;
+class WelcomeSceneSocialButtonsProperties;
 class SplashScreenTriggerProperties;
 class StartingCurrenciesProperties;
 class CurrencyIapsProperties;
@@ -74,6 +75,9 @@ class Properties {
   const CurrencyIapsProperties& CashIapsProperties() const { return *_cashIapsProperties; }
   const CurrencyIapsProperties& GoldIapsProperties() const { return *_goldIapsProperties; }
   const isle::PreOrderRewardProperties& PreOrderRewardProperties() const { return *_preOrderRewardProperties; }
+  const isle::WelcomeSceneSocialButtonsProperties& WelcomeSceneSocialButtonsProperties() const {
+    return *_welcomeSceneSocialButtonsProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -97,6 +101,7 @@ class Properties {
   std::unique_ptr<CurrencyIapsProperties> _cashIapsProperties;
   std::unique_ptr<CurrencyIapsProperties> _goldIapsProperties;
   std::unique_ptr<isle::PreOrderRewardProperties> _preOrderRewardProperties;
+  std::unique_ptr<isle::WelcomeSceneSocialButtonsProperties> _welcomeSceneSocialButtonsProperties;
 };
 
 }  // namespace isle
