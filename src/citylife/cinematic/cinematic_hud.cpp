@@ -5,8 +5,8 @@
 #include "engine/core/game_object.h"
 #include "src/citylife/cinematic/cinematic_hud_request.h"
 #include "src/foundations/tweener/tweener.h"
-#include "src/gui/banners/banner_gradient.h"
-#include "src/gui/modal_background/modal_background.h"
+#include "src/citylife/cinematic/cinematic_bar_tint.h"
+#include "src/gui/materials/modal_background.h"
 #include "src/gui/text/lumo_text.h"
 
 namespace isle {
@@ -20,7 +20,10 @@ void SetText(LumoText* text, const std::optional<LocalizedString>& value) {
 }
 }  // namespace
 
-void CinematicHUD::Awake() {
+// Set by the builder, which may run before or after the component wakes.
+void CinematicHUD::SetSceneObjects(SceneObjects objects) {
+  if (Tweener* tweener = _sceneObjects.tweener) tweener->FinishedPlaying.Remove(_finishedHandle);
+  _sceneObjects = std::move(objects);
   if (Tweener* tweener = _sceneObjects.tweener) {
     _finishedHandle = tweener->FinishedPlaying.Add([this](Tweener& finished) {
       _isShowing = !finished.IsPlaybackReversed();
@@ -28,6 +31,8 @@ void CinematicHUD::Awake() {
   }
   HideInstant();
 }
+
+void CinematicHUD::Awake() { HideInstant(); }
 
 void CinematicHUD::OnDestroy() {
   if (Tweener* tweener = _sceneObjects.tweener) tweener->FinishedPlaying.Remove(_finishedHandle);
@@ -78,7 +83,7 @@ void CinematicHUD::UpdateVisibility() {
   SetText(_sceneObjects.titleText, request.TitleText());
   SetText(_sceneObjects.bottomText, request.BottomText());
   if (_sceneObjects.modalBackground != nullptr) _sceneObjects.modalBackground->Toggle(request.ShowModalBackground());
-  for (BannerGradient* gradient : _sceneObjects.bannerGradients) {
+  for (CinematicBarTint* gradient : _sceneObjects.bannerGradients) {
     if (gradient != nullptr) gradient->ApplyStyle(request.BannerGradientType());
   }
   if (tweener == nullptr) return;

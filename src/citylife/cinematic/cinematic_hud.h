@@ -11,7 +11,7 @@
 
 namespace isle {
 
-class BannerGradient;
+class CinematicBarTint;
 class CinematicHUDRequest;
 class LumoText;
 class ModalBackground;
@@ -21,12 +21,12 @@ class CinematicHUD : public engine::Component {
  public:
   struct SceneObjects {
     Tweener* tweener = nullptr;  // the bars' show animation; played backwards to hide
-    std::vector<BannerGradient*> bannerGradients;
+    std::vector<CinematicBarTint*> bannerGradients;
     LumoText* titleText = nullptr;
     LumoText* bottomText = nullptr;
     ModalBackground* modalBackground = nullptr;
   };
-  void SetSceneObjects(SceneObjects objects) { _sceneObjects = std::move(objects); }
+  void SetSceneObjects(SceneObjects objects);
 
   // A request already listed is not added again.
   void Show(const std::shared_ptr<const CinematicHUDRequest>& request);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "src/gui/banners/banner_gradient.h"
+#include "src/citylife/cinematic/cinematic_bar_tint.h"
 #include "src/services/localization/localized_string.h"
 
 namespace isle {

@@ -34,6 +34,7 @@
 #include "src/core/input_filters/input_filters.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/overworld/overworld_manager.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/trackers/trackers.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
@@ -154,6 +155,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                        _properties->RoadsManagerProperties(), *_xpLevel,
                                                        *_islandsManager);
   _constructionOrder.push_back("RoadsManager");
+  // Visiting reaches the overworld through its seam once it exists.
+  _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
+  _constructionOrder.push_back("OverworldManager");
   // The event islands' managers join the list once they exist.
   _buildingDistributor = std::make_unique<isle::BuildingDistributor>(_buildingDependencies->BuildingWarehouseManager(),
                                                                      std::vector<IEventIslandEventManager*>{});

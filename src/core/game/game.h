@@ -22,6 +22,7 @@ class BuildingFeatureManager;
 class BuildingDependencies;
 class IslandGridTileFactory;
 class IslandsManager;
+class OverworldManager;
 struct IslandDependencies;
 class CriticalProcesses;
 class Device;
@@ -107,6 +108,7 @@ class Game {
   isle::ShopManager& ShopManager() { return *_shopManager; }
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
+  isle::OverworldManager& OverworldManager() { return *_overworldManager; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -155,6 +157,7 @@ class Game {
   std::unique_ptr<isle::IslandDependencies> _islandDependencies;
   std::unique_ptr<isle::IslandsManager> _islandsManager;
   std::unique_ptr<isle::RoadsManager> _roadsManager;
+  std::unique_ptr<isle::OverworldManager> _overworldManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;
   std::unique_ptr<isle::SpecialRewardDistributor> _specialRewardDistributor;

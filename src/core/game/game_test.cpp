@@ -81,8 +81,8 @@ const std::vector<std::string_view> kBuilt = {
     "Timing", "AccessoryIndexRegistrar", "InputFilters", "RewardDistributor", "GameStats", "Balance", "GameState",
     "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "StorageWarningHandler", "Trackers",
     "StartingCurrenciesManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
-    "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingDistributor",
-    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
+    "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "OverworldManager",
+    "BuildingDistributor", "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {

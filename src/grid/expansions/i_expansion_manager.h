@@ -25,6 +25,8 @@ class IExpansionBlock {
   virtual ~IExpansionBlock() = default;
   virtual ExpansionIndex Index() const = 0;
   virtual bool IsUnlocked() const = 0;
+  // Whether the player may buy it now (locked, next to open land, not kept for portals).
+  virtual bool IsPlayerUnlockable() const { return false; }
   // Opens the block for a portal; false when it is open already or portals cannot open it.
   virtual bool TryPortalUnlock() = 0;
 };
@@ -67,6 +69,8 @@ class IExpansionManager : public IReadOnlyExpansionManager {
 
   // The block that opened and what the player paid for it (invalid when it opened for free).
   engine::Event<IExpansionBlock&, const Currency&> ExpansionUnlockedEvent;
+  // A block's IsPlayerUnlockable may have changed.
+  engine::Event<IExpansionBlock&> CanUnlockChangedEvent;
 };
 
 // True when every tile of the area is unlocked; an area that covers no tile is.

@@ -18,6 +18,10 @@
 #include "src/economy/iap/purchase_handler.h"
 #include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/grid/island/view/island_input.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/overworld/overworld_manager_view.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/popups/popup_views/popup_manager_view.h"
@@ -37,8 +41,15 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _sessionRestarter = objects.sessionRestarter;
   _splashScreenTriggerView = objects.splashScreenTriggerView;
   _purchaseHandler = objects.purchaseHandler;
+  _islandsManagerView = objects.islandsManagerView;
+  _overworldManagerView = objects.overworldManagerView;
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
+  _islandInputLayerMask = std::move(objects.islandInputLayerMask);
+  _gridTileViewTemplates = std::move(objects.gridTileViewTemplates);
   _hudRegionUpdater = std::move(objects.hudRegionUpdater);
+  _islandCameraOperatorView = objects.islandCameraOperatorView;
+  _cinematicHUD = objects.cinematicHUD;
+  _cinematicEffect = objects.cinematicEffect;
   _popupManagerView = objects.popupManagerView;
   _backButtonHandler = objects.backButtonHandler;
 }
@@ -57,6 +68,22 @@ void GameBootstrapper::Start() {
   }
   const Properties& properties = game->Properties();
   if (_timingView != nullptr) _timingView->Initialize(game->Timing());
+  if (_islandsManagerView != nullptr && _inputDisableRequestHandler && _islandInputLayerMask) {
+    IslandViewDependencies islandViewDependencies;
+    islandViewDependencies.Timing = &game->Timing();
+    islandViewDependencies.InputFilters = &game->InputFilters();
+    islandViewDependencies.GridTileViewDependencies.Templates = _gridTileViewTemplates.get();
+    islandViewDependencies.GridTileViewDependencies.Timing = &game->Timing();
+    islandViewDependencies.GridTileViewDependencies.InputFilters = &game->InputFilters();
+    islandViewDependencies.InputDisableRequestHandler = _inputDisableRequestHandler;
+    islandViewDependencies.IslandInputLayerMask = _islandInputLayerMask.get();
+    islandViewDependencies.CinematicHUD = _cinematicHUD;
+    islandViewDependencies.HUDRegionUpdater = _hudRegionUpdater;
+    _islandsManagerView->Initialize(game->OverworldManager(), islandViewDependencies);
+    if (_overworldManagerView != nullptr) {
+      _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView);
+    }
+  }
   if (_splashScreenTriggerView != nullptr) {
     _splashScreenTriggerView->Initialize(game->CriticalProcesses(), properties.SplashScreenTriggerProperties(),
                                          properties.FeatureFlagProperties(), _inputDisableRequestHandler,

@@ -10,10 +10,17 @@
 namespace isle {
 
 class AutoSaver;
+class CinematicEffect;
+class CinematicHUD;
 class BackButtonHandlerViewGame;
 class GameSceneLoader;
+class GridTileViewTemplates;
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
+class IslandCameraOperatorView;
+class IslandInputLayerMask;
+class IslandsManagerView;
+class OverworldManagerView;
 class Model;
 class PurchaseHandler;
 class PopupManagerView;
@@ -31,10 +38,20 @@ class GameBootstrapper : public engine::Component {
     SessionRestarter* sessionRestarter = nullptr;
     SplashScreenTriggerView* splashScreenTriggerView = nullptr;
     PurchaseHandler* purchaseHandler = nullptr;
+    IslandsManagerView* islandsManagerView = nullptr;
+    OverworldManagerView* overworldManagerView = nullptr;
     // Shared by the views that block island and world-map input; lives as long as the scene.
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
-    // The heads-up display regions that popups and other features hide; lives as long as the scene.
+    // Shared by every island view of the scene.
+    std::shared_ptr<IslandInputLayerMask> islandInputLayerMask;
+    std::shared_ptr<GridTileViewTemplates> gridTileViewTemplates;
+    // The scene's one keeper of heads-up display hide requests.
     std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
+    // Handed to the island views, which initialise the camera for the island they show.
+    IslandCameraOperatorView* islandCameraOperatorView = nullptr;
+    CinematicHUD* cinematicHUD = nullptr;
+    CinematicEffect* cinematicEffect = nullptr;
+    // The heads-up display regions that popups and other features hide; lives as long as the scene.
     PopupManagerView* popupManagerView = nullptr;
     BackButtonHandlerViewGame* backButtonHandler = nullptr;
   };
@@ -46,7 +63,11 @@ class GameBootstrapper : public engine::Component {
   const std::shared_ptr<InputDisableRequestHandler>& GetInputDisableRequestHandler() const {
     return _inputDisableRequestHandler;
   }
+
   const std::shared_ptr<HUDRegionUpdater>& GetHUDRegionUpdater() const { return _hudRegionUpdater; }
+  IslandCameraOperatorView* GetIslandCameraOperatorView() const { return _islandCameraOperatorView; }
+  CinematicHUD* GetCinematicHUD() const { return _cinematicHUD; }
+  CinematicEffect* GetCinematicEffect() const { return _cinematicEffect; }
 
   void SetSceneObjects(SceneObjects objects);
 
@@ -62,8 +83,15 @@ class GameBootstrapper : public engine::Component {
   SessionRestarter* _sessionRestarter = nullptr;
   SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;
+  IslandsManagerView* _islandsManagerView = nullptr;
+  OverworldManagerView* _overworldManagerView = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  std::shared_ptr<IslandInputLayerMask> _islandInputLayerMask;
+  std::shared_ptr<GridTileViewTemplates> _gridTileViewTemplates;
   std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
+  IslandCameraOperatorView* _islandCameraOperatorView = nullptr;
+  CinematicHUD* _cinematicHUD = nullptr;
+  CinematicEffect* _cinematicEffect = nullptr;
   PopupManagerView* _popupManagerView = nullptr;
   BackButtonHandlerViewGame* _backButtonHandler = nullptr;
   std::shared_ptr<Model> _model;

@@ -194,7 +194,8 @@ TEST_F(GameBootstrapperTest, TheSplashDrawsOverTheTownOffscreen) {
   ASSERT_NE(renderer, nullptr);
   engine::FrameRenderer frames(clock.loop, *renderer);
   OpenGame();
-  clock.Play(1.0 / 30);
+  // The first visit's introduction moves the island's camera; the town stands still once it ends.
+  for (int i = 0; i < 200; ++i) clock.Play(1.0 / 30);
   // A corner, clear of the emblem in the middle.
   const engine::Color32 town = renderer->ReadPixel(2, 2);
 

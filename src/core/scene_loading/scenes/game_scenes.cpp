@@ -8,9 +8,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_registry.h"
+#include "engine/core/layer_mask.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
-#include "engine/ui/events/pointer_input_module.h"
+#include "engine/ui/events/multi_touch_input_module.h"
+#include "engine/ui/events/physics2d_raycaster.h"
+#include "src/backend/world_map/cinematic_effect_builder.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/cinematic/cinematic_hud_builder.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/multi_touch_input_module.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/backend/welcome_scene/welcome_scene_builder.h"
 #include "src/citylife/audio/audio_scene.h"
@@ -30,6 +38,11 @@
 #include "src/economy/iap/purchase_handler.h"
 #include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/grid/island/view/island_input.h"
+#include "src/grid/island/view/island_view_template.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/overworld/overworld_manager_view.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -43,6 +56,8 @@ namespace {
 
 // The loading screens' camera sees 10 units from bottom to top.
 constexpr float kScreenHalfHeight = 5;
+// The scene layer the grid objects' tap areas lie on.
+constexpr int kGridObjectsLayer = 8;
 // Wider than any window is, and a little taller than the view.
 constexpr engine::Vector2 kCovering{60, 12};
 constexpr engine::Vector2 kBarSize{4.8f, 0.24f};
@@ -142,11 +157,41 @@ void BuildWelcome(engine::Scene& scene) {
   bootstrapper->SetViews(views.welcomeView, views.popupManagerView);
 }
 
+// The island camera: the island view sizes its bounds box from the island's setup. The box only
+// limits the camera, so it catches no touches.
+IslandCameraOperatorView* AddIslandCamera(engine::Scene& scene) {
+  engine::Camera* camera = AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
+  camera->SetOrthographicSize(IslandCameraOperatorView::MinZoom);
+  auto* bounds = scene.CreateGameObject("Camera Bounds")->AddComponent<engine::BoxCollider2D>();
+  bounds->SetEnabled(false);
+  auto* view = camera->gameObject()->AddComponent<IslandCameraOperatorView>();
+  view->SetCameraToOperate(camera);
+  view->SetCameraBounds(bounds);
+  return view;
+}
+
 void BuildGame(engine::Scene& scene) {
-  AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
+  IslandCameraOperatorView* islandCamera = AddIslandCamera(scene);
+  auto* raycaster = islandCamera->CameraToOperate()->gameObject()->AddComponent<engine::Physics2DRaycaster>();
+  // The scene's one event system: taps reach popups and the island; two fingers (or the wheel) pinch.
+  engine::GameObject* eventSystemObject = scene.CreateGameObject("EventSystem");
+  auto* eventSystem = eventSystemObject->AddComponent<engine::EventSystem>();
+  eventSystemObject->AddComponent<engine::MultiTouchInputModule>();
   SplashScreenTriggerView* splashScreenTrigger = AddTownSplash(scene);
+
+  engine::GameObject* islands = scene.CreateGameObject("Islands");
+  auto* islandsManagerView = islands->AddComponent<IslandsManagerView>();
+  islandsManagerView->SetIslandViewTemplate([islandCamera, raycaster, eventSystem](engine::Transform* parent) {
+    return IslandViewTemplate::Instantiate(parent, {islandCamera, raycaster, eventSystem});
+  });
+  auto* overworldManagerView = islands->AddComponent<OverworldManagerView>();
+
   engine::GameObject* root = scene.CreateGameObject("Game");
   GameBootstrapper::SceneObjects objects;
+  objects.islandsManagerView = islandsManagerView;
+  objects.overworldManagerView = overworldManagerView;
+  objects.islandInputLayerMask = std::make_shared<IslandInputLayerMask>();
+  objects.gridTileViewTemplates = std::make_shared<GridTileViewTemplates>();
   objects.gameSceneLoader = root->AddComponent<GameSceneLoader>();
   objects.timingView = root->AddComponent<TimingView>();
   objects.autoSaver = root->AddComponent<AutoSaver>();
@@ -155,9 +200,9 @@ void BuildGame(engine::Scene& scene) {
   objects.purchaseHandler = root->AddComponent<PurchaseHandler>();
   objects.inputDisableRequestHandler = std::make_shared<InputDisableRequestHandler>();
   objects.hudRegionUpdater = std::make_shared<HUDRegionUpdater>();
-  engine::GameObject* events = scene.CreateGameObject("EventSystem");
-  events->AddComponent<engine::EventSystem>();
-  events->AddComponent<engine::PointerInputModule>();
+  objects.islandCameraOperatorView = islandCamera;
+  objects.cinematicHUD = CinematicHUDBuilder::Build(scene);
+  objects.cinematicEffect = CinematicEffectBuilder::Build(scene);
   auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
   std::vector<PopupManagerView::PopupTemplate> popupTemplates = popup_builders::PopupTemplates(popupStyle);
   popupTemplates.push_back(popup_builders::SettingsPopupTemplate(popupStyle));
@@ -213,6 +258,9 @@ void Register(std::string_view name, void (*builder)(engine::Scene&)) {
 }  // namespace
 
 void GameScenes::Register() {
+  if (engine::LayerMask::NameToLayer(IslandInput::GridObjectsLayerName) < 0) {
+    engine::LayerMask::SetLayerName(kGridObjectsLayer, IslandInput::GridObjectsLayerName);
+  }
   isle::Register(Start, &BuildStart);
   isle::Register(LanguageSelect, &BuildLanguageSelectScene);
   isle::Register(Welcome, &BuildWelcome);

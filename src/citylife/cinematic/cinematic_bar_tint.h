@@ -1,13 +1,12 @@
-// A banner's tint by its named style: the banner picture is drawn light and takes the style's colour.
+// A cinematic bar's tint by its banner style: the bar picture is drawn light and takes the style's colour.
 #pragma once
 
-#include <cstdint>
 #include <map>
-#include <optional>
-#include <string_view>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/render/color.h"
+#include "src/gui/gradients/frame_gradient_type.h"
 
 namespace engine {
 class Image;
@@ -15,11 +14,7 @@ class Image;
 
 namespace isle {
 
-enum class BannerGradientType : std::int32_t { None = -1, Default_Black = 0, CatchingCrooks_DarkBlue = 1 };
-
-std::optional<BannerGradientType> ParseBannerGradientType(std::string_view name);
-
-class BannerGradient : public engine::Component {
+class CinematicBarTint : public engine::Component {
  public:
   // Scene data.
   void SetImage(engine::Image* image) { _image = image; }

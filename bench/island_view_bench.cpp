@@ -1,0 +1,130 @@
+// One frame of an island view with 2,000 grid objects on a 100 × 100 grid, with its ground, drawn
+// offscreen at 1280×720: the game's own work (updates, culling the ground to the camera, collecting
+// and sorting what to draw) apart from the whole frame, whose rest is SDL's software rasteriser.
+// At the game's default zoom (half height 360 units) and zoomed out (1000 units).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/loop.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/renderer_component.h"
+#include "engine/render/screen.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_library.h"
+#include "src/core/input_filters/input_filters.h"
+#include "src/grid/island/view/island_ground_view.h"
+#include "src/grid/island/view/island_input.h"
+#include "src/grid/testing/setup_builder.h"
+#include "src/grid/testing/view_test_island.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/grid/view/isometric_grid_view.h"
+
+namespace {
+
+using namespace isle;
+
+constexpr int kObjects = 2000;
+
+class BenchProperties final : public IGridTileProperties {
+ public:
+  explicit BenchProperties(std::string prefab) : _prefab(std::move(prefab)) {}
+  const std::string& BaseKey() const override { return _prefab; }
+  const std::string& PrefabName() const override { return _prefab; }
+  isle::SurfaceType SurfaceType() const override { return SurfaceType::AnyTypeOfLand; }
+  GridSize Size() const override { return {2, 2}; }
+  bool IgnoreBuildableArea() const override { return false; }
+  bool CanMirror() const override { return true; }
+
+ private:
+  std::string _prefab;
+};
+
+struct IslandScene {
+  explicit IslandScene(float zoom) {
+    engine::Log::SetEchoEnabled(false);
+    engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
+    engine::Screen::Set(1280, 720, 96);
+    engine::SpriteLibrary::SetRenderer(renderer.get());
+    island = std::make_unique<testing::ViewTestIsland>(StorageDictionary(), testing::UniformSetup(100, 100));
+    for (const char* prefab : {"sprigCottage", "tuftOak", "kelpAndCrumbBakery", "copperkettleCafe", "pebblestoneGrocer"}) {
+      properties.push_back(std::make_unique<BenchProperties>(prefab));
+    }
+    // A 2 × 2 building on every other tile pair, row by row, until there are 2,000.
+    for (int i = 0; i < kObjects; ++i) {
+      const int u = 1 + (i % 45) * 2, v = 1 + (i / 45) * 2;
+      objects.push_back(std::make_unique<testing::FakeGridObject>(*properties[static_cast<std::size_t>(i) % properties.size()],
+                                                                  GridIndex{u, v}, "b" + std::to_string(i)));
+      island->IsometricGrid().AddGridObject(*objects.back());
+    }
+    engine::GameObject* root = engine::GameObject::Create("Island View");
+    input = root->AddComponent<IslandInput>();
+    engine::GameObject* ground = engine::GameObject::Create("Ground", root->transform());
+    ground->AddComponent<IslandGroundView>()->Initialize(island->IslandSetup());
+    auto* grid = engine::GameObject::Create("Grid", root->transform())->AddComponent<IsometricGridView>();
+    GridTileViewDependencies dependencies;
+    dependencies.Templates = &templates;
+    grid->Initialize(*island, filters, *input, dependencies, {grid});
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+    // Over the middle of the grid.
+    const engine::Vector3 middle = IsometricGridView::GridPointToLocalPosition({50, 50});
+    cameraObject->transform()->SetPosition({middle.x, middle.y, -10});
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(zoom);
+    loop.Step(1.0 / 60);
+  }
+  ~IslandScene() {
+    engine::Destroy(input->gameObject());
+    loop.Step(1.0 / 60);
+    engine::SpriteLibrary::SetRenderer(nullptr);
+  }
+
+  std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::Create(1280, 720);
+  std::vector<std::unique_ptr<BenchProperties>> properties;
+  std::vector<std::unique_ptr<testing::FakeGridObject>> objects;
+  std::unique_ptr<testing::ViewTestIsland> island;
+  InputFilters filters;
+  GridTileViewTemplates templates;
+  engine::Loop loop;
+  IslandInput* input = nullptr;
+};
+
+// The whole frame: updates, culling, sorting and SDL's software renderer.
+void BM_IslandViewFrame(benchmark::State& state) {
+  IslandScene scene(static_cast<float>(state.range(0)));
+  engine::FrameRenderer frames(scene.loop, *scene.renderer);
+  for (auto _ : state) scene.loop.Step(1.0 / 60);
+  state.SetItemsProcessed(state.iterations() * kObjects);
+}
+BENCHMARK(BM_IslandViewFrame)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The game's own part of the frame: the same updates and culling, and the draw list collected from
+// every active renderer and sorted, without rasterising it.
+void BM_IslandViewFrameGameWork(benchmark::State& state) {
+  IslandScene scene(static_cast<float>(state.range(0)));
+  engine::DrawList list;
+  for (auto _ : state) {
+    scene.loop.Step(1.0 / 60);
+    list.Clear();
+    for (engine::RendererComponent* renderer : engine::RendererComponent::ActiveRenderers()) {
+      renderer->Submit(list, *scene.renderer);
+    }
+    benchmark::DoNotOptimize(list.commands().data());
+  }
+  state.SetItemsProcessed(state.iterations() * kObjects);
+  state.counters["drawn"] = static_cast<double>(list.size());
+}
+BENCHMARK(BM_IslandViewFrameGameWork)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

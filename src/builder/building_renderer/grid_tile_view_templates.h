@@ -1,0 +1,34 @@
+// The view templates of the grid's tiles, made from the shipped pictures: a tile's template shows
+// "buildings/<PrefabName>" standing on its anchor, with one accessory variant per
+// "buildings/<PrefabName>_accessory_<i>" picture drawn over it, and a tap area over its footprint.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "src/grid/grid_size.h"
+#include "src/grid/view/grid_tile_view_dependencies.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace isle {
+
+class GridTileView;
+
+class GridTileViewTemplates final : public IGridTileViewTemplates {
+ public:
+  // The drawing layer of every tile.
+  static constexpr const char* SortingLayer = "Default";
+  // Accessory variants draw over the main picture.
+  static constexpr std::int32_t AccessorySortingOrderOffset = 1;
+
+  GridObjectView* Instantiate(IGridObject& gridObject, engine::Transform* parent) const override;
+
+  // The template of a tile: its root holds the GridTileView.
+  static GridTileView* Build(const std::string& prefabName, const GridSize& size, std::int32_t accessoryGroupCount,
+                             engine::Transform* parent);
+};
+
+}  // namespace isle

@@ -1,0 +1,68 @@
+#include "src/grid/island/view/base_island_view.h"
+
+#include "engine/core/transform.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/cinematic/island_cinematic_view.h"
+#include "src/grid/island/island.h"
+#include "src/grid/island/view/island_background_loader.h"
+#include "src/grid/island/view/island_ground_view.h"
+#include "src/grid/island/view/island_input.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/grid/view/overlays/buildable_tiles_grid_overlay.h"
+#include "src/grid/view/overlays/expansions_grid_overlay.h"
+
+namespace isle {
+
+void BaseIslandView::Initialize(BaseIsland& island, const IslandViewDependencies& islandViewDependencies) {
+  _island = &island;
+  GridTileViewIslandViewDependencies tileViewRecord;
+  tileViewRecord.IsometricGridView = _sceneObjects.isometricGridView;
+  const IslandSetup& setup = island.IslandSetup();
+  if (_sceneObjects.isometricGridView != nullptr && _sceneObjects.islandInput != nullptr &&
+      islandViewDependencies.InputFilters != nullptr) {
+    _sceneObjects.isometricGridView->Initialize(island, *islandViewDependencies.InputFilters, *_sceneObjects.islandInput,
+                                                islandViewDependencies.GridTileViewDependencies, tileViewRecord);
+  }
+  if (_sceneObjects.islandInput != nullptr && islandViewDependencies.InputDisableRequestHandler != nullptr &&
+      islandViewDependencies.IslandInputLayerMask != nullptr) {
+    _sceneObjects.islandInput->Initialize(*islandViewDependencies.InputDisableRequestHandler,
+                                          *islandViewDependencies.IslandInputLayerMask);
+  }
+  if (_sceneObjects.islandBackgroundLoader != nullptr) {
+    _sceneObjects.islandBackgroundLoader->Initialize(setup.BackgroundImageAssets, setup.BackgroundSize,
+                                                     setup.ColorGradingTexture);
+  }
+  if (_sceneObjects.islandGroundView != nullptr) _sceneObjects.islandGroundView->Initialize(setup);
+  if (_sceneObjects.islandCameraOperatorView != nullptr && islandViewDependencies.Timing != nullptr &&
+      _sceneObjects.islandInput != nullptr && _sceneObjects.isometricGridView != nullptr) {
+    _sceneObjects.islandCameraOperatorView->Initialize(island, *islandViewDependencies.Timing,
+                                                       islandViewDependencies.InputDisableRequestHandler,
+                                                       *_sceneObjects.islandInput, *_sceneObjects.isometricGridView);
+  }
+}
+
+engine::Routine BaseIslandView::LoadIslandRoutine() {
+  if (_sceneObjects.islandBackgroundLoader != nullptr) co_yield _sceneObjects.islandBackgroundLoader->LoadRoutine();
+  if (IslandCameraOperatorView* camera = _sceneObjects.islandCameraOperatorView) camera->ShowEnterAnimation();
+}
+
+void IslandView::Initialize(BaseIsland& island, const IslandViewDependencies& islandViewDependencies) {
+  BaseIslandView::Initialize(island, islandViewDependencies);
+  // The builders' views come first once they exist; the overlays follow them.
+  auto* ownIsland = dynamic_cast<isle::Island*>(&island);
+  if (ownIsland != nullptr && _overlays.buildableTilesGridOverlay != nullptr && IsometricGridView() != nullptr) {
+    _overlays.buildableTilesGridOverlay->Initialize(island, ownIsland->ExpansionManager(), *IsometricGridView());
+  }
+  if (ownIsland != nullptr && _overlays.expansionsGridOverlay != nullptr) {
+    _overlays.expansionsGridOverlay->Initialize(island, ownIsland->ExpansionManager());
+  }
+  // The road builder's and the expansions' views come here once they exist.
+  if (ownIsland != nullptr && _overlays.islandCinematicView != nullptr && islandViewDependencies.Timing != nullptr) {
+    _overlays.islandCinematicView->SetShowGridTiles([] { IsometricGridView::SetTilesHidden(false); });
+    _overlays.islandCinematicView->Initialize(ownIsland->IslandCinematic(), *islandViewDependencies.Timing,
+                                              islandViewDependencies.CinematicHUD, islandViewDependencies.HUDRegionUpdater,
+                                              islandViewDependencies.InputDisableRequestHandler, CameraOperatorView());
+  }
+}
+
+}  // namespace isle

@@ -1,0 +1,91 @@
+#include "src/grid/island/view/island_view_template.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics2d/box_collider2d.h"
+#include "engine/render/mesh_renderer.h"
+#include "src/citylife/cinematic/island_cinematic_view.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/island_background_loader.h"
+#include "src/grid/island/view/island_ground_view.h"
+#include "src/grid/island/view/island_input.h"
+#include "src/grid/view/island_view_offset.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/grid/view/overlays/buildable_tiles_grid_overlay.h"
+#include "src/grid/view/overlays/expansions_grid_overlay.h"
+#include "src/grid/view/overlays/grid_overlay.h"
+
+namespace isle {
+
+namespace {
+
+// Catches touches anywhere over the island, behind every grid object.
+constexpr float kTouchAreaSize = 1.0e6f;
+
+engine::GameObject* Child(engine::GameObject* parent, const char* name) {
+  return engine::GameObject::Create(name, parent->transform());
+}
+
+IslandViewOffset* AddOffset(engine::GameObject* object, IslandViewOffset::Layer layer) {
+  auto* offset = object->AddComponent<IslandViewOffset>();
+  offset->SetLayer(layer);
+  return offset;
+}
+
+GridOverlay* AddOverlay(engine::GameObject* manager, IslandViewOffset* offset) {
+  engine::GameObject* object = Child(manager, "Overlay");
+  auto* meshRenderer = object->AddComponent<engine::MeshRenderer>();
+  auto* overlay = object->AddComponent<GridOverlay>();
+  overlay->SetSceneObjects(offset, meshRenderer);
+  return overlay;
+}
+
+}  // namespace
+
+BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const SceneObjects& sceneObjects) {
+  engine::GameObject* root = engine::GameObject::Create("Island View", parent);
+  auto* view = root->AddComponent<IslandView>();
+  auto* input = root->AddComponent<IslandInput>();
+  input->SetSceneObjects(sceneObjects.raycaster, sceneObjects.eventSystem);
+  root->AddComponent<engine::BoxCollider2D>()->SetSize({kTouchAreaSize, kTouchAreaSize});
+
+  engine::GameObject* background = Child(root, "Background");
+  auto* backgroundLoader = background->AddComponent<IslandBackgroundLoader>();
+  backgroundLoader->SetIslandViewOffset(AddOffset(background, IslandViewOffset::Layer::Background));
+  auto* ground = Child(background, "Ground")->AddComponent<IslandGroundView>();
+
+  engine::GameObject* overlays = Child(root, "Overlays");
+  IslandViewOffset* overlayOffset = AddOffset(overlays, IslandViewOffset::Layer::Overlay);
+  engine::GameObject* buildableObject = Child(overlays, "Buildable Tiles");
+  auto* buildable = buildableObject->AddComponent<BuildableTilesGridOverlay>();
+  buildable->SetGridOverlay(AddOverlay(buildableObject, overlayOffset));
+  engine::GameObject* expansionsObject = Child(overlays, "Expansions");
+  auto* expansions = expansionsObject->AddComponent<ExpansionsGridOverlay>();
+  expansions->SetGridOverlay(AddOverlay(expansionsObject, overlayOffset));
+  SurfaceTypeColors colors = SurfaceTypeColors::Load();
+  buildable->SetSurfaceTypeColors(colors);
+  expansions->SetSurfaceTypeColors(std::move(colors));
+
+  engine::GameObject* gridObject = Child(root, "Grid");
+  auto* grid = gridObject->AddComponent<IsometricGridView>();
+  IsometricGridView::SceneObjects gridObjects;
+  gridObjects.islandViewOffset = AddOffset(gridObject, IslandViewOffset::Layer::Grid);
+  gridObjects.roadsParent = Child(gridObject, "Roads")->transform();
+  gridObjects.buildingsParent = Child(gridObject, "Buildings")->transform();
+  gridObjects.sceneryParent = Child(gridObject, "Scenery")->transform();
+  grid->SetSceneObjects(gridObjects);
+
+  BaseIslandView::SceneObjects viewObjects;
+  viewObjects.isometricGridView = grid;
+  viewObjects.islandInput = input;
+  viewObjects.islandBackgroundLoader = backgroundLoader;
+  viewObjects.islandGroundView = ground;
+  // The scene's island camera follows whichever island is shown.
+  viewObjects.islandCameraOperatorView = sceneObjects.islandCameraOperatorView;
+  view->SetSceneObjects(viewObjects);
+  auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
+  view->SetOverlayObjects({buildable, expansions, cinematic});
+  return view;
+}
+
+}  // namespace isle

@@ -1,0 +1,96 @@
+#include "src/grid/island/view/islands_manager_view.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/transform.h"
+#include "src/citylife/audio/audio_manager.h"
+#include "src/grid/island/base_island.h"
+#include "src/grid/island/island.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/islands_manager/i_islands_manager.h"
+#include "src/grid/overworld/overworld_manager.h"
+
+namespace isle {
+
+void IslandsManagerView::Initialize(OverworldManager& overworldManager,
+                                    const IslandViewDependencies& islandViewDependencies) {
+  _overworldManager = &overworldManager;
+  _islandViewDependencies = islandViewDependencies;
+  _islandChangedHandle = overworldManager.IslandChangedEvent.Add([this](BaseIsland* island) { OnIslandChanged(island); });
+  if (BaseIsland* current = overworldManager.CurrentIslandsManager().CurrentIsland()) StartLoadingIsland(current);
+}
+
+void IslandsManagerView::OnDestroy() {
+  if (_overworldManager != nullptr) _overworldManager->IslandChangedEvent.Remove(_islandChangedHandle);
+  _overworldManager = nullptr;
+}
+
+void IslandsManagerView::OnIslandChanged(BaseIsland* /*island*/) {
+  // The overworld's view starts the loading within its transition; the camera's exit animation on
+  // closing an island belongs to the island camera.
+}
+
+void IslandsManagerView::StartLoadingCurrentIsland() {
+  if (_overworldManager == nullptr) return;
+  BaseIsland* current = _overworldManager->CurrentIslandsManager().CurrentIsland();
+  BaseIslandView* shown = CurrentIslandView();
+  if (shown != nullptr ? shown->Island() == current : current == nullptr) return;
+  StartLoadingIsland(current);
+}
+
+void IslandsManagerView::StartLoadingIsland(BaseIsland* baseIsland) {
+  if (_loadingRoutineRunning) StopCoroutine(_loadingRoutine);
+  _loadingRoutine = LoadingRoutine(baseIsland);
+  _loadingRoutineRunning = true;
+  StartCoroutine(_loadingRoutine);
+}
+
+engine::Routine IslandsManagerView::LoadingRoutine(BaseIsland* baseIsland) {
+  _isLoading = true;
+  IslandLoadingStartedEvent.Fire(baseIsland != nullptr ? baseIsland->IslandId() : IslandId::None);
+  if (_currentIslandObject.get() != nullptr || _currentIslandView.get() != nullptr) co_yield DestroyRoutine();
+  if (baseIsland != nullptr) {
+    AudioManager::RequestPlayMusic(MusicScene::Island, baseIsland->IslandSetup().MusicClip);
+    if (BaseIslandView* view = InstantiateIsland(baseIsland)) co_yield view->LoadIslandRoutine();
+  } else {
+    AudioManager::RemoveRequestMusic(MusicScene::Island);
+  }
+  IslandChangedEvent.Fire(CurrentIslandView());
+  for (int i = 0; i < 3; ++i) co_yield engine::WaitForEndOfFrame();
+  _isLoading = false;
+  _loadingRoutineRunning = false;
+}
+
+engine::Routine IslandsManagerView::DestroyRoutine() {
+  if (engine::GameObject* object = _currentIslandObject.get()) engine::Destroy(object);
+  SetCurrentIslandView(nullptr);
+  co_yield engine::SceneManager::UnloadUnusedAssets();
+}
+
+BaseIslandView* IslandsManagerView::InstantiateIsland(BaseIsland* baseIsland) {
+  if (baseIsland == nullptr) return CurrentIslandView();
+  if (dynamic_cast<Island*>(baseIsland) != nullptr && _islandViewPrefab) {
+    BaseIslandView* view = _islandViewPrefab(transform());
+    if (view != nullptr) {
+      view->Initialize(*baseIsland, _islandViewDependencies);
+      SetCurrentIslandView(view);
+    }
+  }
+  return CurrentIslandView();
+}
+
+void IslandsManagerView::SetCurrentIslandView(BaseIslandView* islandView) {
+  _currentScreenView.clear();
+  _currentIslandView = islandView;
+  if (islandView == nullptr) {
+    _currentIslandObject = nullptr;
+    return;
+  }
+  _currentIslandObject = islandView->gameObject();
+  if (BaseIsland* island = islandView->Island()) {
+    const char* typeName = dynamic_cast<Island*>(island) != nullptr ? "Island" : "BaseIsland";
+    _currentScreenView = std::string(typeName) + "_" + ToString(island->IslandId());
+  }
+}
+
+}  // namespace isle

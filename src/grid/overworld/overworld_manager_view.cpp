@@ -1,0 +1,126 @@
+#include "src/grid/overworld/overworld_manager_view.h"
+
+#include "engine/core/log.h"
+#include "src/core/managers/spinner_manager.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/islands_manager/i_islands_manager.h"
+#include "src/grid/overworld/overworld_manager.h"
+
+namespace isle {
+
+namespace {
+
+const char* StateName(OverworldManagerView::LoadingState state) {
+  switch (state) {
+    case OverworldManagerView::LoadingState::None: return "None";
+    case OverworldManagerView::LoadingState::DataLoadingStarted: return "DataLoadingStarted";
+    case OverworldManagerView::LoadingState::DataLoadingFinished: return "DataLoadingFinished";
+    case OverworldManagerView::LoadingState::DataLoadingCancelled: return "DataLoadingCancelled";
+    case OverworldManagerView::LoadingState::ViewLoadingStarted: return "ViewLoadingStarted";
+    case OverworldManagerView::LoadingState::ViewLoadingFinished: return "ViewLoadingFinished";
+  }
+  return "";
+}
+
+}  // namespace
+
+void OverworldManagerView::Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView) {
+  _overworldManager = &overworldManager;
+  _islandsManagerView = &islandsManagerView;
+  _overworldChangedHandle = overworldManager.OverworldChangedEvent.Add([this] { OnOverworldChanged(); });
+  _islandChangedHandle = overworldManager.IslandChangedEvent.Add([this](BaseIsland* island) { OnIslandChanged(island); });
+  StartLoadingIsland(overworldManager.CurrentIslandsManager().CurrentIsland(), true);
+}
+
+void OverworldManagerView::OnDestroy() {
+  if (_overworldManager != nullptr) {
+    _overworldManager->OverworldChangedEvent.Remove(_overworldChangedHandle);
+    _overworldManager->IslandChangedEvent.Remove(_islandChangedHandle);
+    _overworldManager = nullptr;
+  }
+  SpinnerManager::PopSpinnerRequest(this);
+}
+
+void OverworldManagerView::OnIslandChanged(BaseIsland* baseIsland) { StartLoadingIsland(baseIsland, false); }
+
+void OverworldManagerView::StartLoadingIsland(BaseIsland* baseIsland, bool instantFadeIn) {
+  const bool hasIslandView = _islandsManagerView != nullptr && _islandsManagerView->CurrentIslandView() != nullptr;
+  LoadingEffects effects;
+  effects.FadeInEffect = instantFadeIn ? FadeEffect::Instant : hasIslandView ? FadeEffect::ScaleDown : FadeEffect::ScaleUp;
+  effects.FadeOutEffect = baseIsland != nullptr ? FadeEffect::ScaleUp : FadeEffect::ScaleDown;
+  // Event islands fly an airplane in and out once they exist.
+  effects.TransitionEffect = isle::TransitionEffect::None;
+  effects.PlaneType = isle::PlaneType::None;
+  StartLoading(false, std::move(effects));
+}
+
+void OverworldManagerView::OnLoadVisitingDataStarted() {
+  LoadingEffects effects;
+  effects.FadeInEffect = FadeEffect::ScaleDown;
+  effects.FadeOutEffect = FadeEffect::ScaleDown;
+  const bool hasCurrentIsland =
+      _overworldManager != nullptr && _overworldManager->CurrentIslandsManager().CurrentIsland() != nullptr;
+  effects.CancelledFadeOutEffect = hasCurrentIsland ? FadeEffect::ScaleUp : FadeEffect::ScaleDown;
+  effects.TransitionEffect = isle::TransitionEffect::AirplaneIn;
+  effects.PlaneType = isle::PlaneType::IslandVisiting;
+  StartLoading(true, std::move(effects));
+}
+
+void OverworldManagerView::OnLoadVisitingDataCancelled() {
+  if (_loadingState != LoadingState::None) _loadingState = LoadingState::DataLoadingCancelled;
+}
+
+void OverworldManagerView::OnOverworldChanged() {
+  if (_loadingState != LoadingState::None) {
+    _loadingState = LoadingState::DataLoadingFinished;
+    return;
+  }
+  LoadingEffects effects;
+  effects.FadeInEffect = FadeEffect::ScaleDown;
+  effects.FadeOutEffect = FadeEffect::ScaleDown;
+  effects.TransitionEffect = isle::TransitionEffect::AirplaneOut;
+  effects.PlaneType = isle::PlaneType::IslandVisiting;
+  StartLoading(false, std::move(effects));
+}
+
+void OverworldManagerView::StartLoading(bool willLoadData, LoadingEffects loadEffects) {
+  if (_loadingState != LoadingState::None) return;
+  // The routine's first step runs now, so the state leaves None before this returns.
+  _loadingState = willLoadData ? LoadingState::DataLoadingStarted : LoadingState::DataLoadingFinished;
+  StartCoroutine(LoadingRoutine(willLoadData, std::move(loadEffects)));
+}
+
+engine::Routine OverworldManagerView::LoadingRoutine(bool /*willLoadData*/, LoadingEffects loadEffects) {
+  if (CinematicEffect::IsAvailable()) {
+    co_yield CinematicEffect::Instance()->FadeInEffectsRoutine(loadEffects.FadeInEffect, loadEffects.TransitionEffect,
+                                                               loadEffects.PlaneType, loadEffects.LoadingText);
+  }
+  SpinnerManager::PushSpinnerRequest(this);
+  while (_loadingState == LoadingState::DataLoadingStarted) co_yield nullptr;
+  if (_loadingState == LoadingState::DataLoadingFinished) {
+    _loadingState = LoadingState::ViewLoadingStarted;
+    if (_islandsManagerView != nullptr) {
+      _islandsManagerView->StartLoadingCurrentIsland();
+      while (_islandsManagerView->IsLoading()) co_yield nullptr;
+    }
+    // The world map's view loads here once it exists.
+    _loadingState = LoadingState::ViewLoadingFinished;
+  }
+  OverworldViewChangedEvent.Fire();
+  SpinnerManager::PopSpinnerRequest(this);
+  std::optional<FadeEffect> fadeOut;
+  if (_loadingState == LoadingState::ViewLoadingFinished) {
+    fadeOut = loadEffects.FadeOutEffect;
+  } else if (_loadingState == LoadingState::DataLoadingCancelled) {
+    fadeOut = loadEffects.CancelledFadeOutEffect.value_or(loadEffects.FadeOutEffect);
+  } else {
+    engine::Log::ErrorFormat("{0} Invalid Loading State Transition to {1}! - Falling back to {2}", "OverworldManagerView",
+                             StateName(_loadingState), StateName(LoadingState::ViewLoadingFinished));
+    fadeOut = loadEffects.FadeOutEffect;
+  }
+  if (CinematicEffect::IsAvailable()) co_yield CinematicEffect::Instance()->FadeOutEffectsRoutine(*fadeOut);
+  _loadingState = LoadingState::None;
+}
+
+}  // namespace isle

@@ -1,0 +1,35 @@
+// What every view on an island grid may need: the game-wide record, and the record of the island
+// view it stands in. Kept to what the views use so far.
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+namespace isle {
+
+class GridObjectView;
+class IGridObject;
+class InputFilters;
+class IsometricGridView;
+class Timing;
+
+// Makes the view of a grid object from its template (the template named by its properties'
+// PrefabName), under the parent; null when there is no template.
+class IGridTileViewTemplates {
+ public:
+  virtual ~IGridTileViewTemplates() = default;
+  virtual GridObjectView* Instantiate(IGridObject& gridObject, engine::Transform* parent) const = 0;
+};
+
+struct GridTileViewDependencies {
+  const IGridTileViewTemplates* Templates = nullptr;
+  isle::Timing* Timing = nullptr;
+  isle::InputFilters* InputFilters = nullptr;
+};
+
+struct GridTileViewIslandViewDependencies {
+  isle::IsometricGridView* IsometricGridView = nullptr;
+};
+
+}  // namespace isle
