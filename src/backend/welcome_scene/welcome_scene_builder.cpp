@@ -56,8 +56,8 @@ struct WelcomeStyle {
   Vector2 referenceResolution{1280, 720};
   float matchWidthOrHeight = 0.5f;
   std::string logoPicture = "ui_sprites/GameIcon";
-  float logoSize = 220;
-  Vector2 titleOffset{0, 150};
+  float logoSize = 200;
+  Vector2 titleOffset{0, 100};
   float introSeconds = 1.6f;
   Vector2 playButtonSize{360, 120};
   Vector2 playButtonOffset{0, -150};
@@ -230,7 +230,7 @@ WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene) {
 
   RectTransform* play = Placed("Play Button", hud, {0.5f, 0.5f}, style.playButtonSize, style.playButtonOffset);
   LumoButtonLook playLook;
-  playLook.style = ButtonStyleType::RectangleLarge_Play;
+  playLook.style = ButtonStyleType::RectangleLarge_Green;
   playLook.uninteractableStyle = ButtonStyleType::None;
   playLook.fontSize = FontSize::Size60;
   playLook.minFontSize = FontSize::Size30;

@@ -224,10 +224,11 @@ TEST_F(WelcomeSceneTest, WithoutAModelPlayShowsTheCrashNoticeWhoseButtonsReachSu
 }
 
 TEST_F(WelcomeSceneTest, ScreenshotsInEnglishAndArabic) {
-  StorageController(StorageClock()).Save();
   for (const char* language : {"en", "ar"}) {
     SystemLocale::ResetForTests(std::vector<std::string>{language});
     Localization::ResetForTests();
+    // A fresh save keeps the language that is current.
+    StorageController(StorageClock()).Save();
     StartWelcome();
     Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 60);
     // The title's colours, not the camera's, are in the middle of the logo.

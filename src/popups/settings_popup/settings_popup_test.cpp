@@ -108,6 +108,8 @@ class SettingsPopupTest : public ::testing::Test {
     Tap(ButtonNamed(GameScenes::Welcome, "Play Button"));
     RunUntilIdle();
     ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
+    // The town's opening camera flight ends first.
+    Run(150);
   }
 
   void OpenSettings() {
