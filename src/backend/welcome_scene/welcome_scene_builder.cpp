@@ -19,6 +19,7 @@
 #include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "src/backend/welcome_scene/welcome_scene_cross_promo_icons_view.h"
 #include "src/backend/welcome_scene/welcome_scene_info_bar_view.h"
@@ -31,6 +32,7 @@
 #include "src/foundations/utilities/lumo_game_constants.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/generic_popup/generic_popup_builder.h"
@@ -154,9 +156,9 @@ LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::
   return BuildLumoText(*rect, look);
 }
 
-LumoButton* LinkText(const char* name, RectTransform* parent, const char* key, Vector2 anchor, Vector2 size,
-                     Vector2 offset) {
-  RectTransform* rect = Placed(name, parent, anchor, size, offset);
+LumoButton* LinkText(const char* name, RectTransform* row, const char* key, float width) {
+  RectTransform* rect = RectTransform::Create(name, row);
+  popup_layout::Sized(rect, width, -1);
   LumoText* text = Text(rect, TextStyleType::Default_White, FontSize::Size20, engine::TextAnchor::MiddleCenter);
   text->SetLocalizedString(Localization::Key(key));
   text->SetRaycastTarget(true);
@@ -241,26 +243,33 @@ WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene) {
   Grow(*pop, *play->gameObject()->transform(), 0.4f, style.playButtonPopSeconds);
   parts.playButtonTweener = pop;
 
-  // The info bar: support id on the start side, the legal links in the middle, the version on the end.
+  // The info bar: support id on the start side, the legal links in the middle, the version on the
+  // end side; the row reverses for right-to-left readers.
   RectTransform* bar = RectTransform::Create("Info Bar", hud);
   bar->SetAnchors({0, 0}, {1, 0});
   bar->SetPivot({0.5f, 0});
   bar->SetSizeDelta({0, style.infoBarHeight});
   Picture(bar, style.infoBarPicture)->SetColor({1, 1, 1, 0.85f});
-  RectTransform* idRect = Stretched("Support Id", bar, {24, 0, 0, 0});
-  idRect->SetAnchors({0, 0}, {0.36f, 1});
+  auto* barRow = bar->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
+  barRow->SetPadding({24, 24, 0, 0});
+  barRow->SetSpacing(16);
+  barRow->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  barRow->SetChildControlWidth(true);
+  barRow->SetChildControlHeight(true);
+  barRow->SetChildForceExpandWidth(false);
+  barRow->SetChildForceExpandHeight(true);
+  RectTransform* idRect = RectTransform::Create("Support Id", bar);
+  popup_layout::Sized(idRect, 0, -1)->SetFlexibleWidth(1);
   LumoText* idText = Text(idRect, TextStyleType::Default_White, FontSize::Size20, engine::TextAnchor::MiddleLeft);
-  RectTransform* versionRect = Stretched("Version", bar, {0, 24, 0, 0});
-  versionRect->SetAnchors({0.64f, 0}, {1, 1});
+  LinkText("Terms Of Service", bar, "about_us.terms_of_service", 200)->onClick.Add([view] { view->OnTermsOfServiceClicked(); });
+  LinkText("Privacy Policy", bar, "about_us.privacy_policy", 200)->onClick.Add([view] { view->OnPrivacyPolicyClicked(); });
+  RectTransform* versionRect = RectTransform::Create("Version", bar);
+  popup_layout::Sized(versionRect, 0, -1)->SetFlexibleWidth(1);
   LumoText* versionText =
       Text(versionRect, TextStyleType::Default_White, FontSize::Size20, engine::TextAnchor::MiddleRight);
   auto* infoBar = bar->gameObject()->AddComponent<WelcomeSceneInfoBarView>();
   infoBar->SetLabels(idText, versionText);
   parts.infoBarView = infoBar;
-  LinkText("Terms Of Service", bar, "about_us.terms_of_service", {0.5f, 0.5f}, {200, style.infoBarHeight}, {-110, 0})
-      ->onClick.Add([view] { view->OnTermsOfServiceClicked(); });
-  LinkText("Privacy Policy", bar, "about_us.privacy_policy", {0.5f, 0.5f}, {200, style.infoBarHeight}, {110, 0})
-      ->onClick.Add([view] { view->OnPrivacyPolicyClicked(); });
 
   // The social buttons in a row along the top; their order is balance data.
   const float rowWidth = 4 * style.socialButtonSize.x + 3 * style.socialSpacing;

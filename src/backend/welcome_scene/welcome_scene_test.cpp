@@ -24,10 +24,13 @@
 #include "src/backend/welcome_scene/welcome_scene_popup_manager_view.h"
 #include "src/backend/welcome_scene/welcome_scene_social_buttons.h"
 #include "src/backend/welcome_scene/welcome_view.h"
+#include "src/core/model/device/device.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 #include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/core/scene_loader.h"
+#include "src/core/settings/settings.h"
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
 #include "src/core/scene_loading/scene_requests/model_loading_services.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
@@ -224,18 +227,18 @@ TEST_F(WelcomeSceneTest, WithoutAModelPlayShowsTheCrashNoticeWhoseButtonsReachSu
 }
 
 TEST_F(WelcomeSceneTest, ScreenshotsInEnglishAndArabic) {
-  for (const char* language : {"en", "ar"}) {
-    SystemLocale::ResetForTests(std::vector<std::string>{language});
-    Localization::ResetForTests();
-    // A fresh save keeps the language that is current.
-    StorageController(StorageClock()).Save();
-    StartWelcome();
-    Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 60);
-    // The title's colours, not the camera's, are in the middle of the logo.
-    EXPECT_TRUE(renderer->Screenshot(std::string("/tmp/welcome-title-") + language + ".png"));
-    if (auto model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel()) model->Release();
-  }
-  SystemLocale::ResetForTests();
+  StorageController(StorageClock()).Save();
+  StartWelcome();
+  Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 60);
+  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-title-en.png"));
+  std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
+  // The player picked Arabic last time: the scene is built again in it.
+  model->GetDevice().GetSettings().SwitchLanguage("Arabic", false);
+  FindInScene<WelcomeSceneLoader>(GameScenes::Welcome)->LoadScene(std::make_shared<WelcomeSceneRequest>(model));
+  RunUntilIdle();
+  Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 60);
+  EXPECT_EQ(ButtonNamed("Play Button")->mainText()->text(), "العب");
+  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-title-ar.png"));
   Localization::ResetForTests();
 }
 
