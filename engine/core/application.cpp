@@ -90,12 +90,20 @@ std::string Printable(std::string_view text) {
   return out;
 }
 
-bool IsWebAddress(std::string_view url) {
-  std::size_t separator = url.find("://");
-  if (separator == std::string_view::npos || separator + 3 == url.size()) return false;
-  std::string scheme(url.substr(0, separator));
+// Web pages, and mail to the support address (whose text the caller percent-encodes).
+bool IsOpenableAddress(std::string_view url) {
+  std::size_t colon = url.find(':');
+  if (colon == std::string_view::npos) return false;
+  std::string scheme(url.substr(0, colon));
   for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (scheme != "http" && scheme != "https") return false;
+  if (scheme == "mailto") {
+    // A recipient is required; a bare "mailto:?body=" would let the text pick one.
+    if (colon + 1 == url.size() || url[colon + 1] == '?') return false;
+  } else if (scheme == "http" || scheme == "https") {
+    if (url.substr(colon, 3) != "://" || colon + 3 == url.size()) return false;
+  } else {
+    return false;
+  }
   for (unsigned char c : url) {
     if (c <= 0x20 || c == 0x7f) return false;
   }
@@ -205,8 +213,8 @@ void Application::SetWindowMinimizer(WindowMinimizer minimizer) {
 }
 
 bool Application::OpenURL(std::string_view url) {
-  if (!IsWebAddress(url)) {
-    Log::ErrorFormat("Refused to open '{0}': only http and https addresses are opened.", Printable(url));
+  if (!IsOpenableAddress(url)) {
+    Log::ErrorFormat("Refused to open '{0}': only http, https and mailto addresses are opened.", Printable(url));
     return false;
   }
   UrlOpener opener;

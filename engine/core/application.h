@@ -35,7 +35,8 @@ class Application {
   // Set by the window while it exists; an empty function removes it.
   static void SetWindowMinimizer(WindowMinimizer minimizer);
 
-  // Only http and https addresses are opened; anything else is refused and logged.
+  // Only http, https and mailto addresses without spaces or control characters are opened, with the
+  // desktop's handler and no shell; anything else is refused and logged.
   static bool OpenURL(std::string_view url);
   // Replaces the desktop opener (tests record the address); an empty function restores it.
   static void SetUrlOpener(UrlOpener opener);

@@ -62,7 +62,7 @@ TEST_F(ApplicationTest, RelativeDataDirIsHeldAbsolute) {
   EXPECT_TRUE(fs::is_directory(temp / "saves"));
 }
 
-TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
+TEST_F(ApplicationTest, OpensOnlyWebAndMailAddresses) {
   struct Case {
     std::string url;
     bool opened;
@@ -73,7 +73,12 @@ TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
       {"HTTPS://EXAMPLE.ORG", true},
       {"file:///etc/passwd", false},
       {"javascript:alert(1)", false},
-      {"mailto:someone@example.org", false},
+      {"mailto:someone@example.org", true},
+      {"MAILTO:someone@example.org?subject=Hi%20there&body=a%26b", true},
+      {"mailto:", false},
+      {"mailto:?body=x", false},
+      {"mailto:someone@example.org?body=a b", false},
+      {"mailto:someone@example.org\n", false},
       {"ftp://example.org", false},
       {"https://", false},
       {"-https://example.org", false},
@@ -92,7 +97,7 @@ TEST_F(ApplicationTest, OpensOnlyWebAddresses) {
     opened.clear();
     EXPECT_EQ(Application::OpenURL(c.url), c.opened);
     EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
-    EXPECT_EQ(log.Contains(LogLevel::Error, "only http and https"), !c.opened);
+    EXPECT_EQ(log.Contains(LogLevel::Error, "only http, https and mailto"), !c.opened);
   }
 }
 

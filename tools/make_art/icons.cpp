@@ -139,6 +139,14 @@ std::vector<Icon> Icons() {
          p.Stroke({{64, 34}, {64, 72}}, 14, C("white"));
          p.Circle(64, 92, 8, C("white"));
        }},
+      {"ui_sprites/Support",
+       [](const Pen& p) {
+         // A speech bubble with a question mark: help from a person.
+         p.Poly({{34, 92}, {30, 116}, {56, 96}}, C("uiBlueDark"));
+         p.Circle(64, 58, 50, p.Lit(64, 58, 50, C("uiBlue")));
+         p.Stroke({{46, 44}, {52, 32}, {64, 27}, {76, 32}, {82, 44}, {76, 56}, {64, 62}, {64, 72}}, 12, C("white"));
+         p.Circle(64, 88, 8, C("white"));
+       }},
       {"ui_sprites/Notifications",
        [](const Pen& p) {
          p.Poly({{30, 92}, {98, 92}, {88, 74}, {88, 50}, {64, 24}, {40, 50}, {40, 74}}, p.Lit(64, 60, 40, C("gold")));

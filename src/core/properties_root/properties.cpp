@@ -1,4 +1,5 @@
 #include "src/core/properties_root/properties.h"
+#include "src/backend/welcome_scene/welcome_scene_social_buttons.h"
 
 #include "src/buildings/building_warehouse/building_warehouse_properties.h"
 #include "src/buildings/crane_offers/crane_offer_properties.h"
@@ -65,6 +66,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
       std::make_unique<isle::WalkerBalloonSpawnerProperties>(root, _multiplierProperties.get());
   _weatherManagerProperties = std::make_unique<isle::WeatherManagerProperties>(root);
   _expansionCostProperties = std::make_unique<isle::ExpansionCostProperties>(root, *_multiplierProperties);
+  _welcomeSceneSocialButtonsProperties = std::make_unique<isle::WelcomeSceneSocialButtonsProperties>(root);
 }
 
 Properties::~Properties() = default;

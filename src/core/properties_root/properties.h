@@ -25,6 +25,7 @@ class PropertyDictionary;
 class PropertyOverrideProviders;
 class RoadsManagerProperties;
 class SessionRestarterProperties;
+class WelcomeSceneSocialButtonsProperties;
 class SplashScreenTriggerProperties;
 class StartingCurrenciesProperties;
 class CurrencyIapsProperties;
@@ -94,6 +95,9 @@ class Properties {
   }
   const isle::WeatherManagerProperties& WeatherManagerProperties() const { return *_weatherManagerProperties; }
   const isle::ExpansionCostProperties& ExpansionCostProperties() const { return *_expansionCostProperties; }
+  const isle::WelcomeSceneSocialButtonsProperties& WelcomeSceneSocialButtonsProperties() const {
+    return *_welcomeSceneSocialButtonsProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -124,6 +128,7 @@ class Properties {
   std::unique_ptr<isle::WalkerBalloonSpawnerProperties> _walkerBalloonSpawnerProperties;
   std::unique_ptr<isle::WeatherManagerProperties> _weatherManagerProperties;
   std::unique_ptr<isle::ExpansionCostProperties> _expansionCostProperties;
+  std::unique_ptr<isle::WelcomeSceneSocialButtonsProperties> _welcomeSceneSocialButtonsProperties;
 };
 
 }  // namespace isle

@@ -19,6 +19,7 @@
 #include "src/popups/generic_popup/generic_popup_button.h"
 #include "src/popups/generic_popup/generic_popup_image.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/generic_popup/generic_popup_welcome.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -137,12 +138,14 @@ GenericPopupImage* BuildIcon(RectTransform* parent, const PopupStyle::Generic& s
   return image;
 }
 
-Popup* BuildGenericPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+// The queue's generic popup and the welcome scene's one share their object tree.
+template <class TPopup>
+TPopup* BuildGenericPopupOf(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
   const PopupStyle& style = *shared;
   const PopupStyle::Generic& g = style.generic;
   RectTransform* root = Stretched("GenericPopup", &parent);
   auto* group = root->gameObject()->AddComponent<engine::CanvasGroup>();
-  auto* popup = root->gameObject()->AddComponent<GenericPopup>();
+  auto* popup = root->gameObject()->AddComponent<TPopup>();
   auto* body = root->gameObject()->AddComponent<GenericPopupBody>();
   popup->SetGenericPopupBody(body);
 
@@ -230,7 +233,11 @@ Popup* BuildGenericPopup(RectTransform& parent, const std::shared_ptr<const Popu
 
 PopupManagerView::PopupTemplate GenericPopupTemplate(std::shared_ptr<const PopupStyle> style) {
   return {std::string(GenericPopupRequest::PopupTypeName),
-          [style](RectTransform& parent) { return BuildGenericPopup(parent, style); }};
+          [style](RectTransform& parent) { return BuildGenericPopupOf<GenericPopup>(parent, style); }};
+}
+
+GenericPopupWelcome* BuildGenericPopupWelcome(RectTransform& parent, const std::shared_ptr<const PopupStyle>& style) {
+  return BuildGenericPopupOf<GenericPopupWelcome>(parent, style);
 }
 
 }  // namespace isle::popup_builders

@@ -6,13 +6,20 @@
 
 #include "src/popups/popup_views/popup_manager_view.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace isle {
 
+class GenericPopupWelcome;
 struct PopupStyle;
 
 namespace popup_builders {
 
 PopupManagerView::PopupTemplate GenericPopupTemplate(std::shared_ptr<const PopupStyle> style);
+// The same popup for the welcome scene, opened outside the queue; left for its Initialize.
+GenericPopupWelcome* BuildGenericPopupWelcome(engine::RectTransform& parent, const std::shared_ptr<const PopupStyle>& style);
 
 }  // namespace popup_builders
 }  // namespace isle

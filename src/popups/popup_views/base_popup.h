@@ -59,9 +59,10 @@ class BasePopup : public engine::Component, public IBackButtonReceiver {
   virtual void OnPopupClosed();
   virtual void OnFocusChanged() {}
   virtual void OnHandleCloseClicked() = 0;
+  // Tells analytics the screen name again after it changed while open (a popup's tabs).
+  void PushScreenView();
 
  private:
-  void PushScreenView();
   void PopScreenView();
   void PlayCloseAnimation();
   void StopCloseAnimation();

@@ -144,8 +144,9 @@ LanguageSelectSceneButton* BuildButton(RectTransform& parent, const Style& style
   return view;
 }
 
-// The list: a masked view onto a column of buttons that grows with them, and a scrollbar.
-engine::ScrollRect* BuildList(RectTransform* window, const Style& style) {
+}  // namespace
+
+engine::ScrollRect* BuildLanguageList(RectTransform* window, const LanguageSelectStyle& style) {
   RectTransform* list = Stretched("Language List", window, style.listInsets);
   Picture(list, style.listPicture);
   auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
@@ -189,8 +190,6 @@ engine::ScrollRect* BuildList(RectTransform* window, const Style& style) {
   return scroll;
 }
 
-}  // namespace
-
 void BuildLanguageSelectScene(engine::Scene& scene) {
   const Style style = Style::Load();
 
@@ -230,7 +229,7 @@ void BuildLanguageSelectScene(engine::Scene& scene) {
   LumoText* instruction = Label(instructionRect, style.instructionText, engine::TextAnchor::MiddleCenter);
   instruction->SetLocalizedString(Localization::Key(LanguageSelectScene::SelectLanguageTextKey));
 
-  engine::ScrollRect* list = BuildList(window, style);
+  engine::ScrollRect* list = BuildLanguageList(window, style);
 
   RectTransform* footer = Child("Footer", window);
   footer->SetAnchors({0, 0}, {1, 0});

@@ -1,5 +1,6 @@
 // The welcome scene's bootstrapper: it takes the (possibly empty) Model from the model-loading
-// request that opened the scene, and passes the application's pause and quit notices on to it.
+// request that opened the scene, sets up the scene's popups and then the title screen with it, and
+// passes the application's pause and quit notices on to the model.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,8 @@ namespace isle {
 
 class AutoSaver;
 class Model;
+class WelcomeScenePopupManagerView;
+class WelcomeView;
 
 class WelcomeBootstrapper : public engine::Component {
  public:
@@ -17,6 +20,10 @@ class WelcomeBootstrapper : public engine::Component {
 
   // Set by the scene's builder.
   void SetAutoSaver(AutoSaver* autoSaver) { _autoSaver = autoSaver; }
+  void SetViews(WelcomeView* welcomeView, WelcomeScenePopupManagerView* popupManagerView) {
+    _welcomeView = welcomeView;
+    _popupManagerView = popupManagerView;
+  }
 
  protected:
   void Start() override;
@@ -25,6 +32,8 @@ class WelcomeBootstrapper : public engine::Component {
 
  private:
   AutoSaver* _autoSaver = nullptr;
+  WelcomeView* _welcomeView = nullptr;
+  WelcomeScenePopupManagerView* _popupManagerView = nullptr;
   std::shared_ptr<Model> _model;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/multi_touch_input_module.h"
 #include "src/core/managers/auto_saver.h"
+#include "src/backend/welcome_scene/welcome_scene_builder.h"
 #include "src/citylife/audio/audio_scene.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
@@ -45,6 +47,7 @@
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
+#include "src/popups/settings_popup/settings_popup_builder.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
@@ -149,7 +152,10 @@ void BuildWelcome(engine::Scene& scene) {
   engine::GameObject* root = scene.CreateGameObject("Welcome");
   root->AddComponent<WelcomeSceneLoader>();
   auto* autoSaver = root->AddComponent<AutoSaver>();
-  root->AddComponent<WelcomeBootstrapper>()->SetAutoSaver(autoSaver);
+  auto* bootstrapper = root->AddComponent<WelcomeBootstrapper>();
+  bootstrapper->SetAutoSaver(autoSaver);
+  const WelcomeSceneObjects views = BuildWelcomeSceneViews(scene);
+  bootstrapper->SetViews(views.welcomeView, views.popupManagerView);
 }
 
 // The island camera: the island view sizes its bounds box from the island's setup. The box only
@@ -203,6 +209,8 @@ void BuildGame(engine::Scene& scene) {
   for (auto& rewardTemplate : popup_builders::RewardPopupTemplates(popupStyle)) {
     popupTemplates.push_back(std::move(rewardTemplate));
   }
+  popupTemplates.push_back(popup_builders::SettingsPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::LanguageSelectPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));

@@ -1,0 +1,331 @@
+#include "src/popups/settings_popup/settings_popup_builder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "src/foundations/packages/social_media_links.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/gui/buttons/animated_toggle.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/text/lumo_text_builder.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/popups/settings_popup/settings_popup.h"
+#include "src/popups/settings_popup/settings_popup_contents.h"
+#include "src/services/localization/localization.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Sized;
+using popup_layout::Stretched;
+
+constexpr Vector2 kWindowSize{1040, 620};
+constexpr float kTabWidth = 230;
+constexpr float kTabHeight = 92;
+constexpr Vector2 kToggleSize{132, 64};
+constexpr float kKnobSize = 56;
+
+LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment, bool bold = false) {
+  LumoTextLook look;
+  look.style = style;
+  look.fontSize = size;
+  look.minFontSize = FontSize::Size18;
+  look.alignment = alignment;
+  look.bold = bold;
+  return BuildLumoText(*rect, look);
+}
+
+LumoButton* Button(RectTransform* rect, ButtonStyleType style, const LocalizedString& label,
+                   FontSize size = FontSize::Size30) {
+  LumoButtonLook look;
+  look.style = style;
+  look.uninteractableStyle = ButtonStyleType::RectangleLarge_Gray;
+  look.fontSize = size;
+  look.minFontSize = FontSize::Size18;
+  return BuildLumoButton(*rect, look, label);
+}
+
+RectTransform* Cell(const char* name, RectTransform* parent, float width, float height) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  Sized(rect, width, height);
+  return rect;
+}
+
+void Column(engine::HorizontalOrVerticalLayoutGroup* group, float spacing) {
+  group->SetSpacing(spacing);
+  group->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  group->SetChildControlWidth(true);
+  group->SetChildControlHeight(true);
+  group->SetChildForceExpandWidth(true);
+  group->SetChildForceExpandHeight(false);
+}
+
+// A switch: the track with its two labels, the knob sliding to the on side, tinted while on.
+AnimatedToggle* BuildToggle(RectTransform* parent, std::function<void()> onClick) {
+  RectTransform* rect = Placed("Toggle", parent, {0.5f, 0}, kToggleSize, {0, kToggleSize.y / 2});
+  engine::Image* track = Picture(rect, "ui/buttons/Misc_Toggle");
+  auto* button = rect->gameObject()->AddComponent<LumoButton>();
+  button->SetTargetGraphic(track);
+  button->onClick.Add(std::move(onClick));
+  RectTransform* onRect = Stretched("On", rect, {14, kKnobSize + 4, 0, 0});
+  LumoText* on = Text(onRect, TextStyleType::Default_White, FontSize::Size20, engine::TextAnchor::MiddleCenter, true);
+  on->SetLocalizedString(Localization::Key("on"));
+  RectTransform* offRect = Stretched("Off", rect, {kKnobSize + 4, 14, 0, 0});
+  LumoText* off = Text(offRect, TextStyleType::Default_BlueDark, FontSize::Size20, engine::TextAnchor::MiddleCenter, true);
+  off->SetLocalizedString(Localization::Key("off"));
+  const float travel = (kToggleSize.x - kKnobSize) / 2 - 6;
+  RectTransform* knob = Placed("Knob", rect, {0.5f, 0.5f}, {kKnobSize, kKnobSize}, {-travel, 0});
+  Picture(knob, "ui/buttons/Toggle_Round")->SetRaycastTarget(false);
+
+  auto* tweener = rect->gameObject()->AddComponent<Tweener>();
+  auto* slide = rect->gameObject()->AddComponent<AnchoredPositionXTweenerTrack>();
+  slide->SetComponent(knob);
+  slide->SetFrom(-travel);
+  slide->SetTo(travel);
+  slide->SetDuration(0.18f);
+  tweener->AddTrack(slide);
+  auto* tint = rect->gameObject()->AddComponent<ImageColorTweenerTrack>();
+  tint->SetComponent(track);
+  tint->SetFrom(engine::Color{0.72f, 0.74f, 0.8f, 1});
+  tint->SetTo(engine::Color{0.45f, 0.85f, 0.35f, 1});
+  tint->SetDuration(0.18f);
+  tweener->AddTrack(tint);
+  auto* toggle = rect->gameObject()->AddComponent<AnimatedToggle>();
+  toggle->SetParts(tweener, on, off);
+  return toggle;
+}
+
+AnimatedToggle* ToggleCell(RectTransform* row, const char* key, std::function<void()> onClick) {
+  RectTransform* cell = Cell(key, row, 220, 120);
+  RectTransform* label = Placed("Label", cell, {0.5f, 1}, {220, 44}, {0, -22});
+  Text(label, TextStyleType::Default_Black, FontSize::Size30, engine::TextAnchor::MiddleCenter, true)
+      ->SetLocalizedString(Localization::Key(key));
+  return BuildToggle(cell, std::move(onClick));
+}
+
+LumoButton* GridButton(RectTransform* grid, const char* name, const char* key, ButtonStyleType style,
+                       std::function<void()> onClick) {
+  RectTransform* rect = RectTransform::Create(name, grid);
+  LumoButton* button = Button(rect, style, Localization::Key(key));
+  button->onClick.Add(std::move(onClick));
+  return button;
+}
+
+SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
+  RectTransform* rect = Stretched("Settings Content", area);
+  auto* content = rect->gameObject()->AddComponent<SettingsPopupSettingsContent>();
+  Column(rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 14);
+  SettingsPopupSettingsContent::Parts parts;
+
+  RectTransform* toggles = Cell("Switches", rect, -1, 120);
+  auto* row = toggles->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
+  row->SetSpacing(20);
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  parts.musicToggle = ToggleCell(toggles, "music", [content] { content->OnMusicToggleClicked(); });
+  parts.soundToggle = ToggleCell(toggles, "sounds", [content] { content->OnSFXToggleClicked(); });
+  parts.notificationToggle = ToggleCell(toggles, "notifications", [content] { content->OnNotificationsToggleClicked(); });
+
+  // The sign-in line and its button; hidden while the game has no sign-in service.
+  RectTransform* loginRow = Cell("Login", rect, -1, 64);
+  parts.loginText = Text(Stretched("Login Text", loginRow, {0, 330, 0, 0}), TextStyleType::Default_Black, FontSize::Size24,
+                         engine::TextAnchor::MiddleLeft);
+  RectTransform* loginButton = Stretched("Login Button", loginRow, {420, 0, 0, 0});
+  Button(loginButton, ButtonStyleType::RectangleLarge_Green, Localization::Key("log_in"));
+  parts.socialLoginButtonRoot = loginButton->gameObject();
+
+  RectTransform* grid = Cell("Buttons", rect, -1, 230);
+  auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
+  layout->SetCellSize({330, 68});
+  layout->SetSpacing({20, 12});
+  layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
+  layout->SetConstraintCount(2);
+  layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  GridButton(grid, "Language", "language", ButtonStyleType::RectangleLarge_Blue, [content] { content->OnLanguageClicked(); });
+  GridButton(grid, "Support", "support", ButtonStyleType::RectangleLarge_Blue, [content] { content->OnSupportClicked(); });
+  GridButton(grid, "About Us", "about_us", ButtonStyleType::RectangleLarge_Blue, [content] { content->OnAboutUsClicked(); });
+  parts.addDeviceButton =
+      GridButton(grid, "Add Device", "add_device", ButtonStyleType::RectangleLarge_Blue, [content] { content->OnAddDeviceClicked(); });
+  parts.rateUsButtonRoot = GridButton(grid, "Rate Us", "rate_us", ButtonStyleType::RectangleLarge_Green, [] {})->gameObject();
+  parts.manageConsentButtonRoot =
+      GridButton(grid, "Manage Consent", "manage_consent", ButtonStyleType::RectangleLarge_BlueGray, [] {})->gameObject();
+  parts.accountsDeleterButtonRoot =
+      GridButton(grid, "Delete Account", "delete_account", ButtonStyleType::RectangleLarge_Red, [] {})->gameObject();
+
+  RectTransform* ids = Cell("Ids", rect, -1, 64);
+  Column(ids->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 2);
+  parts.playerIdText = Text(Cell("Support Id", ids, -1, 30), TextStyleType::Default_BlueDark, FontSize::Size20,
+                            engine::TextAnchor::MiddleCenter);
+  parts.gameVersionText = Text(Cell("Version", ids, -1, 30), TextStyleType::Default_BlueDark, FontSize::Size20,
+                               engine::TextAnchor::MiddleCenter);
+  content->SetParts(parts);
+  return content;
+}
+
+SettingsPopupCommunityContent* BuildCommunityContent(RectTransform* area) {
+  RectTransform* rect = Stretched("Community Content", area);
+  auto* content = rect->gameObject()->AddComponent<SettingsPopupCommunityContent>();
+  Column(rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 16);
+
+  RectTransform* newsletter = Cell("Newsletter", rect, -1, 76);
+  Button(Placed("Button", newsletter, {0.5f, 0.5f}, {400, 72}), ButtonStyleType::RectangleLarge_Purple,
+         Localization::Key("newsletter"));
+
+  RectTransform* gift = Cell("Gift Code", rect, -1, 180);
+  Picture(gift, "ui/panels/cream");
+  RectTransform* giftText = Placed("Text", gift, {0.5f, 1}, {640, 70}, {0, -50});
+  Text(giftText, TextStyleType::Default_Black, FontSize::Size24, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("gift_code_info"));
+  Button(Placed("Button", gift, {0.5f, 0}, {400, 72}, {0, 56}), ButtonStyleType::RectangleLarge_Gold,
+         Localization::Key("redeem_gift_code"))
+      ->onClick.Add([content] { content->OnRedeemGiftCodeClicked(); });
+
+  RectTransform* follow = Cell("Follow Us", rect, -1, 44);
+  Text(follow, TextStyleType::Default_Black, FontSize::Size30, engine::TextAnchor::MiddleCenter, true)
+      ->SetLocalizedString(Localization::Key("follow_us"));
+  RectTransform* socials = Cell("Social Buttons", rect, -1, 64);
+  auto* row = socials->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
+  row->SetSpacing(12);
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  auto links = std::make_shared<SocialMediaLinks>(SocialMediaLinks::Settings{}, nullptr);
+  const std::pair<const char*, SocialMediaType> networks[] = {{"YouTube", SocialMediaType::YouTube},
+                                                              {"Instagram", SocialMediaType::Instagram},
+                                                              {"Facebook", SocialMediaType::Facebook},
+                                                              {"Discord", SocialMediaType::Discord}};
+  for (const auto& [name, type] : networks) {
+    LumoButtonLook look;
+    look.style = ButtonStyleType::RectangleSmall_Social;
+    look.uninteractableStyle = ButtonStyleType::None;
+    look.fontSize = FontSize::Size24;
+    look.minFontSize = FontSize::Size18;
+    look.textPadding = {14, 8};
+    // The networks' names are their own in every language.
+    BuildLumoButton(*Cell(name, socials, 150, 60), look, Localization::Literal(name))
+        ->onClick.Add([links, type = type] { links->OpenUrl(type); });
+  }
+  content->SetParts(gift->gameObject(), newsletter->gameObject());
+  return content;
+}
+
+SettingsPopupMoreGamesContent* BuildMoreGamesContent(RectTransform* area) {
+  RectTransform* rect = Stretched("More Games Content", area);
+  auto* content = rect->gameObject()->AddComponent<SettingsPopupMoreGamesContent>();
+  RectTransform* list = Stretched("Banner List", rect);
+  Picture(list, "ui/panels/inset");
+  RectTransform* note = Stretched("Empty Note", list, {40, 40, 40, 40});
+  Text(note, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("more_games_empty"));
+  content->SetEmptyNote(note->gameObject());
+  return content;
+}
+
+SettingsPopupTabView* BuildTab(RectTransform* column, const char* key, SettingsTabs tab) {
+  RectTransform* rect = Cell(key, column, kTabWidth, kTabHeight);
+  LumoButtonLook look;
+  look.style = ButtonStyleType::Tab_Side_Deselected;
+  look.uninteractableStyle = ButtonStyleType::Tab_Side_Selected;
+  look.fontSize = FontSize::Size30;
+  look.minFontSize = FontSize::Size18;
+  look.textPadding = {18, 12};
+  LumoButton* button = BuildLumoButton(*rect, look, Localization::Key(key));
+  auto* view = rect->gameObject()->AddComponent<SettingsPopupTabView>();
+  view->SetTabId(tab);
+  view->SetButton(button);
+  button->onClick.Add([view] { view->OnClicked(); });
+  return view;
+}
+
+Popup* BuildSettingsPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& style) {
+  RectTransform* root = Stretched("SettingsPopup", &parent);
+  auto* popup = root->gameObject()->AddComponent<SettingsPopup>();
+  LumoText* title = nullptr;
+  RectTransform* window = BuildTitledWindow(*root, *popup, style, kWindowSize, &title);
+
+  RectTransform* tabs = RectTransform::Create("Tabs", window);
+  tabs->SetAnchors({0, 0}, {0, 1});
+  tabs->SetPivot({0, 0.5f});
+  tabs->SetSizeDelta({kTabWidth, -150});
+  tabs->SetAnchoredPosition({36, -20});
+  Column(tabs->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 12);
+  auto* controller = tabs->gameObject()->AddComponent<SettingsPopupTabController>();
+  controller->SetTabs({BuildTab(tabs, "settings_title", SettingsTabs::Settings),
+                       BuildTab(tabs, "community", SettingsTabs::Community),
+                       BuildTab(tabs, "more_games", SettingsTabs::MoreGames)});
+
+  RectTransform* area = Stretched("Content", window, {kTabWidth + 70, 44, 96, 36});
+  std::vector<SettingsPopupContentBase*> panels{BuildSettingsContent(area), BuildCommunityContent(area),
+                                                BuildMoreGamesContent(area)};
+  for (SettingsPopupContentBase* panel : panels) panel->gameObject()->SetActive(false);
+  popup->SetParts(title, controller, panels);
+  return popup;
+}
+
+}  // namespace
+
+RectTransform* BuildTitledWindow(RectTransform& root, BasePopup& popup, const std::shared_ptr<const PopupStyle>& shared,
+                                 Vector2 size, LumoText** titleOut) {
+  const PopupStyle& style = *shared;
+  const PopupStyle::Generic& g = style.generic;
+  auto* group = root.gameObject()->AddComponent<engine::CanvasGroup>();
+  RectTransform* windowRect = Placed("Window", &root, {0.5f, 0.5f}, size, {0, -16});
+  engine::Image* windowImage = Picture(windowRect, "ui/windows/Square_White");
+  RectTransform* header = Placed("Header", windowRect, {0.5f, 1}, g.headerSize, {0, g.headerOffset});
+  engine::Image* headerImage = Picture(header, "ui/badges/ribbon");
+  headerImage->SetRaycastTarget(false);
+  LumoText* title = popup_layout::Label(
+      Stretched("Title", header, {g.headerTextPadding.x, g.headerTextPadding.x, g.headerTextPadding.y, g.headerTextPadding.y}),
+      PopupTextLook{}, engine::TextAnchor::MiddleCenter);
+  RectTransform* close = Placed("Close Button", windowRect, {1, 1}, {g.closeButtonSize, g.closeButtonSize});
+  LumoButtonLook closeLook;
+  closeLook.style = ButtonStyleType::Misc_CloseRound;
+  closeLook.uninteractableStyle = ButtonStyleType::None;
+  closeLook.clip = ClickClip::None;  // closing plays its own sound
+  BuildLumoButton(*close, closeLook, std::nullopt)->onClick.Add([&popup] { popup.OnCloseClicked(); });
+
+  auto* window = windowRect->gameObject()->AddComponent<PopupWindow>();
+  PopupWindow::Parts parts;
+  parts.style = shared;
+  parts.headerImage = headerImage;
+  parts.bodyImage = windowImage;
+  parts.titleText = title;
+  parts.closeButtonRoot = close;
+  window->SetParts(parts);
+  window->ApplyStyle(PopupWindowStyleType::Square_White);
+  AddOpenAnimation(popup, *group, *windowRect->gameObject()->transform(), style);
+  if (titleOut != nullptr) *titleOut = title;
+  return windowRect;
+}
+
+PopupManagerView::PopupTemplate SettingsPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(SettingsPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildSettingsPopup(parent, style); }};
+}
+
+}  // namespace isle::popup_builders

@@ -1,0 +1,159 @@
+#include "src/popups/settings_popup/settings_popup_contents.h"
+
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "src/core/managers/fps_limiter.h"
+#include "src/core/model/device/device.h"
+#include "src/core/model/device/user.h"
+#include "src/core/model/model.h"
+#include "src/core/settings/settings.h"
+#include "src/foundations/utilities/lumo_game_constants.h"
+#include "src/gui/buttons/animated_toggle.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/language_select_popup/language_select_popup.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/small_popups/small_popup_requests.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
+}  // namespace
+
+void SettingsPopupSettingsContent::SetParts(const Parts& parts) {
+  _parts = parts;
+  _musicToggle = parts.musicToggle;
+  _soundToggle = parts.soundToggle;
+  _notificationToggle = parts.notificationToggle;
+}
+
+LocalizedString SettingsPopupSettingsContent::LocalizedTitle() const { return Localization::Key("settings_title"); }
+
+void SettingsPopupSettingsContent::Initialize(Model* model, PopupManager& popupManager, const PopupViewModel&) {
+  if (model != nullptr) {
+    _settings = &model->GetDevice().GetSettings();
+    _user = &model->GetDevice().GetUser();
+  }
+  _popupManager = &popupManager;
+}
+
+void SettingsPopupSettingsContent::Show() {
+  SettingsPopupContentBase::Show();
+  UpdateAllContent();
+}
+
+void SettingsPopupSettingsContent::UpdateAllContent() {
+  if (_parts.playerIdText != nullptr) {
+    _parts.playerIdText->SetLocalizedString(Localization::Format(
+        Localization::Key("your_support_id"), {Localization::Literal(User::GetUserKey(_user))}));
+  }
+  if (_parts.gameVersionText != nullptr) {
+    _parts.gameVersionText->SetLocalizedString(Localization::Format(
+        Localization::Key("your_game_version"), {Localization::Literal(LumoGameConstants::FullVersionString())}));
+  }
+  if (_settings != nullptr) {
+    if (AnimatedToggle* toggle = _musicToggle.get()) toggle->ToggleInstant(_settings->MusicEnabled());
+    if (AnimatedToggle* toggle = _soundToggle.get()) toggle->ToggleInstant(_settings->SoundEffectsEnabled());
+    if (AnimatedToggle* toggle = _notificationToggle.get()) toggle->ToggleInstant(_settings->NotificationsEnabled());
+  }
+  // No ad-consent dialog, store rating or account deletion on this platform yet.
+  SetActive(_parts.manageConsentButtonRoot, false);
+  SetActive(_parts.rateUsButtonRoot, false);
+  SetActive(_parts.accountsDeleterButtonRoot, false);
+  UpdateSocialContent();
+}
+
+void SettingsPopupSettingsContent::UpdateSocialContent() {
+  // Without a sign-in service there is nobody to be logged in as: the login line and its button
+  // stay hidden, and a device can only be added once logged in.
+  if (_parts.loginText != nullptr) _parts.loginText->gameObject()->SetActive(false);
+  SetActive(_parts.socialLoginButtonRoot, false);
+  if (_parts.addDeviceButton != nullptr) _parts.addDeviceButton->SetInteractable(false);
+}
+
+void SettingsPopupSettingsContent::OnMusicToggleClicked() {
+  if (_settings == nullptr) return;
+  _settings->ToggleMusic(!_settings->MusicEnabled());
+  if (AnimatedToggle* toggle = _musicToggle.get()) toggle->ToggleAnimated(_settings->MusicEnabled());
+}
+
+void SettingsPopupSettingsContent::OnSFXToggleClicked() {
+  if (_settings == nullptr) return;
+  _settings->ToggleSoundEffects(!_settings->SoundEffectsEnabled());
+  if (AnimatedToggle* toggle = _soundToggle.get()) toggle->ToggleAnimated(_settings->SoundEffectsEnabled());
+}
+
+void SettingsPopupSettingsContent::OnNotificationsToggleClicked() {
+  if (_settings == nullptr) return;
+  _settings->ToggleNotifications(!_settings->NotificationsEnabled());
+  if (AnimatedToggle* toggle = _notificationToggle.get()) toggle->ToggleAnimated(_settings->NotificationsEnabled());
+}
+
+void SettingsPopupSettingsContent::OnAddDeviceClicked() {
+  // Linking a device needs a signed-in account; the button stays switched off until that exists.
+}
+
+void SettingsPopupSettingsContent::OnLanguageClicked() {
+  if (_popupManager != nullptr) _popupManager->RequestInActiveSequence(std::make_shared<LanguageSelectPopupRequest>());
+}
+
+void SettingsPopupSettingsContent::OnSupportClicked() {
+  // The support form of this game is a mail to the support address that carries the player's id.
+  engine::Application::OpenURL(LumoGameConstants::GetSupportEmailString(User::GetUserKey(_user), {}));
+}
+
+void SettingsPopupSettingsContent::OnAboutUsClicked() {
+  if (_popupManager != nullptr) _popupManager->RequestInActiveSequence(std::make_shared<AboutUsPopupRequest>());
+}
+
+void SettingsPopupCommunityContent::SetParts(engine::GameObject* giftCodeContentRoot, engine::GameObject* newsletterRoot) {
+  _giftCodeContentRoot = giftCodeContentRoot;
+  _newsletterRoot = newsletterRoot;
+}
+
+LocalizedString SettingsPopupCommunityContent::LocalizedTitle() const { return Localization::Key("community"); }
+
+void SettingsPopupCommunityContent::Initialize(Model* model, PopupManager&, const PopupViewModel&) {
+  if (model != nullptr) _user = &model->GetDevice().GetUser();
+}
+
+void SettingsPopupCommunityContent::Show() {
+  SettingsPopupContentBase::Show();
+  SetActive(_giftCodeContentRoot.get(), true);
+  // There is no newsletter service yet.
+  SetActive(_newsletterRoot.get(), false);
+}
+
+void SettingsPopupCommunityContent::OnRedeemGiftCodeClicked() {
+  engine::Application::OpenURL(LumoGameConstants::GetGiftCodeUrl(User::GetUserKey(_user)));
+}
+
+LocalizedString SettingsPopupMoreGamesContent::LocalizedTitle() const { return Localization::Key("more_games"); }
+
+void SettingsPopupMoreGamesContent::Show() {
+  SettingsPopupContentBase::Show();
+  SetActive(_emptyNote.get(), true);
+}
+
+void SettingsPopupMoreGamesContent::Subscribe() {
+  if (_holdsFrameRate) return;
+  FPSLimiter::PushUnlimitedFPSRequest(FPSLimitRequestSource::OtherGamesPopup);
+  _holdsFrameRate = true;
+}
+
+void SettingsPopupMoreGamesContent::Unsubscribe() {
+  if (!_holdsFrameRate) return;
+  FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::OtherGamesPopup);
+  _holdsFrameRate = false;
+}
+
+}  // namespace isle

@@ -1,0 +1,104 @@
+// The options dialog's three panels. Services this game does not have yet (sign-in, linking a
+// device, the ad-consent dialog, account deletion, the newsletter, store ratings, the
+// cross-promotion banners) keep their places in the layout, hidden or switched off.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/object_ref.h"
+#include "src/popups/settings_popup/settings_popup.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace isle {
+
+class AnimatedToggle;
+class LumoButton;
+class LumoText;
+class Settings;
+class SocialMediaLinks;
+class User;
+
+class SettingsPopupSettingsContent : public SettingsPopupContentBase {
+ public:
+  struct Parts {
+    LumoText* playerIdText = nullptr;
+    AnimatedToggle* musicToggle = nullptr;
+    AnimatedToggle* soundToggle = nullptr;
+    AnimatedToggle* notificationToggle = nullptr;
+    LumoText* loginText = nullptr;
+    engine::GameObject* socialLoginButtonRoot = nullptr;
+    LumoButton* addDeviceButton = nullptr;
+    engine::GameObject* manageConsentButtonRoot = nullptr;
+    engine::GameObject* rateUsButtonRoot = nullptr;
+    engine::GameObject* accountsDeleterButtonRoot = nullptr;
+    LumoText* gameVersionText = nullptr;
+  };
+  void SetParts(const Parts& parts);
+
+  SettingsTabs Tab() const override { return SettingsTabs::Settings; }
+  LocalizedString LocalizedTitle() const override;
+  void Initialize(Model* model, PopupManager& popupManager, const PopupViewModel& popupViewModel) override;
+  void Show() override;
+
+  // Bound to the panel's controls.
+  void OnMusicToggleClicked();
+  void OnSFXToggleClicked();
+  void OnNotificationsToggleClicked();
+  void OnAddDeviceClicked();
+  void OnLanguageClicked();
+  void OnSupportClicked();
+  void OnAboutUsClicked();
+
+ private:
+  void UpdateAllContent();
+  void UpdateSocialContent();
+
+  Parts _parts;
+  engine::ObjectRef<AnimatedToggle> _musicToggle;
+  engine::ObjectRef<AnimatedToggle> _soundToggle;
+  engine::ObjectRef<AnimatedToggle> _notificationToggle;
+  Settings* _settings = nullptr;
+  User* _user = nullptr;
+  PopupManager* _popupManager = nullptr;
+};
+
+class SettingsPopupCommunityContent : public SettingsPopupContentBase {
+ public:
+  void SetParts(engine::GameObject* giftCodeContentRoot, engine::GameObject* newsletterRoot);
+
+  SettingsTabs Tab() const override { return SettingsTabs::Community; }
+  LocalizedString LocalizedTitle() const override;
+  void Initialize(Model* model, PopupManager& popupManager, const PopupViewModel& popupViewModel) override;
+  void Show() override;
+
+  void OnRedeemGiftCodeClicked();
+
+ private:
+  engine::ObjectRef<engine::GameObject> _giftCodeContentRoot;
+  engine::ObjectRef<engine::GameObject> _newsletterRoot;
+  User* _user = nullptr;
+};
+
+// Lists the cross-promotion banners; with no cross-promotion service the list is empty and a note
+// says so.
+class SettingsPopupMoreGamesContent : public SettingsPopupContentBase {
+ public:
+  void SetEmptyNote(engine::GameObject* emptyNote) { _emptyNote = emptyNote; }
+
+  SettingsTabs Tab() const override { return SettingsTabs::MoreGames; }
+  LocalizedString LocalizedTitle() const override;
+  void Show() override;
+
+ protected:
+  void Subscribe() override;
+  void Unsubscribe() override;
+
+ private:
+  engine::ObjectRef<engine::GameObject> _emptyNote;
+  bool _holdsFrameRate = false;
+};
+
+}  // namespace isle

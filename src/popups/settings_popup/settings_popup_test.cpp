@@ -1,0 +1,283 @@
+// The options dialog and the language list in the running town: the game started offscreen at
+// 1280x720 from a save, the dialog queued as the heads-up display's settings button will queue it,
+// and pressed with scripted taps. Screenshots of each tab go to /tmp/welcome-settings-*.png.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/adsanalytics/analytics/screen_view.h"
+#include "src/backend/welcome_scene/welcome_view.h"
+#include "src/citylife/audio/audio_manager.h"
+#include "src/citylife/audio/music_audio_source.h"
+#include "src/citylife/audio/music_player.h"
+#include "src/core/game/game.h"
+#include "src/core/model/device/device.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
+#include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/settings/settings.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/gui/buttons/animated_toggle.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/generic_popup/generic_popup.h"
+#include "src/popups/generic_popup/generic_popup_button.h"
+#include "src/popups/language_select_popup/language_select_popup.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/settings_popup/settings_popup.h"
+#include "src/popups/settings_popup/settings_popup_contents.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
+#include "src/services/localization/system_locale.h"
+#include "src/storage/storage_controller/storage_controller.h"
+
+namespace isle {
+namespace {
+
+using engine::Vector2;
+using ::testing::ElementsAre;
+using testing::FindInScene;
+using testing::LoadedScenes;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+class SettingsPopupTest : public ::testing::Test {
+ protected:
+  SettingsPopupTest() {
+    SystemLocale::ResetForTests(std::vector<std::string>{"en"});
+    Localization::ResetForTests();
+    GameScenes::Register();
+    ScreenView::ResetForTests();
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    loop.PollEvent.Add([] { engine::Input::Poll(); });
+    renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+    frames = std::make_unique<engine::FrameRenderer>(loop, *renderer);
+    engine::Application::SetUrlOpener([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
+  }
+  ~SettingsPopupTest() override {
+    if (model != nullptr) model->Release();
+    engine::Application::SetUrlOpener(nullptr);
+    engine::Input::SetSource(nullptr);
+    engine::Input::Reset();
+    SystemLocale::ResetForTests();
+    Localization::ResetForTests();
+  }
+
+  void Run(int count) {
+    for (int i = 0; i < count; ++i) loop.Step(1.0 / 30);
+  }
+  void RunUntilIdle(int maxFrames = 400) {
+    for (int i = 0; i < maxFrames; ++i) {
+      loop.Step(1.0 / 30);
+      if (i > 2 && !Loader::IsLoading()) return;
+    }
+  }
+
+  // From a save through the title screen into the town.
+  void StartTown() {
+    StorageController(StorageClock()).Save();
+    engine::SceneManager::LoadScene(GameScenes::Start);
+    RunUntilIdle();
+    ASSERT_THAT(LoadedScenes(), ElementsAre("Welcome"));
+    model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
+    ASSERT_NE(model, nullptr);
+    Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 40);
+    Tap(ButtonNamed(GameScenes::Welcome, "Play Button"));
+    RunUntilIdle();
+    ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
+    // The town's opening camera flight ends first.
+    Run(150);
+  }
+
+  void OpenSettings() {
+    RequestSettingsPopup(model->GetGame()->PopupManager());
+    Run(30);
+  }
+
+  static Vector2 Centre(const engine::Component* component) {
+    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  void Tap(const engine::Component* component) {
+    ASSERT_NE(component, nullptr);
+    const Vector2 at = Centre(component);
+    const int frame = script.frame() + 1;
+    script.Press(frame, at).Release(frame + 1, at);
+    Run(3);
+  }
+  static LumoButton* ButtonNamed(std::string_view scene, const std::string& name) {
+    for (engine::GameObject* root : engine::SceneManager::GetSceneByName(scene).GetRootGameObjects()) {
+      for (auto* button : root->GetComponentsInChildren<LumoButton>(true)) {
+        if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) return button;
+      }
+    }
+    return nullptr;
+  }
+  SettingsPopup* Popup() const { return FindInScene<SettingsPopup>(GameScenes::Game); }
+  std::vector<AnimatedToggle*> Toggles() const { return Popup()->GetComponentsInChildren<AnimatedToggle>(true); }
+  static MusicAudioSource::State MusicState() {
+    auto* player = AudioManager::Instance()->gameObject()->GetComponentInChildren<MusicPlayer>(true);
+    return player->ActiveMusicAudioSource()->CurrentState();
+  }
+
+  testing::RecordedServices services;
+  engine::ScriptedInputSource script;
+  engine::Loop loop;
+  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();
+  std::unique_ptr<engine::OffscreenRenderer> renderer;
+  std::unique_ptr<engine::FrameRenderer> frames;
+  std::vector<std::string> opened;
+  std::shared_ptr<Model> model;
+};
+
+TEST_F(SettingsPopupTest, MusicSwitchedOffStopsAtOnceAndIsRememberedAcrossARestart) {
+  StartTown();
+  OpenSettings();
+  ASSERT_TRUE(Popup()->IsOpened());
+  EXPECT_EQ(ScreenView::CurrentScreen(), "settings_Settings");
+  ASSERT_EQ(Toggles().size(), 3u);
+  AnimatedToggle* music = Toggles()[0];
+  EXPECT_TRUE(music->isActive());
+  Run(60);
+  ASSERT_EQ(MusicState(), MusicAudioSource::State::Playing);
+
+  Tap(music);
+  EXPECT_FALSE(model->GetDevice().GetSettings().MusicEnabled());
+  EXPECT_FALSE(music->isActive());
+  EXPECT_NE(MusicState(), MusicAudioSource::State::Playing);
+  EXPECT_NE(MusicState(), MusicAudioSource::State::FadeIn);
+  Run(90);
+  EXPECT_EQ(MusicState(), MusicAudioSource::State::Stopped);
+
+  // The support id and the version are shown; the services the game lacks are not offered.
+  auto* content = FindInScene<SettingsPopupSettingsContent>(GameScenes::Game);
+  std::vector<std::string> texts;
+  for (auto* text : content->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("Support ID: ")));
+  EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("Version 1.4.1")));
+  EXPECT_EQ(ButtonNamed(GameScenes::Game, "Rate Us"), nullptr);
+  EXPECT_EQ(ButtonNamed(GameScenes::Game, "Delete Account"), nullptr);
+  EXPECT_FALSE(ButtonNamed(GameScenes::Game, "Add Device")->IsInteractable());
+  Tap(ButtonNamed(GameScenes::Game, "Support"));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("mailto:", 0), 0u);
+
+  // A restart from the save keeps the choice.
+  model->GetStorageController().Save();
+  model->Release();
+  model = nullptr;
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  RunUntilIdle();
+  model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
+  ASSERT_NE(model, nullptr);
+  EXPECT_FALSE(model->GetDevice().GetSettings().MusicEnabled());
+}
+
+TEST_F(SettingsPopupTest, TheTabSeenLastOpensAgainAndEachTabIsPhotographed) {
+  StartTown();
+  OpenSettings();
+  Run(30);
+  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-settings-settings.png"));
+  Tap(ButtonNamed(GameScenes::Game, "community"));
+  Run(30);
+  EXPECT_EQ(Popup()->ActiveContent()->Tab(), SettingsTabs::Community);
+  EXPECT_EQ(ScreenView::CurrentScreen(), "settings_Community");
+  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-settings-community.png"));
+  Tap(ButtonNamed(GameScenes::Game, "Button"));  // the gift code's
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+  Tap(ButtonNamed(GameScenes::Game, "more_games"));
+  Run(30);
+  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-settings-more-games.png"));
+  Tap(ButtonNamed(GameScenes::Game, "community"));
+  Run(10);
+
+  Popup()->OnCloseClicked();
+  Run(40);
+  EXPECT_FALSE(model->GetGame()->PopupManager().IsShowingPopup());
+  OpenSettings();
+  EXPECT_EQ(Popup()->ActiveContent()->Tab(), SettingsTabs::Community);
+  model->GetGame()->PopupManager().ClosePopup(Popup()->Request(), true);
+  Run(10);
+  // A request for a tab opens that one.
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<SettingsPopupRequest>(SettingsTabs::Settings));
+  Run(30);
+  EXPECT_EQ(Popup()->ActiveContent()->Tab(), SettingsTabs::Settings);
+}
+
+TEST_F(SettingsPopupTest, ChoosingGermanAsksFirstAndThenReloadsTheTownInGerman) {
+  StartTown();
+  OpenSettings();
+  Tap(ButtonNamed(GameScenes::Game, "Language"));
+  Run(30);
+  auto* list = FindInScene<LanguageSelectPopup>(GameScenes::Game);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->IsOpened());
+  std::vector<std::string> shown;
+  LanguageSelectButtonView* german = nullptr;
+  for (auto* button : list->GetComponentsInChildren<LanguageSelectButtonView>(true)) {
+    if (button->gameObject()->activeSelf()) shown.push_back(button->Culture()->Identifier());
+    if (button->Culture()->Identifier() == "German") german = button;
+  }
+  // Every offered language but the current one, in the offered order.
+  ASSERT_EQ(shown.size(), Localization::SupportedCultures().size() - 1);
+  EXPECT_EQ(shown.front(), "German");
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "English"), shown.end());
+  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-language-list.png"));
+
+  // Cancelled, nothing changes.
+  Tap(german);
+  Run(30);
+  auto* confirm = FindInScene<GenericPopup>(GameScenes::Game);
+  ASSERT_TRUE(confirm->IsOpened());
+  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-language-confirm.png"));
+  std::vector<GenericPopupButton*> buttons = confirm->GetComponentsInChildren<GenericPopupButton>(true);
+  ASSERT_EQ(buttons.size(), 2u);
+  Tap(buttons[1]->ShownButton());
+  Run(30);
+  EXPECT_EQ(Localization::CurrentCulture().Identifier(), "English");
+  EXPECT_FALSE(Loader::IsLoading());
+
+  Tap(german);
+  Run(30);
+  Tap(buttons[0]->ShownButton());
+  EXPECT_EQ(Localization::CurrentCulture().Identifier(), "German");
+  EXPECT_EQ(model->GetDevice().GetSettings().CultureIdentifier(), "German");
+  EXPECT_TRUE(Loader::IsLoading());
+  RunUntilIdle();
+  ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
+  EXPECT_EQ(FindInScene<GameBootstrapper>(GameScenes::Game)->GetModel(), model);
+
+  OpenSettings();
+  std::vector<std::string> texts;
+  for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ::testing::Contains("Einstellungen"));
+  EXPECT_THAT(texts, ::testing::Contains("Musik"));
+  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-settings-german.png"));
+}
+
+}  // namespace
+}  // namespace isle
