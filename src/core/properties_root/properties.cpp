@@ -1,6 +1,6 @@
 #include "src/core/properties_root/properties.h"
-#include "src/backend/welcome_scene/welcome_scene_social_buttons.h"
 
+#include "src/backend/welcome_scene/welcome_scene_social_buttons.h"
 #include "src/buildings/building_warehouse/building_warehouse_properties.h"
 #include "src/buildings/crane_offers/crane_offer_properties.h"
 #include "src/buildings/cranes/cranes_properties.h"
