@@ -21,7 +21,7 @@ namespace isle {
 class FrameGradient;
 class IGridTileProperties;
 class LumoText;
-struct Currency;
+class Currency;
 
 class FrameViewBase : public engine::Component {
  public:
