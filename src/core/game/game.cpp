@@ -136,7 +136,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& /*gameServer*/
                      .PopupManager = _popupManager.get(),
                      .FeatureFlagProperties = &_properties->FeatureFlagProperties(),
                      .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
-                     .VideoAds2Manager = &_ads->VideoAds2Manager()});
+                     .VideoAds2Manager = &_ads->VideoAds2Manager(),
+                     .StoepDecorationPropertiesList = &_properties->StoepDecorationPropertiesList()});
   _constructionOrder.push_back("IslandDependencies");
   _islandsManager = std::make_unique<isle::IslandsManager>(_storage.GetStorageDict(IslandsManagerKey),
                                                            *_islandDependencies, _properties->IslandPropertiesList(),

@@ -1,3 +1,4 @@
+#include "src/builder/stoeps/stoep_decoration_properties.h"
 #include "src/core/properties_root/properties.h"
 
 #include "src/buildings/dependencies/building_feature_flags_properties.h"
@@ -45,6 +46,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _sessionRestarterProperties = std::make_unique<isle::SessionRestarterProperties>(root);
   _goldCostBucketsProperties = std::make_unique<isle::GoldCostBucketsProperties>(root, *_multiplierProperties);
   _roadsManagerProperties = std::make_unique<isle::RoadsManagerProperties>(root);
+  _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
 }
 
 Properties::~Properties() = default;

@@ -23,6 +23,7 @@ class PerformanceMonitorProperties;
 class PropertyDictionary;
 class PropertyOverrideProviders;
 class RoadsManagerProperties;
+class StoepDecorationPropertiesList;
 class SessionRestarterProperties;
 class SplashScreenTriggerProperties;
 class StartingCurrenciesProperties;
@@ -69,6 +70,9 @@ class Properties {
   const isle::SessionRestarterProperties& SessionRestarterProperties() const { return *_sessionRestarterProperties; }
   const isle::GoldCostBucketsProperties& GoldCostBucketsProperties() const { return *_goldCostBucketsProperties; }
   const isle::RoadsManagerProperties& RoadsManagerProperties() const { return *_roadsManagerProperties; }
+  const isle::StoepDecorationPropertiesList& StoepDecorationPropertiesList() const {
+    return *_stoepDecorationPropertiesList;
+  }
 
  private:
   std::string _propertiesSource;
@@ -89,6 +93,7 @@ class Properties {
   std::unique_ptr<isle::SessionRestarterProperties> _sessionRestarterProperties;
   std::unique_ptr<isle::GoldCostBucketsProperties> _goldCostBucketsProperties;
   std::unique_ptr<isle::RoadsManagerProperties> _roadsManagerProperties;
+  std::unique_ptr<isle::StoepDecorationPropertiesList> _stoepDecorationPropertiesList;
 };
 
 }  // namespace isle

@@ -31,6 +31,8 @@
 #include "src/backend/visiting/visiting_storage_dictionary.h"
 #include "src/buildings/upspeedable_process/currency_upspeedable_process.h"
 #include "engine/core/routine.h"
+#include "src/builder/stoeps/stoep_decoration_properties.h"
+#include "src/builder/stoeps/stoeps_manager.h"
 #include "src/services/notifications/notification_data.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
@@ -68,6 +70,8 @@ struct IslandServices {
   const isle::FeatureFlagProperties* FeatureFlagProperties = nullptr;
   const isle::GoldCostBucketsProperties* GoldCostBucketsProperties = nullptr;
   BaseVideoAdsManager* VideoAds2Manager = nullptr;
+  // None lays sidewalks without decorations.
+  const isle::StoepDecorationPropertiesList* StoepDecorationPropertiesList = nullptr;
 };
 
 struct IslandDependencies : IslandServices {
@@ -126,6 +130,7 @@ class Island : public BaseIsland,
   bool IsIndexUnlocked(const GridIndex& index) const final;
   IslandLockState LockState() const final { return _lockState; }
   isle::BoostGrid& BoostGrid() { return _boostGrid; }
+  isle::StoepsManager& StoepsManager() { return *_stoepsManager; }
   IExpansionManager& ExpansionManager() final { return *_expansionManager; }
   const IExpansionManager& ExpansionManager() const final { return *_expansionManager; }
 
@@ -220,6 +225,9 @@ class Island : public BaseIsland,
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   isle::BoostGrid _boostGrid{"GameIslandBoostGrid"};
   std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();
+  isle::StoepDecorationPropertiesList _noStoepDecorations{std::vector<StoepDecorationProperties>{}};
+  // Before the tiles, so that it outlives the buildings that deregister from it.
+  std::unique_ptr<isle::StoepsManager> _stoepsManager;
   engine::EventHandle _boostChangedHandle = 0;
   engine::EventHandle _expansionUnlockedHandle = 0;
   // Every tile standing on the island. A tile that ends is handed to the engine, which frees it at the
