@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/buildings/testing/game_clock.h"
 #include "src/buildings/upspeedable_process/timing_process.h"
 #include "src/buildings/views/construction_yard_animation_view.h"
