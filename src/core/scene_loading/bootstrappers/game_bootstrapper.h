@@ -11,7 +11,7 @@ namespace isle {
 
 class AutoSaver;
 class GameSceneLoader;
-class GridTileViewTemplates;
+class IGridTileViewTemplates;
 class InputDisableRequestHandler;
 class IslandInputLayerMask;
 class IslandsManagerView;
@@ -36,7 +36,7 @@ class GameBootstrapper : public engine::Component {
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
     // Shared by every island view of the scene.
     std::shared_ptr<IslandInputLayerMask> islandInputLayerMask;
-    std::shared_ptr<GridTileViewTemplates> gridTileViewTemplates;
+    std::shared_ptr<IGridTileViewTemplates> gridTileViewTemplates;
   };
 
   // The model the last scene request carries, or none.
@@ -64,7 +64,7 @@ class GameBootstrapper : public engine::Component {
   OverworldManagerView* _overworldManagerView = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   std::shared_ptr<IslandInputLayerMask> _islandInputLayerMask;
-  std::shared_ptr<GridTileViewTemplates> _gridTileViewTemplates;
+  std::shared_ptr<IGridTileViewTemplates> _gridTileViewTemplates;
   std::shared_ptr<Model> _model;
 };
 
