@@ -24,6 +24,76 @@
 namespace engine {
 
 namespace {
+
+// SDL's software renderer draws textured triangles that reach far beyond the target with garbled
+// texture coordinates, so triangles that leave the area are cut to it first (position, colour and
+// texture coordinate interpolated along the cut edges) and the pieces fanned into triangles.
+struct ClipVertex {
+  float x, y, r, g, b, a, u, v;
+};
+
+ClipVertex ToClip(const SDL_Vertex& v) {
+  return {v.position.x, v.position.y, static_cast<float>(v.color.r), static_cast<float>(v.color.g),
+          static_cast<float>(v.color.b), static_cast<float>(v.color.a), v.tex_coord.x, v.tex_coord.y};
+}
+
+SDL_Vertex FromClip(const ClipVertex& c) {
+  const auto channel = [](float value) { return static_cast<Uint8>(std::clamp(std::lround(value), 0L, 255L)); };
+  return {{c.x, c.y}, {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}, {c.u, c.v}};
+}
+
+ClipVertex Between(const ClipVertex& a, const ClipVertex& b, float t) {
+  const auto mix = [t](float p, float q) { return p + (q - p) * t; };
+  return {mix(a.x, b.x), mix(a.y, b.y), mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a), mix(a.u, b.u), mix(a.v, b.v)};
+}
+
+// Keeps the part of the polygon where side(vertex) >= 0; side is linear in the position.
+template <class Side>
+void ClipPolygon(std::vector<ClipVertex>& polygon, std::vector<ClipVertex>& scratch, Side side) {
+  scratch.clear();
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const ClipVertex& a = polygon[i];
+    const ClipVertex& b = polygon[(i + 1) % polygon.size()];
+    const float da = side(a), db = side(b);
+    if (da >= 0) scratch.push_back(a);
+    if ((da >= 0) != (db >= 0)) scratch.push_back(Between(a, b, da / (da - db)));
+  }
+  polygon.swap(scratch);
+}
+
+// Rewrites vertices and indices so that no triangle leaves the area by more than a pixel.
+void CutToArea(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, float x0, float y0, float x1, float y1) {
+  const auto inside = [&](const SDL_Vertex& v) {
+    return v.position.x >= x0 - 1 && v.position.x <= x1 + 1 && v.position.y >= y0 - 1 && v.position.y <= y1 + 1;
+  };
+  if (std::all_of(vertices.begin(), vertices.end(), inside)) return;
+  std::vector<SDL_Vertex> outVertices;
+  std::vector<int> outIndices;
+  std::vector<ClipVertex> polygon, scratch;
+  for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const SDL_Vertex& a = vertices[static_cast<std::size_t>(indices[t])];
+    const SDL_Vertex& b = vertices[static_cast<std::size_t>(indices[t + 1])];
+    const SDL_Vertex& c = vertices[static_cast<std::size_t>(indices[t + 2])];
+    if (inside(a) && inside(b) && inside(c)) {
+      const int first = static_cast<int>(outVertices.size());
+      outVertices.insert(outVertices.end(), {a, b, c});
+      outIndices.insert(outIndices.end(), {first, first + 1, first + 2});
+      continue;
+    }
+    polygon = {ToClip(a), ToClip(b), ToClip(c)};
+    ClipPolygon(polygon, scratch, [x0](const ClipVertex& v) { return v.x - x0; });
+    ClipPolygon(polygon, scratch, [x1](const ClipVertex& v) { return x1 - v.x; });
+    ClipPolygon(polygon, scratch, [y0](const ClipVertex& v) { return v.y - y0; });
+    ClipPolygon(polygon, scratch, [y1](const ClipVertex& v) { return y1 - v.y; });
+    if (polygon.size() < 3) continue;
+    const int first = static_cast<int>(outVertices.size());
+    for (const ClipVertex& v : polygon) outVertices.push_back(FromClip(v));
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) outIndices.insert(outIndices.end(), {first, first + i, first + i + 1});
+  }
+  vertices.swap(outVertices);
+  indices.swap(outIndices);
+}
+
 constexpr int kPlaceholderSize = 64;
 constexpr int kMaxTextureSize = 16384;
 constexpr Color32 kPlaceholderColor{255, 0, 255, 255};
@@ -399,8 +469,16 @@ void Renderer::DrawGeometry(const DrawCommand& command, const Affine2D& toTarget
   } else {
     SDL_SetRenderDrawBlendMode(_renderer, blend);
   }
-  if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                         geometry.indices.data(), static_cast<int>(geometry.indices.size())) != 0) {
+  const int* indices = geometry.indices.data();
+  int indexCount = static_cast<int>(geometry.indices.size());
+  if (minX < x0 - 1 || maxX > x1 + 1 || minY < y0 - 1 || maxY > y1 + 1) {
+    _clippedIndices.assign(geometry.indices.begin(), geometry.indices.end());
+    CutToArea(_vertices, _clippedIndices, x0, y0, x1, y1);
+    indices = _clippedIndices.data();
+    indexCount = static_cast<int>(_clippedIndices.size());
+  }
+  if (indexCount > 0 && SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                                           indices, indexCount) != 0) {
     Log::ErrorFormat("Geometry could not be drawn: {0}", SDL_GetError());
   }
   if (texture != nullptr) {

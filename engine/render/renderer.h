@@ -87,6 +87,7 @@ class Renderer {
   int _height = 0;
   struct { float x0, y0, x1, y1; } _clip{};
   std::vector<SDL_Vertex> _vertices;  // reused between meshes
+  std::vector<int> _clippedIndices;   // reused for geometry cut to the target
 };
 
 struct WindowOptions {

@@ -143,6 +143,7 @@ void MakeCurrencies(Registry& r);
 void MakeIcons(Registry& r);
 void MakeInterface(Registry& r);
 void MakeEffects(Registry& r);  // particle pictures
+void MakeCinematic(Registry& r);  // cinematic bars, the transition cover and its airplanes
 
 // Review pages.
 bool MakeContactSheet(const Registry& r, const std::string& fontPath, const std::string& out);

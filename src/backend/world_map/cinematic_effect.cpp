@@ -14,11 +14,16 @@
 
 namespace isle {
 
-void CinematicEffect::Awake() {
-  SingletonComponent<CinematicEffect>::Awake();
+void CinematicEffect::SetSceneObjects(SceneObjects objects) {
+  _sceneObjects = std::move(objects);
   SetOpacity(0);
   if (_sceneObjects.camera != nullptr) _sceneObjects.camera->SetEnabled(false);
   if (_sceneObjects.canvasGroup != nullptr) _sceneObjects.canvasGroup->SetBlocksRaycasts(false);
+}
+
+void CinematicEffect::Awake() {
+  SingletonComponent<CinematicEffect>::Awake();
+  SetSceneObjects(std::move(_sceneObjects));
 }
 
 void CinematicEffect::OnDestroy() { SingletonComponent<CinematicEffect>::OnDestroy(); }
@@ -69,6 +74,7 @@ engine::Routine CinematicEffect::FadeInEffectsRoutine(FadeEffect fadeEffect, Tra
                                                       PlaneType planeType, std::optional<LocalizedString> loadingText) {
   SetActivated(true);
   StopRunning();
+  const std::uint64_t fade = ++_fadeCount;
   SetOpacity(0);
   if (LumoText* text = _sceneObjects.loadingText) {
     const bool shown = loadingText.has_value() && !loadingText->ToString().empty();
@@ -96,11 +102,13 @@ engine::Routine CinematicEffect::FadeInEffectsRoutine(FadeEffect fadeEffect, Tra
       SetOpacity(1);
       break;
   }
-  while (_fadeRoutine || IsPlayingTransition()) co_yield nullptr;
+  // A later fade takes over; this one then just ends.
+  while (fade == _fadeCount && (_fadeRoutine || IsPlayingTransition())) co_yield nullptr;
 }
 
 engine::Routine CinematicEffect::FadeOutEffectsRoutine(FadeEffect fadeEffect) {
   StopRunning();
+  const std::uint64_t fade = ++_fadeCount;
   SetOpacity(1);
   if (_sceneObjects.loadingText != nullptr) _sceneObjects.loadingText->gameObject()->SetActive(false);
   switch (fadeEffect) {
@@ -112,8 +120,9 @@ engine::Routine CinematicEffect::FadeOutEffectsRoutine(FadeEffect fadeEffect) {
       SetOpacity(0);
       break;
   }
-  while (_fadeRoutine) co_yield nullptr;
-  SetActivated(false);
+  while (fade == _fadeCount && _fadeRoutine) co_yield nullptr;
+  // Cut short by a fade-in, the cover stays for it.
+  if (fade == _fadeCount) SetActivated(false);
 }
 
 void CinematicEffect::Apply(float t, float fromScale) {

@@ -55,7 +55,8 @@ class CinematicEffect : public SingletonComponent<CinematicEffect> {
     Tweener* inTransitionTweener = nullptr;
     Tweener* outTransitionTweener = nullptr;
   };
-  void SetSceneObjects(SceneObjects objects) { _sceneObjects = std::move(objects); }
+  // Starts hidden: transparent, its camera off.
+  void SetSceneObjects(SceneObjects objects);
 
   // Routines for the caller to run and wait for (co_yield). The fade-in ends once the cover is
   // opaque and any airplane has landed; the fade-out once the cover is gone and its camera is off.
@@ -86,6 +87,7 @@ class CinematicEffect : public SingletonComponent<CinematicEffect> {
 
   SceneObjects _sceneObjects;
   std::optional<engine::Routine> _fadeRoutine;
+  std::uint64_t _fadeCount = 0;  // which fade is the latest
 };
 
 }  // namespace isle

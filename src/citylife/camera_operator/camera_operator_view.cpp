@@ -136,7 +136,8 @@ void CameraOperatorView::SetVelocityAnimation(engine::Vector2 velocity) {
 }
 
 void CameraOperatorView::Update() {
-  if (!_isInputDisabled) HandleInput();
+  // A camera placed in a scene waits for its island before it takes keys.
+  if (_timing != nullptr && !_isInputDisabled) HandleInput();
 }
 
 float CameraOperatorView::ShiftMultiplier() {

@@ -20,7 +20,10 @@ void SetText(LumoText* text, const std::optional<LocalizedString>& value) {
 }
 }  // namespace
 
-void CinematicHUD::Awake() {
+// Set by the builder, which may run before or after the component wakes.
+void CinematicHUD::SetSceneObjects(SceneObjects objects) {
+  if (Tweener* tweener = _sceneObjects.tweener) tweener->FinishedPlaying.Remove(_finishedHandle);
+  _sceneObjects = std::move(objects);
   if (Tweener* tweener = _sceneObjects.tweener) {
     _finishedHandle = tweener->FinishedPlaying.Add([this](Tweener& finished) {
       _isShowing = !finished.IsPlaybackReversed();
@@ -28,6 +31,8 @@ void CinematicHUD::Awake() {
   }
   HideInstant();
 }
+
+void CinematicHUD::Awake() { HideInstant(); }
 
 void CinematicHUD::OnDestroy() {
   if (Tweener* tweener = _sceneObjects.tweener) tweener->FinishedPlaying.Remove(_finishedHandle);

@@ -26,7 +26,7 @@ class CinematicHUD : public engine::Component {
     LumoText* bottomText = nullptr;
     ModalBackground* modalBackground = nullptr;
   };
-  void SetSceneObjects(SceneObjects objects) { _sceneObjects = std::move(objects); }
+  void SetSceneObjects(SceneObjects objects);
 
   // A request already listed is not added again.
   void Show(const std::shared_ptr<const CinematicHUDRequest>& request);

@@ -4,7 +4,7 @@
 
 namespace isle {
 
-IslandCinematic::IslandCinematic(StorageDictionary storage, Island& island)
+IslandCinematic::IslandCinematic(StorageDictionary storage, BaseIsland& island)
     : _storage(std::move(storage)), _island(island), _hasShownCinematic(_storage.Get<bool>(HasShownCinematicKey, false)) {}
 
 void IslandCinematic::TryShowCinematic(bool forceShow) {

@@ -9,15 +9,16 @@
 
 namespace isle {
 
-class Island;
+class BaseIsland;
 
 class IslandCinematic : public IStorable {
  public:
   static constexpr std::string_view HasShownCinematicKey = "HasShownCinematic";
 
   // storage: the island's "IslandCinematic" branch.
-  IslandCinematic(StorageDictionary storage, Island& island);
+  IslandCinematic(StorageDictionary storage, BaseIsland& island);
 
+  BaseIsland& Island() const { return _island; }
   bool HasShownCinematic() const { return _hasShownCinematic; }
   // Not saved: an introduction cut short is not counted as shown.
   bool IsShowingCinematic() const { return _isShowingCinematic; }
@@ -32,7 +33,7 @@ class IslandCinematic : public IStorable {
 
  private:
   StorageDictionary _storage;
-  Island& _island;
+  BaseIsland& _island;
   bool _hasShownCinematic;
   bool _isShowingCinematic = false;
 };

@@ -18,6 +18,7 @@
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -39,6 +40,10 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
   _islandInputLayerMask = std::move(objects.islandInputLayerMask);
   _gridTileViewTemplates = std::move(objects.gridTileViewTemplates);
+  _hudRegionUpdater = std::move(objects.hudRegionUpdater);
+  _islandCameraOperatorView = objects.islandCameraOperatorView;
+  _cinematicHUD = objects.cinematicHUD;
+  _cinematicEffect = objects.cinematicEffect;
 }
 
 void GameBootstrapper::Start() {
@@ -65,6 +70,8 @@ void GameBootstrapper::Start() {
     islandViewDependencies.GridTileViewDependencies.InputFilters = &game->InputFilters();
     islandViewDependencies.InputDisableRequestHandler = _inputDisableRequestHandler;
     islandViewDependencies.IslandInputLayerMask = _islandInputLayerMask.get();
+    islandViewDependencies.CinematicHUD = _cinematicHUD;
+    islandViewDependencies.HUDRegionUpdater = _hudRegionUpdater;
     _islandsManagerView->Initialize(game->OverworldManager(), islandViewDependencies);
     if (_overworldManagerView != nullptr) {
       _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView);

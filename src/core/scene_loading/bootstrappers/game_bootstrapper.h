@@ -10,9 +10,13 @@
 namespace isle {
 
 class AutoSaver;
+class CinematicEffect;
+class CinematicHUD;
 class GameSceneLoader;
 class IGridTileViewTemplates;
+class HUDRegionUpdater;
 class InputDisableRequestHandler;
+class IslandCameraOperatorView;
 class IslandInputLayerMask;
 class IslandsManagerView;
 class OverworldManagerView;
@@ -37,6 +41,12 @@ class GameBootstrapper : public engine::Component {
     // Shared by every island view of the scene.
     std::shared_ptr<IslandInputLayerMask> islandInputLayerMask;
     std::shared_ptr<IGridTileViewTemplates> gridTileViewTemplates;
+    // The scene's one keeper of heads-up display hide requests.
+    std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
+    // Handed to the island views, which initialise the camera for the island they show.
+    IslandCameraOperatorView* islandCameraOperatorView = nullptr;
+    CinematicHUD* cinematicHUD = nullptr;
+    CinematicEffect* cinematicEffect = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -46,6 +56,11 @@ class GameBootstrapper : public engine::Component {
   const std::shared_ptr<InputDisableRequestHandler>& GetInputDisableRequestHandler() const {
     return _inputDisableRequestHandler;
   }
+
+  const std::shared_ptr<HUDRegionUpdater>& GetHUDRegionUpdater() const { return _hudRegionUpdater; }
+  IslandCameraOperatorView* GetIslandCameraOperatorView() const { return _islandCameraOperatorView; }
+  CinematicHUD* GetCinematicHUD() const { return _cinematicHUD; }
+  CinematicEffect* GetCinematicEffect() const { return _cinematicEffect; }
 
   void SetSceneObjects(SceneObjects objects);
 
@@ -65,6 +80,10 @@ class GameBootstrapper : public engine::Component {
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   std::shared_ptr<IslandInputLayerMask> _islandInputLayerMask;
   std::shared_ptr<IGridTileViewTemplates> _gridTileViewTemplates;
+  std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
+  IslandCameraOperatorView* _islandCameraOperatorView = nullptr;
+  CinematicHUD* _cinematicHUD = nullptr;
+  CinematicEffect* _cinematicEffect = nullptr;
   std::shared_ptr<Model> _model;
 };
 

@@ -9,10 +9,14 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/layer_mask.h"
+#include "engine/physics2d/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/multi_touch_input_module.h"
 #include "engine/ui/events/physics2d_raycaster.h"
+#include "src/backend/world_map/cinematic_effect_builder.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/cinematic/cinematic_hud_builder.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/citylife/audio/audio_scene.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
@@ -35,6 +39,7 @@
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/services/language_select/language_select_scene_builder.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
 namespace isle {
@@ -141,9 +146,22 @@ void BuildWelcome(engine::Scene& scene) {
   root->AddComponent<WelcomeBootstrapper>()->SetAutoSaver(autoSaver);
 }
 
-void BuildGame(engine::Scene& scene) {
+// The island camera: the island view sizes its bounds box from the island's setup. The box only
+// limits the camera, so it catches no touches.
+IslandCameraOperatorView* AddIslandCamera(engine::Scene& scene) {
   engine::Camera* camera = AddCamera(scene, "Main Camera", {}, {0.16f, 0.38f, 0.56f, 1});
-  auto* raycaster = camera->gameObject()->AddComponent<engine::Physics2DRaycaster>();
+  camera->SetOrthographicSize(IslandCameraOperatorView::MinZoom);
+  auto* bounds = scene.CreateGameObject("Camera Bounds")->AddComponent<engine::BoxCollider2D>();
+  bounds->SetEnabled(false);
+  auto* view = camera->gameObject()->AddComponent<IslandCameraOperatorView>();
+  view->SetCameraToOperate(camera);
+  view->SetCameraBounds(bounds);
+  return view;
+}
+
+void BuildGame(engine::Scene& scene) {
+  IslandCameraOperatorView* islandCamera = AddIslandCamera(scene);
+  auto* raycaster = islandCamera->CameraToOperate()->gameObject()->AddComponent<engine::Physics2DRaycaster>();
   engine::GameObject* eventSystemObject = scene.CreateGameObject("EventSystem");
   auto* eventSystem = eventSystemObject->AddComponent<engine::EventSystem>();
   eventSystemObject->AddComponent<engine::MultiTouchInputModule>();
@@ -151,8 +169,8 @@ void BuildGame(engine::Scene& scene) {
 
   engine::GameObject* islands = scene.CreateGameObject("Islands");
   auto* islandsManagerView = islands->AddComponent<IslandsManagerView>();
-  islandsManagerView->SetIslandViewTemplate([camera, raycaster, eventSystem](engine::Transform* parent) {
-    return IslandViewTemplate::Instantiate(parent, {camera, raycaster, eventSystem});
+  islandsManagerView->SetIslandViewTemplate([islandCamera, raycaster, eventSystem](engine::Transform* parent) {
+    return IslandViewTemplate::Instantiate(parent, {islandCamera, raycaster, eventSystem});
   });
   auto* overworldManagerView = islands->AddComponent<OverworldManagerView>();
 
@@ -168,6 +186,10 @@ void BuildGame(engine::Scene& scene) {
   objects.sessionRestarter = root->AddComponent<SessionRestarter>();
   objects.splashScreenTriggerView = splashScreenTrigger;
   objects.inputDisableRequestHandler = std::make_shared<InputDisableRequestHandler>();
+  objects.hudRegionUpdater = std::make_shared<HUDRegionUpdater>();
+  objects.islandCameraOperatorView = islandCamera;
+  objects.cinematicHUD = CinematicHUDBuilder::Build(scene);
+  objects.cinematicEffect = CinematicEffectBuilder::Build(scene);
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 

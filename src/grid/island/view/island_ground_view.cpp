@@ -57,6 +57,8 @@ constexpr int kTileOrder = 0;
 constexpr int kShallowsOrder = 1;
 constexpr int kShoreOrder = 2;
 constexpr int kFringeOrder = 3;
+// Room in each for the blocks' own order.
+constexpr int kOrdersPerLayer = 100;
 
 struct Key {
   std::string picture;
@@ -152,10 +154,17 @@ void IslandGroundView::Initialize(const IslandSetup& setup) {
     engine::GameObject* object = engine::GameObject::Create(
         "Ground " + std::to_string(order) + " " + std::to_string(blockU) + "," + std::to_string(blockV), transform());
     auto* renderer = object->AddComponent<GroundTilesRenderer>();
+    // Each tile grows upwards from its bottom corner into the one behind it; drawing the ones behind
+    // last lays their edges over the grown part, so no edge of a tile shows.
+    std::stable_sort(block.first.begin(), block.first.end(),
+                     [](const GroundTilesRenderer::Tile& a, const GroundTilesRenderer::Tile& b) {
+                       return a.position.y < b.position.y;
+                     });
     // The tiles' soft edges would let the sea's colour through where two meet; a slight overlap closes them.
     renderer->SetTiles(std::move(block.first), order == kTileOrder ? 1.03f : 1.0f);
     renderer->SetSortingLayerName(SortingLayer);
-    renderer->SetSortingOrder(order);
+    // Neighbours overlap, so blocks keep that order whatever order the camera switched them on in.
+    renderer->SetSortingOrder(order * kOrdersPerLayer + (kOrdersPerLayer - 1 - blockU - blockV));
     _batches.push_back({renderer, block.second});
   }
 }

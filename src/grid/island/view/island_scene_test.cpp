@@ -56,8 +56,10 @@ class IslandSceneTest : public ::testing::Test {
     for (int i = 0; i < 400; ++i) {
       clock.Play(1.0 / 30);
       auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
+      auto* overworld = testing::FindInScene<OverworldManagerView>(GameScenes::Game);
+      // Until the opening transition has lifted its cover.
       if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
-          !islands->IsLoading()) {
+          !islands->IsLoading() && overworld != nullptr && !overworld->IsLoading()) {
         break;
       }
     }
@@ -129,9 +131,9 @@ TEST_F(IslandSceneTest, TheFirstIslandOfANewGameShowsItsGroundAndEveryGridObject
 
 TEST_F(IslandSceneTest, SwitchingIslandsCoversTheScreenReplacesTheViewAndIntroducesANewIslandOnce) {
   OpenNewGame();
-  // The scene's transition overlay, without its pictures: the fades run, nothing is drawn.
-  engine::Scene game = engine::SceneManager::GetSceneByName(GameScenes::Game);
-  auto* effect = game.CreateGameObject("Cinematic Effect")->AddComponent<CinematicEffect>();
+  // The scene's transition overlay.
+  CinematicEffect* effect = testing::FindInScene<CinematicEffect>(GameScenes::Game);
+  ASSERT_NE(effect, nullptr);
   int coverChanges = 0;
   effect->IsShowingChangedEvent.Add([&] { ++coverChanges; });
 

@@ -4,7 +4,6 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/mesh_renderer.h"
-#include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/island_background_loader.h"
@@ -81,14 +80,8 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   viewObjects.islandInput = input;
   viewObjects.islandBackgroundLoader = backgroundLoader;
   viewObjects.islandGroundView = ground;
-  // The island's camera operates the scene's camera within a box from the island's bounds.
-  engine::GameObject* cameraObject = Child(root, "Camera Operator");
-  auto* cameraBounds = cameraObject->AddComponent<engine::BoxCollider2D>();
-  cameraBounds->SetEnabled(false);  // it only limits the camera; it is never hit
-  auto* cameraOperator = cameraObject->AddComponent<IslandCameraOperatorView>();
-  cameraOperator->SetCameraToOperate(sceneObjects.camera);
-  cameraOperator->SetCameraBounds(cameraBounds);
-  viewObjects.islandCameraOperatorView = cameraOperator;
+  // The scene's island camera follows whichever island is shown.
+  viewObjects.islandCameraOperatorView = sceneObjects.islandCameraOperatorView;
   view->SetSceneObjects(viewObjects);
   auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
   view->SetOverlayObjects({buildable, expansions, cinematic});

@@ -11,7 +11,6 @@
 #pragma once
 
 namespace engine {
-class Camera;
 class EventSystem;
 class Physics2DRaycaster;
 class Transform;
@@ -20,11 +19,13 @@ class Transform;
 namespace isle {
 
 class BaseIslandView;
+class IslandCameraOperatorView;
 
 struct IslandViewTemplate {
-  // The scene's camera with its ray caster, and the scene's event system; any may be null (tests).
+  // The scene's island camera, the ray caster on its camera, and the scene's event system; any may
+  // be null (tests).
   struct SceneObjects {
-    engine::Camera* camera = nullptr;
+    IslandCameraOperatorView* islandCameraOperatorView = nullptr;
     engine::Physics2DRaycaster* raycaster = nullptr;
     engine::EventSystem* eventSystem = nullptr;
   };

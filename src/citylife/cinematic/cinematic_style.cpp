@@ -1,0 +1,155 @@
+#include "src/citylife/cinematic/cinematic_style.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace isle {
+
+namespace {
+
+using nlohmann::json;
+
+std::optional<engine::Color> ParseColor(const std::string& text) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+  engine::Color32 color;
+  std::uint8_t* channels[] = {&color.r, &color.g, &color.b, &color.a};
+  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+    const char* begin = text.data() + 1 + i * 2;
+    auto [end, error] = std::from_chars(begin, begin + 2, *channels[i], 16);
+    if (error != std::errc() || end != begin + 2) return std::nullopt;
+  }
+  return engine::Color::FromColor32(color);
+}
+
+class Reader {
+ public:
+  Reader(const json& section, std::string name) : _section(section), _name(std::move(name)) {}
+
+  void Number(const char* key, float& target, float low, float high) {
+    if (const json* v = Find(key)) {
+      if (v->is_number() && std::isfinite(v->get<double>()) && v->get<double>() >= low && v->get<double>() <= high) {
+        target = v->get<float>();
+      } else {
+        Bad(key);
+      }
+    }
+  }
+  void Integer(const char* key, int& target, int low, int high) {
+    if (const json* v = Find(key)) {
+      if (v->is_number_integer() && v->get<long long>() >= low && v->get<long long>() <= high) {
+        target = v->get<int>();
+      } else {
+        Bad(key);
+      }
+    }
+  }
+  void Text(const char* key, std::string& target) {
+    if (const json* v = Find(key)) {
+      if (v->is_string()) {
+        target = v->get<std::string>();
+      } else {
+        Bad(key);
+      }
+    }
+  }
+  void Colour(const char* key, engine::Color& target) {
+    if (const json* v = Find(key)) {
+      std::optional<engine::Color> color = v->is_string() ? ParseColor(v->get<std::string>()) : std::nullopt;
+      if (color) {
+        target = *color;
+      } else {
+        Bad(key);
+      }
+    }
+  }
+  void Pair(const char* key, engine::Vector2& target) {
+    if (const json* v = Find(key)) {
+      if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number() &&
+          std::fabs((*v)[0].get<double>()) < 10000 && std::fabs((*v)[1].get<double>()) < 10000) {
+        target = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+      } else {
+        Bad(key);
+      }
+    }
+  }
+  void Gradients(const char* key, std::map<BannerGradientType, engine::Color>& target) {
+    const json* v = Find(key);
+    if (v == nullptr) return;
+    if (!v->is_object()) return Bad(key);
+    for (const auto& [name, value] : v->items()) {
+      const std::optional<BannerGradientType> type = ParseBannerGradientType(name);
+      const std::optional<engine::Color> color = value.is_string() ? ParseColor(value.get<std::string>()) : std::nullopt;
+      if (!type || !color) {
+        Bad(key);
+        continue;
+      }
+      target[*type] = *color;
+    }
+  }
+
+ private:
+  const json* Find(const char* key) const {
+    if (!_section.is_object()) return nullptr;
+    const auto found = _section.find(key);
+    return found == _section.end() ? nullptr : &*found;
+  }
+  void Bad(const char* key) const {
+    engine::Log::Warning(std::string("[CinematicStyle] ") + _name + "." + key + " is malformed; the default is kept.");
+  }
+
+  const json& _section;
+  std::string _name;
+};
+
+}  // namespace
+
+CinematicStyle CinematicStyle::Load() {
+  CinematicStyle style;
+  const std::optional<std::string> text = engine::Resources::LoadText(AssetPath);
+  if (!text) {
+    engine::Log::Warning("[CinematicStyle] " + std::string(AssetPath) + " is missing; the defaults are used.");
+    return style;
+  }
+  const json root = json::parse(*text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    engine::Log::Warning("[CinematicStyle] " + std::string(AssetPath) + " is not a JSON object; the defaults are used.");
+    return style;
+  }
+  static const json empty = json::object();
+  const json& bars = root.contains("bars") ? root["bars"] : empty;
+  Reader b(bars, "bars");
+  b.Integer("sortingOrder", style.bars.sortingOrder, -32768, 32767);
+  b.Number("height", style.bars.height, 0, 1000);
+  b.Number("slideSeconds", style.bars.slideSeconds, 0, 10);
+  b.Text("topPicture", style.bars.topPicture);
+  b.Text("bottomPicture", style.bars.bottomPicture);
+  b.Gradients("bannerGradients", style.bars.bannerGradients);
+  b.Colour("textColor", style.bars.textColor);
+  b.Integer("titleFontSize", style.bars.titleFontSize, 4, 200);
+  b.Integer("bottomFontSize", style.bars.bottomFontSize, 4, 200);
+  b.Text("modalBackgroundPicture", style.bars.modalBackgroundPicture);
+  b.Colour("modalBackgroundColor", style.bars.modalBackgroundColor);
+
+  const json& transition = root.contains("transition") ? root["transition"] : empty;
+  Reader t(transition, "transition");
+  t.Integer("sortingOrder", style.transition.sortingOrder, -32768, 32767);
+  t.Number("cameraDepth", style.transition.cameraDepth, -1000, 1000);
+  t.Text("coverPicture", style.transition.coverPicture);
+  t.Number("coverSize", style.transition.coverSize, 1, 5000);
+  t.Integer("loadingFontSize", style.transition.loadingFontSize, 4, 200);
+  t.Colour("loadingTextColor", style.transition.loadingTextColor);
+  t.Pair("loadingTextOffset", style.transition.loadingTextOffset);
+  t.Text("eventPlanes", style.transition.eventPlanes);
+  t.Text("islandVisitingPlanes", style.transition.islandVisitingPlanes);
+  t.Pair("planeSize", style.transition.planeSize);
+  t.Number("flightSeconds", style.transition.flightSeconds, 0.01f, 30);
+  return style;
+}
+
+}  // namespace isle
