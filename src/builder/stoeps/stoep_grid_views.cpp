@@ -64,17 +64,17 @@ void StoepGridViewBase::ToggleHide(const StoepHideRequest& request, bool hide) {
   } else {
     _hideRequests.erase(it);
   }
-  UpdateAreaHidden(*request.StoepArea);
+  UpdateAreaHidden(request.StoepArea());
 }
 
 bool StoepGridViewBase::ShouldBeHidden(const GridIndex& index) const {
   return std::any_of(_hideRequests.begin(), _hideRequests.end(),
-                     [&index](const StoepHideRequest& r) { return r.StoepArea->Area().IsWithinBounds(index); });
+                     [&index](const StoepHideRequest& r) { return r.StoepArea().Area().IsWithinBounds(index); });
 }
 
 bool StoepGridViewBase::ShouldBeHidden(const IStoepArea& stoepArea) const {
   return std::any_of(_hideRequests.begin(), _hideRequests.end(),
-                     [&stoepArea](const StoepHideRequest& r) { return r.StoepArea == &stoepArea; });
+                     [&stoepArea](const StoepHideRequest& r) { return &r.StoepArea() == &stoepArea; });
 }
 
 void StoepGridViewBase::OnDestroy() {

@@ -23,11 +23,13 @@ namespace isle {
 class IGridObject;
 class IsometricGridView;
 
+// Kept by its owner, whose area is read live: a building that moves gets a new area.
 struct StoepHideRequest {
   enum class SourceType { Building = 0, Grid = 1 };
-  const IStoepArea* StoepArea = nullptr;
+  IStoepOwner* Owner = nullptr;
   SourceType Source = SourceType::Building;
-  StoepHideRequest(IStoepOwner& owner, SourceType source) : StoepArea(&owner.StoepArea()), Source(source) {}
+  StoepHideRequest(IStoepOwner& owner, SourceType source) : Owner(&owner), Source(source) {}
+  const IStoepArea& StoepArea() const { return Owner->StoepArea(); }
   friend bool operator==(const StoepHideRequest&, const StoepHideRequest&) = default;
 };
 

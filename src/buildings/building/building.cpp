@@ -91,6 +91,7 @@ Building::Building(StorageDictionary storage, const BuildingInstanceData<isle::B
 }
 
 Building::~Building() {
+  LeaveStoepsManager();
   StopRoutines();
   StopListeningToExpansions();
   _accessoryClaim.Withdraw();

@@ -7,6 +7,7 @@
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/buildings/building/building.h"
+#include "src/buildings/views/building_animations.h"
 #include "src/buildings/views/construction_yard_animation_view.h"
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/grid/view/isometric_grid_view.h"
@@ -35,6 +36,12 @@ void BuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isomet
   _stoepsGridView = islandViewDependencies.StoepsGridView;
   _stoepDecorationsGridView = islandViewDependencies.StoepDecorationsGridView;
   GridTileView::Initialize(gridObject, isometricGridView, dependencies, islandViewDependencies);
+  if (GridObjectRendererGroup* group = RendererGroup(); group != nullptr && _timing != nullptr) {
+    _pulseAnimation = group->gameObject()->AddComponent<BuildingPulseAnimation>();
+    _pulseAnimation->Initialize(group, *_timing);
+    _scaleAnimation = group->gameObject()->AddComponent<BuildingScaleAnimation>();
+    _scaleAnimation->Initialize(gridObject, *_timing);
+  }
   _stateHandle = _building->StateChangedEvent.Add([this](BuildingState state) { OnStateChanged(state); });
   OnStateChanged(_building->State());
 }
@@ -43,6 +50,14 @@ void BuildingView::OnStateChanged(BuildingState /*state*/) {
   ToggleLockedState();
   ToggleConstructionYard();
   ToggleStoeps();
+}
+
+void BuildingView::PulseColor(engine::Color color, float duration) {
+  if (_pulseAnimation != nullptr) _pulseAnimation->Play(color, duration);
+}
+
+void BuildingView::PlayScaleAnimation() {
+  if (_scaleAnimation != nullptr) _scaleAnimation->Play();
 }
 
 void BuildingView::ToggleLockedState() {
@@ -128,9 +143,9 @@ void BuildingView::ToggleStoeps() {
   const bool showStoep =
       hasStoep && (_constructionYardAnimationView == nullptr || _constructionYardAnimationView->CanShowStoep());
   const StoepHideRequest request(*_building, StoepHideRequest::SourceType::Building);
-  if (_stoepsGridView != nullptr) _stoepsGridView->ToggleHide(request, !showStoep);
-  if (_stoepDecorationsGridView != nullptr) {
-    _stoepDecorationsGridView->ToggleHide(request, !hasStoep || _constructionYardAnimationView != nullptr);
+  if (StoepsGridView* stoeps = _stoepsGridView.get()) stoeps->ToggleHide(request, !showStoep);
+  if (StoepDecorationsGridView* decorations = _stoepDecorationsGridView.get()) {
+    decorations->ToggleHide(request, !hasStoep || _constructionYardAnimationView != nullptr);
   }
   const engine::Vector3 offset = showStoep ? engine::Vector3{0, 5, 0} : engine::Vector3{0, 0, 0};
   if (GridObjectRendererGroup* group = RendererGroup()) group->transform()->SetLocalPosition(offset);
@@ -144,6 +159,10 @@ bool BuildingView::IsHiddenNow() const {
 
 void BuildingView::Unsubscribe() {
   if (_building == nullptr) return;
+  // The grid views keep no request for an area that may go with its building.
+  const StoepHideRequest request(*_building, StoepHideRequest::SourceType::Building);
+  if (StoepsGridView* stoeps = _stoepsGridView.get()) stoeps->ToggleHide(request, false);
+  if (StoepDecorationsGridView* decorations = _stoepDecorationsGridView.get()) decorations->ToggleHide(request, false);
   _building->StateChangedEvent.Remove(_stateHandle);
   _building = nullptr;
 }

@@ -5,6 +5,8 @@
 
 #include "engine/base/event.h"
 #include "engine/base/vector.h"
+#include "engine/core/object_ref.h"
+#include "engine/render/color.h"
 #include "src/builder/building_renderer/grid_tile_view.h"
 #include "src/buildings/building/building_state.h"
 
@@ -15,6 +17,8 @@ class SpriteRenderer;
 namespace isle {
 
 class Building;
+class BuildingPulseAnimation;
+class BuildingScaleAnimation;
 class ConstructionYardAnimationView;
 class IGridTileProperties;
 class RoutineRunner;
@@ -35,6 +39,9 @@ class BuildingView : public GridTileView {
 
   isle::Building* Building() const { return _building; }
   ConstructionYardAnimationView* ConstructionYard() const { return _constructionYardAnimationView; }
+  // The glow of a landmark's boost; the bump of collected profit.
+  void PulseColor(engine::Color color, float duration);
+  void PlayScaleAnimation();
 
  protected:
   virtual void OnStateChanged(BuildingState state);
@@ -54,11 +61,14 @@ class BuildingView : public GridTileView {
   isle::Building* _building = nullptr;
   const Timing* _timing = nullptr;
   RoutineRunner* _routineRunner = nullptr;
-  StoepsGridView* _stoepsGridView = nullptr;
-  StoepDecorationsGridView* _stoepDecorationsGridView = nullptr;
+  // Either may go first while the island view is torn down.
+  engine::ObjectRef<StoepsGridView> _stoepsGridView;
+  engine::ObjectRef<StoepDecorationsGridView> _stoepDecorationsGridView;
   ConstructionYardAnimationView* _constructionYardAnimationView = nullptr;
   engine::SpriteRenderer* _yardBuildingSprite = nullptr;
   engine::EventHandle _stateHandle = 0;
+  BuildingPulseAnimation* _pulseAnimation = nullptr;
+  BuildingScaleAnimation* _scaleAnimation = nullptr;
 };
 
 }  // namespace isle
