@@ -174,7 +174,6 @@ TEST_F(BuildingViewsSceneTest, EveryBuildingKindStandsOnItsSidewalkAndBuildingsU
     auto* camera = view->CameraOperatorView();
     const engine::Vector3 middle = grid->GetGridObjectView(building[building.size() / 2])->transform()->position();
     camera->SetCameraPosition({middle.x, middle.y});
-    camera->SetZoom(camera->MaxZoom() * 0.6f);
     for (int i = 0; i < 60; ++i) clock.Play(1.0 / 30);
     frames.RequestScreenshot(path);
     clock.Play(1.0 / 30);
