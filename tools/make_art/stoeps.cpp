@@ -1,5 +1,6 @@
 // Sidewalk (stoep) tiles: a raised paved tile per surface kind in the sixteen combinations of its
-// joins (index NE 1 + SE 2 + SW 4 + NW 8); sides without a neighbour get a kerb.
+// joins (index NE 1 + SE 2 + SW 4 + NW 8); sides without a neighbour get a kerb. Also the small pieces
+// that stand on sidewalks, each pivoting on the point it stands on.
 #include <cmath>
 
 #include "tools/make_art/art.h"
@@ -108,6 +109,72 @@ Canvas StoepCell(const std::string& surface, int joins) {
   return c;
 }
 
+// A small piece on a 64 x 96 px canvas standing on the point (32, 88).
+constexpr int kPieceWidth = 64;
+constexpr int kPieceHeight = 96;
+const Vec2 kFoot{32, 88};
+
+Canvas Lamp() {
+  Canvas c(kPieceWidth, kPieceHeight);
+  c.Fill(Ellipse(kFoot + Vec2{5, 1}, 9, 3.5f), WithAlpha(C("shadow"), 0.25f));
+  c.Fill(RoundRect(kFoot.x - 4, kFoot.y - 6, 8, 6, 2), C("metalDark"));
+  c.Fill(Polygon({kFoot + Vec2{-1.6f, -6}, kFoot + Vec2{1.6f, -6}, kFoot + Vec2{1.2f, -62}, kFoot + Vec2{-1.2f, -62}}),
+         Linear(kFoot + Vec2{-2, 0}, kFoot + Vec2{2, 0}, C("metal"), C("metalDark")));
+  c.Fill(Polygon({kFoot + Vec2{-7, -62}, kFoot + Vec2{7, -62}, kFoot + Vec2{4, -74}, kFoot + Vec2{-4, -74}}),
+         Radial(kFoot + Vec2{-2, -70}, 10, C("flowerYellow"), C("goldDark")));
+  c.Fill(Polygon({kFoot + Vec2{-8, -74}, kFoot + Vec2{8, -74}, kFoot + Vec2{0, -80}}), C("metalDark"));
+  c.Fill(Ellipse(kFoot + Vec2{0, -68}, 11, 9), WithAlpha(C("flowerYellow"), 0.18f));
+  return c;
+}
+
+// A bench along the sidewalk's north-east side: its seat runs down to the lower right.
+Canvas Bench() {
+  Canvas c(kPieceWidth, kPieceHeight);
+  const Vec2 a = kFoot + Vec2{-18, -9};
+  const Vec2 b = kFoot + Vec2{18, 9};
+  c.Fill(Polygon({a + Vec2{4, 4}, b + Vec2{6, 4}, b + Vec2{-2, 8}, a + Vec2{-4, 8}}), WithAlpha(C("shadow"), 0.22f));
+  for (const Vec2& leg : {a + Vec2{3, 1.5f}, b + Vec2{-3, -1.5f}}) c.Line({leg, leg + Vec2{0, -9}}, 2.4f, C("metalDark"));
+  c.Fill(Polygon({a + Vec2{0, -9}, b + Vec2{0, -9}, b + Vec2{-5, -12}, a + Vec2{-5, -12}}),
+         Linear(a, b, Shade(C("wood"), 1.1f), C("wood")));
+  c.Fill(Polygon({a + Vec2{-5, -12}, b + Vec2{-5, -12}, b + Vec2{-5, -22}, a + Vec2{-5, -22}}),
+         Linear(a, b, C("woodLight"), Shade(C("wood"), 0.9f)));
+  c.Line({a + Vec2{-5, -17}, b + Vec2{-5, -17}}, 1.2f, C("woodDark"));
+  return c;
+}
+
+Canvas FlowerPot() {
+  Canvas c(kPieceWidth, kPieceHeight);
+  c.Fill(Ellipse(kFoot + Vec2{5, 1}, 12, 4.5f), WithAlpha(C("shadow"), 0.25f));
+  c.Fill(Polygon({kFoot + Vec2{-9, -14}, kFoot + Vec2{9, -14}, kFoot + Vec2{6, 0}, kFoot + Vec2{-6, 0}}),
+         Linear(kFoot + Vec2{-9, 0}, kFoot + Vec2{9, 0}, Shade(C("wallBrick"), 1.1f), Shade(C("wallBrick"), 0.76f)));
+  c.Fill(Ellipse(kFoot + Vec2{0, -14}, 9, 3.5f), C("earthDark"));
+  Foliage(c, kFoot + Vec2{0, -22}, 10, C("leaf"), 3);
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = kFoot + Vec2{-6.0f + i * 4, -26.0f + 3 * Random(51, i)};
+    c.Fill(Ellipse(p, 2.6f, 2.6f), C(i % 2 == 0 ? "flowerRed" : "flowerPink"));
+  }
+  return c;
+}
+
+Canvas Bollard() {
+  Canvas c(kPieceWidth, kPieceHeight);
+  c.Fill(Ellipse(kFoot + Vec2{4, 1}, 7, 2.8f), WithAlpha(C("shadow"), 0.25f));
+  c.Fill(RoundRect(kFoot.x - 4, kFoot.y - 20, 8, 20, 3.5f),
+         Linear(kFoot + Vec2{-4, 0}, kFoot + Vec2{4, 0}, C("wallWhite"), C("concreteDark")));
+  c.Fill(RoundRect(kFoot.x - 4, kFoot.y - 15, 8, 3, 1), C("roofRed"));
+  return c;
+}
+
+void MakeStoepDecorations(Registry& r) {
+  const std::vector<std::pair<std::string, Canvas>> pieces{
+      {"stoepLamp", Lamp()}, {"stoepBench", Bench()}, {"stoepFlowerPot", FlowerPot()}, {"stoepBollard", Bollard()}};
+  for (auto [key, canvas] : pieces) {
+    Finish(canvas);
+    r.Add("stoep_decorations/" + key, "stoep_decorations", canvas,
+          {kFoot.x / kPieceWidth, (kPieceHeight - kFoot.y) / kPieceHeight});
+  }
+}
+
 }  // namespace
 
 void MakeStoeps(Registry& r) {
@@ -120,6 +187,7 @@ void MakeStoeps(Registry& r) {
     }
     r.AddSheet("stoeps/" + s + ".png", "stoeps", keys, cells, 4, {0.5f, 2.0f / kSize});
   }
+  MakeStoepDecorations(r);
 }
 
 }  // namespace art

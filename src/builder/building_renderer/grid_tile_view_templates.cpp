@@ -46,9 +46,10 @@ std::vector<engine::Vector2> Footprint(const GridSize& size) {
 }  // namespace
 
 GridTileView* GridTileViewTemplates::Build(const std::string& prefabName, const GridSize& size,
-                                           std::int32_t accessoryGroupCount, engine::Transform* parent) {
+                                           std::int32_t accessoryGroupCount, engine::Transform* parent,
+                                           const AddView& addView) {
   engine::GameObject* root = engine::GameObject::Create(prefabName, parent);
-  auto* view = root->AddComponent<GridTileView>();
+  GridTileView* view = addView ? addView(*root) : root->AddComponent<GridTileView>();
   engine::GameObject* renderers = engine::GameObject::Create("Renderers", root->transform());
   auto* group = renderers->AddComponent<BuildingRendererGroup>();
   GridObjectRenderer* main = AddRenderer(renderers, "Main", "buildings/" + prefabName, 0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "src/grid/grid_size.h"
@@ -26,9 +27,12 @@ class GridTileViewTemplates final : public IGridTileViewTemplates {
 
   GridObjectView* Instantiate(IGridObject& gridObject, engine::Transform* parent) const override;
 
-  // The template of a tile: its root holds the GridTileView.
+  // Adds the view of a kind of tile to the template's root.
+  using AddView = std::function<GridTileView*(engine::GameObject& root)>;
+
+  // The template of a tile: its root holds the GridTileView, or the view addView adds.
   static GridTileView* Build(const std::string& prefabName, const GridSize& size, std::int32_t accessoryGroupCount,
-                             engine::Transform* parent);
+                             engine::Transform* parent, const AddView& addView = {});
 };
 
 }  // namespace isle

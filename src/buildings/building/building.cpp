@@ -69,6 +69,7 @@ Building::Building(StorageDictionary storage, const BuildingInstanceData<isle::B
       _demolition(*this, dependencies, BuildingProcessType::Demolish),
       _upgrade(*this, dependencies, BuildingProcessType::Upgrade),
       _payments(dependencies, instanceData.Properties()) {
+  _stoepArea = std::make_unique<isle::StoepArea>(Area(), _buildingProperties->HasStoep(), _state == BuildingState::Normal);
   switch (_state) {
     case BuildingState::Constructing:
       _construction.Restore(Storage(), ConstructionUpspeedableProcessKey);
@@ -90,6 +91,7 @@ Building::Building(StorageDictionary storage, const BuildingInstanceData<isle::B
 }
 
 Building::~Building() {
+  LeaveStoepsManager();
   StopRoutines();
   StopListeningToExpansions();
   _accessoryClaim.Withdraw();
@@ -196,6 +198,7 @@ void Building::SetState(BuildingState state) {
   _state = state;
   UpdateBuildingBehaviour();
   if (_state == BuildingState::Normal) UpdateStats();
+  _stoepArea->SetAccessible(_state == BuildingState::Normal);
   StateChangedEvent.Fire(_state);
   AnyStateChangedEvent.Fire(_state);
 }
@@ -418,11 +421,14 @@ void Building::OnPressed() {
 void Building::OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
                                const std::optional<Registration>& newIslandRegistration) {
   StopListeningToExpansions();
+  LeaveStoepsManager();
   GridTile::OnIslandChanged(previousIslandRegistration, newIslandRegistration);
   if (!newIslandRegistration) {
     StopRoutines();
     return;
   }
+  _stoepsManager = &newIslandRegistration->Island().StoepsManager();
+  _stoepsManager->RegisterStoepArea(*_stoepArea);
   if (IsExpansionLocked()) {
     _expansionManager = &newIslandRegistration->Island().ExpansionManager();
     _expansionUnlockedHandle =
@@ -461,6 +467,9 @@ void Building::OnIslandChanged(const std::optional<Registration>& previousIsland
 
 void Building::OnMoved(const GridArea& fromArea, const GridArea& toArea) {
   GridTile::OnMoved(fromArea, toArea);
+  if (_stoepsManager != nullptr) _stoepsManager->DeregisterStoepArea(*_stoepArea);
+  _stoepArea = std::make_unique<isle::StoepArea>(toArea, _buildingProperties->HasStoep(), _state == BuildingState::Normal);
+  if (_stoepsManager != nullptr) _stoepsManager->RegisterStoepArea(*_stoepArea);
   if (!CurrentIslandRegistration()) return;
   UpdateWithNeighbours();
   UpdateBuildingBehaviour();
@@ -473,7 +482,14 @@ void Building::OnDestroyed() {
   StopRoutines();
   StopListeningToExpansions();
   _accessoryClaim.Withdraw();
+  LeaveStoepsManager();
   GridTile::OnDestroyed();
+}
+
+void Building::LeaveStoepsManager() {
+  if (_stoepsManager == nullptr) return;
+  _stoepsManager->DeregisterStoepArea(*_stoepArea);
+  _stoepsManager = nullptr;
 }
 
 // Views refresh on the state event even though the state stays.
@@ -490,7 +506,10 @@ void Building::StopListeningToExpansions() {
   _expansionUnlockedHandle = 0;
 }
 
-void Building::UpdateWithNeighbours() { CheckRoad(); }
+void Building::UpdateWithNeighbours() {
+  if (_stoepsManager != nullptr) _stoepsManager->UpdateArea(*_stoepArea);
+  CheckRoad();
+}
 
 void Building::UpdateBoostPercentage() {
   if (!CurrentIslandRegistration()) return;

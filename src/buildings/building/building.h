@@ -38,7 +38,8 @@ class Building : public GridTile<Island>,
                  public IIslandBuilding,
                  public IVisitingConvertable,
                  public IGridObjectNeighbourObserver,
-                 public IGridObjectNeighbourEffector {
+                 public IGridObjectNeighbourEffector,
+                 public IStoepOwner {
  public:
   static constexpr std::string_view StateKey = "State";
   static constexpr std::string_view HasRoadKey = "HasRoad";
@@ -116,7 +117,9 @@ class Building : public GridTile<Island>,
   bool TryMoveToWarehouse();
 
   void OnPressed() override;
+  // Updates the sidewalk's joins, then checks for a road.
   void UpdateWithNeighbours() override;
+  isle::IStoepArea& StoepArea() override { return *_stoepArea; }
   // Off an island the stored boost stands.
   void UpdateBoostPercentage() override;
 
@@ -166,6 +169,7 @@ class Building : public GridTile<Island>,
   void CheckRoad();
   void OnExpansionUnlocked();
   void StopListeningToExpansions();
+  void LeaveStoepsManager();
 
   const isle::BuildingProperties* _buildingProperties;
   const BuildingDependencies* _dependencies;
@@ -181,6 +185,9 @@ class Building : public GridTile<Island>,
   // The island's, while the building waits for a block under it to open.
   IExpansionManager* _expansionManager = nullptr;
   engine::EventHandle _expansionUnlockedHandle = 0;
+  // A new area for every place the building takes; registered while the building stands on an island.
+  std::unique_ptr<isle::StoepArea> _stoepArea;
+  isle::StoepsManager* _stoepsManager = nullptr;
   // Last, so that it goes first: answers that come after the building is gone find it expired.
   BuildingPayments _payments;
 };

@@ -186,7 +186,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                      .WalkerBalloonSpawnerProperties = &_properties->WalkerBalloonSpawnerProperties(),
                      .WeatherManagerProperties = &_properties->WeatherManagerProperties(),
                      .ExpansionCostManager = _expansionCostManager.get(),
-                     .GameplayFeaturesManager = _gameplayFeaturesManager.get()});
+                     .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
+                     .StoepDecorationPropertiesList = &_properties->StoepDecorationPropertiesList()});
   _constructionOrder.push_back("IslandDependencies");
   if (RoadPathAssetCollection::Instance() == nullptr) {
     _roadPathAssetCollection = RoadPathAssetCollection::Load();

@@ -102,6 +102,7 @@ class Game {
   isle::PopupManager& PopupManager() { return *_popupManager; }
   const isle::Properties& Properties() const { return *_properties; }
   isle::Timing& Timing() { return *_timing; }
+  const isle::IslandGridTileFactory& IslandGridTileFactory() const { return *_islandGridTileFactory; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::InputFilters& InputFilters() { return *_inputFilters; }
   isle::GameplayFeaturesManager& GameplayFeaturesManager() { return *_gameplayFeaturesManager; }

@@ -1,3 +1,4 @@
+#include "src/builder/stoeps/stoep_decoration_properties.h"
 #include "src/core/properties_root/properties.h"
 
 #include "src/backend/welcome_scene/welcome_scene_social_buttons.h"
@@ -67,6 +68,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _weatherManagerProperties = std::make_unique<isle::WeatherManagerProperties>(root);
   _expansionCostProperties = std::make_unique<isle::ExpansionCostProperties>(root, *_multiplierProperties);
   _welcomeSceneSocialButtonsProperties = std::make_unique<isle::WelcomeSceneSocialButtonsProperties>(root);
+  _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
 }
 
 Properties::~Properties() = default;

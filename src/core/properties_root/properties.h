@@ -24,6 +24,7 @@ class PerformanceMonitorProperties;
 class PropertyDictionary;
 class PropertyOverrideProviders;
 class RoadsManagerProperties;
+class StoepDecorationPropertiesList;
 class SessionRestarterProperties;
 class WelcomeSceneSocialButtonsProperties;
 class SplashScreenTriggerProperties;
@@ -97,6 +98,8 @@ class Properties {
   const isle::ExpansionCostProperties& ExpansionCostProperties() const { return *_expansionCostProperties; }
   const isle::WelcomeSceneSocialButtonsProperties& WelcomeSceneSocialButtonsProperties() const {
     return *_welcomeSceneSocialButtonsProperties;
+  const isle::StoepDecorationPropertiesList& StoepDecorationPropertiesList() const {
+    return *_stoepDecorationPropertiesList;
   }
 
  private:
@@ -129,6 +132,7 @@ class Properties {
   std::unique_ptr<isle::WeatherManagerProperties> _weatherManagerProperties;
   std::unique_ptr<isle::ExpansionCostProperties> _expansionCostProperties;
   std::unique_ptr<isle::WelcomeSceneSocialButtonsProperties> _welcomeSceneSocialButtonsProperties;
+  std::unique_ptr<isle::StoepDecorationPropertiesList> _stoepDecorationPropertiesList;
 };
 
 }  // namespace isle

@@ -75,6 +75,10 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
                                                            dependencies.GameState, ToString(IslandId()))),
       _lockState(Storage().GetEnum(LockStateKey, IslandLockState::Locked)),
       _unlockProcessSettings(MakeUnlockProcessSettings(dependencies)) {
+  _stoepsManager = std::make_unique<isle::StoepsManager>(
+      IsometricGrid(), nullptr,
+      _dependencies.StoepDecorationPropertiesList != nullptr ? *_dependencies.StoepDecorationPropertiesList
+                                                             : _noStoepDecorations);
   // Kept as they were until their models read them.
   for (std::string_view key : {WalkerBalloonSpawnerKey, SceneryManagerKey}) {
     Storage().GetStorageDict(key);

@@ -31,6 +31,8 @@
 #include "src/backend/visiting/visiting_storage_dictionary.h"
 #include "src/buildings/upspeedable_process/currency_upspeedable_process.h"
 #include "engine/core/routine.h"
+#include "src/builder/stoeps/stoep_decoration_properties.h"
+#include "src/builder/stoeps/stoeps_manager.h"
 #include "src/services/notifications/notification_data.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
@@ -90,6 +92,8 @@ struct IslandServices {
   isle::ExpansionCostManager* ExpansionCostManager = nullptr;
   // The islands manager registers the expansion chests with it; may be null.
   isle::GameplayFeaturesManager* GameplayFeaturesManager = nullptr;
+  // None lays sidewalks without decorations.
+  const isle::StoepDecorationPropertiesList* StoepDecorationPropertiesList = nullptr;
 };
 
 struct IslandDependencies : IslandServices {
@@ -149,6 +153,7 @@ class Island : public BaseIsland,
   bool IsIndexUnlocked(const GridIndex& index) const final;
   IslandLockState LockState() const final { return _lockState; }
   isle::BoostGrid& BoostGrid() { return _boostGrid; }
+  isle::StoepsManager& StoepsManager() { return *_stoepsManager; }
   IExpansionManager& ExpansionManager() final { return *_expansionManager; }
   const IExpansionManager& ExpansionManager() const final { return *_expansionManager; }
   isle::ExpansionPerimeterManager& ExpansionPerimeterManager() { return *_expansionPerimeterManager; }
@@ -251,6 +256,9 @@ class Island : public BaseIsland,
   isle::BoostGrid _boostGrid{"GameIslandBoostGrid"};
   std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();
   std::unique_ptr<isle::ExpansionPerimeterManager> _expansionPerimeterManager;
+  isle::StoepDecorationPropertiesList _noStoepDecorations{std::vector<StoepDecorationProperties>{}};
+  // Before the tiles, so that it outlives the buildings that deregister from it.
+  std::unique_ptr<isle::StoepsManager> _stoepsManager;
   engine::EventHandle _boostChangedHandle = 0;
   engine::EventHandle _expansionUnlockedHandle = 0;
   // Every tile standing on the island. A tile that ends is handed to the engine, which frees it at the

@@ -12,6 +12,9 @@ class GridObjectView;
 class IGridObject;
 class InputFilters;
 class IsometricGridView;
+class RoutineRunner;
+class StoepDecorationsGridView;
+class StoepsGridView;
 class Timing;
 
 // Makes the view of a grid object from its template (the template named by its properties'
@@ -25,11 +28,14 @@ class IGridTileViewTemplates {
 struct GridTileViewDependencies {
   const IGridTileViewTemplates* Templates = nullptr;
   isle::Timing* Timing = nullptr;
+  isle::RoutineRunner* RoutineRunner = nullptr;
   isle::InputFilters* InputFilters = nullptr;
 };
 
 struct GridTileViewIslandViewDependencies {
   isle::IsometricGridView* IsometricGridView = nullptr;
+  isle::StoepsGridView* StoepsGridView = nullptr;
+  isle::StoepDecorationsGridView* StoepDecorationsGridView = nullptr;
 };
 
 }  // namespace isle

@@ -74,6 +74,7 @@ void GameBootstrapper::Start() {
     islandViewDependencies.InputFilters = &game->InputFilters();
     islandViewDependencies.GridTileViewDependencies.Templates = _gridTileViewTemplates.get();
     islandViewDependencies.GridTileViewDependencies.Timing = &game->Timing();
+    islandViewDependencies.GridTileViewDependencies.RoutineRunner = &game->GameRoutineRunner();
     islandViewDependencies.GridTileViewDependencies.InputFilters = &game->InputFilters();
     islandViewDependencies.InputDisableRequestHandler = _inputDisableRequestHandler;
     islandViewDependencies.IslandInputLayerMask = _islandInputLayerMask.get();

@@ -14,7 +14,7 @@ class CinematicEffect;
 class CinematicHUD;
 class BackButtonHandlerViewGame;
 class GameSceneLoader;
-class GridTileViewTemplates;
+class IGridTileViewTemplates;
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
 class IslandCameraOperatorView;
@@ -44,7 +44,7 @@ class GameBootstrapper : public engine::Component {
     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
     // Shared by every island view of the scene.
     std::shared_ptr<IslandInputLayerMask> islandInputLayerMask;
-    std::shared_ptr<GridTileViewTemplates> gridTileViewTemplates;
+    std::shared_ptr<IGridTileViewTemplates> gridTileViewTemplates;
     // The scene's one keeper of heads-up display hide requests.
     std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
     // Handed to the island views, which initialise the camera for the island they show.
@@ -87,7 +87,7 @@ class GameBootstrapper : public engine::Component {
   OverworldManagerView* _overworldManagerView = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   std::shared_ptr<IslandInputLayerMask> _islandInputLayerMask;
-  std::shared_ptr<GridTileViewTemplates> _gridTileViewTemplates;
+  std::shared_ptr<IGridTileViewTemplates> _gridTileViewTemplates;
   std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
   IslandCameraOperatorView* _islandCameraOperatorView = nullptr;
   CinematicHUD* _cinematicHUD = nullptr;

@@ -1,3 +1,4 @@
+#include "src/buildings/views/building_view_templates.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
 #include <memory>
@@ -192,7 +193,7 @@ void BuildGame(engine::Scene& scene) {
   objects.islandsManagerView = islandsManagerView;
   objects.overworldManagerView = overworldManagerView;
   objects.islandInputLayerMask = std::make_shared<IslandInputLayerMask>();
-  objects.gridTileViewTemplates = std::make_shared<GridTileViewTemplates>();
+  objects.gridTileViewTemplates = std::make_shared<BuildingViewTemplates>();
   objects.gameSceneLoader = root->AddComponent<GameSceneLoader>();
   objects.timingView = root->AddComponent<TimingView>();
   objects.autoSaver = root->AddComponent<AutoSaver>();

@@ -1,6 +1,8 @@
 #include "src/grid/island/view/base_island_view.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/grid/island/island.h"
@@ -17,6 +19,17 @@ void BaseIslandView::Initialize(BaseIsland& island, const IslandViewDependencies
   _island = &island;
   GridTileViewIslandViewDependencies tileViewRecord;
   tileViewRecord.IsometricGridView = _sceneObjects.isometricGridView;
+  // The sidewalks stand in the grid view, before the buildings that hide parts of them.
+  if (auto* ownIsland = dynamic_cast<isle::Island*>(&island); ownIsland != nullptr && _sceneObjects.isometricGridView != nullptr) {
+    engine::GameObject* stoeps = engine::GameObject::Create("Stoeps", _sceneObjects.isometricGridView->transform());
+    tileViewRecord.StoepsGridView = stoeps->AddComponent<StoepsGridView>();
+    tileViewRecord.StoepsGridView->Initialize(ownIsland->StoepsManager().StoepsGrid(), *_sceneObjects.isometricGridView);
+    engine::GameObject* decorations =
+        engine::GameObject::Create("StoepDecorations", _sceneObjects.isometricGridView->transform());
+    tileViewRecord.StoepDecorationsGridView = decorations->AddComponent<StoepDecorationsGridView>();
+    tileViewRecord.StoepDecorationsGridView->Initialize(ownIsland->StoepsManager().DecorationsGrid(),
+                                                        *_sceneObjects.isometricGridView);
+  }
   const IslandSetup& setup = island.IslandSetup();
   if (_sceneObjects.isometricGridView != nullptr && _sceneObjects.islandInput != nullptr &&
       islandViewDependencies.InputFilters != nullptr) {
