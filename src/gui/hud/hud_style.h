@@ -1,0 +1,40 @@
+// The heads-up display's layout numbers and pictures, read from data/ui/hud.json; a missing or
+// broken entry keeps its default and is reported.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace isle {
+
+struct HUDStyle {
+  static constexpr std::string_view AssetPath = "ui/hud.json";
+
+  int sortingOrder = 400;
+  float margin = 16;
+  float barHeight = 56;
+  float barIconSize = 64;
+  int barFontSize = 30;
+  float levelBarWidth = 230;
+  float levelBadgeSize = 76;
+  std::string levelProgressBar = "ui/progress_bars/Default_Blue";
+  std::string levelBadge = "icons/experience";
+  float currencyBarWidth = 210;
+  float currencyBarSpacing = 14;
+  std::string currencyBarPicture = "ui/hud/currency_bar";
+  float buttonSize = 104;
+  float buttonIconSize = 66;
+  float buttonSpacing = 14;
+  std::string buttonPicture = "ui/hud/button";
+  std::string shopIcon = "buildings/driftwoodBungalow";
+  std::string roadsIcon = "road_icons/Road";
+  float flyingIconSize = 56;
+  float flightSeconds = 0.7f;
+  float countSeconds = 0.8f;
+  float levelUpSeconds = 0.6f;
+
+  static HUDStyle Load();
+  static HUDStyle Parse(std::string_view text);
+};
+
+}  // namespace isle
