@@ -13,6 +13,7 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_animator_trigger.h"
 #include "src/gui/hud/flying_object_data.h"
+#include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {
 
@@ -85,9 +86,10 @@ void FlyingCurrency::Finish() {
 CurrencyAnimationSpawner::CurrencyAnimationSpawner() = default;
 CurrencyAnimationSpawner::~CurrencyAnimationSpawner() = default;
 
-void CurrencyAnimationSpawner::Initialize(Balance& balance, RoadsManager* roadsManager) {
-  for (auto& trigger : _triggers) trigger->Release();
-  _triggers.clear();
+void CurrencyAnimationSpawner::Initialize(Balance& balance, RoadsManager* roadsManager, PopupManager& popupManager) {
+  ReleaseTriggers();
+  _popupManager = &popupManager;
+  _releasedHandle = popupManager.ReleasedEvent.Add([this] { ReleaseTriggers(); });
   _triggers.push_back(std::make_unique<BalanceCurrencyAnimatorTrigger>(balance));
   if (roadsManager != nullptr) _triggers.push_back(std::make_unique<RoadsCurrencyAnimationTrigger>(*roadsManager));
   for (auto& trigger : _triggers) {
@@ -95,12 +97,18 @@ void CurrencyAnimationSpawner::Initialize(Balance& balance, RoadsManager* roadsM
   }
 }
 
-void CurrencyAnimationSpawner::OnDestroy() {
-  _animationSources.clear();
-  _currencyAnimationTargetFinders.clear();
+void CurrencyAnimationSpawner::ReleaseTriggers() {
+  if (_popupManager != nullptr) _popupManager->ReleasedEvent.Remove(_releasedHandle);
+  _popupManager = nullptr;
   _pending.clear();
   for (auto& trigger : _triggers) trigger->Release();
   _triggers.clear();
+}
+
+void CurrencyAnimationSpawner::OnDestroy() {
+  _animationSources.clear();
+  _currencyAnimationTargetFinders.clear();
+  ReleaseTriggers();
   SingletonComponent<CurrencyAnimationSpawner>::OnDestroy();
 }
 

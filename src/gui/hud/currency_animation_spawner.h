@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/vector.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
@@ -25,6 +26,7 @@ class CurrencyAnimationTarget;
 class CurrencyAnimatorTargetFinder;
 class CurrencyAnimatorTrigger;
 class FlyingObjectData;
+class PopupManager;
 class RoadsManager;
 
 // One icon on its way; destroys itself when it has landed.
@@ -67,8 +69,9 @@ class CurrencyAnimationSpawner : public SingletonComponent<CurrencyAnimationSpaw
   }
   void SetWorldToInterface(WorldToInterface worldToInterface) { _worldToInterface = std::move(worldToInterface); }
 
-  // roadsManager may be null (no road icons then).
-  void Initialize(Balance& balance, RoadsManager* roadsManager);
+  // roadsManager may be null (no road icons then). The triggers let go of the model when the popup
+  // manager announces that its game goes away.
+  void Initialize(Balance& balance, RoadsManager* roadsManager, PopupManager& popupManager);
 
   void RegisterCurrencySource(CurrencyAnimationSource& source);
   void UnregisterCurrencySource(CurrencyAnimationSource& source);
@@ -86,6 +89,7 @@ class CurrencyAnimationSpawner : public SingletonComponent<CurrencyAnimationSpaw
     std::shared_ptr<const FlyingObjectData> data;
     double spawnTime;
   };
+  void ReleaseTriggers();
   void OnTriggered(const std::shared_ptr<const FlyingObjectData>& data);
   void Spawn(const std::shared_ptr<const FlyingObjectData>& data);
   engine::Vector3 StartPosition(const CurrencyAnimationSource* source) const;
@@ -97,6 +101,8 @@ class CurrencyAnimationSpawner : public SingletonComponent<CurrencyAnimationSpaw
   std::vector<CurrencyAnimatorTargetFinder*> _currencyAnimationTargetFinders;
   // Records waiting for their delay, in game time; lost with the spawner.
   std::vector<Pending> _pending;
+  PopupManager* _popupManager = nullptr;
+  engine::EventHandle _releasedHandle = 0;
 };
 
 }  // namespace isle

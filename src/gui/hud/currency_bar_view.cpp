@@ -210,7 +210,9 @@ void LevelBarView::OnProgressTweenFinished() {
   _progressTweening = false;
   if (!_isLevelingUp || _xpLevel == nullptr || _currentProgress < 1.0f) return;
   SetProgress(0);
-  _currentlyShowingLevel = _xpLevel->LastRewardedLevel() + 1;
+  // Normally the shown level is the last rewarded one; a popup that closed without rewarding must
+  // not make the same level come round again.
+  _currentlyShowingLevel = std::max(_currentlyShowingLevel, _xpLevel->LastRewardedLevel()) + 1;
   SetLevelLabel();
   AudioManager::PlayClip(Clip::XpReceived, 1);
   _celebrationLeft = std::max(0.0f, _objects.levelUpSeconds);

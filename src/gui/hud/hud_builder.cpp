@@ -13,6 +13,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
@@ -52,7 +53,7 @@ RectTransform* Stretched(const char* name, RectTransform* parent) {
 
 engine::Image* Picture(RectTransform* rect, const std::string& key, engine::Image::Type type = engine::Image::Type::Simple) {
   auto* image = rect->gameObject()->AddComponent<engine::Image>();
-  image->SetSprite(engine::SpriteLibrary::Load(key));
+  if (!key.empty()) image->SetSprite(engine::SpriteLibrary::Load(key));
   image->SetType(type);
   image->SetPreserveAspect(type == engine::Image::Type::Simple);
   image->SetRaycastTarget(false);
@@ -135,6 +136,58 @@ T* RoundButton(RectTransform* parent, const HUDStyle& style, const char* name, f
   return hudButton;
 }
 
+// A statistic bar: its icon on the left over the end of a fill track, the number on the track.
+template <class Provider>
+CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* name, float xFromRight,
+                      Provider*& provider) {
+  const float width = style.statBarWidth;
+  RectTransform* rect = Place(name, parent, {1, 1}, {-xFromRight, 0}, {width, style.statIconSize});
+  RectTransform* track = Place("Track", rect, {1, 0.5f}, {0, 0}, {width - style.statIconSize * 0.5f, style.statBarHeight});
+  Picture(track, style.statTrack + "_background", engine::Image::Type::Sliced);
+  RectTransform* fillRect = Stretched("Fill", track);
+  fillRect->SetOffsetMin({4, 4});
+  fillRect->SetOffsetMax({-4, -4});
+  engine::Image* fill = Picture(fillRect, style.statTrack + "_fill", engine::Image::Type::Filled);
+  fill->SetPreserveAspect(false);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
+  RectTransform* textRect = Stretched("Value", track);
+  textRect->SetOffsetMin({style.statIconSize * 0.5f, 0});
+  LumoTextLook look;
+  look.style = TextStyleType::HUD_CityStats;
+  look.fontSize = FontSize::Size24;
+  look.minFontSize = FontSize::Size18;
+  look.bold = true;
+  LumoText* value = BuildLumoText(*textRect, look);
+  value->SetRaycastTarget(false);
+  RectTransform* iconRect = Place("Icon", rect, {0, 0.5f}, {0, 0}, {style.statIconSize, style.statIconSize});
+  iconRect->SetPivot({0, 0.5f});
+  engine::Image* icon = Picture(iconRect, style.statIconBackground);
+  (void)icon;
+  RectTransform* glyphRect = Stretched("Glyph", iconRect);
+  glyphRect->SetOffsetMin({8, 8});
+  glyphRect->SetOffsetMax({-8, -8});
+  engine::Image* glyph = Picture(glyphRect, "");
+  RectTransform* warningRect = Place("Warning", rect, {1, 0}, {6, -10}, {style.statIconSize * 0.5f, style.statIconSize * 0.5f});
+  warningRect->SetPivot({1, 0});
+  Picture(warningRect, style.statWarningIcon);
+  warningRect->gameObject()->SetActive(false);
+
+  auto* display = rect->gameObject()->AddComponent<CityStatsBarDisplay>();
+  CityStatsBarDisplay::SceneObjects objects;
+  objects.fill = fill;
+  objects.normalFill = engine::SpriteLibrary::Load(style.statTrack + "_fill");
+  objects.warningFill = engine::SpriteLibrary::Load(style.statWarningTrack + "_fill");
+  objects.valueText = value;
+  objects.icon = glyph;
+  objects.warningIcon = warningRect->gameObject();
+  display->SetSceneObjects(objects);
+  provider = rect->gameObject()->AddComponent<Provider>();
+  auto* bar = rect->gameObject()->AddComponent<CityStatsBar>();
+  bar->Configure(display, provider);
+  return bar;
+}
+
 }  // namespace
 
 HUDObjects BuildHUD(engine::GameObject& root) {
@@ -203,8 +256,26 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   roads->SetAnimationTarget(roadsTarget);
   roadsRegion->SetCurrencyAnimationTargets({roadsTarget});
 
+  // Top right: happiness, population and jobs, from the right edge inwards in reading order.
+  const float statStep = style.statBarWidth + style.statBarSpacing;
+  RectTransform* statsRect = Place("City Stats Bars", safe, {1, 1}, {0, -(style.levelBadgeSize - style.statIconSize) * 0.5f},
+                                   {3 * statStep, style.statIconSize});
+  CityStatsBarHappinessDataProvider* happiness = nullptr;
+  CityStatsBarHousingDataProvider* housing = nullptr;
+  CityStatsBarJobsDataProvider* jobs = nullptr;
+  CityStatsBar* happinessBar = StatBar(statsRect, style, "Happiness Bar", 2 * statStep, happiness);
+  CityStatsBar* housingBar = StatBar(statsRect, style, "Population Bar", statStep, housing);
+  CityStatsBar* jobsBar = StatBar(statsRect, style, "Jobs Bar", 0, jobs);
+  happiness->SetSprites(engine::SpriteLibrary::Load(style.happinessLowIcon), engine::SpriteLibrary::Load(style.happinessMediumIcon),
+                        engine::SpriteLibrary::Load(style.happinessHighIcon));
+  housing->SetIcon(engine::SpriteLibrary::Load(style.populationIcon));
+  jobs->SetIcon(engine::SpriteLibrary::Load(style.jobsIcon));
+  auto* cityStats = statsRect->gameObject()->AddComponent<GlobalCityStatsBars>();
+  cityStats->SetCityStatsBars({happinessBar, housingBar, jobsBar});
+  HUDRegion* statsRegion = Region(statsRect, HUDRegionType::PopulationBars);
+
   auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();
-  group->SetHudRegions({levelRegion, barsRegion, shopRegion, roadsRegion});
+  group->SetHudRegions({levelRegion, barsRegion, statsRegion, shopRegion, roadsRegion});
 
   auto* finder = display->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
   finder->SetCurrencyAnimationTargets({{CurrencyType::Cash, cash->AnimationTarget()},
@@ -222,6 +293,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.cashCurrencyBar = cashBar;
   viewObjects.shopButton = shop;
   viewObjects.roadsButton = roads;
+  viewObjects.cityStatsBars = cityStats;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

@@ -6,11 +6,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "src/core/game/game.h"
+#include "src/core/game_state/game_state.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
@@ -83,6 +86,8 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   }
   if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager);
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager);
+  if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Initialize(game.GameState());
+  _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
 }
 
@@ -103,7 +108,21 @@ void HUDView::DisableInput() {
   if (_objects.canvasGroup != nullptr) _objects.canvasGroup->SetInteractable(false);
 }
 
+void HUDView::Deinitialize() {
+  if (_popupManager == nullptr) return;
+  _popupManager->ReleasedEvent.Remove(_releasedHandle);
+  if (_objects.levelView != nullptr) _objects.levelView->Deinitialize();
+  if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Deinitialize();
+  if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Deinitialize();
+  if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Deinitialize();
+  if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
+  _popupManager = nullptr;
+}
+
 void HUDView::OnDestroy() {
+  // The display's parts let go of the model themselves as they are destroyed.
+  if (_popupManager != nullptr) _popupManager->ReleasedEvent.Remove(_releasedHandle);
+  _popupManager = nullptr;
   if (HUDController* controller = _hudController) controller->RemoveHUD(*this);
   if (_inputDisableRequestHandler) _inputDisableRequestHandler->UnregisterInputHandler(*this);
   _inputDisableRequestHandler = nullptr;

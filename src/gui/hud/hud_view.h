@@ -22,6 +22,7 @@ class BaseIslandView;
 class CurrencyAnimatorTargetFinder;
 class CurrencyAnimationTarget;
 class Game;
+class GlobalCityStatsBars;
 class HUDCurrencyBar;
 class HUDRegionGroup;
 class HUDRegionUpdater;
@@ -105,6 +106,7 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDCurrencyBar* cashCurrencyBar = nullptr;
     HUDButton* shopButton = nullptr;
     HUDRoadsButton* roadsButton = nullptr;
+    GlobalCityStatsBars* cityStatsBars = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }
@@ -120,7 +122,11 @@ class HUDView : public HUDBase, public IInputHandler {
   void OnDestroy() override;
 
  private:
+  // Lets go of the game's model, which is going away.
+  void Deinitialize();
+
   SceneObjects _objects;
+  engine::EventHandle _releasedHandle = 0;
   PopupManager* _popupManager = nullptr;
   engine::ObjectRef<HUDController> _hudController;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;

@@ -106,7 +106,7 @@ void GameBootstrapper::Start() {
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
   }
   if (_currencyAnimationSpawner != nullptr) {
-    _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager());
+    _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
   }
   if (_hudController != nullptr) {
     _hudController->Initialize(_islandsManagerView, _hudRegionUpdater, _overworldManagerView);
