@@ -213,10 +213,13 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   RectTransform* levelRect = Place("Level Bar", safe, {0, 1}, {0, 0}, {style.levelBadgeSize * 0.5f + style.levelBarWidth,
                                                                         style.levelBadgeSize});
   RectTransform* trackRect = Place("Progress", levelRect, {0, 0.5f}, {style.levelBadgeSize * 0.5f, 0},
-                                   {style.levelBarWidth, style.barHeight * 0.62f});
+                                   {style.levelBarWidth, style.levelBarHeight});
   trackRect->SetPivot({0, 0.5f});
   Picture(trackRect, style.levelProgressBar + "_background", engine::Image::Type::Sliced);
-  engine::Image* fill = Picture(Stretched("Fill", trackRect), style.levelProgressBar + "_fill", engine::Image::Type::Filled);
+  RectTransform* levelFillRect = Stretched("Fill", trackRect);
+  levelFillRect->SetOffsetMin({4, 4});
+  levelFillRect->SetOffsetMax({-4, -4});
+  engine::Image* fill = Picture(levelFillRect, style.levelProgressBar + "_fill", engine::Image::Type::Filled);
   fill->SetPreserveAspect(false);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));

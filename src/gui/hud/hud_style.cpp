@@ -62,6 +62,7 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   const json& level = Section(root, "levelBar");
   Number(level, "width", style.levelBarWidth, 20, 1000);
   Number(level, "badgeSize", style.levelBadgeSize, 8, 300);
+  Number(level, "height", style.levelBarHeight, 4, 300);
   Text(level, "progressBar", style.levelProgressBar);
   Text(level, "badge", style.levelBadge);
   const json& currency = Section(root, "currencyBar");

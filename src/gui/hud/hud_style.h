@@ -15,12 +15,13 @@ struct HUDStyle {
   float barHeight = 56;
   float barIconSize = 64;
   int barFontSize = 30;
-  float levelBarWidth = 230;
+  float levelBarWidth = 200;
   float levelBadgeSize = 76;
-  std::string levelProgressBar = "ui/progress_bars/Default_Blue";
+  float levelBarHeight = 34;
+  std::string levelProgressBar = "ui/progress_bars/Inset_Blue";
   std::string levelBadge = "icons/experience";
-  float currencyBarWidth = 210;
-  float currencyBarSpacing = 14;
+  float currencyBarWidth = 190;
+  float currencyBarSpacing = 30;
   std::string currencyBarPicture = "ui/hud/currency_bar";
   float buttonSize = 104;
   float buttonIconSize = 66;
@@ -28,7 +29,7 @@ struct HUDStyle {
   std::string buttonPicture = "ui/hud/button";
   std::string shopIcon = "buildings/driftwoodBungalow";
   std::string roadsIcon = "road_icons/Road";
-  float statBarWidth = 150;
+  float statBarWidth = 140;
   float statBarHeight = 34;
   float statIconSize = 56;
   float statBarSpacing = 12;

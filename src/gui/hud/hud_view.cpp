@@ -27,17 +27,19 @@ void HUDController::Initialize(IslandsManagerView* islandsManagerView,
   _islandsManagerView = islandsManagerView;
   _hudRegionUpdater = std::move(hudRegionUpdater);
   _overworldManagerView = overworldManagerView;
-  if (_islandsManagerView != nullptr) {
-    _islandChangedHandle = _islandsManagerView->IslandChangedEvent.Add([this](BaseIslandView*) { UpdateHUDVisibility(); });
+  if (islandsManagerView != nullptr) {
+    _islandChangedHandle = islandsManagerView->IslandChangedEvent.Add([this](BaseIslandView*) { UpdateHUDVisibility(); });
   }
-  if (_overworldManagerView != nullptr) {
-    _overworldChangedHandle = _overworldManagerView->OverworldViewChangedEvent.Add([this] { UpdateHUDVisibility(); });
+  if (overworldManagerView != nullptr) {
+    _overworldChangedHandle = overworldManagerView->OverworldViewChangedEvent.Add([this] { UpdateHUDVisibility(); });
   }
 }
 
 void HUDController::OnDestroy() {
-  if (_islandsManagerView != nullptr) _islandsManagerView->IslandChangedEvent.Remove(_islandChangedHandle);
-  if (_overworldManagerView != nullptr) _overworldManagerView->OverworldViewChangedEvent.Remove(_overworldChangedHandle);
+  if (IslandsManagerView* islands = _islandsManagerView) islands->IslandChangedEvent.Remove(_islandChangedHandle);
+  if (OverworldManagerView* overworld = _overworldManagerView) {
+    overworld->OverworldViewChangedEvent.Remove(_overworldChangedHandle);
+  }
   if (_hudRegionUpdater) {
     for (HUDBase* hud : _registeredHuds) {
       if (HUDRegionGroup* group = hud->GetHUDRegionGroup()) _hudRegionUpdater->DeregisterGroup(*group);

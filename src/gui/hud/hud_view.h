@@ -52,7 +52,7 @@ class HUDController : public engine::Component {
   // Applies the pending hide requests at once and decides whether the display shows.
   void RegisterHUD(HUDBase& hud);
   void RemoveHUD(HUDBase& hud);
-  IslandsManagerView* GetIslandsManagerView() const { return _islandsManagerView; }
+  IslandsManagerView* GetIslandsManagerView() const { return _islandsManagerView.get(); }
   const std::vector<HUDBase*>& RegisteredHuds() const { return _registeredHuds; }
 
  protected:
@@ -61,9 +61,10 @@ class HUDController : public engine::Component {
  private:
   void UpdateHUDVisibility();
 
-  IslandsManagerView* _islandsManagerView = nullptr;
+  // Other roots of the scene, which may go first.
+  engine::ObjectRef<IslandsManagerView> _islandsManagerView;
   std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
-  OverworldManagerView* _overworldManagerView = nullptr;
+  engine::ObjectRef<OverworldManagerView> _overworldManagerView;
   std::vector<HUDBase*> _registeredHuds;
   engine::EventHandle _islandChangedHandle = 0;
   engine::EventHandle _overworldChangedHandle = 0;

@@ -36,7 +36,9 @@
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/flying_object_data.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/gui/currency_views/currency_views.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/gui/testing/kit_styles.h"
 #include "src/popups/hud_regions/hud_region_hide_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
@@ -47,7 +49,10 @@ using testing::FindInScene;
 
 class HUDViewTest : public ::testing::Test {
  public:
-  HUDViewTest() { GameScenes::Register(); }
+  HUDViewTest() {
+    GameScenes::Register();
+    currencyViews->Initialize();
+  }
   ~HUDViewTest() override {
     if (model) model->Release();
   }
@@ -70,6 +75,8 @@ class HUDViewTest : public ::testing::Test {
     return *FindInScene<GameBootstrapper>(GameScenes::Game)->GetInputDisableRequestHandler();
   }
 
+  testing::KitStyles styles;
+  std::unique_ptr<CurrencyViewSettings> currencyViews = CurrencyViewSettings::Load();
   testing::RecordedServices services;
   testing::FakeTrustedClock clock;
   std::shared_ptr<Model> model;
@@ -182,8 +189,8 @@ TEST_F(HUDViewTest, TheTownShowsItsDisplayOffscreen) {
                                      FlyingCurrenciesData(nullptr, 6, engine::Decimal::One));
   for (int i = 0; i < 24; ++i) clock.Play(1.0 / 30);
   if (const char* path = std::getenv("ISLE_HUD_SCREENSHOT")) renderer->Screenshot(path);
-  // The shop button's white face in the bottom right corner.
-  const engine::Color32 face = renderer->ReadPixel(1280 - 16 - 52, 720 - 16 - 20);
+  // The shop button's white face in the bottom right corner, left of its picture.
+  const engine::Color32 face = renderer->ReadPixel(1280 - 16 - 52 - 44, 16 + 52);
   EXPECT_GT(face.r, 200);
   EXPECT_GT(face.g, 200);
 }
