@@ -224,6 +224,9 @@ TEST_F(GameBootstrapperTest, TheBackKeyInTheTownShowsTheQuitConfirmationAndDismi
   auto* view = FindInScene<PopupManagerView>(GameScenes::Game);
   ASSERT_NE(view, nullptr);
   const auto& hud = FindInScene<GameBootstrapper>(GameScenes::Game)->GetHUDRegionUpdater();
+  // The first visit's introduction hides the display while it plays; the back key comes after it.
+  for (int i = 0; i < 200 && !hud->CurrentFlags().IsEmpty(); ++i) clock.Play(1.0 / 30);
+  ASSERT_TRUE(hud->CurrentFlags().IsEmpty());
 
   script.KeyPress(script.frame() + 1, engine::KeyCode::Escape);
   for (int i = 0; i < 20; ++i) clock.Play(1.0 / 30);
