@@ -162,8 +162,7 @@ CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* 
   value->SetRaycastTarget(false);
   RectTransform* iconRect = Place("Icon", rect, {0, 0.5f}, {0, 0}, {style.statIconSize, style.statIconSize});
   iconRect->SetPivot({0, 0.5f});
-  engine::Image* icon = Picture(iconRect, style.statIconBackground);
-  (void)icon;
+  Picture(iconRect, style.statIconBackground);
   RectTransform* glyphRect = Stretched("Glyph", iconRect);
   glyphRect->SetOffsetMin({8, 8});
   glyphRect->SetOffsetMax({-8, -8});
