@@ -22,6 +22,8 @@
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/gui/hud/currency_animation_spawner.h"
+#include "src/gui/hud/hud_view.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/popups/popup_views/popup_manager_view.h"
@@ -52,6 +54,9 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _cinematicEffect = objects.cinematicEffect;
   _popupManagerView = objects.popupManagerView;
   _backButtonHandler = objects.backButtonHandler;
+  _hudController = objects.hudController;
+  _hudView = objects.hudView;
+  _currencyAnimationSpawner = objects.currencyAnimationSpawner;
 }
 
 void GameBootstrapper::Start() {
@@ -100,6 +105,16 @@ void GameBootstrapper::Start() {
     _popupManagerView->Initialize(game->PopupManager(), _model.get(),
                                   PopupViewModel{_hudRegionUpdater, _inputDisableRequestHandler, _purchaseHandler});
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
+  }
+  if (_currencyAnimationSpawner != nullptr) {
+    _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
+  }
+  if (_hudController != nullptr) {
+    _hudController->Initialize(_islandsManagerView, _hudRegionUpdater, _overworldManagerView);
+    if (_hudView != nullptr) {
+      _hudView->Initialize(*game, HUDViewViewDependencies{_hudController, _overworldManagerView,
+                                                          _inputDisableRequestHandler});
+    }
   }
   if (_sessionRestarter != nullptr) {
     _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),

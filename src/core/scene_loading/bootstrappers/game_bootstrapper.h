@@ -11,10 +11,13 @@ namespace isle {
 
 class AutoSaver;
 class CinematicEffect;
+class CurrencyAnimationSpawner;
 class CinematicHUD;
 class BackButtonHandlerViewGame;
 class GameSceneLoader;
 class IGridTileViewTemplates;
+class HUDController;
+class HUDView;
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
 class IslandCameraOperatorView;
@@ -54,6 +57,10 @@ class GameBootstrapper : public engine::Component {
     // The heads-up display regions that popups and other features hide; lives as long as the scene.
     PopupManagerView* popupManagerView = nullptr;
     BackButtonHandlerViewGame* backButtonHandler = nullptr;
+    // The town's heads-up display, its controller and the maker of flying icons.
+    HUDController* hudController = nullptr;
+    HUDView* hudView = nullptr;
+    CurrencyAnimationSpawner* currencyAnimationSpawner = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -94,6 +101,9 @@ class GameBootstrapper : public engine::Component {
   CinematicEffect* _cinematicEffect = nullptr;
   PopupManagerView* _popupManagerView = nullptr;
   BackButtonHandlerViewGame* _backButtonHandler = nullptr;
+  HUDController* _hudController = nullptr;
+  HUDView* _hudView = nullptr;
+  CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
   std::shared_ptr<Model> _model;
 };
 

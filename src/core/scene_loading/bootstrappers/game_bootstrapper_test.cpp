@@ -224,8 +224,8 @@ TEST_F(GameBootstrapperTest, TheBackKeyInTheTownShowsTheQuitConfirmationAndDismi
   auto* view = FindInScene<PopupManagerView>(GameScenes::Game);
   ASSERT_NE(view, nullptr);
   const auto& hud = FindInScene<GameBootstrapper>(GameScenes::Game)->GetHUDRegionUpdater();
-  // The first visit's introduction hides the display while it plays; wait until it gives it back.
-  for (int i = 0; i < 200; ++i) clock.Play(1.0 / 30);
+  // The first visit's introduction hides the display while it plays; the back key comes after it.
+  for (int i = 0; i < 200 && !hud->CurrentFlags().IsEmpty(); ++i) clock.Play(1.0 / 30);
   ASSERT_TRUE(hud->CurrentFlags().IsEmpty());
 
   script.KeyPress(script.frame() + 1, engine::KeyCode::Escape);

@@ -2,6 +2,7 @@
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/gui/hud/currency_animation_spawner.h"
+#include "src/gui/hud/hud_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -214,6 +217,15 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::LanguageSelectPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
+  const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));
+  objects.hudController = hud.controller;
+  objects.hudView = hud.view;
+  objects.currencyAnimationSpawner = hud.spawner;
+  engine::Camera* islandCameraToOperate = islandCamera->CameraToOperate();
+  hud.spawner->SetWorldToInterface([islandCameraToOperate](engine::Vector3 world) -> std::optional<engine::Vector3> {
+    if (islandCameraToOperate == nullptr) return std::nullopt;
+    return islandCameraToOperate->WorldToScreenPoint(world);
+  });
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 

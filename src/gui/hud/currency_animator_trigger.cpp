@@ -1,0 +1,78 @@
+#include "src/gui/hud/currency_animator_trigger.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "src/citylife/roads/roads_manager.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/currencies.h"
+#include "src/economy/currencies/currency.h"
+#include "src/economy/currencies/flying_currencies_data.h"
+#include "src/gui/hud/flying_object_data.h"
+
+namespace isle {
+
+float CurrencyAnimatorTrigger::ShowCurrencies(const Currency& currency, int amount, const engine::Decimal& multiplier,
+                                              float delay, const void* earnSource) {
+  if (amount < 1) return delay;
+  const int count = amount == 1 ? 1 : std::min(amount, MaxCurrencyIcons);
+  for (int i = 0; i < count; ++i) {
+    const bool last = i == count - 1;
+    ShowCurrency(Currency(currency.Name(), last ? currency.Value() : 0), multiplier,
+                 delay + static_cast<float>(i) * DelayBetweenCurrencies, earnSource);
+  }
+  return delay + static_cast<float>(count) * DelayBetweenCurrencies;
+}
+
+void CurrencyAnimatorTrigger::ShowCurrency(const Currency& currency, const engine::Decimal& multiplier, float delay,
+                                           const void* earnSource) {
+  TriggeredEvent.Fire(std::make_shared<const FlyingCurrencyData>(currency, multiplier, delay, earnSource));
+}
+
+void CurrencyAnimatorTrigger::ShowRoad(RoadType roadType, float delay, const void* earnSource) {
+  TriggeredEvent.Fire(std::make_shared<const FlyingRoadData>(roadType, delay, earnSource));
+}
+
+const std::array<CurrencyType, 12> BalanceCurrencyAnimatorTrigger::IgnoredCurrencyTypes{
+    CurrencyType::WoodenTreasureChest, CurrencyType::SilverTreasureChest, CurrencyType::GoldTreasureChest,
+    CurrencyType::DiamondTreasureChest, CurrencyType::LevelUp, CurrencyType::LevelPercentage, CurrencyType::Crane,
+    CurrencyType::Crane12h, CurrencyType::Crane18h, CurrencyType::Crane24h, CurrencyType::Crane48h,
+    CurrencyType::Crane72h};
+
+BalanceCurrencyAnimatorTrigger::BalanceCurrencyAnimatorTrigger(Balance& balance) : _balance(&balance) {
+  _handle = balance.BalanceChangedEvent.Add(
+      [this](const Currencies& oldBalance, const Currencies& newBalance, const FlyingCurrenciesData& data) {
+        OnBalanceChanged(oldBalance, newBalance, data);
+      });
+}
+
+void BalanceCurrencyAnimatorTrigger::Release() {
+  if (_balance != nullptr) _balance->BalanceChangedEvent.Remove(_handle);
+  _balance = nullptr;
+}
+
+void BalanceCurrencyAnimatorTrigger::OnBalanceChanged(const Currencies& oldBalance, const Currencies& newBalance,
+                                                      const FlyingCurrenciesData& data) {
+  const Currencies gain = (newBalance - oldBalance).OnlyPositive();
+  float delay = 0;
+  for (std::size_t i = 0; i < gain.KeyCount(); ++i) {
+    const Currency currency = gain[i];
+    const CurrencyType type = currency.ToCurrencyType();
+    if (std::find(IgnoredCurrencyTypes.begin(), IgnoredCurrencyTypes.end(), type) != IgnoredCurrencyTypes.end()) {
+      continue;
+    }
+    delay = ShowCurrencies(currency, data.AmountOfFlyingCurrencies, data.Multiplier, delay, data.EarnSource);
+  }
+}
+
+RoadsCurrencyAnimationTrigger::RoadsCurrencyAnimationTrigger(RoadsManager& roadsManager)
+    : _roadsManager(&roadsManager) {
+  _handle = roadsManager.RoadUnlockedEvent.Add([this](RoadType roadType) { ShowRoad(roadType, 0, nullptr); });
+}
+
+void RoadsCurrencyAnimationTrigger::Release() {
+  if (_roadsManager != nullptr) _roadsManager->RoadUnlockedEvent.Remove(_handle);
+  _roadsManager = nullptr;
+}
+
+}  // namespace isle

@@ -1,0 +1,68 @@
+// Triggers turn a change of the game model into a series of flying records: icons of one series
+// leave 0.1 s apart and only the last one carries the whole value, so a bar counts up once the
+// series has arrived.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/decimal.h"
+#include "engine/base/event.h"
+#include "src/citylife/roads/road_type.h"
+#include "src/economy/currencies/currency_type.h"
+
+namespace isle {
+
+class Balance;
+class Currencies;
+class Currency;
+class FlyingObjectData;
+class RoadsManager;
+struct FlyingCurrenciesData;
+
+class CurrencyAnimatorTrigger {
+ public:
+  static constexpr float DelayBetweenCurrencies = 0.1f;
+  static constexpr float MaxTimeCapToMakeFlyingCurrencies = 3.0f;
+  static constexpr int MaxCurrencyIcons = 30;
+
+  virtual ~CurrencyAnimatorTrigger() = default;
+  // Unsubscribes from the model.
+  virtual void Release() = 0;
+
+  engine::Event<const std::shared_ptr<const FlyingObjectData>&> TriggeredEvent;
+
+ protected:
+  // Returns the delay after the series.
+  float ShowCurrencies(const Currency& currency, int amount, const engine::Decimal& multiplier, float delay,
+                       const void* earnSource);
+  void ShowCurrency(const Currency& currency, const engine::Decimal& multiplier, float delay, const void* earnSource);
+  void ShowRoad(RoadType roadType, float delay, const void* earnSource);
+};
+
+class BalanceCurrencyAnimatorTrigger : public CurrencyAnimatorTrigger {
+ public:
+  static const std::array<CurrencyType, 12> IgnoredCurrencyTypes;
+
+  explicit BalanceCurrencyAnimatorTrigger(Balance& balance);
+  void Release() override;
+
+ private:
+  void OnBalanceChanged(const Currencies& oldBalance, const Currencies& newBalance, const FlyingCurrenciesData& data);
+
+  Balance* _balance;
+  engine::EventHandle _handle = 0;
+};
+
+class RoadsCurrencyAnimationTrigger : public CurrencyAnimatorTrigger {
+ public:
+  explicit RoadsCurrencyAnimationTrigger(RoadsManager& roadsManager);
+  void Release() override;
+
+ private:
+  RoadsManager* _roadsManager;
+  engine::EventHandle _handle = 0;
+};
+
+}  // namespace isle

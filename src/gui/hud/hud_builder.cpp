@@ -1,0 +1,322 @@
+#include "src/gui/hud/hud_builder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/hud/city_stats_bars.h"
+#include "src/gui/hud/currency_animation_spawner.h"
+#include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_style.h"
+#include "src/gui/hud/hud_view.h"
+#include "src/gui/hud_regions/hud_region.h"
+#include "src/gui/hud_regions/hud_region_group.h"
+#include "src/gui/number_texts/number_text_view.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/text/lumo_text_builder.h"
+
+namespace isle {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+
+// A rectangle of a fixed size, pinned by its pivot to a point of the parent given by anchor.
+RectTransform* Place(const char* name, RectTransform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+RectTransform* Stretched(const char* name, RectTransform* parent) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetOffsetMin({0, 0});
+  rect->SetOffsetMax({0, 0});
+  return rect;
+}
+
+engine::Image* Picture(RectTransform* rect, const std::string& key, engine::Image::Type type = engine::Image::Type::Simple) {
+  auto* image = rect->gameObject()->AddComponent<engine::Image>();
+  if (!key.empty()) image->SetSprite(engine::SpriteLibrary::Load(key));
+  image->SetType(type);
+  image->SetPreserveAspect(type == engine::Image::Type::Simple);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+LumoText* Label(RectTransform* rect, int fontSize, engine::TextAnchor alignment) {
+  LumoTextLook look;
+  look.style = TextStyleType::HUD_Currency;
+  look.fontSize = static_cast<FontSize>(fontSize);
+  look.minFontSize = FontSize::Size18;
+  look.alignment = alignment;
+  look.bold = true;
+  LumoText* text = BuildLumoText(*rect, look);
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+NumberTweener* Counter(engine::GameObject* object, float seconds) {
+  auto* tweener = object->AddComponent<NumberTweener>();
+  tweener->SetDefaultDuration(seconds);
+  tweener->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  return tweener;
+}
+
+HUDRegion* Region(RectTransform* rect, HUDRegionType type, std::vector<ICurrencyAnimationTarget*> targets = {}) {
+  auto* region = rect->gameObject()->AddComponent<HUDRegion>();
+  region->SetHudRegionType(type);
+  region->SetCurrencyAnimationTargets(std::move(targets));
+  return region;
+}
+
+CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, CurrencyType type, float x,
+                             HUDCurrencyBar*& wrapper) {
+  RectTransform* bar = Place(type == CurrencyType::Gold ? "Gold Bar" : "Cash Bar", parent, {0, 1}, {x, 0},
+                             {style.currencyBarWidth, style.barHeight});
+  Picture(Stretched("Panel", bar), style.currencyBarPicture, engine::Image::Type::Sliced);
+  RectTransform* iconRect = Place("Icon", bar, {0, 0.5f}, {-style.barIconSize * 0.3f, 0},
+                                  {style.barIconSize, style.barIconSize});
+  iconRect->SetPivot({0, 0.5f});
+  auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
+  icon->SetPreserveAspect(true);
+  icon->SetRaycastTarget(false);
+  auto* iconView = iconRect->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
+  RectTransform* labelRect = Stretched("Amount", bar);
+  labelRect->SetOffsetMin({style.barIconSize * 0.75f, 4});
+  labelRect->SetOffsetMax({-16, -4});
+  LumoText* label = Label(labelRect, style.barFontSize, engine::TextAnchor::MiddleCenter);
+  auto* target = iconRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
+
+  auto* view = bar->gameObject()->AddComponent<CurrencyBarView>();
+  CurrencyBarView::SceneObjects objects;
+  objects.currencyType = type;
+  objects.currencyIconView = iconView;
+  objects.currencyAnimationTarget = target;
+  objects.currencyLabel = label;
+  objects.numberTweener = Counter(bar->gameObject(), style.countSeconds);
+  objects.playIncrementSfx = true;
+  view->SetSceneObjects(objects);
+  wrapper = bar->gameObject()->AddComponent<HUDCurrencyBar>();
+  wrapper->SetCurrencyBarView(view);
+  return view;
+}
+
+template <class T>
+T* RoundButton(RectTransform* parent, const HUDStyle& style, const char* name, float xFromRight,
+               const std::string& iconKey, HUDRegionType regionType, HUDRegion*& region) {
+  RectTransform* rect = Place(name, parent, {1, 0}, {-xFromRight, 0}, {style.buttonSize, style.buttonSize});
+  engine::Image* background = Picture(rect, style.buttonPicture);
+  background->SetRaycastTarget(true);
+  auto* button = rect->gameObject()->AddComponent<LumoButton>();
+  button->SetButtonImage(background);
+  RectTransform* iconRect = Place("Icon", rect, {0.5f, 0.5f}, {0, 4}, {style.buttonIconSize, style.buttonIconSize});
+  iconRect->SetPivot({0.5f, 0.5f});
+  Picture(iconRect, iconKey);
+  auto* hudButton = rect->gameObject()->AddComponent<T>();
+  hudButton->SetButton(button);
+  region = Region(rect, regionType);
+  return hudButton;
+}
+
+// A statistic bar: its icon on the left over the end of a fill track, the number on the track.
+template <class Provider>
+CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* name, float xFromRight,
+                      Provider*& provider) {
+  const float width = style.statBarWidth;
+  RectTransform* rect = Place(name, parent, {1, 1}, {-xFromRight, 0}, {width, style.statIconSize});
+  RectTransform* track = Place("Track", rect, {1, 0.5f}, {0, 0}, {width - style.statIconSize * 0.5f, style.statBarHeight});
+  Picture(track, style.statTrack + "_background", engine::Image::Type::Sliced);
+  RectTransform* fillRect = Stretched("Fill", track);
+  fillRect->SetOffsetMin({4, 4});
+  fillRect->SetOffsetMax({-4, -4});
+  engine::Image* fill = Picture(fillRect, style.statTrack + "_fill", engine::Image::Type::Filled);
+  fill->SetPreserveAspect(false);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
+  RectTransform* textRect = Stretched("Value", track);
+  textRect->SetOffsetMin({style.statIconSize * 0.5f, 0});
+  LumoTextLook look;
+  look.style = TextStyleType::HUD_CityStats;
+  look.fontSize = FontSize::Size24;
+  look.minFontSize = FontSize::Size18;
+  look.bold = true;
+  LumoText* value = BuildLumoText(*textRect, look);
+  value->SetRaycastTarget(false);
+  RectTransform* iconRect = Place("Icon", rect, {0, 0.5f}, {0, 0}, {style.statIconSize, style.statIconSize});
+  iconRect->SetPivot({0, 0.5f});
+  Picture(iconRect, style.statIconBackground);
+  RectTransform* glyphRect = Stretched("Glyph", iconRect);
+  glyphRect->SetOffsetMin({8, 8});
+  glyphRect->SetOffsetMax({-8, -8});
+  engine::Image* glyph = Picture(glyphRect, "");
+  RectTransform* warningRect = Place("Warning", rect, {1, 0}, {6, -10}, {style.statIconSize * 0.5f, style.statIconSize * 0.5f});
+  warningRect->SetPivot({1, 0});
+  Picture(warningRect, style.statWarningIcon);
+  warningRect->gameObject()->SetActive(false);
+
+  auto* display = rect->gameObject()->AddComponent<CityStatsBarDisplay>();
+  CityStatsBarDisplay::SceneObjects objects;
+  objects.fill = fill;
+  objects.normalFill = engine::SpriteLibrary::Load(style.statTrack + "_fill");
+  objects.warningFill = engine::SpriteLibrary::Load(style.statWarningTrack + "_fill");
+  objects.valueText = value;
+  objects.icon = glyph;
+  objects.warningIcon = warningRect->gameObject();
+  display->SetSceneObjects(objects);
+  provider = rect->gameObject()->AddComponent<Provider>();
+  auto* bar = rect->gameObject()->AddComponent<CityStatsBar>();
+  bar->Configure(display, provider);
+  return bar;
+}
+
+}  // namespace
+
+HUDObjects BuildHUD(engine::GameObject& root) {
+  const HUDStyle style = HUDStyle::Load();
+  auto* canvas = root.AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(style.sortingOrder);
+  auto* scaler = root.AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1280, 720});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  auto* rootRect = root.GetComponent<RectTransform>();
+
+  HUDObjects objects;
+  objects.controller = root.AddComponent<HUDController>();
+
+  RectTransform* display = Stretched("Town HUD", rootRect);
+  auto* canvasGroup = display->gameObject()->AddComponent<engine::CanvasGroup>();
+  RectTransform* safe = Stretched("Safe Area", display);
+  safe->SetOffsetMin({style.margin, style.margin});
+  safe->SetOffsetMax({-style.margin, -style.margin});
+
+  // Top row: the level badge with its progress, then cash and gold.
+  RectTransform* levelRect = Place("Level Bar", safe, {0, 1}, {0, 0}, {style.levelBadgeSize * 0.5f + style.levelBarWidth,
+                                                                        style.levelBadgeSize});
+  RectTransform* trackRect = Place("Progress", levelRect, {0, 0.5f}, {style.levelBadgeSize * 0.5f, 0},
+                                   {style.levelBarWidth, style.levelBarHeight});
+  trackRect->SetPivot({0, 0.5f});
+  Picture(trackRect, style.levelProgressBar + "_background", engine::Image::Type::Sliced);
+  RectTransform* levelFillRect = Stretched("Fill", trackRect);
+  levelFillRect->SetOffsetMin({4, 4});
+  levelFillRect->SetOffsetMax({-4, -4});
+  engine::Image* fill = Picture(levelFillRect, style.levelProgressBar + "_fill", engine::Image::Type::Filled);
+  fill->SetPreserveAspect(false);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
+  RectTransform* badgeRect = Place("Badge", levelRect, {0, 0.5f}, {0, 0}, {style.levelBadgeSize, style.levelBadgeSize});
+  badgeRect->SetPivot({0, 0.5f});
+  Picture(badgeRect, style.levelBadge);
+  LumoText* levelLabel = Label(Stretched("Level", badgeRect), style.barFontSize, engine::TextAnchor::MiddleCenter);
+  auto* levelTarget = badgeRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  auto* levelView = levelRect->gameObject()->AddComponent<LevelBarView>();
+  LevelBarView::SceneObjects levelObjects;
+  levelObjects.currencyAnimationTarget = levelTarget;
+  levelObjects.levelLabel = levelLabel;
+  levelObjects.levelProgressBar = fill;
+  levelObjects.numberTweener = Counter(levelRect->gameObject(), style.countSeconds);
+  levelObjects.levelUpSeconds = style.levelUpSeconds;
+  levelView->SetSceneObjects(levelObjects);
+  HUDRegion* levelRegion = Region(levelRect, HUDRegionType::Level, {levelTarget});
+
+  const float barsX = style.levelBadgeSize * 0.5f + style.levelBarWidth + style.currencyBarSpacing * 2 + style.barIconSize * 0.3f;
+  const float barsWidth = 2 * style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f;
+  RectTransform* barsRect = Place("Currency Bars", safe, {0, 1}, {barsX, -(style.levelBadgeSize - style.barHeight) * 0.5f},
+                                  {barsWidth, style.barHeight});
+  HUDCurrencyBar* cashBar = nullptr;
+  HUDCurrencyBar* goldBar = nullptr;
+  CurrencyBarView* cash = CurrencyBar(barsRect, style, CurrencyType::Cash, 0, cashBar);
+  CurrencyBarView* gold = CurrencyBar(barsRect, style, CurrencyType::Gold,
+                                      style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f, goldBar);
+  HUDRegion* barsRegion = Region(barsRect, HUDRegionType::CurrencyBars, {cash->AnimationTarget(), gold->AnimationTarget()});
+
+  // Bottom right: the shop in the corner, the roads beside it.
+  HUDRegion* shopRegion = nullptr;
+  HUDRegion* roadsRegion = nullptr;
+  auto* shop = RoundButton<HUDButton>(safe, style, "Shop Button", 0, style.shopIcon, HUDRegionType::ShopButton, shopRegion);
+  auto* roads = RoundButton<HUDRoadsButton>(safe, style, "Roads Button", style.buttonSize + style.buttonSpacing,
+                                            style.roadsIcon, HUDRegionType::RoadsButton, roadsRegion);
+  auto* roadsTarget = roads->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  roads->SetAnimationTarget(roadsTarget);
+  roadsRegion->SetCurrencyAnimationTargets({roadsTarget});
+
+  // Top right: happiness, population and jobs, from the right edge inwards in reading order.
+  const float statStep = style.statBarWidth + style.statBarSpacing;
+  RectTransform* statsRect = Place("City Stats Bars", safe, {1, 1}, {0, -(style.levelBadgeSize - style.statIconSize) * 0.5f},
+                                   {3 * statStep, style.statIconSize});
+  CityStatsBarHappinessDataProvider* happiness = nullptr;
+  CityStatsBarHousingDataProvider* housing = nullptr;
+  CityStatsBarJobsDataProvider* jobs = nullptr;
+  CityStatsBar* happinessBar = StatBar(statsRect, style, "Happiness Bar", 2 * statStep, happiness);
+  CityStatsBar* housingBar = StatBar(statsRect, style, "Population Bar", statStep, housing);
+  CityStatsBar* jobsBar = StatBar(statsRect, style, "Jobs Bar", 0, jobs);
+  happiness->SetSprites(engine::SpriteLibrary::Load(style.happinessLowIcon), engine::SpriteLibrary::Load(style.happinessMediumIcon),
+                        engine::SpriteLibrary::Load(style.happinessHighIcon));
+  housing->SetIcon(engine::SpriteLibrary::Load(style.populationIcon));
+  jobs->SetIcon(engine::SpriteLibrary::Load(style.jobsIcon));
+  auto* cityStats = statsRect->gameObject()->AddComponent<GlobalCityStatsBars>();
+  cityStats->SetCityStatsBars({happinessBar, housingBar, jobsBar});
+  HUDRegion* statsRegion = Region(statsRect, HUDRegionType::PopulationBars);
+
+  auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();
+  group->SetHudRegions({levelRegion, barsRegion, statsRegion, shopRegion, roadsRegion});
+
+  auto* finder = display->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
+  finder->SetCurrencyAnimationTargets({{CurrencyType::Cash, cash->AnimationTarget()},
+                                       {CurrencyType::Gold, gold->AnimationTarget()},
+                                       {CurrencyType::XP, levelTarget}});
+  finder->SetRoadTarget(roadsTarget);
+
+  auto* view = display->gameObject()->AddComponent<HUDView>();
+  view->SetHudRegionGroup(group);
+  HUDView::SceneObjects viewObjects;
+  viewObjects.canvasGroup = canvasGroup;
+  viewObjects.currencyAnimatorTargetFinder = finder;
+  viewObjects.levelView = levelView;
+  viewObjects.goldCurrencyBar = goldBar;
+  viewObjects.cashCurrencyBar = cashBar;
+  viewObjects.shopButton = shop;
+  viewObjects.roadsButton = roads;
+  viewObjects.cityStatsBars = cityStats;
+  view->SetSceneObjects(viewObjects);
+  objects.view = view;
+
+  // Icons fly above the display, from the middle of the screen unless their source is known.
+  RectTransform* flying = Stretched("Flying Currencies", rootRect);
+  objects.spawner = flying->gameObject()->AddComponent<CurrencyAnimationSpawner>();
+  const float iconSize = style.flyingIconSize;
+  const float flightSeconds = style.flightSeconds;
+  objects.spawner->SetFlyingCurrencyTemplate([iconSize, flightSeconds](engine::Transform* parent) {
+    RectTransform* rect = RectTransform::Create("Flying Currency", parent);
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta({iconSize, iconSize});
+    auto* image = rect->gameObject()->AddComponent<engine::Image>();
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    auto* icon = rect->gameObject()->AddComponent<FlyingCurrency>();
+    icon->SetImage(image);
+    icon->SetFlightSeconds(flightSeconds);
+    return icon;
+  });
+  return objects;
+}
+
+}  // namespace isle

@@ -1,0 +1,109 @@
+#include "src/gui/hud/hud_style.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace isle {
+
+namespace {
+
+using nlohmann::json;
+
+void Number(const json& section, const char* key, float& target, float low, float high) {
+  auto it = section.find(key);
+  if (it == section.end()) return;
+  if (it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() >= low && it->get<double>() <= high) {
+    target = it->get<float>();
+  } else {
+    engine::Log::Warning(std::string("ui/hud.json: '") + key + "' is out of range; the default is kept.");
+  }
+}
+
+void Integer(const json& section, const char* key, int& target, int low, int high) {
+  float value = static_cast<float>(target);
+  Number(section, key, value, static_cast<float>(low), static_cast<float>(high));
+  target = static_cast<int>(std::lround(value));
+}
+
+void Text(const json& section, const char* key, std::string& target) {
+  auto it = section.find(key);
+  if (it == section.end()) return;
+  if (it->is_string()) {
+    target = it->get<std::string>();
+  } else {
+    engine::Log::Warning(std::string("ui/hud.json: '") + key + "' is not a text; the default is kept.");
+  }
+}
+
+const json& Section(const json& root, const char* key) {
+  static const json empty = json::object();
+  auto it = root.find(key);
+  return it != root.end() && it->is_object() ? *it : empty;
+}
+
+}  // namespace
+
+HUDStyle HUDStyle::Parse(std::string_view text) {
+  HUDStyle style;
+  const json root = json::parse(text, nullptr, false);
+  if (!root.is_object()) {
+    engine::Log::Error("ui/hud.json is not a JSON object; the display keeps its default layout.");
+    return style;
+  }
+  Integer(root, "sortingOrder", style.sortingOrder, -1000, 1000);
+  Number(root, "margin", style.margin, 0, 200);
+  Number(root, "barHeight", style.barHeight, 8, 300);
+  Number(root, "barIconSize", style.barIconSize, 8, 300);
+  Integer(root, "barFontSize", style.barFontSize, 8, 120);
+  const json& level = Section(root, "levelBar");
+  Number(level, "width", style.levelBarWidth, 20, 1000);
+  Number(level, "badgeSize", style.levelBadgeSize, 8, 300);
+  Number(level, "height", style.levelBarHeight, 4, 300);
+  Text(level, "progressBar", style.levelProgressBar);
+  Text(level, "badge", style.levelBadge);
+  const json& currency = Section(root, "currencyBar");
+  Number(currency, "width", style.currencyBarWidth, 20, 1000);
+  Number(currency, "spacing", style.currencyBarSpacing, 0, 200);
+  Text(currency, "picture", style.currencyBarPicture);
+  const json& button = Section(root, "button");
+  Number(button, "size", style.buttonSize, 8, 400);
+  Number(button, "iconSize", style.buttonIconSize, 8, 400);
+  Number(button, "spacing", style.buttonSpacing, 0, 200);
+  Text(button, "picture", style.buttonPicture);
+  const json& stats = Section(root, "cityStatsBar");
+  Number(stats, "width", style.statBarWidth, 20, 1000);
+  Number(stats, "height", style.statBarHeight, 4, 300);
+  Number(stats, "iconSize", style.statIconSize, 8, 300);
+  Number(stats, "spacing", style.statBarSpacing, 0, 200);
+  Text(stats, "track", style.statTrack);
+  Text(stats, "warningTrack", style.statWarningTrack);
+  Text(stats, "iconBackground", style.statIconBackground);
+  Text(stats, "warningIcon", style.statWarningIcon);
+  Text(stats, "happinessLowIcon", style.happinessLowIcon);
+  Text(stats, "happinessMediumIcon", style.happinessMediumIcon);
+  Text(stats, "happinessHighIcon", style.happinessHighIcon);
+  Text(stats, "populationIcon", style.populationIcon);
+  Text(stats, "jobsIcon", style.jobsIcon);
+  Text(root, "shopIcon", style.shopIcon);
+  Text(root, "roadsIcon", style.roadsIcon);
+  Number(root, "flyingIconSize", style.flyingIconSize, 8, 300);
+  Number(root, "flightSeconds", style.flightSeconds, 0, 10);
+  Number(root, "countSeconds", style.countSeconds, 0, 10);
+  Number(root, "levelUpSeconds", style.levelUpSeconds, 0, 10);
+  return style;
+}
+
+HUDStyle HUDStyle::Load() {
+  const std::optional<std::string> text = engine::Resources::LoadText(AssetPath);
+  if (!text) {
+    engine::Log::Error("ui/hud.json is missing; the display keeps its default layout.");
+    return HUDStyle();
+  }
+  return Parse(*text);
+}
+
+}  // namespace isle

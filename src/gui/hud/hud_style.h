@@ -1,0 +1,54 @@
+// The heads-up display's layout numbers and pictures, read from data/ui/hud.json; a missing or
+// broken entry keeps its default and is reported.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace isle {
+
+struct HUDStyle {
+  static constexpr std::string_view AssetPath = "ui/hud.json";
+
+  int sortingOrder = 400;
+  float margin = 16;
+  float barHeight = 56;
+  float barIconSize = 64;
+  int barFontSize = 30;
+  float levelBarWidth = 200;
+  float levelBadgeSize = 76;
+  float levelBarHeight = 34;
+  std::string levelProgressBar = "ui/progress_bars/Inset_Blue";
+  std::string levelBadge = "icons/experience";
+  float currencyBarWidth = 190;
+  float currencyBarSpacing = 30;
+  std::string currencyBarPicture = "ui/hud/currency_bar";
+  float buttonSize = 104;
+  float buttonIconSize = 66;
+  float buttonSpacing = 14;
+  std::string buttonPicture = "ui/hud/button";
+  std::string shopIcon = "buildings/driftwoodBungalow";
+  std::string roadsIcon = "road_icons/Road";
+  float statBarWidth = 140;
+  float statBarHeight = 34;
+  float statIconSize = 56;
+  float statBarSpacing = 12;
+  std::string statTrack = "ui/progress_bars/Inset_Green";
+  std::string statWarningTrack = "ui/progress_bars/Inset_Red";
+  std::string statIconBackground = "ui/hud/button";
+  std::string statWarningIcon = "icons/warning";
+  std::string happinessLowIcon = "properties/Happiness";
+  std::string happinessMediumIcon = "properties/Happiness";
+  std::string happinessHighIcon = "properties/Happiness";
+  std::string populationIcon = "properties/People";
+  std::string jobsIcon = "properties/Employees";
+  float flyingIconSize = 56;
+  float flightSeconds = 0.7f;
+  float countSeconds = 0.8f;
+  float levelUpSeconds = 0.6f;
+
+  static HUDStyle Load();
+  static HUDStyle Parse(std::string_view text);
+};
+
+}  // namespace isle

@@ -1,0 +1,133 @@
+#include "src/gui/hud/hud_view.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "src/core/game/game.h"
+#include "src/core/game_state/game_state.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/overworld/overworld_manager_view.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/city_stats_bars.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud_regions/hud_region_group.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/gui/input/input_disable_request_handler.h"
+
+namespace isle {
+
+void HUDController::Initialize(IslandsManagerView* islandsManagerView,
+                               std::shared_ptr<HUDRegionUpdater> hudRegionUpdater,
+                               OverworldManagerView* overworldManagerView) {
+  _islandsManagerView = islandsManagerView;
+  _hudRegionUpdater = std::move(hudRegionUpdater);
+  _overworldManagerView = overworldManagerView;
+  if (islandsManagerView != nullptr) {
+    _islandChangedHandle = islandsManagerView->IslandChangedEvent.Add([this](BaseIslandView*) { UpdateHUDVisibility(); });
+  }
+  if (overworldManagerView != nullptr) {
+    _overworldChangedHandle = overworldManagerView->OverworldViewChangedEvent.Add([this] { UpdateHUDVisibility(); });
+  }
+}
+
+void HUDController::OnDestroy() {
+  if (IslandsManagerView* islands = _islandsManagerView) islands->IslandChangedEvent.Remove(_islandChangedHandle);
+  if (OverworldManagerView* overworld = _overworldManagerView) {
+    overworld->OverworldViewChangedEvent.Remove(_overworldChangedHandle);
+  }
+  if (_hudRegionUpdater) {
+    for (HUDBase* hud : _registeredHuds) {
+      if (HUDRegionGroup* group = hud->GetHUDRegionGroup()) _hudRegionUpdater->DeregisterGroup(*group);
+    }
+  }
+  _registeredHuds.clear();
+}
+
+void HUDController::RegisterHUD(HUDBase& hud) {
+  if (std::find(_registeredHuds.begin(), _registeredHuds.end(), &hud) != _registeredHuds.end()) return;
+  _registeredHuds.push_back(&hud);
+  if (_hudRegionUpdater && hud.GetHUDRegionGroup() != nullptr) _hudRegionUpdater->RegisterGroup(*hud.GetHUDRegionGroup());
+  hud.UpdateVisibility();
+}
+
+void HUDController::RemoveHUD(HUDBase& hud) {
+  auto it = std::find(_registeredHuds.begin(), _registeredHuds.end(), &hud);
+  if (it == _registeredHuds.end()) return;
+  _registeredHuds.erase(it);
+  if (_hudRegionUpdater && hud.GetHUDRegionGroup() != nullptr) {
+    _hudRegionUpdater->DeregisterGroup(*hud.GetHUDRegionGroup());
+  }
+}
+
+void HUDController::UpdateHUDVisibility() {
+  // A display may register or leave while others decide; walk a copy.
+  const std::vector<HUDBase*> huds = _registeredHuds;
+  for (HUDBase* hud : huds) hud->UpdateVisibility();
+  if (_hudRegionUpdater) _hudRegionUpdater->UpdateVisibility(true);
+}
+
+void HUDButton::SetButton(LumoButton* button) {
+  _button = button;
+  if (_button != nullptr) _button->onClick.Add([this] { ClickedEvent.Fire(); });
+}
+
+void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies) {
+  _popupManager = &game.PopupManager();
+  _hudController = dependencies.hudController;
+  _overworldManagerView = dependencies.overworldManagerView;
+  _inputDisableRequestHandler = dependencies.inputDisableRequestHandler;
+  if (_inputDisableRequestHandler) _inputDisableRequestHandler->RegisterInputHandler(*this);
+  if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Initialize();
+  if (_objects.levelView != nullptr) {
+    _objects.levelView->Initialize(game.XPLevel(), *_popupManager, _inputDisableRequestHandler);
+  }
+  if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager);
+  if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager);
+  if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Initialize(game.GameState());
+  _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
+  if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
+}
+
+void HUDView::UpdateVisibility() {
+  HUDController* controller = _hudController;
+  IslandsManagerView* islands = controller != nullptr ? controller->GetIslandsManagerView() : nullptr;
+  BaseIslandView* current = islands != nullptr ? islands->CurrentIslandView() : nullptr;
+  // Event islands bring a display of their own; the town's stands back there.
+  const bool regular = current == nullptr || dynamic_cast<IslandView*>(current) != nullptr;
+  gameObject()->SetActive(regular);
+}
+
+void HUDView::EnableInput() {
+  if (_objects.canvasGroup != nullptr) _objects.canvasGroup->SetInteractable(true);
+}
+
+void HUDView::DisableInput() {
+  if (_objects.canvasGroup != nullptr) _objects.canvasGroup->SetInteractable(false);
+}
+
+void HUDView::Deinitialize() {
+  if (_popupManager == nullptr) return;
+  _popupManager->ReleasedEvent.Remove(_releasedHandle);
+  if (_objects.levelView != nullptr) _objects.levelView->Deinitialize();
+  if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Deinitialize();
+  if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Deinitialize();
+  if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Deinitialize();
+  if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
+  _popupManager = nullptr;
+}
+
+void HUDView::OnDestroy() {
+  // The display's parts let go of the model themselves as they are destroyed.
+  if (_popupManager != nullptr) _popupManager->ReleasedEvent.Remove(_releasedHandle);
+  _popupManager = nullptr;
+  if (HUDController* controller = _hudController) controller->RemoveHUD(*this);
+  if (_inputDisableRequestHandler) _inputDisableRequestHandler->UnregisterInputHandler(*this);
+  _inputDisableRequestHandler = nullptr;
+}
+
+}  // namespace isle

@@ -1,0 +1,137 @@
+// The town's heads-up display and the controller that keeps every display of the scene: which
+// display shows depends on the island in view, and each display's regions follow the scene's hide
+// requests.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+#include "src/gui/input/i_input_handler.h"
+
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace isle {
+
+class BaseIslandView;
+class CurrencyAnimatorTargetFinder;
+class CurrencyAnimationTarget;
+class Game;
+class GlobalCityStatsBars;
+class HUDCurrencyBar;
+class HUDRegionGroup;
+class HUDRegionUpdater;
+class InputDisableRequestHandler;
+class IslandsManagerView;
+class LevelBarView;
+class LumoButton;
+class OverworldManagerView;
+class PopupManager;
+class RoadsManager;
+
+class HUDBase : public engine::Component {
+ public:
+  void SetHudRegionGroup(HUDRegionGroup* group) { _hudRegionGroup = group; }
+  HUDRegionGroup* GetHUDRegionGroup() const { return _hudRegionGroup; }
+  // Whether the whole display is active.
+  virtual void UpdateVisibility() = 0;
+
+ private:
+  HUDRegionGroup* _hudRegionGroup = nullptr;
+};
+
+class HUDController : public engine::Component {
+ public:
+  void Initialize(IslandsManagerView* islandsManagerView, std::shared_ptr<HUDRegionUpdater> hudRegionUpdater,
+                  OverworldManagerView* overworldManagerView);
+  // Applies the pending hide requests at once and decides whether the display shows.
+  void RegisterHUD(HUDBase& hud);
+  void RemoveHUD(HUDBase& hud);
+  IslandsManagerView* GetIslandsManagerView() const { return _islandsManagerView.get(); }
+  const std::vector<HUDBase*>& RegisteredHuds() const { return _registeredHuds; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void UpdateHUDVisibility();
+
+  // Other roots of the scene, which may go first.
+  engine::ObjectRef<IslandsManagerView> _islandsManagerView;
+  std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
+  engine::ObjectRef<OverworldManagerView> _overworldManagerView;
+  std::vector<HUDBase*> _registeredHuds;
+  engine::EventHandle _islandChangedHandle = 0;
+  engine::EventHandle _overworldChangedHandle = 0;
+};
+
+// A round button of the display; what it opens belongs to its feature, which listens to ClickedEvent.
+class HUDButton : public engine::Component {
+ public:
+  void SetButton(LumoButton* button);
+  LumoButton* Button() const { return _button; }
+  engine::Event<> ClickedEvent;
+
+ private:
+  LumoButton* _button = nullptr;
+};
+
+// The roads button also receives the road icons that fly in when a road type unlocks.
+class HUDRoadsButton : public HUDButton {
+ public:
+  void SetAnimationTarget(CurrencyAnimationTarget* target) { _animationTarget = target; }
+  CurrencyAnimationTarget* AnimationTarget() const { return _animationTarget; }
+
+ private:
+  CurrencyAnimationTarget* _animationTarget = nullptr;
+};
+
+struct HUDViewViewDependencies {
+  HUDController* hudController = nullptr;
+  OverworldManagerView* overworldManagerView = nullptr;
+  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+};
+
+class HUDView : public HUDBase, public IInputHandler {
+ public:
+  struct SceneObjects {
+    engine::CanvasGroup* canvasGroup = nullptr;
+    CurrencyAnimatorTargetFinder* currencyAnimatorTargetFinder = nullptr;
+    LevelBarView* levelView = nullptr;
+    HUDCurrencyBar* goldCurrencyBar = nullptr;
+    HUDCurrencyBar* cashCurrencyBar = nullptr;
+    HUDButton* shopButton = nullptr;
+    HUDRoadsButton* roadsButton = nullptr;
+    GlobalCityStatsBars* cityStatsBars = nullptr;
+  };
+  void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
+  const SceneObjects& Objects() const { return _objects; }
+
+  void Initialize(Game& game, const HUDViewViewDependencies& dependencies);
+  void UpdateVisibility() override;
+
+  InputHandlerFlags Flags() const override { return InputHandlerFlags::DefaultHUD; }
+  void EnableInput() override;
+  void DisableInput() override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  // Lets go of the game's model, which is going away.
+  void Deinitialize();
+
+  SceneObjects _objects;
+  engine::EventHandle _releasedHandle = 0;
+  PopupManager* _popupManager = nullptr;
+  engine::ObjectRef<HUDController> _hudController;
+  std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  OverworldManagerView* _overworldManagerView = nullptr;
+};
+
+}  // namespace isle

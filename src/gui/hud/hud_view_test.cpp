@@ -1,0 +1,199 @@
+// The town's heads-up display in a running game scene: bars that wait for their flying icons, the
+// level-up sequence and its blocked input, the display's place on regular islands, and a picture.
+#include "src/gui/hud/hud_view.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/testing/log_capture.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "src/citylife/roads/roads_manager.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/core/testing/scene_steps.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/currencies.h"
+#include "src/economy/currencies/currency.h"
+#include "src/economy/xp_levels/popup/level_up_popup_request.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/gui/hud/currency_animation_spawner.h"
+#include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/flying_object_data.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/input/input_disable_request_handler.h"
+#include "src/gui/testing/kit_styles.h"
+#include "src/popups/hud_regions/hud_region_hide_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+
+namespace isle {
+namespace {
+
+using testing::FindInScene;
+
+class HUDViewTest : public ::testing::Test {
+ public:
+  HUDViewTest() {
+    GameScenes::Register();
+    currencyViews->Initialize();
+  }
+  ~HUDViewTest() override {
+    if (model) model->Release();
+  }
+
+  void OpenGame() {
+    clock.Start();
+    model = std::make_shared<Model>(clock.clock());
+    model->StartGame();
+    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+    testing::StepUntilIdle(clock);
+    view = FindInScene<HUDView>(GameScenes::Game);
+    ASSERT_NE(view, nullptr);
+    // The first visit's introduction, after which the town stands still.
+    for (int i = 0; i < 200; ++i) clock.Play(1.0 / 30);
+  }
+  Game& GetGame() { return *model->GetGame(); }
+  CurrencyBarView& GoldBar() { return *view->Objects().goldCurrencyBar->BarView(); }
+  LevelBarView& LevelBar() { return *view->Objects().levelView; }
+  const InputDisableRequestHandler& Input() {
+    return *FindInScene<GameBootstrapper>(GameScenes::Game)->GetInputDisableRequestHandler();
+  }
+
+  testing::KitStyles styles;
+  std::unique_ptr<CurrencyViewSettings> currencyViews = CurrencyViewSettings::Load();
+  testing::RecordedServices services;
+  testing::FakeTrustedClock clock;
+  std::shared_ptr<Model> model;
+  HUDView* view = nullptr;
+};
+
+TEST_F(HUDViewTest, TenGoldIconsLandBeforeTheBarCountsUpAndOnlyTheLastCarriesTheAmount) {
+  OpenGame();
+  Balance& balance = GetGame().Balance();
+  const std::int64_t before = balance.GetValue(CurrencyType::Gold);
+  ASSERT_EQ(GoldBar().CurrentValue(), engine::Decimal(before));
+  std::vector<std::int64_t> landed;
+  GoldBar().AnimationTarget()->FlyingCurrencyFinishedPlayingEvent.Add(
+      [&](const FlyingObjectData& data) { landed.push_back(data.Value()); });
+
+  balance.EarnCurrencies(Currency::GoldCurrency(250), CurrenciesEarnedReason::Unknown,
+                         FlyingCurrenciesData(nullptr, 10, engine::Decimal::One));
+  EXPECT_EQ(balance.GetValue(CurrencyType::Gold), before + 250);
+  // The icons leave 0.1 s apart; until the tenth has landed the bar shows the old amount.
+  double elapsed = 0;
+  while (landed.size() < 10 && elapsed < 5) {
+    EXPECT_EQ(GoldBar().CurrentValue(), engine::Decimal(before)) << "after " << elapsed << " s";
+    clock.Play(1.0 / 60);
+    elapsed += 1.0 / 60;
+  }
+  ASSERT_EQ(landed.size(), 10u);
+  EXPECT_THAT(landed, ::testing::ElementsAre(0, 0, 0, 0, 0, 0, 0, 0, 0, 250));
+  // The tenth leaves at 0.9 s and flies for the style's flight time.
+  EXPECT_GT(elapsed, 0.9);
+  for (int i = 0; i < 120; ++i) clock.Play(1.0 / 60);
+  EXPECT_EQ(GoldBar().CurrentValue(), engine::Decimal(before + 250));
+  EXPECT_GT(GoldBar().TickCount(), 0);
+  EXPECT_EQ(GoldBar().AnimationTarget()->FlyingCurrencyCount(), 0);
+
+  // A spend shows at once, counting down without ticks.
+  const int ticks = GoldBar().TickCount();
+  ASSERT_TRUE(balance.SpendCurrencies(Currency::GoldCurrency(100), CurrenciesSpentReason::Unknown));
+  EXPECT_EQ(GoldBar().EndValue(), engine::Decimal(before + 150));
+  for (int i = 0; i < 120; ++i) clock.Play(1.0 / 60);
+  EXPECT_EQ(GoldBar().CurrentValue(), engine::Decimal(before + 150));
+  EXPECT_EQ(GoldBar().TickCount(), ticks);
+}
+
+TEST_F(HUDViewTest, TwoLevelsGainedAtOnceAreCelebratedOneAfterTheOtherAndThenInputIsFree) {
+  OpenGame();
+  XPLevel& level = GetGame().XPLevel();
+  const int start = level.Level();
+  PopupManager& popups = GetGame().PopupManager();
+  std::vector<int> shownLevels;
+  popups.CurrentPopupChangedEvent.Add([&](const PopupManager::RequestPtr& request) {
+    if (auto* levelUp = dynamic_cast<LevelUpPopupRequest*>(request.get())) {
+      shownLevels.push_back(levelUp->XPLevelProperties().Level());
+    }
+  });
+  std::vector<bool> levelingUp;
+  LevelBar().IsLevelingUpChangedEvent.Add([&](bool value) { levelingUp.push_back(value); });
+
+  const std::int64_t needed = level.GetXpRequiredForLevel(start + 2) - level.CurrentXP();
+  ASSERT_GT(needed, 0);
+  GetGame().Balance().EarnCurrencies(Currency::XPCurrency(needed), CurrenciesEarnedReason::Unknown);
+  ASSERT_EQ(level.Level(), start + 2);
+
+  // The player reads each level-up popup and closes it.
+  for (int frame = 0; frame < 60 * 20 && shownLevels.size() < 3; ++frame) {
+    clock.Play(1.0 / 60);
+    if (LevelBar().IsLevelingUp()) {
+      EXPECT_TRUE(Input().IsInputDisabled(InputHandlerFlags::Island));
+    }
+    const auto& current = popups.TopPopupRequest();
+    if (current && dynamic_cast<LevelUpPopupRequest*>(current.get()) != nullptr && frame % 30 == 0) {
+      level.SetLastRewardedLevel(LevelBar().CurrentlyShowingLevel());
+      popups.ClosePopup(current, true);
+    }
+    if (!LevelBar().IsLevelingUp() && shownLevels.size() == 2 && !popups.IsShowingPopup()) break;
+  }
+  EXPECT_THAT(shownLevels, ::testing::ElementsAre(start + 1, start + 2));
+  EXPECT_THAT(levelingUp, ::testing::ElementsAre(true, false));
+  EXPECT_EQ(LevelBar().CurrentlyShowingLevel(), start + 2);
+  EXPECT_FALSE(Input().IsInputDisabled(InputHandlerFlags::Island));
+  EXPECT_FALSE(Input().IsInputDisabled(InputHandlerFlags::HUD));
+}
+
+TEST_F(HUDViewTest, HideRequestsReachTheDisplayAndARoadUnlockFliesToTheRoadsButton) {
+  OpenGame();
+  auto updater = FindInScene<GameBootstrapper>(GameScenes::Game)->GetHUDRegionUpdater();
+  const HUDRegionHideRequest bottom(HUDRegionHideRequestSource::Popup, HUDRegionFlags::Bottom());
+  updater->RequestHide(bottom, true);
+  EXPECT_FALSE(view->Objects().shopButton->gameObject()->activeInHierarchy());
+  updater->RequestShow(bottom, true);
+  EXPECT_TRUE(view->Objects().shopButton->gameObject()->activeInHierarchy());
+
+  int roadsLanded = 0;
+  view->Objects().roadsButton->AnimationTarget()->FlyingCurrencyFinishedPlayingEvent.Add(
+      [&](const FlyingObjectData& data) {
+        EXPECT_NE(dynamic_cast<const FlyingRoadData*>(&data), nullptr);
+        ++roadsLanded;
+      });
+  GetGame().RoadsManager().RoadUnlockedEvent.Fire(RoadType::Path);
+  for (int i = 0; i < 90; ++i) clock.Play(1.0 / 60);
+  EXPECT_EQ(roadsLanded, 1);
+}
+
+// ISLE_HUD_SCREENSHOT names a file for the town with its display, at the layout's resolution.
+TEST_F(HUDViewTest, TheTownShowsItsDisplayOffscreen) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenGame();
+  GetGame().Balance().EarnCurrencies(Currency::GoldCurrency(40), CurrenciesEarnedReason::Unknown,
+                                     FlyingCurrenciesData(nullptr, 6, engine::Decimal::One));
+  for (int i = 0; i < 24; ++i) clock.Play(1.0 / 30);
+  if (const char* path = std::getenv("ISLE_HUD_SCREENSHOT")) renderer->Screenshot(path);
+  // The shop button's white face in the bottom right corner, left of its picture.
+  const engine::Color32 face = renderer->ReadPixel(1280 - 16 - 52 - 44, 16 + 52);
+  EXPECT_GT(face.r, 200);
+  EXPECT_GT(face.g, 200);
+}
+
+}  // namespace
+}  // namespace isle

@@ -1,0 +1,167 @@
+// Plings: short-lived feedback that pops up at a world object, rises and goes: what a building just
+// earned (with the part an experience multiplier added), a change of residents or employees, or a
+// text such as a multiplier. Plings hide with the island's overlays.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/decimal.h"
+#include "engine/base/event.h"
+#include "engine/base/vector.h"
+#include "engine/core/component.h"
+#include "src/economy/currencies/currency.h"
+#include "src/gui/text/text_style_type.h"
+#include "src/services/localization/localized_string.h"
+
+namespace engine {
+class Image;
+class Transform;
+}  // namespace engine
+
+namespace isle {
+
+class Currencies;
+class Currency;
+class CurrencyAmountView;
+class CurrencyView;
+class LumoText;
+
+// What floats above world objects shows exactly while its visibility says so.
+class OverlayManager : public engine::Component {
+ public:
+  bool IsVisible() const { return _isVisible; }
+  void SetVisible(bool visible);
+  engine::Event<bool> VisibilityChangedEvent;
+
+ private:
+  bool _isVisible = true;
+};
+
+enum class PlingType : int { Currency = 0, BuildingProperty = 1, Text = 2 };
+
+class PlingComponent : public engine::Component {};
+
+class CurrencyPling : public PlingComponent {
+ public:
+  void Configure(CurrencyView* currencyView, CurrencyAmountView* extraCurrencyAmountView, LumoText* multiplierText) {
+    _currencyView = currencyView;
+    _extraCurrencyAmountView = extraCurrencyAmountView;
+    _multiplierText = multiplierText;
+  }
+  void Initialize(const Currency& currency, const engine::Decimal& multiplier);
+  std::int64_t BaseAmount() const { return _baseAmount; }
+  std::int64_t ExtraAmount() const { return _extraAmount; }
+
+ private:
+  CurrencyView* _currencyView = nullptr;
+  CurrencyAmountView* _extraCurrencyAmountView = nullptr;
+  LumoText* _multiplierText = nullptr;
+  std::int64_t _baseAmount = 0;
+  std::int64_t _extraAmount = 0;
+};
+
+class BuildingPropertyPling : public PlingComponent {
+ public:
+  void Configure(engine::Image* image, LumoText* text) {
+    _image = image;
+    _text = text;
+  }
+  // propertyIconKey: the picture of the building property.
+  void Initialize(const std::string& propertyIconKey, int diff);
+  static LocalizedString DiffText(int diff);
+  static TextStyleType DiffStyle(int diff);
+
+ private:
+  engine::Image* _image = nullptr;
+  LumoText* _text = nullptr;
+};
+
+class TextPling : public PlingComponent {
+ public:
+  void SetText(LumoText* text) { _text = text; }
+  void Initialize(const LocalizedString& text, TextStyleType textStyleType);
+  void Initialize(const engine::Decimal& multiplier, TextStyleType textStyleType);
+  static LocalizedString MultiplierText(const engine::Decimal& multiplier);
+
+ private:
+  LumoText* _text = nullptr;
+};
+
+// One pling: rises for its time, then destroys itself; vanishes at once when overlays hide.
+class Pling : public engine::Component {
+ public:
+  void SetPlingComponent(PlingComponent* component) { _plingComponent = component; }
+  void SetRise(float units, float seconds) {
+    _riseUnits = units;
+    _riseSeconds = seconds;
+  }
+  // overlayManager may be null: a pling placed anywhere ignores overlay visibility.
+  void Initialize(OverlayManager* overlayManager);
+  template <class T>
+  T* GetPlingComponent() const {
+    return dynamic_cast<T*>(_plingComponent);
+  }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  PlingComponent* _plingComponent = nullptr;
+  OverlayManager* _overlayManager = nullptr;
+  engine::EventHandle _visibilityHandle = 0;
+  engine::Vector3 _start;
+  float _elapsed = 0;
+  float _riseUnits = 40;
+  float _riseSeconds = 1.2f;
+  bool _vanishing = false;
+};
+
+// Places plings at a world object.
+class PlingManager : public engine::Component {
+ public:
+  // Builds a hidden pling of a type under parent; set by the scene builder.
+  using PlingTemplate = std::function<Pling*(PlingType type, engine::Transform* parent)>;
+  void SetPlingTemplate(PlingTemplate plingTemplate) { _plingTemplate = std::move(plingTemplate); }
+
+  void Initialize(OverlayManager& overlayManager) { _overlayManager = &overlayManager; }
+  bool CanSpawnPlings() const { return _overlayManager != nullptr && _overlayManager->IsVisible(); }
+
+  template <class T>
+  Pling* ShowPling(PlingType type, engine::Vector3 offset, const std::function<void(T&)>& onInitialize) {
+    return ShowPlingOf(type, offset, [&](PlingComponent* component) {
+      if (auto* typed = dynamic_cast<T*>(component); typed != nullptr && onInitialize) onInitialize(*typed);
+    });
+  }
+  // Anywhere under parent, with no overlay manager.
+  static Pling* ShowPling(const PlingTemplate& plingTemplate, PlingType type, engine::Transform& parent,
+                          engine::Vector3 worldPosition, const std::function<void(PlingComponent&)>& onInitialize);
+  void ShowCurrencyPlings(const Currency& currency, const engine::Decimal& xpMultiplier);
+  // One pling per currency with an amount, 0.5 s apart, each 30 units below the last.
+  void ShowCurrencyPlings(const Currencies& currencies, const engine::Decimal& xpMultiplier);
+
+ protected:
+  virtual engine::Vector3 PlingPosition() const;
+  void Update() override;
+
+ private:
+  Pling* ShowPlingOf(PlingType type, engine::Vector3 offset, const std::function<void(PlingComponent*)>& onInitialize);
+  bool TryShowCurrencyPling(const Currency& currency, const engine::Decimal& xpMultiplier, int index);
+  static Pling* CreatePling(const PlingTemplate& plingTemplate, PlingType type, engine::Transform& parent,
+                            engine::Vector3 worldPosition);
+
+  PlingTemplate _plingTemplate;
+  OverlayManager* _overlayManager = nullptr;
+  struct Queued {
+    std::vector<Currency> currencies;
+    engine::Decimal xpMultiplier;
+    std::size_t next = 0;
+    int index = 0;
+    double waitUntil = 0;
+  };
+  std::vector<Queued> _routines;
+};
+
+}  // namespace isle
