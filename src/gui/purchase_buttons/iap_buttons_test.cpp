@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/testing/log_capture.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/managers/critical_processes.h"
+#include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/economy/iap/product_consumers.h"
 #include "src/economy/iap/purchase_handler.h"
 #include "src/economy/iap/testing/store_fixture.h"
+#include "src/gui/purchase_buttons/purchase_button_builders.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/events/i_discount_event.h"
@@ -30,7 +33,7 @@ class IAPButtonsTest : public ::testing::Test {
  protected:
   IAPButtonsTest() {
     sdk::LocalStoreSettings settings;
-    settings.answerDelaySeconds = 0;
+    settings.answerDelaySeconds = 60;  // a started purchase stays in flight; DeliverAnswers answers the start-up
     platform = std::make_shared<sdk::LocalPurchasingSdk>(settings);
     store = std::make_unique<IAPStore>(controller.PurchaseRoot(), std::nullopt, runner, controller,
                                        testing::LumoFactory(), testing::FixedNow, platform);
@@ -58,7 +61,8 @@ class IAPButtonsTest : public ::testing::Test {
   testing::RecordingPopupManager popups;
   CriticalProcesses criticalProcesses;
   testing::RecordingFacebookEvents facebook;
-  GameStats stats{StorageDictionary(), facebook};
+  testing::ManualClock utc;
+  GameStats stats{StorageDictionary(), facebook, utc.Source()};
   ProductConsumers consumers{{}};
   engine::GameObject* handlerObject = nullptr;
   PurchaseHandler* handler = nullptr;
@@ -161,6 +165,20 @@ TEST_F(IAPButtonsTest, ABadgeShowsAProductsDiscountOrAnEventsSale) {
   badge->ShowSalePercentage(Festival(), false);
   EXPECT_TRUE(b.badgeRoot->activeSelf());
   EXPECT_EQ(b.badgeText->text(), "Sale");
+}
+
+TEST(PurchaseButtonLookTest, ABadValueKeepsTheBuiltInOneAndTheRestIsRead) {
+  engine::testing::LogCapture log;
+  const PurchaseButtonLook look = PurchaseButtonLook::Parse(
+      R"({"style": "Nope", "badgeSize": [1], "oldPriceHeight": 26, "priceFontSize": "Size30", "strikeThickness": -2})");
+  const PurchaseButtonLook builtIn;
+  EXPECT_EQ(look.style, builtIn.style);
+  EXPECT_EQ(look.badgeSize.x, builtIn.badgeSize.x);
+  EXPECT_EQ(look.strikeThickness, builtIn.strikeThickness);
+  EXPECT_EQ(look.oldPriceHeight, 26);
+  EXPECT_EQ(look.priceFontSize, FontSize::Size30);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'style'"));
+  EXPECT_EQ(PurchaseButtonLook::Parse("[not json").priceFontSize, builtIn.priceFontSize);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/game_object.h"
@@ -10,7 +11,9 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
@@ -148,12 +151,19 @@ IAPButton* BuildIAPButton(engine::RectTransform& rect, const PurchaseButtonLook&
 IAPSaleButton* BuildIAPSaleButton(engine::RectTransform& rect, const PurchaseButtonLook& look) {
   LumoButton* button = Button(rect, look);
 
-  // The old price over the new one, crossed out by a line as wide as its text.
-  engine::RectTransform* oldRoot = engine::RectTransform::Create("OldPrice", &rect);
-  oldRoot->SetAnchors({0, 1}, {1, 1});
-  oldRoot->SetPivot({0.5f, 1});
-  oldRoot->SetAnchoredPosition({0, -look.textPadding.y});
-  oldRoot->SetSizeDelta({-2 * look.textPadding.x, look.oldPriceHeight});
+  // The old price over the new one, crossed out by a line as wide as its text; while it is hidden
+  // the layout centres the price alone.
+  engine::RectTransform* content = Stretch("Content", rect, look.textPadding);
+  auto* layout = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  layout->SetChildControlWidth(true);
+  layout->SetChildControlHeight(true);
+  layout->SetChildForceExpandWidth(true);
+  layout->SetChildForceExpandHeight(false);
+  const float priceHeight = std::max(0.0f, rect.sizeDelta().y - 2 * look.textPadding.y - look.oldPriceHeight);
+
+  engine::RectTransform* oldRoot = engine::RectTransform::Create("OldPrice", content);
+  oldRoot->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(look.oldPriceHeight);
   engine::RectTransform* oldTextRect = engine::RectTransform::Create("Text", oldRoot);
   oldTextRect->SetAnchors({0.5f, 0}, {0.5f, 1});
   oldTextRect->SetSizeDelta({0, 0});
@@ -168,8 +178,8 @@ IAPSaleButton* BuildIAPSaleButton(engine::RectTransform& rect, const PurchaseBut
   line->SetType(engine::Image::Type::Sliced);
   line->SetRaycastTarget(false);
 
-  engine::RectTransform* priceRect = Stretch("Price", rect, look.textPadding);
-  priceRect->SetOffsetMax({-look.textPadding.x, -look.textPadding.y - look.oldPriceHeight});
+  engine::RectTransform* priceRect = engine::RectTransform::Create("Price", content);
+  priceRect->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(priceHeight);
   LumoText* price = Price(*priceRect, look.priceTextStyle, look.priceFontSize, look.minFontSize);
   button->SetTexts({price, oldPrice});
 

@@ -48,6 +48,7 @@ struct PurchaseButtonLook {
 
 // The button's click runs the view's OnClicked.
 IAPButton* BuildIAPButton(engine::RectTransform& rect, const PurchaseButtonLook& look);
+// The rectangle has its size already: the price takes the height the old price leaves.
 IAPSaleButton* BuildIAPSaleButton(engine::RectTransform& rect, const PurchaseButtonLook& look);
 
 }  // namespace isle

@@ -113,7 +113,7 @@ class StoreButtonsScreenshotOffscreenTest : public engine::testing::ScriptedInpu
     auto* button = rect->gameObject()->AddComponent<LumoButton>();
     button->SetTargetGraphic(image);
     RectTransform* iconRect = FromTopLeft("LevelIcon", rect->transform(), 70, 66, 56, 56);
-    Picture(iconRect, "grid_tile_icons/BuildingLevelBalloon", false)->SetRaycastTarget(false);
+    Picture(iconRect, "ui/badges/dot", false)->SetRaycastTarget(false);
     Picture(FromTopLeft("Lock", iconRect->transform(), -30, 8, 36, 36), "icons/lock", false)->SetRaycastTarget(false);
     RectTransform* textRect = FromTopLeft("Level", iconRect->transform(), 6, 6, 44, 44);
     LumoTextLook look;
@@ -137,6 +137,8 @@ class StoreButtonsScreenshotOffscreenTest : public engine::testing::ScriptedInpu
   }()};
   std::unique_ptr<XPLevel> xpLevel = world.MakeXPLevel();
   XPLevelUnlockableFeatureManager manager{*xpLevel};
+  // Outlive the views, which TearDown destroys.
+  std::vector<std::unique_ptr<UnlockableFeatureXPLevelRequirement>> requirements;
   testing::RecordedServices services;
   testing::KitStyles styles;
   RoutineRunner runner{"StoreRunner"};
@@ -171,12 +173,12 @@ TEST_F(StoreButtonsScreenshotOffscreenTest, PriceAndSaleButtonsAndLevelGatedFeat
   // is not shown yet.
   world.balance.EarnCurrencies(Currency::XPCurrency(50), CurrenciesEarnedReason::Unknown);
   while (xpLevel->LastRewardedLevel() < 5) xpLevel->EarnLevelUpReward(xpLevel->LastRewardedLevel() + 1, {});
-  UnlockableFeatureXPLevelRequirement quests(manager, *xpLevel, 5);
-  UnlockableFeatureXPLevelRequirement leaderboard(manager, *xpLevel, 7);
-  UnlockableFeatureXPLevelRequirement wheel(manager, *xpLevel, 9);
-  LumoButton* questsButton = FeatureButton(420, "ui/buttons/Misc_OngoingQuest", quests);
-  LumoButton* leaderboardButton = FeatureButton(580, "ui/buttons/Misc_DailyQuest", leaderboard);
-  LumoButton* wheelButton = FeatureButton(740, "ui/buttons/Misc_GoTo", wheel);
+  for (const int level : {5, 7, 9}) {
+    requirements.push_back(std::make_unique<UnlockableFeatureXPLevelRequirement>(manager, *xpLevel, level));
+  }
+  LumoButton* questsButton = FeatureButton(420, "ui/buttons/Misc_OngoingQuest", *requirements[0]);
+  LumoButton* leaderboardButton = FeatureButton(580, "ui/buttons/Misc_DailyQuest", *requirements[1]);
+  LumoButton* wheelButton = FeatureButton(740, "ui/buttons/Misc_GoTo", *requirements[2]);
 
   Run(30);  // the regions' show animations end
   ASSERT_TRUE(renderer->Screenshot("/tmp/widgets2-store-buttons.png"));
