@@ -30,6 +30,7 @@ class ILiveOpsEvent;
 class LumoStoreProduct;
 class PurchaseHandler;
 class StoreProduct;
+class TextBadge;
 struct Purchase;
 class LumoButton;
 class LumoText;
@@ -95,8 +96,6 @@ class IAPButton : public engine::Component {
   IapSource _iapSource = IapSource::Unknown;
   PurchaseConsumedDelegate _purchaseCallback;
 };
-
-class TextBadge;
 
 // Buys the sale product while one applies, showing the normal price crossed out and the discount;
 // otherwise buys the normal product.
