@@ -8,6 +8,9 @@
 #include "src/economy/currencies/currency.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/materials/material_setter.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -127,6 +130,39 @@ void XPNeededTooltip::OnShowMeClicked() {
         std::make_shared<NotEnoughCurrencyPopupRequest>(Currency(CurrencyType::XP, 0), 0, std::function<void()>{}));
   }
   if (_tooltipDisplayHandler != nullptr) _tooltipDisplayHandler->Hide();
+}
+
+void UnlockableFeatureXPLevelRequirementButton::Initialize(UnlockableFeatureXPLevelRequirement* levelRequirement,
+                                                          const TooltipTitleDescription::TooltipData& tooltipData) {
+  Unsubscribe();
+  _levelRequirement = levelRequirement;
+  if (_levelIconView != nullptr) _levelIconView->Initialize(levelRequirement, tooltipData);
+  UpdateVisibility();
+  if (levelRequirement == nullptr) return;
+  _unlockedHandle = levelRequirement->UnlockedEvent.Add([this] { UpdateVisibility(); });
+  _nextFeatureHandle = levelRequirement->NextUnlockableFeatureChangedEvent.Add([this] { UpdateVisibility(); });
+}
+
+void UnlockableFeatureXPLevelRequirementButton::UpdateVisibility() {
+  const bool unlocked = _levelRequirement != nullptr && _levelRequirement->IsUnlocked();
+  const bool next = _levelRequirement != nullptr && _levelRequirement->IsNextUnlockableFeature();
+  if (_hudRegion != nullptr) _hudRegion->SetEnabled(unlocked || next, false);
+  if (_levelIconView != nullptr) _levelIconView->UpdateVisibility();
+  if (_button != nullptr) _button->SetInteractable(unlocked);
+}
+
+void UnlockableFeatureXPLevelRequirementButton::Unsubscribe() {
+  if (_levelRequirement != nullptr) {
+    _levelRequirement->UnlockedEvent.Remove(_unlockedHandle);
+    _levelRequirement->NextUnlockableFeatureChangedEvent.Remove(_nextFeatureHandle);
+  }
+  _unlockedHandle = 0;
+  _nextFeatureHandle = 0;
+}
+
+void UnlockableFeatureXPLevelRequirementButton::OnDestroy() {
+  Unsubscribe();
+  _levelRequirement = nullptr;
 }
 
 }  // namespace isle

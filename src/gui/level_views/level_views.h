@@ -1,6 +1,7 @@
 // Small views of experience levels: the level a feature unlocks at (optionally with a tooltip), a
 // numbered balloon tinted from red to green, an overlay that greys out locked content, and the
-// tooltip that tells how much experience the next level needs.
+// tooltip that tells how much experience the next level needs; and the heads-up display's button of a
+// feature that unlocks at a level, hidden until that feature is the next to unlock.
 #pragma once
 
 #include <array>
@@ -17,11 +18,14 @@ class Image;
 
 namespace isle {
 
+class HUDRegion;
+class LumoButton;
 class LumoText;
 class MaterialSetter;
 class PopupManager;
 class XPLevel;
 class XPLevelRequirement;
+class UnlockableFeatureXPLevelRequirement;
 
 class LevelIconView : public engine::Component {
  public:
@@ -103,6 +107,33 @@ class XPNeededTooltip : public engine::Component {
   const XPLevel* _xpLevel = nullptr;
   PopupManager* _popupManager = nullptr;
   engine::EventHandle _handle = 0;
+};
+
+// Shown once its feature is unlocked or is the next one to unlock; tappable only once unlocked.
+class UnlockableFeatureXPLevelRequirementButton : public engine::Component {
+ public:
+  void Configure(HUDRegion* hudRegion, LevelIconViewWithTooltip* levelIconView, LumoButton* button) {
+    _hudRegion = hudRegion;
+    _levelIconView = levelIconView;
+    _button = button;
+  }
+  // The requirement outlives the view.
+  void Initialize(UnlockableFeatureXPLevelRequirement* levelRequirement,
+                  const TooltipTitleDescription::TooltipData& tooltipData);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void UpdateVisibility();
+  void Unsubscribe();
+
+  HUDRegion* _hudRegion = nullptr;
+  LevelIconViewWithTooltip* _levelIconView = nullptr;
+  LumoButton* _button = nullptr;
+  UnlockableFeatureXPLevelRequirement* _levelRequirement = nullptr;
+  engine::EventHandle _unlockedHandle = 0;
+  engine::EventHandle _nextFeatureHandle = 0;
 };
 
 }  // namespace isle

@@ -5,12 +5,15 @@
 #include "engine/ui/image.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/economy/currencies/currency.h"
+#include "src/economy/iap/lumo_store_product.h"
+#include "src/economy/iap/purchase_handler.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/purchase_buttons/watch_video_popups.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/events/i_discount_event.h"
+#include "src/liveops/events/i_live_ops_event.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
 
@@ -24,6 +27,62 @@ void CurrencyButton::Initialize(const Currency& currency, bool interactable) {
 void CurrencySaleButton::Initialize(const Currency& currentPrice, const Currency& oldPrice, bool interactable) {
   if (_currencyViews != nullptr) _currencyViews->Initialize(currentPrice, oldPrice);
   if (_button != nullptr) _button->SetInteractable(interactable);
+}
+
+namespace {
+
+// The platform's own text of the price: shown as it stands, never translated.
+LocalizedString PriceText(const StoreProduct* product) {
+  return product != nullptr ? Localization::Literal(product->FormattedPrice) : Localization::LiteralEmpty();
+}
+
+}  // namespace
+
+void IAPButton::Initialize(PurchaseHandler& purchaseHandler, LumoStoreProduct* storeProduct, IapSource iapSource,
+                           PurchaseConsumedDelegate purchaseConsumedCallback) {
+  _purchaseHandler = &purchaseHandler;
+  _storeProduct = storeProduct;
+  _iapSource = iapSource;
+  _purchaseCallback = std::move(purchaseConsumedCallback);
+  if (_priceText != nullptr) _priceText->SetLocalizedString(PriceText(storeProduct));
+}
+
+void IAPButton::OnClicked() {
+  PurchaseHandler* handler = _purchaseHandler.get();
+  if (handler == nullptr) {
+    engine::Log::Error("IAPButton clicked before it was initialized.");
+    return;
+  }
+  handler->InitiatePurchase(_storeProduct, _iapSource, _purchaseCallback);
+}
+
+void IAPSaleButton::Initialize(PurchaseHandler& purchaseHandler, LumoStoreProduct* normalProduct,
+                               LumoStoreProduct* saleStoreProduct, bool isOnSale, IapSource iapSource,
+                               PurchaseConsumedDelegate purchaseCallback) {
+  _purchaseHandler = &purchaseHandler;
+  _iapSource = iapSource;
+  _purchaseCallback = std::move(purchaseCallback);
+  const bool onSale = isOnSale && saleStoreProduct != nullptr && normalProduct != nullptr &&
+                      saleStoreProduct != normalProduct && normalProduct->DollarPrice != saleStoreProduct->DollarPrice;
+  _storeProduct = onSale ? saleStoreProduct : normalProduct;
+  if (_oldPriceRoot != nullptr) _oldPriceRoot->SetActive(onSale);
+  if (_oldPriceText != nullptr) _oldPriceText->SetLocalizedString(PriceText(normalProduct));
+  if (_priceText != nullptr) _priceText->SetLocalizedString(PriceText(_storeProduct));
+  if (_saleBadge == nullptr) return;
+  if (onSale) {
+    _saleBadge->TryShowSalePercentage(normalProduct, saleStoreProduct, false);
+  } else {
+    _saleBadge->Hide();
+  }
+}
+
+void IAPSaleButton::OnClicked() {
+  PurchaseHandler* handler = _purchaseHandler.get();
+  if (handler == nullptr) {
+    engine::Log::Error("IAPSaleButton clicked before it was initialized.");
+    return;
+  }
+  handler->InitiatePurchase(_storeProduct, _iapSource, _purchaseCallback);
 }
 
 void SpinnerButton::Toggle(bool showSpinner, bool showContent) {
@@ -120,6 +179,28 @@ bool TextBadge::TryShowSalePercentage(float percentage, bool animated) {
 bool TextBadge::TryShowSalePercentage(const IDiscountEvent& discountEvent, bool animated) {
   const engine::Decimal fraction = engine::Decimal::One - discountEvent.DiscountMultiplier();
   return TryShowSalePercentage(static_cast<float>(fraction.ToDouble()), animated);
+}
+
+bool TextBadge::TryShowSalePercentage(const StoreProduct* normalStoreProduct, const StoreProduct* saleStoreProduct,
+                                      bool animated) {
+  // A normal product without a dollar price gives no ratio to show.
+  if (normalStoreProduct == nullptr || saleStoreProduct == nullptr || normalStoreProduct == saleStoreProduct ||
+      normalStoreProduct->DollarPrice <= engine::Decimal::Zero) {
+    Hide();
+    return false;
+  }
+  const engine::Decimal hundred(100);
+  const engine::Decimal ratio =
+      engine::Decimal::Round(saleStoreProduct->DollarPrice / normalStoreProduct->DollarPrice * hundred) / hundred;
+  return TryShowSalePercentage(static_cast<float>((engine::Decimal::One - ratio).ToDouble()), animated);
+}
+
+void TextBadge::ShowSalePercentage(const ILiveOpsEvent& liveOpsEvent, bool animated) {
+  if (const IDiscountEvent* discount = liveOpsEvent.AsDiscountEvent(); discount != nullptr) {
+    TryShowSalePercentage(*discount, animated);
+    return;
+  }
+  Show(Localization::Key("sale"), animated);
 }
 
 void TextBadge::ShowMultiplier(const engine::Decimal& multiplier, bool animated) {

@@ -1,5 +1,6 @@
 // Ready-made button views of the screens that sell or offer a rewarded video: a price in one
-// currency or a sale price beside the old one, a spinner in place of the content, the watch-video
+// currency or a sale price beside the old one, a store product's price that buys it when pressed
+// (with the normal price crossed out while a sale product applies), a spinner in place of the content, the watch-video
 // button that follows whether a video is ready and explains when it is not, and the small text
 // badge on prices and items (sale percentage, multiplier, extra value).
 #pragma once
@@ -10,6 +11,7 @@
 #include "engine/base/decimal.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/economy/iap/iap_store_types.h"
 #include "src/gui/visibility/activatable_behaviour.h"
 #include "src/services/localization/localized_string.h"
 
@@ -24,6 +26,12 @@ class ComparisonCurrencyViews;
 class Currency;
 class CurrencyView;
 class IDiscountEvent;
+class ILiveOpsEvent;
+class LumoStoreProduct;
+class PurchaseHandler;
+class StoreProduct;
+class TextBadge;
+struct Purchase;
 class LumoButton;
 class LumoText;
 class PopupManager;
@@ -66,6 +74,56 @@ class SpinnerButton : public engine::Component {
  private:
   engine::GameObject* _spinnerRoot = nullptr;
   engine::GameObject* _contentRoot = nullptr;
+};
+
+using PurchaseConsumedDelegate = std::function<void(const Purchase&)>;
+
+// Shows a store product's price as the platform formats it and buys the product when pressed.
+class IAPButton : public engine::Component {
+ public:
+  void Configure(LumoText* priceText) { _priceText = priceText; }
+  // The product is the catalogue's, which keeps it for the store's life.
+  void Initialize(PurchaseHandler& purchaseHandler, LumoStoreProduct* storeProduct, IapSource iapSource,
+                  PurchaseConsumedDelegate purchaseConsumedCallback);
+
+  // Bound to the button's click.
+  void OnClicked();
+
+ private:
+  LumoText* _priceText = nullptr;
+  engine::ObjectRef<PurchaseHandler> _purchaseHandler;
+  LumoStoreProduct* _storeProduct = nullptr;
+  IapSource _iapSource = IapSource::Unknown;
+  PurchaseConsumedDelegate _purchaseCallback;
+};
+
+// Buys the sale product while one applies, showing the normal price crossed out and the discount;
+// otherwise buys the normal product.
+class IAPSaleButton : public engine::Component {
+ public:
+  void Configure(LumoText* priceText, engine::GameObject* oldPriceRoot, LumoText* oldPriceText, TextBadge* saleBadge) {
+    _priceText = priceText;
+    _oldPriceRoot = oldPriceRoot;
+    _oldPriceText = oldPriceText;
+    _saleBadge = saleBadge;
+  }
+  void Initialize(PurchaseHandler& purchaseHandler, LumoStoreProduct* normalProduct, LumoStoreProduct* saleStoreProduct,
+                  bool isOnSale, IapSource iapSource, PurchaseConsumedDelegate purchaseCallback);
+
+  // Bound to the button's click.
+  void OnClicked();
+  // The product a press buys.
+  LumoStoreProduct* StoreProductToBuy() const { return _storeProduct; }
+
+ private:
+  LumoText* _priceText = nullptr;
+  engine::GameObject* _oldPriceRoot = nullptr;
+  LumoText* _oldPriceText = nullptr;
+  TextBadge* _saleBadge = nullptr;
+  engine::ObjectRef<PurchaseHandler> _purchaseHandler;
+  IapSource _iapSource = IapSource::Unknown;
+  PurchaseConsumedDelegate _purchaseCallback;
+  LumoStoreProduct* _storeProduct = nullptr;
 };
 
 // Offers a rewarded video. It stays pressable while no video is ready, to explain why; only the
@@ -131,6 +189,10 @@ class TextBadge : public engine::Component {
   // The discount as a fraction (0.3 for 30 per cent off); 1 or more hides the badge.
   bool TryShowSalePercentage(float percentage, bool animated);
   bool TryShowSalePercentage(const IDiscountEvent& discountEvent, bool animated);
+  // The sale product's discount on the normal one, by dollar price, in whole per cent.
+  bool TryShowSalePercentage(const StoreProduct* normalStoreProduct, const StoreProduct* saleStoreProduct, bool animated);
+  // A sale's discount, or "sale" for an event that lowers no prices.
+  void ShowSalePercentage(const ILiveOpsEvent& liveOpsEvent, bool animated);
   // "{0}x" with the multiplier rounded to a whole number.
   void ShowMultiplier(const engine::Decimal& multiplier, bool animated);
   bool TryShowIapBadge(const engine::Decimal& valuePercentage, IapShopBadgeType valueBadgeType, const Currency& currency,
