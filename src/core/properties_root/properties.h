@@ -98,6 +98,7 @@ class Properties {
   const isle::ExpansionCostProperties& ExpansionCostProperties() const { return *_expansionCostProperties; }
   const isle::WelcomeSceneSocialButtonsProperties& WelcomeSceneSocialButtonsProperties() const {
     return *_welcomeSceneSocialButtonsProperties;
+  }
   const isle::StoepDecorationPropertiesList& StoepDecorationPropertiesList() const {
     return *_stoepDecorationPropertiesList;
   }
