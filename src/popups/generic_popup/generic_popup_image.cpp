@@ -40,7 +40,8 @@ bool GenericPopupImage::ApplySettings(const std::shared_ptr<const IIconSettings>
     smallIcon = &image->SmallIcon;
     shown = true;
   } else if (settings != nullptr) {
-    engine::Log::Error(std::string("Invalid IIconSettings implementation: ") + typeid(*settings).name());
+    const auto& unknown = *settings;
+    engine::Log::Error(std::string("Invalid IIconSettings implementation: ") + typeid(unknown).name());
   }
   if (engine::Image* small = _smallImage.get()) {
     const bool showSmall = smallIcon != nullptr && smallIcon->has_value() && !(*smallIcon)->empty();
