@@ -137,8 +137,9 @@ TEST_F(BuildingViewsSceneTest, EveryBuildingKindStandsOnItsSidewalkAndBuildingsU
     }
     locked = Place(*island, *byKind.begin()->second.front(), cursor, BuildingState::Locked);
   }
+  // A new game opens only the island's first block, which holds four standing kinds and three yards.
   ASSERT_GE(standing.size(), 4u);
-  ASSERT_GE(building.size(), 4u);
+  ASSERT_GE(building.size(), 3u);
   ASSERT_NE(locked, nullptr);
   clock.Play(1.0 / 30);
 
