@@ -49,12 +49,13 @@ void WalkerBalloonView::OnPointerClick(engine::PointerEventData& /*eventData*/) 
 void WalkerBalloonView::OnExpired() {
   _interactable = false;
   if (_button != nullptr) _button->SetEnabled(false);
+  // An expired balloon may be freed before this icon goes at the end of the frame.
+  Unsubscribe();
 }
 
 void WalkerBalloonView::Unsubscribe() {
   if (_walkerBalloon == nullptr) return;
   _walkerBalloon->ExpiredEvent.Remove(_expiredHandle);
-  if (!_walkerBalloon->IsExpired()) _walkerBalloon->SetEarnSource(nullptr);
   _expiredHandle = 0;
   _walkerBalloon = nullptr;
 }
