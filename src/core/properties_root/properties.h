@@ -90,6 +90,7 @@ class Properties {
   const isle::WalkerPropertiesList& WalkerPropertiesList() const { return *_walkerPropertiesList; }
   const isle::WalkerBalloonSpawnerProperties& WalkerBalloonSpawnerProperties() const {
     return *_walkerBalloonSpawnerProperties;
+  }
   const isle::WeatherManagerProperties& WeatherManagerProperties() const { return *_weatherManagerProperties; }
 
  private:
