@@ -9,6 +9,7 @@
 #include "src/citylife/road_agents/road_agent_view.h"
 #include "src/citylife/walker_balloons/walker_balloon_view.h"
 #include "src/citylife/walker_balloons/walker_balloons_spawner.h"
+#include "src/citylife/walkers/walker_image.h"
 #include "src/citylife/walkers/walker_view.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "engine/core/game_object.h"
@@ -247,7 +248,7 @@ TEST_F(WalkerBalloonsTest, TheShippedBalanceDataReadsItsBalloons) {
 class WalkerViewsTest : public WalkerBalloonsTest {
  protected:
   WalkerViewsTest() {
-    auto looks = std::make_shared<RoadAgentAssetSettingsList>();
+    looks = std::make_shared<RoadAgentAssetSettingsList>();
     looks->Set("citizen", {0.5f, "walkers/walkerCitizenBlue_se", "walkers/walkerCitizenBlue_ne"});
     root = engine::GameObject::Create("Road Agents");
     view = root->AddComponent<RoadAgentManagerView>();
@@ -258,6 +259,7 @@ class WalkerViewsTest : public WalkerBalloonsTest {
     clock.Play(0.01);
   }
 
+  std::shared_ptr<RoadAgentAssetSettingsList> looks;
   engine::GameObject* root = nullptr;
   RoadAgentManagerView* view = nullptr;
 };
@@ -356,6 +358,35 @@ TEST_F(WalkerViewsTest, AWalkerLeavingTownFadesOutOverTwoSecondsAndTheViewGoes) 
     stillThere |= root->transform()->GetChild(i)->gameObject() == object;
   }
   EXPECT_FALSE(stillThere);
+}
+
+TEST_F(WalkerViewsTest, AWalkerPictureTurnsEitherWayWithinOneTurn) {
+  const WalkerProperties& citizen = kinds.All().front();
+  for (const float speed : {90.0f, -90.0f}) {
+    SCOPED_TRACE(speed);
+    auto* image = engine::GameObject::Create("Walker Picture", root->transform())->AddComponent<WalkerImage>();
+    image->Setup(nullptr, 10, speed);
+    ASSERT_TRUE(image->Initialize(citizen, looks));
+    EXPECT_FLOAT_EQ(image->Rotation(), 10);
+    for (int frame = 0; frame < 150; ++frame) {
+      clock.Play(1.0 / 30);
+      EXPECT_GT(image->Rotation(), -360.0f);
+      EXPECT_LT(image->Rotation(), 360.0f);
+      if (speed > 0) {
+        EXPECT_GE(image->Rotation(), 0.0f);
+      } else {
+        EXPECT_LE(image->Rotation(), 10.0f);
+      }
+    }
+    // Five seconds: 10 + 450 is 100 degrees on; 10 - 450 is 80 degrees back.
+    EXPECT_NEAR(image->Rotation(), speed > 0 ? 100.0f : -80.0f, 0.5f);
+    image->Deinitialize();
+  }
+  const WalkerProperties unknown("stranger", WalkerType::Pedestrian, WalkerAvailability::Island, SurfaceType::Grass);
+  auto* image = engine::GameObject::Create("Walker Picture", root->transform())->AddComponent<WalkerImage>();
+  engine::testing::LogCapture log;
+  EXPECT_FALSE(image->Initialize(unknown, looks));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Missing RoadAgentAnimationDefinition for key 'stranger'"));
 }
 
 }  // namespace
