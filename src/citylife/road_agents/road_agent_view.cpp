@@ -19,6 +19,7 @@
 #include "src/citylife/walkers/walker.h"
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/citylife/walkers/walker_view.h"
+#include "src/grid/view/isometric_grid_view.h"
 
 namespace isle {
 
@@ -35,6 +36,13 @@ void RoadAgentView::Initialize(RoadAgent& roadAgent, const RoadAgentAssetSetting
   _clickableHandle = roadAgent.ClickableChangedEvent.Add([this] { UpdateCollider(); });
   _currentDirectionalSprite = {};
   UpdateAgent();
+}
+
+engine::Vector3 RoadAgentView::LocalPosition(const GridPoint& point) {
+  // The projection puts an index at the bottom corner of its tile; an agent's point is a place
+  // inside the tiles, so it is drawn one tile's height up from there.
+  const engine::Vector3 at = IsometricGridView::GridPointToLocalPosition(point);
+  return {at.x, at.y + IsometricGridView::ElementSize.y, at.z};
 }
 
 void RoadAgentView::OnClicked() {
@@ -58,6 +66,7 @@ void RoadAgentView::UpdateAgent() {
   // The agent may have left town during its update.
   if (_roadAgent == nullptr) return;
   UpdatePositionAndSorting(_roadAgent->Position());
+  transform()->SetLocalPosition(LocalPosition(_roadAgent->Position()));
   UpdateSprite();
 }
 

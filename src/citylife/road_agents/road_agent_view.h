@@ -37,6 +37,9 @@ class RoadAgentView : public GridObjectBaseView {
   void Initialize(RoadAgent& roadAgent, const RoadAgentAssetSettings& settings,
                   const RoadAgentViewDependencies& dependencies);
 
+  // Where an agent at a grid point is drawn, in the grid view's space.
+  static engine::Vector3 LocalPosition(const GridPoint& point);
+
   // Null once the agent has left town.
   RoadAgent* Agent() const { return _roadAgent; }
   bool CanUpdate() const { return !_removing; }

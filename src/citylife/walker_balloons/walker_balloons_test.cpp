@@ -269,6 +269,11 @@ TEST_F(WalkerViewsTest, EachViewMovesItsWalkerAndFollowsItsPositionAndHeading) {
   for (RoadAgentView* agentView : view->RoadAgentViews()) {
     EXPECT_EQ(agentView->gameObject()->name(), "RoadAgent_citizen");
   }
+  // A tile's middle is half a tile above the bottom corner its index is drawn at.
+  const engine::Vector3 corner = IsometricGridView::GridIndexToLocalPosition({2, 1});
+  const engine::Vector3 middle = RoadAgentView::LocalPosition({2.5f, 1.5f});
+  EXPECT_FLOAT_EQ(middle.x, corner.x);
+  EXPECT_FLOAT_EQ(middle.y, corner.y + IsometricGridView::ElementSize.y / 2);
   RoadAgent* agent = view->RoadAgentViews().front()->Agent();
   ASSERT_NE(agent, nullptr);
   const GridPoint start = agent->Position();
@@ -278,7 +283,7 @@ TEST_F(WalkerViewsTest, EachViewMovesItsWalkerAndFollowsItsPositionAndHeading) {
       RoadAgent* shown = agentView->Agent();
       ASSERT_NE(shown, nullptr);
       const engine::Vector3 at = agentView->transform()->localPosition();
-      const engine::Vector3 expected = IsometricGridView::GridPointToLocalPosition(shown->Position());
+      const engine::Vector3 expected = RoadAgentView::LocalPosition(shown->Position());
       EXPECT_FLOAT_EQ(at.x, expected.x);
       EXPECT_FLOAT_EQ(at.y, expected.y);
       ASSERT_NE(agentView->MainSpriteRenderer(), nullptr);
