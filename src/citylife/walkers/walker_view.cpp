@@ -21,6 +21,8 @@ RoadAgentView* WalkerView::Initialize(Walker& walker, const RoadAgentAssetSettin
     Unsubscribe();
   });
   if (_roadAgentView != nullptr) _roadAgentView->Initialize(walker, settings, dependencies);
+  // Its first step may have taken it out of town.
+  if (_walker == nullptr) return _roadAgentView;
   _balloonChangedHandle =
       walker.WalkerBalloonChangedEvent.Add([this](WalkerBalloon* balloon) { OnWalkerBalloonChanged(balloon); });
   OnWalkerBalloonChanged(walker.WalkerBalloon());
