@@ -49,7 +49,7 @@ class NoProperties final : public IGridTileProperties {
   std::string _key = "house";
 };
 
-struct PartSpec {
+struct PartLook {
   std::string sprite;  // empty: none
   std::int32_t offset = 0;
   bool showInPreview = true;
@@ -59,41 +59,41 @@ struct PartSpec {
   bool collider = false;
 };
 
-PartSpec Spec(std::string sprite, std::int32_t offset = 0) {
-  PartSpec spec;
-  spec.sprite = std::move(sprite);
-  spec.offset = offset;
-  return spec;
+PartLook Look(std::string sprite, std::int32_t offset = 0) {
+  PartLook look;
+  look.sprite = std::move(sprite);
+  look.offset = offset;
+  return look;
 }
 
 template <class F>
-PartSpec Spec(std::string sprite, std::int32_t offset, F&& change) {
-  PartSpec spec = Spec(std::move(sprite), offset);
-  change(spec);
-  return spec;
+PartLook Look(std::string sprite, std::int32_t offset, F&& change) {
+  PartLook look = Look(std::move(sprite), offset);
+  change(look);
+  return look;
 }
 
 class BuildingRendererTest : public ::testing::Test {
  protected:
-  GridObjectRenderer* Part(engine::Transform* parent, const std::string& name, const PartSpec& spec) {
+  GridObjectRenderer* Part(engine::Transform* parent, const std::string& name, const PartLook& look) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->transform()->SetPosition(spec.position);
+    object->transform()->SetPosition(look.position);
     auto* spriteRenderer = object->AddComponent<engine::SpriteRenderer>();
-    if (!spec.sprite.empty()) spriteRenderer->SetSprite(Named(spec.sprite));
-    spriteRenderer->SetFlipX(spec.flipX);
+    if (!look.sprite.empty()) spriteRenderer->SetSprite(Named(look.sprite));
+    spriteRenderer->SetFlipX(look.flipX);
     GridObjectRenderer::Parts parts;
     parts.spriteRenderer = spriteRenderer;
-    parts.sortingOrderOffset = spec.offset;
-    parts.showInPreview = spec.showInPreview;
-    if (!spec.frames.empty()) {
+    parts.sortingOrderOffset = look.offset;
+    parts.showInPreview = look.showInPreview;
+    if (!look.frames.empty()) {
       auto* animated = object->AddComponent<AnimatedSprite>();
       animated->SetSpriteRenderer(spriteRenderer);
       std::vector<engine::Sprite> frames;
-      for (const std::string& frame : spec.frames) frames.push_back(frame.empty() ? engine::Sprite() : Named(frame));
+      for (const std::string& frame : look.frames) frames.push_back(frame.empty() ? engine::Sprite() : Named(frame));
       animated->ReplaceSprites(std::move(frames), 8.0f);
       parts.animatedSprite = animated;
     }
-    if (spec.collider) {
+    if (look.collider) {
       auto* collider = object->AddComponent<engine::PolygonCollider2D>();
       collider->SetPathCount(2);
       collider->SetPath(0, {{0, 0}, {10, 5}, {0, 10}});
@@ -107,38 +107,38 @@ class BuildingRendererTest : public ::testing::Test {
 
   // A plain group of one main part (and children) under the accessories' object.
   template <class TGroup = GridObjectRendererGroup>
-  TGroup* Group(engine::Transform* parent, const std::string& name, const PartSpec& main,
-                const std::vector<PartSpec>& children = {}) {
+  TGroup* Group(engine::Transform* parent, const std::string& name, const PartLook& main,
+                const std::vector<PartLook>& children = {}) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
     auto* group = object->AddComponent<TGroup>();
     group->SetMainRenderer(Part(object->transform(), name + " main", main));
     int i = 0;
-    for (const PartSpec& child : children) group->AddChildRenderer(Part(object->transform(), name + " child " + std::to_string(i++), child));
+    for (const PartLook& child : children) group->AddChildRenderer(Part(object->transform(), name + " child " + std::to_string(i++), child));
     return group;
   }
 
   void SetUp() override {
     building = Group<BuildingRendererGroup>(
-        nullptr, "house", Spec("main"),
-        {Spec("chimney", 1, [](PartSpec& p) { p.flipX = true, p.position = {10, 20, 0}; }),
-         Spec("editor only", 2, [](PartSpec& p) { p.showInPreview = false; }),
-         Spec("", 2, [](PartSpec& p) { p.frames = {"", "", "smoke"}; }), Spec("", 2)});
+        nullptr, "house", Look("main"),
+        {Look("chimney", 1, [](PartLook& p) { p.flipX = true, p.position = {10, 20, 0}; }),
+         Look("editor only", 2, [](PartLook& p) { p.showInPreview = false; }),
+         Look("", 2, [](PartLook& p) { p.frames = {"", "", "smoke"}; }), Look("", 2)});
     engine::GameObject* accessoriesObject = engine::GameObject::Create("accessories", building->transform());
     accessories = accessoriesObject->AddComponent<BuildingAccessoriesRendererGroup>();
     // Variant 0: a fence whose main part is not marked for previews, with a gate that is.
     BuildingAccessoryGroup fence;
     fence.Accessories.push_back(Group(accessoriesObject->transform(), "fence",
-                                      Spec("fence", 3, [](PartSpec& p) { p.showInPreview = false, p.collider = true; }),
-                                      {Spec("gate", 4)}));
+                                      Look("fence", 3, [](PartLook& p) { p.showInPreview = false, p.collider = true; }),
+                                      {Look("gate", 4)}));
     accessories->AccessoryGroups().push_back(std::move(fence));
     // Variant 1: a garden of two groups, the second a building group with a variant of its own.
     BuildingAccessoryGroup garden;
-    garden.Accessories.push_back(Group(accessoriesObject->transform(), "bed", Spec("bed", 3)));
-    auto* tree = Group<BuildingRendererGroup>(accessoriesObject->transform(), "tree", Spec("tree", 3));
+    garden.Accessories.push_back(Group(accessoriesObject->transform(), "bed", Look("bed", 3)));
+    auto* tree = Group<BuildingRendererGroup>(accessoriesObject->transform(), "tree", Look("tree", 3));
     engine::GameObject* treeAccessories = engine::GameObject::Create("tree accessories", tree->transform());
     auto* treeVariants = treeAccessories->AddComponent<BuildingAccessoriesRendererGroup>();
     BuildingAccessoryGroup apples;
-    apples.Accessories.push_back(Group(treeAccessories->transform(), "apples", Spec("apples", 3)));
+    apples.Accessories.push_back(Group(treeAccessories->transform(), "apples", Look("apples", 3)));
     treeVariants->AccessoryGroups().push_back(std::move(apples));
     tree->SetAccessoriesGroup(treeVariants);
     garden.Accessories.push_back(tree);
