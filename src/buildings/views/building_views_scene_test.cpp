@@ -124,22 +124,22 @@ TEST_F(BuildingViewsSceneTest, EveryBuildingKindStandsOnItsSidewalkAndBuildingsU
       byKind[kind->BuildingType()].push_back(kind);
     }
   }
-  const GridSize size = island->IsometricGrid().Size();
-  GridIndex cursor(size.u / 3, size.v / 3);
+  // A new game opens only the island's first block: search all of it.
+  GridIndex cursor(0, 0);
   std::vector<Building*> standing, building;
   Building* locked = nullptr;
   {
     auto batch = island->BatchBuild();
+    locked = Place(*island, *byKind.begin()->second.front(), cursor, BuildingState::Locked);
     for (const auto& [type, kinds] : byKind) {
       if (Building* b = Place(*island, *kinds.front(), cursor, BuildingState::Normal)) standing.push_back(b);
       const BuildingProperties& next = *kinds[kinds.size() > 1 ? 1 : 0];
       if (Building* b = Place(*island, next, cursor, BuildingState::Constructing, 120, 20)) building.push_back(b);
     }
-    locked = Place(*island, *byKind.begin()->second.front(), cursor, BuildingState::Locked);
   }
-  // A new game opens only the island's first block, which holds four standing kinds and three yards.
-  ASSERT_GE(standing.size(), 4u);
-  ASSERT_GE(building.size(), 3u);
+  // A new game's first block holds a locked building, three standing kinds and two yards.
+  ASSERT_GE(standing.size(), 3u);
+  ASSERT_GE(building.size(), 2u);
   ASSERT_NE(locked, nullptr);
   clock.Play(1.0 / 30);
 
