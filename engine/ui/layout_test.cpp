@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/render/screen.h"
-#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/ratio_fitter.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
@@ -215,31 +215,31 @@ TEST_F(LayoutTest, NestedGroupsSizeFromTheInsideOut) {
 
 struct FitterCase {
   const char* name;
-  AspectRatioFitter::AspectMode mode;
+  RatioFitter::FitMode mode;
   float ratio;
   Vector2 size;
 };
 
-class AspectRatioFitterTest : public LayoutTest, public testing::WithParamInterface<FitterCase> {};
+class RatioFitterTest : public LayoutTest, public testing::WithParamInterface<FitterCase> {};
 
-TEST_P(AspectRatioFitterTest, KeepsTheRatio) {
+TEST_P(RatioFitterTest, KeepsTheRatio) {
   const FitterCase& c = GetParam();
   RectTransform* rect = RectTransform::Create("Picture", canvas->rectTransform());
   rect->SetSizeDelta({200, 100});
-  auto* fitter = rect->gameObject()->AddComponent<AspectRatioFitter>();
-  fitter->SetAspectRatio(c.ratio);
-  fitter->SetAspectMode(c.mode);
+  auto* fitter = rect->gameObject()->AddComponent<RatioFitter>();
+  fitter->SetRatio(c.ratio);
+  fitter->SetFitMode(c.mode);
   Canvas::ForceUpdateCanvases();
   EXPECT_NEAR(rect->rect().width, c.size.x, 0.01f);
   EXPECT_NEAR(rect->rect().height, c.size.y, 0.01f);
 }
 
-using Aspect = AspectRatioFitter::AspectMode;
-INSTANTIATE_TEST_SUITE_P(Cases, AspectRatioFitterTest,
-                         testing::Values(FitterCase{"WidthControlsHeight", Aspect::WidthControlsHeight, 4, {200, 50}},
-                                         FitterCase{"HeightControlsWidth", Aspect::HeightControlsWidth, 0.5f, {50, 100}},
-                                         FitterCase{"FitInParent", Aspect::FitInParent, 1, {720, 720}},
-                                         FitterCase{"EnvelopeParent", Aspect::EnvelopeParent, 1, {1280, 1280}}),
+using Fit = RatioFitter::FitMode;
+INSTANTIATE_TEST_SUITE_P(Cases, RatioFitterTest,
+                         testing::Values(FitterCase{"WidthControlsHeight", Fit::WidthControlsHeight, 4, {200, 50}},
+                                         FitterCase{"HeightControlsWidth", Fit::HeightControlsWidth, 0.5f, {50, 100}},
+                                         FitterCase{"FitInParent", Fit::FitInParent, 1, {720, 720}},
+                                         FitterCase{"EnvelopeParent", Fit::EnvelopeParent, 1, {1280, 1280}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutTest, ResizeFromLandscapeToPortraitRelaysEveryCanvas) {

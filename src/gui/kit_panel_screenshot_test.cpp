@@ -18,6 +18,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/place.h"
 #include "src/gui/buttons/button_style_asset_collection.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
@@ -31,27 +32,11 @@ namespace isle {
 namespace {
 
 using engine::RectTransform;
+using engine::testing::FromTopLeft;
+using engine::testing::Picture;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-// A rectangle placed from the canvas's top-left corner, y downwards, as a designer measures.
-RectTransform* FromTopLeft(const std::string& name, engine::Transform* parent, float x, float y, float w, float h) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({x, -y});
-  rect->SetSizeDelta({w, h});
-  return rect;
-}
-
-engine::Image* Picture(RectTransform* rect, const std::string& key) {
-  auto* image = rect->gameObject()->AddComponent<engine::Image>();
-  image->SetSprite(engine::SpriteLibrary::Load(key));
-  image->SetType(engine::Image::Type::Sliced);
-  image->SetRaycastTarget(false);
-  return image;
-}
 
 struct Shot {
   std::vector<LumoButton*> buttons;

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/place.h"
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/economy/currencies/currency.h"
@@ -44,42 +45,12 @@ namespace isle {
 namespace {
 
 using engine::RectTransform;
+using engine::testing::Fill;
+using engine::testing::FromTopLeft;
+using engine::testing::Picture;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-RectTransform* FromTopLeft(const std::string& name, engine::Transform* parent, float x, float y, float w, float h) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({x, -y});
-  rect->SetSizeDelta({w, h});
-  return rect;
-}
-
-RectTransform* Fill(const std::string& name, engine::Transform* parent, float inset = 0) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 0}, {1, 1});
-  rect->SetOffsetMin({inset, inset});
-  rect->SetOffsetMax({-inset, -inset});
-  return rect;
-}
-
-RectTransform* FromTopLeft(const std::string& name, RectTransform* parent, float x, float y, float w, float h) {
-  return FromTopLeft(name, parent->transform(), x, y, w, h);
-}
-RectTransform* Fill(const std::string& name, RectTransform* parent, float inset = 0) {
-  return Fill(name, parent->transform(), inset);
-}
-
-engine::Image* Picture(RectTransform* rect, const std::string& key, bool sliced = true) {
-  auto* image = rect->gameObject()->AddComponent<engine::Image>();
-  image->SetSprite(engine::SpriteLibrary::Load(key));
-  image->SetType(sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
-  image->SetPreserveAspect(!sliced);
-  image->SetRaycastTarget(false);
-  return image;
-}
 
 LumoText* Label(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment) {
   LumoTextLook look;

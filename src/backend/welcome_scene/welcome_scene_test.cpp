@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
 #include "src/adsanalytics/analytics/screen_view.h"
 #include "src/backend/welcome_scene/welcome_scene_cross_promo_icons_view.h"
 #include "src/backend/welcome_scene/welcome_scene_popup_manager_view.h"
@@ -36,6 +37,7 @@
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/core/testing/scene_steps.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
@@ -105,39 +107,21 @@ class WelcomeSceneTest : public ::testing::Test {
   void Run(int count) {
     for (int i = 0; i < count; ++i) loop.Step(1.0 / 30);
   }
-  void RunUntilIdle(int maxFrames = 400) {
-    for (int i = 0; i < maxFrames; ++i) {
-      loop.Step(1.0 / 30);
-      if (i > 2 && !Loader::IsLoading()) return;
-    }
-  }
+  void RunUntilIdle() { testing::StepUntilLoaded(loop, 1.0 / 30); }
   void StartWelcome() {
     engine::SceneManager::LoadScene(GameScenes::Start);
     RunUntilIdle();
     ASSERT_THAT(LoadedScenes(), ElementsAre("Welcome"));
   }
 
-  static Vector2 Centre(const engine::Component* component) {
-    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
   void TapAt(Vector2 at) {
-    const int frame = script.frame() + 1;
-    script.Press(frame, at).Release(frame + 1, at);
+    engine::testing::ScriptTap(script, at);
     Run(3);
   }
-  void Tap(const engine::Component* component) { TapAt(Centre(component)); }
+  void Tap(const engine::Component* component) { TapAt(engine::testing::Centre(component)); }
 
   WelcomeView* View() const { return FindInScene<WelcomeView>(GameScenes::Welcome); }
-  LumoButton* ButtonNamed(const std::string& name) const {
-    engine::Scene scene = engine::SceneManager::GetSceneByName(GameScenes::Welcome);
-    for (engine::GameObject* root : scene.GetRootGameObjects()) {
-      for (auto* button : root->GetComponentsInChildren<LumoButton>(true)) {
-        if (button->gameObject()->name() == name) return button;
-      }
-    }
-    return nullptr;
-  }
+  static LumoButton* ButtonNamed(const std::string& name) { return testing::NamedInScene<LumoButton>(GameScenes::Welcome, name); }
   engine::GameObject* Hud() const { return ButtonNamed("Play Button")->gameObject()->transform()->parent()->gameObject(); }
 
   testing::RecordedServices services;

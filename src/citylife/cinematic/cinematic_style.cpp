@@ -1,6 +1,5 @@
 #include "src/citylife/cinematic/cinematic_style.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/color.h"
 #include "src/foundations/utilities/enum_by_name.h"
 
 namespace isle {
@@ -15,18 +15,6 @@ namespace isle {
 namespace {
 
 using nlohmann::json;
-
-std::optional<engine::Color> ParseColor(const std::string& text) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  engine::Color32 color;
-  std::uint8_t* channels[] = {&color.r, &color.g, &color.b, &color.a};
-  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-    const char* begin = text.data() + 1 + i * 2;
-    auto [end, error] = std::from_chars(begin, begin + 2, *channels[i], 16);
-    if (error != std::errc() || end != begin + 2) return std::nullopt;
-  }
-  return engine::Color::FromColor32(color);
-}
 
 class Reader {
  public:
@@ -61,7 +49,7 @@ class Reader {
   }
   void Colour(const char* key, engine::Color& target) {
     if (const json* v = Find(key)) {
-      std::optional<engine::Color> color = v->is_string() ? ParseColor(v->get<std::string>()) : std::nullopt;
+      std::optional<engine::Color> color = v->is_string() ? engine::ParseHexColor(v->get<std::string>()) : std::nullopt;
       if (color) {
         target = *color;
       } else {
@@ -85,7 +73,7 @@ class Reader {
     if (!v->is_object()) return Bad(key);
     for (const auto& [name, value] : v->items()) {
       const std::optional<BannerGradientType> type = EnumByName<BannerGradientType>(name);
-      const std::optional<engine::Color> color = value.is_string() ? ParseColor(value.get<std::string>()) : std::nullopt;
+      const std::optional<engine::Color> color = value.is_string() ? engine::ParseHexColor(value.get<std::string>()) : std::nullopt;
       if (!type || !color) {
         Bad(key);
         continue;

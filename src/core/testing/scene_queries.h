@@ -27,4 +27,17 @@ T* FindInScene(std::string_view sceneName) {
   return nullptr;
 }
 
+// The first T on an object of that name in the named scene; with `activeOnly`, only a shown one.
+template <class T>
+T* NamedInScene(std::string_view sceneName, std::string_view objectName, bool activeOnly = false) {
+  engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
+  if (!scene.IsValid()) return nullptr;
+  for (engine::GameObject* root : scene.GetRootGameObjects()) {
+    for (T* found : root->GetComponentsInChildren<T>(true)) {
+      if (found->gameObject()->name() == objectName && (!activeOnly || found->gameObject()->activeInHierarchy())) return found;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace isle::testing

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/loop.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/testing/scene_queries.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
@@ -22,6 +23,14 @@ inline std::vector<std::string> StepUntilIdle(FakeTrustedClock& clock) {
     if (i > 2 && !Loader::IsLoading() && LoadedScenes().size() == 1) break;
   }
   return seen;
+}
+
+// Frames of the given length until no scene change is under way.
+inline void StepUntilLoaded(engine::Loop& loop, double frameSeconds, int maxFrames = 400) {
+  for (int i = 0; i < maxFrames; ++i) {
+    loop.Step(frameSeconds);
+    if (i > 2 && !Loader::IsLoading()) return;
+  }
 }
 
 }  // namespace isle::testing

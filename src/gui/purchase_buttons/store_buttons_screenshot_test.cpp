@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/render/frame_renderer.h"
-#include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/event_system.h"
@@ -18,7 +16,8 @@
 #include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/testing/scripted_input_fixture.h"
+#include "engine/ui/testing/place.h"
+#include "engine/ui/testing/screen_fixture.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/economy/iap/product_consumers.h"
@@ -41,35 +40,13 @@ namespace isle {
 namespace {
 
 using engine::RectTransform;
+using engine::testing::FromTopLeft;
+using engine::testing::Picture;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
-// Placed from the canvas's upper-left corner, as a layout drawing reads.
-RectTransform* FromTopLeft(const std::string& name, engine::Transform* parent, float x, float y, float w, float h) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({x, -y});
-  rect->SetSizeDelta({w, h});
-  return rect;
-}
-
-engine::Image* Picture(RectTransform* rect, const std::string& key, bool sliced) {
-  auto* image = rect->gameObject()->AddComponent<engine::Image>();
-  image->SetSprite(engine::SpriteLibrary::Load(key));
-  image->SetType(sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
-  image->SetPreserveAspect(!sliced);
-  return image;
-}
-
-class StoreButtonsScreenshotOffscreenTest : public engine::testing::ScriptedInputFixture {
+class StoreButtonsScreenshotOffscreenTest : public engine::testing::ScreenFixture {
  protected:
   void SetUp() override {
-    ScriptedInputFixture::SetUp();
-    renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
-    ASSERT_NE(renderer, nullptr);
-    frames = std::make_unique<engine::FrameRenderer>(loop, *renderer);
+    ScreenFixture::SetUp();
     engine::GameObject* system = engine::GameObject::Create("EventSystem");
     system->AddComponent<engine::EventSystem>();
     system->AddComponent<engine::PointerInputModule>();
@@ -91,7 +68,7 @@ class StoreButtonsScreenshotOffscreenTest : public engine::testing::ScriptedInpu
     engine::Destroy(canvasObject);
     engine::Destroy(handlerObject);
     loop.Step(kFrame);
-    ScriptedInputFixture::TearDown();
+    ScreenFixture::TearDown();
   }
 
   void BuildCanvas() {
@@ -108,13 +85,13 @@ class StoreButtonsScreenshotOffscreenTest : public engine::testing::ScriptedInpu
   // A heads-up display button of a feature, with the level balloon its level icon shows.
   LumoButton* FeatureButton(float x, const char* picture, UnlockableFeatureXPLevelRequirement& requirement) {
     RectTransform* rect = FromTopLeft("FeatureButton", canvasObject->transform(), x, 430, 120, 120);
-    engine::Image* image = Picture(rect, picture, false);
+    engine::Image* image = Picture(rect, picture, false, true);
     auto* region = rect->gameObject()->AddComponent<HUDRegion>();
     auto* button = rect->gameObject()->AddComponent<LumoButton>();
     button->SetTargetGraphic(image);
     RectTransform* iconRect = FromTopLeft("LevelIcon", rect->transform(), 70, 66, 56, 56);
-    Picture(iconRect, "ui/badges/dot", false)->SetRaycastTarget(false);
-    Picture(FromTopLeft("Lock", iconRect->transform(), -30, 8, 36, 36), "icons/lock", false)->SetRaycastTarget(false);
+    Picture(iconRect, "ui/badges/dot", false);
+    Picture(FromTopLeft("Lock", iconRect->transform(), -30, 8, 36, 36), "icons/lock", false);
     RectTransform* textRect = FromTopLeft("Level", iconRect->transform(), 6, 6, 44, 44);
     LumoTextLook look;
     look.style = TextStyleType::Default_White;
@@ -147,8 +124,6 @@ class StoreButtonsScreenshotOffscreenTest : public engine::testing::ScriptedInpu
   std::unique_ptr<IAPStore> store;
   CriticalProcesses criticalProcesses;
   ProductConsumers consumers{{}};
-  std::unique_ptr<engine::OffscreenRenderer> renderer;
-  std::unique_ptr<engine::FrameRenderer> frames;
   engine::GameObject* handlerObject = nullptr;
   PurchaseHandler* handler = nullptr;
   engine::GameObject* canvasObject = nullptr;

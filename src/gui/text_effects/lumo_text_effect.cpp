@@ -58,14 +58,18 @@ bool LumoTextEffectGradient::Equals(const LumoTextEffectBase& other) const {
 void LumoTextEffectShadow::Apply(engine::VertexHelper& vh) const {
   std::unique_ptr<std::vector<engine::UIVertex>> list = MeshEffectUtilities::BorrowList();
   Rework(vh, *list, [this](std::vector<engine::UIVertex>& verts) {
-    MeshEffectUtilities::ApplyShadow(verts, _color.ToColor32(), 0, verts.size(), _size.x, _size.y);
+    MeshEffectUtilities::ApplyShadow(verts, Color().ToColor32(), 0, verts.size(), Size().x, Size().y);
   });
   MeshEffectUtilities::ReturnList(std::move(list));
 }
 
+bool LumoTextEffectCopy::SameValues(const LumoTextEffectCopy& other) const {
+  return Near(_color, other._color) && Near(_size, other._size);
+}
+
 bool LumoTextEffectShadow::Equals(const LumoTextEffectBase& other) const {
   const auto* shadow = dynamic_cast<const LumoTextEffectShadow*>(&other);
-  return shadow != nullptr && Near(_color, shadow->_color) && Near(_size, shadow->_size);
+  return shadow != nullptr && SameValues(*shadow);
 }
 
 void LumoTextEffectOutline::Apply(engine::VertexHelper& vh) const {
@@ -74,18 +78,18 @@ void LumoTextEffectOutline::Apply(engine::VertexHelper& vh) const {
     const std::size_t n = verts.size();
     // Room for the four copies up front, so the passes never grow the list.
     if (verts.capacity() < n * 5) verts.reserve(n * 5);
-    const float x = _size.x, y = _size.y;
-    MeshEffectUtilities::ApplyShadow(verts, _color.ToColor32(), 0, n, x, y);
-    MeshEffectUtilities::ApplyShadow(verts, _color.ToColor32(), n, 2 * n, x, -y);
-    MeshEffectUtilities::ApplyShadow(verts, _color.ToColor32(), 2 * n, 3 * n, -x, y);
-    MeshEffectUtilities::ApplyShadow(verts, _color.ToColor32(), 3 * n, 4 * n, -x, -y);
+    const float x = Size().x, y = Size().y;
+    MeshEffectUtilities::ApplyShadow(verts, Color().ToColor32(), 0, n, x, y);
+    MeshEffectUtilities::ApplyShadow(verts, Color().ToColor32(), n, 2 * n, x, -y);
+    MeshEffectUtilities::ApplyShadow(verts, Color().ToColor32(), 2 * n, 3 * n, -x, y);
+    MeshEffectUtilities::ApplyShadow(verts, Color().ToColor32(), 3 * n, 4 * n, -x, -y);
   });
   MeshEffectUtilities::ReturnList(std::move(list));
 }
 
 bool LumoTextEffectOutline::Equals(const LumoTextEffectBase& other) const {
   const auto* outline = dynamic_cast<const LumoTextEffectOutline*>(&other);
-  return outline != nullptr && Near(_color, outline->_color) && Near(_size, outline->_size);
+  return outline != nullptr && SameValues(*outline);
 }
 
 }  // namespace isle

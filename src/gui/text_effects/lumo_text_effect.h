@@ -51,36 +51,36 @@ class LumoTextEffectGradient final : public LumoTextEffectBase {
   float _gradientColorFadeOffset;
 };
 
-class LumoTextEffectShadow final : public LumoTextEffectBase {
+// A coloured copy of the glyphs, moved by its size (a shadow) or spread around them (an outline).
+class LumoTextEffectCopy : public LumoTextEffectBase {
  public:
-  LumoTextEffectShadow(engine::Color color, engine::Vector2 size)
-      : LumoTextEffectBase("Shadow"), _color(color), _size(size) {}
-
-  void Apply(engine::VertexHelper& vh) const override;
-  bool Equals(const LumoTextEffectBase& other) const override;
-
   engine::Color Color() const { return _color; }
   engine::Vector2 Size() const { return _size; }
+
+ protected:
+  LumoTextEffectCopy(std::string_view name, engine::Color color, engine::Vector2 size)
+      : LumoTextEffectBase(name), _color(color), _size(size) {}
+  bool SameValues(const LumoTextEffectCopy& other) const;
 
  private:
   engine::Color _color;
   engine::Vector2 _size;
 };
 
-class LumoTextEffectOutline final : public LumoTextEffectBase {
+class LumoTextEffectShadow final : public LumoTextEffectCopy {
  public:
-  LumoTextEffectOutline(engine::Color color, engine::Vector2 size)
-      : LumoTextEffectBase("Outline"), _color(color), _size(size) {}
+  LumoTextEffectShadow(engine::Color color, engine::Vector2 size) : LumoTextEffectCopy("Shadow", color, size) {}
 
   void Apply(engine::VertexHelper& vh) const override;
   bool Equals(const LumoTextEffectBase& other) const override;
+};
 
-  engine::Color Color() const { return _color; }
-  engine::Vector2 Size() const { return _size; }
+class LumoTextEffectOutline final : public LumoTextEffectCopy {
+ public:
+  LumoTextEffectOutline(engine::Color color, engine::Vector2 size) : LumoTextEffectCopy("Outline", color, size) {}
 
- private:
-  engine::Color _color;
-  engine::Vector2 _size;
+  void Apply(engine::VertexHelper& vh) const override;
+  bool Equals(const LumoTextEffectBase& other) const override;
 };
 
 }  // namespace isle

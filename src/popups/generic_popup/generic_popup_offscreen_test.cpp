@@ -10,13 +10,11 @@
 #include "engine/core/loop.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
-#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
 #include "src/adsanalytics/analytics/screen_view.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/managers/game_quitter.h"
@@ -36,6 +34,7 @@
 #include "src/popups/popup_views/popup_modal_background.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/small_popups/small_popup_requests.h"
+#include "src/popups/testing/popup_layer.h"
 #include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
@@ -44,6 +43,7 @@ namespace isle {
 namespace {
 
 using engine::Vector2;
+using engine::testing::Centre;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -72,15 +72,8 @@ class GenericPopupOffscreenTest : public ::testing::Test {
 
   // The town's place behind the popups, and the popups' layer over it.
   void Build() {
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->transform()->SetPosition({0, 0, -10});
-    camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.16f, 0.38f, 0.56f, 1});
-    engine::GameObject* events = engine::GameObject::Create("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    events->AddComponent<engine::PointerInputModule>();
-    auto style = std::make_shared<const PopupStyle>(PopupStyle::Load());
-    view = popup_builders::BuildPopupManagerView(style, popup_builders::PopupTemplates(style));
-    view->Initialize(manager, nullptr, PopupViewModel{hud, input});
+    auto style = testing::LoadedPopupStyle();
+    view = testing::BuildPopupLayer(style, popup_builders::PopupTemplates(style), manager, nullptr, PopupViewModel{hud, input});
     Run(2);
   }
 
@@ -88,15 +81,8 @@ class GenericPopupOffscreenTest : public ::testing::Test {
     for (int i = 0; i < count; ++i) loop.Step(1.0 / 60);
   }
 
-  static Vector2 Centre(const engine::Component* component) {
-    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
-
   void Tap(const engine::Component* component) {
-    const Vector2 at = Centre(component);
-    const int frame = script.frame() + 1;
-    script.Press(frame, at).Release(frame + 1, at);
+    engine::testing::ScriptTap(script, Centre(component));
     Run(3);
   }
 
@@ -104,10 +90,7 @@ class GenericPopupOffscreenTest : public ::testing::Test {
   GenericPopupButton* Left() const {
     return Popup()->Body()->gameObject()->GetComponentInChildren<GenericPopupButton>(true);
   }
-  bool ShadeShown() const {
-    auto* shade = view->gameObject()->GetComponentInChildren<PopupModalBackground>(true);
-    return shade != nullptr && shade->gameObject()->activeInHierarchy();
-  }
+  bool ShadeShown() const { return testing::ShadeShown(*view); }
   engine::Color32 Pixel(Vector2 at) const { return renderer->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y)); }
 
   // The models outlive the loop, whose teardown destroys the views.

@@ -1,6 +1,5 @@
 #include "src/popups/popup_views/popup_style.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -9,25 +8,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/color.h"
 
 namespace isle {
 
 namespace {
 
 using nlohmann::json;
-
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<engine::Color> ParseColor(const std::string& text) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  engine::Color32 color;
-  std::uint8_t* channels[] = {&color.r, &color.g, &color.b, &color.a};
-  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-    const char* begin = text.data() + 1 + i * 2;
-    auto [end, error] = std::from_chars(begin, begin + 2, *channels[i], 16);
-    if (error != std::errc() || end != begin + 2) return std::nullopt;
-  }
-  return engine::Color::FromColor32(color);
-}
 
 // Sizes and places stay within a few screens; anything else is a typing error.
 constexpr double kLargest = 10000;
@@ -80,7 +67,7 @@ class Reader {
   void Colour(const char* key, engine::Color& target) const {
     const json* value = Find(key);
     if (value == nullptr) return;
-    const std::optional<engine::Color> color = value->is_string() ? ParseColor(value->get<std::string>()) : std::nullopt;
+    const std::optional<engine::Color> color = value->is_string() ? engine::ParseHexColor(value->get<std::string>()) : std::nullopt;
     if (!color) return Bad(key, "a colour such as \"#3B2F45\"");
     target = *color;
   }

@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
 #include "src/adsanalytics/analytics/screen_view.h"
 #include "src/backend/welcome_scene/welcome_view.h"
 #include "src/citylife/audio/audio_manager.h"
@@ -34,6 +35,7 @@
 #include "src/core/settings/settings.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/core/testing/scene_steps.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/buttons/animated_toggle.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -89,12 +91,7 @@ class SettingsPopupTest : public ::testing::Test {
   void Run(int count) {
     for (int i = 0; i < count; ++i) loop.Step(1.0 / 30);
   }
-  void RunUntilIdle(int maxFrames = 400) {
-    for (int i = 0; i < maxFrames; ++i) {
-      loop.Step(1.0 / 30);
-      if (i > 2 && !Loader::IsLoading()) return;
-    }
-  }
+  void RunUntilIdle() { testing::StepUntilLoaded(loop, 1.0 / 30); }
 
   // From a save through the title screen into the town.
   void StartTown() {
@@ -117,24 +114,13 @@ class SettingsPopupTest : public ::testing::Test {
     Run(30);
   }
 
-  static Vector2 Centre(const engine::Component* component) {
-    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
   void Tap(const engine::Component* component) {
     ASSERT_NE(component, nullptr);
-    const Vector2 at = Centre(component);
-    const int frame = script.frame() + 1;
-    script.Press(frame, at).Release(frame + 1, at);
+    engine::testing::ScriptTap(script, engine::testing::Centre(component));
     Run(3);
   }
   static LumoButton* ButtonNamed(std::string_view scene, const std::string& name) {
-    for (engine::GameObject* root : engine::SceneManager::GetSceneByName(scene).GetRootGameObjects()) {
-      for (auto* button : root->GetComponentsInChildren<LumoButton>(true)) {
-        if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) return button;
-      }
-    }
-    return nullptr;
+    return testing::NamedInScene<LumoButton>(scene, name, true);
   }
   SettingsPopup* Popup() const { return FindInScene<SettingsPopup>(GameScenes::Game); }
   std::vector<AnimatedToggle*> Toggles() const { return Popup()->GetComponentsInChildren<AnimatedToggle>(true); }

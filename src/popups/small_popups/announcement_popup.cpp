@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/ratio_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/citylife/requestable_assets/loaded_asset.h"
@@ -11,8 +11,8 @@
 
 namespace isle {
 
-void AnnouncementPopup::SetParts(engine::AspectRatioFitter* aspectRatioFitter, engine::Image* image) {
-  _aspectRatioFitter = aspectRatioFitter;
+void AnnouncementPopup::SetParts(engine::RatioFitter* ratioFitter, engine::Image* image) {
+  _ratioFitter = ratioFitter;
   _image = image;
 }
 
@@ -23,7 +23,7 @@ void AnnouncementPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request
   _loadedAsset = announcement->GetLoadedAsset();
   std::optional<engine::Sprite> background;
   if (_loadedAsset != nullptr) background = _loadedAsset->GetImage(std::string(BackgroundImageKey));
-  engine::AspectRatioFitter* fitter = _aspectRatioFitter.get();
+  engine::RatioFitter* fitter = _ratioFitter.get();
   engine::Image* image = _image.get();
   if (!background) {
     if (fitter != nullptr) fitter->SetEnabled(false);
@@ -32,7 +32,7 @@ void AnnouncementPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request
     }
   } else if (fitter != nullptr) {
     const engine::Rect rect = background->rect();
-    fitter->SetAspectRatio(rect.height > 0 ? rect.width / rect.height : 1);
+    fitter->SetRatio(rect.height > 0 ? rect.width / rect.height : 1);
     fitter->SetEnabled(true);
   }
   if (image != nullptr) image->SetSprite(background.value_or(engine::Sprite()));

@@ -9,7 +9,7 @@
 #include "src/popups/popup_views/popup.h"
 
 namespace engine {
-class AspectRatioFitter;
+class RatioFitter;
 class Image;
 }  // namespace engine
 
@@ -22,7 +22,7 @@ class AnnouncementPopup : public Popup {
   static constexpr std::string_view BackgroundImageKey = "Background";
 
   // Scene data, set by the template's builder.
-  void SetParts(engine::AspectRatioFitter* aspectRatioFitter, engine::Image* image);
+  void SetParts(engine::RatioFitter* ratioFitter, engine::Image* image);
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
@@ -30,7 +30,7 @@ class AnnouncementPopup : public Popup {
   void OnPopupClosed() override;
 
  private:
-  engine::ObjectRef<engine::AspectRatioFitter> _aspectRatioFitter;
+  engine::ObjectRef<engine::RatioFitter> _ratioFitter;
   engine::ObjectRef<engine::Image> _image;
   std::shared_ptr<const LoadedAsset> _loadedAsset;
   std::function<void()> _closeCallback;

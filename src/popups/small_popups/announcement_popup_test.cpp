@@ -11,7 +11,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
-#include "engine/ui/aspect_ratio_fitter.h"
+#include "engine/ui/ratio_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/citylife/requestable_assets/loaded_asset.h"
@@ -41,7 +41,7 @@ class AnnouncementPopupTest : public ::testing::Test {
     view->SetPopupTemplates({{"NewsPopup", [this](engine::RectTransform& parent) -> Popup* {
                                 auto* rect = engine::RectTransform::Create("News", &parent);
                                 auto* picture = engine::RectTransform::Create("Picture", rect);
-                                fitter = picture->gameObject()->AddComponent<engine::AspectRatioFitter>();
+                                fitter = picture->gameObject()->AddComponent<engine::RatioFitter>();
                                 image = picture->gameObject()->AddComponent<engine::Image>();
                                 auto* popup = rect->gameObject()->AddComponent<NewsPopup>();
                                 popup->SetParts(fitter, image);
@@ -59,7 +59,7 @@ class AnnouncementPopupTest : public ::testing::Test {
   std::unique_ptr<engine::OffscreenRenderer> renderer;
   std::unique_ptr<engine::FrameRenderer> frames;
   PopupManagerView* view = nullptr;
-  engine::AspectRatioFitter* fitter = nullptr;
+  engine::RatioFitter* fitter = nullptr;
   engine::Image* image = nullptr;
   int closed = 0;
 };
@@ -79,7 +79,7 @@ TEST_F(AnnouncementPopupTest, TheBackgroundSetsThePicturesShapeAndTheCallbackRun
   manager.RequestSinglePopup(request);
   ASSERT_TRUE(manager.IsShowingPopup());
   EXPECT_TRUE(fitter->enabled());
-  EXPECT_FLOAT_EQ(fitter->aspectRatio(), 2);
+  EXPECT_FLOAT_EQ(fitter->ratio(), 2);
   EXPECT_EQ(closed, 0);
   manager.ClosePopup(request, true);
   EXPECT_EQ(closed, 1);

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "src/popups/popup_manager/popup_request.h"
-#include "src/services/localization/localized_string.h"
+#include "src/popups/spinner_popup/spinner_popup_request.h"
 
 namespace isle {
 
@@ -18,23 +18,6 @@ class AboutUsPopupRequest : public PopupRequest {
  public:
   static constexpr std::string_view PopupTypeName = "AboutUsPopup";
   AboutUsPopupRequest() : PopupRequest(isle::PopupType(PopupTypeName)) {}
-};
-
-// The player cannot close it; the feature that asked for it removes it when its work is done.
-class SpinnerPopupRequest : public PopupRequest {
- public:
-  static constexpr std::string_view PopupTypeName = "SpinnerPopup";
-  SpinnerPopupRequest(std::string analyticsScreenName, LocalizedString text)
-      : PopupRequest(isle::PopupType(PopupTypeName), GameContext::Default, PopupDismissableType::None),
-        _analyticsScreenName(std::move(analyticsScreenName)),
-        _text(std::move(text)) {}
-
-  const std::string& AnalyticsScreenName() const { return _analyticsScreenName; }
-  const LocalizedString& Text() const { return _text; }
-
- private:
-  std::string _analyticsScreenName;
-  LocalizedString _text;
 };
 
 class AnnouncementPopupRequest : public PopupRequest {

@@ -22,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/model/device/device.h"
@@ -44,6 +45,7 @@ namespace {
 
 using engine::RectTransform;
 using engine::Vector2;
+using engine::testing::Centre;
 using testing::FindInScene;
 using testing::LoadedScenes;
 
@@ -84,16 +86,9 @@ class LanguageSelectPlayTest : public ::testing::Test {
     return FindInScene<LanguageSelectSceneView>(GameScenes::LanguageSelect);
   }
 
-  static Vector2 Centre(const engine::Component* component) {
-    const auto corners = component->GetComponent<RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
-
   // Pressed and let go where the object is drawn now.
   void Tap(const engine::Component* component) {
-    const Vector2 at = Centre(component);
-    const int frame = script.frame() + 1;
-    script.Press(frame, at).Release(frame + 1, at);
+    engine::testing::ScriptTap(script, Centre(component));
     Run(4);
   }
 

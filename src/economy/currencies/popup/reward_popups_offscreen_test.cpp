@@ -13,13 +13,11 @@
 #include "engine/core/loop.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
-#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/adsanalytics/analytics/screen_view.h"
@@ -56,7 +54,7 @@
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
-#include "src/popups/popup_views/popup_modal_background.h"
+#include "src/popups/testing/popup_layer.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
@@ -66,6 +64,7 @@ namespace isle {
 namespace {
 
 using engine::Vector2;
+using testing::ButtonLabelled;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -102,17 +101,10 @@ class RewardPopupsOffscreenTest : public ::testing::Test {
 
   void Build(bool arabic = false) {
     if (arabic) Localization::SetCulture(LanguageType::Arabic);
-    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
-    camera->transform()->SetPosition({0, 0, -10});
-    camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.16f, 0.38f, 0.56f, 1});
-    engine::GameObject* events = engine::GameObject::Create("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    events->AddComponent<engine::PointerInputModule>();
-    auto style = std::make_shared<const PopupStyle>(PopupStyle::Load());
+    auto style = testing::LoadedPopupStyle();
     std::vector<PopupManagerView::PopupTemplate> templates = popup_builders::PopupTemplates(style);
     for (auto& t : popup_builders::RewardPopupTemplates(style)) templates.push_back(std::move(t));
-    view = popup_builders::BuildPopupManagerView(style, std::move(templates));
-    view->Initialize(popups(), &model, PopupViewModel{hud, input});
+    view = testing::BuildPopupLayer(style, std::move(templates), popups(), &model, PopupViewModel{hud, input});
     Run(2);
   }
 
@@ -123,31 +115,11 @@ class RewardPopupsOffscreenTest : public ::testing::Test {
     }
   }
 
-  static Vector2 Centre(const engine::Component* component) {
-    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  }
-
   void Tap(const engine::Component* component) {
-    const Vector2 at = Centre(component);
-    const int frame = script.frame() + 1;
-    script.Press(frame, at).Release(frame + 1, at);
+    engine::testing::ScriptTap(script, engine::testing::Centre(component));
     Run(3);
   }
-
-  // The shown button of the popup whose label reads the text.
-  LumoButton* ButtonLabelled(const engine::Component& popup, const std::string& key) const {
-    const std::string label = Localization::Translate(Localization::Key(key));
-    for (LumoButton* button : popup.gameObject()->GetComponentsInChildren<LumoButton>(false)) {
-      if (button->mainText() != nullptr && button->mainText()->text() == label) return button;
-    }
-    return nullptr;
-  }
-
-  bool ShadeShown() const {
-    auto* shade = view->gameObject()->GetComponentInChildren<PopupModalBackground>(true);
-    return shade != nullptr && shade->gameObject()->activeInHierarchy();
-  }
+  bool ShadeShown() const { return testing::ShadeShown(*view); }
 
   PopupManager& popups() { return game->PopupManager(); }
   Balance& balance() { return game->Balance(); }

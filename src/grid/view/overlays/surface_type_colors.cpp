@@ -1,6 +1,5 @@
 #include "src/grid/view/overlays/surface_type_colors.h"
 
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,26 +8,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/render/color.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
-
-namespace {
-
-// "#RRGGBB" or "#RRGGBBAA".
-std::optional<engine::Color> ParseHex(const std::string& text) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  engine::Color32 color;
-  std::uint8_t* channels[] = {&color.r, &color.g, &color.b, &color.a};
-  for (std::size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-    const char* begin = text.data() + 1 + i * 2;
-    auto [end, error] = std::from_chars(begin, begin + 2, *channels[i], 16);
-    if (error != std::errc() || end != begin + 2) return std::nullopt;
-  }
-  return engine::Color::FromColor32(color);
-}
-
-}  // namespace
 
 SurfaceTypeColors SurfaceTypeColors::Load() {
   const std::optional<std::string> text = engine::Resources::LoadText(AssetPath);
@@ -58,7 +41,7 @@ SurfaceTypeColors SurfaceTypeColors::Parse(std::string_view text) {
         if (known.name == name) surfaceType = known.value;
       }
     }
-    if (entry.is_object() && color != entry.end() && color->is_string()) value = ParseHex(color->get<std::string>());
+    if (entry.is_object() && color != entry.end() && color->is_string()) value = engine::ParseHexColor(color->get<std::string>());
     if (!surfaceType || !value) {
       engine::Log::ErrorFormat("A surface colour in '{0}' is not a kind and a colour such as \"#7CF25E\": {1}",
                                AssetPath, entry.dump());

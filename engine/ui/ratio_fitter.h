@@ -1,4 +1,4 @@
-// Keeps its rectangle at an aspect ratio (width over height): one side follows the other, or the
+// Keeps its rectangle at a ratio of width over height: one side follows the other, or the
 // rectangle fits inside (or covers) its parent.
 #pragma once
 
@@ -7,15 +7,15 @@
 
 namespace engine {
 
-class AspectRatioFitter : public UIBehaviour, public ILayoutSelfController {
+class RatioFitter : public UIBehaviour, public ILayoutSelfController {
  public:
-  enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+  enum class FitMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
-  AspectMode aspectMode() const { return _aspectMode; }
-  void SetAspectMode(AspectMode mode);
-  float aspectRatio() const { return _aspectRatio; }
+  FitMode fitMode() const { return _fitMode; }
+  void SetFitMode(FitMode mode);
+  float ratio() const { return _ratio; }
   // Positive and finite; anything else is refused and logged.
-  void SetAspectRatio(float ratio);
+  void SetRatio(float ratio);
 
   void SetLayoutHorizontal() override;
   void SetLayoutVertical() override;
@@ -29,8 +29,8 @@ class AspectRatioFitter : public UIBehaviour, public ILayoutSelfController {
  private:
   void SetDirty();
 
-  AspectMode _aspectMode = AspectMode::None;
-  float _aspectRatio = 1;
+  FitMode _fitMode = FitMode::None;
+  float _ratio = 1;
 };
 
 }  // namespace engine
