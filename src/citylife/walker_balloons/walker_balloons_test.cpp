@@ -19,6 +19,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/foundations/korv_linq/system_random_provider.h"
 #include "src/foundations/testing/scripted_random_provider.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/testing/setup_builder.h"
@@ -98,7 +99,9 @@ class WalkerBalloonsTest : public ::testing::Test, protected testing::CityLifeWo
       WalkerProperties("citizen", WalkerType::Pedestrian, WalkerAvailability::Island, SurfaceType::Grass)}};
   IsometricGrid grid{testing::UniformSetup(8, 8)};
   engine::Event<> roadsChanged;
-  WalkerSpawnerManager walkers{grid, roadsChanged, *timing, paths, agents, kinds};
+  // Walkers start on the same tiles in every run, whatever other tests drew from the shared generator.
+  SystemRandomProvider walkerRandom{38};
+  WalkerSpawnerManager walkers{grid, roadsChanged, *timing, paths, agents, kinds, &walkerRandom};
 };
 
 TEST_F(WalkerBalloonsTest, TenSecondsAfterTheStartABalloonRidesAWalkerAndATapPaysCash) {
@@ -274,11 +277,19 @@ TEST_F(WalkerViewsTest, EachViewMovesItsWalkerAndFollowsItsPositionAndHeading) {
   const engine::Vector3 middle = RoadAgentView::LocalPosition({2.5f, 1.5f});
   EXPECT_FLOAT_EQ(middle.x, corner.x);
   EXPECT_FLOAT_EQ(middle.y, corner.y + IsometricGridView::ElementSize.y / 2);
-  RoadAgent* agent = view->RoadAgentViews().front()->Agent();
-  ASSERT_NE(agent, nullptr);
+  // The row ends at u = 6: a walker that starts on the last tiles walks out of town (and is freed)
+  // within the three seconds, so the one followed starts far enough back to stay.
+  RoadAgent* agent = nullptr;
+  for (RoadAgentView* agentView : view->RoadAgentViews()) {
+    RoadAgent* shown = agentView->Agent();
+    ASSERT_NE(shown, nullptr);
+    if (agent == nullptr || shown->Position().U < agent->Position().U) agent = shown;
+  }
   const GridPoint start = agent->Position();
+  ASSERT_LE(start.U, 3.0f);
   for (int frame = 0; frame < 90; ++frame) {
     clock.Play(1.0 / 30);
+    // Views of walkers that left are off the list; a replacement's view is on it from its first frame.
     for (RoadAgentView* agentView : view->RoadAgentViews()) {
       RoadAgent* shown = agentView->Agent();
       ASSERT_NE(shown, nullptr);
@@ -295,7 +306,7 @@ TEST_F(WalkerViewsTest, EachViewMovesItsWalkerAndFollowsItsPositionAndHeading) {
   const float moved = agent->Position().U - start.U;
   EXPECT_GT(moved, 1.0f);
   EXPECT_LT(moved, 1.6f);
-  EXPECT_EQ(view->FindRoadAgentView(*agent), view->RoadAgentViews().front());
+  EXPECT_NE(view->FindRoadAgentView(*agent), nullptr);
 }
 
 TEST_F(WalkerViewsTest, HeadingsPickTheirPictureAndMirrorTheLeftHandOnes) {
@@ -353,6 +364,12 @@ TEST_F(WalkerViewsTest, AWalkerLeavingTownFadesOutOverTwoSecondsAndTheViewGoes) 
   EXPECT_EQ(agentView->Agent(), nullptr);
   EXPECT_TRUE(agentView->IsRemoving());
   EXPECT_EQ(std::count(view->RoadAgentViews().begin(), view->RoadAgentViews().end(), agentView), 0);
+  // Its replacement, not yet moved, already faces down its path.
+  ASSERT_EQ(view->RoadAgentViews().size(), 2u);
+  RoadAgentView* replacement = view->RoadAgentViews().back();
+  ASSERT_NE(replacement->Agent(), nullptr);
+  EXPECT_FLOAT_EQ(replacement->Agent()->Angle(), 305.0f);
+  EXPECT_FALSE(replacement->MainSpriteRenderer()->flipX());
   const engine::GameObject* object = agentView->gameObject();
   clock.Play(1.0);
   EXPECT_NEAR(agentView->MainSpriteRenderer()->color().a, 0.5f, 0.02f);
