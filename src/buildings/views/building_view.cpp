@@ -3,11 +3,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/builder/building_renderer/building_marks.h"
 #include "src/builder/building_renderer/grid_object_renderer.h"
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/views/building_animations.h"
+#include "src/buildings/views/building_view_components.h"
+#include "src/buildings/views/building_view_overlays.h"
+#include "src/citylife/audio/audio_manager.h"
+#include "src/economy/currencies/currencies.h"
+#include "src/economy/currencies/currency.h"
 #include "src/buildings/views/construction_yard_animation_view.h"
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/grid/view/isometric_grid_view.h"
@@ -35,6 +41,10 @@ void BuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isomet
   _routineRunner = dependencies.RoutineRunner;
   _stoepsGridView = islandViewDependencies.StoepsGridView;
   _stoepDecorationsGridView = islandViewDependencies.StoepDecorationsGridView;
+  if (_upgradeSign == nullptr) {
+    engine::SpriteRenderer* main = MainSpriteRenderer();
+    _upgradeSign = UpgradeSign::Create(transform(), main != nullptr && main->sprite() ? main->sprite().size().y : 0);
+  }
   GridTileView::Initialize(gridObject, isometricGridView, dependencies, islandViewDependencies);
   if (GridObjectRendererGroup* group = RendererGroup(); group != nullptr && _timing != nullptr) {
     _pulseAnimation = group->gameObject()->AddComponent<BuildingPulseAnimation>();
@@ -42,14 +52,65 @@ void BuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isomet
     _scaleAnimation = group->gameObject()->AddComponent<BuildingScaleAnimation>();
     _scaleAnimation->Initialize(gridObject, *_timing);
   }
+  const BuildingViewComponentDependencies componentDependencies{this, _overlays};
+  for (const auto& component : _buildingViewComponents) {
+    if (BuildingViewComponent* live = component.get()) live->TryInitialize(*_building, componentDependencies);
+  }
   _stateHandle = _building->StateChangedEvent.Add([this](BuildingState state) { OnStateChanged(state); });
+  _rewardHandle = _building->RewardEarnedEvent.Add([this](const Currency& currency, engine::Decimal multiplier) {
+    if (_overlays != nullptr) _overlays->ShowCurrencyPlings(Currencies{currency}, multiplier);
+    AudioManager::PlayClip(currency.ToCurrencyType() == CurrencyType::XP ? Clip::CollectXP : Clip::CollectCoinsCash);
+  });
+  _upgradeFinishedHandle = _building->UpgradeFinishedEvent.Add([this](isle::Building&) {
+    AudioManager::PlayClip(Clip::UpgradeBuilding);
+    UpdateUpgradeSign();
+  });
   OnStateChanged(_building->State());
 }
+
+void BuildingView::AddBuildingViewComponent(BuildingViewComponent* component) {
+  _buildingViewComponents.emplace_back(component);
+}
+
+bool BuildingView::IsPulsing() const { return _pulseAnimation != nullptr && _pulseAnimation->IsPlaying(); }
 
 void BuildingView::OnStateChanged(BuildingState /*state*/) {
   ToggleLockedState();
   ToggleConstructionYard();
   ToggleStoeps();
+  UpdateUpgradeSign();
+}
+
+void BuildingView::UpdateUpgradeSign() {
+  if (_upgradeSign == nullptr || _building == nullptr) return;
+  const std::int32_t maximum = _building->BuildingProperties().MaximumLevel();
+  // Buildings that could still be upgraded would show it from a level the game never reaches.
+  if (maximum >= 1 && _building->CurrentLevel() == maximum) {
+    _upgradeSign->Show(_building->CurrentLevel(), maximum);
+    _upgradeSign->UpdateSortingOrder(_sortingOrder + 10);
+  } else {
+    _upgradeSign->Hide();
+  }
+}
+
+void BuildingView::OnHiddenChanged(bool hidden) {
+  GridTileView::OnHiddenChanged(hidden);
+  if (_constructionYardAnimationView != nullptr) {
+    _constructionYardAnimationView->OnHiddenChanged(hidden);
+    // The yard draws the building while it stands.
+    if (GridObjectRendererGroup* group = RendererGroup()) {
+      group->SetHidden(true);
+      group->SetCollider(false);
+    }
+  }
+  UpdateUpgradeSign();
+}
+
+void BuildingView::OnSortingOrderChanged(std::int32_t sortingOrder) {
+  GridTileView::OnSortingOrderChanged(sortingOrder);
+  _sortingOrder = sortingOrder;
+  // Like the next row, over the building.
+  if (_upgradeSign != nullptr) _upgradeSign->UpdateSortingOrder(sortingOrder + 10);
 }
 
 void BuildingView::PulseColor(engine::Color color, float duration) {
@@ -152,10 +213,7 @@ void BuildingView::ToggleStoeps() {
   if (_constructionYardAnimationView != nullptr) _constructionYardAnimationView->transform()->SetLocalPosition(offset);
 }
 
-bool BuildingView::IsHiddenNow() const {
-  const auto flags = static_cast<std::int32_t>(_building != nullptr ? _building->BuildingViewFlags() : BuildingViewFlags::None);
-  return IsometricGridView::TilesHidden() && (flags & static_cast<std::int32_t>(BuildingViewFlags::CanHide)) != 0;
-}
+bool BuildingView::IsHiddenNow() const { return IsHidden(); }
 
 void BuildingView::Unsubscribe() {
   if (_building == nullptr) return;
@@ -164,6 +222,12 @@ void BuildingView::Unsubscribe() {
   if (StoepsGridView* stoeps = _stoepsGridView.get()) stoeps->ToggleHide(request, false);
   if (StoepDecorationsGridView* decorations = _stoepDecorationsGridView.get()) decorations->ToggleHide(request, false);
   _building->StateChangedEvent.Remove(_stateHandle);
+  _building->RewardEarnedEvent.Remove(_rewardHandle);
+  _building->UpgradeFinishedEvent.Remove(_upgradeFinishedHandle);
+  for (const auto& component : _buildingViewComponents) {
+    if (BuildingViewComponent* live = component.get()) live->Deinitialize();
+  }
+  Release();
   _building = nullptr;
 }
 
