@@ -1,5 +1,6 @@
-// A small town's roads and paths with their cars and citizens, drawn offscreen at the reference
-// size: every agent gets a view, and the views draw the kinds' pictures where the agents are.
+// A small town's roads, paths and river with their cars, citizens and boat, drawn offscreen at the
+// reference size: every agent gets a view, and the views draw the kinds' pictures where the agents
+// are; one citizen carries a balloon.
 // ISLE_CITYVIEWS_SCREENSHOT names a file to write the frame to.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "src/citylife/road_agents/road_agent_view.h"
 #include "src/citylife/testing/city_life_world.h"
+#include "src/citylife/walker_balloons/walker_balloon_view.h"
+#include "src/citylife/walkers/walker_view.h"
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/citylife/walkers/walker_spawner_manager.h"
 #include "src/grid/isometric_grid.h"
@@ -29,11 +32,11 @@ namespace isle {
 namespace {
 
 const std::vector<std::string> kTown{
-    "RRRRRRRRR",
-    "R.PPPPP.R",
-    "R.P...P.R",
-    "R.PPPPP.R",
-    "RRRRRRRRR",
+    "RRRRRRRRR.WWWW",
+    "R.PPPPP.R.W..W",
+    "R.P...P.R.W..W",
+    "R.PPPPP.R.W..W",
+    "RRRRRRRRR.WWWW",
 };
 
 class WalkerViewsScreenshotTest : public ::testing::Test, protected testing::CityLifeWorld {
@@ -45,20 +48,23 @@ class WalkerViewsScreenshotTest : public ::testing::Test, protected testing::Cit
     frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
     engine::Screen::Set(1280, 720, 96);
     engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
-    const engine::Vector3 centre = IsometricGridView::GridPointToLocalPosition({4.5f, 2.5f});
+    const engine::Vector3 centre = IsometricGridView::GridPointToLocalPosition({6.5f, 1.5f});
     cameraObject->transform()->SetPosition({centre.x, centre.y, -10});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(170);
+    camera->SetOrthographicSize(200);
     camera->SetBackgroundColor({0.3f, 0.76f, 0.92f, 1});
-    for (int v = -2; v < 8; ++v) {
-      for (int u = -2; u < 11; ++u) {
+    for (int v = -4; v < 9; ++v) {
+      for (int u = -2; u < 16; ++u) {
         AddTile("ground/Grass_0", u, v, 0);
         const std::string picture = RoadPicture(u, v);
         if (!picture.empty()) AddTile(picture, u, v, 1);
       }
     }
     Draw(kTown);
-    grid = std::make_unique<IsometricGrid>(testing::UniformSetup(12, 8));
+    // Boats need water on the island: one tile of it away from the town.
+    std::vector<std::string> surfaces(8, std::string(16, 'G'));
+    surfaces[7][15] = 'W';
+    grid = std::make_unique<IsometricGrid>(testing::DrawSetup(surfaces));
     manager = std::make_unique<WalkerSpawnerManager>(*grid, roadsChanged, *timing, paths, agents, kinds);
     manager->SpawnRoadAgents(false);
     root = engine::GameObject::Create("Road Agents");
@@ -81,7 +87,8 @@ class WalkerViewsScreenshotTest : public ::testing::Test, protected testing::Cit
     if (c == '.') return {};
     const int mask = (At(u, v - 1) == c ? 1 : 0) | (At(u + 1, v) == c ? 2 : 0) | (At(u, v + 1) == c ? 4 : 0) |
                      (At(u - 1, v) == c ? 8 : 0);
-    return std::string(c == 'R' ? "roads/Road/Grass/" : "roads/Path/Grass/") + std::to_string(mask);
+    const char* layer = c == 'R' ? "roads/Road/Grass/" : c == 'P' ? "roads/Path/Grass/" : "roads/River/Grass/";
+    return std::string(layer) + std::to_string(mask);
   }
   void AddTile(const std::string& picture, int u, int v, int order) {
     // A tile's picture hangs from its bottom corner, one tile below its index.
@@ -108,17 +115,27 @@ TEST_F(WalkerViewsScreenshotTest, CarsAndCitizensAreDrawnOnTheirRoadsAndPaths) {
   for (int i = 0; i < 90; ++i) clock.Play(1.0 / 30);
   ASSERT_FALSE(agents.RoadAgents().empty());
   EXPECT_EQ(view->RoadAgentViews().size(), agents.RoadAgents().size());
-  bool car = false, citizen = false;
+  bool car = false, citizen = false, boat = false;
+  RoadAgentView* carrier = nullptr;
   for (RoadAgentView* agentView : view->RoadAgentViews()) {
     ASSERT_NE(agentView->Agent(), nullptr);
     car |= agentView->Agent()->WalkerType() == WalkerType::Car;
     citizen |= agentView->Agent()->WalkerType() == WalkerType::Pedestrian;
+    boat |= agentView->Agent()->WalkerType() == WalkerType::Boat;
+    if (carrier == nullptr && agentView->Agent()->WalkerType() == WalkerType::Pedestrian) carrier = agentView;
     ASSERT_NE(agentView->MainSpriteRenderer(), nullptr);
     EXPECT_TRUE(agentView->MainSpriteRenderer()->sprite()) << agentView->gameObject()->name();
   }
   EXPECT_TRUE(car);
   EXPECT_TRUE(citizen);
+  EXPECT_TRUE(boat);
   if (const char* path = std::getenv("ISLE_CITYVIEWS_SCREENSHOT")) {
+    // The look of a carried balloon, without the balloon model behind it.
+    ASSERT_NE(carrier, nullptr);
+    WalkerBalloonView* balloon = WalkerBalloonViewTemplate::Instantiate(carrier->transform());
+    balloon->transform()->SetLocalPosition({0, WalkerView::BalloonHeight, 0});
+    balloon->transform()->Find("Icon")->gameObject()->GetComponent<engine::SpriteRenderer>()->SetSprite(
+        engine::SpriteLibrary::Load("currencies/Cash_default"));
     frames->RequestScreenshot(path);
     clock.Play(1.0 / 30);
   }
