@@ -14,6 +14,7 @@
 #include "src/grid/i_grid_object.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/services/particles/building_particles.h"
 #include "src/services/particles/spawned_particles.h"
 
 namespace isle {
@@ -117,6 +118,38 @@ void LandmarkBuildingView::Initialize(IGridObject& gridObject, IsometricGridView
                                       const GridTileViewIslandViewDependencies& islandViewDependencies) {
   _landmarkBuilding = &dynamic_cast<LandmarkBuilding&>(gridObject);
   BuildingView::Initialize(gridObject, isometricGridView, dependencies, islandViewDependencies);
+  if (_landmarkParticles.get() == nullptr) {
+    _landmarkParticles = CreateBuildingParticles("LandmarkParticles");
+    if (BuildingParticles* particles = _landmarkParticles.get()) {
+      _playedHandle = particles->PlayedEvent.Add([this] { PulseWithBoostedBuildings(); });
+    }
+  }
+  _roadHandle = _landmarkBuilding->HasRoadChangedEvent.Add([this](bool) { UpdateParticles(); });
+  UpdateParticles();
+}
+
+void LandmarkBuildingView::OnStateChanged(BuildingState state) {
+  BuildingView::OnStateChanged(state);
+  UpdateParticles();
+}
+
+void LandmarkBuildingView::OnHiddenChanged(bool hidden) {
+  BuildingView::OnHiddenChanged(hidden);
+  if (BuildingParticles* particles = _landmarkParticles.get()) particles->gameObject()->SetActive(!hidden);
+}
+
+void LandmarkBuildingView::UpdateParticles() {
+  BuildingParticles* particles = _landmarkParticles.get();
+  if (particles == nullptr || _landmarkBuilding == nullptr) return;
+  const BuildingState state = _landmarkBuilding->State();
+  const bool boosting = (state == BuildingState::Normal || state == BuildingState::Upgrading ||
+                         state == BuildingState::WaitingForUpgradeFinish) &&
+                        _landmarkBuilding->HasRoad();
+  if (boosting) {
+    particles->Play(ParticleMinWaitTime, ParticleMaxWaitTime);
+  } else {
+    particles->Stop();
+  }
 }
 
 void LandmarkBuildingView::PulseWithBoostedBuildings() {
@@ -148,6 +181,12 @@ void LandmarkBuildingView::PulseBoostedBuildingsInArea(const IsometricGridView& 
 }
 
 void LandmarkBuildingView::Release() {
+  if (BuildingParticles* particles = _landmarkParticles.get()) {
+    particles->PlayedEvent.Remove(_playedHandle);
+    particles->Stop();
+  }
+  if (_landmarkBuilding != nullptr) _landmarkBuilding->HasRoadChangedEvent.Remove(_roadHandle);
+  _playedHandle = _roadHandle = 0;
   if (_pulseRoutine) {
     engine::Routine routine = std::move(*_pulseRoutine);
     _pulseRoutine.reset();

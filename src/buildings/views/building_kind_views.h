@@ -5,12 +5,15 @@
 #include <optional>
 
 #include "engine/base/event.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
 #include "src/buildings/views/building_view.h"
 #include "src/grid/grid_area.h"
+#include "src/services/particles/building_particles.h"
 
 namespace isle {
 
+class BuildingParticles;
 class CommercialBuilding;
 class IsometricGridView;
 class LandmarkBuilding;
@@ -79,19 +82,32 @@ class LandmarkBuildingView final : public BuildingView {
                   const GridTileViewIslandViewDependencies& islandViewDependencies) override;
   engine::Color UnderlayColor() const override { return {0.6f, 0.16f, 0.78f, 0.7f}; }
 
-  // Pulses the landmark, then, a moment later, every building it boosts.
+  static constexpr float ParticleMinWaitTime = 20;
+  static constexpr float ParticleMaxWaitTime = 30;
+
+  // Pulses the landmark, then, a moment later, every building it boosts; each burst of its
+  // particles does this.
   void PulseWithBoostedBuildings();
+  BuildingParticles* LandmarkParticles() const { return _landmarkParticles.get(); }
   // Every tile view standing in the area pulses with the landmark's colour.
   static void PulseBoostedBuildingsInArea(const IsometricGridView& isometricGridView, const GridArea& area,
                                           float pulseDuration);
 
  protected:
   void Release() override;
+  void OnStateChanged(BuildingState state) override;
+  void OnHiddenChanged(bool hidden) override;
 
  private:
   engine::Routine PulseBoostedBuildingsAfterDelay();
+  // Bursts while the landmark boosts: in use and on a road.
+  void UpdateParticles();
 
   LandmarkBuilding* _landmarkBuilding = nullptr;
+  // A child of the view, which may go first while the view is torn down.
+  engine::ObjectRef<BuildingParticles> _landmarkParticles;
+  engine::EventHandle _playedHandle = 0;
+  engine::EventHandle _roadHandle = 0;
   std::optional<engine::Routine> _pulseRoutine;
 };
 

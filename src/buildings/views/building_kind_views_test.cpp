@@ -25,6 +25,7 @@
 #include "src/grid/island/view/island_input.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/services/particles/building_particles.h"
 
 namespace isle {
 namespace {
@@ -215,6 +216,12 @@ TEST_F(BuildingKindViewsTest, ALandmarkGlowsAndThenTheBuildingsItBoostsGlowAfter
   ASSERT_FALSE(tower->BoostedArea().IsOverlapping(far->Area()));
   auto* view = ViewOf<LandmarkBuildingView>(tower);
   ASSERT_NE(view, nullptr);
+  // On a road and in use, its sparkles burst now and then; each burst is a glow.
+  ASSERT_NE(view->LandmarkParticles(), nullptr);
+  EXPECT_TRUE(view->LandmarkParticles()->IsLooping());
+  auto* roadless = ViewOf<LandmarkBuildingView>(Place(*island, "tower", {3, 17}));
+  ASSERT_NE(roadless, nullptr);
+  EXPECT_FALSE(roadless->LandmarkParticles()->IsLooping());
   view->PulseWithBoostedBuildings();
   EXPECT_TRUE(view->IsPulsing());
   EXPECT_FALSE(ViewOf(near)->IsPulsing());

@@ -1,9 +1,13 @@
 #include "src/buildings/views/building_view.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/builder/building_renderer/building_image_definition.h"
 #include "src/builder/building_renderer/building_marks.h"
+#include "src/builder/building_renderer/building_sprite.h"
 #include "src/builder/building_renderer/grid_object_renderer.h"
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "src/builder/stoeps/stoep_grid_views.h"
@@ -17,6 +21,9 @@
 #include "src/buildings/views/construction_yard_animation_view.h"
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/services/particles/building_particles.h"
+#include "src/services/particles/spawned_particles.h"
+#include "src/services/particles/spawned_particles_template.h"
 
 namespace isle {
 
@@ -85,12 +92,35 @@ void BuildingView::UpdateUpgradeSign() {
   if (_upgradeSign == nullptr || _building == nullptr) return;
   const std::int32_t maximum = _building->BuildingProperties().MaximumLevel();
   // Buildings that could still be upgraded would show it from a level the game never reaches.
-  if (maximum >= 1 && _building->CurrentLevel() == maximum) {
+  const bool atMax = maximum >= 1 && _building->CurrentLevel() == maximum;
+  if (atMax) {
     _upgradeSign->Show(_building->CurrentLevel(), maximum);
     _upgradeSign->UpdateSortingOrder(_sortingOrder + 10);
   } else {
     _upgradeSign->Hide();
   }
+  if (atMax && _maxLevelParticles.get() == nullptr) _maxLevelParticles = CreateBuildingParticles("MaxLevelParticles");
+  BuildingParticles* particles = _maxLevelParticles.get();
+  if (particles == nullptr) return;
+  particles->gameObject()->SetActive(!IsHidden());
+  if (atMax) {
+    particles->Play(ParticleMinWaitTime, ParticleMaxWaitTime);
+  } else {
+    particles->Stop();
+  }
+}
+
+BuildingParticles* BuildingView::CreateBuildingParticles(const char* name) {
+  if (_sparkles == nullptr) return nullptr;
+  SpawnedParticles* effect = _sparkles->Instantiate(transform());
+  if (effect == nullptr) return nullptr;
+  effect->gameObject()->SetName(name);
+  const std::vector<engine::ParticleSystem*> systems = effect->ParticleSystems();
+  auto* particles = effect->gameObject()->AddComponent<BuildingParticles>();
+  particles->SetParticleSystems(nullptr, systems.empty() ? nullptr : systems.front());
+  particles->Initialize(_building != nullptr ? _building->Properties().Size() : GridSize{1, 1});
+  particles->SetSortingOrder(_sortingOrder + 10);
+  return particles;
 }
 
 void BuildingView::OnHiddenChanged(bool hidden) {
@@ -111,6 +141,7 @@ void BuildingView::OnSortingOrderChanged(std::int32_t sortingOrder) {
   _sortingOrder = sortingOrder;
   // Like the next row, over the building.
   if (_upgradeSign != nullptr) _upgradeSign->UpdateSortingOrder(sortingOrder + 10);
+  if (BuildingParticles* particles = _maxLevelParticles.get()) particles->SetSortingOrder(sortingOrder + 10);
 }
 
 void BuildingView::PulseColor(engine::Color color, float duration) {
@@ -163,27 +194,29 @@ void BuildingView::CreateConstructionYard() {
   const IGridTileProperties& properties = _building->Properties();
   engine::GameObject* yardObject = engine::GameObject::Create("ConstructionYard", transform());
   // The yard's own copy of the building, drawn between the ring's back and front sides.
-  engine::GameObject* copy = engine::GameObject::Create("Building", yardObject->transform());
-  _yardBuildingSprite = copy->AddComponent<engine::SpriteRenderer>();
-  _yardBuildingSprite->SetSprite(main->sprite());
-  _yardBuildingSprite->SetSortingLayerName(main->sortingLayerName());
-  _yardBuildingSprite->SetSortingOrder(main->sortingOrder() + ConstructionYardAnimationView::BuildingSortingOffset);
-  _yardBuildingSprite->SetFlipX(main->flipX());
-  copy->transform()->SetLocalPosition(group->transform()->localPosition());
+  _yardBuildingSprite = BuildingSprite::Create("Building", yardObject->transform());
+  const BuildingBuildingImageData imageData(*_building);
+  if (const std::unique_ptr<BuildingImageDefinition> definition = GetBuildingImageDefinition(properties, imageData)) {
+    _yardBuildingSprite->Initialize(*definition, imageData, main->sortingLayerName(),
+                                    main->sortingOrder() + ConstructionYardAnimationView::BuildingSortingOffset);
+  }
+  _yardBuildingSprite->transform()->SetLocalPosition(group->transform()->localPosition());
 
   ConstructionYardAnimationView::Settings settings;
   settings.Size = properties.Size();
   settings.SortingOrder = main->sortingOrder();
   settings.SpriteHeight = main->sprite() ? main->sprite().size().y : 0;
-  settings.MaxChildSortingOrderOffset = 1;
+  settings.MaxChildSortingOrderOffset = std::max(1, _yardBuildingSprite->MaxChildSortingOrderOffset());
   settings.Floor = ConstructionYardAnimationView::LoadFloorSprites(properties.SurfaceType());
   settings.Scaffolding = ConstructionYardAnimationView::LoadScaffoldingSprites(properties.SurfaceType());
   ConstructionYardAnimationView::BuildingHooks hooks;
   hooks.IsConstructing = [this] { return _building != nullptr && _building->State() == BuildingState::Constructing; };
   hooks.SetBuildingVisible = [this](bool visible) {
-    if (_yardBuildingSprite != nullptr) _yardBuildingSprite->SetEnabled(visible);
+    if (_yardBuildingSprite != nullptr) _yardBuildingSprite->SetHidden(!visible);
   };
-  hooks.SetBuildingPaused = [](bool) {};
+  hooks.SetBuildingPaused = [this](bool paused) {
+    if (_yardBuildingSprite != nullptr) _yardBuildingSprite->SetPaused(paused);
+  };
   _constructionYardAnimationView = yardObject->AddComponent<ConstructionYardAnimationView>();
   _constructionYardAnimationView->Initialize(settings, std::move(hooks), *_timing, *_routineRunner);
   _constructionYardAnimationView->ScaffoldingBuiltEvent.Add([this] { ToggleStoeps(); });

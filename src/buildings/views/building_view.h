@@ -3,6 +3,7 @@
 // sidewalk and its decorations only when they may show.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -19,11 +20,14 @@ class SpriteRenderer;
 namespace isle {
 
 class Building;
+class BuildingParticles;
 class BuildingPulseAnimation;
+class BuildingSprite;
 class BuildingScaleAnimation;
 class BuildingViewComponent;
 class IBuildingViewOverlays;
 class ConstructionYardAnimationView;
+class SpawnedParticlesTemplate;
 class IGridTileProperties;
 class RoutineRunner;
 class StoepDecorationsGridView;
@@ -42,6 +46,8 @@ class BuildingView : public GridTileView {
   // components that attach to what the building offers.
   void SetOverlays(IBuildingViewOverlays* overlays) { _overlays = overlays; }
   void AddBuildingViewComponent(BuildingViewComponent* component);
+  // The sparkles of a building at its highest level and of a landmark's boost (may be null).
+  void SetParticlesTemplate(std::shared_ptr<const SpawnedParticlesTemplate> sparkles) { _sparkles = std::move(sparkles); }
 
   void Initialize(IGridObject& gridObject, IsometricGridView& isometricGridView,
                   const GridTileViewDependencies& dependencies,
@@ -51,6 +57,10 @@ class BuildingView : public GridTileView {
   IBuildingViewOverlays* Overlays() const { return _overlays; }
   // The level plate over a building at its highest level; null before Initialize.
   isle::UpgradeSign* UpgradeSign() const { return _upgradeSign; }
+  // Made when the building first stands at its highest level.
+  BuildingParticles* MaxLevelParticles() const { return _maxLevelParticles.get(); }
+  static constexpr float ParticleMinWaitTime = 8;
+  static constexpr float ParticleMaxWaitTime = 16;
   bool IsPulsing() const;
 
   isle::Building* Building() const { return _building; }
@@ -63,6 +73,8 @@ class BuildingView : public GridTileView {
   virtual void OnStateChanged(BuildingState state);
   // The building's model is about to go, or the view is: kind views drop their subscriptions.
   virtual void Release() {}
+  // Sparkles over the building's footprint, played on request; none when the effect cannot be read.
+  BuildingParticles* CreateBuildingParticles(const char* name);
   void OnDestroy() override;
   void OnHiddenChanged(bool hidden) override;
   void OnSortingOrderChanged(std::int32_t sortingOrder) override;
@@ -86,9 +98,11 @@ class BuildingView : public GridTileView {
   engine::ObjectRef<StoepsGridView> _stoepsGridView;
   engine::ObjectRef<StoepDecorationsGridView> _stoepDecorationsGridView;
   ConstructionYardAnimationView* _constructionYardAnimationView = nullptr;
-  engine::SpriteRenderer* _yardBuildingSprite = nullptr;
+  BuildingSprite* _yardBuildingSprite = nullptr;
   IBuildingViewOverlays* _overlays = nullptr;
   isle::UpgradeSign* _upgradeSign = nullptr;
+  engine::ObjectRef<BuildingParticles> _maxLevelParticles;
+  std::shared_ptr<const SpawnedParticlesTemplate> _sparkles;
   std::int32_t _sortingOrder = 0;
   // Components on the same object may go before the view does.
   std::vector<engine::ObjectRef<BuildingViewComponent>> _buildingViewComponents;

@@ -1,6 +1,7 @@
 #include "src/buildings/views/building_view_templates.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "src/builder/building_renderer/building_marks.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/building/building.h"
@@ -13,6 +14,7 @@
 #include "src/buildings/views/building_kind_views.h"
 #include "src/buildings/views/building_view_components.h"
 #include "src/grid/i_grid_object.h"
+#include "src/services/particles/spawned_particles_template.h"
 
 namespace isle {
 
@@ -29,6 +31,19 @@ BuildingView* AddKindView(const Building& building, engine::GameObject& root) {
 
 }  // namespace
 
+std::shared_ptr<const SpawnedParticlesTemplate> BuildingViewTemplates::Sparkles() const {
+  if (!_sparklesRead) {
+    _sparklesRead = true;
+    std::string error;
+    if (auto sparkles = SpawnedParticlesTemplate::Load("particles/building_sparkles.json", &error)) {
+      _sparkles = std::make_shared<const SpawnedParticlesTemplate>(std::move(*sparkles));
+    } else {
+      engine::Log::Error("The buildings' sparkles cannot be shown: " + error);
+    }
+  }
+  return _sparkles;
+}
+
 GridObjectView* BuildingViewTemplates::Instantiate(IGridObject& gridObject, engine::Transform* parent) const {
   const IGridTileProperties& properties = gridObject.Properties();
   const std::int32_t accessories = AccessoryUtilities::GetAccessoryGroupCount(properties);
@@ -42,6 +57,7 @@ GridObjectView* BuildingViewTemplates::Instantiate(IGridObject& gridObject, engi
       properties.PrefabName(), properties.Size(), accessories, parent, [&](engine::GameObject& root) {
         BuildingView* view = AddKindView(*building, root);
         view->SetMagnifyingGlassUnderlay(BuildingUnderlay::Create(root.transform()));
+        view->SetParticlesTemplate(Sparkles());
         if (_addOverlays) view->SetOverlays(_addOverlays(root));
         view->AddBuildingViewComponent(root.AddComponent<ProfitBuildingViewComponent>());
         return view;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
 
@@ -14,6 +15,7 @@ class GameObject;
 namespace isle {
 
 class IBuildingViewOverlays;
+class SpawnedParticlesTemplate;
 
 class BuildingViewTemplates final : public IGridTileViewTemplates {
  public:
@@ -26,8 +28,13 @@ class BuildingViewTemplates final : public IGridTileViewTemplates {
   GridObjectView* Instantiate(IGridObject& gridObject, engine::Transform* parent) const override;
 
  private:
+  // Read once, when the first building view is made.
+  std::shared_ptr<const SpawnedParticlesTemplate> Sparkles() const;
+
   GridTileViewTemplates _tileTemplates;
   AddOverlays _addOverlays;
+  mutable std::shared_ptr<const SpawnedParticlesTemplate> _sparkles;
+  mutable bool _sparklesRead = false;
 };
 
 }  // namespace isle
