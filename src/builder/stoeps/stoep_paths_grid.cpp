@@ -56,8 +56,10 @@ std::vector<RoadAgentPathPtr> StoepPath::GeneratePaths(const GridIndex& /*gridIn
   std::vector<RoadAgentPathPtr> paths;
   static constexpr std::array<Direction, 4> kSides{Direction::NW, Direction::NE, Direction::SE, Direction::SW};
   for (const bool clockwise : {true, false}) {
-    const std::shared_ptr<const RoadAgentPathAssets> assets = RoadPathAssetCollection::GetAsset(
-        clockwise ? WalkerPathType::StoepClockwise : WalkerPathType::StoepCounterClockwise);
+    // Islands made without the path templates (tools, tests) have sidewalks nobody walks.
+    const WalkerPathType type = clockwise ? WalkerPathType::StoepClockwise : WalkerPathType::StoepCounterClockwise;
+    if (!RoadPathAssetCollection::ContainsAsset(type)) continue;
+    const std::shared_ptr<const RoadAgentPathAssets> assets = RoadPathAssetCollection::GetAsset(type);
     if (assets == nullptr) continue;
     for (const Direction entry : kSides) {
       if (!_pathTile.GetConnectionInDirection(entry).GetConnection(clockwise).CanEnter) continue;

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "src/builder/building_renderer/building_marks.h"
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/kinds/landmark_building.h"
@@ -117,6 +118,11 @@ void LandmarkBuildingView::Initialize(IGridObject& gridObject, IsometricGridView
                                       const GridTileViewDependencies& dependencies,
                                       const GridTileViewIslandViewDependencies& islandViewDependencies) {
   _landmarkBuilding = &dynamic_cast<LandmarkBuilding&>(gridObject);
+  if (_boostUnderlay == nullptr) {
+    _boostUnderlay = BuildingUnderlay::Create(transform());
+    _boostUnderlay->SetColor(UnderlayColor());
+  }
+  SizeBoostUnderlay();
   BuildingView::Initialize(gridObject, isometricGridView, dependencies, islandViewDependencies);
   if (_landmarkParticles.get() == nullptr) {
     _landmarkParticles = CreateBuildingParticles("LandmarkParticles");
@@ -130,11 +136,20 @@ void LandmarkBuildingView::Initialize(IGridObject& gridObject, IsometricGridView
 
 void LandmarkBuildingView::OnStateChanged(BuildingState state) {
   BuildingView::OnStateChanged(state);
+  SizeBoostUnderlay();
   UpdateParticles();
+}
+
+void LandmarkBuildingView::SizeBoostUnderlay() {
+  if (_boostUnderlay == nullptr || _landmarkBuilding == nullptr) return;
+  const GridSize size = _landmarkBuilding->Properties().Size();
+  _boostUnderlay->SetSize(static_cast<float>(size.u + 2 * _landmarkBuilding->BoostTiles()),
+                          static_cast<float>(size.v), {0, 0, 0});
 }
 
 void LandmarkBuildingView::OnHiddenChanged(bool hidden) {
   BuildingView::OnHiddenChanged(hidden);
+  if (_boostUnderlay != nullptr) _boostUnderlay->gameObject()->SetActive(hidden);
   if (BuildingParticles* particles = _landmarkParticles.get()) particles->gameObject()->SetActive(!hidden);
 }
 

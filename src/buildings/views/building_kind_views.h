@@ -14,6 +14,7 @@
 namespace isle {
 
 class BuildingParticles;
+class BuildingUnderlay;
 class CommercialBuilding;
 class IsometricGridView;
 class LandmarkBuilding;
@@ -89,6 +90,8 @@ class LandmarkBuildingView final : public BuildingView {
   // particles does this.
   void PulseWithBoostedBuildings();
   BuildingParticles* LandmarkParticles() const { return _landmarkParticles.get(); }
+  // The area it boosts, shown while grid tiles are hidden.
+  BuildingUnderlay* BoostUnderlay() const { return _boostUnderlay; }
   // Every tile view standing in the area pulses with the landmark's colour.
   static void PulseBoostedBuildingsInArea(const IsometricGridView& isometricGridView, const GridArea& area,
                                           float pulseDuration);
@@ -102,10 +105,12 @@ class LandmarkBuildingView final : public BuildingView {
   engine::Routine PulseBoostedBuildingsAfterDelay();
   // Bursts while the landmark boosts: in use and on a road.
   void UpdateParticles();
+  void SizeBoostUnderlay();
 
   LandmarkBuilding* _landmarkBuilding = nullptr;
   // A child of the view, which may go first while the view is torn down.
   engine::ObjectRef<BuildingParticles> _landmarkParticles;
+  BuildingUnderlay* _boostUnderlay = nullptr;
   engine::EventHandle _playedHandle = 0;
   engine::EventHandle _roadHandle = 0;
   std::optional<engine::Routine> _pulseRoutine;

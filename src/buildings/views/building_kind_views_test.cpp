@@ -9,8 +9,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
+#include "src/builder/building_renderer/building_marks.h"
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/kinds/landmark_building.h"
 #include "src/buildings/kinds/residential_building.h"
@@ -113,6 +115,21 @@ TEST_F(BuildingKindViewsTest, EachKindGetsItsOwnViewAndFootprintColour) {
   }
   EXPECT_NE(ViewOf<ResidentialBuildingView>(island->IsometricGrid().GetGridObject(GridIndex(3, 3))), nullptr);
   EXPECT_NE(ViewOf<LandmarkBuildingView>(island->IsometricGrid().GetGridObject(GridIndex(17, 3))), nullptr);
+
+  // While grid tiles are hidden each building gives way to its footprint in its kind's colour.
+  BuildingView* house = ViewOf(island->IsometricGrid().GetGridObject(GridIndex(3, 3)));
+  BuildingUnderlay* underlay = house->MagnifyingGlassUnderlay();
+  ASSERT_NE(underlay, nullptr);
+  EXPECT_FALSE(underlay->gameObject()->activeSelf());
+  EXPECT_EQ(underlay->SpriteRenderer()->color(), house->UnderlayColor());
+  EXPECT_FLOAT_EQ(underlay->transform()->localScale().x, static_cast<float>(house->Building()->Properties().Size().u) - 0.05f);
+  IsometricGridView::SetTilesHidden(true);
+  EXPECT_TRUE(house->IsHidden());
+  EXPECT_TRUE(underlay->gameObject()->activeSelf());
+  EXPECT_FALSE(house->MainSpriteRenderer()->enabled());
+  IsometricGridView::SetTilesHidden(false);
+  EXPECT_FALSE(underlay->gameObject()->activeSelf());
+  EXPECT_TRUE(house->MainSpriteRenderer()->enabled());
 }
 
 TEST_F(BuildingKindViewsTest, AHouseShortOfPeopleAsksForThemUntilItIsFullAndPlingsEachMove) {
@@ -222,6 +239,11 @@ TEST_F(BuildingKindViewsTest, ALandmarkGlowsAndThenTheBuildingsItBoostsGlowAfter
   auto* roadless = ViewOf<LandmarkBuildingView>(Place(*island, "tower", {3, 17}));
   ASSERT_NE(roadless, nullptr);
   EXPECT_FALSE(roadless->LandmarkParticles()->IsLooping());
+  // Its boost area: two tiles beyond a two-tile footprint on either side.
+  ASSERT_NE(view->BoostUnderlay(), nullptr);
+  EXPECT_FLOAT_EQ(view->BoostUnderlay()->transform()->localScale().x,
+                  static_cast<float>(tower->Properties().Size().u) + 2.0f * static_cast<float>(tower->BoostTiles()));
+  EXPECT_FALSE(view->BoostUnderlay()->gameObject()->activeSelf());
   view->PulseWithBoostedBuildings();
   EXPECT_TRUE(view->IsPulsing());
   EXPECT_FALSE(ViewOf(near)->IsPulsing());
