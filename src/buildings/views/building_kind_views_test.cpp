@@ -3,11 +3,13 @@
 // landmark's glow.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/events/pointer_event_data.h"
@@ -18,6 +20,9 @@
 #include "src/buildings/kinds/residential_building.h"
 #include "src/buildings/profit/profit_building.h"
 #include "src/buildings/testing/kinds_world.h"
+#include "src/buildings/tiles/scenery.h"
+#include "src/storage/properties/parsing/properties_file_parser.h"
+#include "src/storage/properties/property_dictionary/property_dictionary.h"
 #include "src/buildings/views/building_animations.h"
 #include "src/buildings/views/building_kind_views.h"
 #include "src/buildings/views/building_view_overlays.h"
@@ -254,6 +259,37 @@ TEST_F(BuildingKindViewsTest, ALandmarkGlowsAndThenTheBuildingsItBoostsGlowAfter
   Frames(4.1);
   EXPECT_FALSE(view->IsPulsing());
   EXPECT_FALSE(ViewOf(near)->IsPulsing());
+}
+
+// A cleared tree may be freed at once; its view plays its way out on what it read at the notice.
+TEST_F(BuildingKindViewsTest, SceneryStandsOffItsMiddleAndGoesAtOnceOrWithinASecondWhenDelayed) {
+  auto root = PropertiesFileParser::ParsePropertyFileFormat(
+      "oak.type = scenery\noak.prefabName = tuftOak\noak.blocksX = 1\noak.blocksY = 1\noak.surface = Grass\noak.weight = 1\n", nullptr);
+  const SceneryProperties oak(root->GetPropertyDictionary("oak"));
+  for (const float delay : {0.0f, 0.5f}) {
+    SCOPED_TRACE(delay);
+    std::unique_ptr<IIslandGridObject> tile = factory.DeserializeGridTile(StorageDictionary(), &oak, GridIndex(8, 8),
+                                                                          BuildingObtainSource::Unknown);
+    auto* tree = dynamic_cast<Scenery*>(tile.get());
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(island->AddGridTile(std::move(tile)));
+    auto* view = dynamic_cast<SceneryView*>(grid->GetGridObjectView(tree));
+    ASSERT_NE(view, nullptr);
+    const engine::Vector3 offset = view->RendererGroup()->transform()->localPosition();
+    EXPECT_LE(std::abs(offset.x), SceneryView::MaxOffset * IsometricGridView::ElementSize.x);
+    EXPECT_LE(std::abs(offset.y), SceneryView::MaxOffset * IsometricGridView::ElementSize.y);
+    const engine::ObjectRef<SceneryView> alive(view);
+    tree->Destroy(delay);
+    EXPECT_TRUE(view->IsRemoving());
+    clock.Play(0.01);
+    if (delay <= 0) {
+      EXPECT_EQ(alive.get(), nullptr);
+      continue;
+    }
+    // Gone within a second, the tree drawn until then.
+    Frames(1.1);
+    EXPECT_EQ(alive.get(), nullptr);
+  }
 }
 
 }  // namespace
