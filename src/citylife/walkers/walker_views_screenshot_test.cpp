@@ -50,7 +50,7 @@ class WalkerViewsScreenshotTest : public ::testing::Test, protected testing::Cit
     engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
     const engine::Vector3 centre = IsometricGridView::GridPointToLocalPosition({6.5f, 1.5f});
     cameraObject->transform()->SetPosition({centre.x, centre.y, -10});
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(200);
     camera->SetBackgroundColor({0.3f, 0.76f, 0.92f, 1});
     for (int v = -4; v < 9; ++v) {
@@ -109,6 +109,7 @@ class WalkerViewsScreenshotTest : public ::testing::Test, protected testing::Cit
   std::unique_ptr<WalkerSpawnerManager> manager;
   engine::GameObject* root = nullptr;
   RoadAgentManagerView* view = nullptr;
+  engine::Camera* camera = nullptr;
 };
 
 TEST_F(WalkerViewsScreenshotTest, CarsAndCitizensAreDrawnOnTheirRoadsAndPaths) {
@@ -129,16 +130,24 @@ TEST_F(WalkerViewsScreenshotTest, CarsAndCitizensAreDrawnOnTheirRoadsAndPaths) {
   EXPECT_TRUE(car);
   EXPECT_TRUE(citizen);
   EXPECT_TRUE(boat);
-  if (const char* path = std::getenv("ISLE_CITYVIEWS_SCREENSHOT")) {
-    // The look of a carried balloon, without the balloon model behind it.
-    ASSERT_NE(carrier, nullptr);
-    WalkerBalloonView* balloon = WalkerBalloonViewTemplate::Instantiate(carrier->transform());
-    balloon->transform()->SetLocalPosition({0, WalkerView::BalloonHeight, 0});
-    balloon->transform()->Find("Icon")->gameObject()->GetComponent<engine::SpriteRenderer>()->SetSprite(
-        engine::SpriteLibrary::Load("currencies/Cash_default"));
-    frames->RequestScreenshot(path);
-    clock.Play(1.0 / 30);
-  }
+  // The look of a carried balloon, without the balloon model behind it.
+  ASSERT_NE(carrier, nullptr);
+  WalkerBalloonView* balloon = WalkerBalloonViewTemplate::Instantiate(carrier->transform());
+  balloon->transform()->SetLocalPosition({0, WalkerView::BalloonHeight, 0});
+  balloon->transform()->Find("Icon")->gameObject()->GetComponent<engine::SpriteRenderer>()->SetSprite(
+      engine::SpriteLibrary::Load("currencies/Cash_default"));
+  if (const char* path = std::getenv("ISLE_CITYVIEWS_SCREENSHOT")) frames->RequestScreenshot(path);
+  clock.Play(1.0 / 30);
+  // The top of the balloon's bubble, above its picture, is white over the town.
+  const auto pixelAt = [&](engine::Vector3 world) {
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    // Both count rows from the bottom.
+    return renderer->ReadPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  };
+  const engine::Vector3 top = balloon->transform()->position() + engine::Vector3{0, 46, 0};
+  const engine::Color32 bubble = pixelAt(top);
+  EXPECT_GT(bubble.r, 200) << int(bubble.r) << "," << int(bubble.g) << "," << int(bubble.b);
+  EXPECT_GT(bubble.b, 200);
 }
 
 }  // namespace
