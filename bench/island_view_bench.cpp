@@ -1,7 +1,8 @@
 // One frame of an island view with 2,000 grid objects on a 100 × 100 grid, with its ground, drawn
 // offscreen at 1280×720: the game's own work (updates, culling the ground to the camera, collecting
 // and sorting what to draw) apart from the whole frame, whose rest is SDL's software rasteriser.
-// At the game's default zoom (half height 360 units) and zoomed out (1000 units).
+// At the game's default zoom (half height 360 units) and zoomed out (1000 units). The same with
+// 2,000 real buildings of the shipped catalogue drawn by their building views.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,7 +27,17 @@
 #include "src/grid/testing/setup_builder.h"
 #include "src/grid/testing/view_test_island.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/views/building_view_templates.h"
+#include "src/core/game_state/game_state.h"
+#include "src/core/game_stats/game_stats.h"
+#include "src/core/testing/manual_clock.h"
+#include "src/core/testing/recording_facebook_events.h"
+#include "src/foundations/scheduling/routine_runner.h"
+#include "src/grid/island/island.h"
+#include "src/grid/testing/shipped_catalogue.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/popups/popup_manager/popup_manager.h"
 
 namespace {
 
@@ -98,6 +109,75 @@ struct IslandScene {
   IslandInput* input = nullptr;
 };
 
+// A real island of the shipped catalogue's small buildings, finished, each drawn by its kind's view.
+struct BuildingIslandScene {
+  explicit BuildingIslandScene(float zoom) {
+    engine::Log::SetEchoEnabled(false);
+    engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
+    engine::Screen::Set(1280, 720, 96);
+    engine::SpriteLibrary::SetRenderer(renderer.get());
+    std::vector<const GridTileProperties*> kinds;
+    for (const char* type : {"residential", "commercial", "community", "decoration", "landmark"}) {
+      for (const GridTileProperties* tile : catalogue.list.AllGridTileProperties()) {
+        if (tile->Type() == type && tile->Size().u <= 2 && tile->Size().v <= 2 &&
+            (tile->SurfaceType() == SurfaceType::Grass || tile->SurfaceType() == SurfaceType::AnyTypeOfLand)) {
+          kinds.push_back(tile);
+          break;
+        }
+      }
+    }
+    island = std::make_unique<Island>(StorageDictionary(), testing::UniformSetup(100, 100), IslandProperties{}, dependencies);
+    {
+      auto batch = island->BatchBuild();
+      for (int i = 0; i < kObjects; ++i) {
+        const int u = 1 + (i % 45) * 2, v = 1 + (i / 45) * 2;
+        StorageDictionary built;
+        built.SetEnum(Building::StateKey, BuildingState::Normal);
+        island->AddGridTile(catalogue.factory.DeserializeGridTile(built, kinds[static_cast<std::size_t>(i) % kinds.size()],
+                                                                  GridIndex{u, v}, BuildingObtainSource::ShopCash));
+      }
+    }
+    engine::GameObject* root = engine::GameObject::Create("Island View");
+    input = root->AddComponent<IslandInput>();
+    engine::GameObject* ground = engine::GameObject::Create("Ground", root->transform());
+    ground->AddComponent<IslandGroundView>()->Initialize(island->IslandSetup());
+    auto* grid = engine::GameObject::Create("Grid", root->transform())->AddComponent<IsometricGridView>();
+    GridTileViewDependencies viewDependencies;
+    viewDependencies.Templates = &templates;
+    viewDependencies.RoutineRunner = &runner;
+    grid->Initialize(*island, filters, *input, viewDependencies, {grid});
+    views = grid->GridObjectViewCount();
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+    const engine::Vector3 middle = IsometricGridView::GridPointToLocalPosition({50, 50});
+    cameraObject->transform()->SetPosition({middle.x, middle.y, -10});
+    cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(zoom);
+    loop.Step(1.0 / 60);
+  }
+  ~BuildingIslandScene() {
+    engine::Destroy(input->gameObject());
+    loop.Step(1.0 / 60);
+    island.reset();
+    engine::SpriteLibrary::SetRenderer(nullptr);
+  }
+
+  std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::Create(1280, 720);
+  engine::Loop loop;
+  RoutineRunner runner{"GameRoutineRunner"};
+  testing::ManualClock clock;
+  testing::RecordingFacebookEvents facebook;
+  GameStats stats{StorageDictionary(), facebook, clock.Source()};
+  PopupManager popups;
+  GameState gameState{StorageDictionary(), popups, runner, stats, clock.Source()};
+  testing::ShippedCatalogue catalogue;
+  IslandDependencies dependencies{catalogue.factory, catalogue.list, gameState};
+  std::unique_ptr<Island> island;
+  InputFilters filters;
+  BuildingViewTemplates templates;
+  IslandInput* input = nullptr;
+  std::size_t views = 0;
+};
+
 // The whole frame: updates, culling, sorting and SDL's software renderer.
 void BM_IslandViewFrame(benchmark::State& state) {
   IslandScene scene(static_cast<float>(state.range(0)));
@@ -124,6 +204,31 @@ void BM_IslandViewFrameGameWork(benchmark::State& state) {
   state.counters["drawn"] = static_cast<double>(list.size());
 }
 BENCHMARK(BM_IslandViewFrameGameWork)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_IslandViewFrameWithBuildingViews(benchmark::State& state) {
+  BuildingIslandScene scene(static_cast<float>(state.range(0)));
+  engine::FrameRenderer frames(scene.loop, *scene.renderer);
+  for (auto _ : state) scene.loop.Step(1.0 / 60);
+  state.SetItemsProcessed(state.iterations() * kObjects);
+  state.counters["views"] = static_cast<double>(scene.views);
+}
+BENCHMARK(BM_IslandViewFrameWithBuildingViews)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_IslandViewFrameWithBuildingViewsGameWork(benchmark::State& state) {
+  BuildingIslandScene scene(static_cast<float>(state.range(0)));
+  engine::DrawList list;
+  for (auto _ : state) {
+    scene.loop.Step(1.0 / 60);
+    list.Clear();
+    for (engine::RendererComponent* renderer : engine::RendererComponent::ActiveRenderers()) {
+      renderer->Submit(list, *scene.renderer);
+    }
+    benchmark::DoNotOptimize(list.commands().data());
+  }
+  state.SetItemsProcessed(state.iterations() * kObjects);
+  state.counters["drawn"] = static_cast<double>(list.size());
+}
+BENCHMARK(BM_IslandViewFrameWithBuildingViewsGameWork)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

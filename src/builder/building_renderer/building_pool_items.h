@@ -3,9 +3,20 @@
 // they show is set up by the building pictures that pop them.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
 #include "engine/core/component.h"
+#include "engine/render/color.h"
+#include "src/foundations/utilities/object_template.h"
 #include "src/services/object_pools/game_object_pool_behaviour.h"
 #include "src/services/object_pools/i_object_pool_element.h"
+
+namespace engine {
+class PolygonCollider2D;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace isle {
 
@@ -14,9 +25,43 @@ class BuildingImageChild : public engine::Component, public IObjectPoolElement {
   void Deinitialize() override {}
 };
 
+class BuildingImageChildDefinition;
+class MaterialAssetSettings;
+class AnimatedSprite;
+class AnimatedSpriteGroup;
+
+// One further part of a building drawn in the world (see BuildingSprite).
 class BuildingSpriteChild : public engine::Component, public IObjectPoolElement {
  public:
-  void Deinitialize() override {}
+  // The part's template: a sprite renderer with its animation, animation group and tap area.
+  static ObjectTemplate<BuildingSpriteChild> Template();
+
+  // Scene data, set by the template's builder.
+  void SetParts(engine::SpriteRenderer* spriteRenderer, AnimatedSprite* animatedSprite,
+                AnimatedSpriteGroup* animatedSpriteGroup, engine::PolygonCollider2D* collider);
+
+  void Initialize(const BuildingImageChildDefinition& imageDefinition, std::int32_t sortingOrder,
+                  const std::string& sortingLayer);
+  std::int32_t SortingOrderOffset() const { return _sortingOrderOffset; }
+  // Kept for what reads it: the world draws sprites alpha-blended.
+  void SetMaterial(std::shared_ptr<const MaterialAssetSettings> material) { _material = std::move(material); }
+  const std::shared_ptr<const MaterialAssetSettings>& Material() const { return _material; }
+  void SetColor(engine::Color color);
+  void SetHidden(bool hidden);
+  void SetPaused(bool paused);
+  void SetSortOrder(std::int32_t sortOrder);
+  engine::SpriteRenderer* SpriteRenderer() const { return _spriteRenderer; }
+
+  // Back to the pool: white, unanimated, no offset.
+  void Deinitialize() override;
+
+ private:
+  engine::SpriteRenderer* _spriteRenderer = nullptr;
+  AnimatedSprite* _animatedSprite = nullptr;
+  AnimatedSpriteGroup* _animatedSpriteGroup = nullptr;
+  engine::PolygonCollider2D* _collider = nullptr;
+  std::int32_t _sortingOrderOffset = 0;
+  std::shared_ptr<const MaterialAssetSettings> _material;
 };
 
 class BuildingImageChildObjectPool : public GameObjectPoolBehaviour<BuildingImageChild> {};

@@ -15,7 +15,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/builder/building_renderer/building_image_definition.h"
+#include "src/builder/building_renderer/building_pool_items.h"
 #include "src/builder/building_renderer/building_renderer_group.h"
+#include "src/builder/building_renderer/building_sprite.h"
+#include "src/services/object_pools/global_object_pools.h"
 #include "src/grid/i_grid_tile_properties.h"
 #include "src/foundations/sprite_animation/animated_sprite.h"
 #include "src/foundations/sprite_animation/animated_sprite_group.h"
@@ -289,6 +292,98 @@ TEST_F(BuildingRendererTest, TheColorSchemeGoesToTheMainPartAlone) {
   EXPECT_EQ(block.at("_GreenChannel"), (engine::Color{0, 1, 0, 1}));
   EXPECT_EQ(block.at("_BlueChannel"), (engine::Color{0, 0, 1, 1}));
   EXPECT_TRUE(building->ChildRenderers()[0]->GetPropertyBlock().empty());
+}
+
+}  // namespace
+}  // namespace isle
+
+namespace isle {
+namespace {
+
+// A building drawn from its definition: the main part at the order given, each further part at that
+// order plus its own offset, mirrored as a whole, and its parts lent by the game's pool.
+class BuildingSpriteTest : public BuildingRendererTest {
+ protected:
+  void SetUp() override {
+    BuildingRendererTest::SetUp();
+    definition = std::make_unique<BuildingImageDefinition>(
+        BuildingImageChildDefinition::Create(*building->MainRenderer()),
+        building->GetImageChildDefinitions(properties, ManualBuildingImageData(0, 1)));
+    sprite = BuildingSprite::Create("Preview", nullptr);
+  }
+
+  std::vector<std::int32_t> ChildOrders() const {
+    std::vector<std::int32_t> orders;
+    for (const BuildingSpriteChild* child : sprite->Children()) orders.push_back(child->SpriteRenderer()->sortingOrder());
+    return orders;
+  }
+
+  std::unique_ptr<BuildingImageDefinition> definition;
+  BuildingSprite* sprite = nullptr;
+};
+
+TEST_F(BuildingSpriteTest, PartsDrawAtTheOrderPlusTheirOffsetsAndRebuildingKeepsOneSet) {
+  // The chimney (1), the smoke (2), and the fence (3) with its gate (4).
+  sprite->Initialize(*definition, ManualBuildingImageData(0, 1), "Default", 10);
+  sprite->Initialize(*definition, ManualBuildingImageData(0, 1), "Default", 10);
+  ASSERT_EQ(sprite->Children().size(), 4u);
+  EXPECT_EQ(sprite->MainSpriteRenderer()->sortingOrder(), 10);
+  EXPECT_EQ(ChildOrders(), (std::vector<std::int32_t>{11, 12, 13, 14}));
+  EXPECT_EQ(sprite->MaxChildSortingOrderOffset(), 4);
+  sprite->SetSortOrder(100);
+  EXPECT_EQ(sprite->MainSpriteRenderer()->sortingOrder(), 100);
+  EXPECT_EQ(ChildOrders(), (std::vector<std::int32_t>{101, 102, 103, 104}));
+  EXPECT_EQ(sprite->Children().front()->gameObject()->name(), "chimney");
+  EXPECT_TRUE(sprite->Children().front()->SpriteRenderer()->flipX());
+
+  // Mirroring never piles up.
+  for (const bool flipped : {true, true, false}) {
+    sprite->SetFlipped(flipped);
+    EXPECT_FLOAT_EQ(sprite->transform()->localScale().x, flipped ? -1.0f : 1.0f);
+  }
+  // Shown again, a part without frames keeps its animation off; the smoke's plays.
+  sprite->SetHidden(true);
+  EXPECT_FALSE(sprite->MainSpriteRenderer()->enabled());
+  sprite->SetHidden(false);
+  EXPECT_TRUE(sprite->MainSpriteRenderer()->enabled());
+  EXPECT_FALSE(sprite->Children()[0]->GetComponent<AnimatedSprite>()->enabled());
+  EXPECT_TRUE(sprite->Children()[1]->GetComponent<AnimatedSprite>()->enabled());
+
+  const BuildingImageDefinition bare(BuildingImageChildDefinition::Create(*building->MainRenderer()), {});
+  sprite->Initialize(bare, ManualBuildingImageData(-1, 1), "Default", 10);
+  EXPECT_TRUE(sprite->Children().empty());
+  EXPECT_EQ(sprite->MaxChildSortingOrderOffset(), 0);
+}
+
+TEST_F(BuildingSpriteTest, PooledPartsComeBackWhiteAndUnanimatedForTheNextBuilding) {
+  engine::GameObject* scene = engine::GameObject::Create("Global Pools");
+  scene->SetActive(false);
+  auto* pool = engine::GameObject::Create("Sprite children", scene->transform())
+                   ->AddComponent<BuildingSpriteChildObjectPool>();
+  pool->SetTemplate(BuildingSpriteChild::Template());
+  scene->AddComponent<GlobalObjectPools>()->SetPools(nullptr, pool, nullptr);
+  scene->SetActive(true);
+
+  sprite->Initialize(*definition, ManualBuildingImageData(0, 1), "Default", 10);
+  EXPECT_EQ(pool->ActiveInstances(), 4);
+  sprite->SetColor({1, 0, 0, 1});
+  const BuildingSpriteChild* smoke = sprite->Children()[1];
+  sprite->Deinitialize();
+  EXPECT_EQ(pool->ActiveInstances(), 0);
+  EXPECT_EQ(smoke->SpriteRenderer()->color(), (engine::Color{1, 1, 1, 1}));
+  EXPECT_FALSE(smoke->GetComponent<AnimatedSprite>()->enabled());
+  EXPECT_EQ(smoke->SortingOrderOffset(), 0);
+
+  // Another building takes the same parts: no new objects.
+  BuildingSprite* other = BuildingSprite::Create("Yard copy", nullptr);
+  other->Initialize(*definition, ManualBuildingImageData(0, 1), "Default", 20);
+  ASSERT_EQ(other->Children().size(), 4u);
+  EXPECT_EQ(other->Children()[3]->SpriteRenderer()->sortingOrder(), 24);
+  EXPECT_EQ(pool->ActiveInstances(), 4);
+  EXPECT_EQ(other->Children()[0]->transform()->parent(), other->transform());
+  engine::Destroy(other->gameObject());
+  engine::Destroy(scene);
+  loop.Step(0.01);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/builder/building_renderer/building_image_definition.h"
 #include "src/builder/building_renderer/building_renderer_group.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/citylife/roads/road_base.h"
@@ -82,6 +83,18 @@ GridTileView* GridTileViewTemplates::Build(const std::string& prefabName, const 
   if (gridObjectsLayer >= 0) group->SetLayer(gridObjectsLayer);
   view->SetRendererGroup(group);
   return view;
+}
+
+std::unique_ptr<BuildingImageDefinition> GridTileViewTemplates::GetBuildingImageDefinition(
+    const IGridTileProperties& gridTileProperties, const IBuildingImageData& buildingImageData) {
+  engine::GameObject* holder = engine::GameObject::Create("Template");
+  holder->SetActive(false);
+  GridTileView* view = Build(gridTileProperties.PrefabName(), gridTileProperties.Size(),
+                             AccessoryUtilities::GetAccessoryGroupCount(gridTileProperties), holder->transform());
+  std::unique_ptr<BuildingImageDefinition> definition =
+      view != nullptr ? view->GetBuildingImageDefinition(gridTileProperties, buildingImageData) : nullptr;
+  engine::Destroy(holder);
+  return definition;
 }
 
 GridObjectView* GridTileViewTemplates::Instantiate(IGridObject& gridObject, engine::Transform* parent) const {

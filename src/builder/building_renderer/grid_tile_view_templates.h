@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "src/grid/grid_size.h"
@@ -16,7 +17,10 @@ class GameObject;
 
 namespace isle {
 
+class BuildingImageDefinition;
 class GridTileView;
+class IBuildingImageData;
+class IGridTileProperties;
 
 class GridTileViewTemplates final : public IGridTileViewTemplates {
  public:
@@ -33,6 +37,11 @@ class GridTileViewTemplates final : public IGridTileViewTemplates {
   // The template of a tile: its root holds the GridTileView, or the view addView adds.
   static GridTileView* Build(const std::string& prefabName, const GridSize& size, std::int32_t accessoryGroupCount,
                              engine::Transform* parent, const AddView& addView = {});
+
+  // The picture of a tile kind as its template draws it, read from a copy of the template that is
+  // never shown; null when the template has no main part.
+  static std::unique_ptr<BuildingImageDefinition> GetBuildingImageDefinition(
+      const IGridTileProperties& gridTileProperties, const IBuildingImageData& buildingImageData);
 };
 
 }  // namespace isle

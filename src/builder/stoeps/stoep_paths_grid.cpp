@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "src/citylife/roads/roads_grid.h"
+#include "src/citylife/road_agents/road_agent_path_assets.h"
 #include "src/foundations/geometry/direction_extensions.h"
 #include "src/grid/grid_area.h"
 
@@ -52,9 +52,35 @@ void StoepPath::UpdateWithNeighbours(const StoepPathsGrid& stoepPathsGrid) {
   if (!tile.Compare(_pathTile)) _pathTile = tile;
 }
 
+std::vector<RoadAgentPathPtr> StoepPath::GeneratePaths(const GridIndex& /*gridIndex*/) const {
+  std::vector<RoadAgentPathPtr> paths;
+  static constexpr std::array<Direction, 4> kSides{Direction::NW, Direction::NE, Direction::SE, Direction::SW};
+  for (const bool clockwise : {true, false}) {
+    // Islands made without the path templates (tools, tests) have sidewalks nobody walks.
+    const WalkerPathType type = clockwise ? WalkerPathType::StoepClockwise : WalkerPathType::StoepCounterClockwise;
+    if (!RoadPathAssetCollection::ContainsAsset(type)) continue;
+    const std::shared_ptr<const RoadAgentPathAssets> assets = RoadPathAssetCollection::GetAsset(type);
+    if (assets == nullptr) continue;
+    for (const Direction entry : kSides) {
+      if (!_pathTile.GetConnectionInDirection(entry).GetConnection(clockwise).CanEnter) continue;
+      for (const Direction exit : kSides) {
+        if (exit == entry || !_pathTile.GetConnectionInDirection(exit).GetConnection(clockwise).CanExit) continue;
+        if (const RoadAgentPathAsset* asset = assets->GetPathAsset({entry, exit})) {
+          paths.push_back(std::make_shared<const RoadAgentPath>(_index, WalkerType::Pedestrian, *asset));
+        }
+      }
+    }
+  }
+  return paths;
+}
+
 // Areas still registered may be gone already (their owners end first); their handlers find this
-// grid's token expired.
-StoepPathsGrid::~StoepPathsGrid() = default;
+// grid's token expired. The paths grid may still be asked for paths (roads going last update their
+// neighbours), so it forgets these tiles first.
+StoepPathsGrid::~StoepPathsGrid() {
+  if (_pathsGrid == nullptr) return;
+  for (const auto& [index, path] : _paths) _pathsGrid->DeregisterPathProvider(index);
+}
 
 void StoepPathsGrid::RegisterArea(IStoepArea& stoepArea) {
   if (_accessibilityHandles.contains(&stoepArea)) return;
@@ -110,9 +136,17 @@ bool StoepPathsGrid::TryGetStoepPath(const GridIndex& index, const StoepPath*& s
 
 void StoepPathsGrid::AddPath(const IStoepArea& area, const GridIndex& index, StoepPath::PathData clockwiseData,
                              StoepPath::PathData counterClockwiseData) {
-  _paths.insert_or_assign(index, std::make_unique<StoepPath>(area, index, clockwiseData, counterClockwiseData));
+  auto path = std::make_unique<StoepPath>(area, index, clockwiseData, counterClockwiseData);
+  // The paths grid holds the provider while it is registered, so the old one goes only after.
+  if (_pathsGrid != nullptr) _pathsGrid->RegisterPathProvider(index, *path);
+  _paths.insert_or_assign(index, std::move(path));
 }
 
-void StoepPathsGrid::RemovePath(const GridIndex& index) { _paths.erase(index); }
+void StoepPathsGrid::RemovePath(const GridIndex& index) {
+  const auto it = _paths.find(index);
+  if (it == _paths.end()) return;
+  if (_pathsGrid != nullptr) _pathsGrid->DeregisterPathProvider(index);
+  _paths.erase(it);
+}
 
 }  // namespace isle

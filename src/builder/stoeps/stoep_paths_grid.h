@@ -8,12 +8,12 @@
 
 #include "engine/base/event.h"
 #include "src/builder/stoeps/stoep_area.h"
+#include "src/citylife/road_agents/paths_grid.h"
 #include "src/foundations/geometry/direction.h"
 #include "src/grid/grid_index.h"
 
 namespace isle {
 
-class IPathsGrid;
 class StoepPathsGrid;
 
 struct StoepPathConnection {
@@ -48,7 +48,8 @@ struct StoepPathTile {
 };
 inline constexpr StoepPathTile StoepPathTile::Empty{};
 
-class StoepPath {
+// A border tile of a sidewalk area, offering pedestrians its ways around the area.
+class StoepPath final : public IPathProvider {
  public:
   // The sides through which a walker of one direction of walking may come in and go out.
   struct PathData {
@@ -71,6 +72,8 @@ class StoepPath {
   const StoepPathTile& PathTile() const { return _pathTile; }
 
   void UpdateWithNeighbours(const StoepPathsGrid& stoepPathsGrid);
+  // The clockwise ways, then the counter-clockwise ones, for every pair of joined sides.
+  std::vector<RoadAgentPathPtr> GeneratePaths(const GridIndex& gridIndex) const override;
 
  private:
   const IStoepArea* _area;
@@ -95,7 +98,7 @@ class IReadOnlyStoepPathsGrid {
 class StoepPathsGrid final : public IReadOnlyStoepPathsGrid {
  public:
   // pathsGrid, the island's walker paths, may be null; a given one outlives this grid.
-  explicit StoepPathsGrid(IPathsGrid* pathsGrid) : _pathsGrid(pathsGrid) {}
+  explicit StoepPathsGrid(PathsGrid* pathsGrid) : _pathsGrid(pathsGrid) {}
   ~StoepPathsGrid() override;
   StoepPathsGrid(const StoepPathsGrid&) = delete;
   StoepPathsGrid& operator=(const StoepPathsGrid&) = delete;
@@ -113,7 +116,7 @@ class StoepPathsGrid final : public IReadOnlyStoepPathsGrid {
                StoepPath::PathData counterClockwiseData);
   void RemovePath(const GridIndex& index);
 
-  IPathsGrid* _pathsGrid;
+  PathsGrid* _pathsGrid;
   std::unordered_map<GridIndex, std::unique_ptr<StoepPath>> _paths;
   std::unordered_map<IStoepArea*, engine::EventHandle> _accessibilityHandles;
   std::shared_ptr<char> _alive = std::make_shared<char>(0);

@@ -5,7 +5,7 @@
 
 namespace isle {
 
-StoepsManager::StoepsManager(const IsometricGrid& isometricGrid, IPathsGrid* pathsGrid,
+StoepsManager::StoepsManager(const IsometricGrid& isometricGrid, isle::PathsGrid* pathsGrid,
                              const StoepDecorationPropertiesList& stoepDecorationPropertiesList,
                              IRandomProvider* random)
     : _stoepsGrid(std::make_unique<isle::StoepsGrid>(

@@ -12,13 +12,13 @@
 namespace isle {
 
 class IsometricGrid;
-class IPathsGrid;
+class PathsGrid;
 class IRandomProvider;
 
 class StoepsManager {
  public:
   // Everything given outlives the manager; pathsGrid and random may be null.
-  StoepsManager(const IsometricGrid& isometricGrid, IPathsGrid* pathsGrid,
+  StoepsManager(const IsometricGrid& isometricGrid, isle::PathsGrid* pathsGrid,
                 const StoepDecorationPropertiesList& stoepDecorationPropertiesList, IRandomProvider* random = nullptr);
   ~StoepsManager();
   StoepsManager(const StoepsManager&) = delete;

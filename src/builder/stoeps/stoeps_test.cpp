@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "src/builder/stoeps/stoeps_manager.h"
+#include "src/citylife/road_agents/paths_grid.h"
+#include "src/citylife/road_agents/road_agent_path_assets.h"
+#include "src/foundations/geometry/direction_extensions.h"
 #include "src/foundations/testing/scripted_random_provider.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/testing/setup_builder.h"
@@ -137,6 +140,63 @@ TEST(StoepsTest, PathsWalkTheBorderAndJoinOnlyAccessibleNeighbours) {
   EXPECT_EQ(path->PathTile(), StoepPathTile::Empty);
   world.manager.DeregisterStoepArea(big);
   EXPECT_FALSE(paths.HasPath({4, 4}));
+}
+
+// Walkers use the sidewalks: the border tiles of an open area offer the island's paths grid a ring
+// in both directions, which closes again when the area does.
+TEST(StoepsTest, AnOpenAreaGivesPedestriansARingRoundItsBorderInBothDirections) {
+  std::unique_ptr<RoadPathAssetCollection> collection = RoadPathAssetCollection::Load();
+  collection->Initialize();
+  PathsGrid pathsGrid;
+  testing::ScriptedRandomProvider random;
+  random.floats.assign(200, 0.25f);
+  const IsometricGrid grid(testing::UniformSetup(16, 16));
+  const StoepDecorationPropertiesList none(std::vector<StoepDecorationProperties>{});
+  StoepsManager manager(grid, &pathsGrid, none, &random);
+  StoepArea area({{6, 6}, {3, 3}}, true, true);
+  StoepArea lone({{12, 12}, {1, 1}}, true, true);
+  manager.RegisterStoepArea(area);
+  manager.RegisterStoepArea(lone);
+  manager.UpdateArea(area);
+  manager.UpdateArea(lone);
+
+  // Eight border tiles; the middle and a lone tile with no neighbour have no way through.
+  EXPECT_EQ(pathsGrid.GetSpawnableIndices(WalkerType::Pedestrian).size(), 8u);
+  EXPECT_TRUE(pathsGrid.GetPathsAtIndex({5, 5}, WalkerType::Pedestrian).empty());
+  EXPECT_TRUE(pathsGrid.GetPathsAtIndex({12, 12}, WalkerType::Pedestrian).empty());
+  // A side tile is walked through both ways; each way leaves where the next tile takes it in.
+  const auto side = pathsGrid.GetPathsAtIndex({5, 4}, WalkerType::Pedestrian);
+  ASSERT_EQ(side.size(), 2u);
+  for (const RoadAgentPathPtr& path : side) {
+    SCOPED_TRACE(static_cast<int>(path->EntryDirection()));
+    EXPECT_EQ(path->EntryDirection(), DirectionExtensions::Opposite(path->ExitDirection()));
+    const auto next = pathsGrid.GetPathsFromDirectionAtIndex(path->ExitIndex(), WalkerType::Pedestrian,
+                                                             DirectionExtensions::Opposite(path->ExitDirection()));
+    ASSERT_FALSE(next.empty());
+    // The two lanes meet at the tiles' common side.
+    const GridPoint end = path->Position(path->TotalDistance());
+    const GridPoint start = next.front()->Position(0);
+    EXPECT_NEAR(end.U, start.U, 1e-4);
+    EXPECT_NEAR(end.V, start.V, 1e-4);
+  }
+  // Round the ring: twelve steps through corner and side tiles, never off the border.
+  RoadAgentPathPtr path = side.front();
+  for (int step = 0; step < 12; ++step) {
+    const auto next = pathsGrid.GetPathsFromDirectionAtIndex(path->ExitIndex(), WalkerType::Pedestrian,
+                                                             DirectionExtensions::Opposite(path->ExitDirection()));
+    ASSERT_EQ(next.size(), 1u) << step;
+    path = next.front();
+    const GridIndex at = path->ExitIndex();
+    EXPECT_FALSE(at.u == 5 && at.v == 5);
+    EXPECT_TRUE(at.u >= 4 && at.u <= 6 && at.v >= 4 && at.v <= 6) << at.u << "," << at.v;
+  }
+
+  area.SetAccessible(false);
+  EXPECT_TRUE(pathsGrid.GetSpawnableIndices(WalkerType::Pedestrian).empty());
+  area.SetAccessible(true);
+  EXPECT_EQ(pathsGrid.GetSpawnableIndices(WalkerType::Pedestrian).size(), 8u);
+  manager.DeregisterStoepArea(area);
+  EXPECT_TRUE(pathsGrid.GetSpawnableIndices(WalkerType::Pedestrian).empty());
 }
 
 TEST(StoepsTest, AnAccessiblePathMayBeEnteredFromAClosedNeighbourButNotLeftTowardIt) {

@@ -1,16 +1,29 @@
 #include "src/buildings/views/building_view.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
+#include "src/builder/building_renderer/building_image_definition.h"
+#include "src/builder/building_renderer/building_marks.h"
+#include "src/builder/building_renderer/building_sprite.h"
 #include "src/builder/building_renderer/grid_object_renderer.h"
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/views/building_animations.h"
+#include "src/buildings/views/building_view_components.h"
+#include "src/buildings/views/building_view_overlays.h"
+#include "src/citylife/audio/audio_manager.h"
+#include "src/economy/currencies/currencies.h"
+#include "src/economy/currencies/currency.h"
 #include "src/buildings/views/construction_yard_animation_view.h"
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/services/particles/building_particles.h"
+#include "src/services/particles/spawned_particles.h"
+#include "src/services/particles/spawned_particles_template.h"
 
 namespace isle {
 
@@ -35,6 +48,10 @@ void BuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isomet
   _routineRunner = dependencies.RoutineRunner;
   _stoepsGridView = islandViewDependencies.StoepsGridView;
   _stoepDecorationsGridView = islandViewDependencies.StoepDecorationsGridView;
+  if (_upgradeSign == nullptr) {
+    engine::SpriteRenderer* main = MainSpriteRenderer();
+    _upgradeSign = UpgradeSign::Create(transform(), main != nullptr && main->sprite() ? main->sprite().size().y : 0);
+  }
   GridTileView::Initialize(gridObject, isometricGridView, dependencies, islandViewDependencies);
   if (GridObjectRendererGroup* group = RendererGroup(); group != nullptr && _timing != nullptr) {
     _pulseAnimation = group->gameObject()->AddComponent<BuildingPulseAnimation>();
@@ -42,14 +59,89 @@ void BuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isomet
     _scaleAnimation = group->gameObject()->AddComponent<BuildingScaleAnimation>();
     _scaleAnimation->Initialize(gridObject, *_timing);
   }
+  const BuildingViewComponentDependencies componentDependencies{this, _overlays};
+  for (const auto& component : _buildingViewComponents) {
+    if (BuildingViewComponent* live = component.get()) live->TryInitialize(*_building, componentDependencies);
+  }
   _stateHandle = _building->StateChangedEvent.Add([this](BuildingState state) { OnStateChanged(state); });
+  _rewardHandle = _building->RewardEarnedEvent.Add([this](const Currency& currency, engine::Decimal multiplier) {
+    if (_overlays != nullptr) _overlays->ShowCurrencyPlings(Currencies{currency}, multiplier);
+    AudioManager::PlayClip(currency.ToCurrencyType() == CurrencyType::XP ? Clip::CollectXP : Clip::CollectCoinsCash);
+  });
+  _upgradeFinishedHandle = _building->UpgradeFinishedEvent.Add([this](isle::Building&) {
+    AudioManager::PlayClip(Clip::UpgradeBuilding);
+    UpdateUpgradeSign();
+  });
   OnStateChanged(_building->State());
 }
+
+void BuildingView::AddBuildingViewComponent(BuildingViewComponent* component) {
+  _buildingViewComponents.emplace_back(component);
+}
+
+bool BuildingView::IsPulsing() const { return _pulseAnimation != nullptr && _pulseAnimation->IsPlaying(); }
 
 void BuildingView::OnStateChanged(BuildingState /*state*/) {
   ToggleLockedState();
   ToggleConstructionYard();
   ToggleStoeps();
+  UpdateUpgradeSign();
+}
+
+void BuildingView::UpdateUpgradeSign() {
+  if (_upgradeSign == nullptr || _building == nullptr) return;
+  const std::int32_t maximum = _building->BuildingProperties().MaximumLevel();
+  // Buildings that could still be upgraded would show it from a level the game never reaches.
+  const bool atMax = maximum >= 1 && _building->CurrentLevel() == maximum;
+  if (atMax) {
+    _upgradeSign->Show(_building->CurrentLevel(), maximum);
+    _upgradeSign->UpdateSortingOrder(_sortingOrder + 10);
+  } else {
+    _upgradeSign->Hide();
+  }
+  if (atMax && _maxLevelParticles.get() == nullptr) _maxLevelParticles = CreateBuildingParticles("MaxLevelParticles");
+  BuildingParticles* particles = _maxLevelParticles.get();
+  if (particles == nullptr) return;
+  particles->gameObject()->SetActive(!IsHidden());
+  if (atMax) {
+    particles->Play(ParticleMinWaitTime, ParticleMaxWaitTime);
+  } else {
+    particles->Stop();
+  }
+}
+
+BuildingParticles* BuildingView::CreateBuildingParticles(const char* name) {
+  if (_sparkles == nullptr) return nullptr;
+  SpawnedParticles* effect = _sparkles->Instantiate(transform());
+  if (effect == nullptr) return nullptr;
+  effect->gameObject()->SetName(name);
+  const std::vector<engine::ParticleSystem*> systems = effect->ParticleSystems();
+  auto* particles = effect->gameObject()->AddComponent<BuildingParticles>();
+  particles->SetParticleSystems(nullptr, systems.empty() ? nullptr : systems.front());
+  particles->Initialize(_building != nullptr ? _building->Properties().Size() : GridSize{1, 1});
+  particles->SetSortingOrder(_sortingOrder + 10);
+  return particles;
+}
+
+void BuildingView::OnHiddenChanged(bool hidden) {
+  GridTileView::OnHiddenChanged(hidden);
+  if (_constructionYardAnimationView != nullptr) {
+    _constructionYardAnimationView->OnHiddenChanged(hidden);
+    // The yard draws the building while it stands.
+    if (GridObjectRendererGroup* group = RendererGroup()) {
+      group->SetHidden(true);
+      group->SetCollider(false);
+    }
+  }
+  UpdateUpgradeSign();
+}
+
+void BuildingView::OnSortingOrderChanged(std::int32_t sortingOrder) {
+  GridTileView::OnSortingOrderChanged(sortingOrder);
+  _sortingOrder = sortingOrder;
+  // Like the next row, over the building.
+  if (_upgradeSign != nullptr) _upgradeSign->UpdateSortingOrder(sortingOrder + 10);
+  if (BuildingParticles* particles = _maxLevelParticles.get()) particles->SetSortingOrder(sortingOrder + 10);
 }
 
 void BuildingView::PulseColor(engine::Color color, float duration) {
@@ -102,27 +194,29 @@ void BuildingView::CreateConstructionYard() {
   const IGridTileProperties& properties = _building->Properties();
   engine::GameObject* yardObject = engine::GameObject::Create("ConstructionYard", transform());
   // The yard's own copy of the building, drawn between the ring's back and front sides.
-  engine::GameObject* copy = engine::GameObject::Create("Building", yardObject->transform());
-  _yardBuildingSprite = copy->AddComponent<engine::SpriteRenderer>();
-  _yardBuildingSprite->SetSprite(main->sprite());
-  _yardBuildingSprite->SetSortingLayerName(main->sortingLayerName());
-  _yardBuildingSprite->SetSortingOrder(main->sortingOrder() + ConstructionYardAnimationView::BuildingSortingOffset);
-  _yardBuildingSprite->SetFlipX(main->flipX());
-  copy->transform()->SetLocalPosition(group->transform()->localPosition());
+  _yardBuildingSprite = BuildingSprite::Create("Building", yardObject->transform());
+  const BuildingBuildingImageData imageData(*_building);
+  if (const std::unique_ptr<BuildingImageDefinition> definition = GetBuildingImageDefinition(properties, imageData)) {
+    _yardBuildingSprite->Initialize(*definition, imageData, main->sortingLayerName(),
+                                    main->sortingOrder() + ConstructionYardAnimationView::BuildingSortingOffset);
+  }
+  _yardBuildingSprite->transform()->SetLocalPosition(group->transform()->localPosition());
 
   ConstructionYardAnimationView::Settings settings;
   settings.Size = properties.Size();
   settings.SortingOrder = main->sortingOrder();
   settings.SpriteHeight = main->sprite() ? main->sprite().size().y : 0;
-  settings.MaxChildSortingOrderOffset = 1;
+  settings.MaxChildSortingOrderOffset = std::max(1, _yardBuildingSprite->MaxChildSortingOrderOffset());
   settings.Floor = ConstructionYardAnimationView::LoadFloorSprites(properties.SurfaceType());
   settings.Scaffolding = ConstructionYardAnimationView::LoadScaffoldingSprites(properties.SurfaceType());
   ConstructionYardAnimationView::BuildingHooks hooks;
   hooks.IsConstructing = [this] { return _building != nullptr && _building->State() == BuildingState::Constructing; };
   hooks.SetBuildingVisible = [this](bool visible) {
-    if (_yardBuildingSprite != nullptr) _yardBuildingSprite->SetEnabled(visible);
+    if (_yardBuildingSprite != nullptr) _yardBuildingSprite->SetHidden(!visible);
   };
-  hooks.SetBuildingPaused = [](bool) {};
+  hooks.SetBuildingPaused = [this](bool paused) {
+    if (_yardBuildingSprite != nullptr) _yardBuildingSprite->SetPaused(paused);
+  };
   _constructionYardAnimationView = yardObject->AddComponent<ConstructionYardAnimationView>();
   _constructionYardAnimationView->Initialize(settings, std::move(hooks), *_timing, *_routineRunner);
   _constructionYardAnimationView->ScaffoldingBuiltEvent.Add([this] { ToggleStoeps(); });
@@ -152,10 +246,7 @@ void BuildingView::ToggleStoeps() {
   if (_constructionYardAnimationView != nullptr) _constructionYardAnimationView->transform()->SetLocalPosition(offset);
 }
 
-bool BuildingView::IsHiddenNow() const {
-  const auto flags = static_cast<std::int32_t>(_building != nullptr ? _building->BuildingViewFlags() : BuildingViewFlags::None);
-  return IsometricGridView::TilesHidden() && (flags & static_cast<std::int32_t>(BuildingViewFlags::CanHide)) != 0;
-}
+bool BuildingView::IsHiddenNow() const { return IsHidden(); }
 
 void BuildingView::Unsubscribe() {
   if (_building == nullptr) return;
@@ -164,6 +255,12 @@ void BuildingView::Unsubscribe() {
   if (StoepsGridView* stoeps = _stoepsGridView.get()) stoeps->ToggleHide(request, false);
   if (StoepDecorationsGridView* decorations = _stoepDecorationsGridView.get()) decorations->ToggleHide(request, false);
   _building->StateChangedEvent.Remove(_stateHandle);
+  _building->RewardEarnedEvent.Remove(_rewardHandle);
+  _building->UpgradeFinishedEvent.Remove(_upgradeFinishedHandle);
+  for (const auto& component : _buildingViewComponents) {
+    if (BuildingViewComponent* live = component.get()) live->Deinitialize();
+  }
+  Release();
   _building = nullptr;
 }
 

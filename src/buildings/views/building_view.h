@@ -3,6 +3,9 @@
 // sidewalk and its decorations only when they may show.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/base/event.h"
 #include "engine/base/vector.h"
 #include "engine/core/object_ref.h"
@@ -17,14 +20,20 @@ class SpriteRenderer;
 namespace isle {
 
 class Building;
+class BuildingParticles;
 class BuildingPulseAnimation;
+class BuildingSprite;
 class BuildingScaleAnimation;
+class BuildingViewComponent;
+class IBuildingViewOverlays;
 class ConstructionYardAnimationView;
+class SpawnedParticlesTemplate;
 class IGridTileProperties;
 class RoutineRunner;
 class StoepDecorationsGridView;
 class StoepsGridView;
 class Timing;
+class UpgradeSign;
 
 struct BuildingViewExtensions {
   // Buildings with a sidewalk stand on it: their sprite is lifted by its height.
@@ -33,9 +42,26 @@ struct BuildingViewExtensions {
 
 class BuildingView : public GridTileView {
  public:
+  // Scene data, set by the template's builder: the display's icons and plings (may be null), and the
+  // components that attach to what the building offers.
+  void SetOverlays(IBuildingViewOverlays* overlays) { _overlays = overlays; }
+  void AddBuildingViewComponent(BuildingViewComponent* component);
+  // The sparkles of a building at its highest level and of a landmark's boost (may be null).
+  void SetParticlesTemplate(std::shared_ptr<const SpawnedParticlesTemplate> sparkles) { _sparkles = std::move(sparkles); }
+
   void Initialize(IGridObject& gridObject, IsometricGridView& isometricGridView,
                   const GridTileViewDependencies& dependencies,
                   const GridTileViewIslandViewDependencies& islandViewDependencies) override;
+
+  engine::Color UnderlayColor() const override { return {1, 1, 1, 0.35f}; }
+  IBuildingViewOverlays* Overlays() const { return _overlays; }
+  // The level plate over a building at its highest level; null before Initialize.
+  isle::UpgradeSign* UpgradeSign() const { return _upgradeSign; }
+  // Made when the building first stands at its highest level.
+  BuildingParticles* MaxLevelParticles() const { return _maxLevelParticles.get(); }
+  static constexpr float ParticleMinWaitTime = 8;
+  static constexpr float ParticleMaxWaitTime = 16;
+  bool IsPulsing() const;
 
   isle::Building* Building() const { return _building; }
   ConstructionYardAnimationView* ConstructionYard() const { return _constructionYardAnimationView; }
@@ -45,13 +71,20 @@ class BuildingView : public GridTileView {
 
  protected:
   virtual void OnStateChanged(BuildingState state);
+  // The building's model is about to go, or the view is: kind views drop their subscriptions.
+  virtual void Release() {}
+  // Sparkles over the building's footprint, played on request; none when the effect cannot be read.
+  BuildingParticles* CreateBuildingParticles(const char* name);
   void OnDestroy() override;
+  void OnHiddenChanged(bool hidden) override;
+  void OnSortingOrderChanged(std::int32_t sortingOrder) override;
   void OnGridObjectViewRemoved() override;
 
  private:
   void ToggleLockedState();
   void ToggleConstructionYard();
   void ToggleStoeps();
+  void UpdateUpgradeSign();
   void CreateConstructionYard();
   void DestroyConstructionYard();
   void Unsubscribe();
@@ -65,8 +98,17 @@ class BuildingView : public GridTileView {
   engine::ObjectRef<StoepsGridView> _stoepsGridView;
   engine::ObjectRef<StoepDecorationsGridView> _stoepDecorationsGridView;
   ConstructionYardAnimationView* _constructionYardAnimationView = nullptr;
-  engine::SpriteRenderer* _yardBuildingSprite = nullptr;
+  BuildingSprite* _yardBuildingSprite = nullptr;
+  IBuildingViewOverlays* _overlays = nullptr;
+  isle::UpgradeSign* _upgradeSign = nullptr;
+  engine::ObjectRef<BuildingParticles> _maxLevelParticles;
+  std::shared_ptr<const SpawnedParticlesTemplate> _sparkles;
+  std::int32_t _sortingOrder = 0;
+  // Components on the same object may go before the view does.
+  std::vector<engine::ObjectRef<BuildingViewComponent>> _buildingViewComponents;
   engine::EventHandle _stateHandle = 0;
+  engine::EventHandle _rewardHandle = 0;
+  engine::EventHandle _upgradeFinishedHandle = 0;
   BuildingPulseAnimation* _pulseAnimation = nullptr;
   BuildingScaleAnimation* _scaleAnimation = nullptr;
 };

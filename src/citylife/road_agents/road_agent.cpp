@@ -11,6 +11,21 @@
 
 namespace isle {
 
+namespace {
+
+// The heading of a grid velocity turned back by 55 degrees and wrapped into [0, 360); a velocity of
+// no length counts as heading along +u.
+float AngleOf(const engine::Vector2& velocity) {
+  const float length = std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y);
+  const float heading = length < 1e-15f ? 0.0f : std::atan2(velocity.y, velocity.x) * 180.0f / std::numbers::pi_v<float>;
+  float angle = std::fmod(heading - 55.0f, 360.0f);
+  if (angle < 0) angle += 360.0f;
+  if (angle >= 360.0f) angle -= 360.0f;
+  return angle;
+}
+
+}  // namespace
+
 RoadAgent::RoadAgent(const isle::WalkerProperties& walkerProperties, const Timing& timing, const PathsGrid& pathsGrid,
                      IRandomProvider* random)
     : _timing(timing),
@@ -30,6 +45,9 @@ bool RoadAgent::TryMoveToRandomPath() {
   _path = paths[static_cast<std::size_t>(_random.Range(0, static_cast<std::int32_t>(paths.size())))];
   _amountTraveledInTile = 0;
   _position = _path->Position(0);
+  // Drawn facing its way from the first frame, before it has moved.
+  const GridPoint ahead = _path->Position(std::min(0.01f, _path->TotalDistance()));
+  _angle = AngleOf({ahead.U - _position.U, ahead.V - _position.V});
   return true;
 }
 
@@ -90,12 +108,7 @@ void RoadAgent::SmoothTowards(const GridPoint& target, float dt) {
     _moveDirection = {0, 0};
   }
   _position = GridPoint(result);
-  const float length = std::sqrt(_moveDirection.x * _moveDirection.x + _moveDirection.y * _moveDirection.y);
-  const float heading = length < 1e-15f ? 0.0f : std::atan2(_moveDirection.y, _moveDirection.x) * 180.0f / std::numbers::pi_v<float>;
-  float angle = std::fmod(heading - 55.0f, 360.0f);
-  if (angle < 0) angle += 360.0f;
-  if (angle >= 360.0f) angle -= 360.0f;
-  _angle = angle;
+  _angle = AngleOf(_moveDirection);
 }
 
 }  // namespace isle

@@ -76,9 +76,12 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
       _lockState(Storage().GetEnum(LockStateKey, IslandLockState::Locked)),
       _unlockProcessSettings(MakeUnlockProcessSettings(dependencies)) {
   _stoepsManager = std::make_unique<isle::StoepsManager>(
-      IsometricGrid(), nullptr,
+      IsometricGrid(), &PathsGrid(),
       _dependencies.StoepDecorationPropertiesList != nullptr ? *_dependencies.StoepDecorationPropertiesList
                                                              : _noStoepDecorations);
+  // Sidewalks that open or close change the pedestrians' ways as roads do. The event goes with the
+  // stoeps manager, before the island's own.
+  _stoepsManager->PathsGrid().PathsChangedEvent.Add([this] { FireRoadsChangedEvent(); });
   // Kept as they were until their models read them.
   for (std::string_view key : {WalkerBalloonSpawnerKey, SceneryManagerKey}) {
     Storage().GetStorageDict(key);

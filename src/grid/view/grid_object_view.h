@@ -88,6 +88,8 @@ class GridObjectView : public GridObjectBaseView {
   void OnDestroy() override;
   virtual void OnFlipped(IGridObject& gridObject);
   virtual void OnGridObjectViewRemoved();
+  // Lets go of the grid object and the grid view now, for a view that plays its own way out.
+  void ReleaseGridObject() { Unsubscribe(); }
 
  private:
   void Unsubscribe();

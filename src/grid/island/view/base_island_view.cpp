@@ -5,6 +5,7 @@
 #include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
+#include "src/citylife/road_agents/road_agent_view.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/island_background_loader.h"
 #include "src/grid/island/view/island_ground_view.h"
@@ -46,6 +47,9 @@ void BaseIslandView::Initialize(BaseIsland& island, const IslandViewDependencies
                                                      setup.ColorGradingTexture);
   }
   if (_sceneObjects.islandGroundView != nullptr) _sceneObjects.islandGroundView->Initialize(setup);
+  if (_sceneObjects.roadAgentManagerView != nullptr && islandViewDependencies.Timing != nullptr) {
+    _sceneObjects.roadAgentManagerView->Initialize(island.RoadAgentManager(), *islandViewDependencies.Timing);
+  }
   if (_sceneObjects.islandCameraOperatorView != nullptr && islandViewDependencies.Timing != nullptr &&
       _sceneObjects.islandInput != nullptr && _sceneObjects.isometricGridView != nullptr) {
     _sceneObjects.islandCameraOperatorView->Initialize(island, *islandViewDependencies.Timing,

@@ -5,6 +5,7 @@
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
+#include "src/citylife/road_agents/road_agent_view.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/island_background_loader.h"
 #include "src/grid/island/view/island_ground_view.h"
@@ -74,6 +75,8 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   gridObjects.buildingsParent = Child(gridObject, "Buildings")->transform();
   gridObjects.sceneryParent = Child(gridObject, "Scenery")->transform();
   grid->SetSceneObjects(gridObjects);
+  // Cars and walkers share the grid's place and drawing order with the buildings they pass.
+  auto* roadAgents = Child(gridObject, "Road Agents")->AddComponent<RoadAgentManagerView>();
 
   BaseIslandView::SceneObjects viewObjects;
   viewObjects.isometricGridView = grid;
@@ -82,6 +85,7 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   viewObjects.islandGroundView = ground;
   // The scene's island camera follows whichever island is shown.
   viewObjects.islandCameraOperatorView = sceneObjects.islandCameraOperatorView;
+  viewObjects.roadAgentManagerView = roadAgents;
   view->SetSceneObjects(viewObjects);
   auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
   view->SetOverlayObjects({buildable, expansions, cinematic});
