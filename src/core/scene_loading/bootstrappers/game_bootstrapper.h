@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 
 namespace isle {
 
@@ -18,6 +20,7 @@ class GameSceneLoader;
 class IGridTileViewTemplates;
 class HUDController;
 class HUDView;
+class HUDRoadsButton;
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
 class IslandCameraOperatorView;
@@ -82,6 +85,7 @@ class GameBootstrapper : public engine::Component {
   void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 
  private:
   TimingView* _timingView = nullptr;
@@ -95,6 +99,7 @@ class GameBootstrapper : public engine::Component {
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   std::shared_ptr<IslandInputLayerMask> _islandInputLayerMask;
   std::shared_ptr<IGridTileViewTemplates> _gridTileViewTemplates;
+  std::shared_ptr<IGridTileViewTemplates> _roadViewTemplates;
   std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
   IslandCameraOperatorView* _islandCameraOperatorView = nullptr;
   CinematicHUD* _cinematicHUD = nullptr;
@@ -105,6 +110,9 @@ class GameBootstrapper : public engine::Component {
   HUDView* _hudView = nullptr;
   CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
   std::shared_ptr<Model> _model;
+  // Scene objects may go first.
+  engine::ObjectRef<HUDRoadsButton> _roadsButton;
+  engine::EventHandle _roadsButtonHandle = 0;
 };
 
 }  // namespace isle
