@@ -24,6 +24,7 @@
 #include "src/citylife/roads/road.h"
 #include "src/citylife/roads/road_preview.h"
 #include "src/citylife/roads/roads_grid.h"
+#include "src/citylife/roads/views/road_layer_settings.h"
 #include "src/citylife/roads/views/road_preview_view.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
@@ -55,6 +56,8 @@ class RoadBuilderSceneTest : public ::testing::Test {
   RoadBuilderSceneTest() {
     GameScenes::Register();
     currencyViews->Initialize();
+    roadPictures->Initialize();
+    roadSettings->Initialize();
     engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
     engine::Input::Reset();
     engine::Input::SetSource(&script);
@@ -93,8 +96,9 @@ class RoadBuilderSceneTest : public ::testing::Test {
   }
   engine::Vector2 ScreenOf(const GridIndex& index) const {
     const engine::Camera* camera = islandView->CameraOperatorView()->CameraToOperate();
+    // The picking point of a position is one tile on from the point it was made from.
     const engine::Vector3 world = islandView->IsometricGridView()->GridPointToWorldPosition(
-        GridPoint(static_cast<float>(index.u) + 0.5f, static_cast<float>(index.v) + 0.5f));
+        GridPoint(static_cast<float>(index.u) - 0.5f, static_cast<float>(index.v) - 0.5f));
     const engine::Vector3 screen = camera->WorldToScreenPoint(world);
     return {screen.x, screen.y};
   }
@@ -126,6 +130,9 @@ class RoadBuilderSceneTest : public ::testing::Test {
 
   testing::KitStyles styles;
   std::unique_ptr<CurrencyViewSettings> currencyViews = CurrencyViewSettings::Load();
+  // The run's first scene registers these; this test opens the game scene at once.
+  std::unique_ptr<RoadLayerSettingsAssetCollection> roadPictures = RoadLayerSettingsAssetCollection::Load();
+  std::unique_ptr<RoadSettingsAssetCollection> roadSettings = RoadSettingsAssetCollection::Load();
   testing::RecordedServices services;
   testing::FakeTrustedClock clock;
   engine::ScriptedInputSource script;
@@ -142,6 +149,7 @@ TEST_F(RoadBuilderSceneTest, TheRoadsButtonOpensTheDrawingAndASixTileDragIsPlace
   ASSERT_NE(hud, nullptr);
   ASSERT_NE(hud->Objects().roadsButton, nullptr);
   const std::size_t roadsBefore = island->GridObjectCollection().Roads().size();
+  Screenshot("town.png");
 
   TapAt(Centre(*hud->Objects().roadsButton));
   RoadBuilderProcess* process = island->RoadBuilder()->CurrentProcess();
@@ -163,12 +171,17 @@ TEST_F(RoadBuilderSceneTest, TheRoadsButtonOpensTheDrawingAndASixTileDragIsPlace
   const engine::Color32 groundBefore = renderer->ReadPixel(static_cast<int>(ScreenOf(row->at(2)).x),
                                                            static_cast<int>(ScreenOf(row->at(2)).y));
   // Held for longer than the long press, then dragged tile by tile.
-  int frame = script.frame() + 1;
-  script.Press(frame, ScreenOf(row->front()));
-  frame += 15;
-  for (std::size_t i = 1; i < row->size(); ++i, frame += 3) script.Move(frame, ScreenOf(row->at(i)));
-  script.Release(frame, ScreenOf(row->back()));
-  Play(frame - script.frame() + 20);
+  script.Press(script.frame(), ScreenOf(row->front()));
+  Play(15);
+  EXPECT_TRUE(process->IsDragging());
+  EXPECT_NE(process->GetRoadPreview(row->front()), nullptr);
+  for (std::size_t i = 1; i < row->size(); ++i) {
+    script.Move(script.frame(), ScreenOf(row->at(i)));
+    Play(3);
+  }
+  Screenshot("road-selection-popup.png");
+  script.Release(script.frame(), ScreenOf(row->back()));
+  Play(20);
   EXPECT_FALSE(process->IsDragging());
   for (const GridIndex& index : *row) {
     const RoadPreview* preview = process->GetRoadPreview(index);
@@ -177,7 +190,6 @@ TEST_F(RoadBuilderSceneTest, TheRoadsButtonOpensTheDrawingAndASixTileDragIsPlace
     EXPECT_EQ(preview->RoadLayers().Layers()[0].RoadType(), RoadType::Road);
   }
   EXPECT_EQ(islandView->IsometricGridView()->GetComponentsInChildren<RoadPreviewView>().size(), roadsBefore + 6);
-  Screenshot("road-selection-popup.png");
 
   TapAt(Centre(*popup->ApplyButtonTutorialMask()));
   Play(20);

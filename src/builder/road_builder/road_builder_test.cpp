@@ -167,29 +167,31 @@ TEST(RoadBuilder, TheRemovalToolMarksPlacedRoadsAndDropsNewOnes) {
 }
 
 TEST(RoadBuilder, OneProcessAtATimeWithATypeTheIslandAllows) {
-  RoadWorld world;
-  std::vector<RoadType> selected;
-  RoadBuilderProcess& process = world.Builder().StartProcess(RoadType::Path);
-  process.SelectedRoadTypeChangedEvent.Add([&](RoadType type) { selected.push_back(type); });
-  EXPECT_EQ(process.CurrentRoadType(), RoadType::Path);
-  EXPECT_EQ(&world.Builder().StartProcess(RoadType::River), &process);
-  EXPECT_EQ(process.CurrentRoadType(), RoadType::Path);
-  EXPECT_EQ(world.popups.QueuedSequences().size(), 1u);
-  process.Cancel();
-
-  // An island without water knows no one-way river: the default type comes instead.
-  RoadWorld dry({"GGGG", "GGGG"});
-  RoadBuilderProcess& dryProcess = dry.Builder().StartProcess(RoadType::OneWayRiver);
-  EXPECT_EQ(dryProcess.CurrentRoadType(), RoadType::Road);
-  std::vector<RoadType> drySelected;
-  dryProcess.SelectedRoadTypeChangedEvent.Add([&](RoadType type) { drySelected.push_back(type); });
-  dryProcess.SetRoadType(RoadType::OneWayRiver);
-  EXPECT_EQ(drySelected, std::vector<RoadType>{RoadType::Road});
-  dryProcess.Cancel();
-
-  // Water only: roads are not allowed, paths are.
-  RoadWorld wet({"WWW", "WWW"});
-  EXPECT_EQ(wet.Builder().StartProcess().CurrentRoadType(), RoadType::Path);
+  {
+    RoadWorld world;
+    RoadBuilderProcess& process = world.Builder().StartProcess(RoadType::Path);
+    EXPECT_EQ(process.CurrentRoadType(), RoadType::Path);
+    EXPECT_EQ(&world.Builder().StartProcess(RoadType::River), &process);
+    EXPECT_EQ(process.CurrentRoadType(), RoadType::Path);
+    EXPECT_EQ(world.popups.QueuedSequences().size(), 1u);
+    process.Cancel();
+  }
+  {
+    // An island without water knows no one-way river: the default type comes instead.
+    RoadWorld dry({"GGGG", "GGGG"});
+    RoadBuilderProcess& process = dry.Builder().StartProcess(RoadType::OneWayRiver);
+    EXPECT_EQ(process.CurrentRoadType(), RoadType::Road);
+    std::vector<RoadType> selected;
+    process.SelectedRoadTypeChangedEvent.Add([&](RoadType type) { selected.push_back(type); });
+    process.SetRoadType(RoadType::OneWayRiver);
+    EXPECT_EQ(selected, std::vector<RoadType>{RoadType::Road});
+    process.Cancel();
+  }
+  {
+    // Water only: roads are not allowed, paths are.
+    RoadWorld wet({"WWW", "WWW"});
+    EXPECT_EQ(wet.Builder().StartProcess().CurrentRoadType(), RoadType::Path);
+  }
 }
 
 TEST(RoadBuilder, ADragDrawsEachTileOnceAndALongPressKeepsWhatIsThere) {

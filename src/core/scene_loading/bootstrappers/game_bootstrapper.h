@@ -51,6 +51,8 @@ class GameBootstrapper : public engine::Component {
     // Shared by every island view of the scene.
     std::shared_ptr<IslandInputLayerMask> islandInputLayerMask;
     std::shared_ptr<IGridTileViewTemplates> gridTileViewTemplates;
+    // The views of placed roads, which stand under the grid view's roads parent.
+    std::shared_ptr<IGridTileViewTemplates> roadViewTemplates;
     // The scene's one keeper of heads-up display hide requests.
     std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
     // Handed to the island views, which initialise the camera for the island they show.
