@@ -456,7 +456,7 @@ Canvas HoleCell(bool water) {
   Mask m(kCellW, kCellH);
   m.Fill(pit);
   c.Paint(m.Dilated(3).Blurred(2), water ? WithAlpha(C("foam"), 0.8f) : Shade(C("earth"), 1.05f));
-  c.Paint(m.Blurred(1), [&](float x, float y) {
+  c.Paint(m.Blurred(1), [&](float /*x*/, float y) {
     const float depth = std::clamp((y - kCell.P(0.5f, 0).y) / 100.0f, 0.0f, 1.0f);
     return water ? Mix(C("waterDeep"), C("riverDeep"), depth) : Mix(C("earthDark"), C("earth"), depth);
   });

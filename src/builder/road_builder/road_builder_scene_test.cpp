@@ -170,6 +170,7 @@ TEST_F(RoadBuilderSceneTest, TheRoadsButtonOpensTheDrawingAndASixTileDragIsPlace
   ASSERT_TRUE(row.has_value()) << "no free row of six tiles in view";
   const engine::Color32 groundBefore = renderer->ReadPixel(static_cast<int>(ScreenOf(row->at(2)).x),
                                                            static_cast<int>(ScreenOf(row->at(2)).y));
+  const engine::Vector2 firstTileOnScreen = ScreenOf(row->front());
   // Held for longer than the long press, then dragged tile by tile.
   script.Press(script.frame(), ScreenOf(row->front()));
   Play(15);
@@ -179,9 +180,12 @@ TEST_F(RoadBuilderSceneTest, TheRoadsButtonOpensTheDrawingAndASixTileDragIsPlace
     script.Move(script.frame(), ScreenOf(row->at(i)));
     Play(3);
   }
-  Screenshot("road-selection-popup.png");
   script.Release(script.frame(), ScreenOf(row->back()));
   Play(20);
+  // The stroke drew roads; it did not move the camera.
+  EXPECT_NEAR(ScreenOf(row->front()).x, firstTileOnScreen.x, 1);
+  EXPECT_NEAR(ScreenOf(row->front()).y, firstTileOnScreen.y, 1);
+  Screenshot("road-selection-popup.png");
   EXPECT_FALSE(process->IsDragging());
   for (const GridIndex& index : *row) {
     const RoadPreview* preview = process->GetRoadPreview(index);

@@ -60,7 +60,15 @@ void RoadBuilderView::FollowProcess(RoadBuilderProcess* process) {
     AudioManager::PlayClip(Clip::Demolish, 1, 0);
   });
   _draggingChangedHandle = process->IsDraggingChangedEvent.Add([this](bool isDragging) {
-    if (_inputDisableRequestHandler) _inputDisableRequestHandler->ToggleInput(kCameraInputDisableRequest, isDragging);
+    const Action enable = Action::Bind<&RoadBuilderView::EnableCameraInput>(*this);
+    ActionInvoker::CancelInvoke(*this, enable);
+    if (isDragging) {
+      if (_inputDisableRequestHandler) _inputDisableRequestHandler->RequestDisableInput(kCameraInputDisableRequest);
+    } else {
+      // The release that ends the drag also ends the camera's gesture; given back at once, the camera
+      // would fling off with the drawing stroke's speed.
+      ActionInvoker::InvokeNextFrame(*this, enable);
+    }
   });
 }
 
@@ -70,8 +78,13 @@ void RoadBuilderView::OnProcessStarted(RoadBuilderProcess& process) {
   if (_inputDisableRequestHandler) _inputDisableRequestHandler->RequestDisableInput(kInputDisableRequest);
 }
 
+void RoadBuilderView::EnableCameraInput() {
+  if (_inputDisableRequestHandler) _inputDisableRequestHandler->RequestEnableInput(kCameraInputDisableRequest);
+}
+
 void RoadBuilderView::OnProcessEnded() {
   CancelLongPress();
+  ActionInvoker::CancelInvoke(*this, Action::Bind<&RoadBuilderView::EnableCameraInput>(*this));
   FollowProcess(nullptr);
   if (_inputDisableRequestHandler) {
     _inputDisableRequestHandler->RequestEnableInput(kInputDisableRequest);
@@ -166,6 +179,7 @@ bool RoadBuilderView::HandlePointerUp(engine::PointerEventData& /*eventData*/) {
 
 void RoadBuilderView::OnDestroy() {
   CancelLongPress();
+  ActionInvoker::CancelInvoke(*this, Action::Bind<&RoadBuilderView::EnableCameraInput>(*this));
   if (_roadBuilder != nullptr) {
     _roadBuilder->ProcessStartedEvent.Remove(_processStartedHandle);
     _roadBuilder->ProcessEndedEvent.Remove(_processEndedHandle);
@@ -174,7 +188,10 @@ void RoadBuilderView::OnDestroy() {
   FollowProcess(nullptr);
   if (IslandInput* input = _islandInput.get()) input->UnregisterPointerHandler(*this);
   _islandInput = nullptr;
-  if (_inputDisableRequestHandler) _inputDisableRequestHandler->RequestEnableInput(kInputDisableRequest);
+  if (_inputDisableRequestHandler) {
+    _inputDisableRequestHandler->RequestEnableInput(kInputDisableRequest);
+    _inputDisableRequestHandler->RequestEnableInput(kCameraInputDisableRequest);
+  }
 }
 
 }  // namespace isle

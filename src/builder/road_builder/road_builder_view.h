@@ -70,6 +70,7 @@ class RoadBuilderView : public engine::Component, public IIslandPointerHandler {
   void CreateRoadPreviewView(RoadPreview& roadPreview, bool playPlacementAnimation);
   RoadPreviewView* FindView(const RoadPreview& roadPreview) const;
   void OnLongPress();
+  void EnableCameraInput();
   void CancelLongPress();
   GridIndex GetGridIndex(const engine::PointerEventData& eventData) const;
   bool CanUseIndex(const GridIndex& index) const;

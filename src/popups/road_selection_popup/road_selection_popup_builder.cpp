@@ -182,6 +182,8 @@ RoadSelectionButton* BuildRoadButton(RectTransform& parent, const RoadSelectionS
   parts.icon = iconRect->gameObject()->AddComponent<engine::Image>();
   parts.icon->SetPreserveAspect(true);
   parts.icon->SetRaycastTarget(false);
+  // A locked type's icon turns grey with the button.
+  button->SetIcons({parts.icon});
 
   // The "new" star in the top right corner.
   RectTransform* badge = Placed("NewBadge", body, {1, 1}, {style.badgeSize, style.badgeSize}, {-8, -8});
