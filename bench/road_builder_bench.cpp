@@ -51,14 +51,14 @@ void BM_ApplyRoadBatch500(benchmark::State& state) {
       if (IsLatticeTile(u, v)) tiles.emplace_back(u, v);
     }
   }
+  bool oneWay = false;
   for (auto _ : state) {
     state.PauseTiming();
-    RoadBuilderProcess& process = world.island->RoadBuilder()->StartProcess(RoadType::Road);
-    // The second round replaces the first's roads: a new drawing over the old one.
-    process.SetRoadType(RoadType::None);
+    // Every round turns all 500 tiles into the other kind of road, so each is destroyed and placed anew.
+    RoadBuilderProcess& process = world.island->RoadBuilder()->StartProcess(oneWay ? RoadType::OneWayRoad : RoadType::Road);
+    oneWay = !oneWay;
     for (const GridIndex& index : tiles) process.PlaceRoad(index, false, false);
-    process.SetRoadType(RoadType::Road);
-    for (const GridIndex& index : tiles) process.PlaceRoad(index, false, false);
+    if (!process.HasChanges()) state.SkipWithError("nothing to apply");
     state.ResumeTiming();
     process.ApplyRoads();
     state.PauseTiming();

@@ -44,7 +44,15 @@
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/testing/kit_styles.h"
+#include "src/builder/road_builder/i_road_builder_input_filter.h"
+#include "src/core/input_filters/input_filters.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/currencies.h"
+#include "src/popups/generic_popup/generic_popup.h"
+#include "src/popups/generic_popup/generic_popup_body.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/road_selection_popup/road_selection_popup.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 namespace {
@@ -82,6 +90,8 @@ class RoadBuilderSceneTest : public ::testing::Test {
     island = dynamic_cast<Island*>(islandView->Island());
     ASSERT_NE(island, nullptr);
   }
+  Game& GetGame() { return *model->GetGame(); }
+  Currencies GetWallet() { return GetGame().Balance().GetCurrentBalance(); }
   void Play(int frames) {
     for (int i = 0; i < frames; ++i) clock.Play(1.0 / 30);
   }
@@ -208,6 +218,71 @@ TEST_F(RoadBuilderSceneTest, TheRoadsButtonOpensTheDrawingAndASixTileDragIsPlace
                                                    static_cast<int>(ScreenOf(row->at(2)).y));
   EXPECT_GT(groundBefore.g, groundBefore.r + 20);
   EXPECT_LT(std::abs(static_cast<int>(road.r) - static_cast<int>(road.g)), 30);
+}
+
+// A tutorial's filter: tiles and closing as it says.
+class ScriptedRoadFilter final : public IRoadBuilderInputFilter {
+ public:
+  bool CanInteractWithIndex(const GridIndex& gridIndex, RoadType /*roadType*/) override { return gridIndex != forbidden; }
+  bool CanApplyChanges() override { return canApply; }
+
+  GridIndex forbidden;
+  bool canApply = true;
+};
+
+TEST_F(RoadBuilderSceneTest, CancellingADrawingAsksFirstAndATutorialCanHoldTheToolbarOpen) {
+  OpenGame();
+  const Currencies walletBefore = GetWallet();
+  const std::size_t roadsBefore = island->GridObjectCollection().Roads().size();
+  TapAt(Centre(*FindInScene<HUDView>(GameScenes::Game)->Objects().roadsButton));
+  RoadBuilderProcess* process = island->RoadBuilder()->CurrentProcess();
+  ASSERT_NE(process, nullptr);
+  auto* popup = FindInScene<RoadSelectionPopup>(GameScenes::Game);
+  Play(15);
+  const std::optional<std::vector<GridIndex>> row = FindFreeRow(*process);
+  ASSERT_TRUE(row.has_value());
+
+  ScriptedRoadFilter filter;
+  filter.forbidden = row->at(1);
+  GetGame().InputFilters().RegisterInputFilter(filter);
+  // Taps draw a road on a free tile, and nothing where the tutorial forbids it.
+  TapAt(ScreenOf(row->at(0)));
+  TapAt(ScreenOf(row->at(1)));
+  ASSERT_NE(process->GetRoadPreview(row->at(0)), nullptr);
+  EXPECT_EQ(process->GetRoadPreview(row->at(1)), nullptr);
+  // While the tutorial forbids it, neither apply nor cancel closes the toolbar.
+  filter.canApply = false;
+  TapAt(Centre(*popup->ApplyButtonTutorialMask()));
+  popup->OnCancelRoadClicked();
+  Play(10);
+  EXPECT_TRUE(popup->IsOpen());
+  EXPECT_EQ(island->RoadBuilder()->CurrentProcess(), process);
+  filter.canApply = true;
+
+  // With a road drawn, cancel asks; "no" keeps the drawing.
+  popup->OnCancelRoadClicked();
+  Play(15);
+  auto* question = FindInScene<GenericPopup>(GameScenes::Game);
+  ASSERT_NE(question, nullptr);
+  ASSERT_NE(question->Body()->Request(), nullptr);
+  EXPECT_EQ(Localization::Translate(question->Body()->Request()->Body()), Localization::Translate(Localization::Key("confirm_undo")));
+  Screenshot("road-building-confirm.png");
+  question->Body()->OnRightButtonClicked();
+  Play(15);
+  EXPECT_TRUE(popup->IsOpen());
+  EXPECT_NE(process->GetRoadPreview(row->at(0)), nullptr);
+
+  // "Yes" throws it away: the island and the wallet are as they were.
+  popup->OnCancelRoadClicked();
+  Play(15);
+  question->Body()->OnLeftButtonClicked();
+  Play(20);
+  EXPECT_EQ(island->RoadBuilder()->CurrentProcess(), nullptr);
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_EQ(island->GridObjectCollection().Roads().size(), roadsBefore);
+  EXPECT_EQ(island->RoadsGrid().GetRoad(row->at(0)), nullptr);
+  EXPECT_EQ(GetWallet(), walletBefore);
+  GetGame().InputFilters().DeregisterInputFilter(filter);
 }
 
 }  // namespace
