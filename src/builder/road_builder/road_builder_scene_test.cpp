@@ -26,6 +26,9 @@
 #include "src/citylife/roads/roads_grid.h"
 #include "src/citylife/roads/views/road_layer_settings.h"
 #include "src/citylife/roads/views/road_preview_view.h"
+#include "src/citylife/roads/views/road_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/builder/building_renderer/grid_object_renderer.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -203,7 +206,19 @@ TEST_F(RoadBuilderSceneTest, TheRoadsButtonOpensTheDrawingAndASixTileDragIsPlace
     ASSERT_EQ(preview->RoadLayers().Layers().size(), 1u);
     EXPECT_EQ(preview->RoadLayers().Layers()[0].RoadType(), RoadType::Road);
   }
-  EXPECT_EQ(islandView->IsometricGridView()->GetComponentsInChildren<RoadPreviewView>().size(), roadsBefore + 6);
+  const std::vector<RoadPreviewView*> views = islandView->IsometricGridView()->GetComponentsInChildren<RoadPreviewView>();
+  EXPECT_EQ(views.size(), roadsBefore + 6);
+  for (RoadPreviewView* view : views) {
+    // Settled: back on the roads layer, the pit gone, tinted as a change.
+    EXPECT_FALSE(view->IsAnimating());
+    EXPECT_EQ(view->CurrentSortingLayer(), RoadPreviewView::RoadsSortingLayer);
+    EXPECT_FALSE(view->GetParts().floorRenderer->gameObject()->activeSelf());
+    if (!view->Preview()->IsDirty()) continue;
+    ASSERT_EQ(view->RoadRenderer()->RoadLayerRenderers().size(), 1u);
+    const engine::Color tint = view->RoadRenderer()->RoadLayerRenderers()[0]->MainRenderer()->SpriteRenderer()->color();
+    EXPECT_FLOAT_EQ(tint.b, RoadPreviewView::PreviewColor.b);
+    EXPECT_FLOAT_EQ(tint.r, RoadPreviewView::PreviewColor.r);
+  }
 
   TapAt(Centre(*popup->ApplyButtonTutorialMask()));
   Play(20);

@@ -91,17 +91,16 @@ RoadPreviewView* RoadPreviewView::Build(engine::Transform* parent) {
   return view;
 }
 
-void RoadPreviewView::Awake() {
-  for (Tweener* tweener : {_parts.placementTweener, _parts.rotateTweener}) {
-    if (tweener == nullptr) continue;
-    engine::EventHandle handle = tweener->FinishedPlaying.Add([this](Tweener&) { OnAnimationFinished(); });
-    (tweener == _parts.placementTweener ? _placementFinishedHandle : _rotateFinishedHandle) = handle;
-  }
-}
-
 void RoadPreviewView::Initialize(RoadPreview& roadPreview, IsometricGridView& isometricGridView) {
   _roadPreview = &roadPreview;
   _roadRenderer = dynamic_cast<isle::RoadRenderer*>(RendererGroup());
+  // Here rather than on waking: a view made at run time wakes before its builder hands it its parts.
+  if (_parts.placementTweener != nullptr && _placementFinishedHandle == 0) {
+    _placementFinishedHandle = _parts.placementTweener->FinishedPlaying.Add([this](Tweener&) { OnAnimationFinished(); });
+  }
+  if (_parts.rotateTweener != nullptr && _rotateFinishedHandle == 0) {
+    _rotateFinishedHandle = _parts.rotateTweener->FinishedPlaying.Add([this](Tweener&) { OnAnimationFinished(); });
+  }
   GridObjectView::Initialize(roadPreview, isometricGridView);
   if (Road* existing = roadPreview.ExistingRoad(); existing != nullptr && isometricGridView.GetGridObjectView(existing)) {
     isometricGridView.HideGridObject(*existing);

@@ -55,7 +55,6 @@ class RoadPreviewView : public GridObjectView {
   isle::RoadRenderer* RoadRenderer() const { return _roadRenderer; }
 
  protected:
-  void Awake() override;
   void OnDestroy() override;
 
  private:

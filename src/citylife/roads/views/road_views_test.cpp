@@ -38,7 +38,9 @@ class RoadPictures : public ::testing::Test {
   }
   ~RoadPictures() override { engine::SpriteLibrary::SetRenderer(nullptr); }
 
-  engine::Loop loop;
+  // Its clock's loop is the test's loop.
+  testing::CityLifeWorld world;
+  engine::Loop& loop = world.clock.loop;
   std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::Create(64, 64);
   std::unique_ptr<RoadLayerSettingsAssetCollection> layers = RoadLayerSettingsAssetCollection::Load();
   std::unique_ptr<RoadSettingsAssetCollection> roads = RoadSettingsAssetCollection::Load();
@@ -89,7 +91,6 @@ TEST_F(RoadPictures, TheJoinsPickTheEntryAndTheCrossingPicksThePicture) {
 }
 
 TEST_F(RoadPictures, ARoadRendererStacksItsLayersAndDrawsThemAgainAfterAChange) {
-  testing::CityLifeWorld world;
   // A path crossing a road in the middle of a straight road along u.
   world.Draw({"RRR"});
   testing::PathRoad& middle = *world.roads[1];
