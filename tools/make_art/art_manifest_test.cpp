@@ -228,9 +228,11 @@ TEST_F(ArtManifest, EveryPictureTheCollectionsNameExists) {
       const std::size_t slash = text.find('/');
       if (slash == std::string::npos || !groups.contains(text.substr(0, slash + 1))) return;
       ++named;
-      // A family of pictures may be named by the keys' common start ("ui/cinematic/plane_event" for its corners).
-      const bool family = std::any_of(Pictures().items().begin(), Pictures().items().end(),
-                                      [&](const auto& item) { return item.key().starts_with(text + "_"); });
+      // A family of pictures may be named by the keys' common start ("ui/cinematic/plane_event" for its corners,
+      // "roads/Road/Grass" for the sixteen shapes of a road layer).
+      const bool family = std::any_of(Pictures().items().begin(), Pictures().items().end(), [&](const auto& item) {
+        return item.key().starts_with(text + "_") || item.key().starts_with(text + "/");
+      });
       EXPECT_TRUE(Pictures().contains(text) || family) << where << " names the missing picture " << text;
     } else if (value.is_structured()) {
       for (const auto& item : value) walk(item, where);

@@ -200,6 +200,13 @@ std::vector<Icon> Icons() {
     const std::string type = road;
     icons.push_back({"road_icons/" + type, [type](const Pen& p) { Road(p, type); }});
   }
+  // The removal tool of the road drawing: a shovel over a piece of road.
+  icons.push_back({"road_icons/None", [](const Pen& p) {
+                     Road(p, "Road");
+                     p.Stroke({{38, 96}, {84, 40}}, 9, C("wood"));
+                     p.Circle(38, 96, 7, C("woodDark"));
+                     p.Poly({{74, 26}, {102, 24}, {112, 38}, {102, 52}, {80, 46}}, p.Lit(92, 36, 20, C("uiRed")));
+                   }});
   for (const std::string& s : kSurfaces) icons.push_back({"surface_icons/" + s, [s](const Pen& p) { SurfaceIcon(p, s); }});
   // Balloons over grid tiles, by GridTileIconType.
   const std::pair<const char*, IconDraw> balloons[] = {

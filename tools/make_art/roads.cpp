@@ -1,5 +1,6 @@
 // Road layer pictures: for every layer kind and every surface it can lie on, the sixteen shapes
 // of its connections (index NE 1 + SE 2 + SW 4 + NW 8), packed four by four in one sheet.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -429,9 +430,45 @@ void AddSet(Registry& r, const std::string& layer, const std::string& surface, c
   r.AddSheet("roads/" + layer + "_" + surface + ".png", "roads", keys, cells, 4, {0.5f, 6.0f / kCellH});
 }
 
+// A one-way preview's arrow: it points from the middle towards one side of the tile.
+Canvas ArrowCell(int side) {
+  Canvas c(kCellW, kCellH);
+  for (const Arm& arm : kArms) {
+    if (arm.side != side) continue;
+    const AB centre{0.5f, 0.5f}, d = arm.dir, x = arm.across;
+    const AB base = centre + d * 0.16f, tip = centre + d * 0.4f;
+    Path arrow{Map({centre - d * 0.12f + x * 0.055f, base + x * 0.055f, base - x * 0.055f, centre - d * 0.12f - x * 0.055f}),
+               Map({base + x * 0.15f, tip, base - x * 0.15f})};
+    Mask m(kCellW, kCellH);
+    m.Fill(arrow);
+    c.Paint(m.Dilated(4).Blurred(2), WithAlpha(C("shadow"), 0.35f));
+    c.Paint(m.Dilated(2.6f), Shade(C("uiBlue"), 0.5f));
+    c.Paint(m, C("uiWhite"));
+  }
+  return c;
+}
+
+// The pit a new road piece drops into while it is placed.
+Canvas HoleCell(bool water) {
+  Canvas c(kCellW, kCellH);
+  const float k = 0.14f;
+  const Path pit{Map({{k, k}, {1 - k, k}, {1 - k, 1 - k}, {k, 1 - k}})};
+  Mask m(kCellW, kCellH);
+  m.Fill(pit);
+  c.Paint(m.Dilated(3).Blurred(2), water ? WithAlpha(C("foam"), 0.8f) : Shade(C("earth"), 1.05f));
+  c.Paint(m.Blurred(1), [&](float /*x*/, float y) {
+    const float depth = std::clamp((y - kCell.P(0.5f, 0).y) / 100.0f, 0.0f, 1.0f);
+    return water ? Mix(C("waterDeep"), C("riverDeep"), depth) : Mix(C("earthDark"), C("earth"), depth);
+  });
+  return c;
+}
+
 }  // namespace
 
 void MakeRoads(Registry& r) {
+  for (int side : kSides) r.Add("roads/preview/arrow_" + SideName(side), "roads", ArrowCell(side), {0.5f, 6.0f / kCellH});
+  r.Add("roads/preview/hole_Land", "roads", HoleCell(false), {0.5f, 6.0f / kCellH});
+  r.Add("roads/preview/hole_Water", "roads", HoleCell(true), {0.5f, 6.0f / kCellH});
   for (const std::string& s : kLandSurfaces) {
     AddSet(r, "Road", s, [&](int m) { return RoadCell(m, s, false, false); });
     AddSet(r, "OneWayRoad", s, [&](int m) { return RoadCell(m, s, true, false); });

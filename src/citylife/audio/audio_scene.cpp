@@ -12,6 +12,7 @@
 #include "src/citylife/asset_collections/font_asset_collection.h"
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/citylife/asset_collections/particles_asset_collection.h"
+#include "src/citylife/roads/views/road_layer_settings.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/citylife/audio/music_audio_source.h"
 #include "src/citylife/audio/music_player.h"
@@ -55,6 +56,8 @@ AudioManager* AudioScene::Build(engine::Scene& scene) {
   collections->Add(MaterialAssetCollection::Load());
   collections->Add(ParticlesAssetCollection::Load());
   collections->Add(CurrencySpriteAssetCollection::Load());
+  collections->Add(RoadLayerSettingsAssetCollection::Load());
+  collections->Add(RoadSettingsAssetCollection::Load());
   collections->Add(FontAssetCollection::Load());
   std::unique_ptr<TextStyleAssetCollection> textStyles = TextStyleAssetCollection::Load();
   std::unique_ptr<ButtonStyleAssetCollection> buttonStyles = ButtonStyleAssetCollection::Load(*textStyles);

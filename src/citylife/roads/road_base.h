@@ -52,6 +52,8 @@ class RoadBase : public GridTile<IBaseIsland>,
  protected:
   // A record without "RoadLayers" gives a tile without layers.
   RoadBase(StorageDictionary storage, const GridTileInstanceData<isle::RoadProperties>& instanceData);
+  // The previews of a drawing edit their layers in place.
+  isle::RoadLayers& MutableRoadLayers() { return _roadLayers; }
 
  private:
   const isle::RoadProperties* _roadProperties;

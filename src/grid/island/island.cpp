@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/upspeedable_process/i_timing_process.h"
+#include "src/builder/road_builder/road_builder.h"
 #include "src/citylife/cinematic/island_cinematic.h"
 #include "src/citylife/road_agents/road_agent_manager.h"
 #include "src/citylife/roads/road_base.h"
@@ -87,6 +88,8 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
     Storage().GetStorageDict(key);
   }
   _islandCinematic = std::make_unique<isle::IslandCinematic>(Storage().GetStorageDict(IslandCinematicKey), *this);
+  _roadBuilder = std::make_unique<isle::RoadBuilder>(*this, _dependencies.PopupManager, _dependencies.BuildingPropertiesList);
+  _roadsAppliedHandle = _roadBuilder->RoadsAppliedEvent.Add([this] { FireRoadsChangedEvent(); });
   // Before the grid is read, so that what stands on it finds its blocks.
   if (expansionManager) {
     _expansionManager = std::move(expansionManager);
@@ -188,6 +191,7 @@ void Island::BuildCityLife() {
 
 // The tiles go before the grid, which never reaches back to its objects when it is freed.
 Island::~Island() {
+  _roadBuilder->RoadsAppliedEvent.Remove(_roadsAppliedHandle);
   StopWaitForUnlockRoutine();
   if (_dependencies.LocalNotificationManager != nullptr) {
     _dependencies.LocalNotificationManager->UnregisterNotificationProvider(*this);

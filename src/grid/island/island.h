@@ -32,6 +32,7 @@
 #include "src/buildings/upspeedable_process/currency_upspeedable_process.h"
 #include "engine/core/routine.h"
 #include "src/builder/stoeps/stoep_decoration_properties.h"
+#include "src/builder/road_builder/i_road_builder_island.h"
 #include "src/builder/stoeps/stoeps_manager.h"
 #include "src/services/notifications/notification_data.h"
 #include "src/storage/properties/parsing/enum_names.h"
@@ -124,6 +125,7 @@ class Island : public BaseIsland,
                public ILockStateIsland,
                public ISpecialBuildingBuilderIsland,
                public INotificationProvider,
+               public IRoadBuilderIsland,
                public IVisitingConvertable {
  public:
   using UnlockProcessSettings = CurrencyUpspeedableProcess::CurrencyUpspeedableProcessSettings;
@@ -187,13 +189,15 @@ class Island : public BaseIsland,
   bool CanPlaceBuilding(const IGridTileProperties& properties, const GridArea& area, SurfaceType surfaceType,
                         const IGridObject* ignoreObject) const;
   IIslandBuilding& MoveBuilding(IIslandBuilding& building, const GridIndex& newIndex, bool flipped);
-  [[nodiscard]] GridUpdateHandler::BatchBuildScope BatchBuild() { return GridUpdateHandler().BatchBuild(); }
+  [[nodiscard]] GridUpdateHandler::BatchBuildScope BatchBuild() final { return GridUpdateHandler().BatchBuild(); }
   // Special buildings and scenery: null where the grid refuses it (expansions are not asked).
   IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index) final;
 
   // A road tile with copies of the layers; without them, a plain two-way road.
   IIslandGridObject* PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
-                               const IRoadLayers* roadLayers = nullptr);
+                               const IRoadLayers* roadLayers = nullptr) final;
+  BaseIsland& RoadBuilderBaseIsland() final { return *this; }
+  isle::RoadBuilder* RoadBuilder() final { return _roadBuilder.get(); }
 
   // The base key of every building at its maximum level, one entry each, in collection order.
   std::vector<std::string> GetLeaderboardScoreComponents() const;
@@ -279,6 +283,9 @@ class Island : public BaseIsland,
   std::unique_ptr<isle::WalkerSpawnerManager> _walkerSpawnerManager;
   std::unique_ptr<isle::WeatherManager> _weatherManager;
   std::unique_ptr<isle::WalkerBalloonsSpawner> _walkerBalloonsSpawner;
+  // Last, so that a running drawing goes before the roads it mirrors.
+  std::unique_ptr<isle::RoadBuilder> _roadBuilder;
+  engine::EventHandle _roadsAppliedHandle = 0;
 };
 
 }  // namespace isle

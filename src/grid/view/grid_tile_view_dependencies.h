@@ -27,6 +27,8 @@ class IGridTileViewTemplates {
 
 struct GridTileViewDependencies {
   const IGridTileViewTemplates* Templates = nullptr;
+  // Asked first, for the views that stand under the roads parent; null for none.
+  const IGridTileViewTemplates* RoadTemplates = nullptr;
   isle::Timing* Timing = nullptr;
   isle::RoutineRunner* RoutineRunner = nullptr;
   isle::InputFilters* InputFilters = nullptr;

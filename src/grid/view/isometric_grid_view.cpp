@@ -87,12 +87,18 @@ GridIndex IsometricGridView::WorldPositionToGridIndex(engine::Vector3 position) 
 }
 
 void IsometricGridView::OnGridObjectAdded(IGridObject& gridObject) {
+  GridObjectView* view = nullptr;
+  if (const IGridTileViewTemplates* roadTemplates = _gridTileViewDependencies.RoadTemplates) {
+    view = roadTemplates->Instantiate(gridObject,
+                                      _sceneObjects.roadsParent != nullptr ? _sceneObjects.roadsParent : transform());
+  }
   const IGridTileViewTemplates* templates = _gridTileViewDependencies.Templates;
-  if (templates == nullptr) return;
-  engine::Transform* parent = gridObject.Kind() == GridObjectKind::Scenery ? _sceneObjects.sceneryParent
-                                                                          : _sceneObjects.buildingsParent;
-  if (parent == nullptr) parent = transform();
-  GridObjectView* view = templates->Instantiate(gridObject, parent);
+  if (view == nullptr && templates != nullptr) {
+    engine::Transform* parent = gridObject.Kind() == GridObjectKind::Scenery ? _sceneObjects.sceneryParent
+                                                                            : _sceneObjects.buildingsParent;
+    if (parent == nullptr) parent = transform();
+    view = templates->Instantiate(gridObject, parent);
+  }
   if (view == nullptr) return;
   view->Initialize(gridObject, *this, _gridTileViewDependencies, _gridTileViewIslandViewDependencies);
   AddGridObject(gridObject, *view);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/builder/road_builder/i_road_builder_island.h"
+#include "src/builder/road_builder/road_builder.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/core/model/forever.h"
@@ -19,7 +21,10 @@
 #include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
 #include "src/grid/island/view/island_input.h"
+#include "src/grid/island/base_island.h"
 #include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/islands_manager/i_islands_manager.h"
+#include "src/grid/overworld/overworld_manager.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/gui/hud/currency_animation_spawner.h"
@@ -48,6 +53,7 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _inputDisableRequestHandler = std::move(objects.inputDisableRequestHandler);
   _islandInputLayerMask = std::move(objects.islandInputLayerMask);
   _gridTileViewTemplates = std::move(objects.gridTileViewTemplates);
+  _roadViewTemplates = std::move(objects.roadViewTemplates);
   _hudRegionUpdater = std::move(objects.hudRegionUpdater);
   _islandCameraOperatorView = objects.islandCameraOperatorView;
   _cinematicHUD = objects.cinematicHUD;
@@ -78,6 +84,8 @@ void GameBootstrapper::Start() {
     islandViewDependencies.Timing = &game->Timing();
     islandViewDependencies.InputFilters = &game->InputFilters();
     islandViewDependencies.GridTileViewDependencies.Templates = _gridTileViewTemplates.get();
+    islandViewDependencies.GridTileViewDependencies.RoadTemplates = _roadViewTemplates.get();
+    islandViewDependencies.PopupManagerView = _popupManagerView;
     islandViewDependencies.GridTileViewDependencies.Timing = &game->Timing();
     islandViewDependencies.GridTileViewDependencies.RoutineRunner = &game->GameRoutineRunner();
     islandViewDependencies.GridTileViewDependencies.InputFilters = &game->InputFilters();
@@ -114,6 +122,18 @@ void GameBootstrapper::Start() {
     if (_hudView != nullptr) {
       _hudView->Initialize(*game, HUDViewViewDependencies{_hudController, _overworldManagerView,
                                                           _inputDisableRequestHandler});
+      // The roads button opens the road drawing of the island in view.
+      if (HUDRoadsButton* roads = _hudView->Objects().roadsButton) {
+        std::weak_ptr<Model> model = _model;
+        _roadsButton = roads;
+        _roadsButtonHandle = roads->ClickedEvent.Add([model] {
+          const std::shared_ptr<Model> running = model.lock();
+          Game* current = running != nullptr ? running->GetGame() : nullptr;
+          if (current == nullptr) return;
+          auto* island = dynamic_cast<IRoadBuilderIsland*>(current->OverworldManager().CurrentIslandsManager().CurrentIsland());
+          if (island != nullptr && island->RoadBuilder() != nullptr) island->RoadBuilder()->StartProcess();
+        });
+      }
     }
   }
   if (_sessionRestarter != nullptr) {
@@ -127,6 +147,10 @@ void GameBootstrapper::OnApplicationPause(bool paused) {
   if (_autoSaver != nullptr) _autoSaver->ApplicationPaused(paused);
   _model->ApplicationPaused(paused);
   if (_sessionRestarter != nullptr) _sessionRestarter->ApplicationPause(paused);
+}
+
+void GameBootstrapper::OnDestroy() {
+  if (HUDRoadsButton* roads = _roadsButton.get()) roads->ClickedEvent.Remove(_roadsButtonHandle);
 }
 
 void GameBootstrapper::OnApplicationQuit() {

@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "engine/base/event.h"
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 
 namespace isle {
 
@@ -18,6 +20,7 @@ class GameSceneLoader;
 class IGridTileViewTemplates;
 class HUDController;
 class HUDView;
+class HUDRoadsButton;
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
 class IslandCameraOperatorView;
@@ -48,6 +51,8 @@ class GameBootstrapper : public engine::Component {
     // Shared by every island view of the scene.
     std::shared_ptr<IslandInputLayerMask> islandInputLayerMask;
     std::shared_ptr<IGridTileViewTemplates> gridTileViewTemplates;
+    // The views of placed roads, which stand under the grid view's roads parent.
+    std::shared_ptr<IGridTileViewTemplates> roadViewTemplates;
     // The scene's one keeper of heads-up display hide requests.
     std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
     // Handed to the island views, which initialise the camera for the island they show.
@@ -82,6 +87,7 @@ class GameBootstrapper : public engine::Component {
   void Start() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 
  private:
   TimingView* _timingView = nullptr;
@@ -95,6 +101,7 @@ class GameBootstrapper : public engine::Component {
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   std::shared_ptr<IslandInputLayerMask> _islandInputLayerMask;
   std::shared_ptr<IGridTileViewTemplates> _gridTileViewTemplates;
+  std::shared_ptr<IGridTileViewTemplates> _roadViewTemplates;
   std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
   IslandCameraOperatorView* _islandCameraOperatorView = nullptr;
   CinematicHUD* _cinematicHUD = nullptr;
@@ -105,6 +112,9 @@ class GameBootstrapper : public engine::Component {
   HUDView* _hudView = nullptr;
   CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
   std::shared_ptr<Model> _model;
+  // Scene objects may go first.
+  engine::ObjectRef<HUDRoadsButton> _roadsButton;
+  engine::EventHandle _roadsButtonHandle = 0;
 };
 
 }  // namespace isle

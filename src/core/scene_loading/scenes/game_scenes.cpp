@@ -19,6 +19,7 @@
 #include "src/backend/world_map/cinematic_effect_builder.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/cinematic_hud_builder.h"
+#include "src/citylife/roads/views/road_view.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/multi_touch_input_module.h"
 #include "src/core/managers/auto_saver.h"
@@ -51,6 +52,7 @@
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
+#include "src/popups/road_selection_popup/road_selection_popup_builder.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -197,6 +199,7 @@ void BuildGame(engine::Scene& scene) {
   objects.overworldManagerView = overworldManagerView;
   objects.islandInputLayerMask = std::make_shared<IslandInputLayerMask>();
   objects.gridTileViewTemplates = std::make_shared<BuildingViewTemplates>();
+  objects.roadViewTemplates = std::make_shared<RoadViewTemplates>();
   objects.gameSceneLoader = root->AddComponent<GameSceneLoader>();
   objects.timingView = root->AddComponent<TimingView>();
   objects.autoSaver = root->AddComponent<AutoSaver>();
@@ -215,6 +218,7 @@ void BuildGame(engine::Scene& scene) {
   }
   popupTemplates.push_back(popup_builders::SettingsPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::LanguageSelectPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::RoadSelectionPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "src/builder/road_builder/road_builder_view.h"
 #include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
@@ -73,7 +74,14 @@ void IslandView::Initialize(BaseIsland& island, const IslandViewDependencies& is
   if (ownIsland != nullptr && _overlays.expansionsGridOverlay != nullptr) {
     _overlays.expansionsGridOverlay->Initialize(island, ownIsland->ExpansionManager());
   }
-  // The road builder's and the expansions' views come here once they exist.
+  if (ownIsland != nullptr && _overlays.roadBuilderView != nullptr && ownIsland->RoadBuilder() != nullptr &&
+      islandViewDependencies.InputFilters != nullptr && islandViewDependencies.PopupManagerView != nullptr &&
+      IsometricGridView() != nullptr && IslandInput() != nullptr) {
+    _overlays.roadBuilderView->Initialize(*ownIsland->RoadBuilder(), *islandViewDependencies.InputFilters,
+                                          *islandViewDependencies.PopupManagerView, *IsometricGridView(), *IslandInput(),
+                                          islandViewDependencies.InputDisableRequestHandler);
+  }
+  // The expansions' views come here once they exist.
   if (ownIsland != nullptr && _overlays.islandCinematicView != nullptr && islandViewDependencies.Timing != nullptr) {
     _overlays.islandCinematicView->SetShowGridTiles([] { IsometricGridView::SetTilesHidden(false); });
     _overlays.islandCinematicView->Initialize(ownIsland->IslandCinematic(), *islandViewDependencies.Timing,

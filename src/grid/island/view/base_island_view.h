@@ -16,6 +16,7 @@ class Island;
 class IslandBackgroundLoader;
 class IslandCameraOperatorView;
 class IslandCinematicView;
+class RoadBuilderView;
 class IslandGroundView;
 class IslandInput;
 class IsometricGridView;
@@ -55,6 +56,7 @@ class IslandView : public BaseIslandView {
     BuildableTilesGridOverlay* buildableTilesGridOverlay = nullptr;
     ExpansionsGridOverlay* expansionsGridOverlay = nullptr;
     isle::IslandCinematicView* islandCinematicView = nullptr;
+    isle::RoadBuilderView* roadBuilderView = nullptr;
   };
   void SetOverlayObjects(const OverlayObjects& objects) { _overlays = objects; }
 
@@ -63,6 +65,7 @@ class IslandView : public BaseIslandView {
   BuildableTilesGridOverlay* BuildableTilesOverlay() const { return _overlays.buildableTilesGridOverlay; }
   ExpansionsGridOverlay* ExpansionsOverlay() const { return _overlays.expansionsGridOverlay; }
   isle::IslandCinematicView* IslandCinematicView() const { return _overlays.islandCinematicView; }
+  isle::RoadBuilderView* RoadBuilderView() const { return _overlays.roadBuilderView; }
 
  private:
   OverlayObjects _overlays;

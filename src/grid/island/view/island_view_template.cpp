@@ -4,6 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "src/builder/road_builder/road_builder_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/citylife/road_agents/road_agent_view.h"
 #include "src/grid/island/view/base_island_view.h"
@@ -88,7 +89,8 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   viewObjects.roadAgentManagerView = roadAgents;
   view->SetSceneObjects(viewObjects);
   auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
-  view->SetOverlayObjects({buildable, expansions, cinematic});
+  auto* roadBuilder = Child(root, "Road Builder")->AddComponent<RoadBuilderView>();
+  view->SetOverlayObjects({buildable, expansions, cinematic, roadBuilder});
   return view;
 }
 
