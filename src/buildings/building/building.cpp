@@ -521,7 +521,7 @@ void Building::UpdateBoostPercentage() {
 
 void Building::CheckRoad() {
   bool hasRoad = _hasRoad;
-  const bool onLand = (static_cast<int>(_buildingProperties->SurfaceType()) & static_cast<int>(SurfaceType::AnyTypeOfLand)) != 0;
+  const bool onLand = SurfaceTypeExtensions::IsLand(_buildingProperties->SurfaceType());
   const LegacyFeatureFlags* legacy = _dependencies->LegacyFeatureFlags();
   const bool waterNeedsRoads = legacy != nullptr && legacy->WaterBuildingsRequireRoads();
   if (!_buildingProperties->CheckForRoad() || (!onLand && !waterNeedsRoads)) {
