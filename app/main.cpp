@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   // Without a wish of its own the game runs at 60 frames a second rather than spinning.
   if (engine::Application::targetFrameRate() <= 0) engine::Application::SetTargetFrameRate(60);
 
-  engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
+  engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "BuildingPreview", "Overlay"});
   isle::GameScenes::Register();
   engine::SceneManager::LoadScene(isle::GameScenes::Start);
 

@@ -15,6 +15,7 @@
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/foundations/utilities/extensions.h"
 #include "src/grid/island/i_building_builder_island.h"
+#include "src/grid/i_island_grid_object.h"
 #include "src/grid/island/i_island_building.h"
 #include "src/grid/island/island.h"
 #include "src/grid/isometric_grid.h"

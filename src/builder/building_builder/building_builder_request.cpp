@@ -8,6 +8,7 @@
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/i_building_properties.h"
+#include "src/grid/i_island_grid_object.h"
 #include "src/grid/island/i_island_building.h"
 
 namespace isle {

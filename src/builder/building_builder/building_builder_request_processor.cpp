@@ -6,6 +6,7 @@
 #include "src/builder/building_builder/building_builder.h"
 #include "src/builder/building_builder/building_builder_request.h"
 #include "src/buildings/kinds/portal_building.h"
+#include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"

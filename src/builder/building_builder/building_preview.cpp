@@ -6,6 +6,7 @@
 #include "src/buildings/kinds/landmark_building.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/grid/island/i_building_builder_island.h"
+#include "src/grid/i_island_grid_object.h"
 #include "src/grid/island/i_island_building.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 

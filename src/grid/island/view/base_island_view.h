@@ -10,6 +10,7 @@
 namespace isle {
 
 class BaseIsland;
+class BuildingBuilderView;
 class BuildableTilesGridOverlay;
 class ExpansionsGridOverlay;
 class Island;
@@ -52,6 +53,7 @@ class IslandView : public BaseIslandView {
     BuildableTilesGridOverlay* buildableTilesGridOverlay = nullptr;
     ExpansionsGridOverlay* expansionsGridOverlay = nullptr;
     isle::IslandCinematicView* islandCinematicView = nullptr;
+    isle::BuildingBuilderView* buildingBuilderView = nullptr;
   };
   void SetOverlayObjects(const OverlayObjects& objects) { _overlays = objects; }
 
@@ -60,6 +62,7 @@ class IslandView : public BaseIslandView {
   BuildableTilesGridOverlay* BuildableTilesOverlay() const { return _overlays.buildableTilesGridOverlay; }
   ExpansionsGridOverlay* ExpansionsOverlay() const { return _overlays.expansionsGridOverlay; }
   isle::IslandCinematicView* IslandCinematicView() const { return _overlays.islandCinematicView; }
+  isle::BuildingBuilderView* BuildingBuilderView() const { return _overlays.buildingBuilderView; }
 
  private:
   OverlayObjects _overlays;

@@ -4,6 +4,8 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "src/builder/building_builder/building_builder_view.h"
+#include "src/builder/building_builder/building_preview_view_template.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/island_background_loader.h"
@@ -84,7 +86,10 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   viewObjects.islandCameraOperatorView = sceneObjects.islandCameraOperatorView;
   view->SetSceneObjects(viewObjects);
   auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
-  view->SetOverlayObjects({buildable, expansions, cinematic});
+  auto* buildingBuilder = Child(root, "Building Builder")->AddComponent<BuildingBuilderView>();
+  buildingBuilder->SetBuildingPreviewTemplate(
+      [](engine::Transform& parent) { return BuildingPreviewViewTemplate::Instantiate(parent); });
+  view->SetOverlayObjects({buildable, expansions, cinematic, buildingBuilder});
   return view;
 }
 
