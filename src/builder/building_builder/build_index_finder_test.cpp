@@ -23,7 +23,7 @@ using Indices = std::vector<GridIndex>;
 // unlock question is asked once per tile scored, in scoring order.
 class RecordingIsland final : public BaseIsland, public IBuildableIsland {
  public:
-  explicit RecordingIsland(IslandSetup setup) : BaseIsland(StorageDictionary(), std::move(setup)) {}
+  explicit RecordingIsland(isle::IslandSetup setup) : BaseIsland(StorageDictionary(), std::move(setup)) {}
 
   isle::GameContext GameContext() const override { return isle::GameContext::Default; }
   IWritableIslandState& IslandState() override { return _state; }

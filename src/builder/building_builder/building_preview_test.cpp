@@ -66,7 +66,7 @@ TEST_F(BuildingPreviewTest, ALandmarkReachesItsLevelsTilesWhenMovedAndTheFirstLe
   EXPECT_EQ(NewPreview("hut", {2, 2}).BoostTiles(), 0);
   StorageDictionary saved;
   saved.SetEnum(Building::StateKey, BuildingState::Normal);
-  saved.Set<std::int32_t>(LandmarkBuilding::BoostTilesKey, 5);
+  saved.Set<std::int32_t>(Building::LevelKey, 1);
   std::unique_ptr<IIslandGridObject> tile =
       factory.DeserializeGridTile(saved, &Kind("tower"), {6, 6}, BuildingObtainSource::ShopCash);
   auto* tower = dynamic_cast<LandmarkBuilding*>(tile.get());

@@ -26,7 +26,10 @@ struct BuilderCatalogue : TextCatalogue {
            BuildingSection("flowerbed", "decoration",
                            {"blocksX = 1", "blocksY = 1", "constructionCost = Cash,10",
                             "constructionDurationSeconds = 0", "checkForRoad = false"}) +
-           BuildingSection("tower", "landmark", {"blocksX = 1", "blocksY = 1", "constructionCost = Cash,10"}) +
+           BuildingSection("tower", "landmark",
+                           {"blocksX = 1", "blocksY = 1", "constructionCost = Cash,10", "boostPercentage = [10,20]",
+                            "boostTiles = [3,5]", "upgradeCash = [100]", "upgradeDurationSeconds = [60]",
+                            "upgradeInstantGold = [5]", "rewardSilverKeys = [0]", "rewardGoldKeys = [0]"}) +
            BuildingSection("kiosk", "residential",
                            {"blocksX = 1", "blocksY = 1", "surface = Beach", "constructionCost = Cash,10"});
   }
