@@ -144,6 +144,7 @@ void MakeIcons(Registry& r);
 void MakeInterface(Registry& r);
 void MakeEffects(Registry& r);  // particle pictures
 void MakeCinematic(Registry& r);  // cinematic bars, the transition cover and its airplanes
+void MakePreview(Registry& r);    // the building preview's footprint and arrows
 
 // Review pages.
 bool MakeContactSheet(const Registry& r, const std::string& fontPath, const std::string& out);

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
       {"ground", art::MakeGround},         {"roads", art::MakeRoads},         {"stoeps", art::MakeStoeps},
       {"buildings", art::MakeBuildings},   {"scenery", art::MakeScenery},     {"site", art::MakeSiteProps},
       {"currencies", art::MakeCurrencies}, {"icons", art::MakeIcons},         {"interface", art::MakeInterface},
-      {"effects", art::MakeEffects},       {"cinematic", art::MakeCinematic},
+      {"effects", art::MakeEffects},       {"cinematic", art::MakeCinematic},   {"preview", art::MakePreview},
   };
   for (const std::string& g : groups) {
     bool known = false;
