@@ -79,6 +79,21 @@ TEST_F(BuildingBuilderRequestProcessorTest, ABeachBuildingOnAnIslandWithoutBeach
   EXPECT_EQ(balance.GetValue(CurrencyType::Cash), 100);
 }
 
+TEST_F(BuildingBuilderRequestProcessorTest, ExploringWithASecondIslandOpenLeavesForTheWorldMap) {
+  processor.ExploreAction(Kind("kiosk"));
+  EXPECT_NE(islands->CurrentIsland(), nullptr) << "with one island open there is nowhere else to go";
+
+  IslandPropertiesList two{{IslandProperties{.IslandId = IslandId::IslandA}, IslandProperties{.IslandId = IslandId::IslandB}}};
+  IslandsManager world(StorageDictionary(), islandServices, two,
+                       {std::make_shared<const IslandSetup>(testing::UniformSetup(10, 10, 'G', IslandId::IslandA)),
+                        std::make_shared<const IslandSetup>(testing::UniformSetup(10, 10, 'B', IslandId::IslandB))});
+  world.Islands().GetIsland(IslandId::IslandB)->InstantUnlock();
+  BuildingBuilderRequestProcessor explorer(world, popups, balance);
+  ASSERT_EQ(world.UnlockedIslandsCount(), 2);
+  explorer.ExploreAction(Kind("kiosk"));
+  EXPECT_EQ(world.CurrentIsland(), nullptr);
+}
+
 TEST(BuildingBuilderRequests, OnlyShopDecorationsThatMayBeBoughtAgainChain) {
   testing::BuilderWorld world;
   std::shared_ptr<BuildingBuilderRequest> next;

@@ -49,7 +49,13 @@
 #include "src/grid/isometric_grid.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/buildings/testing/building_world.h"
+#include "src/buildings/tiles/island_grid_tile_factory.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
+#include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 namespace {
@@ -244,6 +250,85 @@ TEST_F(PlacingSceneTest, AHouseCarriedFromTheBarToASpotBesideARoadIsBoughtAndBui
   const engine::Color32 without = PixelAt(*renderer, freeTile);
   EXPECT_NE(withOverlay.r * 65536 + withOverlay.g * 256 + withOverlay.b, without.r * 65536 + without.g * 256 + without.b)
       << "the buildable overlay goes away with the preview";
+}
+
+// A request that can still place three more in a row, as the warehouse's decorations do.
+class CountedRequest final : public BaseShopBuildingBuilderRequest {
+ public:
+  explicit CountedRequest(const IBuildingProperties& properties)
+      : BaseShopBuildingBuilderRequest(properties, nullptr, Currency::CashCurrency(0), 0, BuildingObtainSource::ShopCash) {}
+  std::optional<std::int32_t> AmountRemaining() const override { return 3; }
+};
+
+TEST_F(PlacingSceneTest, TheBarShowsWhatThePlacementIsAndClosingItCancelsIt) {
+  auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenNewGame();
+  Game& game = *model->GetGame();
+  auto* island = dynamic_cast<Island*>(game.IslandsManager().CurrentIsland());
+  ASSERT_NE(island, nullptr);
+  BuildingBuilder& builder = island->BuildingBuilder();
+  const BuildingProperties* house = House();
+  ASSERT_NE(house, nullptr);
+  auto* popup = testing::FindInScene<BuildConfirmPopup>(GameScenes::Game);
+  const auto shown = [](engine::GameObject* object) { return object != nullptr && object->activeSelf(); };
+  const auto open = [&](std::shared_ptr<BuildingBuilderRequest> request) {
+    game.PopupManager().RequestInActiveSequence(std::make_shared<BuildConfirmPopupRequest>(builder, std::move(request), false));
+    Play(20);
+    popup = testing::FindInScene<BuildConfirmPopup>(GameScenes::Game);
+    return popup != nullptr && popup->IsOpen();
+  };
+  const auto close = [&] {
+    game.PopupManager().CloseAllOpenPopups(true);
+    Play(20);
+  };
+
+  // An instant placement for nothing: "instant", no price; the count shows only with quick build on.
+  testing::Override(game.Properties().BuildingFeatureFlagsProperties().QuickBuildEnabled(), false);
+  ASSERT_TRUE(open(std::make_shared<CountedRequest>(*house)));
+  EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Building);
+  const BuildConfirmPopup::SceneObjects& bar = popup->Objects();
+  EXPECT_TRUE(shown(bar.infoRoot));
+  EXPECT_TRUE(shown(bar.instantRoot));
+  EXPECT_FALSE(shown(bar.timedRoot));
+  EXPECT_FALSE(shown(bar.priceRoot));
+  EXPECT_FALSE(shown(bar.buildCountRoot));
+  EXPECT_FALSE(shown(bar.warehouseButtonRoot));
+  close();
+  EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle) << "closing the bar cancels the placement";
+  testing::Override(game.Properties().BuildingFeatureFlagsProperties().QuickBuildEnabled(), true);
+  ASSERT_TRUE(open(std::make_shared<CountedRequest>(*house)));
+  EXPECT_TRUE(shown(bar.buildCountRoot));
+  ASSERT_TRUE(bar.buildCountText->localizedString().has_value());
+  EXPECT_EQ(Localization::Translate(*bar.buildCountText->localizedString()), "(3x)");
+  close();
+
+  // Moving a standing house: no time or price, and the warehouse button as the warehouse allows.
+  Building* standing = nullptr;
+  const GridSize gridSize = island->IsometricGrid().Size();
+  for (std::int32_t v = 0; v < gridSize.v && standing == nullptr; ++v) {
+    for (std::int32_t u = 0; u < gridSize.u && standing == nullptr; ++u) {
+      if (!island->CanPlaceBuilding(*house, GridArea({u, v}, house->Size()), house->SurfaceType(), nullptr)) continue;
+      StorageDictionary saved;
+      saved.SetEnum(Building::StateKey, BuildingState::Normal);
+      std::unique_ptr<IIslandGridObject> tile =
+          game.IslandGridTileFactory().DeserializeGridTile(saved, house, {u, v}, BuildingObtainSource::ShopCash);
+      standing = dynamic_cast<Building*>(tile.get());
+      if (!island->AddGridTile(std::move(tile))) standing = nullptr;
+    }
+  }
+  ASSERT_NE(standing, nullptr);
+  const GridArea home = standing->Area();
+  ASSERT_TRUE(open(std::make_shared<MoveBuildingBuilderRequest>(*standing)));
+  EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Moving);
+  EXPECT_FALSE(shown(bar.infoRoot));
+  EXPECT_TRUE(shown(bar.warehouseButtonRoot));
+  EXPECT_EQ(bar.warehouseButton->interactable(), standing->CanMoveToWarehouse());
+  builder.BuildingPreview()->MoveTo(home.Index().WithOffset(0, 1));
+  close();
+  EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
+  EXPECT_EQ(standing->Area(), home) << "a cancelled move leaves the building where it stood";
 }
 
 }  // namespace
