@@ -14,6 +14,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/grid/island/island.h"
 #include "src/grid/isometric_grid.h"
+#include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
 
 namespace isle {
 namespace {
@@ -146,6 +147,19 @@ TEST_F(BuildingBuilderTest, MovingRefusesATakenSpotAndMovesSynchronouslyToAFreeO
   EXPECT_EQ(hut->Area().Index(), GridIndex(9, 2));
   EXPECT_EQ(events.log, (Log{"start", "finish", "stop"}));
   EXPECT_EQ(Cash(), 1000);
+}
+
+TEST_F(BuildingBuilderTest, ALongPressOnAMovableBuildingAsksForTheConfirmBarToMoveIt) {
+  Building* hut = Place(*island, "hut", GridIndex(3, 3));
+  hut->OnLongPressed();
+  ASSERT_FALSE(popups.QueuedSequences().empty());
+  auto confirm = std::dynamic_pointer_cast<BuildConfirmPopupRequest>(popups.QueuedSequences().back().front());
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(&confirm->BuildingBuilder(), &Builder());
+  EXPECT_FALSE(confirm->MoveCameraToTarget());
+  auto move = std::dynamic_pointer_cast<MoveBuildingBuilderRequest>(confirm->BuildingBuilderRequest());
+  ASSERT_NE(move, nullptr);
+  EXPECT_EQ(&move->Building(), hut);
 }
 
 TEST_F(BuildingBuilderTest, TryMoveToWarehouseWorksOnlyForMoves) {

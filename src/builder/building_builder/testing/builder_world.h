@@ -22,7 +22,7 @@ struct BuilderCatalogue : TextCatalogue {
   static std::string Text() {
     return BuildingSection("house", "residential", {"constructionCost = Cash,100", "checkForRoad = true"}) +
            BuildingSection("hut", "residential",
-                           {"blocksX = 1", "blocksY = 1", "constructionCost = Cash,50", "checkForRoad = false"}) +
+                           {"blocksX = 1", "blocksY = 1", "constructionCost = Cash,50", "checkForRoad = false", "movable = true"}) +
            BuildingSection("flowerbed", "decoration",
                            {"blocksX = 1", "blocksY = 1", "constructionCost = Cash,10",
                             "constructionDurationSeconds = 0", "checkForRoad = false"}) +
