@@ -146,6 +146,7 @@ void MakeEffects(Registry& r);  // particle pictures
 void MakeCinematic(Registry& r);  // cinematic bars, the transition cover and its airplanes
 void MakeWalkers(Registry& r);    // citizens, cars and boats by heading, and the walker balloon
 void MakeBuildingMarks(Registry& r);  // the footprint underlay and the level plate of buildings
+void MakePreview(Registry& r);    // the building preview's footprint and arrows
 
 // Review pages.
 bool MakeContactSheet(const Registry& r, const std::string& fontPath, const std::string& out);

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
       {"currencies", art::MakeCurrencies}, {"icons", art::MakeIcons},         {"interface", art::MakeInterface},
       {"effects", art::MakeEffects},       {"cinematic", art::MakeCinematic},     {"walkers", art::MakeWalkers},
       {"marks", art::MakeBuildingMarks},
+      {"effects", art::MakeEffects},       {"cinematic", art::MakeCinematic},   {"preview", art::MakePreview},
   };
   for (const std::string& g : groups) {
     bool known = false;

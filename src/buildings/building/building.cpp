@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "src/builder/building_builder/building_builder_request.h"
+#include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/backend/visiting/visiting_building.h"
 #include "src/buildings/building_manager/i_building_feature_manager.h"
@@ -153,6 +155,14 @@ const XPLevelRequirement* Building::UpgradeUnlockLevelRequirement() const {
 bool Building::IsUpgradeAvailable() const {
   const XPLevelRequirement* requirement = UpgradeUnlockLevelRequirement();
   return (requirement == nullptr || requirement->IsUnlocked()) && _currentLevel < _buildingProperties->MaximumLevel();
+}
+
+void Building::OnLongPressed() {
+  isle::PopupManager* popups = _dependencies->PopupManager();
+  if (!Movable() || popups == nullptr || !CurrentIslandRegistration()) return;
+  popups->RequestSinglePopup(std::make_shared<BuildConfirmPopupRequest>(
+      CurrentIslandRegistration()->Island().BuildingBuilder(), std::make_shared<MoveBuildingBuilderRequest>(*this),
+      false));
 }
 
 bool Building::Movable() const {
@@ -521,7 +531,7 @@ void Building::UpdateBoostPercentage() {
 
 void Building::CheckRoad() {
   bool hasRoad = _hasRoad;
-  const bool onLand = (static_cast<int>(_buildingProperties->SurfaceType()) & static_cast<int>(SurfaceType::AnyTypeOfLand)) != 0;
+  const bool onLand = SurfaceTypeExtensions::IsLand(_buildingProperties->SurfaceType());
   const LegacyFeatureFlags* legacy = _dependencies->LegacyFeatureFlags();
   const bool waterNeedsRoads = legacy != nullptr && legacy->WaterBuildingsRequireRoads();
   if (!_buildingProperties->CheckForRoad() || (!onLand && !waterNeedsRoads)) {

@@ -117,6 +117,8 @@ class Building : public GridTile<Island>,
   bool TryMoveToWarehouse();
 
   void OnPressed() override;
+  // A movable building is picked up to be moved.
+  void OnLongPressed() override;
   // Updates the sidewalk's joins, then checks for a road.
   void UpdateWithNeighbours() override;
   isle::IStoepArea& StoepArea() override { return *_stoepArea; }

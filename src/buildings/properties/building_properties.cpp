@@ -41,7 +41,7 @@ Currency KeyCost(const IPropertyDictionary& dictionary, std::string_view key, Cu
 
 // Every bit of the mask a land surface: a building that may stand on water has no sidewalk.
 bool IsLand(SurfaceType surfaceType) {
-  return surfaceType != SurfaceType::None && EnumExtensions::Contains(SurfaceType::AnyTypeOfLand, surfaceType);
+  return SurfaceTypeExtensions::IsLand(surfaceType);
 }
 
 }  // namespace

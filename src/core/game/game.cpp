@@ -8,7 +8,9 @@
 #include "src/citylife/road_agents/road_agent_path_assets.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/accessories/building_accessories_properties.h"
+#include "src/builder/building_builder/building_builder_request_processor.h"
 #include "src/buildings/building_manager/building_feature_manager.h"
+#include "src/buildings/building_manager/buildings_manager.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/crane_offers/crane_iap_manager.h"
 #include "src/buildings/crane_offers/crane_offer_manager.h"
@@ -187,7 +189,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                      .WeatherManagerProperties = &_properties->WeatherManagerProperties(),
                      .ExpansionCostManager = _expansionCostManager.get(),
                      .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
-                     .StoepDecorationPropertiesList = &_properties->StoepDecorationPropertiesList()});
+                     .StoepDecorationPropertiesList = &_properties->StoepDecorationPropertiesList(),
+                     .BuildingFeatureFlagsProperties = &_properties->BuildingFeatureFlagsProperties()});
   _constructionOrder.push_back("IslandDependencies");
   if (RoadPathAssetCollection::Instance() == nullptr) {
     _roadPathAssetCollection = RoadPathAssetCollection::Load();
@@ -201,6 +204,14 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                        _properties->RoadsManagerProperties(), *_xpLevel,
                                                        *_islandsManager);
   _constructionOrder.push_back("RoadsManager");
+  _buildingBuilderRequestProcessor =
+      std::make_unique<isle::BuildingBuilderRequestProcessor>(*_islandsManager, *_popupManager, *_balance);
+  _constructionOrder.push_back("BuildingBuilderRequestProcessor");
+  _buildingsManager = std::make_unique<isle::BuildingsManager>(
+      _storage.GetStorageDict(BuildingsManagerKey), *_xpLevel, *_islandsManager, *_buildingWarehouseManager,
+      _properties->BuildingPropertiesList(), _properties->GoldCostBucketsProperties(),
+      _properties->BuildingFeatureFlagsProperties());
+  _constructionOrder.push_back("BuildingsManager");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
@@ -235,6 +246,7 @@ void Game::Serialize() {
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
   _storage.Set(CraneManagerKey, static_cast<const IStorable*>(_craneManager.get()));
   _storage.Set(BuildingWarehouseManagerKey, static_cast<const IStorable*>(_buildingWarehouseManager.get()));
+  _storage.Set(BuildingsManagerKey, static_cast<const IStorable*>(_buildingsManager.get()));
   _storage.Set(ExpansionCostManagerKey, static_cast<const IStorable*>(_expansionCostManager.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));

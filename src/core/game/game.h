@@ -49,6 +49,8 @@ class Properties;
 class RequestableAssets;
 class RewardDistributor;
 class RoadsManager;
+class BuildingBuilderRequestProcessor;
+class BuildingsManager;
 class RoutineRunner;
 class SpecialRewardDistributor;
 class StartingCurrenciesManager;
@@ -74,6 +76,7 @@ class Game {
   static constexpr std::string_view RewardDistributorKey = "RewardDistributor";
   static constexpr std::string_view StartingCurrenciesManagerKey = "StartingCurrenciesManager";
   static constexpr std::string_view RoadsManagerKey = "RoadsManager";
+  static constexpr std::string_view BuildingsManagerKey = "BuildingsManager";
   static constexpr std::string_view PreOrderRewardDistributorKey = "PreOrderRewardDistributor";
   static constexpr std::string_view CraneManagerKey = "CraneManager";
   static constexpr std::string_view CraneOfferManagerKey = "CraneOfferManager";
@@ -124,6 +127,8 @@ class Game {
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
   isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
   isle::RoadsManager& RoadsManager() { return *_roadsManager; }
+  isle::BuildingBuilderRequestProcessor& BuildingBuilderRequestProcessor() { return *_buildingBuilderRequestProcessor; }
+  isle::BuildingsManager& BuildingsManager() { return *_buildingsManager; }
   isle::ShopManager& ShopManager() { return *_shopManager; }
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
@@ -186,6 +191,8 @@ class Game {
   std::unique_ptr<isle::RoadPathAssetCollection> _roadPathAssetCollection;
   std::unique_ptr<isle::IslandsManager> _islandsManager;
   std::unique_ptr<isle::RoadsManager> _roadsManager;
+  std::unique_ptr<isle::BuildingBuilderRequestProcessor> _buildingBuilderRequestProcessor;
+  std::unique_ptr<isle::BuildingsManager> _buildingsManager;
   std::unique_ptr<isle::OverworldManager> _overworldManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;

@@ -86,7 +86,8 @@ const std::vector<std::string_view> kBuilt = {
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CraneIAPManager", "CraneManager",
     "CraneOfferManager", "StorageWarningHandler", "Trackers", "StartingCurrenciesManager", "BuildingWarehouseManager",
     "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies", "IslandGridTileFactory",
-    "IslandDependencies", "IslandsManager", "RoadsManager", "OverworldManager", "BuildingDistributor",
+    "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor", "BuildingsManager",
+    "OverworldManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.

@@ -23,6 +23,8 @@
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/special_buildings/special_building_manager.h"
 #include "src/core/wallet/balance.h"
+#include "src/builder/building_builder/building_builder.h"
+#include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/utilities/extensions.h"
@@ -76,6 +78,7 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
                                                            dependencies.GameState, ToString(IslandId()))),
       _lockState(Storage().GetEnum(LockStateKey, IslandLockState::Locked)),
       _unlockProcessSettings(MakeUnlockProcessSettings(dependencies)) {
+  _buildingBuilder = std::make_unique<isle::BuildingBuilder>(*this, _dependencies.BuildingFeatureFlagsProperties);
   _stoepsManager = std::make_unique<isle::StoepsManager>(
       IsometricGrid(), &PathsGrid(),
       _dependencies.StoepDecorationPropertiesList != nullptr ? *_dependencies.StoepDecorationPropertiesList
@@ -360,7 +363,14 @@ void Island::BuyBuilding(const IGridTileProperties& properties, const GridArea& 
       return;
     }
     const GridArea area = building.GridObject().Area();
-    if (!AddGridTile(std::move(purchase->tile))) {
+    // The spot may have been taken while the payment waited for the player; the money goes back.
+    if (!CanPlaceBuilding(*buildingProperties, area, buildingProperties->SurfaceType(), nullptr) ||
+        !AddGridTile(std::move(purchase->tile))) {
+      if (purchase->tile) {
+        building.GridObject().Destroy();
+        engine::DestroyAtEndOfFrame(std::move(purchase->tile));
+      }
+      RefundPurchase(parameters.Cost);
       if (purchase->callback) purchase->callback(nullptr);
       return;
     }
@@ -392,6 +402,13 @@ bool Island::CanPlaceBuilding(const IGridTileProperties& properties, const GridA
                               const IGridObject* ignoreObject) const {
   if (dynamic_cast<const BuildingProperties*>(&properties) == nullptr) return false;
   return CanPlaceGridObject(area, surfaceType, false, ignoreObject);
+}
+
+void Island::RefundPurchase(const Currency& cost) {
+  if (_dependencies.Balance == nullptr || !cost.IsValid() || cost.Value() <= 0) return;
+  engine::Log::WarningFormat("[{0}] A bought building could not be placed; {1} was given back.", IslandId(),
+                             cost.ToString());
+  _dependencies.Balance->EarnCurrencies(cost, CurrenciesEarnedReason::Unknown);
 }
 
 IIslandBuilding& Island::MoveBuilding(IIslandBuilding& building, const GridIndex& newIndex, bool flipped) {

@@ -21,6 +21,7 @@
 #include "src/grid/island/i_expansion_island.h"
 #include "src/grid/island/i_island_building.h"
 #include "src/grid/island/i_island_grid_tile_factory.h"
+#include "src/grid/island/i_building_builder_island.h"
 #include "src/grid/island/i_special_building_builder_island.h"
 #include "src/buildings/boost_grid/boost_grid.h"
 #include "src/buildings/properties/building_obtain_source.h"
@@ -41,6 +42,8 @@ namespace isle {
 
 class Balance;
 class BaseVideoAdsManager;
+class BuildingBuilder;
+class BuildingFeatureFlagsProperties;
 class BuildingProperties;
 class FeatureFlagProperties;
 class GameState;
@@ -95,6 +98,8 @@ struct IslandServices {
   isle::GameplayFeaturesManager* GameplayFeaturesManager = nullptr;
   // None lays sidewalks without decorations.
   const isle::StoepDecorationPropertiesList* StoepDecorationPropertiesList = nullptr;
+  // Without it the building builder places without quick build.
+  const isle::BuildingFeatureFlagsProperties* BuildingFeatureFlagsProperties = nullptr;
 };
 
 struct IslandDependencies : IslandServices {
@@ -123,7 +128,7 @@ struct BuildBuildingParameters {
 class Island : public BaseIsland,
                public virtual IExpansionIsland,
                public ILockStateIsland,
-               public ISpecialBuildingBuilderIsland,
+               public IBuildingBuilderIsland,
                public INotificationProvider,
                public IRoadBuilderIsland,
                public IVisitingConvertable {
@@ -179,16 +184,18 @@ class Island : public BaseIsland,
 
   // The building joins the island once the wallet paid; the callback then gets it, or null when the
   // purchase did not go ahead. Properties that are no building's fail with std::invalid_argument.
+  // A payment taken for a spot that was lost meanwhile is given back.
   void BuyBuilding(const IGridTileProperties& properties, const GridArea& gridArea,
-                   const BuildBuildingParameters& parameters, std::function<void(IIslandBuilding*)> callback);
+                   const BuildBuildingParameters& parameters, std::function<void(IIslandBuilding*)> callback) final;
 
   // Profit and conversion reminders, commercial first.
   std::vector<NotificationData> GetNotifications() const final;
 
   // Only building definitions can be placed, on unlocked tiles the grid accepts.
   bool CanPlaceBuilding(const IGridTileProperties& properties, const GridArea& area, SurfaceType surfaceType,
-                        const IGridObject* ignoreObject) const;
-  IIslandBuilding& MoveBuilding(IIslandBuilding& building, const GridIndex& newIndex, bool flipped);
+                        const IGridObject* ignoreObject) const final;
+  IIslandBuilding& MoveBuilding(IIslandBuilding& building, const GridIndex& newIndex, bool flipped) final;
+  isle::BuildingBuilder& BuildingBuilder() final { return *_buildingBuilder; }
   [[nodiscard]] GridUpdateHandler::BatchBuildScope BatchBuild() final { return GridUpdateHandler().BatchBuild(); }
   // Special buildings and scenery: null where the grid refuses it (expansions are not asked).
   IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index) final;
@@ -234,6 +241,7 @@ class Island : public BaseIsland,
 
   void DeserializeGrid(StorageDictionary gridStorage);
   void LetGoPendingPurchase();
+  void RefundPurchase(const Currency& cost);
   void TryCorrectIslandStats();
   void SetLockState(IslandLockState lockState);
   void SetUnlocked();
@@ -258,6 +266,7 @@ class Island : public BaseIsland,
   // Wallet answers that come after the island is gone find this expired.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
   isle::BoostGrid _boostGrid{"GameIslandBoostGrid"};
+  std::unique_ptr<isle::BuildingBuilder> _buildingBuilder;
   std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();
   std::unique_ptr<isle::ExpansionPerimeterManager> _expansionPerimeterManager;
   isle::StoepDecorationPropertiesList _noStoepDecorations{std::vector<StoepDecorationProperties>{}};

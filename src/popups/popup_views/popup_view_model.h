@@ -9,6 +9,7 @@ namespace isle {
 
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
+class OverworldManagerView;
 class PurchaseHandler;
 
 struct PopupViewModel {
@@ -16,6 +17,8 @@ struct PopupViewModel {
   std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
   // The scene's purchase handler; null where the scene sells nothing.
   PurchaseHandler* purchaseHandler = nullptr;
+  // The scene's islands, for popups that look at the island shown; null where there is none.
+  OverworldManagerView* overworldManagerView = nullptr;
 };
 
 }  // namespace isle

@@ -111,7 +111,7 @@ void GameBootstrapper::Start() {
   if (_autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
   if (_popupManagerView != nullptr) {
     _popupManagerView->Initialize(game->PopupManager(), _model.get(),
-                                  PopupViewModel{_hudRegionUpdater, _inputDisableRequestHandler, _purchaseHandler});
+                                  PopupViewModel{_hudRegionUpdater, _inputDisableRequestHandler, _purchaseHandler, _overworldManagerView});
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
   }
   if (_currencyAnimationSpawner != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "src/builder/building_builder/building_builder_view.h"
 #include "src/builder/road_builder/road_builder_view.h"
 #include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
@@ -66,13 +67,20 @@ engine::Routine BaseIslandView::LoadIslandRoutine() {
 
 void IslandView::Initialize(BaseIsland& island, const IslandViewDependencies& islandViewDependencies) {
   BaseIslandView::Initialize(island, islandViewDependencies);
-  // The builders' views come first once they exist; the overlays follow them.
+  // The builders' views come first; the overlays follow them.
   auto* ownIsland = dynamic_cast<isle::Island*>(&island);
+  if (ownIsland != nullptr && _overlays.buildingBuilderView != nullptr && IsometricGridView() != nullptr) {
+    _overlays.buildingBuilderView->Initialize(ownIsland->BuildingBuilder(), *IsometricGridView(), CameraOperatorView(),
+                                              islandViewDependencies.InputDisableRequestHandler,
+                                              islandViewDependencies.HUDRegionUpdater);
+  }
   if (ownIsland != nullptr && _overlays.buildableTilesGridOverlay != nullptr && IsometricGridView() != nullptr) {
     _overlays.buildableTilesGridOverlay->Initialize(island, ownIsland->ExpansionManager(), *IsometricGridView());
+    _overlays.buildableTilesGridOverlay->ListenToBuildingBuilder(ownIsland->BuildingBuilder());
   }
   if (ownIsland != nullptr && _overlays.expansionsGridOverlay != nullptr) {
     _overlays.expansionsGridOverlay->Initialize(island, ownIsland->ExpansionManager());
+    _overlays.expansionsGridOverlay->ListenToBuildingBuilder(ownIsland->BuildingBuilder());
   }
   if (ownIsland != nullptr && _overlays.roadBuilderView != nullptr && ownIsland->RoadBuilder() != nullptr &&
       islandViewDependencies.InputFilters != nullptr && islandViewDependencies.PopupManagerView != nullptr &&

@@ -10,6 +10,7 @@
 namespace isle {
 
 class BaseIsland;
+class BuildingBuilderView;
 class BuildableTilesGridOverlay;
 class ExpansionsGridOverlay;
 class Island;
@@ -57,6 +58,7 @@ class IslandView : public BaseIslandView {
     ExpansionsGridOverlay* expansionsGridOverlay = nullptr;
     isle::IslandCinematicView* islandCinematicView = nullptr;
     isle::RoadBuilderView* roadBuilderView = nullptr;
+    isle::BuildingBuilderView* buildingBuilderView = nullptr;
   };
   void SetOverlayObjects(const OverlayObjects& objects) { _overlays = objects; }
 
@@ -66,6 +68,7 @@ class IslandView : public BaseIslandView {
   ExpansionsGridOverlay* ExpansionsOverlay() const { return _overlays.expansionsGridOverlay; }
   isle::IslandCinematicView* IslandCinematicView() const { return _overlays.islandCinematicView; }
   isle::RoadBuilderView* RoadBuilderView() const { return _overlays.roadBuilderView; }
+  isle::BuildingBuilderView* BuildingBuilderView() const { return _overlays.buildingBuilderView; }
 
  private:
   OverlayObjects _overlays;

@@ -4,7 +4,9 @@
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "src/builder/building_builder/building_builder_view.h"
 #include "src/builder/road_builder/road_builder_view.h"
+#include "src/builder/building_builder/building_preview_view_template.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/citylife/road_agents/road_agent_view.h"
 #include "src/grid/island/view/base_island_view.h"
@@ -90,7 +92,10 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   view->SetSceneObjects(viewObjects);
   auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
   auto* roadBuilder = Child(root, "Road Builder")->AddComponent<RoadBuilderView>();
-  view->SetOverlayObjects({buildable, expansions, cinematic, roadBuilder});
+  auto* buildingBuilder = Child(root, "Building Builder")->AddComponent<BuildingBuilderView>();
+  buildingBuilder->SetBuildingPreviewTemplate(
+      [](engine::Transform& parent) { return BuildingPreviewViewTemplate::Instantiate(parent); });
+  view->SetOverlayObjects({buildable, expansions, cinematic, roadBuilder, buildingBuilder});
   return view;
 }
 

@@ -8,6 +8,8 @@
 //       Expansions         ExpansionsGridOverlay, child "Overlay": GridOverlay with its mesh renderer
 //     Grid                 IslandViewOffset (Grid), IsometricGridView
 //       Roads, Buildings, Scenery
+//     Cinematic            IslandCinematicView
+//     Building Builder     BuildingBuilderView: the building previews go under the grid
 #pragma once
 
 namespace engine {

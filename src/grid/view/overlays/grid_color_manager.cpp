@@ -1,6 +1,9 @@
 #include "src/grid/view/overlays/grid_color_manager.h"
 
 #include "engine/core/loop.h"
+#include "src/builder/building_builder/building_builder.h"
+#include "src/builder/building_builder/building_preview.h"
+#include "src/buildings/properties/i_building_properties.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/view/isometric_grid_view.h"
@@ -27,6 +30,21 @@ void GridColorManager::OnDestroy() {
   }
   _subscribed = false;
   _isometricGrid = nullptr;
+  if (_buildingBuilder != nullptr) {
+    _buildingBuilder->StartBuildingEvent.Remove(_buildingStartHandle);
+    _buildingBuilder->StopBuildingEvent.Remove(_buildingStopHandle);
+    _buildingBuilder = nullptr;
+  }
+}
+
+void GridColorManager::ListenToBuildingBuilder(BuildingBuilder& buildingBuilder) {
+  if (_buildingBuilder != nullptr) return;
+  _buildingBuilder = &buildingBuilder;
+  _buildingStartHandle = buildingBuilder.StartBuildingEvent.Add([this](const std::shared_ptr<BuildingPreview>& preview, bool) {
+    if (preview != nullptr) OnStartBuilding(preview->BuildingProperties().SurfaceType());
+  });
+  _buildingStopHandle =
+      buildingBuilder.StopBuildingEvent.Add([this](const std::shared_ptr<BuildingPreview>&, bool) { OnStopBuilding(); });
 }
 
 void GridColorManager::SetCurrentMode(OverlayMode mode) {

@@ -14,6 +14,7 @@
 namespace isle {
 
 class BaseIsland;
+class BuildingBuilder;
 class GridOverlay;
 class IsometricGrid;
 
@@ -41,6 +42,8 @@ class GridColorManager : public engine::Component {
   // the mask started or stopped.
   void OnStartBuilding(SurfaceType buildingSurfaceType);
   void OnStopBuilding();
+  // Follows the builder's placements until the overlay is destroyed; the builder outlives it.
+  void ListenToBuildingBuilder(BuildingBuilder& buildingBuilder);
   void OnRoadBuilderStarted(SurfaceType roadSurfaceType);
   void OnRoadBuilderEnded();
 
@@ -61,6 +64,9 @@ class GridColorManager : public engine::Component {
   SurfaceType _buildableSurfaceType = SurfaceType::All;
   engine::EventHandle _tilesHiddenHandle = 0;
   bool _subscribed = false;
+  BuildingBuilder* _buildingBuilder = nullptr;
+  engine::EventHandle _buildingStartHandle = 0;
+  engine::EventHandle _buildingStopHandle = 0;
 };
 
 constexpr GridColorManager::OverlayMode operator|(GridColorManager::OverlayMode a, GridColorManager::OverlayMode b) {
