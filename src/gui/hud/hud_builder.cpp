@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -197,6 +198,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1280, 720});
   scaler->SetMatchWidthOrHeight(0.5f);
+  // Taps reach the display's buttons.
+  root.AddComponent<engine::GraphicRaycaster>();
   auto* rootRect = root.GetComponent<RectTransform>();
 
   HUDObjects objects;

@@ -9,6 +9,8 @@ namespace isle {
 
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
+class IShopBuildingPicker;
+class IShopBuildings;
 class PurchaseHandler;
 
 struct PopupViewModel {
@@ -16,6 +18,10 @@ struct PopupViewModel {
   std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
   // The scene's purchase handler; null where the scene sells nothing.
   PurchaseHandler* purchaseHandler = nullptr;
+  // The shop's view of the buildings manager; null: the shop reads the catalogue against the level.
+  IShopBuildings* shopBuildings = nullptr;
+  // Where a building picked in the shop goes to be placed; null: the pick is only logged.
+  IShopBuildingPicker* shopBuildingPicker = nullptr;
 };
 
 }  // namespace isle
