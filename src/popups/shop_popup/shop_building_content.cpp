@@ -26,6 +26,7 @@
 #include "src/grid/isometric_grid.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
 #include "src/gui/frames/frame_views.h"
 #include "src/gui/materials/material_extensions.h"
 #include "src/gui/text/lumo_text.h"
@@ -50,19 +51,24 @@ bool MaskAccepts(SurfaceType mask, SurfaceType surface) {
   return surface == SurfaceType::AnyTypeOfLand && (maskBits & static_cast<std::uint32_t>(SurfaceType::AnyTypeOfLand)) != 0;
 }
 
-// The frame's picture: the rarity's, or the ground's for common buildings; grey while locked.
-std::string FramePicture(const BuildingProperties& building, bool locked) {
-  if (locked) return "ui/frames/Locked_Square";
+// The frame's look and picture: the rarity's, or the ground's for common buildings; grey while locked.
+FrameStyleType FrameStyle(const BuildingProperties& building, bool locked) {
+  if (locked) return FrameStyleType::Locked_Square;
   switch (building.BuildingRarity()) {
-    case BuildingRarity::Rare: return "ui/frames/Rarity_Rare";
-    case BuildingRarity::Legendary: return "ui/frames/Rarity_Legendary";
+    case BuildingRarity::Rare: return FrameStyleType::Rarity_Rare;
+    case BuildingRarity::Legendary: return FrameStyleType::Rarity_Legendary;
     default: break;
   }
-  const SurfaceType surface = building.SurfaceType();
-  if (surface == SurfaceType::AnyTypeOfLand || surface == SurfaceType::None || surface == SurfaceType::All) {
-    return "ui/frames/Surface_Any";
+  switch (building.SurfaceType()) {
+    case SurfaceType::Grass: return FrameStyleType::Surface_Grass;
+    case SurfaceType::Beach: return FrameStyleType::Surface_Beach;
+    case SurfaceType::Water: return FrameStyleType::Surface_Water;
+    case SurfaceType::Sand: return FrameStyleType::Surface_Sand;
+    case SurfaceType::Rock: return FrameStyleType::Surface_Rock;
+    case SurfaceType::Mud: return FrameStyleType::Surface_Mud;
+    case SurfaceType::Snow: return FrameStyleType::Surface_Snow;
+    default: return FrameStyleType::Surface_Any;
   }
-  return "ui/frames/Surface_" + std::string(NameOf(surface));
 }
 
 }  // namespace
@@ -144,20 +150,24 @@ void BuildingShopItemLevelLockedView::Initialize(const Status& status) {
 }
 
 void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, const Currency& price,
-                                      IShopBuildings& shopBuildings, IShopBuildingPicker* picker) {
+                                      IShopBuildings& shopBuildings,
+                                      const ShopPopupContentDependencies* dependencies) {
   _building = element.BuildingProperties;
   _imageData = element.BuildingImageData;
   _price = price;
   _unlocked = element.IsUnlocked();
-  _picker = picker;
+  _dependencies = dependencies;
   const BuildingProperties& building = *_building;
   if (_parts.buildingImage != nullptr) {
     _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
     MaterialExtensions::ApplyMaterial(*_parts.buildingImage,
                                       _unlocked ? MaterialType::UI_Clip : MaterialType::UI_ClipGreyscale);
   }
-  if (_parts.frameImage != nullptr) _parts.frameImage->SetSprite(engine::SpriteLibrary::Load(FramePicture(building, !_unlocked)));
-  if (_parts.buildingFrameView != nullptr) _parts.buildingFrameView->ApplyStyle(building, _unlocked, !_unlocked);
+  const FrameStyleType frame = FrameStyle(building, !_unlocked);
+  if (_parts.frameImage != nullptr) {
+    _parts.frameImage->SetSprite(engine::SpriteLibrary::Load("ui/frames/" + std::string(NameOf(frame))));
+  }
+  if (_parts.buildingFrameView != nullptr) _parts.buildingFrameView->ApplyStyle(frame, _unlocked);
   if (_parts.nameText != nullptr) _parts.nameText->SetLocalizedString(building.LocalizedName());
   if (_parts.levelLockedView != nullptr) _parts.levelLockedView->Initialize(element.BuildingUnlockStatus);
   if (_parts.newBannerRoot != nullptr) _parts.newBannerRoot->SetActive(_unlocked && element.IsNew);
@@ -169,7 +179,7 @@ void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, co
 
 void BuildingShopItemView::Deinitialize() {
   _building = nullptr;
-  _picker = nullptr;
+  _dependencies = nullptr;
 }
 
 void BuildingShopItemView::OnItemClicked() {
@@ -179,11 +189,12 @@ void BuildingShopItemView::OnItemClicked() {
   pick.imageData = _imageData;
   pick.obtainSource = _building->GetShopObtainSource();
   pick.price = _price;
-  if (_picker == nullptr) {
+  IShopBuildingPicker* picker = _dependencies != nullptr ? _dependencies->ShopBuildingPicker : nullptr;
+  if (picker == nullptr) {
     engine::Log::Warning(engine::Format("Nothing places buildings picked in the shop: {0}", _building->BaseKey()));
     return;
   }
-  _picker->OnShopBuildingPicked(pick);
+  picker->OnShopBuildingPicked(pick);
 }
 
 // --- list ---
@@ -251,7 +262,7 @@ bool BuildingShopItemRecyclerLayout::ShouldShowFilter(const BaseIsland* island) 
 
 void BuildingShopItemRecyclerLayout::InitializeElementView(BuildingShopItemView& view, const BuildingShopItemElement& element) {
   const Currency price = _shopBuildings->GetConstructionCost(*element.BuildingProperties);
-  view.Initialize(element, price, *_shopBuildings, _dependencies != nullptr ? _dependencies->ShopBuildingPicker : nullptr);
+  view.Initialize(element, price, *_shopBuildings, _dependencies);
 }
 
 void BuildingShopItemRecyclerLayout::DeinitializeElementView(BuildingShopItemView& view) { view.Deinitialize(); }

@@ -126,9 +126,9 @@ class BuildingShopItemView : public engine::Component {
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 
-  // seen: remembers the building as seen once an unlocked card shows it; picker may be null.
+  // An unlocked card marks its building seen. A pick goes to the dependencies' picker of the moment.
   void Initialize(const BuildingShopItemElement& element, const Currency& price, IShopBuildings& shopBuildings,
-                  IShopBuildingPicker* picker);
+                  const ShopPopupContentDependencies* dependencies);
   void Deinitialize();
   // Bound to the card.
   void OnItemClicked();
@@ -143,7 +143,7 @@ class BuildingShopItemView : public engine::Component {
   ManualBuildingImageData _imageData{-1, 0};
   Currency _price = Currency::Invalid;
   bool _unlocked = false;
-  IShopBuildingPicker* _picker = nullptr;
+  const ShopPopupContentDependencies* _dependencies = nullptr;
 };
 
 class BuildingShopItemRecyclerLayout : public RecyclerScrollRect<BuildingShopItemElement, BuildingShopItemView> {
