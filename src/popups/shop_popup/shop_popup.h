@@ -12,6 +12,8 @@
 #include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+// The tab views' buttons hold their pictures by reference.
+#include "engine/ui/image.h"
 #include "src/buildings/properties/building_enums.h"
 #include "src/economy/shop/shop_menu_tabs.h"
 #include "src/gui/tabs/tab_controller.h"
