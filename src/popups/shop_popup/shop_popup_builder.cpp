@@ -264,10 +264,16 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   look.style = ButtonStyleType::RectangleLarge_Green;
   look.uninteractableStyle = ButtonStyleType::None;
   look.fontSize = FontSize::Size30;
-  LumoButton* buyButton = BuildLumoButton(*buy, look, std::nullopt);
+  // The amount is the button's own label, so it takes the text style of the price's button.
+  LumoButton* buyButton = BuildLumoButton(*buy, look, Localization::LiteralEmpty());
   RectTransform* iconRect = Box("Icon", buy, 10, 12, 56, 56);
   engine::Image* icon = Decoration(iconRect, "icons/info", true);
-  LumoText* amount = Text(Stretched("Amount", buy, {66, 12, 8, 12}), TextStyleType::Button_Green, FontSize::Size30);
+  LumoText* amount = buyButton->mainText();
+  if (auto* amountRect = amount->gameObject()->GetComponent<RectTransform>()) {
+    amountRect->SetAnchors({0, 0}, {1, 1});
+    amountRect->SetOffsetMin({66, 12});
+    amountRect->SetOffsetMax({-12, -8});
+  }
   auto* iconView = iconRect->gameObject()->AddComponent<CurrencyIconView>();
   iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
   // On the text's own object: an amount view shows and hides the object it sits on.
