@@ -24,6 +24,8 @@
 #include "src/buildings/properties/building_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/buildings/properties/building_properties_list.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
@@ -36,6 +38,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/core/wallet/balance.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/gui/buttons/badge_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
@@ -191,9 +194,14 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
   EXPECT_EQ(ScreenView::CurrentScreen(), "shop_Shop_cash");
   EXPECT_TRUE(renderer->Screenshot("/tmp/shop-cash.png"));
 
+  // The homes tab counts the unlocked homes not seen yet, until the player has seen them.
+  auto* newHomes = Popup()->TabController()->GetTab(ShopMenuTabs::Residential)->GetComponentInChildren<BadgeView>(true);
+  ASSERT_NE(newHomes, nullptr);
+  EXPECT_TRUE(newHomes->gameObject()->activeSelf());
   Tap(ButtonNamed("shop.residential"));
   Run(20);
   ASSERT_NE(Buildings(), nullptr);
+  EXPECT_FALSE(newHomes->gameObject()->activeSelf());
   EXPECT_EQ(ScreenView::CurrentScreen(), "shop_Shop_residential");
   EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential.png"));
   const auto& elements = *Buildings()->Layout()->Elements();
@@ -316,6 +324,23 @@ TEST_F(ShopPopupTest, ARequestFromCashOpensTheCashTabAndABuildingRequestItsKind)
   Run(30);
   EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Cash);
   EXPECT_EQ(ScreenView::CurrentScreen(), "shop_Shop_cash");
+  model->GetGame()->PopupManager().ClosePopup(Popup()->Request(), true);
+  Run(10);
+  // A building's request opens its kind's tab scrolled to its card (the last of the row here).
+  const BuildingProperties* far = nullptr;
+  for (const auto* building : model->GetGame()->Properties().BuildingPropertiesList().GetBuildings(
+           BuildingAvailability::Shop, BuildingType::Residential)) {
+    if (building->BaseKey() == "gullwingFlats") far = building;
+  }
+  ASSERT_NE(far, nullptr);
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(*far));
+  Run(30);
+  ASSERT_NE(Buildings(), nullptr);
+  EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Residential);
+  const std::vector<BuildingShopItemView*> cards = VisibleCards();
+  ASSERT_FALSE(cards.empty());
+  EXPECT_EQ(cards.back()->Building(), far);
+  EXPECT_NE(cards.front()->Building(), Buildings()->Layout()->Elements()->front().BuildingProperties);
   model->GetGame()->PopupManager().ClosePopup(Popup()->Request(), true);
   Run(10);
   // A tab this shop does not offer falls back to the first tab it does.
