@@ -218,6 +218,8 @@ TView* BuildTab(RectTransform* row, const ShopPopupLayout& layout, const char* k
   look.minFontSize = FontSize::Size18;
   look.textPadding = {14, 10};
   LumoButton* button = BuildLumoButton(*rect, look, Localization::Key(key));
+  // One line: a long name shrinks rather than breaking inside a word.
+  if (LumoText* label = button->mainText()) label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
   auto* view = rect->gameObject()->AddComponent<TView>();
   view->SetTabId(tab);
   view->SetButton(button);

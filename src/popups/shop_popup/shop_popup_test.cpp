@@ -72,8 +72,8 @@ class RecordingPicker : public IShopBuildingPicker {
 
 class ShopPopupTest : public ::testing::Test {
  protected:
-  ShopPopupTest() {
-    SystemLocale::ResetForTests(std::vector<std::string>{"en"});
+  explicit ShopPopupTest(std::string locale = "en") {
+    SystemLocale::ResetForTests(std::vector<std::string>{locale});
     Localization::ResetForTests();
     GameScenes::Register();
     ScreenView::ResetForTests();
@@ -347,6 +347,24 @@ TEST_F(ShopPopupTest, ARequestFromCashOpensTheCashTabAndABuildingRequestItsKind)
   model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
   Run(30);
   EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Gold);
+}
+
+class ShopPopupGermanTest : public ShopPopupTest {
+ protected:
+  ShopPopupGermanTest() : ShopPopupTest("de") {}
+};
+
+TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
+  Run(30);
+  ASSERT_NE(Buildings(), nullptr);
+  std::vector<std::string> texts;
+  for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ::testing::Contains("Wohnen"));
+  EXPECT_THAT(texts, ::testing::Contains("Gemeinschaft"));
+  EXPECT_THAT(texts, ::testing::Contains("Stufe 2"));
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential-german.png"));
 }
 
 }  // namespace
