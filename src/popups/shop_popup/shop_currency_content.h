@@ -94,7 +94,7 @@ class CurrencyIapShopItemView : public engine::Component {
 
 class ShopPopupCurrencyIAPContent : public ShopPopupContentBase {
  public:
-  // Builds one card under the parent (what the editor's template would have given).
+  // Builds one fresh card under the parent.
   using ItemTemplate = std::function<CurrencyIapShopItemView*(engine::Transform& parent)>;
 
   void Configure(ItemTemplate itemTemplate, engine::RectTransform* currencyIAPParent, engine::ScrollRect* scrollView) {
