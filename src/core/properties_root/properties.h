@@ -38,6 +38,7 @@ class XPLevelsProperties;
 class CranesProperties;
 class CraneOfferManagerProperties;
 class BuildingWarehouseProperties;
+class IapFramesProperties;
 
 class Properties {
  public:
@@ -90,6 +91,7 @@ class Properties {
   const isle::BuildingWarehouseProperties& BuildingWarehouseProperties() const {
     return *_buildingWarehouseProperties;
   }
+  const isle::IapFramesProperties& IapFramesProperties() const { return *_iapFramesProperties; }
   const isle::WalkerPropertiesList& WalkerPropertiesList() const { return *_walkerPropertiesList; }
   const isle::WalkerBalloonSpawnerProperties& WalkerBalloonSpawnerProperties() const {
     return *_walkerBalloonSpawnerProperties;
@@ -128,6 +130,7 @@ class Properties {
   std::unique_ptr<isle::CranesProperties> _cranesProperties;
   std::unique_ptr<isle::CraneOfferManagerProperties> _craneOfferManagerProperties;
   std::unique_ptr<isle::BuildingWarehouseProperties> _buildingWarehouseProperties;
+  std::unique_ptr<isle::IapFramesProperties> _iapFramesProperties;
   std::unique_ptr<isle::WalkerPropertiesList> _walkerPropertiesList;
   std::unique_ptr<isle::WalkerBalloonSpawnerProperties> _walkerBalloonSpawnerProperties;
   std::unique_ptr<isle::WeatherManagerProperties> _weatherManagerProperties;

@@ -10,6 +10,8 @@ namespace isle {
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
 class OverworldManagerView;
+class IShopBuildingPicker;
+class IShopBuildings;
 class PurchaseHandler;
 
 struct PopupViewModel {
@@ -19,6 +21,10 @@ struct PopupViewModel {
   PurchaseHandler* purchaseHandler = nullptr;
   // The scene's islands, for popups that look at the island shown; null where there is none.
   OverworldManagerView* overworldManagerView = nullptr;
+  // The shop's view of the buildings manager; null: the shop reads the catalogue against the level.
+  IShopBuildings* shopBuildings = nullptr;
+  // Where a building picked in the shop goes to be placed; null: the pick is only logged.
+  IShopBuildingPicker* shopBuildingPicker = nullptr;
 };
 
 }  // namespace isle

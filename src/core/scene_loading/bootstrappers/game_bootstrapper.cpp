@@ -32,6 +32,7 @@
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -132,6 +133,14 @@ void GameBootstrapper::Start() {
           if (current == nullptr) return;
           auto* island = dynamic_cast<IRoadBuilderIsland*>(current->OverworldManager().CurrentIslandsManager().CurrentIsland());
           if (island != nullptr && island->RoadBuilder() != nullptr) island->RoadBuilder()->StartProcess();
+        });
+      }
+      // The shop button opens the shop on the tab seen last, for as long as this model runs the game.
+      if (HUDButton* shop = _hudView->Objects().shopButton) {
+        shop->ClickedEvent.Add([weak = std::weak_ptr<Model>(_model)] {
+          if (auto model = weak.lock(); model != nullptr && model->GetGame() != nullptr) {
+            RequestShopPopup(model->GetGame()->PopupManager());
+          }
         });
       }
     }

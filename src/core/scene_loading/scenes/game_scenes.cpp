@@ -55,6 +55,7 @@
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/road_selection_popup/road_selection_popup_builder.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
+#include "src/popups/shop_popup/shop_popup_builder.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
@@ -221,6 +222,7 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::LanguageSelectPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::RoadSelectionPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::BuildConfirmPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::ShopPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));

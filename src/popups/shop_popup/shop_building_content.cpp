@@ -1,0 +1,353 @@
+#include "src/popups/shop_popup/shop_building_content.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/base/format.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
+#include "src/buildings/accessories/accessory_index_registrar.h"
+#include "src/buildings/properties/building_properties.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/core/game/game.h"
+#include "src/core/properties_root/properties.h"
+#include "src/economy/shop/shop_enum_extensions.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/grid/island/base_island.h"
+#include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/isometric_grid.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/frames/frame_views.h"
+#include "src/gui/materials/material_extensions.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
+#include "src/storage/properties/parsing/enum_names.h"
+
+namespace isle {
+
+namespace {
+
+using Status = IShopBuildings::UnlockStatus;
+
+std::int32_t FirstUnlockLevel(const BuildingProperties& building) {
+  return building.UnlockLevels().empty() ? 0 : building.UnlockLevels().front();
+}
+
+bool MaskAccepts(SurfaceType mask, SurfaceType surface) {
+  const auto maskBits = static_cast<std::uint32_t>(mask);
+  const auto surfaceBits = static_cast<std::uint32_t>(surface);
+  if ((maskBits & surfaceBits) == surfaceBits) return true;
+  return surface == SurfaceType::AnyTypeOfLand && (maskBits & static_cast<std::uint32_t>(SurfaceType::AnyTypeOfLand)) != 0;
+}
+
+// The frame's look and picture: the rarity's, or the ground's for common buildings; grey while locked.
+FrameStyleType FrameStyle(const BuildingProperties& building, bool locked) {
+  if (locked) return FrameStyleType::Locked_Square;
+  switch (building.BuildingRarity()) {
+    case BuildingRarity::Rare: return FrameStyleType::Rarity_Rare;
+    case BuildingRarity::Legendary: return FrameStyleType::Rarity_Legendary;
+    default: break;
+  }
+  switch (building.SurfaceType()) {
+    case SurfaceType::Grass: return FrameStyleType::Surface_Grass;
+    case SurfaceType::Beach: return FrameStyleType::Surface_Beach;
+    case SurfaceType::Water: return FrameStyleType::Surface_Water;
+    case SurfaceType::Sand: return FrameStyleType::Surface_Sand;
+    case SurfaceType::Rock: return FrameStyleType::Surface_Rock;
+    case SurfaceType::Mud: return FrameStyleType::Surface_Mud;
+    case SurfaceType::Snow: return FrameStyleType::Surface_Snow;
+    default: return FrameStyleType::Surface_Any;
+  }
+}
+
+}  // namespace
+
+// Orders translated names as the player's language does; byte order where the language has no rules.
+class ShopNameCollator {
+ public:
+  ShopNameCollator() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(Localization::CurrentCulture().ISOCode().c_str());
+    _collator.reset(icu::Collator::createInstance(locale, status));
+    if (U_FAILURE(status)) _collator.reset();
+  }
+  int Compare(const std::string& a, const std::string& b) const {
+    if (_collator == nullptr) return a.compare(b);
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult result = _collator->compareUTF8(a, b, status);
+    if (U_FAILURE(status)) return a.compare(b);
+    return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
+  }
+
+ private:
+  std::unique_ptr<icu::Collator> _collator;
+};
+
+// --- filter ---
+
+void BuildingShopFilter::Initialize() {
+  if (_toggle != nullptr) _toggle->SetIsOnWithoutNotify(false);
+  if (_buildingFilterText != nullptr) {
+    _buildingFilterText->SetLocalizedString(Localization::Format(
+        Localization::Key("only_show_x_for_this_y"), {Localization::Key("buildings"), Localization::Key("island")}));
+  }
+}
+
+void BuildingShopFilter::Show() { gameObject()->SetActive(true); }
+void BuildingShopFilter::Hide() { gameObject()->SetActive(false); }
+bool BuildingShopFilter::IsOn() const { return _toggle != nullptr && _toggle->isOn(); }
+
+void BuildingShopFilter::SetIsOn(bool on) {
+  if (_toggle != nullptr) _toggle->SetIsOn(on);
+}
+
+void BuildingShopFilter::OnToggleValueChanged(bool /*newValue*/) { FilterChangedEvent.Fire(); }
+
+// --- comparer ---
+
+ShopPopupComparer::ShopPopupComparer() : _collator(std::make_shared<const ShopNameCollator>()) {}
+ShopPopupComparer::~ShopPopupComparer() = default;
+
+int ShopPopupComparer::Compare(const BuildingShopItemElement& x, const BuildingShopItemElement& y) const {
+  const auto xType = static_cast<std::int32_t>(x.BuildingUnlockStatus.UnlockStatusType);
+  const auto yType = static_cast<std::int32_t>(y.BuildingUnlockStatus.UnlockStatusType);
+  if (xType != yType) return xType < yType ? -1 : 1;
+  if (x.BuildingUnlockStatus.UnlockLevel != y.BuildingUnlockStatus.UnlockLevel) {
+    return x.BuildingUnlockStatus.UnlockLevel < y.BuildingUnlockStatus.UnlockLevel ? -1 : 1;
+  }
+  if (x.IsUnlocked()) {
+    // Sales would come first here; this game runs none.
+    const std::int32_t xFirst = FirstUnlockLevel(*x.BuildingProperties);
+    const std::int32_t yFirst = FirstUnlockLevel(*y.BuildingProperties);
+    if (xFirst != yFirst) return xFirst < yFirst ? -1 : 1;
+  }
+  return _collator->Compare(Localization::Translate(x.BuildingProperties->LocalizedName()),
+                           Localization::Translate(y.BuildingProperties->LocalizedName()));
+}
+
+// --- cards ---
+
+void BuildingShopItemLevelLockedView::Initialize(const Status& status) {
+  const bool locked = status.UnlockStatusType == Status::Type::LevelLocked;
+  for (engine::GameObject* root : _unlockLevelRoots) {
+    if (root != nullptr) root->SetActive(locked);
+  }
+  if (_unlockLevelLabel != nullptr) {
+    _unlockLevelLabel->SetLocalizedString(
+        Localization::Format(Localization::Key("shop.unlock_level"), {Localization::Integer(status.UnlockLevel)}));
+  }
+}
+
+void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, const Currency& price,
+                                      IShopBuildings& shopBuildings,
+                                      const ShopPopupContentDependencies* dependencies) {
+  _building = element.BuildingProperties;
+  _imageData = element.BuildingImageData;
+  _price = price;
+  _unlocked = element.IsUnlocked();
+  _dependencies = dependencies;
+  const BuildingProperties& building = *_building;
+  if (_parts.buildingImage != nullptr) {
+    _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
+    MaterialExtensions::ApplyMaterial(*_parts.buildingImage,
+                                      _unlocked ? MaterialType::UI_Clip : MaterialType::UI_ClipGreyscale);
+  }
+  const FrameStyleType frame = FrameStyle(building, !_unlocked);
+  if (_parts.frameImage != nullptr) {
+    _parts.frameImage->SetSprite(engine::SpriteLibrary::Load("ui/frames/" + std::string(NameOf(frame))));
+  }
+  if (_parts.buildingFrameView != nullptr) _parts.buildingFrameView->ApplyStyle(frame, _unlocked);
+  if (_parts.nameText != nullptr) _parts.nameText->SetLocalizedString(building.LocalizedName());
+  if (_parts.levelLockedView != nullptr) _parts.levelLockedView->Initialize(element.BuildingUnlockStatus);
+  if (_parts.newBannerRoot != nullptr) _parts.newBannerRoot->SetActive(_unlocked && element.IsNew);
+  if (_parts.buyButtonRoot != nullptr) _parts.buyButtonRoot->SetActive(_unlocked);
+  if (_parts.priceCurrencyView != nullptr) _parts.priceCurrencyView->Initialize(price);
+  // Cards are bound as they scroll into view, so only buildings the player scrolled past count as seen.
+  if (_unlocked) shopBuildings.AddViewedShopBuilding(building);
+}
+
+void BuildingShopItemView::Deinitialize() {
+  _building = nullptr;
+  _dependencies = nullptr;
+}
+
+void BuildingShopItemView::OnItemClicked() {
+  if (!_unlocked || _building == nullptr) return;
+  ShopBuildingPick pick;
+  pick.building = _building;
+  pick.imageData = _imageData;
+  pick.obtainSource = _building->GetShopObtainSource();
+  pick.price = _price;
+  IShopBuildingPicker* picker = _dependencies != nullptr ? _dependencies->ShopBuildingPicker : nullptr;
+  if (picker == nullptr) {
+    engine::Log::Warning(engine::Format("Nothing places buildings picked in the shop: {0}", _building->BaseKey()));
+    return;
+  }
+  picker->OnShopBuildingPicked(pick);
+}
+
+// --- list ---
+
+void BuildingShopItemRecyclerLayout::Initialize(XPLevel& xpLevel, AccessoryIndexRegistrar& accessoryIndexRegistrar,
+                                                IShopBuildings& shopBuildings,
+                                                const BuildingPropertiesList& buildingPropertiesList,
+                                                const ShopPopupContentDependencies& dependencies) {
+  _xpLevel = &xpLevel;
+  _accessoryIndexRegistrar = &accessoryIndexRegistrar;
+  _shopBuildings = &shopBuildings;
+  _buildingPropertiesList = &buildingPropertiesList;
+  _dependencies = &dependencies;
+}
+
+void BuildingShopItemRecyclerLayout::Initialize(BuildingType buildingType, SurfaceType surfaceTypeMask) {
+  Deinitialize();
+  if (_buildingPropertiesList == nullptr) return;
+  _buildings = _buildingPropertiesList->GetBuildings(BuildingAvailability::Shop, buildingType);
+  RecyclerScrollRect::Initialize(FilterBuildings(surfaceTypeMask));
+}
+
+std::vector<BuildingShopItemElement> BuildingShopItemRecyclerLayout::FilterBuildings(SurfaceType surfaceTypeMask) const {
+  std::vector<BuildingShopItemElement> elements;
+  if (_xpLevel == nullptr || _shopBuildings == nullptr) return elements;
+  const std::int32_t maxLevel = _xpLevel->MaxLevel();
+  for (const BuildingProperties* building : _buildings) {
+    if (FirstUnlockLevel(*building) > maxLevel) continue;
+    if (surfaceTypeMask != SurfaceType::None && !MaskAccepts(surfaceTypeMask, building->SurfaceType())) continue;
+    const Status status = _shopBuildings->GetBuildingUnlockStatus(*building);
+    const bool isNew = building->BuildingType() != BuildingType::Decoration && !_shopBuildings->HasViewedShopBuilding(*building);
+    const std::int32_t accessoryIndex =
+        _accessoryIndexRegistrar != nullptr ? _accessoryIndexRegistrar->GetNextAccessoryIndex(*building) : -1;
+    elements.emplace_back(*building, ManualBuildingImageData(accessoryIndex, 0), isNew, status);
+    if (status.UnlockStatusType != Status::Type::Unlocked) continue;
+    if (std::optional<Status> next = _shopBuildings->TryGetNextBuildingUnlockStatus(*building)) {
+      elements.emplace_back(*building, ManualBuildingImageData(accessoryIndex, 0), false, *next);
+    }
+  }
+  std::stable_sort(elements.begin(), elements.end(), ShopPopupComparer());
+  return elements;
+}
+
+BuildingShopItemView* BuildingShopItemRecyclerLayout::ScrollToBuilding(const BuildingProperties& building) {
+  std::int64_t index = -1;
+  if (Elements()) {
+    for (std::size_t i = 0; i < Elements()->size(); ++i) {
+      if ((*Elements())[i].BuildingProperties == &building) {
+        index = static_cast<std::int64_t>(i);
+        break;
+      }
+    }
+  }
+  return ScrollToElement(index, true);
+}
+
+bool BuildingShopItemRecyclerLayout::ShouldShowFilter(const BaseIsland* island) const {
+  if (island == nullptr || _xpLevel == nullptr) return false;
+  const std::int32_t level = _xpLevel->Level();
+  for (const BuildingProperties* building : _buildings) {
+    if (building->IsUnlocked(level) && !island->IsometricGrid().HasSurfaceType(building->SurfaceType())) return true;
+  }
+  return false;
+}
+
+void BuildingShopItemRecyclerLayout::InitializeElementView(BuildingShopItemView& view, const BuildingShopItemElement& element) {
+  const Currency price = _shopBuildings->GetConstructionCost(*element.BuildingProperties);
+  view.Initialize(element, price, *_shopBuildings, _dependencies);
+}
+
+void BuildingShopItemRecyclerLayout::DeinitializeElementView(BuildingShopItemView& view) { view.Deinitialize(); }
+
+// --- content ---
+
+bool ShopPopupBuildingContent::CanShowContent() const {
+  if (!ContentAvailableInCurrentContext() || _buildingPropertiesList == nullptr) return false;
+  return !_buildingPropertiesList->GetBuildings(BuildingAvailability::Shop, _buildingType).empty();
+}
+
+void ShopPopupBuildingContent::Initialize(const ShopPopupContentDependencies& dependencies) {
+  ShopPopupContentBase::Initialize(dependencies);
+  _buildingType = ShopEnumExtensions::ToBuildingType(ShopMenuTab());
+  _buildingShopFilter = dependencies.BuildingShopFilter;
+  Game* game = dependencies.Game;
+  if (game == nullptr || dependencies.ShopBuildings == nullptr) return;
+  _buildingPropertiesList = &game->Properties().BuildingPropertiesList();
+  if (_buildingShopItemRecyclerLayout != nullptr) {
+    _buildingShopItemRecyclerLayout->Initialize(game->XPLevel(), game->AccessoryIndexRegistrar(), *dependencies.ShopBuildings,
+                                                *_buildingPropertiesList, dependencies);
+  }
+}
+
+void ShopPopupBuildingContent::SetVisible(bool visible) {
+  ShopPopupContentBase::SetVisible(visible);
+  if (!visible) {
+    if (_buildingShopItemRecyclerLayout != nullptr) _buildingShopItemRecyclerLayout->Deinitialize();
+    Unsubscribe();
+    return;
+  }
+  RefreshItems();
+  IslandsManager* islands = GetIslandsManager();
+  if (_buildingShopItemRecyclerLayout != nullptr) {
+    if (_buildingShopFilter != nullptr &&
+        _buildingShopItemRecyclerLayout->ShouldShowFilter(islands != nullptr ? islands->CurrentIsland() : nullptr)) {
+      _buildingShopFilter->Show();
+    }
+    _buildingShopItemRecyclerLayout->ScrollToNormalizedPosition(_lastScrollPosition);
+  }
+  Unsubscribe();
+  if (islands != nullptr) _islandChangedHandle = islands->IslandChangedEvent.Add([this](BaseIsland*) { RefreshItems(); });
+  if (_buildingShopFilter != nullptr) _filterChangedHandle = _buildingShopFilter->FilterChangedEvent.Add([this] { RefreshItems(); });
+}
+
+void ShopPopupBuildingContent::SaveState() {
+  if (_buildingShopItemRecyclerLayout != nullptr) _lastScrollPosition = _buildingShopItemRecyclerLayout->normalizedPosition();
+}
+
+void ShopPopupBuildingContent::RefreshItems() {
+  if (_buildingShopItemRecyclerLayout == nullptr) return;
+  SurfaceType mask = SurfaceType::None;
+  IslandsManager* islands = GetIslandsManager();
+  BaseIsland* island = islands != nullptr ? islands->CurrentIsland() : nullptr;
+  if (_buildingShopFilter != nullptr && _buildingShopFilter->IsOn() && island != nullptr) {
+    mask = island->IsometricGrid().SurfaceTypeMask();
+  }
+  _buildingShopItemRecyclerLayout->Initialize(_buildingType, mask);
+  if (_noContentParent != nullptr) _noContentParent->SetActive(_buildingShopItemRecyclerLayout->IsEmpty());
+}
+
+BuildingShopItemView* ShopPopupBuildingContent::ScrollToBuilding(const BuildingProperties& building) {
+  return _buildingShopItemRecyclerLayout != nullptr ? _buildingShopItemRecyclerLayout->ScrollToBuilding(building) : nullptr;
+}
+
+void ShopPopupBuildingContent::ToggleScrolling(bool active) {
+  if (_buildingShopItemRecyclerLayout != nullptr) _buildingShopItemRecyclerLayout->ToggleScrolling(active);
+}
+
+void ShopPopupBuildingContent::ClearFilter() {
+  if (_buildingShopFilter != nullptr) _buildingShopFilter->SetIsOn(false);
+}
+
+void ShopPopupBuildingContent::Unsubscribe() {
+  if (IslandsManager* islands = GetIslandsManager(); islands != nullptr && _islandChangedHandle != 0) {
+    islands->IslandChangedEvent.Remove(_islandChangedHandle);
+  }
+  if (_buildingShopFilter != nullptr && _filterChangedHandle != 0) _buildingShopFilter->FilterChangedEvent.Remove(_filterChangedHandle);
+  _islandChangedHandle = 0;
+  _filterChangedHandle = 0;
+}
+
+void ShopPopupBuildingContent::OnDestroy() {
+  Unsubscribe();
+  _buildingShopFilter = nullptr;
+}
+
+}  // namespace isle

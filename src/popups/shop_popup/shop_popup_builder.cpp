@@ -1,0 +1,523 @@
+#include "src/popups/shop_popup/shop_popup_builder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
+#include "src/gui/buttons/badge_view.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_views.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_style.h"
+#include "src/gui/number_texts/number_text_view.h"
+#include "src/gui/purchase_buttons/purchase_button_builders.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/text/lumo_text_builder.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/popups/settings_popup/settings_popup_builder.h"
+#include "src/popups/shop_popup/shop_building_content.h"
+#include "src/popups/shop_popup/shop_currency_content.h"
+#include "src/popups/shop_popup/shop_popup.h"
+#include "src/popups/shop_popup/shop_popup_layout.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/services/localization/localization.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Sized;
+using popup_layout::Stretched;
+using Availability = ShopPopupContentBase::ContentAvailabilityFlags;
+
+// Pictures that only decorate never catch a tap meant for the card below.
+engine::Image* Decoration(RectTransform* rect, const std::string& key, bool preserveAspect = false) {
+  engine::Image* image = Picture(rect, key);
+  image->SetRaycastTarget(false);
+  image->SetPreserveAspect(preserveAspect);
+  return image;
+}
+
+LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, bool bold = true,
+               engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+  LumoTextLook look;
+  look.style = style;
+  look.fontSize = size;
+  look.minFontSize = FontSize::Size18;
+  look.alignment = alignment;
+  look.bold = bold;
+  LumoText* text = BuildLumoText(*rect, look);
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+// A rectangle pinned by its top-left corner to the parent's top-left corner.
+RectTransform* Box(const char* name, RectTransform* parent, float x, float y, float width, float height) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({x, -y});
+  rect->SetSizeDelta({width, height});
+  return rect;
+}
+
+// A band along a card's top carrying the card's name, tinted by the card's frame style.
+LumoText* HeaderBand(RectTransform* card, float width, FrameBand& band) {
+  RectTransform* header = Box("Header", card, 10, 10, width - 20, 52);
+  Decoration(header, "ui/panels/white");
+  band.frameGradient = header->gameObject()->AddComponent<FrameGradient>();
+  LumoText* name = Text(Stretched("Name", header, {8, 8, 4, 4}), TextStyleType::Default_White, FontSize::Size24);
+  band.texts = {name};
+  return name;
+}
+
+engine::GameObject* NewBadge(RectTransform* card, float x, float y) {
+  RectTransform* badge = Box("New Badge", card, x, y, 84, 46);
+  Decoration(badge, "ui/badges/new", true);
+  Text(Stretched("Text", badge, {8, 8, 6, 6}), TextStyleType::Default_White, FontSize::Size20)
+      ->SetLocalizedString(Localization::Key("new_badge"));
+  badge->gameObject()->SetActive(false);
+  return badge->gameObject();
+}
+
+// --- the bars along the top of the screen, as the heads-up display draws them ---
+
+NumberTweener* Counter(engine::GameObject* object, float seconds) {
+  auto* tweener = object->AddComponent<NumberTweener>();
+  tweener->SetDefaultDuration(seconds);
+  tweener->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  return tweener;
+}
+
+LumoText* BarLabel(RectTransform* rect, const HUDStyle& style) {
+  LumoTextLook look;
+  look.style = TextStyleType::HUD_Currency;
+  look.fontSize = static_cast<FontSize>(style.barFontSize);
+  look.minFontSize = FontSize::Size18;
+  look.bold = true;
+  LumoText* text = BuildLumoText(*rect, look);
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+RectTransform* TopLeft(const char* name, RectTransform* parent, Vector2 position, Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, CurrencyType type, float x) {
+  RectTransform* bar = TopLeft(type == CurrencyType::Gold ? "Gold Bar" : "Cash Bar", parent, {x, 0},
+                               {style.currencyBarWidth, style.barHeight});
+  Decoration(Stretched("Panel", bar), style.currencyBarPicture);
+  RectTransform* iconRect = RectTransform::Create("Icon", bar);
+  iconRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  iconRect->SetPivot({0, 0.5f});
+  iconRect->SetAnchoredPosition({-style.barIconSize * 0.3f, 0});
+  iconRect->SetSizeDelta({style.barIconSize, style.barIconSize});
+  auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
+  icon->SetPreserveAspect(true);
+  icon->SetRaycastTarget(false);
+  auto* iconView = iconRect->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
+  LumoText* label = BarLabel(Stretched("Amount", bar, {style.barIconSize * 0.75f, 16, 4, 4}), style);
+  auto* target = iconRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  auto* view = bar->gameObject()->AddComponent<CurrencyBarView>();
+  CurrencyBarView::SceneObjects objects;
+  objects.currencyType = type;
+  objects.currencyIconView = iconView;
+  objects.currencyAnimationTarget = target;
+  objects.currencyLabel = label;
+  objects.numberTweener = Counter(bar->gameObject(), style.countSeconds);
+  objects.playIncrementSfx = true;
+  view->SetSceneObjects(objects);
+  return view;
+}
+
+ShopPopupCurrencyBarsView* BuildBars(RectTransform* root, CurrencyAnimatorTargetFinder*& finder) {
+  const HUDStyle style = HUDStyle::Load();
+  RectTransform* safe = Stretched("Bars", root, {style.margin, style.margin, style.margin, style.margin});
+  RectTransform* levelRect = TopLeft("Level Bar", safe, {0, 0}, {style.levelBadgeSize * 0.5f + style.levelBarWidth, style.levelBadgeSize});
+  RectTransform* track = RectTransform::Create("Progress", levelRect);
+  track->SetAnchors({0, 0.5f}, {0, 0.5f});
+  track->SetPivot({0, 0.5f});
+  track->SetAnchoredPosition({style.levelBadgeSize * 0.5f, 0});
+  track->SetSizeDelta({style.levelBarWidth, style.levelBarHeight});
+  Decoration(track, style.levelProgressBar + "_background");
+  engine::Image* fill = Decoration(Stretched("Fill", track, {4, 4, 4, 4}), style.levelProgressBar + "_fill");
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
+  RectTransform* badge = RectTransform::Create("Badge", levelRect);
+  badge->SetAnchors({0, 0.5f}, {0, 0.5f});
+  badge->SetPivot({0, 0.5f});
+  badge->SetSizeDelta({style.levelBadgeSize, style.levelBadgeSize});
+  Decoration(badge, style.levelBadge, true);
+  LumoText* levelLabel = BarLabel(Stretched("Level", badge), style);
+  auto* levelTarget = badge->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  auto* levelView = levelRect->gameObject()->AddComponent<LevelBarView>();
+  LevelBarView::SceneObjects levelObjects;
+  levelObjects.currencyAnimationTarget = levelTarget;
+  levelObjects.levelLabel = levelLabel;
+  levelObjects.levelProgressBar = fill;
+  levelObjects.numberTweener = Counter(levelRect->gameObject(), style.countSeconds);
+  // The town's own bar celebrates a level-up once the shop is closed.
+  levelObjects.showLevelup = false;
+  levelView->SetSceneObjects(levelObjects);
+
+  const float barsX = style.levelBadgeSize * 0.5f + style.levelBarWidth + style.currencyBarSpacing * 2 + style.barIconSize * 0.3f;
+  const float barsY = -(style.levelBadgeSize - style.barHeight) * 0.5f;
+  RectTransform* barsRect = TopLeft("Currency Bars", safe, {barsX, barsY},
+                                    {2 * style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f, style.barHeight});
+  CurrencyBarView* cash = CurrencyBar(barsRect, style, CurrencyType::Cash, 0);
+  CurrencyBarView* gold =
+      CurrencyBar(barsRect, style, CurrencyType::Gold, style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f);
+  auto* view = safe->gameObject()->AddComponent<ShopPopupCurrencyBarsView>();
+  view->SetBars(levelView, cash, gold);
+  finder = safe->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
+  // Above the town's display, which hides while the shop is open.
+  finder->SetPriority(10);
+  finder->SetCurrencyAnimationTargets({{CurrencyType::Cash, cash->AnimationTarget()},
+                                       {CurrencyType::Gold, gold->AnimationTarget()},
+                                       {CurrencyType::XP, levelTarget}});
+  return view;
+}
+
+// --- tabs ---
+
+template <class TView>
+TView* BuildTab(RectTransform* row, const ShopPopupLayout& layout, const char* key, ShopMenuTabs tab) {
+  RectTransform* rect = RectTransform::Create(key, row);
+  Sized(rect, layout.tabSize.x, layout.tabSize.y);
+  LumoButtonLook look;
+  look.style = ButtonStyleType::Tab_Side_Deselected;
+  look.uninteractableStyle = ButtonStyleType::Tab_Side_Selected;
+  look.fontSize = FontSize::Size24;
+  look.minFontSize = FontSize::Size18;
+  look.textPadding = {14, 10};
+  LumoButton* button = BuildLumoButton(*rect, look, Localization::Key(key));
+  // One line: a long name shrinks rather than breaking inside a word.
+  if (LumoText* label = button->mainText()) label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  auto* view = rect->gameObject()->AddComponent<TView>();
+  view->SetTabId(tab);
+  view->SetButton(button);
+  button->onClick.Add([view] { view->OnClicked(); });
+  return view;
+}
+
+ShopPopupBuildingTabView* BuildBuildingTab(RectTransform* row, const ShopPopupLayout& layout, const char* key,
+                                           ShopMenuTabs tab, BuildingType type) {
+  auto* view = BuildTab<ShopPopupBuildingTabView>(row, layout, key, tab);
+  RectTransform* rect = view->gameObject()->GetComponent<RectTransform>();
+  RectTransform* badgeRect = Placed("New Count", rect, {1, 1}, {40, 40}, {-8, -6});
+  Decoration(badgeRect, "ui/badges/dot", true);
+  LumoText* count = Text(Stretched("Count", badgeRect, {4, 4, 4, 4}), TextStyleType::Default_White, FontSize::Size20);
+  auto* badge = badgeRect->gameObject()->AddComponent<BadgeView>();
+  badge->SetText(count);
+  badgeRect->gameObject()->SetActive(false);
+  auto* counter = rect->gameObject()->AddComponent<ShopNewBuildingsCountBadge>();
+  counter->Configure(badge, type);
+  view->SetNewBuildingCountBadge(counter);
+  return view;
+}
+
+// --- building cards ---
+
+BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
+  const Vector2 size = BuildingShopItemElement::ElementSize;
+  RectTransform* card = RectTransform::Create("Building Card", parent.gameObject()->GetComponent<RectTransform>());
+  card->SetSizeDelta(size);
+  engine::Image* frame = Picture(card, "ui/frames/Surface_Grass");
+  auto* cardButton = card->gameObject()->AddComponent<LumoButton>();
+  cardButton->SetButtonImage(frame);
+
+  FrameBand band;
+  LumoText* name = HeaderBand(card, size.x, band);
+  auto* frameView = card->gameObject()->AddComponent<FrameViewWithHeader>();
+  frameView->Configure(band, nullptr);
+
+  engine::Image* picture = Decoration(Box("Picture", card, 14, 72, size.x - 28, 190), "icons/info", true);
+
+  // The price to pay on a button of the price's currency.
+  RectTransform* buy = Box("Buy Button", card, 16, 290, size.x - 32, 84);
+  LumoButtonLook look;
+  look.style = ButtonStyleType::RectangleLarge_Green;
+  look.uninteractableStyle = ButtonStyleType::None;
+  look.fontSize = FontSize::Size30;
+  // The amount is the button's own label, so it takes the text style of the price's button.
+  LumoButton* buyButton = BuildLumoButton(*buy, look, Localization::LiteralEmpty());
+  RectTransform* iconRect = Box("Icon", buy, 10, 12, 56, 56);
+  engine::Image* icon = Decoration(iconRect, "icons/info", true);
+  LumoText* amount = buyButton->mainText();
+  if (auto* amountRect = amount->gameObject()->GetComponent<RectTransform>()) {
+    amountRect->SetAnchors({0, 0}, {1, 1});
+    amountRect->SetOffsetMin({66, 12});
+    amountRect->SetOffsetMax({-12, -8});
+  }
+  auto* iconView = iconRect->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
+  // On the text's own object: an amount view shows and hides the object it sits on.
+  auto* amountView = amount->gameObject()->AddComponent<CurrencyAmountView>();
+  amountView->Configure(amount, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Free);
+  auto* buttonLook = buy->gameObject()->AddComponent<ButtonCurrencyViewComponent>();
+  buttonLook->Configure(buyButton, true);
+  auto* priceView = buy->gameObject()->AddComponent<CurrencyView>();
+  priceView->SetCurrencyComponents({buttonLook, iconView, amountView});
+
+  // While locked: the lock and the level that unlocks it where the button would be.
+  RectTransform* locked = Box("Level Locked", card, 16, 290, size.x - 32, 84);
+  Decoration(locked, "ui/panels/dark");
+  Decoration(Box("Lock", locked, 8, 14, 56, 56), "icons/lock", true);
+  LumoText* unlockLabel = Text(Stretched("Unlock Level", locked, {66, 8, 8, 8}), TextStyleType::Default_White, FontSize::Size24);
+  auto* lockedView = locked->gameObject()->AddComponent<BuildingShopItemLevelLockedView>();
+  lockedView->Configure({locked->gameObject()}, unlockLabel);
+
+  engine::GameObject* banner = NewBadge(card, size.x - 96, 66);
+
+  auto* view = card->gameObject()->AddComponent<BuildingShopItemView>();
+  BuildingShopItemView::Parts parts;
+  parts.frameImage = frame;
+  parts.buildingFrameView = frameView;
+  parts.buildingImage = picture;
+  parts.nameText = name;
+  parts.buyButtonRoot = buy->gameObject();
+  parts.buyButton = buyButton;
+  parts.priceCurrencyView = priceView;
+  parts.levelLockedView = lockedView;
+  parts.newBannerRoot = banner;
+  view->SetParts(parts);
+  cardButton->onClick.Add([view] { view->OnItemClicked(); });
+  buyButton->onClick.Add([view] { view->OnItemClicked(); });
+  return view;
+}
+
+ShopPopupBuildingContent* BuildBuildingContent(RectTransform* area, const ShopPopupLayout& layout, ShopMenuTabs tab,
+                                               const char* titleKey) {
+  RectTransform* rect = Stretched(titleKey, area);
+  rect->gameObject()->SetActive(false);
+  auto* content = rect->gameObject()->AddComponent<ShopPopupBuildingContent>();
+  content->SetContentFields(tab, titleKey, Availability::Island);
+
+  RectTransform* viewport = Stretched("List", rect);
+  viewport->gameObject()->AddComponent<engine::RectMask2D>();
+  // Drags anywhere over the row scroll it, between the cards too.
+  auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
+  catcher->SetColor({1, 1, 1, 0});
+  auto* list = viewport->gameObject()->AddComponent<BuildingShopItemRecyclerLayout>();
+  list->SetHorizontal(true);
+  list->SetVertical(false);
+  list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
+  list->SetContentAlignment(3);
+  list->SetSpacing({layout.cardSpacing, 0});
+  list->SetPadding({8, 8, 0, 0});
+  RectTransform* listContent = RectTransform::Create("Content", viewport);
+  list->SetContent(listContent);
+  list->SetViewport(viewport);
+  list->SetPrefab([](engine::Transform& parent) { return BuildBuildingCard(parent); });
+
+  RectTransform* empty = Stretched("No Buildings", rect, {40, 40, 60, 60});
+  Text(empty, TextStyleType::Default_BlueDark, FontSize::Size30)->SetLocalizedString(Localization::Key("shop.no_buildings"));
+  empty->gameObject()->SetActive(false);
+  content->Configure(list, empty->gameObject());
+  return content;
+}
+
+// --- currency cards ---
+
+CurrencyIapShopItemView* BuildCurrencyCard(engine::Transform& parent, const ShopPopupLayout& layout) {
+  const Vector2 size = layout.currencyCardSize;
+  RectTransform* card = RectTransform::Create("Currency Card", parent.gameObject()->GetComponent<RectTransform>());
+  card->SetSizeDelta(size);
+  Sized(card, size.x, size.y);
+  engine::Image* frame = Picture(card, "ui/frames/Currency_Gold");
+  auto* cardButton = card->gameObject()->AddComponent<LumoButton>();
+  cardButton->SetButtonImage(frame);
+
+  FrameBand band;
+  LumoText* name = HeaderBand(card, size.x, band);
+  auto* frameView = card->gameObject()->AddComponent<FrameViewWithHeader>();
+  frameView->Configure(band, nullptr);
+
+  engine::Image* icon = Decoration(Box("Pack", card, 18, 76, size.x - 36, 150), "icons/info", true);
+
+  RectTransform* bannerRect = Box("Banner", card, 6, 214, size.x - 12, 40);
+  Decoration(bannerRect, "ui/badges/ribbon");
+  LumoText* bannerText = Text(Stretched("Text", bannerRect, {20, 20, 4, 6}), TextStyleType::Default_White, FontSize::Size20);
+  auto* banner = bannerRect->gameObject()->AddComponent<IapBannerView>();
+  banner->Configure(bannerRect->gameObject(), bannerText);
+  bannerRect->gameObject()->SetActive(false);
+
+  LumoText* amount = Text(Box("Amount", card, 10, 256, size.x - 20, 50), TextStyleType::Default_Black, FontSize::Size36);
+  auto* amountView = amount->gameObject()->AddComponent<CurrencyAmountView>();
+  amountView->Configure(amount, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  RectTransform* oldRect = Box("Old Amount", card, 10, 300, size.x - 20, 24);
+  LumoText* oldAmount = Text(oldRect, TextStyleType::Default_BlueDark, FontSize::Size20, false);
+  Decoration(Placed("Strike", oldRect, {0.5f, 0.5f}, {90, 3}), "ui/panels/dark");
+  auto* oldAmountView = oldRect->gameObject()->AddComponent<CurrencyAmountStrikethroughView>();
+  oldAmountView->Configure(oldAmount, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  oldAmountView->SetNewCurrencyAmountView(amountView);
+
+  RectTransform* buttonRect = Box("Buy Button", card, 16, size.y - 86, size.x - 32, 74);
+  IAPButton* iapButton = BuildIAPButton(*buttonRect, PurchaseButtonLook::Load());
+
+  RectTransform* valueRect = Box("Value Badge", card, size.x - 98, 70, 92, 50);
+  Decoration(valueRect, "ui/badges/text");
+  LumoText* valueText = Text(Stretched("Text", valueRect, {6, 6, 4, 4}), TextStyleType::Default_White, FontSize::Size20);
+  auto* valueBadge = valueRect->gameObject()->AddComponent<TextBadge>();
+  valueBadge->Configure(valueRect->gameObject(), valueText, nullptr, nullptr);
+  valueRect->gameObject()->SetActive(false);
+
+  engine::GameObject* newBadge = NewBadge(card, 8, 66);
+
+  auto* view = card->gameObject()->AddComponent<CurrencyIapShopItemView>();
+  CurrencyIapShopItemView::Parts parts;
+  parts.frameImage = frame;
+  parts.frameView = frameView;
+  parts.icon = icon;
+  parts.bannerView = banner;
+  parts.newBadge = newBadge;
+  parts.amountView = amountView;
+  parts.oldAmountView = oldAmountView;
+  parts.badgeView = valueBadge;
+  parts.nameText = name;
+  parts.iapButton = iapButton;
+  view->SetParts(parts);
+  cardButton->onClick.Add([view] { view->OnItemClicked(); });
+  return view;
+}
+
+ShopPopupCurrencyIAPContent* BuildCurrencyContent(RectTransform* area, const ShopPopupLayout& layout, ShopMenuTabs tab,
+                                                  const char* titleKey) {
+  RectTransform* rect = Stretched(titleKey, area);
+  rect->gameObject()->SetActive(false);
+  auto* content = rect->gameObject()->AddComponent<ShopPopupCurrencyIAPContent>();
+  content->SetContentFields(tab, titleKey, Availability::All);
+
+  RectTransform* viewport = Stretched("Row", rect);
+  viewport->gameObject()->AddComponent<engine::RectMask2D>();
+  auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
+  catcher->SetColor({1, 1, 1, 0});
+  auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  RectTransform* row = RectTransform::Create("Cards", viewport);
+  row->SetAnchors({0, 0}, {0, 1});
+  row->SetPivot({0, 0.5f});
+  row->SetOffsetMin({0, 0});
+  row->SetOffsetMax({0, 0});
+  auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  group->SetSpacing(layout.cardSpacing);
+  group->SetPadding({8, 8, 0, 0});
+  group->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+  group->SetChildControlWidth(false);
+  group->SetChildControlHeight(false);
+  group->SetChildForceExpandWidth(false);
+  group->SetChildForceExpandHeight(false);
+  row->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(row);
+  scroll->SetViewport(viewport);
+  content->Configure([layout](engine::Transform& parent) { return BuildCurrencyCard(parent, layout); }, row, scroll);
+  return content;
+}
+
+// --- the filter toggle ---
+
+BuildingShopFilter* BuildFilter(RectTransform* window, const ShopPopupLayout& layout) {
+  RectTransform* rect = Placed("Building Filter", window, {0, 1}, layout.filterSize,
+                               {layout.contentInsetX + layout.filterSize.x / 2, -layout.filterSize.y / 2 - 8});
+  RectTransform* box = Box("Box", rect, 0, 2, 40, 40);
+  engine::Image* boxImage = Picture(box, "ui/panels/white");
+  engine::Image* check = Decoration(Stretched("Check", box, {4, 4, 4, 4}), "icons/check", true);
+  auto* toggle = rect->gameObject()->AddComponent<engine::Toggle>();
+  toggle->SetTargetGraphic(boxImage);
+  toggle->SetGraphic(check);
+  LumoText* label = Text(Stretched("Label", rect, {50, 0, 0, 0}), TextStyleType::Default_BlueDark, FontSize::Size24, true,
+                         engine::TextAnchor::MiddleLeft);
+  auto* filter = rect->gameObject()->AddComponent<BuildingShopFilter>();
+  filter->Configure(toggle, label);
+  toggle->onValueChanged.Add([filter](bool on) { filter->OnToggleValueChanged(on); });
+  rect->gameObject()->SetActive(false);
+  return filter;
+}
+
+Popup* BuildShopPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& style) {
+  const ShopPopupLayout layout = ShopPopupLayout::Load();
+  RectTransform* root = Stretched("ShopPopup", &parent);
+  auto* popup = root->gameObject()->AddComponent<ShopPopup>();
+  RectTransform* window = BuildTitledWindow(*root, *popup, style, layout.windowSize, nullptr);
+  window->SetAnchoredPosition({0, layout.windowOffsetY});
+  ShopPopup::Parts parts;
+  parts.popupWindow = window->gameObject()->GetComponent<PopupWindow>();
+  parts.currencyBarsView = BuildBars(root, parts.currencyAnimatorTargetFinder);
+
+  RectTransform* area = Stretched("Content", window,
+                                  {layout.contentInsetX, layout.contentInsetX, layout.contentTop, layout.contentBottom + layout.tabSize.y});
+  parts.content = {
+      BuildCurrencyContent(area, layout, ShopMenuTabs::Gold, "shop.gold"),
+      BuildCurrencyContent(area, layout, ShopMenuTabs::Cash, "shop.cash"),
+      BuildBuildingContent(area, layout, ShopMenuTabs::Residential, "shop.residential"),
+      BuildBuildingContent(area, layout, ShopMenuTabs::Commercial, "shop.commercial"),
+      BuildBuildingContent(area, layout, ShopMenuTabs::Community, "shop.community"),
+      BuildBuildingContent(area, layout, ShopMenuTabs::Decorations, "shop.decorations"),
+  };
+  parts.buildingShopFilter = BuildFilter(window, layout);
+
+  RectTransform* tabs = Placed("Tabs", window, {0.5f, 0}, {layout.windowSize.x - 2 * layout.contentInsetX, layout.tabSize.y},
+                               {0, layout.tabRowY + layout.tabSize.y / 2});
+  auto* row = tabs->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetSpacing(layout.tabSpacing);
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  auto* controller = tabs->gameObject()->AddComponent<ShopPopupTabController>();
+  controller->SetTabs({
+      BuildTab<ShopPopupTabView>(tabs, layout, "shop.gold", ShopMenuTabs::Gold),
+      BuildTab<ShopPopupTabView>(tabs, layout, "shop.cash", ShopMenuTabs::Cash),
+      BuildBuildingTab(tabs, layout, "shop.residential", ShopMenuTabs::Residential, BuildingType::Residential),
+      BuildBuildingTab(tabs, layout, "shop.commercial", ShopMenuTabs::Commercial, BuildingType::Commercial),
+      BuildBuildingTab(tabs, layout, "shop.community", ShopMenuTabs::Community, BuildingType::Community),
+      BuildBuildingTab(tabs, layout, "shop.decorations", ShopMenuTabs::Decorations, BuildingType::Decoration),
+  });
+  parts.tabController = controller;
+  popup->SetParts(parts);
+  return popup;
+}
+
+}  // namespace
+
+BuildingShopItemView* BuildBuildingShopItemView(engine::Transform& parent) { return BuildBuildingCard(parent); }
+
+CurrencyIapShopItemView* BuildCurrencyIapShopItemView(engine::Transform& parent) {
+  return BuildCurrencyCard(parent, ShopPopupLayout::Load());
+}
+
+PopupManagerView::PopupTemplate ShopPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(ShopPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildShopPopup(parent, style); }};
+}
+
+}  // namespace isle::popup_builders

@@ -1,0 +1,371 @@
+// The shop in the running town: the game started offscreen at 1280x720 from a save, the shop opened
+// with the heads-up display's button and driven with scripted taps and drags; a gold pack bought
+// through the local store, a house picked. Screenshots of each tab go to /tmp/shop-*.png.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/application.h"
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "sdk/purchasing/purchasing_sdk.h"
+#include "src/adsanalytics/analytics/screen_view.h"
+#include "src/backend/welcome_scene/welcome_view.h"
+#include "src/buildings/properties/building_properties.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "engine/ui/image.h"
+#include "src/economy/currencies/popup/receive_reward_popup.h"
+#include "src/economy/iap/lumo_store_product.h"
+#include "src/economy/shop/shop_manager.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/core/wallet/balance.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/gui/buttons/badge_view.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/shop_popup/shop_building_content.h"
+#include "src/popups/shop_popup/shop_currency_content.h"
+#include "src/popups/shop_popup/shop_popup.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/popups/small_popups/spinner_popup.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/system_locale.h"
+#include "src/storage/storage_controller/storage_controller.h"
+
+namespace isle {
+namespace {
+
+using engine::Vector2;
+using ::testing::ElementsAre;
+using testing::FindInScene;
+using testing::LoadedScenes;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+class RecordingPicker : public IShopBuildingPicker {
+ public:
+  void OnShopBuildingPicked(const ShopBuildingPick& pick) override { picks.push_back(pick); }
+  std::vector<ShopBuildingPick> picks;
+};
+
+class ShopPopupTest : public ::testing::Test {
+ protected:
+  explicit ShopPopupTest(std::string locale = "en") {
+    SystemLocale::ResetForTests(std::vector<std::string>{locale});
+    Localization::ResetForTests();
+    GameScenes::Register();
+    ScreenView::ResetForTests();
+    sdk::LocalStoreSettings settings;
+    settings.answerDelaySeconds = 0;
+    store = std::make_shared<sdk::LocalPurchasingSdk>(settings);
+    sdk::PurchasingSdk::Set(store);
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    loop.PollEvent.Add([] { engine::Input::Poll(); });
+    renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+    frames = std::make_unique<engine::FrameRenderer>(loop, *renderer);
+  }
+  ~ShopPopupTest() override {
+    if (model != nullptr) model->Release();
+    engine::Input::SetSource(nullptr);
+    engine::Input::Reset();
+    sdk::PurchasingSdk::Set(nullptr);
+    SystemLocale::ResetForTests();
+    Localization::ResetForTests();
+  }
+
+  void Run(int count) {
+    for (int i = 0; i < count; ++i) loop.Step(1.0 / 30);
+  }
+  void RunUntilIdle(int maxFrames = 400) {
+    for (int i = 0; i < maxFrames; ++i) {
+      loop.Step(1.0 / 30);
+      if (i > 2 && !Loader::IsLoading()) return;
+    }
+  }
+
+  void StartTown() {
+    StorageController(StorageClock()).Save();
+    engine::SceneManager::LoadScene(GameScenes::Start);
+    RunUntilIdle();
+    ASSERT_THAT(LoadedScenes(), ElementsAre("Welcome"));
+    model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
+    ASSERT_NE(model, nullptr);
+    Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 40);
+    Tap(ButtonNamed("Play Button", GameScenes::Welcome));
+    RunUntilIdle();
+    ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
+    Run(150);
+  }
+
+  // Through the heads-up display's button.
+  void OpenShop() {
+    // The town's introduction hides the display while it plays.
+    for (int i = 0; i < 300 && ButtonNamed("Shop Button") == nullptr; ++i) Run(1);
+    Run(20);
+    Tap(ButtonNamed("Shop Button"));
+    Run(30);
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_TRUE(Popup()->IsOpened());
+  }
+
+  static Vector2 Centre(const engine::Component* component) {
+    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  void Tap(const engine::Component* component) {
+    ASSERT_NE(component, nullptr);
+    const Vector2 at = Centre(component);
+    const int frame = script.frame() + 1;
+    script.Press(frame, at).Release(frame + 1, at);
+    Run(3);
+  }
+  static LumoButton* ButtonNamed(const std::string& name, std::string_view scene = GameScenes::Game) {
+    for (engine::GameObject* root : engine::SceneManager::GetSceneByName(scene).GetRootGameObjects()) {
+      for (auto* button : root->GetComponentsInChildren<LumoButton>(true)) {
+        if (button->gameObject()->name() == name && button->gameObject()->activeInHierarchy()) return button;
+      }
+    }
+    return nullptr;
+  }
+  ShopPopup* Popup() const { return FindInScene<ShopPopup>(GameScenes::Game); }
+  ShopPopupBuildingContent* Buildings() const {
+    return dynamic_cast<ShopPopupBuildingContent*>(Popup()->ActiveContent());
+  }
+  std::vector<BuildingShopItemView*> VisibleCards() const {
+    std::vector<BuildingShopItemView*> cards;
+    for (auto* card : Buildings()->GetComponentsInChildren<BuildingShopItemView>(false)) cards.push_back(card);
+    std::sort(cards.begin(), cards.end(), [](auto* a, auto* b) { return Centre(a).x < Centre(b).x; });
+    return cards;
+  }
+  // What the screen shows at the middle of a part, as last drawn.
+  engine::Color32 PixelAt(const engine::Component* component) {
+    const Vector2 at = Centre(component);
+    return renderer->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+  }
+
+  testing::RecordedServices services;
+  engine::ScriptedInputSource script;
+  engine::Loop loop;
+  AntiCheatDateTime& trusted = AntiCheatDateTime::StartForRun();
+  std::shared_ptr<sdk::LocalPurchasingSdk> store;
+  std::unique_ptr<engine::OffscreenRenderer> renderer;
+  std::unique_ptr<engine::FrameRenderer> frames;
+  std::shared_ptr<Model> model;
+};
+
+TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
+  StartTown();
+  OpenShop();
+  // A first opening shows gold, and names itself so.
+  EXPECT_EQ(Popup()->LastOpenedTab(), ShopMenuTabs::Gold);
+  EXPECT_EQ(ScreenView::CurrentScreen(), "shop_Shop_gold");
+  auto* gold = Popup()->GetShopContent<ShopPopupCurrencyIAPContent>(ShopMenuTabs::Gold);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->Items().size(), model->GetGame()->ShopManager().GoldBundles().size());
+  EXPECT_FALSE(gold->Items().empty());
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-gold.png"));
+
+  Tap(ButtonNamed("shop.cash"));
+  Run(20);
+  EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Cash);
+  EXPECT_EQ(ScreenView::CurrentScreen(), "shop_Shop_cash");
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-cash.png"));
+
+  // The homes tab counts the unlocked homes not seen yet, until the player has seen them.
+  auto* newHomes = Popup()->TabController()->GetTab(ShopMenuTabs::Residential)->GetComponentInChildren<BadgeView>(true);
+  ASSERT_NE(newHomes, nullptr);
+  EXPECT_TRUE(newHomes->gameObject()->activeSelf());
+  Tap(ButtonNamed("shop.residential"));
+  Run(20);
+  ASSERT_NE(Buildings(), nullptr);
+  EXPECT_FALSE(newHomes->gameObject()->activeSelf());
+  EXPECT_EQ(ScreenView::CurrentScreen(), "shop_Shop_residential");
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential.png"));
+  const auto& elements = *Buildings()->Layout()->Elements();
+  ASSERT_FALSE(elements.empty());
+  // Buyable cards first, then locked ones by level; a buyable building that unlocks another copy
+  // later is listed a second time, locked at that level and never new.
+  const auto firstLocked = std::find_if(elements.begin(), elements.end(), [](const auto& e) { return !e.IsUnlocked(); });
+  EXPECT_TRUE(std::all_of(firstLocked, elements.end(), [](const auto& e) { return !e.IsUnlocked(); }));
+  EXPECT_TRUE(std::is_sorted(firstLocked, elements.end(), [](const auto& a, const auto& b) {
+    return a.BuildingUnlockStatus.UnlockLevel < b.BuildingUnlockStatus.UnlockLevel;
+  }));
+  const BuildingProperties* first = elements.front().BuildingProperties;
+  ASSERT_TRUE(elements.front().IsUnlocked());
+  const auto again = std::find_if(firstLocked, elements.end(), [&](const auto& e) { return e.BuildingProperties == first; });
+  ASSERT_NE(again, elements.end());
+  EXPECT_EQ(again->BuildingUnlockStatus.UnlockLevel, first->GetNextUnlockLevel(model->GetGame()->XPLevel().Level()));
+  EXPECT_FALSE(again->IsNew);
+
+  // The first card is priced and buyable; a locked card names its level instead.
+  std::vector<BuildingShopItemView*> cards = VisibleCards();
+  ASSERT_GE(cards.size(), 3u);
+  EXPECT_TRUE(cards[0]->IsUnlocked());
+  EXPECT_TRUE(cards[0]->GetParts().buyButtonRoot->activeInHierarchy());
+  EXPECT_EQ(cards[0]->Price(), first->BaseConstructionCost());
+  const auto locked = std::find_if(cards.begin(), cards.end(), [](auto* c) { return !c->IsUnlocked(); });
+  ASSERT_NE(locked, cards.end());
+  EXPECT_FALSE((*locked)->GetParts().buyButtonRoot->activeInHierarchy());
+  EXPECT_TRUE((*locked)->GetParts().levelLockedView->gameObject()->activeInHierarchy());
+  std::vector<std::string> texts;
+  for (auto* text : (*locked)->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("Level ")));
+  // Drawn as it says: a cash price on a green button, the locked card's level on a dark panel.
+  ASSERT_EQ(first->BaseConstructionCost().ToCurrencyType(), CurrencyType::Cash);
+  const engine::Color32 buy = PixelAt(cards[0]->GetParts().buyButton);
+  EXPECT_GT(buy.g, buy.r);
+  EXPECT_GT(buy.g, buy.b);
+  const auto panel = (*locked)->GetParts().levelLockedView->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const engine::Color32 lock = renderer->ReadPixel(static_cast<int>(panel[0].x) + 8, static_cast<int>(panel[0].y) + 8);
+  EXPECT_LT(lock.r + lock.g + lock.b, 3 * 140);
+
+  // A drag to the left scrolls the row on to cards that were out of view.
+  const std::size_t lastIndex = elements.size() - 1;
+  EXPECT_EQ(Buildings()->Layout()->ViewAt(lastIndex), nullptr);
+  const Vector2 from = Centre(cards[2]);
+  script.Drag(script.frame() + 1, from, {from.x - 900, from.y}, 12);
+  Run(60);
+  EXPECT_GT(Buildings()->Layout()->normalizedPosition().x, 0.2f);
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential-scrolled.png"));
+
+  for (const char* tab : {"shop.commercial", "shop.community", "shop.decorations"}) {
+    Tap(ButtonNamed(tab));
+    Run(20);
+    ASSERT_NE(Buildings(), nullptr) << tab;
+    EXPECT_FALSE(Buildings()->Layout()->IsEmpty()) << tab;
+    EXPECT_TRUE(renderer->Screenshot(std::string("/tmp/shop-") + (tab + 5) + ".png"));
+  }
+
+  // Closed and opened again, the shop shows the tab seen last.
+  Popup()->OnCloseClicked();
+  Run(40);
+  EXPECT_FALSE(model->GetGame()->PopupManager().IsShowingPopup());
+  OpenShop();
+  EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Decorations);
+}
+
+TEST_F(ShopPopupTest, BuyingAGoldPackGrowsTheWalletOnceThePlayerCollects) {
+  StartTown();
+  OpenShop();
+  auto* gold = Popup()->GetShopContent<ShopPopupCurrencyIAPContent>(ShopMenuTabs::Gold);
+  ASSERT_FALSE(gold->Items().empty());
+  CurrencyIapShopItemView* card = gold->Items().front();
+  ASSERT_NE(card->CurrentStoreProduct(), nullptr);
+  const std::int64_t pack = card->CurrentStoreProduct()->Currencies.GetCurrencyAt(0).Value();
+  const std::int64_t before = model->GetGame()->Balance().GetValue(CurrencyType::Gold);
+
+  Tap(card->GetParts().iapButton);
+  EXPECT_EQ(store->StartedPurchases(), std::vector<std::string>{card->CurrentStoreProduct()->Identifier});
+  Run(10);
+  auto* reward = FindInScene<ReceiveRewardPopup>(GameScenes::Game);
+  ASSERT_NE(reward, nullptr);
+  ASSERT_TRUE(reward->IsOpen());
+  EXPECT_EQ(model->GetGame()->Balance().GetValue(CurrencyType::Gold), before);
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-gold-bought.png"));
+  reward->OnCloseClicked();
+  Run(90);
+  EXPECT_EQ(model->GetGame()->Balance().GetValue(CurrencyType::Gold), before + pack);
+  EXPECT_EQ(store->ConfirmedTransactionIds().size(), 1u);
+  // The shop's own gold bar follows the wallet.
+  EXPECT_EQ(Popup()->CurrencyBarsView()->GoldBar()->EndValue(), engine::Decimal(before + pack));
+}
+
+TEST_F(ShopPopupTest, PickingAHouseHandsItToThePickerAndLockedCardsAreNotPicked) {
+  StartTown();
+  RecordingPicker picker;
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
+  Run(30);
+  ASSERT_NE(Buildings(), nullptr);
+  Popup()->SetBuildingPicker(&picker);
+  Run(2);
+  std::vector<BuildingShopItemView*> cards = VisibleCards();
+  ASSERT_FALSE(cards.empty());
+  const auto locked = std::find_if(cards.begin(), cards.end(), [](auto* c) { return !c->IsUnlocked(); });
+  ASSERT_NE(locked, cards.end());
+  Tap(*locked);
+  EXPECT_TRUE(picker.picks.empty());
+
+  BuildingShopItemView* house = cards[0];
+  ASSERT_TRUE(house->IsUnlocked());
+  Tap(house->GetParts().buyButton);
+  ASSERT_EQ(picker.picks.size(), 1u);
+  EXPECT_EQ(picker.picks[0].building, house->Building());
+  EXPECT_EQ(picker.picks[0].building->BuildingType(), BuildingType::Residential);
+  EXPECT_EQ(picker.picks[0].price, house->Building()->BaseConstructionCost());
+  EXPECT_EQ(picker.picks[0].obtainSource, house->Building()->GetShopObtainSource());
+}
+
+TEST_F(ShopPopupTest, ARequestFromCashOpensTheCashTabAndABuildingRequestItsKind) {
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(CurrencyType::Cash));
+  Run(30);
+  EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Cash);
+  EXPECT_EQ(ScreenView::CurrentScreen(), "shop_Shop_cash");
+  model->GetGame()->PopupManager().ClosePopup(Popup()->Request(), true);
+  Run(10);
+  // A building's request opens its kind's tab scrolled to its card (the last of the row here).
+  const BuildingProperties* far = nullptr;
+  for (const auto* building : model->GetGame()->Properties().BuildingPropertiesList().GetBuildings(
+           BuildingAvailability::Shop, BuildingType::Residential)) {
+    if (building->BaseKey() == "gullwingFlats") far = building;
+  }
+  ASSERT_NE(far, nullptr);
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(*far));
+  Run(30);
+  ASSERT_NE(Buildings(), nullptr);
+  EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Residential);
+  const std::vector<BuildingShopItemView*> cards = VisibleCards();
+  ASSERT_FALSE(cards.empty());
+  EXPECT_EQ(cards.back()->Building(), far);
+  EXPECT_NE(cards.front()->Building(), Buildings()->Layout()->Elements()->front().BuildingProperties);
+  model->GetGame()->PopupManager().ClosePopup(Popup()->Request(), true);
+  Run(10);
+  // A tab this shop does not offer falls back to the first tab it does.
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
+  Run(30);
+  EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Gold);
+}
+
+class ShopPopupGermanTest : public ShopPopupTest {
+ protected:
+  ShopPopupGermanTest() : ShopPopupTest("de") {}
+};
+
+TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
+  Run(30);
+  ASSERT_NE(Buildings(), nullptr);
+  std::vector<std::string> texts;
+  for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ::testing::Contains("Wohnen"));
+  EXPECT_THAT(texts, ::testing::Contains("Gemeinschaft"));
+  EXPECT_THAT(texts, ::testing::Contains("Stufe 2"));
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential-german.png"));
+}
+
+}  // namespace
+}  // namespace isle
