@@ -4,6 +4,7 @@
 
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/ads.h"
+#include "src/builder/warehouse_builder/island_building_warehouse_builder.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/citylife/road_agents/road_agent_path_assets.h"
 #include "src/buildings/accessories/accessory_utilities.h"
@@ -201,6 +202,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                        _properties->RoadsManagerProperties(), *_xpLevel,
                                                        *_islandsManager);
   _constructionOrder.push_back("RoadsManager");
+  _buildingWarehouseBuilder =
+      std::make_unique<isle::IslandBuildingWarehouseBuilder>(*_buildingWarehouseManager, nullptr, *_popupManager);
+  _constructionOrder.push_back("BuildingWarehouseBuilder");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");

@@ -22,6 +22,7 @@ class BuildingDistributor;
 class BuildingFeatureManager;
 class BuildingDependencies;
 class BuildingWarehouseManager;
+class IslandBuildingWarehouseBuilder;
 class CraneIAPManager;
 class CraneManager;
 class CraneOfferManager;
@@ -124,6 +125,8 @@ class Game {
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
   isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
   isle::RoadsManager& RoadsManager() { return *_roadsManager; }
+  // Places nothing until the building builder's request processor is handed to it.
+  isle::IslandBuildingWarehouseBuilder& BuildingWarehouseBuilder() { return *_buildingWarehouseBuilder; }
   isle::ShopManager& ShopManager() { return *_shopManager; }
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
@@ -186,6 +189,7 @@ class Game {
   std::unique_ptr<isle::RoadPathAssetCollection> _roadPathAssetCollection;
   std::unique_ptr<isle::IslandsManager> _islandsManager;
   std::unique_ptr<isle::RoadsManager> _roadsManager;
+  std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
   std::unique_ptr<isle::OverworldManager> _overworldManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;

@@ -50,6 +50,8 @@
 #include "src/gui/hud/hud_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/speedup_popup/speedup_popup_builder.h"
+#include "src/buildings/cranes/views/crane_popups_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
 #include "src/services/language_select/language_select_scene_builder.h"
@@ -215,6 +217,9 @@ void BuildGame(engine::Scene& scene) {
   }
   popupTemplates.push_back(popup_builders::SettingsPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::LanguageSelectPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::SpeedupPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::CraneHireBuyPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::CranesOverviewPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));
