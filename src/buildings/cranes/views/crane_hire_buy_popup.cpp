@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "src/buildings/crane_offers/crane_offer.h"
 #include "src/buildings/crane_offers/crane_offer_manager.h"
 #include "src/buildings/cranes/crane_popup_requests.h"
@@ -80,7 +81,14 @@ void CraneHireBuyPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request
     _parts.craneHireBuyFrameView->Initialize(_purchaseHandler, *_craneIAPManager, *_craneOfferManager, *_balance,
                                              *_gameStats, [this] { OnCranePurchased(); });
   }
-  if (_parts.bottomContent != nullptr) _parts.bottomContent->SetActive(canHire);
+  if (_parts.bottomContent != nullptr) {
+    _parts.bottomContent->SetActive(canHire);
+    const bool frameShown = _parts.craneHireBuyFrameView != nullptr &&
+                            _parts.craneHireBuyFrameView->gameObject()->activeSelf();
+    if (auto* rect = _parts.bottomContent->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchoredPosition({frameShown ? _parts.hireOffsetWithFrame : 0, rect->anchoredPosition().y});
+    }
+  }
   if (canHire && _parts.hireCurrencyView != nullptr && _cranesProperties != nullptr) {
     _parts.hireCurrencyView->Initialize(_cranesProperties->HireCost());
   }

@@ -39,6 +39,8 @@ class CraneHireBuyPopup : public ToggleableInteractionPopup {
     CraneIAPFrameView* craneHireBuyFrameView = nullptr;
     engine::GameObject* bottomContent = nullptr;
     CurrencyView* hireCurrencyView = nullptr;
+    // Beside the store frame; alone, the hire part moves to the middle.
+    float hireOffsetWithFrame = 0;
   };
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }

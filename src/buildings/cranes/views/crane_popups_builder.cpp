@@ -149,6 +149,7 @@ Popup* BuildCraneHireBuyPopup(RectTransform& parent, const std::shared_ptr<const
   // The hire part: one crane for this building only, for the hire cost.
   RectTransform* hireRect = Placed("Hire", w.window, {0.5f, 0}, frameSize, {(frameSize.x + frameSpacing) / 2, frameY});
   parts.bottomContent = hireRect->gameObject();
+  parts.hireOffsetWithFrame = (frameSize.x + frameSpacing) / 2;
   Picture(Stretched("Frame", hireRect), "ui/frames/Surface_Any")->SetRaycastTarget(false);
   Icon(Placed("Icon", hireRect, {0.5f, 1}, {frameSize.x * 0.45f, frameSize.x * 0.45f}, {0, -24 - frameSize.x * 0.225f}),
        "currencies/Crane12h_default");

@@ -66,10 +66,11 @@ void CranesOverviewPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*req
       _parts.iapFrameView->Deinitialize();
     }
   }
-  // Without the store frame the list reaches over its place.
+  // Without the store frame (not asked for, or nothing to sell) the list reaches over its place.
+  const bool frameShown = showFrame && _parts.iapFrameView != nullptr && _parts.iapFrameView->gameObject()->activeSelf();
   if (_parts.listRect != nullptr) {
     const engine::Vector2 min = _parts.listRect->offsetMin();
-    _parts.listRect->SetOffsetMin({showFrame ? _parts.listLeftWithFrame : _parts.listLeftWithoutFrame, min.y});
+    _parts.listRect->SetOffsetMin({frameShown ? _parts.listLeftWithFrame : _parts.listLeftWithoutFrame, min.y});
   }
   Fill();
 }
