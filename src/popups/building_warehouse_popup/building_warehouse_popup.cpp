@@ -36,11 +36,17 @@ void BuildingWarehousePopupRecyclerLayout::Unsubscribe() {
 }
 
 void BuildingWarehousePopupRecyclerLayout::Deinitialize() {
+  // Also called by every new filling of the list, which subscribes again afterwards.
   Unsubscribe();
-  // Cards let go of their groups before the lists they point into change.
-  RecyclerScrollRect::Initialize({});
+  RecyclerScrollRect::Deinitialize();
+}
+
+void BuildingWarehousePopupRecyclerLayout::Forget() {
+  _slotHandle = 0;
+  _filterHandle = 0;
   _buildingWarehouseManager = nullptr;
   _buildingFilter = nullptr;
+  _buildingWarehouseBuilder = nullptr;
 }
 
 void BuildingWarehousePopupRecyclerLayout::OnDestroy() {
@@ -105,6 +111,14 @@ void BuildingWarehousePopup::Initialize(PopupManager& popupManager, Model* model
   Popup::Initialize(popupManager, model, popupViewModel);
   Game* game = model != nullptr ? model->GetGame() : nullptr;
   if (game == nullptr) return;
+  _releasedHandle = popupManager.ReleasedEvent.Add([this] {
+    _releasedHandle = 0;
+    if (_parts.rewardedRecyclerLayout != nullptr) _parts.rewardedRecyclerLayout->Forget();
+    if (_parts.storedRecyclerLayout != nullptr) _parts.storedRecyclerLayout->Forget();
+    if (_parts.filterView != nullptr) _parts.filterView->Initialize(nullptr);
+    _buildingWarehouseManager = nullptr;
+    _buildingWarehouseBuilder = nullptr;
+  });
   _buildingWarehouseManager = &game->BuildingWarehouseManager();
   _buildingWarehouseBuilder = &game->BuildingWarehouseBuilder();
   if (_parts.goToChestsText != nullptr) {
@@ -209,8 +223,10 @@ void BuildingWarehousePopup::Unsubscribe() {
 void BuildingWarehousePopup::OnPopupClosed() {
   if (_unlimitedFrameRate) FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::BuildingWarehousePopup);
   _unlimitedFrameRate = false;
-  if (_rewardedBuildingFilter != nullptr) _rewardedBuildingFilter->ConfirmViewed();
-  if (_storedBuildingFilter != nullptr) _storedBuildingFilter->ConfirmViewed();
+  if (_buildingWarehouseManager != nullptr) {
+    if (_rewardedBuildingFilter != nullptr) _rewardedBuildingFilter->ConfirmViewed();
+    if (_storedBuildingFilter != nullptr) _storedBuildingFilter->ConfirmViewed();
+  }
   if (_parts.rewardedRecyclerLayout != nullptr) _parts.rewardedRecyclerLayout->Deinitialize();
   if (_parts.storedRecyclerLayout != nullptr) _parts.storedRecyclerLayout->Deinitialize();
   Unsubscribe();
@@ -218,6 +234,8 @@ void BuildingWarehousePopup::OnPopupClosed() {
 }
 
 void BuildingWarehousePopup::OnDestroy() {
+  if (_releasedHandle != 0 && GetPopupManager() != nullptr) GetPopupManager()->ReleasedEvent.Remove(_releasedHandle);
+  _releasedHandle = 0;
   if (_unlimitedFrameRate) FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::BuildingWarehousePopup);
   _unlimitedFrameRate = false;
   Unsubscribe();

@@ -51,7 +51,9 @@ class BuildingWarehousePopupRecyclerLayout final
  public:
   void Initialize(BuildingWarehouseManager& manager, IslandBuildingWarehouseBuilder* builder,
                   BuildingFilter<BuildingProperties>& buildingFilter, bool showStoredBuildings);
-  void Deinitialize();
+  void Deinitialize() override;
+  // The game went away: its manager and the filter's lists are gone, so nothing is touched again.
+  void Forget();
   void OnBeginDrag(engine::PointerEventData& eventData) override;
 
   engine::Event<> BeginDragEvent;
@@ -124,6 +126,7 @@ class BuildingWarehousePopup : public Popup {
   engine::EventHandle _rewardedDragHandle = 0;
   engine::EventHandle _storedDragHandle = 0;
   engine::EventHandle _tabHandle = 0;
+  engine::EventHandle _releasedHandle = 0;
   bool _unlimitedFrameRate = false;
 };
 

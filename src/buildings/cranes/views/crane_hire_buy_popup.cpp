@@ -17,6 +17,7 @@
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_view_model.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
@@ -33,6 +34,18 @@ void CraneHireBuyPopup::Initialize(PopupManager& popupManager, Model* model, con
     _craneOfferManager = &game->CraneOfferManager();
   }
   _purchaseHandler = popupViewModel.purchaseHandler;
+  _releasedHandle = popupManager.ReleasedEvent.Add([this] {
+    _releasedHandle = 0;
+    _craneIAPManager = nullptr;
+    _craneOfferManager = nullptr;
+    if (_parts.craneHireBuyFrameView != nullptr) _parts.craneHireBuyFrameView->Forget();
+  });
+}
+
+void CraneHireBuyPopup::OnDestroy() {
+  if (_releasedHandle != 0 && GetPopupManager() != nullptr) GetPopupManager()->ReleasedEvent.Remove(_releasedHandle);
+  _releasedHandle = 0;
+  ToggleableInteractionPopup::OnDestroy();
 }
 
 void CraneHireBuyPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {

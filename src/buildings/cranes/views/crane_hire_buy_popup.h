@@ -55,6 +55,7 @@ class CraneHireBuyPopup : public ToggleableInteractionPopup {
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
   void OnPopupClosed() override;
   void OnHandleCloseClicked() override;
+  void OnDestroy() override;
 
  private:
   void OnCranePurchased();
@@ -69,6 +70,7 @@ class CraneHireBuyPopup : public ToggleableInteractionPopup {
   PurchaseHandler* _purchaseHandler = nullptr;
   ICraneManager::CraneAvailableAction _onSuccess;
   std::function<void()> _onCancel;
+  engine::EventHandle _releasedHandle = 0;
 };
 
 }  // namespace isle

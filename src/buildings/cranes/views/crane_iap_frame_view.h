@@ -45,6 +45,12 @@ class CraneIAPFrameView : public engine::Component {
                   CraneOfferManager& craneOfferManager, Balance& balance, GameStats& gameStats,
                   std::function<void()> cranePurchasedCallback);
   void Deinitialize();
+  // The offer went with its game: let go without touching it.
+  void Forget() {
+    _craneOffer = nullptr;
+    _awardedHandle = 0;
+    _cranePurchasedCallback = nullptr;
+  }
 
   // Bound to the currency button.
   void OnCurrencyButtonClicked();

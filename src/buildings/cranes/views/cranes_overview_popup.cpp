@@ -12,6 +12,7 @@
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_view_model.h"
 #include "src/popups/popup_views/popup_window.h"
 
@@ -26,6 +27,14 @@ void CranesOverviewPopup::Initialize(PopupManager& popupManager, Model* model, c
     _gameStats = &game->GameStats();
   }
   _purchaseHandler = popupViewModel.purchaseHandler;
+  // The game goes before the scene: its managers are gone then, so nothing is touched again.
+  _releasedHandle = popupManager.ReleasedEvent.Add([this] {
+    _releasedHandle = _buildCountHandle = _craneCountHandle = 0;
+    _craneManager = nullptr;
+    _craneIAPManager = nullptr;
+    _craneOfferManager = nullptr;
+    if (_parts.iapFrameView != nullptr) _parts.iapFrameView->Forget();
+  });
   if (_parts.recyclerScrollRect != nullptr) _parts.recyclerScrollRect->SetPopupManager(&popupManager);
 }
 
@@ -97,6 +106,8 @@ void CranesOverviewPopup::OnPopupClosed() {
 }
 
 void CranesOverviewPopup::OnDestroy() {
+  if (_releasedHandle != 0 && GetPopupManager() != nullptr) GetPopupManager()->ReleasedEvent.Remove(_releasedHandle);
+  _releasedHandle = 0;
   Unsubscribe();
   Popup::OnDestroy();
 }

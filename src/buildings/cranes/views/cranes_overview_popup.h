@@ -66,6 +66,7 @@ class CranesOverviewPopup : public Popup {
   ICraneManager* _craneManager = nullptr;
   engine::EventHandle _buildCountHandle = 0;
   engine::EventHandle _craneCountHandle = 0;
+  engine::EventHandle _releasedHandle = 0;
 };
 
 }  // namespace isle
