@@ -17,6 +17,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/text/lumo_text.h"
@@ -172,6 +173,29 @@ Tweener* ScaleTweener(engine::GameObject* object) {
   return tweener;
 }
 
+// A row that closes up around the options it hides.
+RectTransform* OptionRow(const char* name, RectTransform* container, float top, float height, float spacing) {
+  RectTransform* row = RectTransform::Create(name, container);
+  row->SetAnchors({0, 1}, {1, 1});
+  row->SetPivot({0.5f, 1});
+  row->SetOffsetMin({20, -top - height});
+  row->SetOffsetMax({-20, -top});
+  auto* layout = row->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
+  layout->SetSpacing(spacing);
+  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  layout->SetChildControlWidth(true);
+  layout->SetChildControlHeight(true);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  return row;
+}
+
+RectTransform* Option(const char* name, RectTransform* row, Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, row);
+  popup_layout::Sized(rect, size.x, size.y);
+  return rect;
+}
+
 void BuildFilterPanel(RectTransform* container, BuildingWarehousePopupFilterView::Parts& parts) {
   const struct {
     BuildingType type;
@@ -181,16 +205,15 @@ void BuildFilterPanel(RectTransform* container, BuildingWarehousePopupFilterView
                {BuildingType::Community, "community"},
                {BuildingType::Decoration, "building_type_decoration"},
                {BuildingType::Landmark, "building_type_landmark"}};
-  float x = -2 * 116;
+  RectTransform* typeRow = OptionRow("Building Types", container, 18, 54, 8);
   for (const auto& t : types) {
-    RectTransform* rect = Placed("Type", container, {0.5f, 1}, {110, 54}, {x, -44});
+    RectTransform* rect = Option("Type", typeRow, {150, 54});
     LumoButton* button = Button(rect, ButtonStyleType::RectangleSmall_White, Localization::Key(t.key), FontSize::Size20);
     auto* toggle = rect->gameObject()->AddComponent<BuildingTypeBuildingFilterToggleView>();
     toggle->SetBuildingType(t.type);
     toggle->SetLook(button, ButtonStyleType::RectangleSmall_Green, ButtonStyleType::RectangleSmall_White);
     button->onClick.Add([toggle] { toggle->OnClicked(); });
     parts.buildingFilterToggles.push_back(toggle);
-    x += 116;
   }
   const struct {
     SurfaceType type;
@@ -199,9 +222,9 @@ void BuildFilterPanel(RectTransform* container, BuildingWarehousePopupFilterView
                   {SurfaceType::Water, "surface_icons/Water"}, {SurfaceType::Sand, "surface_icons/Sand"},
                   {SurfaceType::Rock, "surface_icons/Rock"},   {SurfaceType::Mud, "surface_icons/Mud"},
                   {SurfaceType::Snow, "surface_icons/Snow"}};
-  x = -3 * 76;
+  RectTransform* surfaceRow = OptionRow("Surfaces", container, 86, 68, 8);
   for (const auto& s : surfaces) {
-    RectTransform* rect = Placed("Surface", container, {0.5f, 1}, {68, 68}, {x, -124});
+    RectTransform* rect = Option("Surface", surfaceRow, {68, 68});
     LumoButton* button = Button(rect, ButtonStyleType::RectangleSmall_White, std::nullopt);
     Icon(Stretched("Icon", rect, {10, 10, 10, 12}), s.icon);
     auto* toggle = rect->gameObject()->AddComponent<SurfaceTypeBuildingFilterToggleView>();
@@ -209,7 +232,6 @@ void BuildFilterPanel(RectTransform* container, BuildingWarehousePopupFilterView
     toggle->SetLook(button, ButtonStyleType::RectangleSmall_Green, ButtonStyleType::RectangleSmall_White);
     button->onClick.Add([toggle] { toggle->OnClicked(); });
     parts.buildingFilterToggles.push_back(toggle);
-    x += 76;
   }
 }
 
@@ -233,26 +255,26 @@ void BuildSortPanel(RectTransform* container, BuildingWarehousePopupFilterView::
 }
 
 BuildingWarehousePopupFilterView* BuildFilterBar(RectTransform* window, Vector2 barAt, Vector2 panelSize) {
-  RectTransform* bar = Placed("Filter Bar", window, {1, 1}, {260, 76}, barAt);
+  RectTransform* bar = Placed("Filter Bar", window, {1, 1}, {480, 64}, barAt);
   auto* view = bar->gameObject()->AddComponent<BuildingWarehousePopupFilterView>();
   BuildingWarehousePopupFilterView::Parts parts;
-  RectTransform* filterRect = Placed("Filter", bar, {0, 0.5f}, {72, 72}, {40, 0});
-  parts.filterButton = Button(filterRect, ButtonStyleType::ViewOptions_Filter, std::nullopt);
+  RectTransform* filterRect = Placed("Filter", bar, {0, 0.5f}, {150, 60}, {75, 0});
+  parts.filterButton = Button(filterRect, ButtonStyleType::ViewOptions_Filter, Localization::Key("filter"), FontSize::Size24);
   parts.filterButton->SetUninteractableStyle(ButtonStyleType::RectangleSmall_Gray);
   parts.filterButton->onClick.Add([view] { view->OnShowFilterClicked(); });
   parts.filterTweener = ScaleTweener(filterRect->gameObject());
-  RectTransform* sortRect = Placed("Sort", bar, {0.5f, 0.5f}, {72, 72}, {0, 0});
-  parts.sortByButton = Button(sortRect, ButtonStyleType::ViewOptions_Sort, std::nullopt);
+  RectTransform* sortRect = Placed("Sort", bar, {0.5f, 0.5f}, {150, 60}, {0, 0});
+  parts.sortByButton = Button(sortRect, ButtonStyleType::ViewOptions_Sort, Localization::Key("sort_by"), FontSize::Size24);
   parts.sortByButton->SetUninteractableStyle(ButtonStyleType::RectangleSmall_Gray);
   parts.sortByButton->onClick.Add([view] { view->OnShowSortByClicked(); });
   parts.sortTweener = ScaleTweener(sortRect->gameObject());
-  RectTransform* resetRect = Placed("Reset", bar, {1, 0.5f}, {72, 72}, {-40, 0});
-  parts.resetButton = Button(resetRect, ButtonStyleType::ViewOptions_Reset, std::nullopt);
+  RectTransform* resetRect = Placed("Reset", bar, {1, 0.5f}, {150, 60}, {-75, 0});
+  parts.resetButton = Button(resetRect, ButtonStyleType::RectangleSmall_Red, Localization::Key("reset"), FontSize::Size24);
   parts.resetButton->SetUninteractableStyle(ButtonStyleType::RectangleSmall_Gray);
   parts.resetButton->onClick.Add([view] { view->OnResetAllClicked(); });
 
   // The panel opens under the bar, over the list.
-  RectTransform* main = Placed("Panel", window, {1, 1}, panelSize, {barAt.x - panelSize.x / 2 + 130, barAt.y - 46 - panelSize.y / 2});
+  RectTransform* main = Placed("Panel", window, {1, 1}, panelSize, {barAt.x - panelSize.x / 2 + 240, barAt.y - 40 - panelSize.y / 2});
   Picture(main, "ui/tooltip")->SetRaycastTarget(true);
   RectTransform* filterPanel = Stretched("Filter Options", main);
   BuildFilterPanel(filterPanel, parts);
@@ -326,7 +348,7 @@ Popup* BuildBuildingWarehousePopup(RectTransform& parent, const std::shared_ptr<
   parts.emptyRewardedContainer = empty->gameObject();
   empty->gameObject()->SetActive(false);
 
-  parts.filterView = BuildFilterBar(w.window, {-60 - 130, -top - tabSize.y / 2}, panelSize);
+  parts.filterView = BuildFilterBar(w.window, {-60 - 240, -top - tabSize.y / 2}, panelSize);
 
   RectTransform* chests = Placed("Go To Chests", w.window, {0.5f, 0}, {300, 76}, {0, 26 + 38});
   LumoButton* chestsButton = Button(chests, ButtonStyleType::RectangleLarge_Blue, Localization::LiteralEmpty());
