@@ -86,8 +86,8 @@ const std::vector<std::string_view> kBuilt = {
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CraneIAPManager", "CraneManager",
     "CraneOfferManager", "StorageWarningHandler", "Trackers", "StartingCurrenciesManager", "BuildingWarehouseManager",
     "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies", "IslandGridTileFactory",
-    "IslandDependencies", "IslandsManager", "RoadsManager", "OverworldManager", "BuildingDistributor",
-    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
+    "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingWarehouseBuilder", "OverworldManager",
+    "BuildingDistributor", "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {

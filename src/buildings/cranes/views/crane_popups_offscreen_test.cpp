@@ -17,6 +17,7 @@
 #include "src/buildings/cranes/views/crane_hire_buy_popup.h"
 #include "src/buildings/cranes/views/crane_popups_builder.h"
 #include "src/buildings/cranes/views/cranes_overview_entry_views.h"
+#include "src/buildings/cranes/views/cranes_overview_hud_button.h"
 #include "src/buildings/cranes/views/cranes_overview_popup.h"
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
 #include "src/buildings/upspeedable_process/views/upspeedable_process_view.h"
@@ -25,6 +26,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/grid/island/i_building.h"
+#include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/progress_bars/progress_bar.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -167,6 +169,29 @@ TEST_F(CranePopupsOffscreenTest, TheOverviewListsBusyCranesThenIdleTemporaryThen
   popup->OnCloseClicked();
   Run(40);
   EXPECT_FALSE(game->PopupManager().IsShowingPopup());
+}
+
+}  // namespace
+}  // namespace isle
+
+namespace isle {
+namespace {
+
+TEST_F(CranePopupsOffscreenTest, TheHudButtonShowsWithItsFeatureAndOpensTheOverview) {
+  engine::RectTransform* rect = engine::RectTransform::Create("Cranes Button");
+  CranesOverviewHudButton* button = popup_builders::BuildCranesOverviewHudButton(*rect);
+  auto* region = rect->gameObject()->GetComponent<HUDRegion>();
+  PersistentProperty<bool> off{false};
+  button->Initialize(game->CraneManager(), off);
+  EXPECT_FALSE(region->IsEnabled());
+  PersistentProperty<bool> on{true};
+  button->Initialize(game->CraneManager(), on);
+  EXPECT_TRUE(region->IsEnabled());
+  button->OnClicked();
+  Run(40);
+  EXPECT_NE(Shown<CranesOverviewPopup>(), nullptr);
+  button->Deinitialize();
+  EXPECT_FALSE(region->IsEnabled());
 }
 
 }  // namespace
