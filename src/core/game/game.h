@@ -22,6 +22,7 @@ class BuildingDistributor;
 class BuildingFeatureManager;
 class BuildingDependencies;
 class BuildingWarehouseManager;
+class IslandBuildingWarehouseBuilder;
 class CraneIAPManager;
 class CraneManager;
 class CraneOfferManager;
@@ -129,6 +130,8 @@ class Game {
   isle::RoadsManager& RoadsManager() { return *_roadsManager; }
   isle::BuildingBuilderRequestProcessor& BuildingBuilderRequestProcessor() { return *_buildingBuilderRequestProcessor; }
   isle::BuildingsManager& BuildingsManager() { return *_buildingsManager; }
+  // Places nothing until the building builder's request processor is handed to it.
+  isle::IslandBuildingWarehouseBuilder& BuildingWarehouseBuilder() { return *_buildingWarehouseBuilder; }
   isle::ShopManager& ShopManager() { return *_shopManager; }
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
@@ -193,6 +196,7 @@ class Game {
   std::unique_ptr<isle::RoadsManager> _roadsManager;
   std::unique_ptr<isle::BuildingBuilderRequestProcessor> _buildingBuilderRequestProcessor;
   std::unique_ptr<isle::BuildingsManager> _buildingsManager;
+  std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
   std::unique_ptr<isle::OverworldManager> _overworldManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;

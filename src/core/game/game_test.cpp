@@ -87,8 +87,8 @@ const std::vector<std::string_view> kBuilt = {
     "CraneOfferManager", "StorageWarningHandler", "Trackers", "StartingCurrenciesManager", "BuildingWarehouseManager",
     "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies", "IslandGridTileFactory",
     "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor", "BuildingsManager",
-    "OverworldManager", "BuildingDistributor",
-    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
+    "BuildingWarehouseBuilder", "OverworldManager", "BuildingDistributor", "SpecialRewardDistributor",
+    "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {

@@ -10,6 +10,20 @@
 
 namespace isle {
 
+namespace {
+
+// The small picture on the building's corner says what is happening to it.
+std::string_view ProcessIcon(BuildingProcessType type) {
+  switch (type) {
+    case BuildingProcessType::Upgrade: return "ui_sprites/Upgrade";
+    case BuildingProcessType::Demolish: return "ui_sprites/Demolish";
+    case BuildingProcessType::Construction: break;
+  }
+  return "icons/crane";
+}
+
+}  // namespace
+
 SpeedupPopupRequest::SpeedupPopupRequest(std::shared_ptr<UpspeedableProcess> upspeedableProcess,
                                          std::string analyticsScreenName, GameContext gameContext)
     : PopupRequest(isle::PopupType(PopupTypeName), gameContext),
@@ -25,13 +39,18 @@ std::shared_ptr<SpeedupPopupRequest> SpeedupPopupRequest::CreateForCraneProcess(
   const auto* properties =
       gridObject != nullptr ? dynamic_cast<const IBuildingProperties*>(&gridObject->Properties()) : nullptr;
   request->SetTexts(properties != nullptr ? properties->LocalizedName() : Localization::LiteralEmpty(), data.Text);
+  request->SetIcon(properties != nullptr ? "buildings/" + properties->BaseKey() : std::string("icons/crane"),
+                   std::string(ProcessIcon(craneProcess.ProcessType)));
   if (craneProcess.ProcessType == BuildingProcessType::Demolish) {
     std::weak_ptr<UpspeedableProcess> process = craneProcess.UpspeedableProcess;
-    request->SetCancelButton(Localization::Key("stop"), [process] {
-      if (auto running = process.lock()) running->Cancel();
-    });
+    request->SetCancelButton(
+        Localization::Key("stop"),
+        [process] {
+          if (auto running = process.lock()) running->Cancel();
+        },
+        std::nullopt, "ui_sprites/Demolish");
   } else {
-    request->SetCancelButton(Localization::Key("wait"), {});
+    request->SetCancelButton(Localization::Key("wait"), {}, std::nullopt, "ui_sprites/Wait");
   }
   return request;
 }
@@ -42,8 +61,32 @@ SpeedupPopupRequest& SpeedupPopupRequest::SetTexts(LocalizedString title, std::o
   return *this;
 }
 
-SpeedupPopupRequest& SpeedupPopupRequest::SetCancelButton(LocalizedString text, std::function<void()> action) {
-  _cancelButton = CancelButtonSettings{std::move(text), std::move(action)};
+SpeedupPopupRequest& SpeedupPopupRequest::SetHeader(PopupWindowStyleType popupWindowStyleType) {
+  _popupWindowStyleType = popupWindowStyleType;
+  return *this;
+}
+
+SpeedupPopupRequest& SpeedupPopupRequest::SetCancelButton(LocalizedString text, std::function<void()> action,
+                                                          std::optional<LocalizedString> upperText,
+                                                          std::optional<std::string> icon) {
+  CancelButtonSettings settings;
+  settings.Text = std::move(text);
+  settings.Action = std::move(action);
+  settings.Style = ButtonStyleType::RectangleLarge_Red;
+  settings.UpperText = std::move(upperText);
+  settings.Icon = std::move(icon);
+  _cancelButton = std::move(settings);
+  return *this;
+}
+
+SpeedupPopupRequest& SpeedupPopupRequest::SetIcon(std::string largeIcon, std::optional<std::string> smallIcon,
+                                                  bool showBackground) {
+  _iconSettings = std::make_shared<const ImageIconSettings>(std::move(largeIcon), std::move(smallIcon), showBackground);
+  return *this;
+}
+
+SpeedupPopupRequest& SpeedupPopupRequest::SetIcon(std::shared_ptr<const IIconSettings> iconSettings) {
+  _iconSettings = std::move(iconSettings);
   return *this;
 }
 

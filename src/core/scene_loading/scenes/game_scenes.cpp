@@ -52,6 +52,9 @@
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/speedup_popup/speedup_popup_builder.h"
+#include "src/buildings/cranes/views/crane_popups_builder.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/road_selection_popup/road_selection_popup_builder.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
@@ -223,6 +226,11 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::RoadSelectionPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::BuildConfirmPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::ShopPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::SpeedupPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::CraneHireBuyPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::CranesOverviewPopupTemplate(popupStyle));
+  // The go-to-chests button asks the shop for its chests tab once the shop hands in its request.
+  popupTemplates.push_back(popup_builders::BuildingWarehousePopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));

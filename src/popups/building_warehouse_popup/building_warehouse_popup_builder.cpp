@@ -1,0 +1,372 @@
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_builder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_curve.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "src/buildings/upspeedable_process/views/upspeedable_process_view_builder.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/layout/layout_numbers.h"
+#include "src/gui/level_views/level_views.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/text/lumo_text_builder.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_item_view.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_filter_view.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_request.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Stretched;
+
+LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment) {
+  LumoTextLook look;
+  look.style = style;
+  look.fontSize = size;
+  look.minFontSize = FontSize::Size18;
+  look.alignment = alignment;
+  look.bold = true;
+  return BuildLumoText(*rect, look);
+}
+
+engine::Image* Icon(RectTransform* rect, const std::string& key) {
+  engine::Image* image = Picture(rect, key);
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+LumoButton* Button(RectTransform* rect, ButtonStyleType style, const std::optional<LocalizedString>& label,
+                   FontSize size = FontSize::Size30) {
+  LumoButtonLook look;
+  look.style = style;
+  look.fontSize = size;
+  look.minFontSize = FontSize::Size18;
+  look.textPadding = {14, 8};
+  look.uninteractableStyle = ButtonStyleType::None;
+  return BuildLumoButton(*rect, look, label);
+}
+
+// The card's tap area: invisible, over the whole card, for the button view that owns it.
+engine::Button* Overlay(RectTransform* card, BuildingWarehouseItemView* item) {
+  RectTransform* rect = Stretched("Tap Area", card);
+  auto* image = rect->gameObject()->AddComponent<engine::Image>();
+  image->SetColor({1, 1, 1, 0});
+  auto* button = rect->gameObject()->AddComponent<engine::Button>();
+  button->SetTransition(engine::Selectable::Transition::None);
+  button->onClick.Add([item] { item->OnItemClicked(); });
+  return button;
+}
+
+BuildingWarehouseItemView* BuildCard(engine::Transform& parent, Vector2 size) {
+  RectTransform* root = RectTransform::Create("Card", &parent);
+  root->SetSizeDelta(size);
+  auto* item = root->gameObject()->AddComponent<BuildingWarehouseItemView>();
+  BuildingWarehouseItemView::Parts parts;
+
+  // A stored building.
+  RectTransform* frame = Stretched("Building Frame", root);
+  Picture(frame, "ui/frames/Surface_Any")->SetRaycastTarget(false);
+  parts.buildingFrameObject = frame->gameObject();
+  const float imageSize = size.x - 24;
+  parts.buildingImage = Icon(Placed("Building", frame, {0.5f, 1}, {imageSize, imageSize}, {0, -30 - imageSize / 2}), "icons/crane");
+  RectTransform* bottom = Stretched("Image Bottom", root);
+  parts.buildingImageBottomParent = bottom->gameObject();
+  RectTransform* banner = Placed("New", bottom, {0, 1}, {92, 46}, {54, -28});
+  Icon(banner, "ui/badges/new");
+  Text(Stretched("Text", banner, {6, 6, 4, 4}), TextStyleType::Default_White, FontSize::Size20,
+       engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("new_badge"));
+  parts.newBannerContainer = banner->gameObject();
+  RectTransform* amount = Placed("Amount", bottom, {1, 1}, {70, 44}, {-44, -30});
+  Picture(amount, "ui/badges/text")->SetRaycastTarget(false);
+  parts.amountText = Text(Stretched("Text", amount, {4, 4, 2, 2}), TextStyleType::Default_White, FontSize::Size24,
+                          engine::TextAnchor::MiddleCenter);
+  parts.amountRoot = amount->gameObject();
+  RectTransform* level = Placed("Level", bottom, {0, 1}, {56, 56}, {40, -imageSize - 2});
+  auto* levelLabel = level->gameObject()->AddComponent<LevelLabelView>();
+  levelLabel->Configure(Icon(level, "grid_tile_icons/BuildingLevelBalloon"),
+                        Text(Stretched("Text", level, {6, 6, 6, 6}), TextStyleType::Default_White, FontSize::Size24,
+                             engine::TextAnchor::MiddleCenter));
+  parts.levelLabelView = levelLabel;
+  parts.tutorialMaskTransform = Stretched("Tutorial Mask", root);
+
+  // A slot without a building: empty, or the one for sale.
+  RectTransform* slot = Stretched("Slot", root);
+  Picture(slot, "ui/frames/Locked_Square")->SetRaycastTarget(false);
+  engine::GameObject* add = Icon(Placed("Add", slot, {0.5f, 0.5f}, {90, 90}, {0, 50}), "icons/plus")->gameObject();
+  engine::GameObject* insert = Icon(Placed("Insert", slot, {0.5f, 0.5f}, {90, 90}, {0, 50}), "icons/check")->gameObject();
+  LumoText* slotText = Text(Placed("Text", slot, {0.5f, 0.5f}, {size.x - 24, 50}, {0, -20}), TextStyleType::Default_White,
+                            FontSize::Size30, engine::TextAnchor::MiddleCenter);
+  auto* slotView = slot->gameObject()->AddComponent<BuildingWarehouseItemSlotView>();
+  slotView->Configure(add, insert, slotText);
+  slot->gameObject()->SetActive(false);
+  parts.slotView = slotView;
+
+  const Vector2 buttonSize{size.x - 30, 70};
+  const Vector2 buttonAt{0, 20 + buttonSize.y / 2};
+  // Place.
+  RectTransform* placeRoot = Placed("Place", root, {0.5f, 0}, buttonSize, buttonAt);
+  LumoButton* place = Button(placeRoot, ButtonStyleType::RectangleLarge_Green, Localization::Key("WAREHOUSE_PLACE"));
+  auto* placeView = placeRoot->gameObject()->AddComponent<BuildingWarehousePlaceButtonView>();
+  placeView->Configure(place);
+  placeView->ConfigureBase(placeRoot->gameObject(), Overlay(placeRoot, item));
+  parts.placeButtonView = placeView;
+  // Buy the slot.
+  RectTransform* unlockRoot = Placed("Unlock", root, {0.5f, 0}, buttonSize, buttonAt);
+  Button(unlockRoot, ButtonStyleType::RectangleLarge_Green, std::nullopt);
+  CurrencyView* price = BuildPriceContent(*unlockRoot, 44);
+  auto* unlockView = unlockRoot->gameObject()->AddComponent<BuildingWarehouseUnlockButtonView>();
+  unlockView->Configure(price);
+  unlockView->ConfigureBase(unlockRoot->gameObject(), Overlay(unlockRoot, item));
+  parts.unlockButtonView = unlockView;
+  // An empty slot takes no tap.
+  RectTransform* unlockedRoot = Placed("Unlocked", root, {0.5f, 0}, buttonSize, buttonAt);
+  auto* unlockedView = unlockedRoot->gameObject()->AddComponent<BuildingWarehouseUnlockedButtonView>();
+  unlockedView->ConfigureBase(unlockedRoot->gameObject(), Overlay(unlockedRoot, item));
+  parts.unlockedButtonView = unlockedView;
+
+  RectTransform* info = Placed("Info", bottom, {1, 0}, {50, 50}, {-34, 20 + buttonSize.y + 34});
+  Button(info, ButtonStyleType::Misc_Info, std::nullopt)->onClick.Add([item] { item->OnBuildingInfoClicked(); });
+  item->SetParts(parts);
+  return item;
+}
+
+BuildingWarehousePopupRecyclerLayout* BuildList(RectTransform* window, float top, Vector2 cardSize, float spacing) {
+  RectTransform* viewport = reward_popup_builders::CardRowViewport(*window, top, cardSize.y);
+  auto* list = viewport->gameObject()->AddComponent<BuildingWarehousePopupRecyclerLayout>();
+  reward_popup_builders::ConfigureCardRow(*list, *viewport, spacing);
+  list->SetContentAlignment(3);
+  list->SetPrefab([cardSize](engine::Transform& content) { return BuildCard(content, cardSize); });
+  viewport->gameObject()->SetActive(true);
+  return list;
+}
+
+Tweener* ScaleTweener(engine::GameObject* object) {
+  auto* tweener = object->AddComponent<Tweener>();
+  auto* grow = object->AddComponent<TransformScaleTweenerTrack>();
+  grow->SetComponent(object->transform());
+  grow->SetFromAndToScale({1, 1, 1}, {1.12f, 1.12f, 1});
+  grow->SetDuration(0.15f);
+  tweener->AddTrack(grow);
+  return tweener;
+}
+
+// A row that closes up around the options it hides.
+RectTransform* OptionRow(const char* name, RectTransform* container, float top, float height, float spacing) {
+  RectTransform* row = RectTransform::Create(name, container);
+  row->SetAnchors({0, 1}, {1, 1});
+  row->SetPivot({0.5f, 1});
+  row->SetOffsetMin({20, -top - height});
+  row->SetOffsetMax({-20, -top});
+  auto* layout = row->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
+  layout->SetSpacing(spacing);
+  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  layout->SetChildControlWidth(true);
+  layout->SetChildControlHeight(true);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  return row;
+}
+
+RectTransform* Option(const char* name, RectTransform* row, Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, row);
+  popup_layout::Sized(rect, size.x, size.y);
+  return rect;
+}
+
+void BuildFilterPanel(RectTransform* container, BuildingWarehousePopupFilterView::Parts& parts) {
+  const struct {
+    BuildingType type;
+    const char* key;
+  } types[] = {{BuildingType::Residential, "building_type_residential"},
+               {BuildingType::Commercial, "building_type_commercial"},
+               {BuildingType::Community, "community"},
+               {BuildingType::Decoration, "building_type_decoration"},
+               {BuildingType::Landmark, "building_type_landmark"}};
+  RectTransform* typeRow = OptionRow("Building Types", container, 18, 54, 8);
+  for (const auto& t : types) {
+    RectTransform* rect = Option("Type", typeRow, {150, 54});
+    LumoButton* button = Button(rect, ButtonStyleType::RectangleSmall_White, Localization::Key(t.key), FontSize::Size20);
+    auto* toggle = rect->gameObject()->AddComponent<BuildingTypeBuildingFilterToggleView>();
+    toggle->SetBuildingType(t.type);
+    toggle->SetLook(button, ButtonStyleType::RectangleSmall_Green, ButtonStyleType::RectangleSmall_White);
+    button->onClick.Add([toggle] { toggle->OnClicked(); });
+    parts.buildingFilterToggles.push_back(toggle);
+  }
+  const struct {
+    SurfaceType type;
+    const char* icon;
+  } surfaces[] = {{SurfaceType::Grass, "surface_icons/Grass"}, {SurfaceType::Beach, "surface_icons/Beach"},
+                  {SurfaceType::Water, "surface_icons/Water"}, {SurfaceType::Sand, "surface_icons/Sand"},
+                  {SurfaceType::Rock, "surface_icons/Rock"},   {SurfaceType::Mud, "surface_icons/Mud"},
+                  {SurfaceType::Snow, "surface_icons/Snow"}};
+  RectTransform* surfaceRow = OptionRow("Surfaces", container, 86, 68, 8);
+  for (const auto& s : surfaces) {
+    RectTransform* rect = Option("Surface", surfaceRow, {68, 68});
+    LumoButton* button = Button(rect, ButtonStyleType::RectangleSmall_White, std::nullopt);
+    Icon(Stretched("Icon", rect, {10, 10, 10, 12}), s.icon);
+    auto* toggle = rect->gameObject()->AddComponent<SurfaceTypeBuildingFilterToggleView>();
+    toggle->SetSurfaceType(s.type);
+    toggle->SetLook(button, ButtonStyleType::RectangleSmall_Green, ButtonStyleType::RectangleSmall_White);
+    button->onClick.Add([toggle] { toggle->OnClicked(); });
+    parts.buildingFilterToggles.push_back(toggle);
+  }
+}
+
+void BuildSortPanel(RectTransform* container, BuildingWarehousePopupFilterView::Parts& parts) {
+  const struct {
+    IBuildingFilter::SortingType type;
+    const char* key;
+  } sorts[] = {{IBuildingFilter::SortingType::BuildingType, "sort_building_type"},
+               {IBuildingFilter::SortingType::SurfaceType, "sort_surface_type"},
+               {IBuildingFilter::SortingType::Rarity, "sort_rarity"}};
+  float x = -160;
+  for (const auto& s : sorts) {
+    RectTransform* rect = Placed("Sort", container, {0.5f, 1}, {150, 58}, {x, -60});
+    LumoButton* button = Button(rect, ButtonStyleType::RectangleSmall_White, Localization::Key(s.key), FontSize::Size24);
+    auto* sort = rect->gameObject()->AddComponent<SortByBuildingFilterView>();
+    sort->Configure(button, s.type);
+    button->onClick.Add([sort] { sort->OnClick(); });
+    parts.sortByBuildingFilter.push_back(sort);
+    x += 160;
+  }
+}
+
+BuildingWarehousePopupFilterView* BuildFilterBar(RectTransform* window, Vector2 barAt, Vector2 panelSize) {
+  RectTransform* bar = Placed("Filter Bar", window, {1, 1}, {480, 64}, barAt);
+  auto* view = bar->gameObject()->AddComponent<BuildingWarehousePopupFilterView>();
+  BuildingWarehousePopupFilterView::Parts parts;
+  RectTransform* filterRect = Placed("Filter", bar, {0, 0.5f}, {150, 60}, {75, 0});
+  parts.filterButton = Button(filterRect, ButtonStyleType::ViewOptions_Filter, Localization::Key("filter"), FontSize::Size24);
+  parts.filterButton->SetUninteractableStyle(ButtonStyleType::RectangleSmall_Gray);
+  parts.filterButton->onClick.Add([view] { view->OnShowFilterClicked(); });
+  parts.filterTweener = ScaleTweener(filterRect->gameObject());
+  RectTransform* sortRect = Placed("Sort", bar, {0.5f, 0.5f}, {150, 60}, {0, 0});
+  parts.sortByButton = Button(sortRect, ButtonStyleType::ViewOptions_Sort, Localization::Key("sort_by"), FontSize::Size24);
+  parts.sortByButton->SetUninteractableStyle(ButtonStyleType::RectangleSmall_Gray);
+  parts.sortByButton->onClick.Add([view] { view->OnShowSortByClicked(); });
+  parts.sortTweener = ScaleTweener(sortRect->gameObject());
+  RectTransform* resetRect = Placed("Reset", bar, {1, 0.5f}, {150, 60}, {-75, 0});
+  parts.resetButton = Button(resetRect, ButtonStyleType::RectangleSmall_Red, Localization::Key("reset"), FontSize::Size24);
+  parts.resetButton->SetUninteractableStyle(ButtonStyleType::RectangleSmall_Gray);
+  parts.resetButton->onClick.Add([view] { view->OnResetAllClicked(); });
+
+  // The panel opens under the bar, over the list.
+  RectTransform* main = Placed("Panel", window, {1, 1}, panelSize, {barAt.x - panelSize.x / 2 + 240, barAt.y - 40 - panelSize.y / 2});
+  Picture(main, "ui/tooltip")->SetRaycastTarget(true);
+  RectTransform* filterPanel = Stretched("Filter Options", main);
+  BuildFilterPanel(filterPanel, parts);
+  RectTransform* sortPanel = Stretched("Sort Options", main);
+  BuildSortPanel(sortPanel, parts);
+  parts.mainContainer = main->gameObject();
+  parts.filterContainer = filterPanel->gameObject();
+  parts.sortByContainer = sortPanel->gameObject();
+  main->gameObject()->SetActive(false);
+  view->SetParts(parts);
+  return view;
+}
+
+Popup* BuildBuildingWarehousePopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared,
+                                   const std::function<std::shared_ptr<PopupRequest>()>& chestsShopRequest) {
+  const LayoutNumbers layout = LayoutNumbers::Load(WarehousePopupLayoutPath);
+  const Vector2 windowSize = layout.Size("window", "size", {1180, 660});
+  const Vector2 cardSize = layout.Size("window", "cardSize", {215, 394});
+  const float spacing = layout.Number("window", "cardSpacing", 16);
+  const Vector2 tabSize = layout.Size("window", "tabSize", {210, 64});
+  const Vector2 panelSize = layout.Size("window", "filterPanelSize", {620, 180});
+
+  BuildingWarehousePopup* popup = nullptr;
+  reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
+      "BuildingWarehousePopup", parent, *shared, shared, windowSize, PopupWindowStyleType::Rounded_White,
+      [&popup](RectTransform& root) {
+        popup = root.gameObject()->AddComponent<BuildingWarehousePopup>();
+        return popup;
+      },
+      true);
+  popup->SetChestsShopRequest(chestsShopRequest);
+  w.popupWindow->SetTitle(Localization::Key("warehouse_title"));
+  const float top = shared->generic.headerSize.y / 2 + 14;
+
+  BuildingWarehousePopup::Parts parts;
+  // The tabs.
+  std::vector<BuildingWarehousePopupTabView*> tabs;
+  const struct {
+    BuildingWarehouseTab tab;
+    const char* key;
+  } tabKeys[] = {{BuildingWarehouseTab::Rewarded, "warehouse_tab_new"}, {BuildingWarehouseTab::Stored, "warehouse_tab_stored"}};
+  RectTransform* tabRow = Placed("Tabs", w.window, {0, 1}, {2 * tabSize.x + 16, tabSize.y}, {60 + tabSize.x + 8, -top - tabSize.y / 2});
+  auto* controller = tabRow->gameObject()->AddComponent<BuildingWarehousePopupTabController>();
+  float x = -(tabSize.x + 16) / 2;
+  for (const auto& t : tabKeys) {
+    RectTransform* rect = Placed("Tab", tabRow, {0.5f, 0.5f}, tabSize, {x, 0});
+    LumoButtonLook look;
+    look.style = ButtonStyleType::RectangleSmall_White;
+    look.uninteractableStyle = ButtonStyleType::RectangleSmall_Blue;
+    look.fontSize = FontSize::Size30;
+    LumoButton* button = BuildLumoButton(*rect, look, Localization::Key(t.key));
+    auto* tab = rect->gameObject()->AddComponent<BuildingWarehousePopupTabView>();
+    tab->SetTabId(t.tab);
+    tab->SetButton(button);
+    button->onClick.Add([tab] { tab->OnClicked(); });
+    tabs.push_back(tab);
+    x += tabSize.x + 16;
+  }
+  controller->SetTabs(tabs);
+  parts.tabController = controller;
+
+  const float listTop = top + tabSize.y + 20;
+  parts.rewardedRecyclerLayout = BuildList(w.window, listTop, cardSize, spacing);
+  parts.storedRecyclerLayout = BuildList(w.window, listTop, cardSize, spacing);
+
+  RectTransform* empty = Placed("Empty", w.window, {0.5f, 1}, {windowSize.x - 200, 120}, {0, -listTop - cardSize.y / 2});
+  Icon(Placed("Icon", empty, {0.5f, 1}, {90, 90}, {0, -20}), "currencies/WoodenTreasureChest_default");
+  Text(Placed("Text", empty, {0.5f, 0}, {windowSize.x - 200, 50}, {0, -10}), TextStyleType::Default_BlueDark,
+       FontSize::Size30, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("warehouse_empty"));
+  parts.emptyRewardedContainer = empty->gameObject();
+  empty->gameObject()->SetActive(false);
+
+  parts.filterView = BuildFilterBar(w.window, {-60 - 240, -top - tabSize.y / 2}, panelSize);
+
+  RectTransform* chests = Placed("Go To Chests", w.window, {0.5f, 0}, {300, 76}, {0, 26 + 38});
+  LumoButton* chestsButton = Button(chests, ButtonStyleType::RectangleLarge_Blue, Localization::LiteralEmpty());
+  chestsButton->onClick.Add([popup] { popup->OnGoToChestsClicked(); });
+  parts.goToChestsText = chestsButton->mainText();
+
+  popup->SetParts(parts);
+  return popup;
+}
+
+}  // namespace
+
+PopupManagerView::PopupTemplate BuildingWarehousePopupTemplate(
+    std::shared_ptr<const PopupStyle> style, std::function<std::shared_ptr<PopupRequest>()> chestsShopRequest) {
+  return {std::string(BuildingWarehousePopupRequest::PopupTypeName),
+          [style, chestsShopRequest](RectTransform& parent) {
+            return BuildBuildingWarehousePopup(parent, style, chestsShopRequest);
+          }};
+}
+
+}  // namespace isle::popup_builders

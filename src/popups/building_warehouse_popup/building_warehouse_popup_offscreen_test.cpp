@@ -1,0 +1,224 @@
+// The warehouse over a whole game: the filter's groups, facets and orders; the two tabs with their
+// cards, the slot for sale and the empty slots; placing a stored building through the placing seam and
+// a new one through its dialog. Screenshots go to /tmp/warehouse-*.png.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "src/builder/warehouse_builder/island_building_warehouse_builder.h"
+#include "src/buildings/building_warehouse/building_warehouse_manager.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/currencies_earned_reason.h"
+#include "src/gui/level_views/level_views.h"
+#include "src/popups/building_warehouse_popup/building_filter.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_builder.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_filter_view.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_request.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/offscreen_popups_fixture.h"
+
+namespace isle {
+namespace {
+
+using Filter = BuildingFilter<BuildingProperties>;
+using SortingType = IBuildingFilter::SortingType;
+
+class BuildingWarehousePopupOffscreenTest : public testing::OffscreenPopupsFixture {
+ protected:
+  BuildingWarehouseManager& Warehouse() { return game->BuildingWarehouseManager(); }
+  const BuildingProperties& Find(const std::function<bool(const BuildingProperties&)>& match) const {
+    for (const BuildingProperties* kind : game->Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+      if (match(*kind)) return *kind;
+    }
+    throw std::logic_error("The balance data has no such building.");
+  }
+  const BuildingProperties& Decoration(SurfaceType surface) const {
+    return Find([surface](const BuildingProperties& b) {
+      return b.BuildingType() == BuildingType::Decoration && b.SurfaceType() == surface;
+    });
+  }
+  const BuildingProperties& House() const {
+    return Find([](const BuildingProperties& b) {
+      return b.BuildingType() == BuildingType::Residential && b.SurfaceType() == SurfaceType::Grass;
+    });
+  }
+  void Store(const BuildingProperties& kind, std::int32_t level, bool isNew) {
+    Warehouse().SaveBuilding(kind, -1, level, isNew, BuildingObtainSource::ShopCash, std::nullopt);
+  }
+  static std::vector<std::int32_t> Amounts(const Filter& filter) {
+    std::vector<std::int32_t> amounts;
+    for (const auto& group : filter.FilteredAndGroupedBuildings()) amounts.push_back(group.Amount());
+    return amounts;
+  }
+  BuildingWarehousePopup* Open() {
+    game->PopupManager().RequestSinglePopup(std::make_shared<BuildingWarehousePopupRequest>());
+    Run(40);
+    return Shown<BuildingWarehousePopup>();
+  }
+};
+
+TEST_F(BuildingWarehousePopupOffscreenTest, TheFilterGroupsDecorationsByLevelAndOffersWhatMatchesTheOtherFacet) {
+  const BuildingProperties& anyLand = Decoration(SurfaceType::AnyTypeOfLand);
+  const BuildingProperties& house = House();
+  for (std::int32_t level : {1, 1, 2}) Store(anyLand, level, false);
+  for (int i = 0; i < 3; ++i) Store(house, 1, false);
+  Filter filter(Warehouse().StoredBuildings());
+  int changes = 0;
+  filter.FilterChangedEvent.Add([&] { ++changes; });
+
+  // Identical decorations of one level share a card; other buildings never do.
+  std::vector<std::int32_t> amounts = Amounts(filter);
+  std::sort(amounts.begin(), amounts.end());
+  EXPECT_EQ(amounts, (std::vector<std::int32_t>{1, 1, 1, 1, 2}));
+  EXPECT_TRUE(filter.IsClear());
+
+  // Grass lets the any-land decorations through; water alone hides them.
+  filter.AddAllowedSurfaceType(SurfaceType::Grass);
+  EXPECT_TRUE(filter.AllowedSurfaceTypes().contains(SurfaceType::AnyTypeOfLand));
+  EXPECT_EQ(filter.FilteredAndGroupedBuildings().size(), 5u);
+  filter.AddAllowedSurfaceType(SurfaceType::Water);
+  filter.RemoveAllowedSurfaceType(SurfaceType::Water);
+  EXPECT_TRUE(filter.AllowedSurfaceTypes().contains(SurfaceType::AnyTypeOfLand)) << "grass is still land";
+  filter.AddAllowedSurfaceType(SurfaceType::Water);
+  filter.RemoveAllowedSurfaceType(SurfaceType::Grass);
+  EXPECT_FALSE(filter.AllowedSurfaceTypes().contains(SurfaceType::AnyTypeOfLand)) << "water is not land";
+  EXPECT_TRUE(filter.FilteredAndGroupedBuildings().empty());
+  EXPECT_FALSE(filter.IsEmpty()) << "a selection that hides everything leaves the list itself";
+
+  // With decorations chosen only the grounds of decorations are offered.
+  filter.ResetAll();
+  filter.AddAllowedBuildingType(BuildingType::Decoration);
+  EXPECT_EQ(filter.FilterableSurfaceTypes(), (std::set<SurfaceType>{SurfaceType::AnyTypeOfLand}));
+  EXPECT_TRUE(filter.FilterableBuildingTypes().contains(BuildingType::Residential)) << "the other facet stays open";
+  EXPECT_EQ(Amounts(filter), (std::vector<std::int32_t>{1, 2})) << "the latest stored first";
+
+  // By ground, any-land groups go last.
+  filter.ResetAll();
+  filter.SetSortingType(SortingType::SurfaceType);
+  EXPECT_EQ(&filter.FilteredAndGroupedBuildings().back().BuildingProperties(), &anyLand);
+  EXPECT_EQ(&filter.FilteredAndGroupedBuildings().front().BuildingProperties(), &house);
+  EXPECT_FALSE(filter.IsClear());
+  EXPECT_GE(changes, 9) << "every change is announced";
+}
+
+TEST_F(BuildingWarehousePopupOffscreenTest, TheTabsListTheirCardsAndPlacingAStoredBuildingCallsTheSeamForFree) {
+  std::vector<WarehouseBuildingBuilderRequest<BuildingWarehouseManager>> placed;
+  game->BuildingWarehouseBuilder().SetRequestProcessor(
+      [&](const WarehouseBuildingBuilderRequest<BuildingWarehouseManager>& request) { placed.push_back(request); });
+  game->Balance().EarnCurrencies(Currency(CurrencyType::Cash, 5000), CurrenciesEarnedReason::Unknown);
+  Build({popup_builders::BuildingWarehousePopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+
+  // Nothing received yet: the new tab shows its note.
+  BuildingWarehousePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->AnalyticsScreenName(), "building_warehouse_Rewarded");
+  EXPECT_TRUE(popup->GetParts().emptyRewardedContainer->activeSelf());
+  popup->OnCloseClicked();
+  Run(40);
+
+  const BuildingProperties& house = House();
+  const BuildingProperties& anyLand = Decoration(SurfaceType::AnyTypeOfLand);
+  Store(house, 3, false);
+  Store(anyLand, 1, true);
+  Store(anyLand, 1, true);
+  popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->GetParts().emptyRewardedContainer->activeSelf());
+  const auto& rewarded = *popup->GetParts().rewardedRecyclerLayout->Elements();
+  ASSERT_EQ(rewarded.size(), 1u);
+  EXPECT_EQ(rewarded[0].GroupedWarehouseBuildings->Amount(), 2);
+  EXPECT_TRUE(rewarded[0].IsNewBuilding);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-new.png"));
+
+  // A new building opens its dialog before anything is placed.
+  BuildingWarehouseItemView* card = nullptr;
+  ASSERT_TRUE(popup->GetParts().rewardedRecyclerLayout->TryGetElementView(rewarded[0], card));
+  Tap(card->GetParts().placeButtonView->GetComponentInChildren<LumoButton>());
+  EXPECT_TRUE(placed.empty());
+
+  // The stored tab: the slot for sale, the house, no vacant slot (the first one holds the house).
+  popup->SetActiveTab(BuildingWarehouseTab::Stored);
+  Run(5);
+  EXPECT_EQ(popup->AnalyticsScreenName(), "building_warehouse_Stored");
+  const auto stored = *popup->GetParts().storedRecyclerLayout->Elements();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_FALSE(stored[0].GroupedWarehouseBuildings.has_value());
+  EXPECT_FALSE(stored[0].IsUnlocked);
+  EXPECT_EQ(&stored[1].GroupedWarehouseBuildings->BuildingProperties(), &house);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-stored.png"));
+
+  // Buying the slot adds an empty slot card.
+  ASSERT_TRUE(popup->GetParts().storedRecyclerLayout->TryGetElementView(stored[0], card));
+  Tap(card->GetParts().unlockButtonView->GetComponentInChildren<LumoButton>());
+  Run(30);
+  auto confirm = std::dynamic_pointer_cast<GenericPopupRequest>(game->PopupManager().TopPopupRequest());
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(confirm->LeftButton().has_value());
+  confirm->LeftButton()->Action();
+  game->PopupManager().ClosePopup(confirm, true);
+  Run(30);
+  const auto afterBuying = *popup->GetParts().storedRecyclerLayout->Elements();
+  ASSERT_EQ(afterBuying.size(), 3u);
+  EXPECT_TRUE(afterBuying.back().IsUnlocked);
+  EXPECT_FALSE(afterBuying.back().GroupedWarehouseBuildings.has_value());
+
+  // A building that stood before is placed for free, at once, at its level.
+  ASSERT_TRUE(popup->GetParts().storedRecyclerLayout->TryGetElementView(afterBuying[1], card));
+  EXPECT_TRUE(card->GetParts().levelLabelView->gameObject()->activeSelf());
+  Tap(card->GetParts().placeButtonView->GetComponentInChildren<LumoButton>());
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_EQ(placed[0].Price(), Currency::CashCurrency(0));
+  EXPECT_EQ(placed[0].DurationSeconds(), 0);
+  EXPECT_FALSE(placed[0].IsNewBuilding());
+  EXPECT_EQ(placed[0].StoredBuilding()->Level(), 3);
+  EXPECT_EQ(placed[0].BuildingSource(), BuildingSource::Warehouse);
+}
+
+TEST_F(BuildingWarehousePopupOffscreenTest, TheFilterBarOpensItsPanelsAndHidesOptionsThatMatchNothing) {
+  Store(House(), 1, false);
+  Store(Decoration(SurfaceType::AnyTypeOfLand), 1, false);
+  Build({popup_builders::BuildingWarehousePopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+  BuildingWarehousePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  popup->SetActiveTab(BuildingWarehouseTab::Stored);
+  Run(5);
+  BuildingWarehousePopupFilterView* bar = popup->GetParts().filterView;
+  const auto& barParts = bar->GetParts();
+  Tap(barParts.filterButton);
+  Run(20);
+  EXPECT_EQ(bar->CurrentState(), BuildingWarehousePopupFilterView::State::Filter);
+  EXPECT_TRUE(barParts.filterContainer->activeInHierarchy());
+  // No landmark and no water building is stored: their toggles are hidden.
+  int shown = 0;
+  for (BuildingFilterToggleView* toggle : barParts.buildingFilterToggles) shown += toggle->gameObject()->activeSelf();
+  EXPECT_LT(shown, static_cast<int>(barParts.buildingFilterToggles.size()));
+  for (BuildingFilterToggleView* toggle : barParts.buildingFilterToggles) {
+    auto* type = dynamic_cast<BuildingTypeBuildingFilterToggleView*>(toggle);
+    if (type != nullptr && type->Type() == BuildingType::Decoration) Tap(type->GetComponent<LumoButton>());
+  }
+  EXPECT_EQ(popup->StoredFilter()->FilteredAndGroupedBuildings().size(), 1u);
+  EXPECT_EQ(popup->GetParts().storedRecyclerLayout->Elements()->size(), 2u) << "the slot for sale and the decoration";
+  EXPECT_TRUE(barParts.resetButton->interactable());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-filter.png"));
+
+  // Pressing the open panel's button closes it; the reset clears the selection.
+  Tap(barParts.filterButton);
+  Run(20);
+  EXPECT_EQ(bar->CurrentState(), BuildingWarehousePopupFilterView::State::Hidden);
+  Tap(barParts.resetButton);
+  EXPECT_TRUE(popup->StoredFilter()->IsClear());
+  EXPECT_FALSE(barParts.resetButton->interactable());
+}
+
+}  // namespace
+}  // namespace isle
