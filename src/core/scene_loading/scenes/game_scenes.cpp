@@ -49,6 +49,8 @@
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/hud_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/popups/buy_expansion_popup/buy_expansion_popup_builder.h"
+#include "src/popups/island_popup/island_popup_builder.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
@@ -214,6 +216,12 @@ void BuildGame(engine::Scene& scene) {
     popupTemplates.push_back(std::move(rewardTemplate));
   }
   popupTemplates.push_back(popup_builders::SettingsPopupTemplate(popupStyle));
+  for (auto& landTemplate : popup_builders::ExpansionPopupTemplates(popupStyle)) {
+    popupTemplates.push_back(std::move(landTemplate));
+  }
+  for (auto& islandTemplate : popup_builders::IslandPopupTemplates(popupStyle)) {
+    popupTemplates.push_back(std::move(islandTemplate));
+  }
   popupTemplates.push_back(popup_builders::LanguageSelectPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();

@@ -5,6 +5,8 @@
 #include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
+#include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
+#include "src/grid/expansions/views/expansion_manager_view.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/island_background_loader.h"
 #include "src/grid/island/view/island_ground_view.h"
@@ -69,7 +71,14 @@ void IslandView::Initialize(BaseIsland& island, const IslandViewDependencies& is
   if (ownIsland != nullptr && _overlays.expansionsGridOverlay != nullptr) {
     _overlays.expansionsGridOverlay->Initialize(island, ownIsland->ExpansionManager());
   }
-  // The road builder's and the expansions' views come here once they exist.
+  // The road builder's view comes here once it exists.
+  if (ownIsland != nullptr && _overlays.expansionManagerView != nullptr && IsometricGridView() != nullptr &&
+      IslandInput() != nullptr) {
+    _overlays.expansionManagerView->Initialize(ownIsland->ExpansionManager(), *IsometricGridView(), *IslandInput());
+  }
+  if (ownIsland != nullptr && _overlays.expansionPerimeterManagerView != nullptr) {
+    _overlays.expansionPerimeterManagerView->Initialize(ownIsland->ExpansionPerimeterManager());
+  }
   if (ownIsland != nullptr && _overlays.islandCinematicView != nullptr && islandViewDependencies.Timing != nullptr) {
     _overlays.islandCinematicView->SetShowGridTiles([] { IsometricGridView::SetTilesHidden(false); });
     _overlays.islandCinematicView->Initialize(ownIsland->IslandCinematic(), *islandViewDependencies.Timing,

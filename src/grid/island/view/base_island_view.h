@@ -11,6 +11,8 @@ namespace isle {
 
 class BaseIsland;
 class BuildableTilesGridOverlay;
+class ExpansionManagerView;
+class ExpansionPerimeterManagerView;
 class ExpansionsGridOverlay;
 class Island;
 class IslandBackgroundLoader;
@@ -52,6 +54,8 @@ class IslandView : public BaseIslandView {
     BuildableTilesGridOverlay* buildableTilesGridOverlay = nullptr;
     ExpansionsGridOverlay* expansionsGridOverlay = nullptr;
     isle::IslandCinematicView* islandCinematicView = nullptr;
+    isle::ExpansionManagerView* expansionManagerView = nullptr;
+    isle::ExpansionPerimeterManagerView* expansionPerimeterManagerView = nullptr;
   };
   void SetOverlayObjects(const OverlayObjects& objects) { _overlays = objects; }
 
@@ -60,6 +64,10 @@ class IslandView : public BaseIslandView {
   BuildableTilesGridOverlay* BuildableTilesOverlay() const { return _overlays.buildableTilesGridOverlay; }
   ExpansionsGridOverlay* ExpansionsOverlay() const { return _overlays.expansionsGridOverlay; }
   isle::IslandCinematicView* IslandCinematicView() const { return _overlays.islandCinematicView; }
+  isle::ExpansionManagerView* ExpansionManagerView() const { return _overlays.expansionManagerView; }
+  isle::ExpansionPerimeterManagerView* ExpansionPerimeterManagerView() const {
+    return _overlays.expansionPerimeterManagerView;
+  }
 
  private:
   OverlayObjects _overlays;

@@ -1,10 +1,14 @@
 #include "src/grid/island/view/island_view_template.h"
 
+#include <memory>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
+#include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
+#include "src/grid/expansions/views/expansion_manager_view.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/island_background_loader.h"
 #include "src/grid/island/view/island_ground_view.h"
@@ -74,6 +78,10 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   gridObjects.buildingsParent = Child(gridObject, "Buildings")->transform();
   gridObjects.sceneryParent = Child(gridObject, "Scenery")->transform();
   grid->SetSceneObjects(gridObjects);
+  engine::GameObject* perimeterObject = Child(gridObject, "Perimeter");
+  auto* perimeter = perimeterObject->AddComponent<ExpansionPerimeterManagerView>();
+  perimeter->SetSceneObjects(&ExpansionPerimeterManagerView::BuildPiece, Child(perimeterObject, "Pieces")->transform(),
+                             std::make_shared<const ExpansionPerimeterAssetCollection>(ExpansionPerimeterAssetCollection::Load()));
 
   BaseIslandView::SceneObjects viewObjects;
   viewObjects.isometricGridView = grid;
@@ -84,7 +92,8 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   viewObjects.islandCameraOperatorView = sceneObjects.islandCameraOperatorView;
   view->SetSceneObjects(viewObjects);
   auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
-  view->SetOverlayObjects({buildable, expansions, cinematic});
+  auto* expansionManagerView = expansionsObject->AddComponent<ExpansionManagerView>();
+  view->SetOverlayObjects({buildable, expansions, cinematic, expansionManagerView, perimeter});
   return view;
 }
 

@@ -1,0 +1,312 @@
+// The first island of a new game, drawn offscreen at 1280x720, as a player buys the next block:
+// the fence along the open land, a tap on the block's sign, the buy dialog with its prices, the
+// payment, and the block open with the fence moved and signs on its locked neighbours.
+// ISLE_EXPANSIONS_SCREENSHOT names a prefix for the frames before, during and after the purchase.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "src/buildings/expansion_chests/expansion_sign.h"
+#include "src/buildings/expansion_chests/views/expansion_sign_view.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/core/wallet/balance.h"
+#include "src/foundations/sprite_animation/animated_sprite.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/grid/expansions/expansion_block.h"
+#include "src/grid/expansions/expansion_manager.h"
+#include "src/grid/expansions/perimeter/expansion_perimeter_manager.h"
+#include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
+#include "src/grid/expansions/views/expansion_sale_event.h"
+#include "src/grid/island/island.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/overworld/overworld_manager_view.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/popups/buy_expansion_popup/buy_expansion_popup.h"
+#include "src/popups/popup_views/popup_manager_view.h"
+
+namespace isle {
+namespace {
+
+class ExpansionViewsSceneTest : public ::testing::Test {
+ public:
+  ExpansionViewsSceneTest() {
+    engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
+    GameScenes::Register();
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+  }
+  ~ExpansionViewsSceneTest() override {
+    engine::Input::SetSource(nullptr);
+    engine::Input::Reset();
+    engine::SortingLayer::SetLayers({"Default"});
+  }
+
+  void OpenNewGame() {
+    clock.Start();
+    model = std::make_shared<Model>(clock.clock());
+    model->StartGame();
+    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+    for (int i = 0; i < 400; ++i) {
+      Frame();
+      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
+      auto* overworld = testing::FindInScene<OverworldManagerView>(GameScenes::Game);
+      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
+          !islands->IsLoading() && overworld != nullptr && !overworld->IsLoading()) {
+        break;
+      }
+    }
+    // Past the first visit's introduction.
+    Frames(150);
+    view = testing::FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
+    island = dynamic_cast<Island*>(model->GetGame()->IslandsManager().CurrentIsland());
+    popups = testing::FindInScene<PopupManagerView>(GameScenes::Game);
+  }
+
+  void Frame() { clock.Play(1.0 / 30); }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+  }
+
+  // A tap on the screen point, then a few frames for what it starts.
+  void TapAt(engine::Vector2 point) {
+    const int frame = script.frame() + 1;
+    script.Press(frame, point).Release(frame + 1, point);
+    Frames(4);
+  }
+  void TapWorld(engine::Vector3 world) {
+    const engine::Vector3 screen = view->CameraOperatorView()->CameraToOperate()->WorldToScreenPoint(world);
+    TapAt({screen.x, screen.y});
+  }
+  void TapUI(const engine::Component& component) {
+    const auto corners = component.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  }
+
+  // A block the player can buy now, with its sign standing.
+  ExpansionBlockBase* BuyableBlock() const {
+    auto& blocks = dynamic_cast<ExpansionManagerBase&>(island->ExpansionManager());
+    for (IReadOnlyExpansionBlock* readOnly : blocks.ReadOnlyExpansionBlocks()) {
+      auto* block = dynamic_cast<ExpansionBlockBase*>(readOnly);
+      if (block != nullptr && block->IsPlayerUnlockable() && block->BuySign() != nullptr) return block;
+    }
+    return nullptr;
+  }
+
+  BuyExpansionPopup* OpenBuyPopup() const {
+    for (const auto& request : popups->ShownPopupRequests()) {
+      if (auto* popup = dynamic_cast<BuyExpansionPopup*>(popups->GetPopup(*request))) return popup;
+    }
+    return nullptr;
+  }
+
+  void Screenshot(engine::FrameRenderer& frames, const char* suffix) {
+    if (const char* prefix = std::getenv("ISLE_EXPANSIONS_SCREENSHOT")) {
+      frames.RequestScreenshot(std::string(prefix) + suffix + ".png");
+      Frame();
+    }
+  }
+
+  testing::RecordedServices services;
+  testing::FakeTrustedClock clock;
+  engine::ScriptedInputSource script;
+  std::shared_ptr<Model> model;
+  BaseIslandView* view = nullptr;
+  Island* island = nullptr;
+  PopupManagerView* popups = nullptr;
+};
+
+// How many bordered sides look into the area.
+int SidesFacing(const ExpansionPerimeterManager& perimeter, const GridArea& area) {
+  int facing = 0;
+  for (const auto& [tile, boundary] : perimeter.PerimeterBoundaries()) {
+    for (Direction side : {Direction::NE, Direction::SE, Direction::SW, Direction::NW}) {
+      if ((boundary.Direction & side) != Direction::None && area.IsWithinBounds(tile.GetNeighbour(side))) ++facing;
+    }
+  }
+  return facing;
+}
+
+TEST_F(ExpansionViewsSceneTest, TappingASignSellsTheBlockWhichOpensMovesTheFenceAndPutsSignsOnItsNeighbours) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenNewGame();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(island, nullptr);
+  ASSERT_NE(popups, nullptr);
+  auto* islandView = dynamic_cast<IslandView*>(view);
+  ASSERT_NE(islandView, nullptr);
+  ExpansionPerimeterManagerView* fence = islandView->ExpansionPerimeterManagerView();
+  ASSERT_NE(fence, nullptr);
+  const ExpansionPerimeterManager& perimeter = island->ExpansionPerimeterManager();
+
+  // The fence: one piece per marked side, each on its tile's side and ordered with it.
+  auto sides = [&] {
+    std::size_t count = 0;
+    for (const auto& [tile, boundary] : perimeter.PerimeterBoundaries()) {
+      for (Direction side : {Direction::NE, Direction::SE, Direction::SW, Direction::NW}) {
+        if ((boundary.Direction & side) != Direction::None) {
+          ++count;
+          ExpansionPerimeterView* piece = fence->GetPiece(tile, side);
+          EXPECT_NE(piece, nullptr) << tile.ToString() << " " << ToString(side);
+          if (piece == nullptr) continue;
+          EXPECT_TRUE(piece->SpriteRenderer()->sprite()) << piece->gameObject()->name();
+          EXPECT_EQ(piece->SpriteRenderer()->sortingOrder(),
+                    (tile.u + tile.v - 1) * 10 + ExpansionPerimeterView::GetSortingOrderOffset(side));
+        }
+      }
+    }
+    return count;
+  };
+  const std::size_t before = sides();
+  ASSERT_GT(before, 0u);
+  EXPECT_EQ(fence->PieceCount(), before);
+
+  ExpansionBlockBase* block = BuyableBlock();
+  ASSERT_NE(block, nullptr);
+  EXPECT_GT(SidesFacing(perimeter, block->GridArea()), 0);
+  ExpansionSign* sign = block->BuySign();
+  auto* signView = dynamic_cast<ExpansionSignView*>(view->IsometricGridView()->GetGridObjectView(sign));
+  ASSERT_NE(signView, nullptr);
+  EXPECT_TRUE(signView->GetAnimatedSprite()->IsPlaying());
+  EXPECT_FALSE(signView->ShowsSaleFrames());
+
+  // Look at the sign, then tap it.
+  const engine::Vector3 signAt = signView->transform()->position();
+  view->CameraOperatorView()->SetCameraPosition({signAt.x, signAt.y + 60});
+  Frames(20);
+  Screenshot(frames, "-island");
+  TapWorld(signAt + engine::Vector3{0, 30, 0});
+  Frames(20);
+  BuyExpansionPopup* popup = OpenBuyPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->ExpansionBlock(), block);
+  const BuyExpansionPopup::Parts& parts = popup->GetParts();
+  ASSERT_TRUE(parts.cashPurchaseButton->IsShown());
+  ASSERT_TRUE(parts.goldPurchaseButton->IsShown());
+  const Currency cashPrice = block->CashPrice();
+  EXPECT_EQ(parts.cashPurchaseButton->CurrentPrice(), cashPrice);
+  EXPECT_EQ(parts.goldPurchaseButton->CurrentPrice(), block->GoldPrice());
+  EXPECT_GT(cashPrice.Value(), 0);
+  EXPECT_FALSE(parts.cashPurchaseButton->IsBadgeShown());
+  Screenshot(frames, "-popup");
+
+  // Pay in cash.
+  Balance& wallet = model->GetGame()->Balance();
+  wallet.EarnCurrencies(Currency(CurrencyType::Cash, cashPrice.Value()), CurrenciesEarnedReason::Unknown);
+  const std::int64_t cashBefore = wallet.GetValue(CurrencyType::Cash);
+  TapUI(*parts.cashPurchaseButton);
+  Frames(40);
+  EXPECT_TRUE(block->Unlocked());
+  EXPECT_EQ(wallet.GetValue(CurrencyType::Cash), cashBefore - cashPrice.Value());
+  EXPECT_EQ(OpenBuyPopup(), nullptr);
+  EXPECT_EQ(block->BuySign(), nullptr);
+  EXPECT_EQ(view->IsometricGridView()->GetGridObjectView(sign), nullptr);
+
+  // Its locked neighbours are for sale now, each with its sign on screen.
+  int neighbourSigns = 0;
+  for (Direction side : {Direction::NE, Direction::SE, Direction::SW, Direction::NW}) {
+    const ExpansionIndex next = block->ExpansionIndex().GetNeighbour(side);
+    auto* neighbour = dynamic_cast<ExpansionBlockBase*>(island->ExpansionManager().GetBlock(next));
+    if (neighbour == nullptr || neighbour->Unlocked() || !neighbour->IsPlayerUnlockable()) continue;
+    ASSERT_NE(neighbour->BuySign(), nullptr) << neighbour->ToString();
+    EXPECT_NE(dynamic_cast<ExpansionSignView*>(view->IsometricGridView()->GetGridObjectView(neighbour->BuySign())), nullptr);
+    ++neighbourSigns;
+  }
+  EXPECT_GT(neighbourSigns, 0);
+
+  // The fence follows: nothing faces the bought block any more, and every side that does face locked
+  // land has its piece.
+  const std::size_t after = sides();
+  EXPECT_EQ(fence->PieceCount(), after);
+  EXPECT_EQ(SidesFacing(perimeter, block->GridArea()), 0);
+  Screenshot(frames, "-bought");
+  model->Release();
+}
+
+TEST_F(ExpansionViewsSceneTest, ASaleLowersOnlyThePricesTheBlockAndTheSaleBothAllowAndHidesTheFenceWithTheTiles) {
+  OpenNewGame();
+  ASSERT_NE(island, nullptr);
+  ExpansionBlockBase* block = BuyableBlock();
+  ASSERT_NE(block, nullptr);
+  auto* signView = dynamic_cast<ExpansionSignView*>(view->IsometricGridView()->GetGridObjectView(block->BuySign()));
+  ASSERT_NE(signView, nullptr);
+
+  struct Case {
+    ExpansionDiscountType sale;
+    bool gold;
+    bool cash;
+  };
+  const Case cases[] = {
+      {ExpansionDiscountType::Gold, true, false},
+      {ExpansionDiscountType::Cash, false, true},
+      {ExpansionDiscountType::CashAndGold, true, true},
+  };
+  LiveOpsEventQuery& query = LiveOpsEventQuery::ForRun(LiveOpsEventType::Expansion);
+  for (const Case& c : cases) {
+    // Sale frames: the water frames stand in for an event's own artwork.
+    std::map<SurfaceType, std::vector<std::string>> frames;
+    const SurfaceType surface = island->IsometricGrid().GetSurfaceType(block->BuySign()->Area().Index());
+    frames[surface] = {"buildings/buySign_Water_0", "buildings/buySign_Water_1"};
+    query.SetActiveEvent(std::make_shared<ExpansionSaleEvent>(c.sale, engine::Decimal::Parse("0.7"), frames));
+    EXPECT_TRUE(signView->ShowsSaleFrames());
+    EXPECT_TRUE(block->TryOpenPopup());
+    Frames(20);
+    BuyExpansionPopup* popup = OpenBuyPopup();
+    ASSERT_NE(popup, nullptr);
+    const auto& parts = popup->GetParts();
+    const Currency gold = block->GoldPrice();
+    const Currency cash = block->CashPrice();
+    EXPECT_EQ(parts.goldPurchaseButton->IsBadgeShown(), c.gold);
+    EXPECT_EQ(parts.cashPurchaseButton->IsBadgeShown(), c.cash);
+    EXPECT_EQ(parts.goldPurchaseButton->CurrentPrice().Value() < gold.Value(), c.gold) << gold.ToString();
+    EXPECT_EQ(parts.cashPurchaseButton->CurrentPrice().Value() < cash.Value(), c.cash) << cash.ToString();
+    popup->ClosePopupRequest(true);
+    Frames(10);
+  }
+  query.SetActiveEvent(nullptr);
+  EXPECT_FALSE(signView->ShowsSaleFrames());
+
+  // The fence hides while the grid's tiles are hidden.
+  auto* fence = dynamic_cast<IslandView*>(view)->ExpansionPerimeterManagerView();
+  const auto& [tile, boundary] = island->ExpansionPerimeterManager().PerimeterBoundaries().front();
+  Direction side = Direction::NE;
+  while ((boundary.Direction & side) == Direction::None) side = static_cast<Direction>(static_cast<int>(side) * 2);
+  ExpansionPerimeterView* piece = fence->GetPiece(tile, side);
+  ASSERT_NE(piece, nullptr);
+  EXPECT_TRUE(piece->gameObject()->activeInHierarchy());
+  IsometricGridView::SetTilesHidden(true);
+  EXPECT_FALSE(piece->gameObject()->activeInHierarchy());
+  IsometricGridView::SetTilesHidden(false);
+  EXPECT_TRUE(piece->gameObject()->activeInHierarchy());
+  model->Release();
+}
+
+}  // namespace
+}  // namespace isle
