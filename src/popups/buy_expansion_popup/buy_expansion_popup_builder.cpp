@@ -72,7 +72,7 @@ Popup* BuildBuyExpansionPopup(RectTransform& parent, const std::shared_ptr<const
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
   RectTransform* bodyRect =
-      Placed("Body", w.window, {0.5f, 1}, {s.windowSize.x - 120, 80}, {0, -top - s.iconSize - 44});
+      Placed("Body", w.window, {0.5f, 1}, {s.windowSize.x - 120, 80}, {0, -top - s.iconSize - 20});
   Text(bodyRect, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter)
       ->SetLocalizedString(Localization::Key("buy_expansion_body"));
 

@@ -16,7 +16,7 @@ struct LandPopupsStyle {
     engine::Vector2 windowSize{760, 500};
     engine::Vector2 buttonSize{270, 96};
     float buttonSpacing = 60;
-    float iconSize = 150;
+    float iconSize = 200;
   } buyExpansion;
   struct ChestPreview {
     engine::Vector2 windowSize{1000, 560};

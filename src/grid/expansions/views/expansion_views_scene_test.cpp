@@ -39,6 +39,7 @@
 #include "src/grid/expansions/perimeter/expansion_perimeter_manager.h"
 #include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
 #include "src/grid/expansions/views/expansion_sale_event.h"
+#include "src/grid/expansions/views/testing/land_scene_fixture.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
@@ -52,62 +53,8 @@
 namespace isle {
 namespace {
 
-class ExpansionViewsSceneTest : public ::testing::Test {
+class ExpansionViewsSceneTest : public testing::LandSceneFixture {
  public:
-  ExpansionViewsSceneTest() {
-    engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
-    GameScenes::Register();
-    engine::Input::Reset();
-    engine::Input::SetSource(&script);
-    clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
-  }
-  ~ExpansionViewsSceneTest() override {
-    engine::Input::SetSource(nullptr);
-    engine::Input::Reset();
-    engine::SortingLayer::SetLayers({"Default"});
-  }
-
-  void OpenNewGame() {
-    clock.Start();
-    model = std::make_shared<Model>(clock.clock());
-    model->StartGame();
-    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
-    for (int i = 0; i < 400; ++i) {
-      Frame();
-      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
-      auto* overworld = testing::FindInScene<OverworldManagerView>(GameScenes::Game);
-      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
-          !islands->IsLoading() && overworld != nullptr && !overworld->IsLoading()) {
-        break;
-      }
-    }
-    // Past the first visit's introduction.
-    Frames(150);
-    view = testing::FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
-    island = dynamic_cast<Island*>(model->GetGame()->IslandsManager().CurrentIsland());
-    popups = testing::FindInScene<PopupManagerView>(GameScenes::Game);
-  }
-
-  void Frame() { clock.Play(1.0 / 30); }
-  void Frames(int count) {
-    for (int i = 0; i < count; ++i) Frame();
-  }
-
-  // A tap on the screen point, then a few frames for what it starts.
-  void TapAt(engine::Vector2 point) {
-    const int frame = script.frame() + 1;
-    script.Press(frame, point).Release(frame + 1, point);
-    Frames(4);
-  }
-  void TapWorld(engine::Vector3 world) {
-    const engine::Vector3 screen = view->CameraOperatorView()->CameraToOperate()->WorldToScreenPoint(world);
-    TapAt({screen.x, screen.y});
-  }
-  void TapUI(const engine::Component& component) {
-    const auto corners = component.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-  }
-
   // A block the player can buy now, with its sign standing.
   ExpansionBlockBase* BuyableBlock() const {
     auto& blocks = dynamic_cast<ExpansionManagerBase&>(island->ExpansionManager());
@@ -117,28 +64,10 @@ class ExpansionViewsSceneTest : public ::testing::Test {
     }
     return nullptr;
   }
-
-  BuyExpansionPopup* OpenBuyPopup() const {
-    for (const auto& request : popups->ShownPopupRequests()) {
-      if (auto* popup = dynamic_cast<BuyExpansionPopup*>(popups->GetPopup(*request))) return popup;
-    }
-    return nullptr;
-  }
-
+  BuyExpansionPopup* OpenBuyPopup() const { return OpenPopup<BuyExpansionPopup>(); }
   void Screenshot(engine::FrameRenderer& frames, const char* suffix) {
-    if (const char* prefix = std::getenv("ISLE_EXPANSIONS_SCREENSHOT")) {
-      frames.RequestScreenshot(std::string(prefix) + suffix + ".png");
-      Frame();
-    }
+    LandSceneFixture::Screenshot(frames, "ISLE_EXPANSIONS_SCREENSHOT", suffix);
   }
-
-  testing::RecordedServices services;
-  testing::FakeTrustedClock clock;
-  engine::ScriptedInputSource script;
-  std::shared_ptr<Model> model;
-  BaseIslandView* view = nullptr;
-  Island* island = nullptr;
-  PopupManagerView* popups = nullptr;
 };
 
 // How many bordered sides look into the area.
@@ -251,6 +180,9 @@ TEST_F(ExpansionViewsSceneTest, TappingASignSellsTheBlockWhichOpensMovesTheFence
 }
 
 TEST_F(ExpansionViewsSceneTest, ASaleLowersOnlyThePricesTheBlockAndTheSaleBothAllowAndHidesTheFenceWithTheTiles) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer screen(clock.loop, *renderer);
   OpenNewGame();
   ASSERT_NE(island, nullptr);
   ExpansionBlockBase* block = BuyableBlock();
@@ -287,6 +219,7 @@ TEST_F(ExpansionViewsSceneTest, ASaleLowersOnlyThePricesTheBlockAndTheSaleBothAl
     EXPECT_EQ(parts.cashPurchaseButton->IsBadgeShown(), c.cash);
     EXPECT_EQ(parts.goldPurchaseButton->CurrentPrice().Value() < gold.Value(), c.gold) << gold.ToString();
     EXPECT_EQ(parts.cashPurchaseButton->CurrentPrice().Value() < cash.Value(), c.cash) << cash.ToString();
+    if (c.sale == ExpansionDiscountType::CashAndGold) Screenshot(screen, "-sale");
     popup->ClosePopupRequest(true);
     Frames(10);
   }
