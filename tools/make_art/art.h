@@ -144,6 +144,7 @@ void MakeIcons(Registry& r);
 void MakeInterface(Registry& r);
 void MakeEffects(Registry& r);  // particle pictures
 void MakeCinematic(Registry& r);  // cinematic bars, the transition cover and its airplanes
+void MakeLandArt(Registry& r);    // island pictures and speaking characters of the land dialogs
 
 // Review pages.
 bool MakeContactSheet(const Registry& r, const std::string& fontPath, const std::string& out);

@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
       {"buildings", art::MakeBuildings},   {"scenery", art::MakeScenery},     {"site", art::MakeSiteProps},
       {"currencies", art::MakeCurrencies}, {"icons", art::MakeIcons},         {"interface", art::MakeInterface},
       {"effects", art::MakeEffects},       {"cinematic", art::MakeCinematic},
+      {"land", art::MakeLandArt},
   };
   for (const std::string& g : groups) {
     bool known = false;

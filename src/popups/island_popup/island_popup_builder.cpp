@@ -109,7 +109,7 @@ LockIconView* BuildLockIcon(RectTransform& iconParent, float iconSize) {
 LevelLockOverlay* BuildLevelLock(RectTransform& body) {
   RectTransform* root = Placed("Level Lock", &body, {1, 1}, {84, 84}, {-50, -50});
   Picture(root, "grid_tile_icons/BuildingLevelBalloon")->SetRaycastTarget(false);
-  LumoText* levelText = Text(Stretched("Level", root, {8, 8, 8, 12}), TextStyleType::Default_White, FontSize::Size30,
+  LumoText* levelText = Text(Stretched("Level", root, {8, 8, 8, 12}), TextStyleType::Default_BlueDark, FontSize::Size30,
                              engine::TextAnchor::MiddleCenter);
   auto* icon = root->gameObject()->AddComponent<LevelIconView>();
   icon->SetLevelText(levelText);
@@ -163,7 +163,10 @@ Popup* BuildIslandPopup(RectTransform& parent, const std::shared_ptr<const Popup
   parts.unlockContent = Content<IslandPopupUnlockContent>(body, "Unlock");
   RectTransform* unlockRect = parts.unlockContent->gameObject()->GetComponent<RectTransform>();
   IslandPopupUnlockContent::Parts unlock;
-  RectTransform* instruction = Placed("Instruction", unlockRect, {0.5f, 1}, {bodyWidth - 110, 150}, {-40, -80});
+  Text(Placed("Description", unlockRect, {0.5f, 1}, {bodyWidth - 120, 110}, {-50, -60}), TextStyleType::Default_BlueDark,
+       FontSize::Size30, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("island_popup.unlock_body"));
+  RectTransform* instruction = Placed("Instruction", unlockRect, {0.5f, 1}, {bodyWidth - 40, 90}, {0, -170});
   unlock.buildingLockedText = Text(instruction, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter);
   unlock.requirementTutorialArea = instruction;
   unlock.levelLockOverlay = BuildLevelLock(*unlockRect);
