@@ -88,6 +88,8 @@ class GridObjectView : public GridObjectBaseView {
   void OnDestroy() override;
   virtual void OnFlipped(IGridObject& gridObject);
   virtual void OnGridObjectViewRemoved();
+  // Lets go of the object and the grid view without going; for a view that outlives its object.
+  void ForgetGridObject() { Unsubscribe(); }
 
  private:
   void Unsubscribe();

@@ -69,12 +69,8 @@ void ExpansionChestView::Initialize(IGridObject& gridObject, IsometricGridView& 
     });
   }
   _openedHandle = _expansionChest->OpenedEvent.Add([this] { _openAnimationRoutine->StartRoutine(); });
-  _collectedHandle =
-      _expansionChest->CollectedEvent.Add([this](const Reward&, const engine::Decimal&, ExpansionChestType) {
-        AudioManager::PlayClip(Clip::CollectCoinsCash, 1);
-        _openAnimationRoutine->StopRoutine();
-        _collectedAnimationRoutine->StartRoutine();
-      });
+  _collectedHandle = _expansionChest->CollectedEvent.Add(
+      [this](const Reward&, const engine::Decimal&, ExpansionChestType) { OnCollected(); });
 }
 
 bool ExpansionChestView::IsEntering() const { return _enterAnimationRoutine != nullptr && _enterAnimationRoutine->IsPlaying(); }
@@ -159,6 +155,26 @@ engine::Routine ExpansionChestView::CollectedRoutine() {
   co_yield engine::WaitWhile([exit] { return IsPlaying(exit); });
   Unsubscribe();
   engine::Destroy(gameObject());
+}
+
+void ExpansionChestView::OnGridObjectViewRemoved() {
+  // An opened chest leaves the grid as it pays out: the closing plays, then the view goes. Any other
+  // removal takes the view at once.
+  const bool collected = _expansionChest != nullptr && _expansionChest->IsOpen();
+  Unsubscribe();
+  if (!collected) {
+    GridTileView::OnGridObjectViewRemoved();
+    return;
+  }
+  ForgetGridObject();
+  OnCollected();
+}
+
+void ExpansionChestView::OnCollected() {
+  if (IsCollecting()) return;
+  AudioManager::PlayClip(Clip::CollectCoinsCash, 1);
+  _openAnimationRoutine->StopRoutine();
+  _collectedAnimationRoutine->StartRoutine();
 }
 
 void ExpansionChestView::OnDestroy() {

@@ -54,10 +54,12 @@ class ExpansionChestView : public GridTileView {
 
  protected:
   void OnDestroy() override;
-  // The chest leaves at the end of its own closing, not when the model leaves the grid.
-  void OnGridObjectViewRemoved() override {}
+  // The chest leaves at the end of its own closing, not when the model leaves the grid; it only lets
+  // go of the model, which is about to go.
+  void OnGridObjectViewRemoved() override;
 
  private:
+  void OnCollected();
   void SetIdleState(bool active, bool unlocked);
   bool BlockUnlocked() const;
   engine::Routine EnterRoutine();

@@ -20,8 +20,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/expansion_chests/expansion_sign.h"
+#include "src/buildings/expansion_chests/expansion_chest.h"
+#include "src/buildings/expansion_chests/views/expansion_chest_view.h"
 #include "src/buildings/expansion_chests/views/expansion_sign_view.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/game/game.h"
@@ -38,6 +41,7 @@
 #include "src/grid/expansions/expansion_manager.h"
 #include "src/grid/expansions/perimeter/expansion_perimeter_manager.h"
 #include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
+#include "src/grid/expansions/views/expansion_manager_view.h"
 #include "src/grid/expansions/views/expansion_sale_event.h"
 #include "src/grid/expansions/views/testing/land_scene_fixture.h"
 #include "src/grid/island/island.h"
@@ -238,6 +242,117 @@ TEST_F(ExpansionViewsSceneTest, ASaleLowersOnlyThePricesTheBlockAndTheSaleBothAl
   EXPECT_FALSE(piece->gameObject()->activeInHierarchy());
   IsometricGridView::SetTilesHidden(false);
   EXPECT_TRUE(piece->gameObject()->activeInHierarchy());
+  model->Release();
+}
+
+TEST_F(ExpansionViewsSceneTest, OnlyABuildableTileOfABlockForSaleTakesATapOnTheLand) {
+  OpenNewGame();
+  ASSERT_NE(island, nullptr);
+  ExpansionManagerView* taps = dynamic_cast<IslandView*>(view)->ExpansionManagerView();
+  ASSERT_NE(taps, nullptr);
+  IsometricGridView* grid = view->IsometricGridView();
+  auto& blocks = dynamic_cast<ExpansionManagerBase&>(island->ExpansionManager());
+  ExpansionBlockBase* forSale = BuyableBlock();
+  ASSERT_NE(forSale, nullptr);
+  ExpansionBlockBase* open = nullptr;
+  ExpansionBlockBase* closed = nullptr;
+  for (IReadOnlyExpansionBlock* readOnly : blocks.ReadOnlyExpansionBlocks()) {
+    auto* block = dynamic_cast<ExpansionBlockBase*>(readOnly);
+    if (block == nullptr) continue;
+    if (block->Unlocked() && open == nullptr) open = block;
+    if (!block->Unlocked() && !block->CanPurchase() && !block->BuildableIndices().empty() && closed == nullptr) closed = block;
+  }
+  ASSERT_NE(open, nullptr);
+  ASSERT_NE(closed, nullptr);
+  // A buildable tile of the block for sale that nothing stands on, so the tap reaches the land.
+  GridIndex free = GridIndex::Invalid;
+  for (const GridIndex& tile : forSale->BuildableIndices()) {
+    if (island->IsometricGrid().GetGridObject(tile) == nullptr) {
+      free = tile;
+      break;
+    }
+  }
+  ASSERT_FALSE(free.IsInvalid());
+  GridIndex unbuildable = GridIndex::Invalid;
+  for (const GridIndex& tile : forSale->GridArea().Indices()) {
+    if (!island->IsometricGrid().IsBuildable(tile)) unbuildable = tile;
+  }
+
+  struct Case {
+    const char* what;
+    GridIndex tile;
+    bool handled;
+  };
+  std::vector<Case> cases = {
+      {"a free buildable tile of the block for sale", free, true},
+      {"a tile of an open block", open->BuildableIndices().front(), false},
+      {"a tile of a locked block not for sale", closed->BuildableIndices().front(), false},
+      {"a tile beyond the blocks", {-3, -3}, false},
+  };
+  if (!unbuildable.IsInvalid()) cases.push_back({"an unbuildable tile of the block for sale", unbuildable, false});
+  for (const Case& c : cases) {
+    engine::PointerEventData tap(nullptr);
+    // The middle of the tile: a grid point's floor is the tile below and right of it.
+    tap.pointerCurrentRaycast.worldPosition =
+        grid->GridPointToWorldPosition(GridPoint(static_cast<float>(c.tile.u) - 0.5f, static_cast<float>(c.tile.v) - 0.5f));
+    ASSERT_EQ(grid->WorldPositionToGridIndex(tap.pointerCurrentRaycast.worldPosition), c.tile) << c.what;
+    EXPECT_EQ(taps->HandlePointerClick(tap), c.handled) << c.what;
+    Frames(10);
+    EXPECT_EQ(OpenBuyPopup() != nullptr, c.handled) << c.what;
+    if (BuyExpansionPopup* popup = OpenBuyPopup()) {
+      popup->ClosePopupRequest(true);
+      Frames(10);
+    }
+  }
+  model->Release();
+}
+
+TEST_F(ExpansionViewsSceneTest, AChestStandsLockedUntilItsBlockOpensThenOpensPaysOnceAndLeaves) {
+  OpenNewGame();
+  ASSERT_NE(island, nullptr);
+  ExpansionChest* chest = nullptr;
+  for (IGridObject* object : island->GridObjectCollection().GridObjects()) {
+    if (auto* found = dynamic_cast<ExpansionChest*>(object); found != nullptr && found->ExpansionBlock() != nullptr &&
+                                                             found->ExpansionBlock()->CanPurchase()) {
+      chest = found;
+    }
+  }
+  ASSERT_NE(chest, nullptr);
+  auto* chestView = dynamic_cast<ExpansionChestView*>(view->IsometricGridView()->GetGridObjectView(chest));
+  ASSERT_NE(chestView, nullptr);
+  const engine::ObjectRef<engine::GameObject> chestObject = chestView->gameObject();
+  // It dropped in when the island was first shown, and remembers it.
+  EXPECT_TRUE(chest->HasBeenShown());
+  EXPECT_FALSE(chestView->IsEntering());
+  const bool water = island->IsometricGrid().GetSurfaceType(chest->Area().Index()) == SurfaceType::Water;
+  const ExpansionChestView::Parts& parts = chestView->GetParts();
+  auto idle = [&](bool unlocked) {
+    EXPECT_EQ(parts.lockedIdleObjectLand->activeSelf(), !unlocked && !water);
+    EXPECT_EQ(parts.lockedIdleObjectWater->activeSelf(), !unlocked && water);
+    EXPECT_EQ(parts.unlockedIdleObjectLand->activeSelf(), unlocked && !water);
+    EXPECT_EQ(parts.unlockedIdleObjectWater->activeSelf(), unlocked && water);
+  };
+  idle(false);
+  chest->ExpansionBlock()->TryPurchase(Currency::Invalid);
+  Frames(2);
+  ASSERT_TRUE(chest->ExpansionBlock()->Unlocked());
+  idle(true);
+
+  // Opened, it plays its opening, pays, closes and leaves; the view goes at the end of it.
+  const std::int64_t cashBefore = model->GetGame()->Balance().GetValue(CurrencyType::Cash);
+  chest->OnPressed();
+  Frames(2);
+  EXPECT_TRUE(chestView->IsOpening());
+  EXPECT_FALSE(parts.unlockedIdleObjectLand->activeSelf());
+  for (int i = 0; i < 600 && chestObject.get() != nullptr; ++i) {
+    Frame();
+    // Whatever the reward shows, the player takes it.
+    for (const auto& request : popups->ShownPopupRequests()) {
+      if (Popup* popup = popups->GetPopup(*request); popup != nullptr && popup != OpenBuyPopup()) popup->ClosePopupRequest(true);
+    }
+  }
+  EXPECT_EQ(chestObject.get(), nullptr);
+  EXPECT_GT(model->GetGame()->Balance().GetValue(CurrencyType::Cash), cashBefore);
   model->Release();
 }
 
