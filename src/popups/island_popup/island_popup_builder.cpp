@@ -85,6 +85,8 @@ IslandPopupIconContent* BuildIconContent(RectTransform& window, const LandPopups
     image->SetRaycastTarget(false);
     LumoText* percentage = Text(Stretched("Percentage", element, {s.surfaceRowHeight + 4, 0, 0, 0}),
                                 TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleLeft);
+    // Beside its icon in either reading direction.
+    percentage->SetAdjustAlignment(false);
     auto* view = element->gameObject()->AddComponent<IslandPopupSurfaceTypeElement>();
     view->Configure(percentage, image);
     element->gameObject()->SetActive(false);

@@ -31,6 +31,7 @@
 #include "src/popups/island_popup/island_sale_event.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/tutorials/characters/character_views.h"
 
@@ -50,9 +51,16 @@ class LandPopupsSceneTest : public testing::LandSceneFixture {
     OpenNewGame();
     ASSERT_NE(island, nullptr);
     ASSERT_NE(popups, nullptr);
+    // ISLE_LAND_POPUPS_LANGUAGE=Arabic draws the frames right to left.
+    if (const char* language = std::getenv("ISLE_LAND_POPUPS_LANGUAGE")) {
+      for (const auto& entry : EnumNames<LanguageType>::kValues) {
+        if (entry.name == language) Localization::SetCulture(entry.value);
+      }
+    }
   }
   void TearDown() override {
     LiveOpsEventQuery::ForRun(LiveOpsEventType::Island).SetActiveEvent(nullptr);
+    Localization::ResetForTests();
     if (model) model->Release();
   }
 
