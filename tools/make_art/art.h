@@ -147,6 +147,7 @@ void MakeCinematic(Registry& r);  // cinematic bars, the transition cover and it
 void MakeWalkers(Registry& r);    // citizens, cars and boats by heading, and the walker balloon
 void MakeBuildingMarks(Registry& r);  // the footprint underlay and the level plate of buildings
 void MakePreview(Registry& r);    // the building preview's footprint and arrows
+void MakeLandArt(Registry& r);    // island pictures and speaking characters of the land dialogs
 
 // Review pages.
 bool MakeContactSheet(const Registry& r, const std::string& fontPath, const std::string& out);

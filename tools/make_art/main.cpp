@@ -47,9 +47,8 @@ int main(int argc, char** argv) {
       {"ground", art::MakeGround},         {"roads", art::MakeRoads},         {"stoeps", art::MakeStoeps},
       {"buildings", art::MakeBuildings},   {"scenery", art::MakeScenery},     {"site", art::MakeSiteProps},
       {"currencies", art::MakeCurrencies}, {"icons", art::MakeIcons},         {"interface", art::MakeInterface},
-      {"effects", art::MakeEffects},       {"cinematic", art::MakeCinematic},     {"walkers", art::MakeWalkers},
-      {"marks", art::MakeBuildingMarks},
-      {"effects", art::MakeEffects},       {"cinematic", art::MakeCinematic},   {"preview", art::MakePreview},
+      {"effects", art::MakeEffects},       {"cinematic", art::MakeCinematic},   {"walkers", art::MakeWalkers},
+      {"marks", art::MakeBuildingMarks},   {"preview", art::MakePreview},     {"land", art::MakeLandArt},
   };
   for (const std::string& g : groups) {
     bool known = false;

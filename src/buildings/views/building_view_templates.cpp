@@ -13,6 +13,7 @@
 #include "src/buildings/tiles/scenery.h"
 #include "src/buildings/views/building_kind_views.h"
 #include "src/buildings/views/building_view_components.h"
+#include "src/buildings/expansion_chests/views/expansion_tile_view_templates.h"
 #include "src/grid/i_grid_object.h"
 #include "src/services/particles/spawned_particles_template.h"
 
@@ -45,6 +46,7 @@ std::shared_ptr<const SpawnedParticlesTemplate> BuildingViewTemplates::Sparkles(
 }
 
 GridObjectView* BuildingViewTemplates::Instantiate(IGridObject& gridObject, engine::Transform* parent) const {
+  if (GridObjectView* expansionTile = ExpansionTileViewTemplates::Instantiate(gridObject, parent)) return expansionTile;
   const IGridTileProperties& properties = gridObject.Properties();
   const std::int32_t accessories = AccessoryUtilities::GetAccessoryGroupCount(properties);
   if (dynamic_cast<const Scenery*>(&gridObject) != nullptr) {

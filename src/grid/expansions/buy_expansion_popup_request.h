@@ -18,6 +18,8 @@ class BuyExpansionPopupRequest final : public PopupRequest {
       : PopupRequest(isle::PopupType(PopupTypeName)), _expansionBlock(expansionBlock) {}
 
   ExpansionBlockBase& ExpansionBlock() const { return _expansionBlock; }
+  // A block bought elsewhere before the request's turn is not offered again.
+  bool IsValid() const override;
 
  private:
   ExpansionBlockBase& _expansionBlock;

@@ -51,6 +51,8 @@
 #include "src/gui/hud/hud_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
+#include "src/popups/buy_expansion_popup/buy_expansion_popup_builder.h"
+#include "src/popups/island_popup/island_popup_builder.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/speedup_popup/speedup_popup_builder.h"
 #include "src/buildings/cranes/views/crane_popups_builder.h"
@@ -222,6 +224,12 @@ void BuildGame(engine::Scene& scene) {
     popupTemplates.push_back(std::move(rewardTemplate));
   }
   popupTemplates.push_back(popup_builders::SettingsPopupTemplate(popupStyle));
+  for (auto& landTemplate : popup_builders::ExpansionPopupTemplates(popupStyle)) {
+    popupTemplates.push_back(std::move(landTemplate));
+  }
+  for (auto& islandTemplate : popup_builders::IslandPopupTemplates(popupStyle)) {
+    popupTemplates.push_back(std::move(islandTemplate));
+  }
   popupTemplates.push_back(popup_builders::LanguageSelectPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::RoadSelectionPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::BuildConfirmPopupTemplate(popupStyle));

@@ -8,6 +8,8 @@
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/citylife/road_agents/road_agent_view.h"
+#include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
+#include "src/grid/expansions/views/expansion_manager_view.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/island_background_loader.h"
 #include "src/grid/island/view/island_ground_view.h"
@@ -89,7 +91,13 @@ void IslandView::Initialize(BaseIsland& island, const IslandViewDependencies& is
                                           *islandViewDependencies.PopupManagerView, *IsometricGridView(), *IslandInput(),
                                           islandViewDependencies.InputDisableRequestHandler);
   }
-  // The expansions' views come here once they exist.
+  if (ownIsland != nullptr && _overlays.expansionManagerView != nullptr && IsometricGridView() != nullptr &&
+      IslandInput() != nullptr) {
+    _overlays.expansionManagerView->Initialize(ownIsland->ExpansionManager(), *IsometricGridView(), *IslandInput());
+  }
+  if (ownIsland != nullptr && _overlays.expansionPerimeterManagerView != nullptr) {
+    _overlays.expansionPerimeterManagerView->Initialize(ownIsland->ExpansionPerimeterManager());
+  }
   if (ownIsland != nullptr && _overlays.islandCinematicView != nullptr && islandViewDependencies.Timing != nullptr) {
     _overlays.islandCinematicView->SetShowGridTiles([] { IsometricGridView::SetTilesHidden(false); });
     _overlays.islandCinematicView->Initialize(ownIsland->IslandCinematic(), *islandViewDependencies.Timing,

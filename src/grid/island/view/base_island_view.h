@@ -12,6 +12,8 @@ namespace isle {
 class BaseIsland;
 class BuildingBuilderView;
 class BuildableTilesGridOverlay;
+class ExpansionManagerView;
+class ExpansionPerimeterManagerView;
 class ExpansionsGridOverlay;
 class Island;
 class IslandBackgroundLoader;
@@ -59,6 +61,8 @@ class IslandView : public BaseIslandView {
     isle::IslandCinematicView* islandCinematicView = nullptr;
     isle::RoadBuilderView* roadBuilderView = nullptr;
     isle::BuildingBuilderView* buildingBuilderView = nullptr;
+    isle::ExpansionManagerView* expansionManagerView = nullptr;
+    isle::ExpansionPerimeterManagerView* expansionPerimeterManagerView = nullptr;
   };
   void SetOverlayObjects(const OverlayObjects& objects) { _overlays = objects; }
 
@@ -69,6 +73,10 @@ class IslandView : public BaseIslandView {
   isle::IslandCinematicView* IslandCinematicView() const { return _overlays.islandCinematicView; }
   isle::RoadBuilderView* RoadBuilderView() const { return _overlays.roadBuilderView; }
   isle::BuildingBuilderView* BuildingBuilderView() const { return _overlays.buildingBuilderView; }
+  isle::ExpansionManagerView* ExpansionManagerView() const { return _overlays.expansionManagerView; }
+  isle::ExpansionPerimeterManagerView* ExpansionPerimeterManagerView() const {
+    return _overlays.expansionPerimeterManagerView;
+  }
 
  private:
   OverlayObjects _overlays;

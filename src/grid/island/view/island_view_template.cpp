@@ -1,5 +1,7 @@
 #include "src/grid/island/view/island_view_template.h"
 
+#include <memory>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/box_collider2d.h"
@@ -9,6 +11,8 @@
 #include "src/builder/road_builder/road_builder_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/citylife/road_agents/road_agent_view.h"
+#include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
+#include "src/grid/expansions/views/expansion_manager_view.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/island_background_loader.h"
 #include "src/grid/island/view/island_ground_view.h"
@@ -80,6 +84,10 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   grid->SetSceneObjects(gridObjects);
   // Cars and walkers share the grid's place and drawing order with the buildings they pass.
   auto* roadAgents = Child(gridObject, "Road Agents")->AddComponent<RoadAgentManagerView>();
+  engine::GameObject* perimeterObject = Child(gridObject, "Perimeter");
+  auto* perimeter = perimeterObject->AddComponent<ExpansionPerimeterManagerView>();
+  perimeter->SetSceneObjects(&ExpansionPerimeterManagerView::BuildPiece, Child(perimeterObject, "Pieces")->transform(),
+                             std::make_shared<const ExpansionPerimeterAssetCollection>(ExpansionPerimeterAssetCollection::Load()));
 
   BaseIslandView::SceneObjects viewObjects;
   viewObjects.isometricGridView = grid;
@@ -95,7 +103,8 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   auto* buildingBuilder = Child(root, "Building Builder")->AddComponent<BuildingBuilderView>();
   buildingBuilder->SetBuildingPreviewTemplate(
       [](engine::Transform& parent) { return BuildingPreviewViewTemplate::Instantiate(parent); });
-  view->SetOverlayObjects({buildable, expansions, cinematic, roadBuilder, buildingBuilder});
+  auto* expansionManagerView = expansionsObject->AddComponent<ExpansionManagerView>();
+  view->SetOverlayObjects({buildable, expansions, cinematic, roadBuilder, buildingBuilder, expansionManagerView, perimeter});
   return view;
 }
 

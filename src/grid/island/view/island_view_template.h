@@ -5,11 +5,13 @@
 //       Ground             IslandGroundView
 //     Overlays             IslandViewOffset (Overlay)
 //       Buildable Tiles    BuildableTilesGridOverlay, child "Overlay": GridOverlay with its mesh renderer
-//       Expansions         ExpansionsGridOverlay, child "Overlay": GridOverlay with its mesh renderer
+//       Expansions         ExpansionsGridOverlay, ExpansionManagerView (taps on locked land), child "Overlay":
+//                          GridOverlay with its mesh renderer
 //     Grid                 IslandViewOffset (Grid), IsometricGridView
 //       Roads, Buildings, Scenery
 //     Cinematic            IslandCinematicView
 //     Building Builder     BuildingBuilderView: the building previews go under the grid
+//       Perimeter          ExpansionPerimeterManagerView, child "Pieces": the fence pieces
 #pragma once
 
 namespace engine {

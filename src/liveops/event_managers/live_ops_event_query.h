@@ -1,0 +1,35 @@
+// The running live event of one type, as the views that follow it see it (the expansion sale on the
+// buy dialog and the signs, the island sale on the island dialog). Until live events exist nothing
+// sets an event, so none runs; the run keeps one query per type.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/event.h"
+#include "src/liveops/events/i_live_ops_event.h"
+
+namespace isle {
+
+enum class LiveOpsEventType : std::int32_t { Expansion = 0, Island = 1 };
+
+class LiveOpsEventQuery {
+ public:
+  explicit LiveOpsEventQuery(LiveOpsEventType type) : _type(type) {}
+
+  LiveOpsEventType Type() const { return _type; }
+  // Null while none runs.
+  const ILiveOpsEvent* ActiveEvent() const { return _activeEvent.get(); }
+  void SetActiveEvent(std::shared_ptr<const ILiveOpsEvent> activeEvent);
+
+  // The run's query of the type; it lives until the loop ends.
+  static LiveOpsEventQuery& ForRun(LiveOpsEventType type);
+
+  engine::Event<> ActiveEventChangedEvent;
+
+ private:
+  LiveOpsEventType _type;
+  std::shared_ptr<const ILiveOpsEvent> _activeEvent;
+};
+
+}  // namespace isle

@@ -1,0 +1,39 @@
+// Switches a popup's window between its normal look and the sale look (the sale window style with
+// the "sale" ribbon) while a live sale runs.
+#pragma once
+
+#include "engine/core/component.h"
+#include "src/popups/popup_views/popup_window_style_type.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace isle {
+
+class ILiveOpsEvent;
+class PopupWindow;
+
+class SalePopupWindow : public engine::Component {
+ public:
+  static constexpr PopupWindowStyleType SaleStyle = PopupWindowStyleType::Fancy_Orange;
+
+  // Scene data.
+  void Configure(PopupWindow* popupWindow, engine::GameObject* saleRibbon) {
+    _popupWindow = popupWindow;
+    _saleRibbon = saleRibbon;
+  }
+
+  // The sale look while an event is given, else the normal style; true when the sale shows.
+  bool TryShowSale(const ILiveOpsEvent* saleEvent, PopupWindowStyleType normalStyle);
+  void HideSale();
+  bool IsShowingSale() const { return _showingSale; }
+
+ private:
+  PopupWindow* _popupWindow = nullptr;
+  engine::GameObject* _saleRibbon = nullptr;
+  PopupWindowStyleType _normalStyle = PopupWindowStyleType::Square_White;
+  bool _showingSale = false;
+};
+
+}  // namespace isle
