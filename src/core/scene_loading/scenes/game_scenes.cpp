@@ -49,6 +49,7 @@
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/hud_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/popups/building_popup/building_popup_builder.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
@@ -215,6 +216,7 @@ void BuildGame(engine::Scene& scene) {
   }
   popupTemplates.push_back(popup_builders::SettingsPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::LanguageSelectPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::BuildingPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));
