@@ -29,6 +29,11 @@ void SetText(LumoText* text, const std::optional<LocalizedString>& value) {
   if (text != nullptr) text->SetLocalizedString(value.value_or(Localization::LiteralEmpty()));
 }
 
+engine::GameObject* Pill(engine::GameObject* pill, LumoText* text) {
+  if (pill != nullptr) return pill;
+  return text != nullptr ? text->gameObject() : nullptr;
+}
+
 engine::Sprite IconSprite(const BuildingPropertyLineIcon& icon) {
   if (icon.property) return engine::SpriteLibrary::Load("properties/" + std::string(NameOf(*icon.property)));
   return CurrencyViewSettings::GetCurrencySprite(icon.currency, CurrencyViewSettings::SpriteType::Default);
@@ -63,10 +68,10 @@ void BuildingPropertyLineView::Initialize(const BuildingPropertyLine& line, cons
   }
   SetActive(_parts.upgradeAmountRoot, showUpgradeAmount);
   SetText(_parts.upgradeAmount, line.UpgradeAmountText);
-  if (_parts.upgradeAmount != nullptr) _parts.upgradeAmount->gameObject()->SetActive(line.UpgradeAmountText.has_value());
+  SetActive(Pill(_parts.upgradeAmountPill, _parts.upgradeAmount), line.UpgradeAmountText.has_value());
   SetActive(_parts.boostAmountRoot, showBoostAmount);
   SetText(_parts.boostAmount, line.BoostAmountText);
-  if (_parts.boostAmount != nullptr) _parts.boostAmount->gameObject()->SetActive(line.BoostAmountText.has_value());
+  SetActive(Pill(_parts.boostAmountPill, _parts.boostAmount), line.BoostAmountText.has_value());
 
   const engine::Decimal multiplier = liveOps != nullptr ? liveOps->GetXPMultiplier() : engine::Decimal::One;
   const bool badge = line.AllowExtraXpIcon && multiplier > engine::Decimal::One;

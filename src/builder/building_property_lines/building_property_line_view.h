@@ -36,8 +36,11 @@ class BuildingPropertyLineView final : public engine::Component, public IObjectP
     TextStyleType notFullTextStyle = TextStyleType::Default_Red;
     engine::GameObject* upgradeAmountRoot = nullptr;
     LumoText* upgradeAmount = nullptr;
+    // Shown with the upgrade text; the text itself when none is set.
+    engine::GameObject* upgradeAmountPill = nullptr;
     engine::GameObject* boostAmountRoot = nullptr;
     LumoText* boostAmount = nullptr;
+    engine::GameObject* boostAmountPill = nullptr;
     engine::GameObject* extraXpIcon = nullptr;
     LumoText* extraXpText = nullptr;
   };

@@ -76,19 +76,25 @@ BuildingPropertyLineView* Build(engine::Transform* parent, Vector2 size) {
   parts.amount = Text(FromLeft("Amount", root->transform(), amountX, {amountWidth, h - 8}), TextStyleType::Default_BlueDark,
                       FontSize::Size30, engine::TextAnchor::MiddleRight, true);
 
-  RectTransform* upgrade = FromLeft("Upgrade", root->transform(), size.x - 2 * column - 4, {column, h - 12});
-  Picture(upgrade, "ui/panels/white");
-  Picture(FromLeft("Arrow", upgrade->transform(), 4, {22, 22}), "grid_tile_icons/UpgradeArrowIcon")->SetPreserveAspect(true);
-  parts.upgradeAmount = Text(FromLeft("Text", upgrade->transform(), 26, {column - 30, h - 16}), TextStyleType::Default_Green,
-                             FontSize::Size24, engine::TextAnchor::MiddleCenter, true);
-  parts.upgradeAmountRoot = upgrade->gameObject();
-
-  RectTransform* boost = FromLeft("Boost", root->transform(), size.x - column - 2, {column - 4, h - 12});
-  Picture(boost, "ui/panels/white");
-  Picture(FromLeft("Icon", boost->transform(), 4, {22, 22}), "properties/BoostedPercentage")->SetPreserveAspect(true);
-  parts.boostAmount = Text(FromLeft("Text", boost->transform(), 26, {column - 34, h - 16}), TextStyleType::Default_Purple,
-                           FontSize::Size24, engine::TextAnchor::MiddleCenter, true);
-  parts.boostAmountRoot = boost->gameObject();
+  // Each column holds a pill (picture, mark and text) that shows only with a text.
+  const auto pill = [&](const char* name, float x, float width, const char* mark, TextStyleType style,
+                        engine::GameObject** columnOut, engine::GameObject** pillOut) {
+    RectTransform* columnRect = FromLeft(name, root->transform(), x, {width, h - 12});
+    RectTransform* pillRect = RectTransform::Create("Pill", columnRect);
+    pillRect->SetAnchors({0, 0}, {1, 1});
+    pillRect->SetSizeDelta({0, 0});
+    Picture(pillRect, "ui/panels/white");
+    Picture(FromLeft("Mark", pillRect->transform(), 4, {22, 22}), mark)->SetPreserveAspect(true);
+    LumoText* text = Text(FromLeft("Text", pillRect->transform(), 26, {width - 30, h - 16}), style, FontSize::Size24,
+                          engine::TextAnchor::MiddleCenter, true);
+    *columnOut = columnRect->gameObject();
+    *pillOut = pillRect->gameObject();
+    return text;
+  };
+  parts.upgradeAmount = pill("Upgrade", size.x - 2 * column - 4, column, "grid_tile_icons/UpgradeArrowIcon",
+                             TextStyleType::Default_Green, &parts.upgradeAmountRoot, &parts.upgradeAmountPill);
+  parts.boostAmount = pill("Boost", size.x - column - 2, column - 4, "properties/BoostedPercentage",
+                           TextStyleType::Default_Purple, &parts.boostAmountRoot, &parts.boostAmountPill);
 
   RectTransform* badge = FromLeft("Extra XP", root->transform(), 2, {40, 24});
   badge->SetAnchoredPosition({2, h / 2 - 14});

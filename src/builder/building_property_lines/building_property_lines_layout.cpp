@@ -48,6 +48,13 @@ void BuildingPropertyLinesLayout::Hide() {
   ReturnViews();
 }
 
+void BuildingPropertyLinesLayout::ForgetBuilding() {
+  _statsHandle = 0;
+  _building = nullptr;
+  // The lines may count down a process of the building.
+  ReturnViews();
+}
+
 void BuildingPropertyLinesLayout::Refresh() {
   ReturnViews();
   if (_buildingProperties == nullptr || _gameObjectPool == nullptr) return;

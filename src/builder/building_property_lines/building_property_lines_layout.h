@@ -37,6 +37,8 @@ class BuildingPropertyLinesLayout final : public engine::Component {
   void Show(const BuildingProperties& buildingProperties, Building* building, BuildingObtainSource buildingObtainSource,
             bool isNewBuilding);
   void Hide();
+  // Drops the building without touching it: it is already gone.
+  void ForgetBuilding();
 
   // The line views shown, in order.
   const std::vector<BuildingPropertyLineView*>& LineViews() const { return _lineViews; }

@@ -30,10 +30,10 @@ namespace {
 
 // A building's look as its grid view template draws it, with the variant and level of its data.
 std::unique_ptr<BuildingImageDefinition> MakeImageDefinition(const BuildingProperties& properties,
-                                                             const IBuildingImageData* imageData,
-                                                             engine::Transform* parent) {
-  // Built asleep under a switched-off holder, read, and thrown away.
-  engine::GameObject* holder = engine::GameObject::Create("Building Image Template", parent);
+                                                             const IBuildingImageData* imageData) {
+  // Built asleep under a switched-off holder at the world's origin (the parts are read in world
+  // space), read, and thrown away.
+  engine::GameObject* holder = engine::GameObject::Create("Building Image Template");
   holder->SetActive(false);
   GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(),
                                AccessoryUtilities::GetAccessoryGroupCount(properties), holder->transform());
@@ -61,6 +61,13 @@ BuildingPopup::~BuildingPopup() = default;
 
 void BuildingPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);
+  // The game frees its islands before its popup queue, and both before the scene's views.
+  _releasingPopupManager = &popupManager;
+  _releasedHandle = popupManager.ReleasedEvent.Add([this] {
+    _releasingPopupManager = nullptr;
+    _releasedHandle = 0;
+    ForgetBuilding();
+  });
   _liveOpsEventQueryManager = _services.liveOps;
   if (_parts.buildingPropertyLinesLayout != nullptr) _parts.buildingPropertyLinesLayout->Initialize(_liveOpsEventQueryManager);
   if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Initialize(_services.purchases);
@@ -156,7 +163,7 @@ void BuildingPopup::ShowSaleBanner(const BuildingProperties& properties) {
 void BuildingPopup::ShowPicture() {
   if (_parts.buildingImage == nullptr) return;
   _parts.buildingImage->Deinitialize();
-  _imageDefinition = MakeImageDefinition(*_buildingProperties, _buildingImageData.get(), transform());
+  _imageDefinition = MakeImageDefinition(*_buildingProperties, _buildingImageData.get());
   _parts.buildingImage->Initialize(_imageDefinition.get(), _buildingProperties->HasStoep());
 }
 
@@ -231,9 +238,18 @@ void BuildingPopup::OnPopupClosed() {
   Popup::OnPopupClosed();
 }
 
+void BuildingPopup::ForgetBuilding() {
+  _stateHandle = 0;
+  _building = nullptr;
+  if (_parts.buildingPropertyLinesLayout != nullptr) _parts.buildingPropertyLinesLayout->ForgetBuilding();
+  if (_parts.warningContent != nullptr) _parts.warningContent->Hide();
+}
+
 void BuildingPopup::OnDestroy() {
   Unsubscribe();
   _building = nullptr;
+  if (_releasingPopupManager != nullptr) _releasingPopupManager->ReleasedEvent.Remove(_releasedHandle);
+  _releasingPopupManager = nullptr;
   Popup::OnDestroy();
 }
 

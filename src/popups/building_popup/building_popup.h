@@ -92,6 +92,8 @@ class BuildingPopup final : public Popup {
   void ShowPicture();
   void ShowSaleBanner(const BuildingProperties& properties);
   void Unsubscribe();
+  // The game went away with its buildings: let go without touching them.
+  void ForgetBuilding();
 
   Parts _parts;
   BuildingPopupServices _services;
@@ -108,6 +110,8 @@ class BuildingPopup final : public Popup {
   const TimedLiveOpsEvent* _bannerEvent = nullptr;
   std::unique_ptr<BuildingImageDefinition> _imageDefinition;
   engine::EventHandle _stateHandle = 0;
+  PopupManager* _releasingPopupManager = nullptr;
+  engine::EventHandle _releasedHandle = 0;
 };
 
 }  // namespace isle

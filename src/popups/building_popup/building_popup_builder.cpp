@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
@@ -66,8 +67,11 @@ LumoButton* TextButton(RectTransform* rect, ButtonStyleType style, const char* k
   look.uninteractableStyle = ButtonStyleType::RectangleSmall_Gray;
   look.fontSize = FontSize::Size24;
   look.minFontSize = FontSize::Size18;
-  look.textPadding = {16, 10};
-  return BuildLumoButton(*rect, look, Localization::Key(key));
+  look.textPadding = {12, 10};
+  LumoButton* button = BuildLumoButton(*rect, look, Localization::Key(key));
+  // One line that shrinks to fit rather than a word broken in two.
+  if (LumoText* label = button->mainText()) label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  return button;
 }
 
 // The window with its header ribbon, title, rarity subtitle and close button.
@@ -118,8 +122,10 @@ BuildingPopupCurrencyPurchaseButton* BuildPriceButton(RectTransform* parent, con
   BuildingPopupCurrencyPurchaseButton::Parts parts;
   parts.root = root->gameObject();
   parts.discountType = discountType;
-  parts.upperText = Text(TopLeft("Upper Text", root, 0, 0, size.x, 30), TextStyleType::Default_BlueDark, FontSize::Size24,
-                         engine::TextAnchor::MiddleCenter, true);
+  // The caption on the left of the row above the button, the reward chip on its right.
+  constexpr float kChipWidth = 96;
+  parts.upperText = Text(TopLeft("Upper Text", root, 8, 0, size.x - kChipWidth - 12, 30), TextStyleType::Default_BlueDark,
+                         FontSize::Size24, engine::TextAnchor::MiddleLeft, true);
 
   RectTransform* buttonRect = TopLeft("Button", root, 0, 34, size.x, size.y);
   LumoButtonLook look;
@@ -158,15 +164,15 @@ BuildingPopupCurrencyPurchaseButton* BuildPriceButton(RectTransform* parent, con
   saleButton->Configure(button, comparison);
   parts.currencySaleButton = saleButton;
 
-  // What the step gives, on a chip at the button's upper-left corner.
-  RectTransform* reward = Placed("Reward", buttonRect, {0, 1}, {112, 40}, {36, 4});
+  // What the step gives.
+  RectTransform* reward = TopLeft("Reward", root, size.x - kChipWidth, 0, kChipWidth, 32);
   Picture(reward, "ui/panels/white")->SetRaycastTarget(false);
   auto* rewardIcon = reward->gameObject()->AddComponent<CurrencyIconView>();
-  engine::Image* rewardImage = Picture(TopLeft("Icon", reward, 4, 4, 32, 32), "currencies/XP_default");
+  engine::Image* rewardImage = Picture(TopLeft("Icon", reward, 4, 2, 28, 28), "currencies/XP_default");
   rewardImage->SetPreserveAspect(true);
   rewardImage->SetRaycastTarget(false);
   rewardIcon->Configure(rewardImage, CurrencyViewSettings::SpriteType::Default);
-  RectTransform* rewardTextRect = TopLeft("Amount", reward, 38, 2, 70, 36);
+  RectTransform* rewardTextRect = TopLeft("Amount", reward, 34, 0, kChipWidth - 38, 32);
   auto* rewardAmount = rewardTextRect->gameObject()->AddComponent<CurrencyAmountView>();
   rewardAmount->Configure(Text(rewardTextRect, TextStyleType::Default_BlueDark, FontSize::Size24,
                                engine::TextAnchor::MiddleLeft, true),
@@ -275,9 +281,19 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   Picture(Stretched("Rays", picturePanel, {10, 10, 10, 10}), "ui/building_image/rays")->SetRaycastTarget(false);
   Picture(Placed("Shadow", picturePanel, {0.5f, 0}, {look.imageSize.x * 0.7f, 60}, {0, 60}), "ui/building_image/shadow")
       ->SetRaycastTarget(false);
-  RectTransform* imageRect = Stretched("Building Image", picturePanel, {24, 24, 24, 24});
-  RectTransform* imageRoot = RectTransform::Create("Root", imageRect);
-  RectTransform* buildingRoot = RectTransform::Create("Building", imageRoot);
+  // The picture is fitted into the box its layout gives it.
+  RectTransform* imageBox = Stretched("Building Image Box", picturePanel, {24, 24, 24, 24});
+  auto* fit = imageBox->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  fit->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  fit->SetChildControlWidth(true);
+  fit->SetChildControlHeight(true);
+  fit->SetChildForceExpandWidth(true);
+  fit->SetChildForceExpandHeight(true);
+  RectTransform* imageRect = RectTransform::Create("Building Image", imageBox);
+  // The root takes the fitted picture's size in the box's middle; the building's parts stand on its
+  // bottom edge.
+  RectTransform* imageRoot = Placed("Root", imageRect, {0.5f, 0.5f}, {1, 1});
+  RectTransform* buildingRoot = Stretched("Building", imageRoot);
   auto* image = imageRect->gameObject()->AddComponent<BuildingImage>();
   image->SetTemplateFields(look.imageSize.x - 48, true, imageRoot, buildingRoot);
   parts.buildingImage = image;

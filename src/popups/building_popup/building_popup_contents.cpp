@@ -102,6 +102,11 @@ BuildingPopupCurrencyPurchaseButton& BuildingPopupCurrencyPurchaseButton::SetRew
 }
 
 void BuildingPopupCurrencyPurchaseButton::Show(std::function<void(const Currency&)> onClicked) {
+  // A definition without this price (no instant upgrade, say) offers no button for it.
+  if (!_currentPrice.IsValid()) {
+    Hide();
+    return;
+  }
   SetActive(_parts.root, true);
   _onClicked = std::move(onClicked);
 }
@@ -232,7 +237,9 @@ void BuildingPopupPurchaseButtonsContent::ShowLocked(Building& building) {
     timed->Show([target](const Currency& price) { target->Unlock(price, false); });
   }
   if (auto* instant = _parts.instantPurchaseButton) {
-    instant->SetPrice(Currency::GoldCurrency(properties.ConstructionInstantGoldCost()), nullptr, true)
+    const Currency instantCost = _purchases != nullptr ? _purchases->GetInstantConstructionCost(properties)
+                                                       : Currency::GoldCurrency(properties.ConstructionInstantGoldCost());
+    instant->SetPrice(instantCost, nullptr, true)
         .SetUpperText(Localization::Key("instant"))
         .SetReward(Currency::Invalid);
     instant->Show([target](const Currency& price) { target->Unlock(price, true); });

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/kinds/residential_building.h"
 #include "src/buildings/testing/kinds_world.h"
+#include "src/grid/testing/shipped_catalogue.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/economy/currencies/currency_extensions.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -172,6 +174,16 @@ class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::Ki
 
   std::int64_t Cash() const { return balance.GetValue(CurrencyType::Cash); }
 
+  // A house of the shipped balance data, which has its prices, name and picture.
+  const BuildingProperties& ShippedHouse() const {
+    for (const BuildingProperties* kind : shipped.list.GetAllBuildingProperties()) {
+      if (kind->BuildingType() == BuildingType::Residential && kind->BaseConstructionCost().Value() > 1) return *kind;
+    }
+    throw std::logic_error("The shipped balance data has no house for sale.");
+  }
+
+  testing::ShippedCatalogue shipped;
+
   engine::ScriptedInputSource script;
   std::unique_ptr<engine::OffscreenRenderer> renderer;
   std::unique_ptr<engine::FrameRenderer> frames;
@@ -225,6 +237,7 @@ TEST_F(BuildingPopupOffscreenTest, UpgradingAHouseFromThePopupPaysTheStepsPriceA
   RoadColumn(*island, 6, 0, 8);
   auto* house = Place<ResidentialBuilding>(*island, "house", GridIndex(5, 5));
   ASSERT_NE(house, nullptr);
+  balance.EarnCurrencies(Currency(CurrencyType::Cash, 1000), CurrenciesEarnedReason::Unknown);
   BuildingPopup* popup = Open(std::make_shared<BuiltBuildingPopupRequest>(*house));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Title(*popup), "Upgrade to level 1");
@@ -235,14 +248,14 @@ TEST_F(BuildingPopupOffscreenTest, UpgradingAHouseFromThePopupPaysTheStepsPriceA
   ASSERT_TRUE(price.IsMatchingName(CurrencyType::Cash));
   Tap(Timed(*popup).Button());
   Run(30);
-  EXPECT_EQ(house->State(), BuildingState::Upgrading);
+  // The test house's step takes no time: its timed upgrade is over at once and waits for a tap.
+  EXPECT_EQ(house->State(), BuildingState::WaitingForUpgradeFinish);
   EXPECT_EQ(cash - Cash(), price.Value());
-  ASSERT_NE(house->UpgradeUpspeedableProcess(), nullptr);
   EXPECT_EQ(view->TopPopup(), nullptr) << "an upgrade under way closes the popup";
 }
 
 TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndAnInstantSaleOnlyTheInstantOne) {
-  const BuildingProperties& house = *dynamic_cast<const BuildingProperties*>(catalogue.list.GetGridTileProperties("house"));
+  const BuildingProperties& house = ShippedHouse();
   const auto open = [&] {
     return Open(std::make_shared<PurchaseBuildingPopupRequest>(house, std::make_shared<ManualBuildingImageData>(-1, 0),
                                                                BuildingObtainSource::ShopCash));
@@ -282,7 +295,7 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
 }
 
 TEST_F(BuildingPopupOffscreenTest, TheBannerShowsTheEventThatEndsFirstAndTheExtraExperienceOneOnATie) {
-  const BuildingProperties& house = *dynamic_cast<const BuildingProperties*>(catalogue.list.GetGridTileProperties("house"));
+  const BuildingProperties& house = ShippedHouse();
   liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(kInAnHour, BuildingDiscountType::All, Half());
   liveOps.extraXp = std::make_shared<ExtraXPEvent>(kInAnHour, engine::Decimal(2));
   BuildingPopup* popup = Open(std::make_shared<PurchaseBuildingPopupRequest>(

@@ -3,7 +3,6 @@
 // again to finish it; and the popup of every building kind is drawn to /tmp/bp-kind-<kind>.png.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +40,10 @@
 #include "src/grid/view/grid_object_view.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/testing/kit_styles.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
@@ -53,6 +56,14 @@ namespace isle {
 namespace {
 
 using engine::Vector2;
+
+// The style tables the run's first scene registers, which a test that opens the game scene directly
+// registers itself.
+template <class T>
+std::unique_ptr<T> Registered(std::unique_ptr<T> collection) {
+  collection->Initialize();
+  return collection;
+}
 
 class BuildingPopupSceneTest : public ::testing::Test {
  public:
@@ -86,6 +97,10 @@ class BuildingPopupSceneTest : public ::testing::Test {
     game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
     game.Balance().EarnCurrencies(Currency(CurrencyType::Cash, 1'000'000), CurrenciesEarnedReason::Unknown);
     game.Balance().EarnCurrencies(Currency::GoldCurrency(10'000), CurrenciesEarnedReason::Unknown);
+    // The levels are collected, so no level-up popup waits for the town.
+    for (std::int32_t level = game.XPLevel().LastRewardedLevel() + 1; level <= game.XPLevel().Level(); ++level) {
+      game.XPLevel().EarnLevelUpReward(level, {});
+    }
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     for (int i = 0; i < 400; ++i) {
       clock.Play(1.0 / 30);
@@ -95,9 +110,11 @@ class BuildingPopupSceneTest : public ::testing::Test {
         break;
       }
     }
-    Play(5);
-    Popups().CloseAllPopups(true);
-    Play(1);
+    for (int i = 0; i < 20; ++i) {
+      Play(1);
+      if (!Popups().IsShowingPopup()) break;
+      Popups().CloseAllPopups(true);
+    }
   }
 
   Game& GetGame() { return *model->GetGame(); }
@@ -169,6 +186,10 @@ class BuildingPopupSceneTest : public ::testing::Test {
   }
 
   testing::RecordedServices services;
+  testing::KitStyles kit;
+  std::unique_ptr<CurrencyViewSettings> currencyLooks = Registered(CurrencyViewSettings::Load());
+  std::unique_ptr<FrameStyleSettingsAssetCollection> frameStyles = Registered(FrameStyleSettingsAssetCollection::Load());
+  std::unique_ptr<FrameGradientAssetCollection> gradients = Registered(FrameGradientAssetCollection::Load());
   testing::FakeTrustedClock clock;
   engine::ScriptedInputSource script;
   std::shared_ptr<Model> model;
@@ -223,17 +244,20 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
   ASSERT_NE(renderer, nullptr);
   engine::FrameRenderer frames(clock.loop, *renderer);
   OpenNewGame();
-  const std::map<BuildingType, std::string> kinds{{BuildingType::Residential, "residential"},
-                                                  {BuildingType::Commercial, "commercial"},
-                                                  {BuildingType::Community, "community"},
-                                                  {BuildingType::Decoration, "decoration"},
-                                                  {BuildingType::Landmark, "landmark"}};
+  // The largest first, so that all fit on the first block.
+  const std::vector<std::pair<BuildingType, std::string>> kinds{{BuildingType::Landmark, "landmark"},
+                                                                {BuildingType::Commercial, "commercial"},
+                                                                {BuildingType::Residential, "residential"},
+                                                                {BuildingType::Community, "community"},
+                                                                {BuildingType::Decoration, "decoration"}};
   GridIndex cursor(0, 0);
   for (const auto& [type, name] : kinds) {
     SCOPED_TRACE(name);
-    const BuildingProperties* kind = Kind(type);
-    ASSERT_NE(kind, nullptr);
-    Building* building = Place(*kind, cursor);
+    // The first of the kind that finds room on the first block.
+    Building* building = nullptr;
+    for (const BuildingProperties* kind : GetGame().Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+      if (kind->BuildingType() == type && (building = Place(*kind, cursor)) != nullptr) break;
+    }
     ASSERT_NE(building, nullptr);
     Popups().RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*building));
     Play(1);
