@@ -110,6 +110,8 @@ class BuildingPopupSceneTest : public ::testing::Test {
         break;
       }
     }
+    // Past the first visit's introduction, which holds the island's input.
+    Play(6);
     for (int i = 0; i < 20; ++i) {
       Play(1);
       if (!Popups().IsShowingPopup()) break;
@@ -196,6 +198,9 @@ class BuildingPopupSceneTest : public ::testing::Test {
 };
 
 TEST_F(BuildingPopupSceneTest, TheHouseTappedIsUpgradedFromItsPopupAndTappedAgainWhenTheUpgradeIsDone) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
   OpenNewGame();
   ASSERT_GE(GetGame().XPLevel().Level(), 4);
   const BuildingProperties* houseKind = Kind(BuildingType::Residential);
@@ -209,6 +214,7 @@ TEST_F(BuildingPopupSceneTest, TheHouseTappedIsUpgradedFromItsPopupAndTappedAgai
 
   TapBuilding(*house);
   Play(1);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-tapped-house.png"));
   BuildingPopup* popup = ShownPopup();
   ASSERT_NE(popup, nullptr) << "a tap on a standing house opens its popup";
   EXPECT_EQ(popup->Building(), house);
@@ -228,7 +234,7 @@ TEST_F(BuildingPopupSceneTest, TheHouseTappedIsUpgradedFromItsPopupAndTappedAgai
 
   // The upgrade runs on game time; the stepped loop waits it out.
   const double duration = house->TimedUpgradeDuration();
-  Play(duration + 2, 1.0);
+  Play(duration + 2, 10.0);
   EXPECT_EQ(house->State(), BuildingState::WaitingForUpgradeFinish);
   EXPECT_EQ(house->CurrentLevel(), 0);
   Popups().CloseAllPopups(true);
