@@ -28,6 +28,7 @@
 #include "src/buildings/testing/kinds_world.h"
 #include "src/grid/testing/shipped_catalogue.h"
 #include "src/core/managers/fps_limiter.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/economy/currencies/currency_extensions.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
@@ -76,7 +77,6 @@ class ScriptedLiveOps final : public ILiveOpsEventQueryManager {
 
 engine::Decimal Half() { return engine::Decimal::Parse("0.5"); }
 
-const engine::DateTime kInAnHour = engine::DateTime::UtcNow() + engine::TimeSpan::FromHours(1);
 
 class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::KindsWorld {
  protected:
@@ -173,6 +173,11 @@ class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::Ki
   }
 
   std::int64_t Cash() const { return balance.GetValue(CurrencyType::Cash); }
+  // An hour from now on the clock the sale banner counts on.
+  static engine::DateTime InAnHour() {
+    const AntiCheatDateTime* run = AntiCheatDateTime::OfRun();
+    return (run != nullptr ? run->UtcNow() : engine::DateTime::UtcNow()) + engine::TimeSpan::FromHours(1);
+  }
 
   // A house of the shipped balance data, which has its prices, name and picture.
   const BuildingProperties& ShippedHouse() const {
@@ -261,7 +266,7 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
                                                                BuildingObtainSource::ShopCash));
   };
   liveOps.buildingSale =
-      std::make_shared<BuildingSaleEvent>(kInAnHour, BuildingDiscountType::PurchasePrice, Half());
+      std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::PurchasePrice, Half());
   BuildingPopup* popup = open();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Title(*popup), "Buy");
@@ -277,7 +282,7 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
   Run(5);
 
   liveOps.buildingSale =
-      std::make_shared<BuildingSaleEvent>(kInAnHour, BuildingDiscountType::InstantPrice, Half());
+      std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::InstantPrice, Half());
   popup = open();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Timed(*popup).CurrentPrice(), timedFull);
@@ -286,7 +291,7 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
   Run(5);
 
   // A sale for other kinds lowers nothing and shows no banner.
-  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(kInAnHour, BuildingDiscountType::All, Half(),
+  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half(),
                                                              std::set<BuildingType>{BuildingType::Commercial});
   popup = open();
   ASSERT_NE(popup, nullptr);
@@ -296,15 +301,15 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
 
 TEST_F(BuildingPopupOffscreenTest, TheBannerShowsTheEventThatEndsFirstAndTheExtraExperienceOneOnATie) {
   const BuildingProperties& house = ShippedHouse();
-  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(kInAnHour, BuildingDiscountType::All, Half());
-  liveOps.extraXp = std::make_shared<ExtraXPEvent>(kInAnHour, engine::Decimal(2));
+  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half());
+  liveOps.extraXp = std::make_shared<ExtraXPEvent>(InAnHour(), engine::Decimal(2));
   BuildingPopup* popup = Open(std::make_shared<PurchaseBuildingPopupRequest>(
       house, std::make_shared<ManualBuildingImageData>(-1, 0), BuildingObtainSource::ShopCash));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->BannerEvent(), liveOps.extraXp.get());
   queue.CloseAllPopups(true);
   Run(5);
-  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(kInAnHour - engine::TimeSpan::FromMinutes(1),
+  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour() - engine::TimeSpan::FromMinutes(1),
                                                              BuildingDiscountType::All, Half());
   popup = Open(std::make_shared<PurchaseBuildingPopupRequest>(house, std::make_shared<ManualBuildingImageData>(-1, 0),
                                                               BuildingObtainSource::ShopCash));
