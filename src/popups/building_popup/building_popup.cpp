@@ -170,9 +170,8 @@ void BuildingPopup::ShowPicture() {
 void BuildingPopup::UpdateContent() {
   if (_request == nullptr) return;
   if (_parts.buttonsContent != nullptr) _parts.buttonsContent->Show(_building);
-  const bool warning = _parts.warningContent != nullptr && _parts.warningContent->TryShow(_request, _building);
-  (void)warning;
-  // Currency conversions run nowhere yet, so the purchase block always shows.
+  if (_parts.warningContent != nullptr) _parts.warningContent->TryShow(_request, _building);
+  // No building converts currencies yet, so the purchase block shows with or without a warning.
   if (_parts.purchaseButtonsContent != nullptr) {
     try {
       _parts.purchaseButtonsContent->Show(_request, _purchaseSaleEvent, _upgradeSaleEvent);
