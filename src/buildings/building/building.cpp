@@ -410,7 +410,7 @@ void Building::OnPressed() {
     case BuildingState::Normal:
     case BuildingState::Locked:
       if (PopupManager* popups = _dependencies->PopupManager()) {
-        popups->RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*this, GameContext()));
+        popups->RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*this));
       }
       return;
     case BuildingState::WaitingForConstructionFinish:

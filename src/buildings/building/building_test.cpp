@@ -674,7 +674,7 @@ TEST_F(BuildingTest, ALockedBuildingUnlocksIntoAConstructionPaidAsALockedBuildin
   cottage->OnPressed();
   auto builtPopup = LastPopup<BuiltBuildingPopupRequest>();
   ASSERT_NE(builtPopup, nullptr);
-  EXPECT_EQ(&builtPopup->Building(), static_cast<IBuilding*>(cottage));
+  EXPECT_EQ(builtPopup->Building(), cottage);
 
   RecordedAnalytics::Clear();
   const std::int64_t cash = Cash();

@@ -53,6 +53,7 @@
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
 #include "src/popups/buy_expansion_popup/buy_expansion_popup_builder.h"
 #include "src/popups/island_popup/island_popup_builder.h"
+#include "src/popups/building_popup/building_popup_builder.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/speedup_popup/speedup_popup_builder.h"
 #include "src/buildings/cranes/views/crane_popups_builder.h"
@@ -239,6 +240,7 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::CranesOverviewPopupTemplate(popupStyle));
   // The go-to-chests button asks the shop for its chests tab once the shop hands in its request.
   popupTemplates.push_back(popup_builders::BuildingWarehousePopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::BuildingPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));

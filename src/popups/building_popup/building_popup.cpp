@@ -1,0 +1,255 @@
+#include "src/popups/building_popup/building_popup.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "src/builder/building_property_lines/building_property_lines_layout.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_definition.h"
+#include "src/builder/building_renderer/building_renderer_group.h"
+#include "src/builder/building_renderer/grid_object_renderer.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/buildings/accessories/accessory_utilities.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/properties/building_properties.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/liveops/events/building_live_ops_events.h"
+#include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+namespace {
+
+// A building's look as its grid view template draws it, with the variant and level of its data.
+std::unique_ptr<BuildingImageDefinition> MakeImageDefinition(const BuildingProperties& properties,
+                                                             const IBuildingImageData* imageData) {
+  // Built asleep under a switched-off holder at the world's origin (the parts are read in world
+  // space), read, and thrown away.
+  engine::GameObject* holder = engine::GameObject::Create("Building Image Template");
+  holder->SetActive(false);
+  GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(),
+                               AccessoryUtilities::GetAccessoryGroupCount(properties), holder->transform());
+  std::unique_ptr<BuildingImageDefinition> definition;
+  if (auto* group = holder->GetComponentInChildren<BuildingRendererGroup>(true);
+      group != nullptr && group->MainRenderer() != nullptr) {
+    const ManualBuildingImageData fallback(-1, 0);
+    const IBuildingImageData& data = imageData != nullptr ? *imageData : fallback;
+    definition = std::make_unique<BuildingImageDefinition>(BuildingImageChildDefinition::Create(*group->MainRenderer()),
+                                                           group->GetImageChildDefinitions(properties, data));
+  }
+  engine::Destroy(holder);
+  return definition;
+}
+
+template <class T>
+const T* ActiveEvent(const ILiveOpsEvent* event) {
+  return dynamic_cast<const T*>(event);
+}
+
+}  // namespace
+
+BuildingPopup::BuildingPopup() = default;
+BuildingPopup::~BuildingPopup() = default;
+
+void BuildingPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
+  Popup::Initialize(popupManager, model, popupViewModel);
+  // The game frees its islands before its popup queue, and both before the scene's views.
+  _releasingPopupManager = &popupManager;
+  _releasedHandle = popupManager.ReleasedEvent.Add([this] {
+    _releasingPopupManager = nullptr;
+    _releasedHandle = 0;
+    ForgetBuilding();
+  });
+  _liveOpsEventQueryManager = _services.liveOps;
+  if (_parts.buildingPropertyLinesLayout != nullptr) _parts.buildingPropertyLinesLayout->Initialize(_liveOpsEventQueryManager);
+  if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Initialize(_services.purchases);
+  if (_parts.warningContent != nullptr) {
+    _parts.warningContent->Initialize(&popupManager, _services.startRoadDrawing, [this] { ClosePopupRequest(false); });
+  }
+}
+
+engine::RectTransform* BuildingPopup::WarehouseButtonTutorialMask() const {
+  return _parts.buttonsContent != nullptr ? _parts.buttonsContent->WarehouseButtonTutorialMask() : nullptr;
+}
+
+engine::RectTransform* BuildingPopup::UpgradeButtonsTutorialMask() const {
+  return _parts.purchaseButtonsContent != nullptr ? _parts.purchaseButtonsContent->ButtonsTutorialMask() : nullptr;
+}
+
+void BuildingPopup::OverrideCashBuildTime(double newBuildTime) {
+  if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->OverrideCashBuildTime(newBuildTime);
+}
+
+void BuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
+  _request = std::dynamic_pointer_cast<BuildingPopupRequest>(request);
+  if (_request == nullptr) throw std::logic_error("The building popup shows a request of another class.");
+  _building = _request->Building();
+  _buildingProperties = &_request->BuildingProperties();
+  _buildingImageData = _request->BuildingImageData();
+  _buildingObtainSource = _request->BuildingObtainSource();
+  const BuildingProperties& properties = *_buildingProperties;
+
+  const ILiveOpsEventQueryManager* liveOps = _liveOpsEventQueryManager;
+  _purchaseSaleEvent = nullptr;
+  _upgradeSaleEvent = nullptr;
+  _extraXpEvent = nullptr;
+  if (_building == nullptr) {
+    const BuildingSaleEvent* sale = _request->BuildingSaleEvent().get();
+    if (sale == nullptr && liveOps != nullptr) {
+      sale = ActiveEvent<BuildingSaleEvent>(liveOps->GetActiveBuildingSaleEvent(properties.BuildingType()));
+    }
+    if (sale != nullptr && sale->IsRelevantForBuilding(properties)) _purchaseSaleEvent = sale;
+  } else if (_building->IsUpgradeAvailable() && liveOps != nullptr) {
+    const auto* sale = ActiveEvent<UpgradeSaleEvent>(liveOps->GetActiveEvent(LiveOpsEventType::Upgrade));
+    if (sale != nullptr && sale->IsRelevantForBuilding(*_building)) _upgradeSaleEvent = sale;
+  }
+  if (liveOps != nullptr) {
+    const auto* extraXp = ActiveEvent<ExtraXPEvent>(liveOps->GetActiveEvent(LiveOpsEventType::ExtraXP));
+    if (extraXp != nullptr && extraXp->IsRelevantForBuilding(_building, properties, _buildingObtainSource)) {
+      _extraXpEvent = extraXp;
+    }
+  }
+
+  if (_building != nullptr) {
+    _stateHandle = _building->StateChangedEvent.Add([this](BuildingState state) {
+      // An upgrade, a demolition or an unlocking has started: the building is no longer shown as it was.
+      if (state != BuildingState::Normal) ClosePopupRequest();
+    });
+  }
+
+  if (_parts.popupWindow != nullptr) {
+    _parts.popupWindow->SetTitle(properties.LocalizedName());
+    _parts.popupWindow->SetSubtitle(Localization::Key(_style.Rarity(properties.BuildingRarity()).nameKey));
+  }
+  ShowSaleBanner(properties);
+  ShowPicture();
+  if (_parts.buildingPropertyLinesLayout != nullptr) {
+    _parts.buildingPropertyLinesLayout->Show(properties, _building, _buildingObtainSource, _request->IsNewBuilding());
+  }
+  UpdateContent();
+}
+
+void BuildingPopup::ShowSaleBanner(const BuildingProperties& properties) {
+  // The event that ends first; on a tie the earlier in this order.
+  _bannerEvent = nullptr;
+  for (const TimedLiveOpsEvent* event : {static_cast<const TimedLiveOpsEvent*>(_extraXpEvent),
+                                         static_cast<const TimedLiveOpsEvent*>(_purchaseSaleEvent),
+                                         static_cast<const TimedLiveOpsEvent*>(_upgradeSaleEvent)}) {
+    if (event != nullptr && (_bannerEvent == nullptr || event->EndTime() < _bannerEvent->EndTime())) _bannerEvent = event;
+  }
+  if (_parts.popupWindow != nullptr) {
+    _parts.popupWindow->ApplyStyle(_bannerEvent != nullptr ? PopupWindowStyleType::Fancy_Orange
+                                                           : _style.Rarity(properties.BuildingRarity()).windowStyle);
+  }
+  if (_parts.saleBanner != nullptr) _parts.saleBanner->SetActive(_bannerEvent != nullptr);
+  if (_bannerEvent == nullptr) {
+    if (_parts.saleBannerTimer != nullptr) _parts.saleBannerTimer->StopTimer();
+    return;
+  }
+  if (_parts.saleBannerText != nullptr) {
+    _parts.saleBannerText->SetLocalizedString(Localization::Key(_bannerEvent == _extraXpEvent ? "extra_xp" : "sale"));
+  }
+  if (_parts.saleBannerTimer != nullptr) _parts.saleBannerTimer->StartTimer(_bannerEvent->EndTime(), true);
+}
+
+void BuildingPopup::ShowPicture() {
+  if (_parts.buildingImage == nullptr) return;
+  _parts.buildingImage->Deinitialize();
+  _imageDefinition = MakeImageDefinition(*_buildingProperties, _buildingImageData.get());
+  _parts.buildingImage->Initialize(_imageDefinition.get(), _buildingProperties->HasStoep());
+}
+
+void BuildingPopup::UpdateContent() {
+  if (_request == nullptr) return;
+  if (_parts.buttonsContent != nullptr) _parts.buttonsContent->Show(_building);
+  if (_parts.warningContent != nullptr) _parts.warningContent->TryShow(_request, _building);
+  // No building converts currencies yet, so the purchase block shows with or without a warning.
+  if (_parts.purchaseButtonsContent != nullptr) {
+    try {
+      _parts.purchaseButtonsContent->Show(_request, _purchaseSaleEvent, _upgradeSaleEvent);
+    } catch (const std::out_of_range& error) {
+      engine::Log::ErrorFormat("The building popup cannot show the purchase of {0}: {1}", _request->PopupType().Name(),
+                               error.what());
+      _parts.purchaseButtonsContent->Hide();
+    }
+  }
+}
+
+void BuildingPopup::OnMoveClicked() {
+  if (_building == nullptr) return;
+  if (_services.requestMove && _services.requestMove(*_building)) {
+    ClosePopupRequest();
+  } else if (!_services.requestMove) {
+    engine::Log::Error("A building was to be moved from its popup, but the game has no building builder.");
+  }
+}
+
+void BuildingPopup::OnWarehouseClicked() {
+  if (_building != nullptr && _building->TryMoveToWarehouse()) ClosePopupRequest();
+}
+
+void BuildingPopup::OnDemolishClicked() {
+  PopupManager* popups = GetPopupManager();
+  if (_building == nullptr || popups == nullptr) return;
+  isle::Building* building = _building;
+  const BuildingProperties& properties = building->BuildingProperties();
+  auto confirm = std::make_shared<GenericPopupRequest>("building_demolish_confirm", building->GameContext());
+  confirm->SetWindowStyle(PopupWindowStyleType::Square_Red)
+      .SetTexts(properties.LocalizedName(), Localization::Key("destroy_building_confirm"), Localization::Key("demolish"),
+                TextStyleType::Default_Black)
+      .SetDismissable(PopupDismissableType::All)
+      // The building popup stays open below; it closes when the demolition starts.
+      .SetLeftOkButton([building] { building->StartDemolishing(); }, ButtonStyleType::RectangleLarge_Green)
+      .SetRightCancelButton({}, ButtonStyleType::RectangleLarge_Red)
+      .SetIcon("buildings/" + properties.PrefabName(), std::string("ui_sprites/Demolish"), true);
+  popups->RequestInActiveSequence(confirm);
+}
+
+void BuildingPopup::Unsubscribe() {
+  if (_building != nullptr && _stateHandle != 0) _building->StateChangedEvent.Remove(_stateHandle);
+  _stateHandle = 0;
+}
+
+void BuildingPopup::OnPopupClosed() {
+  Unsubscribe();
+  _building = nullptr;
+  _request = nullptr;
+  _buildingProperties = nullptr;
+  _buildingObtainSource = BuildingObtainSource::Unknown;
+  _purchaseSaleEvent = nullptr;
+  _upgradeSaleEvent = nullptr;
+  _extraXpEvent = nullptr;
+  _bannerEvent = nullptr;
+  if (_parts.saleBanner != nullptr) _parts.saleBanner->SetActive(false);
+  if (_parts.saleBannerTimer != nullptr) _parts.saleBannerTimer->StopTimer();
+  if (_parts.buttonsContent != nullptr) _parts.buttonsContent->Hide();
+  if (_parts.buildingPropertyLinesLayout != nullptr) _parts.buildingPropertyLinesLayout->Hide();
+  if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Hide();
+  if (_parts.warningContent != nullptr) _parts.warningContent->Hide();
+  Popup::OnPopupClosed();
+}
+
+void BuildingPopup::ForgetBuilding() {
+  _stateHandle = 0;
+  _building = nullptr;
+  if (_parts.buildingPropertyLinesLayout != nullptr) _parts.buildingPropertyLinesLayout->ForgetBuilding();
+  if (_parts.warningContent != nullptr) _parts.warningContent->Hide();
+}
+
+void BuildingPopup::OnDestroy() {
+  Unsubscribe();
+  _building = nullptr;
+  if (_releasingPopupManager != nullptr) _releasingPopupManager->ReleasedEvent.Remove(_releasedHandle);
+  _releasingPopupManager = nullptr;
+  Popup::OnDestroy();
+}
+
+}  // namespace isle

@@ -1,0 +1,367 @@
+// The building popup over small round-numbered buildings, drawn offscreen at 1280x720 and pressed
+// with scripted taps where its buttons are drawn: what each kind shows, upgrading, buying with
+// sales in force, the last level and the demolish question.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/pointer_input_module.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/adsanalytics/analytics/screen_view.h"
+#include "src/builder/building_property_lines/building_property_line_view.h"
+#include "src/builder/building_property_lines/building_property_lines_layout.h"
+#include "src/builder/building_renderer/building_image_data.h"
+#include "src/buildings/kinds/commercial_building.h"
+#include "src/buildings/kinds/residential_building.h"
+#include "src/buildings/testing/kinds_world.h"
+#include "src/grid/testing/shipped_catalogue.h"
+#include "src/core/managers/fps_limiter.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/economy/currencies/currency_extensions.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/gui/input/input_disable_request_handler.h"
+#include "src/gui/testing/kit_styles.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/liveops/events/building_live_ops_events.h"
+#include "src/popups/building_popup/building_popup.h"
+#include "src/popups/building_popup/building_popup_builder.h"
+#include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/building_popup/built_building_popup_request.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/system_locale.h"
+
+namespace isle {
+namespace {
+
+using engine::Vector2;
+
+// Live events a test puts in force.
+class ScriptedLiveOps final : public ILiveOpsEventQueryManager {
+ public:
+  engine::Decimal GetXPMultiplier() const override {
+    return extraXp != nullptr ? extraXp->Multiplier() : engine::Decimal::One;
+  }
+  const ILiveOpsEvent* GetActiveEvent(LiveOpsEventType type) const override {
+    if (type == LiveOpsEventType::Upgrade) return upgradeSale.get();
+    if (type == LiveOpsEventType::ExtraXP) return extraXp.get();
+    return nullptr;
+  }
+  const ILiveOpsEvent* GetActiveBuildingSaleEvent(BuildingType) const override { return buildingSale.get(); }
+
+  std::shared_ptr<BuildingSaleEvent> buildingSale;
+  std::shared_ptr<UpgradeSaleEvent> upgradeSale;
+  std::shared_ptr<ExtraXPEvent> extraXp;
+};
+
+engine::Decimal Half() { return engine::Decimal::Parse("0.5"); }
+
+
+class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::KindsWorld {
+ protected:
+  BuildingPopupOffscreenTest() {
+    SystemLocale::ResetForTests(std::vector<std::string>{"en"});
+    Localization::ResetForTests();
+    FPSLimiter::ResetForTests();
+    ScreenView::ResetForTests();
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    clock.trusted.loop.PollEvent.Add([] { engine::Input::Poll(); });
+    renderer = engine::OffscreenRenderer::Create(1280, 720);
+    frames = std::make_unique<engine::FrameRenderer>(clock.trusted.loop, *renderer);
+    currencyLooks = CurrencyViewSettings::Load();
+    currencyLooks->Initialize();
+    frameStyles = FrameStyleSettingsAssetCollection::Load();
+    frameStyles->Initialize();
+    gradients = FrameGradientAssetCollection::Load();
+    gradients->Initialize();
+
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>()->SetBackgroundColor({0.16f, 0.38f, 0.56f, 1});
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::PointerInputModule>();
+    auto style = std::make_shared<const PopupStyle>(PopupStyle::Load());
+    BuildingPopupServices services;
+    services.liveOps = &liveOps;
+    services.requestMove = [this](Building& building) {
+      moved = &building;
+      return true;
+    };
+    std::vector<PopupManagerView::PopupTemplate> templates = popup_builders::PopupTemplates(style);
+    templates.push_back(popup_builders::BuildingPopupTemplate(style, services));
+    view = popup_builders::BuildPopupManagerView(style, std::move(templates));
+    view->Initialize(queue, nullptr, PopupViewModel{hud, input});
+    island = NewIsland();
+    Run(2);
+  }
+  ~BuildingPopupOffscreenTest() override {
+    engine::Input::SetSource(nullptr);
+    engine::Input::Reset();
+    Localization::ResetForTests();
+    SystemLocale::ResetForTests();
+    FPSLimiter::ResetForTests();
+  }
+
+  void Run(int count) {
+    for (int i = 0; i < count; ++i) clock.Play(1.0 / 60);
+  }
+
+  static Vector2 Centre(const engine::Component* component) {
+    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+
+  void Tap(const engine::Component* component) {
+    const Vector2 at = Centre(component);
+    const int frame = script.frame() + 1;
+    script.Press(frame, at).Release(frame + 1, at);
+    Run(3);
+  }
+
+  BuildingPopup* Open(std::shared_ptr<PopupRequest> request) {
+    queue.RequestSinglePopup(std::move(request));
+    Run(30);
+    return dynamic_cast<BuildingPopup*>(view->TopPopup());
+  }
+
+  // What the popup's lines read, name and amount.
+  static std::vector<std::pair<std::string, std::string>> Lines(const BuildingPopup& popup) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (BuildingPropertyLineView* line : popup.GetParts().buildingPropertyLinesLayout->LineViews()) {
+      const auto texts = line->gameObject()->GetComponentsInChildren<LumoText>(false);
+      std::string name, amount;
+      for (LumoText* text : texts) {
+        if (text->gameObject()->name() == "Name") name = text->text();
+        if (text->gameObject()->name() == "Amount") amount = text->text();
+      }
+      lines.emplace_back(name, amount);
+    }
+    return lines;
+  }
+
+  static BuildingPopupCurrencyPurchaseButton& Timed(const BuildingPopup& popup) {
+    return *popup.GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
+  }
+  static BuildingPopupCurrencyPurchaseButton& Instant(const BuildingPopup& popup) {
+    return *popup.GetParts().purchaseButtonsContent->GetParts().instantPurchaseButton;
+  }
+  static std::string Title(const BuildingPopup& popup) {
+    return popup.GetParts().purchaseButtonsContent->GetParts().titleText->text();
+  }
+
+  std::int64_t Cash() const { return balance.GetValue(CurrencyType::Cash); }
+  // An hour from now on the clock the sale banner counts on.
+  static engine::DateTime InAnHour() {
+    const AntiCheatDateTime* run = AntiCheatDateTime::OfRun();
+    return (run != nullptr ? run->UtcNow() : engine::DateTime::UtcNow()) + engine::TimeSpan::FromHours(1);
+  }
+
+  // A house of the shipped balance data, which has its prices, name and picture.
+  const BuildingProperties& ShippedHouse() const {
+    for (const BuildingProperties* kind : shipped.list.GetAllBuildingProperties()) {
+      if (kind->BuildingType() == BuildingType::Residential && kind->BaseConstructionCost().Value() > 1) return *kind;
+    }
+    throw std::logic_error("The shipped balance data has no house for sale.");
+  }
+
+  testing::ShippedCatalogue shipped;
+
+  engine::ScriptedInputSource script;
+  std::unique_ptr<engine::OffscreenRenderer> renderer;
+  std::unique_ptr<engine::FrameRenderer> frames;
+  testing::KitStyles kit;
+  std::unique_ptr<CurrencyViewSettings> currencyLooks;
+  std::unique_ptr<FrameStyleSettingsAssetCollection> frameStyles;
+  std::unique_ptr<FrameGradientAssetCollection> gradients;
+  PopupManager queue;
+  std::shared_ptr<HUDRegionUpdater> hud = std::make_shared<HUDRegionUpdater>();
+  std::shared_ptr<InputDisableRequestHandler> input = std::make_shared<InputDisableRequestHandler>();
+  ScriptedLiveOps liveOps;
+  PopupManagerView* view = nullptr;
+  std::unique_ptr<Island> island;
+  Building* moved = nullptr;
+};
+
+TEST_F(BuildingPopupOffscreenTest, APlacedShopShowsItsProfitItsNextProfitAndItsStaff) {
+  RoadColumn(*island, 6, 0, 8);
+  StorageDictionary saved;
+  saved.Set(CommercialBuilding::EmployeesKey, 3);
+  static_cast<IBaseIsland&>(*island).IslandState().AddEmployees(3);
+  static_cast<IBaseIsland&>(*island).IslandState().AddPopulation(3);
+  auto* shop = Place<CommercialBuilding>(*island, "shop", GridIndex(5, 5), saved);
+  ASSERT_NE(shop, nullptr);
+  Run(2);
+  ASSERT_NE(shop->ProfitTimingProcess(), nullptr);
+  BuildingPopup* popup = Open(std::make_shared<BuiltBuildingPopupRequest>(*shop));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Building(), shop);
+  const auto lines = Lines(*popup);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], (std::pair<std::string, std::string>{"Profit", "12"}));
+  EXPECT_EQ(lines[1], (std::pair<std::string, std::string>{"Profit", "4"}));
+  EXPECT_EQ(lines[2].first, "Next profit");
+  EXPECT_EQ(lines[3], (std::pair<std::string, std::string>{"Employees", "3/4"}));
+  // The count-down follows the shop's profit period: what is left of its minute, in whole seconds.
+  const std::int64_t left = BuildingPropertyLineView::CountdownSeconds(shop->ProfitTimingProcess()->TimeLeft());
+  EXPECT_EQ(lines[2].second, left >= 60 ? "1m" : std::to_string(left) + "s");
+  // A shop without upgrades shows no purchase; no road warning either.
+  EXPECT_FALSE(popup->GetParts().purchaseButtonsContent->gameObject()->activeSelf());
+  EXPECT_EQ(popup->GetParts().warningContent->Type(), BuildingPopupWarningContent::ContentType::None);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-shop-lines.png"));
+
+  // Figures follow the shop: one more employee redraws the line.
+  shop->SetEmployees(4);
+  Run(2);
+  EXPECT_EQ(Lines(*popup)[3].second, "4/4");
+}
+
+TEST_F(BuildingPopupOffscreenTest, UpgradingAHouseFromThePopupPaysTheStepsPriceAndStartsTheTimedUpgrade) {
+  RoadColumn(*island, 6, 0, 8);
+  auto* house = Place<ResidentialBuilding>(*island, "house", GridIndex(5, 5));
+  ASSERT_NE(house, nullptr);
+  balance.EarnCurrencies(Currency(CurrencyType::Cash, 1000), CurrenciesEarnedReason::Unknown);
+  BuildingPopup* popup = Open(std::make_shared<BuiltBuildingPopupRequest>(*house));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Title(*popup), "Upgrade to level 1");
+  EXPECT_EQ(Timed(*popup).CurrentPrice(), house->TimedUpgradeCost());
+  EXPECT_EQ(Instant(*popup).CurrentPrice(), house->InstantUpgradeCost());
+  const std::int64_t cash = Cash();
+  const Currency price = house->TimedUpgradeCost();
+  ASSERT_TRUE(price.IsMatchingName(CurrencyType::Cash));
+  Tap(Timed(*popup).Button());
+  Run(30);
+  // The test house's step takes no time: its timed upgrade is over at once and waits for a tap.
+  EXPECT_EQ(house->State(), BuildingState::WaitingForUpgradeFinish);
+  EXPECT_EQ(cash - Cash(), price.Value());
+  EXPECT_EQ(view->TopPopup(), nullptr) << "an upgrade under way closes the popup";
+}
+
+TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndAnInstantSaleOnlyTheInstantOne) {
+  const BuildingProperties& house = ShippedHouse();
+  const auto open = [&] {
+    return Open(std::make_shared<PurchaseBuildingPopupRequest>(house, std::make_shared<ManualBuildingImageData>(-1, 0),
+                                                               BuildingObtainSource::ShopCash));
+  };
+  liveOps.buildingSale =
+      std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::PurchasePrice, Half());
+  BuildingPopup* popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Title(*popup), "Buy");
+  const Currency timedFull = house.BaseConstructionCost();
+  const Currency instantFull = Currency::GoldCurrency(house.ConstructionInstantGoldCost());
+  ASSERT_GT(timedFull.Value(), 1);
+  EXPECT_EQ(Timed(*popup).CurrentPrice(), CurrencyExtensions::ApplyDiscount(timedFull, liveOps.buildingSale.get()));
+  EXPECT_LT(Timed(*popup).CurrentPrice().Value(), timedFull.Value());
+  EXPECT_EQ(Instant(*popup).CurrentPrice(), instantFull);
+  EXPECT_EQ(popup->BannerEvent(), liveOps.buildingSale.get());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-purchase-sale.png"));
+  queue.CloseAllPopups(true);
+  Run(5);
+
+  liveOps.buildingSale =
+      std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::InstantPrice, Half());
+  popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Timed(*popup).CurrentPrice(), timedFull);
+  EXPECT_LT(Instant(*popup).CurrentPrice().Value(), instantFull.Value());
+  queue.CloseAllPopups(true);
+  Run(5);
+
+  // A sale for other kinds lowers nothing and shows no banner.
+  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half(),
+                                                             std::set<BuildingType>{BuildingType::Commercial});
+  popup = open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(Timed(*popup).CurrentPrice(), timedFull);
+  EXPECT_EQ(popup->BannerEvent(), nullptr);
+}
+
+TEST_F(BuildingPopupOffscreenTest, TheBannerShowsTheEventThatEndsFirstAndTheExtraExperienceOneOnATie) {
+  const BuildingProperties& house = ShippedHouse();
+  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half());
+  liveOps.extraXp = std::make_shared<ExtraXPEvent>(InAnHour(), engine::Decimal(2));
+  BuildingPopup* popup = Open(std::make_shared<PurchaseBuildingPopupRequest>(
+      house, std::make_shared<ManualBuildingImageData>(-1, 0), BuildingObtainSource::ShopCash));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->BannerEvent(), liveOps.extraXp.get());
+  queue.CloseAllPopups(true);
+  Run(5);
+  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour() - engine::TimeSpan::FromMinutes(1),
+                                                             BuildingDiscountType::All, Half());
+  popup = Open(std::make_shared<PurchaseBuildingPopupRequest>(house, std::make_shared<ManualBuildingImageData>(-1, 0),
+                                                              BuildingObtainSource::ShopCash));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->BannerEvent(), liveOps.buildingSale.get());
+}
+
+TEST_F(BuildingPopupOffscreenTest, AHouseAtItsLastLevelShowsMaxAndAShopWithoutLevelsNoPurchase) {
+  RoadColumn(*island, 6, 0, 8);
+  StorageDictionary top;
+  top.Set(Building::LevelKey, 1);
+  auto* house = Place<ResidentialBuilding>(*island, "house", GridIndex(5, 5), top);
+  ASSERT_NE(house, nullptr);
+  BuildingPopup* popup = Open(std::make_shared<BuiltBuildingPopupRequest>(*house));
+  ASSERT_NE(popup, nullptr);
+  const auto& purchase = popup->GetParts().purchaseButtonsContent->GetParts();
+  EXPECT_EQ(Title(*popup), "MAX");
+  EXPECT_TRUE(purchase.maxLevelTextRoot->activeSelf());
+  EXPECT_FALSE(Timed(*popup).IsShown());
+  EXPECT_FALSE(Instant(*popup).IsShown());
+}
+
+TEST_F(BuildingPopupOffscreenTest, AHouseWithoutRoadWarnsAndItsButtonsMoveAndDemolishIt) {
+  auto* house = Place<ResidentialBuilding>(*island, "house", GridIndex(5, 5));
+  ASSERT_NE(house, nullptr);
+  BuildingPopup* popup = Open(std::make_shared<BuiltBuildingPopupRequest>(*house));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetParts().warningContent->Type(), BuildingPopupWarningContent::ContentType::RoadRequired);
+  EXPECT_TRUE(Timed(*popup).IsShown()) << "the upgrade shows beside the warning";
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-road-warning.png"));
+
+  const auto& buttons = popup->GetParts().buttonsContent->GetParts();
+  EXPECT_TRUE(buttons.moveButton->interactable());
+  Tap(buttons.moveButton);
+  Run(20);
+  EXPECT_EQ(moved, house);
+  EXPECT_EQ(view->TopPopup(), nullptr);
+
+  popup = Open(std::make_shared<BuiltBuildingPopupRequest>(*house));
+  ASSERT_NE(popup, nullptr);
+  Tap(popup->GetParts().buttonsContent->GetParts().demolishButton);
+  Run(30);
+  auto confirm = std::dynamic_pointer_cast<GenericPopupRequest>(view->TopPopup() ? view->TopPopup()->Request() : nullptr);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->AnalyticsScreenName(), "building_demolish_confirm");
+  ASSERT_TRUE(confirm->LeftButton().has_value());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-demolish-confirm.png"));
+  confirm->LeftButton()->Action();
+  Run(30);
+  EXPECT_EQ(house->State(), BuildingState::Demolishing);
+  EXPECT_FALSE(queue.IsPopupRequested<BuildingPopupRequest>()) << "the building popup closed with the demolition";
+}
+
+}  // namespace
+}  // namespace isle

@@ -1,0 +1,29 @@
+#include "src/popups/building_popup/building_popup_request.h"
+
+#include "src/builder/building_renderer/building_image_definition.h"
+#include "src/buildings/building/building.h"
+#include "src/liveops/events/building_live_ops_events.h"
+
+namespace isle {
+
+BuildingPopupRequest::BuildingPopupRequest(isle::Building& building)
+    : PopupRequest(isle::PopupType(PopupTypeName), building.GameContext()),
+      _buildingProperties(&building.BuildingProperties()),
+      _buildingImageData(std::make_shared<BuildingBuildingImageData>(building)),
+      _building(&building),
+      _buildingObtainSource(building.BuildingObtainSource()),
+      _isNewBuilding(true) {}
+
+BuildingPopupRequest::BuildingPopupRequest(const isle::BuildingProperties& buildingProperties,
+                                           std::shared_ptr<const IBuildingImageData> buildingImageData,
+                                           isle::BuildingObtainSource buildingObtainSource, GameContext gameContext,
+                                           std::shared_ptr<const isle::BuildingSaleEvent> buildingSaleEvent,
+                                           bool isNewBuilding)
+    : PopupRequest(isle::PopupType(PopupTypeName), gameContext),
+      _buildingProperties(&buildingProperties),
+      _buildingImageData(std::move(buildingImageData)),
+      _buildingObtainSource(buildingObtainSource),
+      _buildingSaleEvent(std::move(buildingSaleEvent)),
+      _isNewBuilding(isNewBuilding) {}
+
+}  // namespace isle

@@ -1,0 +1,280 @@
+// The building popup in the game scene of a new game, drawn offscreen at 1280x720: the player taps
+// a house, upgrades it from its popup, waits for the upgrade on the stepped loop and taps the house
+// again to finish it; and the popup of every building kind is drawn to /tmp/bp-kind-<kind>.png.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/builder/building_property_lines/building_property_lines_layout.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/tiles/island_grid_tile_factory.h"
+#include "src/citylife/camera_operator/island_camera_operator.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/grid/island/island.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/view/grid_object_view.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/testing/kit_styles.h"
+#include "src/popups/building_popup/building_popup.h"
+#include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/built_building_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_manager_view.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/system_locale.h"
+
+namespace isle {
+namespace {
+
+using engine::Vector2;
+
+// The style tables the run's first scene registers, which a test that opens the game scene directly
+// registers itself.
+template <class T>
+std::unique_ptr<T> Registered(std::unique_ptr<T> collection) {
+  collection->Initialize();
+  return collection;
+}
+
+class BuildingPopupSceneTest : public ::testing::Test {
+ public:
+  BuildingPopupSceneTest() {
+    SystemLocale::ResetForTests(std::vector<std::string>{"en"});
+    Localization::ResetForTests();
+    engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
+    GameScenes::Register();
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+  }
+  ~BuildingPopupSceneTest() override {
+    engine::Input::SetSource(nullptr);
+    engine::Input::Reset();
+    engine::SortingLayer::SetLayers({"Default"});
+    Localization::ResetForTests();
+    SystemLocale::ResetForTests();
+  }
+
+  void Play(double seconds, double step = 1.0 / 30) {
+    for (double left = seconds; left > 1e-9; left -= step) clock.Play(std::min(left, step));
+  }
+
+  // A new game whose player may upgrade and has the cash for it, past the first visit's introduction
+  // and without the popups that greet a new player.
+  void OpenNewGame() {
+    clock.Start();
+    model = std::make_shared<Model>(clock.clock());
+    Game& game = model->StartGame();
+    game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
+    game.Balance().EarnCurrencies(Currency(CurrencyType::Cash, 1'000'000), CurrenciesEarnedReason::Unknown);
+    game.Balance().EarnCurrencies(Currency::GoldCurrency(10'000), CurrenciesEarnedReason::Unknown);
+    // The levels are collected, so no level-up popup waits for the town.
+    for (std::int32_t level = game.XPLevel().LastRewardedLevel() + 1; level <= game.XPLevel().Level(); ++level) {
+      game.XPLevel().EarnLevelUpReward(level, {});
+    }
+    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+    for (int i = 0; i < 400; ++i) {
+      clock.Play(1.0 / 30);
+      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
+      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
+          !islands->IsLoading()) {
+        break;
+      }
+    }
+    // Past the first visit's introduction, which holds the island's input.
+    Play(6);
+    for (int i = 0; i < 20; ++i) {
+      Play(1);
+      if (!Popups().IsShowingPopup()) break;
+      Popups().CloseAllPopups(true);
+    }
+  }
+
+  Game& GetGame() { return *model->GetGame(); }
+  PopupManager& Popups() { return GetGame().PopupManager(); }
+  Island& CurrentIsland() { return *dynamic_cast<Island*>(GetGame().IslandsManager().CurrentIsland()); }
+  PopupManagerView* PopupsView() { return testing::FindInScene<PopupManagerView>(GameScenes::Game); }
+  BuildingPopup* ShownPopup() {
+    PopupManagerView* view = PopupsView();
+    return view != nullptr ? dynamic_cast<BuildingPopup*>(view->TopPopup()) : nullptr;
+  }
+
+  // A standing building of the kind on the first free spot of the first open block, from the cursor on.
+  Building* Place(const BuildingProperties& kind, GridIndex& cursor) {
+    Island& island = CurrentIsland();
+    const GridSize gridSize = island.IsometricGrid().Size();
+    for (std::int32_t v = cursor.v; v < gridSize.v; ++v) {
+      for (std::int32_t u = v == cursor.v ? cursor.u : 0; u < gridSize.u; ++u) {
+        const GridIndex anchor(u + kind.Size().u - 1, v + kind.Size().v - 1);
+        const GridArea room(anchor.WithOffset(1, 1), {kind.Size().u + 2, kind.Size().v + 2});
+        if (!island.CanPlaceBuilding(kind, room, kind.SurfaceType(), nullptr)) continue;
+        StorageDictionary saved;
+        saved.SetEnum(Building::StateKey, BuildingState::Normal);
+        std::unique_ptr<IIslandGridObject> tile =
+            GetGame().IslandGridTileFactory().DeserializeGridTile(saved, &kind, anchor, BuildingObtainSource::ShopCash);
+        auto* building = dynamic_cast<Building*>(tile.get());
+        if (building == nullptr || !island.AddGridTile(std::move(tile))) return nullptr;
+        cursor = GridIndex(u + kind.Size().u + 2, v);
+        return building;
+      }
+    }
+    return nullptr;
+  }
+
+  // The first shipped building of the kind that fits a small spot on land.
+  const BuildingProperties* Kind(BuildingType type) {
+    for (const BuildingProperties* kind : GetGame().Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+      if (kind->BuildingType() == type && kind->Size().u <= 3 && kind->Size().v <= 3 &&
+          kind->SurfaceType() != SurfaceType::Water) {
+        return kind;
+      }
+    }
+    return nullptr;
+  }
+
+  void TapAt(Vector2 at) {
+    const int frame = script.frame() + 1;
+    script.Press(frame, at).Release(frame + 1, at);
+    Play(4.0 / 30);
+  }
+
+  // The middle of the building's footprint on the screen.
+  void TapBuilding(const Building& building) {
+    BaseIslandView* islandView = testing::FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
+    ASSERT_NE(islandView, nullptr);
+    GridObjectView* view = islandView->IsometricGridView()->GetGridObjectView(&building);
+    ASSERT_NE(view, nullptr);
+    const GridSize size = building.Area().Size();
+    const engine::Vector3 anchor = view->transform()->position();
+    const engine::Vector3 middle{anchor.x + 25.0f * static_cast<float>(size.v - size.u),
+                                 anchor.y + 12.5f * static_cast<float>(size.u + size.v), anchor.z};
+    auto* camera = testing::FindInScene<IslandCameraOperatorView>(GameScenes::Game)->CameraToOperate();
+    const engine::Vector3 screen = camera->WorldToScreenPoint(middle);
+    TapAt({screen.x, screen.y});
+  }
+
+  void TapButton(const engine::Component& button) {
+    const auto corners = button.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+  }
+
+  testing::RecordedServices services;
+  testing::KitStyles kit;
+  std::unique_ptr<CurrencyViewSettings> currencyLooks = Registered(CurrencyViewSettings::Load());
+  std::unique_ptr<FrameStyleSettingsAssetCollection> frameStyles = Registered(FrameStyleSettingsAssetCollection::Load());
+  std::unique_ptr<FrameGradientAssetCollection> gradients = Registered(FrameGradientAssetCollection::Load());
+  testing::FakeTrustedClock clock;
+  engine::ScriptedInputSource script;
+  std::shared_ptr<Model> model;
+};
+
+TEST_F(BuildingPopupSceneTest, TheHouseTappedIsUpgradedFromItsPopupAndTappedAgainWhenTheUpgradeIsDone) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenNewGame();
+  ASSERT_GE(GetGame().XPLevel().Level(), 4);
+  const BuildingProperties* houseKind = Kind(BuildingType::Residential);
+  ASSERT_NE(houseKind, nullptr);
+  ASSERT_GE(houseKind->MaximumLevel(), 1);
+  GridIndex cursor(0, 0);
+  Building* house = Place(*houseKind, cursor);
+  ASSERT_NE(house, nullptr);
+  CurrentIsland().CameraOperator().ScrollTo(*house, 0.1f);
+  Play(1);
+
+  TapBuilding(*house);
+  Play(1);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-tapped-house.png"));
+  BuildingPopup* popup = ShownPopup();
+  ASSERT_NE(popup, nullptr) << "a tap on a standing house opens its popup";
+  EXPECT_EQ(popup->Building(), house);
+  BuildingPopupCurrencyPurchaseButton& timed = *popup->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
+  ASSERT_TRUE(timed.IsShown());
+  const Currency price = house->TimedUpgradeCost();
+  EXPECT_EQ(timed.CurrentPrice(), price);
+  const std::int64_t before = GetGame().Balance().GetValue(price.ToCurrencyType());
+
+  TapButton(*timed.Button());
+  Play(1);
+  EXPECT_EQ(house->State(), BuildingState::Upgrading);
+  EXPECT_EQ(before - GetGame().Balance().GetValue(price.ToCurrencyType()), price.Value());
+  EXPECT_EQ(ShownPopup(), nullptr);
+  Popups().CloseAllPopups(true);
+  Play(1);
+
+  // The upgrade runs on game time; the stepped loop waits it out.
+  const double duration = house->TimedUpgradeDuration();
+  Play(duration + 2, 10.0);
+  EXPECT_EQ(house->State(), BuildingState::WaitingForUpgradeFinish);
+  EXPECT_EQ(house->CurrentLevel(), 0);
+  Popups().CloseAllPopups(true);
+  Play(1);
+  TapBuilding(*house);
+  Play(1);
+  EXPECT_EQ(house->State(), BuildingState::Normal);
+  EXPECT_EQ(house->CurrentLevel(), 1);
+}
+
+TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenNewGame();
+  // The largest first, so that all fit on the first block.
+  const std::vector<std::pair<BuildingType, std::string>> kinds{{BuildingType::Landmark, "landmark"},
+                                                                {BuildingType::Commercial, "commercial"},
+                                                                {BuildingType::Residential, "residential"},
+                                                                {BuildingType::Community, "community"},
+                                                                {BuildingType::Decoration, "decoration"}};
+  GridIndex cursor(0, 0);
+  for (const auto& [type, name] : kinds) {
+    SCOPED_TRACE(name);
+    // The first of the kind that finds room on the first block.
+    Building* building = nullptr;
+    for (const BuildingProperties* kind : GetGame().Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+      if (kind->BuildingType() == type && (building = Place(*kind, cursor)) != nullptr) break;
+    }
+    ASSERT_NE(building, nullptr);
+    Popups().RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*building));
+    Play(1);
+    BuildingPopup* popup = ShownPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->GetParts().buildingPropertyLinesLayout->LineViews().empty());
+    ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-" + name + ".png"));
+    Popups().CloseAllPopups(true);
+    Play(0.5);
+  }
+}
+
+}  // namespace
+}  // namespace isle
