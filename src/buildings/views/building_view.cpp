@@ -11,6 +11,7 @@
 #include "src/buildings/views/construction_yard_animation_view.h"
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/gui/grid_tile_icons/building_view_icons.h"
 
 namespace isle {
 
@@ -44,6 +45,14 @@ void BuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isomet
   }
   _stateHandle = _building->StateChangedEvent.Add([this](BuildingState state) { OnStateChanged(state); });
   OnStateChanged(_building->State());
+  // The icons above the building follow its states on their own.
+  if (islandViewDependencies.OverlayManager != nullptr) {
+    auto* icons = gameObject()->AddComponent<BuildingViewIcons>();
+    GridObjectRenderer* mainRenderer = RendererGroup() != nullptr ? RendererGroup()->MainRenderer() : nullptr;
+    icons->Initialize(*_building, *islandViewDependencies.OverlayManager, mainRenderer, [this] {
+      if (_building != nullptr) _building->OnPressed();
+    });
+  }
 }
 
 void BuildingView::OnStateChanged(BuildingState /*state*/) {
@@ -159,6 +168,7 @@ bool BuildingView::IsHiddenNow() const {
 
 void BuildingView::Unsubscribe() {
   if (_building == nullptr) return;
+  if (auto* icons = GetComponent<BuildingViewIcons>()) icons->Deinitialize();
   // The grid views keep no request for an area that may go with its building.
   const StoepHideRequest request(*_building, StoepHideRequest::SourceType::Building);
   if (StoepsGridView* stoeps = _stoepsGridView.get()) stoeps->ToggleHide(request, false);

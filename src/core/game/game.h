@@ -52,6 +52,7 @@ class RoadsManager;
 class RoutineRunner;
 class SpecialRewardDistributor;
 class StartingCurrenciesManager;
+class HUDVideoButtonManager;
 class StorageController;
 class StorageWarningHandler;
 class Timing;
@@ -73,6 +74,7 @@ class Game {
   // Kept up to date by the reward distributor itself, so the game never writes it.
   static constexpr std::string_view RewardDistributorKey = "RewardDistributor";
   static constexpr std::string_view StartingCurrenciesManagerKey = "StartingCurrenciesManager";
+  static constexpr std::string_view HUDVideoButtonManagerKey = "HUDVideoManager";
   static constexpr std::string_view RoadsManagerKey = "RoadsManager";
   static constexpr std::string_view PreOrderRewardDistributorKey = "PreOrderRewardDistributor";
   static constexpr std::string_view CraneManagerKey = "CraneManager";
@@ -120,6 +122,7 @@ class Game {
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
   isle::StartingCurrenciesManager& StartingCurrenciesManager() { return *_startingCurrenciesManager; }
+  isle::HUDVideoButtonManager& HUDVideoButtonManager() { return *_hudVideoButtonManager; }
   isle::ExpansionCostManager& ExpansionCostManager() { return *_expansionCostManager; }
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
   isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
@@ -172,6 +175,7 @@ class Game {
   std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
+  std::unique_ptr<isle::HUDVideoButtonManager> _hudVideoButtonManager;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
   std::unique_ptr<isle::BuildingWarehouseManager> _buildingWarehouseManager;
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;

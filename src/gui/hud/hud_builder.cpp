@@ -18,12 +18,14 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_style.h"
+#include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/number_texts/number_text_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
+#include "src/gui/timers/timer_views.h"
 
 namespace isle {
 
@@ -187,6 +189,59 @@ CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* 
   return bar;
 }
 
+// The video offer on the left: the button with the reward it offers and, under it, the time left.
+HUDVideoButtonView* VideoButton(RectTransform* parent, const HUDStyle& style, HUDRegion*& region) {
+  RectTransform* rect = Place("Video Button", parent, {0, 1}, {0, -style.videoButtonTop}, {style.buttonSize, style.buttonSize});
+  engine::Image* background = Picture(rect, style.buttonPicture);
+  background->SetRaycastTarget(true);
+  auto* button = rect->gameObject()->AddComponent<LumoButton>();
+  button->SetButtonImage(background);
+  RectTransform* plain = Stretched("Without Confirmation", rect);
+  RectTransform* iconRect = Place("Icon", plain, {0.5f, 0.5f}, {0, 10}, {style.buttonIconSize, style.buttonIconSize});
+  iconRect->SetPivot({0.5f, 0.5f});
+  Picture(iconRect, style.videoButtonIcon);
+  RectTransform* confirmation = Stretched("With Confirmation", rect);
+  confirmation->gameObject()->SetActive(false);
+
+  // The reward sits on the button's lower edge: its currency and amount.
+  RectTransform* rewardRect = Place("Reward", rect, {0.5f, 0}, {0, -6}, {style.buttonSize * 1.3f, style.videoRewardIconSize});
+  rewardRect->SetPivot({0.5f, 0});
+  RectTransform* currencyIconRect = Place("Currency", rewardRect, {0, 0.5f}, {0, 0}, {style.videoRewardIconSize, style.videoRewardIconSize});
+  currencyIconRect->SetPivot({0, 0.5f});
+  auto* currencyIcon = currencyIconRect->gameObject()->AddComponent<engine::Image>();
+  currencyIcon->SetPreserveAspect(true);
+  currencyIcon->SetRaycastTarget(false);
+  auto* iconView = currencyIconRect->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(currencyIcon, CurrencyViewSettings::SpriteType::Default);
+  RectTransform* amountRect = Stretched("Amount", rewardRect);
+  amountRect->SetOffsetMin({style.videoRewardIconSize * 0.9f, 0});
+  LumoText* amount = Label(amountRect, style.videoTimerFontSize + 4, engine::TextAnchor::MiddleLeft);
+  auto* amountView = rewardRect->gameObject()->AddComponent<CurrencyAmountView>();
+  amountView->Configure(amount, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  auto* currencyView = rewardRect->gameObject()->AddComponent<CurrencyView>();
+  currencyView->SetCurrencyComponents({iconView, amountView});
+
+  RectTransform* timerRect = Place("Timer", rect, {0.5f, 0}, {0, -10 - style.videoRewardIconSize * 0.5f},
+                                   {style.buttonSize * 1.4f, static_cast<float>(style.videoTimerFontSize) + 8});
+  timerRect->SetPivot({0.5f, 1});
+  LumoText* timerText = Label(timerRect, style.videoTimerFontSize, engine::TextAnchor::MiddleCenter);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+  timer->SetUseShortTimeSpan(true);
+
+  region = Region(rect, HUDRegionType::HUDVideoButton);
+  auto* view = rect->gameObject()->AddComponent<HUDVideoButtonView>();
+  HUDVideoButtonView::SceneObjects objects;
+  objects.hudRegion = region;
+  objects.withConfirmationRoot = confirmation->gameObject();
+  objects.withoutConfirmationRoot = plain->gameObject();
+  objects.currencyView = currencyView;
+  objects.timerView = timer;
+  objects.button = button;
+  view->SetSceneObjects(objects);
+  return view;
+}
+
 }  // namespace
 
 HUDObjects BuildHUD(engine::GameObject& root) {
@@ -276,8 +331,11 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   cityStats->SetCityStatsBars({happinessBar, housingBar, jobsBar});
   HUDRegion* statsRegion = Region(statsRect, HUDRegionType::PopulationBars);
 
+  HUDRegion* videoRegion = nullptr;
+  HUDVideoButtonView* videoButton = VideoButton(safe, style, videoRegion);
+
   auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();
-  group->SetHudRegions({levelRegion, barsRegion, statsRegion, shopRegion, roadsRegion});
+  group->SetHudRegions({levelRegion, barsRegion, statsRegion, shopRegion, roadsRegion, videoRegion});
 
   auto* finder = display->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
   finder->SetCurrencyAnimationTargets({{CurrencyType::Cash, cash->AnimationTarget()},
@@ -296,6 +354,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.shopButton = shop;
   viewObjects.roadsButton = roads;
   viewObjects.cityStatsBars = cityStats;
+  viewObjects.videoButton = videoButton;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

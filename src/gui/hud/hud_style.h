@@ -42,6 +42,10 @@ struct HUDStyle {
   std::string happinessHighIcon = "properties/Happiness";
   std::string populationIcon = "properties/People";
   std::string jobsIcon = "properties/Employees";
+  std::string videoButtonIcon = "ui_sprites/Video";
+  float videoButtonTop = 96;
+  float videoRewardIconSize = 40;
+  int videoTimerFontSize = 22;
   float flyingIconSize = 56;
   float flightSeconds = 0.7f;
   float countSeconds = 0.8f;

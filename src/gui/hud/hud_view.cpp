@@ -15,6 +15,7 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -89,6 +90,7 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager);
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager);
   if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Initialize(game.GameState());
+  if (_objects.videoButton != nullptr) _objects.videoButton->Initialize(game.HUDVideoButtonManager());
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
 }
@@ -117,6 +119,7 @@ void HUDView::Deinitialize() {
   if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Deinitialize();
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Deinitialize();
   if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Deinitialize();
+  if (_objects.videoButton != nullptr) _objects.videoButton->Deinitialize();
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
   _popupManager = nullptr;
 }

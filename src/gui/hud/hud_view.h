@@ -26,6 +26,7 @@ class GlobalCityStatsBars;
 class HUDCurrencyBar;
 class HUDRegionGroup;
 class HUDRegionUpdater;
+class HUDVideoButtonView;
 class InputDisableRequestHandler;
 class IslandsManagerView;
 class LevelBarView;
@@ -108,6 +109,7 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDButton* shopButton = nullptr;
     HUDRoadsButton* roadsButton = nullptr;
     GlobalCityStatsBars* cityStatsBars = nullptr;
+    HUDVideoButtonView* videoButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

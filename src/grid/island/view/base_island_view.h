@@ -19,6 +19,7 @@ class IslandCinematicView;
 class IslandGroundView;
 class IslandInput;
 class IsometricGridView;
+class OverlayManager;
 
 class BaseIslandView : public engine::Component {
  public:
@@ -28,6 +29,7 @@ class BaseIslandView : public engine::Component {
     IslandBackgroundLoader* islandBackgroundLoader = nullptr;
     IslandGroundView* islandGroundView = nullptr;
     IslandCameraOperatorView* islandCameraOperatorView = nullptr;
+    isle::OverlayManager* overlayManager = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _sceneObjects = objects; }
 
@@ -40,6 +42,7 @@ class BaseIslandView : public engine::Component {
   isle::IslandInput* IslandInput() const { return _sceneObjects.islandInput; }
   isle::IslandGroundView* IslandGroundView() const { return _sceneObjects.islandGroundView; }
   IslandCameraOperatorView* CameraOperatorView() const { return _sceneObjects.islandCameraOperatorView; }
+  isle::OverlayManager* OverlayManager() const { return _sceneObjects.overlayManager; }
 
  protected:
   SceneObjects _sceneObjects;

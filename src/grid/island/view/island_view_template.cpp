@@ -14,6 +14,7 @@
 #include "src/grid/view/overlays/buildable_tiles_grid_overlay.h"
 #include "src/grid/view/overlays/expansions_grid_overlay.h"
 #include "src/grid/view/overlays/grid_overlay.h"
+#include "src/gui/overlays/overlay_manager.h"
 
 namespace isle {
 
@@ -75,6 +76,9 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   gridObjects.sceneryParent = Child(gridObject, "Scenery")->transform();
   grid->SetSceneObjects(gridObjects);
 
+  // The icons and plings above the town's objects, drawn over the world.
+  auto* worldOverlays = Child(root, "World Overlays")->AddComponent<OverlayManager>();
+
   BaseIslandView::SceneObjects viewObjects;
   viewObjects.isometricGridView = grid;
   viewObjects.islandInput = input;
@@ -82,6 +86,7 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   viewObjects.islandGroundView = ground;
   // The scene's island camera follows whichever island is shown.
   viewObjects.islandCameraOperatorView = sceneObjects.islandCameraOperatorView;
+  viewObjects.overlayManager = worldOverlays;
   view->SetSceneObjects(viewObjects);
   auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
   view->SetOverlayObjects({buildable, expansions, cinematic});
