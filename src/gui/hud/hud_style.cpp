@@ -90,6 +90,9 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Text(stats, "jobsIcon", style.jobsIcon);
   Text(root, "shopIcon", style.shopIcon);
   Text(root, "roadsIcon", style.roadsIcon);
+  const json& crane = Section(root, "craneBar");
+  Number(crane, "width", style.craneBarWidth, 20, 1000);
+  Number(crane, "spacing", style.craneBarSpacing, 0, 200);
   const json& video = Section(root, "videoButton");
   Text(video, "icon", style.videoButtonIcon);
   Number(video, "top", style.videoButtonTop, 0, 700);

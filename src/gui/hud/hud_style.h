@@ -22,6 +22,8 @@ struct HUDStyle {
   std::string levelBadge = "icons/experience";
   float currencyBarWidth = 190;
   float currencyBarSpacing = 30;
+  float craneBarWidth = 150;
+  float craneBarSpacing = 14;
   std::string currencyBarPicture = "ui/hud/currency_bar";
   float buttonSize = 104;
   float buttonIconSize = 66;

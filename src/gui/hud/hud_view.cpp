@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "src/core/game/game.h"
 #include "src/core/game_state/game_state.h"
+#include "src/core/properties_root/properties.h"
+#include "src/buildings/cranes/crane_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
@@ -14,6 +16,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/city_stats_bars.h"
+#include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud_regions/hud_region_group.h"
@@ -91,6 +94,9 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager);
   if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Initialize(game.GameState());
   if (_objects.videoButton != nullptr) _objects.videoButton->Initialize(game.HUDVideoButtonManager());
+  if (_objects.craneBar != nullptr) {
+    _objects.craneBar->Initialize(game.CraneManager(), *_popupManager, game.Properties().FeatureFlagProperties());
+  }
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
 }
@@ -120,6 +126,7 @@ void HUDView::Deinitialize() {
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Deinitialize();
   if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Deinitialize();
   if (_objects.videoButton != nullptr) _objects.videoButton->Deinitialize();
+  if (_objects.craneBar != nullptr) _objects.craneBar->Deinitialize();
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
   _popupManager = nullptr;
 }

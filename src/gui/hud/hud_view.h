@@ -27,6 +27,7 @@ class HUDCurrencyBar;
 class HUDRegionGroup;
 class HUDRegionUpdater;
 class HUDVideoButtonView;
+class HUDCraneCurrencyBar;
 class InputDisableRequestHandler;
 class IslandsManagerView;
 class LevelBarView;
@@ -110,6 +111,7 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDRoadsButton* roadsButton = nullptr;
     GlobalCityStatsBars* cityStatsBars = nullptr;
     HUDVideoButtonView* videoButton = nullptr;
+    HUDCraneCurrencyBar* craneBar = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

@@ -35,7 +35,9 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/flying_object_data.h"
+#include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/hud_video_button_manager.h"
+#include "src/buildings/cranes/crane_manager.h"
 #include "src/gui/hud/hud_video_button_properties.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud_regions/hud_region.h"
@@ -188,6 +190,36 @@ TEST_F(HUDViewTest, HideRequestsReachTheDisplayAndARoadUnlockFliesToTheRoadsButt
   GetGame().RoadsManager().RoadUnlockedEvent.Fire(RoadType::Path);
   for (int i = 0; i < 90; ++i) clock.Play(1.0 / 60);
   EXPECT_EQ(roadsLanded, 1);
+}
+
+// Gained cranes count up on the crane bar as their icons land; temporary cranes show their sign and
+// are listed, one row each, when the bar is tapped.
+TEST_F(HUDViewTest, TheCraneBarCountsGainedCranesAsTheyLandAndListsTheTemporaryOnes) {
+  OpenGame();
+  CraneManager& cranes = GetGame().CraneManager();
+  ASSERT_NE(view->Objects().craneBar, nullptr);
+  TemporaryCraneBarView& bar = *view->Objects().craneBar->CraneBarView();
+  CraneBarView& counts = *bar.Objects().craneBarView;
+  const std::int64_t total = cranes.TotalCraneCount();
+  EXPECT_EQ(counts.CurrentTotalValue(), engine::Decimal(total));
+  EXPECT_EQ(counts.CurrentAvailableValue(), engine::Decimal(cranes.AvailableCraneCount()));
+  EXPECT_FALSE(bar.Objects().temporaryCraneIcon->gameObject()->activeSelf());
+  // Without temporary cranes a tap opens nothing.
+  bar.Objects().tooltip->OnToggleTooltipClicked();
+  EXPECT_EQ(bar.Objects().tooltip->ShownItemCount(), 0);
+
+  cranes.AddTemporaryCranes(2, CurrencyType::Crane12h);
+  EXPECT_EQ(counts.CurrentTotalValue(), engine::Decimal(total));  // the icons bring them
+  for (int i = 0; i < 150; ++i) clock.Play(1.0 / 60);
+  EXPECT_EQ(counts.CurrentTotalValue(), engine::Decimal(total + 2));
+  EXPECT_TRUE(bar.Objects().temporaryCraneIcon->gameObject()->activeSelf());
+  bar.Objects().tooltip->OnToggleTooltipClicked();
+  EXPECT_EQ(bar.Objects().tooltip->ShownItemCount(), 2);
+  // Closed and opened again, the list is rebuilt from the same rows.
+  bar.Objects().tooltip->OnToggleTooltipClicked();
+  for (int i = 0; i < 30; ++i) clock.Play(1.0 / 60);
+  bar.Objects().tooltip->OnToggleTooltipClicked();
+  EXPECT_EQ(bar.Objects().tooltip->ShownItemCount(), 2);
 }
 
 int ShowEvents() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/buildings/cranes/crane_manager.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/core/model/forever.h"
@@ -108,6 +109,7 @@ void GameBootstrapper::Start() {
   }
   if (_currencyAnimationSpawner != nullptr) {
     _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
+    _currencyAnimationSpawner->AddCraneTrigger(game->CraneManager());
   }
   if (_hudController != nullptr) {
     _hudController->Initialize(_islandsManagerView, _hudRegionUpdater, _overworldManagerView);
