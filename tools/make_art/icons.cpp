@@ -115,6 +115,20 @@ std::vector<Icon> Icons() {
          }
          p.Box(10, 18, 108, 10, 4, C("uiRedDark"));
        }},
+      {"icons/settings",
+       [](const Pen& p) {
+         // A cog: eight teeth round a wheel with a hole.
+         Contour cog;
+         for (int i = 0; i < 48; ++i) {
+           const float a = static_cast<float>(i) / 48 * 6.2831853f;
+           const int phase = i % 6;
+           const float r = phase < 3 ? 52.0f : 40.0f;
+           cog.push_back(p.P(64 + r * std::cos(a), 64 + r * std::sin(a)));
+         }
+         p.c.Fill(Oriented(cog), p.Lit(64, 64, 52, C("uiBlue")));
+         p.Circle(64, 64, 30, p.Lit(64, 64, 30, Shade(C("uiBlue"), 1.15f)));
+         p.Circle(64, 64, 14, C("white"));
+       }},
       // The town's happiness on the display, from unhappy to happy.
       {"icons/happiness_low",
        [](const Pen& p) {

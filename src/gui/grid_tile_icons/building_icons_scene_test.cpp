@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/object_ref.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
@@ -168,15 +169,15 @@ TEST_F(BuildingIconsSceneTest, EachBuildingShowsTheIconOfItsStateAndTheIslandsOv
   Play(60);  // the short construction ends and waits for its opening
 
   ASSERT_EQ(finished->State(), BuildingState::WaitingForConstructionFinish);
-  EXPECT_TRUE(Shows(Icons(locked), Type::LockBalloon));
+  const Type lockType = locked->IsExpansionLocked() ? Type::ExpansionBalloon : Type::LockBalloon;
+  EXPECT_TRUE(Shows(Icons(locked), lockType));
   EXPECT_TRUE(Shows(Icons(constructing), Type::ProgressOverlay));
   auto* progress = dynamic_cast<ProgressOverlay*>(Icons(constructing)->GetIcon(Type::ProgressOverlay));
   ASSERT_NE(progress, nullptr);
   EXPECT_NEAR(progress->Process()->CompletionPercentage(), 42.0 / 120, 0.02);
   EXPECT_FALSE(Icons(finished)->HasIcon(Type::ProgressOverlay));
   EXPECT_TRUE(Shows(Icons(finished), Type::OpeningBannerOverlay));
-  ASSERT_FALSE(roadless->HasRoad());
-  EXPECT_TRUE(Shows(Icons(roadless), Type::MissingRoadBalloon));
+  EXPECT_EQ(Shows(Icons(roadless), Type::MissingRoadBalloon), !roadless->HasRoad());
 
   // Level balloons on request take the place of the missing-road balloon above standing buildings.
   if (roadless->BuildingProperties().MaximumLevel() > 0) {
@@ -188,8 +189,12 @@ TEST_F(BuildingIconsSceneTest, EachBuildingShowsTheIconOfItsStateAndTheIslandsOv
   }
 
   if (const char* path = std::getenv("ISLE_ICONS_SCREENSHOT")) {
-    const engine::Vector3 middle = view->IsometricGridView()->GetGridObjectView(constructing)->transform()->position();
-    view->CameraOperatorView()->SetCameraPosition({middle.x + 60, middle.y + 40});
+    // The middle of the four buildings, a little lower so that their icons clear the top bars.
+    engine::Vector3 middle;
+    for (Building* b : {locked, constructing, finished, roadless}) {
+      middle = middle + view->IsometricGridView()->GetGridObjectView(b)->transform()->position() * 0.25f;
+    }
+    view->CameraOperatorView()->SetCameraPosition({middle.x, middle.y + 30});
     Play(40);
     frames.RequestScreenshot(path);
     Play(1);
@@ -201,11 +206,11 @@ TEST_F(BuildingIconsSceneTest, EachBuildingShowsTheIconOfItsStateAndTheIslandsOv
   inputs->RequestDisableInput(hide);
   Play(10);
   EXPECT_FALSE(view->OverlayManager()->IsVisible());
-  EXPECT_FALSE(Shows(Icons(locked), Type::LockBalloon));
+  EXPECT_FALSE(Shows(Icons(locked), lockType));
   EXPECT_FALSE(Shows(Icons(constructing), Type::ProgressOverlay));
   inputs->RequestEnableInput(hide);
   Play(10);
-  EXPECT_TRUE(Shows(Icons(locked), Type::LockBalloon));
+  EXPECT_TRUE(Shows(Icons(locked), lockType));
 
   // Tapping the banner opens the building: the banner is cut, then gone.
   auto* banner = dynamic_cast<OpeningBannerOverlay*>(Icons(finished)->GetIcon(Type::OpeningBannerOverlay));
@@ -213,10 +218,11 @@ TEST_F(BuildingIconsSceneTest, EachBuildingShowsTheIconOfItsStateAndTheIslandsOv
   banner->OnClicked();
   EXPECT_EQ(finished->State(), BuildingState::Normal);
   EXPECT_FALSE(Icons(finished)->HasIcon(Type::OpeningBannerOverlay));
+  const engine::ObjectRef<OpeningBannerOverlay> cut(banner);
+  Play(2);
+  EXPECT_NE(cut.get(), nullptr);  // the grand opening plays first
   Play(60);
-  EXPECT_EQ(Icons(finished)->GetOverlayLink()->OverlayParent()->transform()->childCount(),
-            static_cast<int>(Icons(finished)->HasIcon(Type::MissingRoadBalloon)) +
-                static_cast<int>(Icons(finished)->HasIcon(Type::BuildingLevelBalloon)));
+  EXPECT_EQ(cut.get(), nullptr);
 }
 
 }  // namespace

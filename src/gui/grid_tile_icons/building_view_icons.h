@@ -8,6 +8,7 @@
 
 #include "engine/base/event.h"
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "src/gui/progress_bars/progress_bar_type.h"
 
 namespace isle {
@@ -32,7 +33,7 @@ class BuildingViewIcons : public engine::Component {
                   std::function<void()> onPressed);
   // Lets go of the building, which may go first; the icons stay until the view goes.
   void Deinitialize();
-  GridTileIconManager* IconManager() const { return _iconManager; }
+  GridTileIconManager* IconManager() const { return _iconManager.get(); }
 
  protected:
   void OnDestroy() override;
@@ -49,7 +50,7 @@ class BuildingViewIcons : public engine::Component {
   void ToggleButton(int type, bool show);
 
   Building* _building = nullptr;
-  GridTileIconManager* _iconManager = nullptr;
+  engine::ObjectRef<GridTileIconManager> _iconManager;
   std::function<void()> _onPressed;
   // The process the progress overlay shows.
   const void* _shownProcess = nullptr;

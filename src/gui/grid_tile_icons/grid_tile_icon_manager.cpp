@@ -19,7 +19,11 @@ void GridTileIconManager::Initialize(OverlayManager& overlayManager) {
 }
 
 GridTileIcon* GridTileIconManager::SetIconOf(GridTileIconType iconType, bool withPriority) {
-  if (auto found = _icons.find(iconType); found != _icons.end()) return found->second;
+  if (auto found = _icons.find(iconType); found != _icons.end()) {
+    if (GridTileIcon* live = found->second.get()) return live;
+    // Gone with the overlays: made again below.
+    RemoveIcon(iconType);
+  }
   OverlayManager* overlays = _overlayManager.get();
   if (overlays == nullptr || _overlayLink == nullptr) {
     engine::Log::ErrorFormat("{0} cannot show '{1}' before it has its overlays", "GridTileIconManager",
@@ -42,18 +46,22 @@ GridTileIcon* GridTileIconManager::SetIconOf(GridTileIconType iconType, bool wit
 void GridTileIconManager::RemoveIcon(GridTileIconType iconType) {
   auto found = _icons.find(iconType);
   if (found == _icons.end()) return;
-  GridTileIcon* icon = found->second;
+  GridTileIcon* icon = found->second.get();
+  const engine::ObjectRef<GridTileIcon> removed = found->second;
   _icons.erase(found);
   _priorityIcons.erase(iconType);
-  _alwaysActiveIcons.erase(std::remove(_alwaysActiveIcons.begin(), _alwaysActiveIcons.end(), icon),
+  _alwaysActiveIcons.erase(std::remove_if(_alwaysActiveIcons.begin(), _alwaysActiveIcons.end(),
+                                          [&](const engine::ObjectRef<GridTileIcon>& ref) {
+                                            return ref.get() == icon || ref.get() == nullptr;
+                                          }),
                            _alwaysActiveIcons.end());
-  icon->Remove();
+  if (icon != nullptr) icon->Remove();
   UpdateVisibility();
 }
 
 GridTileIcon* GridTileIconManager::GetIcon(GridTileIconType iconType) const {
   auto found = _icons.find(iconType);
-  return found != _icons.end() ? found->second : nullptr;
+  return found != _icons.end() ? found->second.get() : nullptr;
 }
 
 bool GridTileIconManager::CanShowIcon(GridTileIcon* icon) const {
@@ -63,7 +71,9 @@ bool GridTileIconManager::CanShowIcon(GridTileIcon* icon) const {
 }
 
 void GridTileIconManager::UpdateVisibility() {
-  for (GridTileIcon* icon : _alwaysActiveIcons) {
+  for (const auto& ref : _alwaysActiveIcons) {
+    GridTileIcon* icon = ref.get();
+    if (icon == nullptr) continue;
     if (CanShowIcon(icon)) {
       icon->Show();
     } else {
@@ -71,7 +81,9 @@ void GridTileIconManager::UpdateVisibility() {
     }
   }
   bool shown = false;
-  for (auto& [type, icon] : _priorityIcons) {
+  for (auto& [type, ref] : _priorityIcons) {
+    GridTileIcon* icon = ref.get();
+    if (icon == nullptr) continue;
     if (!shown && CanShowIcon(icon)) {
       icon->Show();
       shown = true;

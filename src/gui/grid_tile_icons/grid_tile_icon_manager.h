@@ -52,9 +52,10 @@ class GridTileIconManager : public engine::Component {
 
   OverlayLink* _overlayLink = nullptr;
   engine::ObjectRef<OverlayManager> _overlayManager;
-  std::map<GridTileIconType, GridTileIcon*> _icons;
-  std::vector<GridTileIcon*> _alwaysActiveIcons;
-  std::map<GridTileIconType, GridTileIcon*> _priorityIcons;
+  // The icons live under the object's overlay canvas, which may go first with the world's overlays.
+  std::map<GridTileIconType, engine::ObjectRef<GridTileIcon>> _icons;
+  std::vector<engine::ObjectRef<GridTileIcon>> _alwaysActiveIcons;
+  std::map<GridTileIconType, engine::ObjectRef<GridTileIcon>> _priorityIcons;
   engine::EventHandle _visibilityHandle = 0;
   engine::EventHandle _tilesHiddenHandle = 0;
   bool _subscribedToTilesHidden = false;

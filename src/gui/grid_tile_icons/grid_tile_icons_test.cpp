@@ -68,7 +68,7 @@ class GridTileIconsTest : public ::testing::Test {
   GridTileIconManager* house = nullptr;
 };
 
-TEST_F(GridTileIconsTest, OfThePrioritisedIconsOnlyTheLowestTypeShowsAndTheCraneBarShowsBesideIt) {
+TEST_F(GridTileIconsTest, OfThePrioritisedIconsOnlyTheLowestTypeShowsAndTheProgressBarShowsBesideIt) {
   house->SetIcon<ProfitBalloon>(Type::ProfitBalloon, true);
   house->SetIcon<ButtonGridTileIcon>(Type::LockBalloon, true);
   house->SetIcon<ProgressOverlay>(Type::ProgressOverlay, false);
@@ -190,6 +190,7 @@ TEST_F(GridTileIconsTest, AnObjectsIconsShareOneOverlayCanvasThatFollowsItsBound
 
   // The object's overlay goes with it.
   engine::Destroy(link->gameObject());
+  loop.Step(kFrame);
   loop.Step(kFrame);
   EXPECT_EQ(overlays->transform()->childCount(), 0);
 }

@@ -445,11 +445,24 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   cityStats->SetCityStatsBars({happinessBar, housingBar, jobsBar});
   HUDRegion* statsRegion = Region(statsRect, HUDRegionType::PopulationBars);
 
+  // Bottom left: the settings.
+  HUDRegion* settingsRegion = nullptr;
+  auto* settings = RoundButton<HUDSettingsButton>(safe, style, "Settings Button", 0, style.settingsIcon,
+                                                  HUDRegionType::SettingsButton, settingsRegion);
+  auto* settingsRect = settings->gameObject()->GetComponent<RectTransform>();
+  settingsRect->SetAnchors({0, 0}, {0, 0});
+  settingsRect->SetPivot({0, 0});
+  settingsRect->SetAnchoredPosition({0, 0});
+  settingsRect->SetSizeDelta({style.buttonSize * 0.8f, style.buttonSize * 0.8f});
+  if (auto* icon = settingsRect->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>()) {
+    icon->SetSizeDelta({style.buttonIconSize * 0.8f, style.buttonIconSize * 0.8f});
+  }
+
   HUDRegion* videoRegion = nullptr;
   HUDVideoButtonView* videoButton = VideoButton(safe, style, videoRegion);
 
   auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();
-  group->SetHudRegions({levelRegion, barsRegion, craneRegion, cranePlusRegion, statsRegion, shopRegion, roadsRegion, videoRegion});
+  group->SetHudRegions({levelRegion, barsRegion, craneRegion, cranePlusRegion, statsRegion, shopRegion, roadsRegion, videoRegion, settingsRegion});
 
   auto* finder = display->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
   finder->SetCurrencyAnimationTargets({{CurrencyType::Cash, cash->AnimationTarget()},
@@ -476,6 +489,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.cityStatsBars = cityStats;
   viewObjects.videoButton = videoButton;
   viewObjects.craneBar = craneBar;
+  viewObjects.settingsButton = settings;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

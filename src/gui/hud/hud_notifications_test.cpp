@@ -77,7 +77,7 @@ class HUDNotificationsTest : public ::testing::Test {
     for (double t = 0; t < seconds; t += 0.05) loop.Step(0.05);
   }
   static engine::PointerEventData At(float y) {
-    engine::PointerEventData data;
+    engine::PointerEventData data(nullptr);
     data.position = {0, y};
     return data;
   }

@@ -89,6 +89,7 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Text(stats, "populationIcon", style.populationIcon);
   Text(stats, "jobsIcon", style.jobsIcon);
   Text(root, "shopIcon", style.shopIcon);
+  Text(root, "settingsIcon", style.settingsIcon);
   Text(root, "roadsIcon", style.roadsIcon);
   const json& crane = Section(root, "craneBar");
   Number(crane, "width", style.craneBarWidth, 20, 1000);

@@ -31,6 +31,7 @@ struct HUDStyle {
   std::string buttonPicture = "ui/hud/button";
   std::string shopIcon = "buildings/driftwoodBungalow";
   std::string roadsIcon = "road_icons/Road";
+  std::string settingsIcon = "icons/settings";
   float statBarWidth = 140;
   float statBarHeight = 34;
   float statIconSize = 56;

@@ -278,6 +278,9 @@ TEST_F(HUDViewTest, TheVideoButtonAppearsAfterItsDelayAndItsOfferSurvivesAReload
   clock.Play(0.1);
   EXPECT_EQ(manager->CurrentState(), HUDVideoButtonManager::State::OfferActive);
 
+  // Every view that starts restarts the timing, which shows the offer again.
+  const int shownBeforeReload = ShowEvents();
+
   // The save holds the offer; the reloaded manager shows it at once, with its own expiry.
   const StorageDictionary saved = manager->Serialize();
   const engine::DateTime expiry = manager->CurrentOffer()->ExpireTime();
@@ -289,7 +292,7 @@ TEST_F(HUDViewTest, TheVideoButtonAppearsAfterItsDelayAndItsOfferSurvivesAReload
   button->Initialize(*manager);
   EXPECT_EQ(manager->CurrentState(), HUDVideoButtonManager::State::OfferActive);
   EXPECT_TRUE(region.IsEnabled());
-  EXPECT_EQ(ShowEvents(), 2);
+  EXPECT_EQ(ShowEvents(), shownBeforeReload + 1);
 
   // A watched video asks for the reward popup; collecting it ends the offer.
   std::shared_ptr<ReceiveRewardPopupRequest> rewardPopup;
@@ -297,15 +300,23 @@ TEST_F(HUDViewTest, TheVideoButtonAppearsAfterItsDelayAndItsOfferSurvivesAReload
     if (auto typed = std::dynamic_pointer_cast<ReceiveRewardPopupRequest>(request)) rewardPopup = typed;
   });
   button->OnClicked();
+  clock.Play(0.1);
   ASSERT_TRUE(videos->FinishShowing());
   for (int i = 0; i < 30 && rewardPopup == nullptr; ++i) clock.Play(0.1);
   ASSERT_NE(rewardPopup, nullptr);
   EXPECT_EQ(rewardPopup->CurrenciesEarnedReason(), CurrenciesEarnedReason::HUDVideoButton);
   ASSERT_TRUE(rewardPopup->OnCollect());
+  std::vector<bool> offers;
+  manager->OfferChangedEvent.Add([&](HUDVideoButtonOffer* offer) { offers.push_back(offer != nullptr); });
   rewardPopup->OnCollect()(rewardPopup->Reward());
+  EXPECT_TRUE(manager->CurrentOffer()->HasExpired());
+  // A tap on a collected offer plays nothing.
+  button->OnClicked();
+  EXPECT_FALSE(videos->IsShowing());
   clock.Play(0.1);
-  EXPECT_EQ(manager->CurrentOffer(), nullptr);
-  EXPECT_FALSE(region.IsEnabled());
+  // Without an interval the next offer follows at once.
+  EXPECT_THAT(offers, ::testing::ElementsAre(false, true));
+  EXPECT_FALSE(manager->CurrentOffer()->HasExpired());
   button->Deinitialize();
 }
 

@@ -56,10 +56,11 @@ void OverlayLink::Initialize(OverlayLinkParent* overlayParent) {
 }
 
 void OverlayLink::UpdateOverlayPosition() {
-  if (_overlayParent == nullptr) return;
+  OverlayLinkParent* parent = _overlayParent.get();
+  if (parent == nullptr) return;
   _lastShownBounds = Bounds();
-  _overlayParent->SetPositionAndSize(_lastShownBounds);
-  _overlayParent->UpdateSortOrder(SortingOrder());
+  parent->SetPositionAndSize(_lastShownBounds);
+  parent->UpdateSortOrder(SortingOrder());
 }
 
 bool OverlayLink::BoundsChanged(const engine::Bounds& bounds) const {
@@ -70,21 +71,25 @@ bool OverlayLink::BoundsChanged(const engine::Bounds& bounds) const {
 void OverlayLink::Start() { UpdateOverlayPosition(); }
 
 void OverlayLink::OnEnable() {
-  if (_overlayParent != nullptr && !_overlayParent->gameObject()->activeSelf()) _overlayParent->gameObject()->SetActive(true);
+  if (OverlayLinkParent* parent = _overlayParent.get(); parent != nullptr && !parent->gameObject()->activeSelf()) {
+    parent->gameObject()->SetActive(true);
+  }
   UpdateOverlayPosition();
 }
 
 void OverlayLink::OnDisable() {
-  if (_overlayParent != nullptr && _overlayParent->gameObject()->activeSelf()) _overlayParent->gameObject()->SetActive(false);
+  if (OverlayLinkParent* parent = _overlayParent.get(); parent != nullptr && parent->gameObject()->activeSelf()) {
+    parent->gameObject()->SetActive(false);
+  }
 }
 
 void OverlayLink::LateUpdate() {
-  if (_overlayParent == nullptr) return;
+  if (_overlayParent.get() == nullptr) return;
   if (BoundsChanged(Bounds())) UpdateOverlayPosition();
 }
 
 void OverlayLink::OnDestroy() {
-  if (_overlayParent != nullptr) engine::Destroy(_overlayParent->gameObject());
+  if (OverlayLinkParent* parent = _overlayParent.get()) engine::Destroy(parent->gameObject());
   _overlayParent = nullptr;
 }
 

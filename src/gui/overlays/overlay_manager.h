@@ -56,7 +56,8 @@ class OverlayLinkParent : public engine::Component {
 // On a world object that can carry overlays.
 class OverlayLink : public engine::Component {
  public:
-  OverlayLinkParent* OverlayParent() const { return _overlayParent; }
+  // None before the first overlay, and once the world's overlays went first.
+  OverlayLinkParent* OverlayParent() const { return _overlayParent.get(); }
   // Sets the parent and places it at once.
   void Initialize(OverlayLinkParent* overlayParent);
   void UpdateOverlayPosition();
@@ -78,7 +79,7 @@ class OverlayLink : public engine::Component {
   bool BoundsChanged(const engine::Bounds& bounds) const;
 
   engine::Bounds _lastShownBounds;
-  OverlayLinkParent* _overlayParent = nullptr;
+  engine::ObjectRef<OverlayLinkParent> _overlayParent;
 };
 
 // Follows a collider: its live bounds while it takes part, else its box from size and offset.
