@@ -13,10 +13,12 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
+#include "src/gui/currency_views/currency_views.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
 #include "src/gui/hud/hud_builder.h"
 #include "src/gui/overlays/overlay_manager.h"
+#include "src/gui/testing/kit_styles.h"
 
 namespace {
 
@@ -24,6 +26,10 @@ using isle::GridTileIconType;
 
 void BM_HUDFrameWith300WorldIcons(benchmark::State& state) {
   engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
+  // The style tables the first scene registers in a run.
+  isle::testing::KitStyles styles;
+  const std::unique_ptr<isle::CurrencyViewSettings> currencyViews = isle::CurrencyViewSettings::Load();
+  currencyViews->Initialize();
   engine::Loop loop;
   auto renderer = engine::OffscreenRenderer::Create(1280, 720);
   engine::FrameRenderer frames(loop, *renderer);

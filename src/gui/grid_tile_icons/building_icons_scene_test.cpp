@@ -41,6 +41,8 @@
 #include "src/gui/grid_tile_icons/building_view_icons.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
+#include "src/gui/hud/pling.h"
+#include "src/economy/currencies/currency.h"
 #include "src/gui/input/input_disable_request.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/gui/overlays/overlay_manager.h"
@@ -194,13 +196,28 @@ TEST_F(BuildingIconsSceneTest, EachBuildingShowsTheIconOfItsStateAndTheIslandsOv
     for (Building* b : {locked, constructing, finished, roadless}) {
       middle = middle + view->IsometricGridView()->GetGridObjectView(b)->transform()->position() * 0.25f;
     }
-    view->CameraOperatorView()->SetCameraPosition({middle.x, middle.y + 30});
-    Play(40);
+    view->CameraOperatorView()->SetCameraPosition({middle.x, middle.y + 90});
+    Play(32);
+    roadless->RewardEarnedEvent.Fire(Currency::CashCurrency(40), engine::Decimal::One);
+    Play(8);
     frames.RequestScreenshot(path);
     Play(1);
   }
 
-  // A request that hides the island's overlays hides every icon; lifting it brings them back.
+  // Earnings rise over the building as plings.
+  engine::Transform* overlays = view->OverlayManager()->transform();
+  auto plings = [overlays] {
+    int count = 0;
+    for (int i = 0; i < overlays->childCount(); ++i) count += overlays->GetChild(i)->gameObject()->GetComponent<Pling>() != nullptr;
+    return count;
+  };
+  Play(60);
+  ASSERT_EQ(plings(), 0);
+  roadless->RewardEarnedEvent.Fire(Currency::CashCurrency(12), engine::Decimal::One);
+  EXPECT_EQ(plings(), 1);
+
+  // A request that hides the island's overlays hides every icon and every pling, and starts none;
+  // lifting it brings the icons back.
   const auto& inputs = testing::FindInScene<GameBootstrapper>(GameScenes::Game)->GetInputDisableRequestHandler();
   const InputDisableRequest hide(InputDisableRequestSource::Dialog, InputHandlerFlags::IslandOverlayVisibility);
   inputs->RequestDisableInput(hide);
@@ -208,6 +225,10 @@ TEST_F(BuildingIconsSceneTest, EachBuildingShowsTheIconOfItsStateAndTheIslandsOv
   EXPECT_FALSE(view->OverlayManager()->IsVisible());
   EXPECT_FALSE(Shows(Icons(locked), lockType));
   EXPECT_FALSE(Shows(Icons(constructing), Type::ProgressOverlay));
+  EXPECT_EQ(plings(), 0);
+  roadless->RewardEarnedEvent.Fire(Currency::CashCurrency(12), engine::Decimal::One);
+  Play(1);
+  EXPECT_EQ(plings(), 0);
   inputs->RequestEnableInput(hide);
   Play(10);
   EXPECT_TRUE(Shows(Icons(locked), lockType));

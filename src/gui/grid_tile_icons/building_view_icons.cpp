@@ -10,6 +10,8 @@
 #include "src/gui/grid_tile_icons/grid_tile_icon.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon_type.h"
+#include "src/gui/hud/pling.h"
+#include "src/gui/hud/pling_templates.h"
 #include "src/gui/overlays/overlay_manager.h"
 
 namespace isle {
@@ -59,11 +61,16 @@ void BuildingViewIcons::Initialize(Building& building, OverlayManager& overlayMa
     link->SetGridObjectRenderer(mainRenderer);
     _iconManager = gameObject()->AddComponent<GridTileIconManager>();
     _iconManager->SetOverlayLink(link);
+    _plingManager = AddOverlayLinkPlingManager(*link);
   }
   _iconManager->Initialize(overlayManager);
+  if (_plingManager != nullptr) _plingManager->Initialize(overlayManager);
   _stateHandle = building.StateChangedEvent.Add([this](BuildingState) { OnStateChanged(); });
   _roadHandle = building.HasRoadChangedEvent.Add([this](bool) { ToggleHasRoadIcon(); });
   _upgradeHandle = building.UpgradeFinishedEvent.Add([this](Building&) { UpdateLevelIcon(); });
+  _rewardHandle = building.RewardEarnedEvent.Add([this](const Currency& earned, engine::Decimal multiplier) {
+    if (_plingManager != nullptr) _plingManager->ShowCurrencyPlings(earned, multiplier);
+  });
   _levelIconHandle = ToggleLevelIconEvent().Add([this](bool) { UpdateLevelIcon(); });
   _subscribedToLevelIcons = true;
   OnStateChanged();
@@ -74,6 +81,7 @@ void BuildingViewIcons::Deinitialize() {
     _building->StateChangedEvent.Remove(_stateHandle);
     _building->HasRoadChangedEvent.Remove(_roadHandle);
     _building->UpgradeFinishedEvent.Remove(_upgradeHandle);
+    _building->RewardEarnedEvent.Remove(_rewardHandle);
   }
   if (_subscribedToLevelIcons) ToggleLevelIconEvent().Remove(_levelIconHandle);
   _subscribedToLevelIcons = false;

@@ -17,6 +17,7 @@ class Building;
 class GridObjectRenderer;
 class GridTileIconManager;
 class OverlayManager;
+class PlingManager;
 enum class BuildingProcessType : std::int32_t;
 enum class BuildingState : std::int32_t;
 
@@ -34,6 +35,8 @@ class BuildingViewIcons : public engine::Component {
   // Lets go of the building, which may go first; the icons stay until the view goes.
   void Deinitialize();
   GridTileIconManager* IconManager() const { return _iconManager.get(); }
+  // Rises the building's earnings over it.
+  PlingManager* GetPlingManager() const { return _plingManager; }
 
  protected:
   void OnDestroy() override;
@@ -58,6 +61,8 @@ class BuildingViewIcons : public engine::Component {
   engine::EventHandle _roadHandle = 0;
   engine::EventHandle _levelIconHandle = 0;
   engine::EventHandle _upgradeHandle = 0;
+  engine::EventHandle _rewardHandle = 0;
+  PlingManager* _plingManager = nullptr;
   bool _subscribedToLevelIcons = false;
 };
 

@@ -62,6 +62,8 @@ class OverlayLink : public engine::Component {
   void Initialize(OverlayLinkParent* overlayParent);
   void UpdateOverlayPosition();
   const engine::Bounds& LastShownBounds() const { return _lastShownBounds; }
+  // Where the object is now.
+  engine::Bounds WorldBounds() const { return Bounds(); }
 
   virtual int SortingOrder() const = 0;
 
