@@ -445,14 +445,14 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   cityStats->SetCityStatsBars({happinessBar, housingBar, jobsBar});
   HUDRegion* statsRegion = Region(statsRect, HUDRegionType::PopulationBars);
 
-  // Bottom left: the settings.
+  // Top right, under the city's bars: the settings.
   HUDRegion* settingsRegion = nullptr;
   auto* settings = RoundButton<HUDSettingsButton>(safe, style, "Settings Button", 0, style.settingsIcon,
                                                   HUDRegionType::SettingsButton, settingsRegion);
   auto* settingsRect = settings->gameObject()->GetComponent<RectTransform>();
-  settingsRect->SetAnchors({0, 0}, {0, 0});
-  settingsRect->SetPivot({0, 0});
-  settingsRect->SetAnchoredPosition({0, 0});
+  settingsRect->SetAnchors({1, 1}, {1, 1});
+  settingsRect->SetPivot({1, 1});
+  settingsRect->SetAnchoredPosition({0, -(style.levelBadgeSize + style.craneBarSpacing)});
   settingsRect->SetSizeDelta({style.buttonSize * 0.8f, style.buttonSize * 0.8f});
   if (auto* icon = settingsRect->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>()) {
     icon->SetSizeDelta({style.buttonIconSize * 0.8f, style.buttonIconSize * 0.8f});
