@@ -100,6 +100,66 @@ std::vector<Icon> Icons() {
          p.Stroke({{64, 40}, {64, 88}}, 14, C("white"));
          p.Stroke({{40, 64}, {88, 64}}, 14, C("white"));
        }},
+      {"icons/shop",
+       [](const Pen& p) {
+         // A shop front under a striped awning.
+         p.Box(22, 54, 84, 58, 6, p.Vertical(54, 112, C("wallCream"), Shade(C("wallCream"), 0.86f)));
+         p.Box(32, 66, 30, 26, 4, p.Vertical(66, 92, C("glass"), Shade(C("glass"), 0.8f)));
+         p.Box(70, 66, 26, 46, 4, p.Vertical(66, 112, C("wood"), C("woodDark")));
+         p.Circle(90, 90, 3, C("goldLight"));
+         for (int i = 0; i < 5; ++i) {
+           const float x = 14.0f + i * 20;
+           const Rgba stripe = i % 2 == 0 ? C("uiRed") : C("white");
+           p.Poly({{x, 26}, {x + 20, 26}, {x + 20, 50}, {x, 50}}, p.Vertical(26, 50, Shade(stripe, 1.1f), stripe));
+           p.Circle(x + 10, 50, 10, stripe);
+         }
+         p.Box(10, 18, 108, 10, 4, C("uiRedDark"));
+       }},
+      {"icons/settings",
+       [](const Pen& p) {
+         // A cog: eight teeth round a wheel with a hole.
+         Contour cog;
+         for (int i = 0; i < 48; ++i) {
+           const float a = static_cast<float>(i) / 48 * 6.2831853f;
+           const int phase = i % 6;
+           const float r = phase < 3 ? 52.0f : 40.0f;
+           cog.push_back(p.P(64 + r * std::cos(a), 64 + r * std::sin(a)));
+         }
+         p.c.Fill(Oriented(cog), p.Lit(64, 64, 52, C("uiBlue")));
+         p.Circle(64, 64, 30, p.Lit(64, 64, 30, Shade(C("uiBlue"), 1.15f)));
+         p.Circle(64, 64, 14, C("white"));
+       }},
+      // The town's happiness on the display, from unhappy to happy.
+      {"icons/happiness_low",
+       [](const Pen& p) {
+         p.Circle(64, 64, 48, p.Lit(64, 64, 48, C("uiOrange")));
+         p.Circle(48, 52, 6, C("ink"));
+         p.Circle(80, 52, 6, C("ink"));
+         const Contour frown = Cubic({42, 90}, {52, 72}, {76, 72}, {86, 90}, 16);
+         std::vector<Vec2> k;
+         for (Vec2 q : frown) k.push_back(p.P(q.x, q.y));
+         p.c.Line(k, p.L(7), C("ink"));
+       }},
+      {"icons/happiness_medium",
+       [](const Pen& p) {
+         p.Circle(64, 64, 48, p.Lit(64, 64, 48, C("goldLight")));
+         p.Circle(48, 52, 6, C("ink"));
+         p.Circle(80, 52, 6, C("ink"));
+         p.Stroke({{44, 82}, {84, 82}}, 7, C("ink"));
+       }},
+      {"icons/happiness_high",
+       [](const Pen& p) {
+         p.Circle(64, 64, 48, p.Lit(64, 64, 48, C("uiGreen")));
+         const Contour left = Cubic({40, 56}, {44, 44}, {52, 44}, {56, 56}, 10);
+         const Contour right = Cubic({72, 56}, {76, 44}, {84, 44}, {88, 56}, 10);
+         for (const Contour* eye : {&left, &right}) {
+           std::vector<Vec2> k;
+           for (Vec2 q : *eye) k.push_back(p.P(q.x, q.y));
+           p.c.Line(k, p.L(6), C("ink"));
+         }
+         p.Poly({{38, 68}, {90, 68}, {84, 84}, {64, 96}, {44, 84}}, C("ink"));
+         p.Poly({{48, 84}, {80, 84}, {64, 94}}, C("uiRed"));
+       }},
       // The user-interface sprite types.
       {"ui_sprites/Demolish", Hammer},
       {"ui_sprites/Wait",

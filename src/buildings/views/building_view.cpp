@@ -24,6 +24,7 @@
 #include "src/services/particles/building_particles.h"
 #include "src/services/particles/spawned_particles.h"
 #include "src/services/particles/spawned_particles_template.h"
+#include "src/gui/grid_tile_icons/building_view_icons.h"
 
 namespace isle {
 
@@ -73,6 +74,14 @@ void BuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isomet
     UpdateUpgradeSign();
   });
   OnStateChanged(_building->State());
+  // The icons above the building follow its states on their own.
+  if (islandViewDependencies.OverlayManager != nullptr) {
+    auto* icons = gameObject()->AddComponent<BuildingViewIcons>();
+    GridObjectRenderer* mainRenderer = RendererGroup() != nullptr ? RendererGroup()->MainRenderer() : nullptr;
+    icons->Initialize(*_building, *islandViewDependencies.OverlayManager, mainRenderer, [this] {
+      if (_building != nullptr) _building->OnPressed();
+    });
+  }
 }
 
 void BuildingView::AddBuildingViewComponent(BuildingViewComponent* component) {
@@ -250,6 +259,7 @@ bool BuildingView::IsHiddenNow() const { return IsHidden(); }
 
 void BuildingView::Unsubscribe() {
   if (_building == nullptr) return;
+  if (auto* icons = GetComponent<BuildingViewIcons>()) icons->Deinitialize();
   // The grid views keep no request for an area that may go with its building.
   const StoepHideRequest request(*_building, StoepHideRequest::SourceType::Building);
   if (StoepsGridView* stoeps = _stoepsGridView.get()) stoeps->ToggleHide(request, false);

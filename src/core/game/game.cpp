@@ -40,6 +40,7 @@
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/grid/expansions/expansion_cost_manager.h"
+#include "src/gui/hud/hud_video_button_manager.h"
 #include "src/grid/island/island.h"
 #include "src/core/input_filters/input_filters.h"
 #include "src/grid/island/island_setup_loader.h"
@@ -134,6 +135,11 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                _properties->DailyFirstAppOpenTrackerProperties(),
                                                _properties->PerformanceMonitorProperties(), *_gameState, clock);
   _constructionOrder.push_back("Trackers");
+  _hudVideoButtonManager = std::make_unique<isle::HUDVideoButtonManager>(
+      _storage.GetStorageDict(HUDVideoButtonManagerKey), _properties->HUDVideoButtonProperties(),
+      HUDVideoButtonServices{_ads->VideoAds2Manager(), *_popupManager, clock}, *_gameState, *_gameRoutineRunner,
+      _properties->FeatureFlagProperties());
+  _constructionOrder.push_back("HUDVideoButtonManager");
   // The tutorials, which hand out the temporary-crane gift, join here once they exist.
   _startingCurrenciesManager = std::make_unique<isle::StartingCurrenciesManager>(
       _storage.GetStorageDict(StartingCurrenciesManagerKey), _properties->StartingCurrenciesProperties(), *_balance,
@@ -246,6 +252,7 @@ void Game::Serialize() {
   _storage.Set(GameStatsKey, static_cast<const IStorable*>(_gameStats.get()));
   _storage.Set(BalanceKey, static_cast<const IStorable*>(_balance.get()));
   _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
+  _storage.Set(HUDVideoButtonManagerKey, static_cast<const IStorable*>(_hudVideoButtonManager.get()));
   _storage.Set(AdsKey, static_cast<const IStorable*>(_ads.get()));
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
   _storage.Set(CraneManagerKey, static_cast<const IStorable*>(_craneManager.get()));
@@ -267,6 +274,8 @@ void Game::ApplicationQuit() { _trackers->ApplicationQuit(); }
 void Game::Release() {
   if (_released) return;
   _released = true;
+  // Its state routine runs on the game's runner.
+  _hudVideoButtonManager->Release();
   _gameRoutineRunner->Release();
   _releaseOrder.push_back("GameRoutineRunner");
   _storageWarningHandler->Release();

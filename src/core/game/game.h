@@ -55,6 +55,7 @@ class BuildingsManager;
 class RoutineRunner;
 class SpecialRewardDistributor;
 class StartingCurrenciesManager;
+class HUDVideoButtonManager;
 class StorageController;
 class StorageWarningHandler;
 class Timing;
@@ -76,6 +77,7 @@ class Game {
   // Kept up to date by the reward distributor itself, so the game never writes it.
   static constexpr std::string_view RewardDistributorKey = "RewardDistributor";
   static constexpr std::string_view StartingCurrenciesManagerKey = "StartingCurrenciesManager";
+  static constexpr std::string_view HUDVideoButtonManagerKey = "HUDVideoManager";
   static constexpr std::string_view RoadsManagerKey = "RoadsManager";
   static constexpr std::string_view BuildingsManagerKey = "BuildingsManager";
   static constexpr std::string_view PreOrderRewardDistributorKey = "PreOrderRewardDistributor";
@@ -124,6 +126,7 @@ class Game {
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
   isle::StartingCurrenciesManager& StartingCurrenciesManager() { return *_startingCurrenciesManager; }
+  isle::HUDVideoButtonManager& HUDVideoButtonManager() { return *_hudVideoButtonManager; }
   isle::ExpansionCostManager& ExpansionCostManager() { return *_expansionCostManager; }
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
   isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
@@ -180,6 +183,7 @@ class Game {
   std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
+  std::unique_ptr<isle::HUDVideoButtonManager> _hudVideoButtonManager;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
   std::unique_ptr<isle::BuildingWarehouseManager> _buildingWarehouseManager;
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;

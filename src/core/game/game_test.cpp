@@ -84,11 +84,11 @@ const std::vector<std::string_view> kBuilt = {
     "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
     "Timing", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor", "GameStats",
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CraneIAPManager", "CraneManager",
-    "CraneOfferManager", "StorageWarningHandler", "Trackers", "StartingCurrenciesManager", "BuildingWarehouseManager",
-    "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies", "IslandGridTileFactory",
-    "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor", "BuildingsManager",
-    "BuildingWarehouseBuilder", "OverworldManager", "BuildingDistributor", "SpecialRewardDistributor",
-    "PreOrderRewardDistributor", "ProductConsumers"};
+    "CraneOfferManager", "StorageWarningHandler", "Trackers", "HUDVideoButtonManager", "StartingCurrenciesManager",
+    "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
+    "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
+    "BuildingsManager", "BuildingWarehouseBuilder", "OverworldManager", "BuildingDistributor",
+    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
@@ -151,7 +151,9 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
     EXPECT_THAT(keys, IsSubsetOf(kSavedBranches));
     std::vector<std::string_view> expected;
     for (std::string_view key : kSavedBranches) {
-      if (std::find(kBuilt.begin(), kBuilt.end(), key) != kBuilt.end()) expected.push_back(key);
+      // The video button's manager saves under a name of its own.
+      const std::string_view member = key == "HUDVideoManager" ? "HUDVideoButtonManager" : key;
+      if (std::find(kBuilt.begin(), kBuilt.end(), member) != kBuilt.end()) expected.push_back(key);
     }
     EXPECT_THAT(keys, UnorderedElementsAreArray(expected));
     model.Release();

@@ -27,6 +27,7 @@
 #include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/island/island_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
+#include "src/gui/hud/hud_video_button_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
@@ -62,6 +63,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _preOrderRewardProperties = std::make_unique<isle::PreOrderRewardProperties>(root, *_buildingPropertiesList);
   _cranesProperties = std::make_unique<isle::CranesProperties>(root);
   _craneOfferManagerProperties = std::make_unique<isle::CraneOfferManagerProperties>(root);
+  _hudVideoButtonProperties = std::make_unique<isle::HUDVideoButtonProperties>(root);
   _buildingWarehouseProperties = std::make_unique<isle::BuildingWarehouseProperties>(root);
   _iapFramesProperties = std::make_unique<isle::IapFramesProperties>(root);
   _walkerPropertiesList = std::make_unique<isle::WalkerPropertiesList>(root, *_buildingPropertiesList);

@@ -37,6 +37,7 @@ class WeatherManagerProperties;
 class XPLevelsProperties;
 class CranesProperties;
 class CraneOfferManagerProperties;
+class HUDVideoButtonProperties;
 class BuildingWarehouseProperties;
 class IapFramesProperties;
 
@@ -88,6 +89,7 @@ class Properties {
   const isle::CraneOfferManagerProperties& CraneOfferManagerProperties() const {
     return *_craneOfferManagerProperties;
   }
+  const isle::HUDVideoButtonProperties& HUDVideoButtonProperties() const { return *_hudVideoButtonProperties; }
   const isle::BuildingWarehouseProperties& BuildingWarehouseProperties() const {
     return *_buildingWarehouseProperties;
   }
@@ -129,6 +131,7 @@ class Properties {
   std::unique_ptr<isle::PreOrderRewardProperties> _preOrderRewardProperties;
   std::unique_ptr<isle::CranesProperties> _cranesProperties;
   std::unique_ptr<isle::CraneOfferManagerProperties> _craneOfferManagerProperties;
+  std::unique_ptr<isle::HUDVideoButtonProperties> _hudVideoButtonProperties;
   std::unique_ptr<isle::BuildingWarehouseProperties> _buildingWarehouseProperties;
   std::unique_ptr<isle::IapFramesProperties> _iapFramesProperties;
   std::unique_ptr<isle::WalkerPropertiesList> _walkerPropertiesList;

@@ -30,13 +30,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   LevelUp = 103,
   StartingCurrencies = 104,
   PreOrder = 105,
+  HUDVideoButton = 106,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 19> kValues{{
+  static constexpr std::array<EnumName<E>, 20> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -56,6 +57,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"LevelUp", E::LevelUp},
       {"StartingCurrencies", E::StartingCurrencies},
       {"PreOrder", E::PreOrder},
+      {"HUDVideoButton", E::HUDVideoButton},
   }};
 };
 

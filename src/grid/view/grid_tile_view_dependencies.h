@@ -12,6 +12,7 @@ class GridObjectView;
 class IGridObject;
 class InputFilters;
 class IsometricGridView;
+class OverlayManager;
 class RoutineRunner;
 class StoepDecorationsGridView;
 class StoepsGridView;
@@ -38,6 +39,8 @@ struct GridTileViewIslandViewDependencies {
   isle::IsometricGridView* IsometricGridView = nullptr;
   isle::StoepsGridView* StoepsGridView = nullptr;
   isle::StoepDecorationsGridView* StoepDecorationsGridView = nullptr;
+  // Where the icons and plings above the island's objects live.
+  isle::OverlayManager* OverlayManager = nullptr;
 };
 
 }  // namespace isle

@@ -97,6 +97,12 @@ void CurrencyAnimationSpawner::Initialize(Balance& balance, RoadsManager* roadsM
   }
 }
 
+void CurrencyAnimationSpawner::AddCraneTrigger(ICraneManager& craneManager) {
+  if (_popupManager == nullptr) return;
+  auto& trigger = _triggers.emplace_back(std::make_unique<CraneCurrencyAnimatorTrigger>(craneManager));
+  trigger->TriggeredEvent.Add([this](const std::shared_ptr<const FlyingObjectData>& data) { OnTriggered(data); });
+}
+
 void CurrencyAnimationSpawner::ReleaseTriggers() {
   if (_popupManager != nullptr) _popupManager->ReleasedEvent.Remove(_releasedHandle);
   _popupManager = nullptr;

@@ -25,6 +25,7 @@ class CurrencyAnimationSource;
 class CurrencyAnimationTarget;
 class CurrencyAnimatorTargetFinder;
 class CurrencyAnimatorTrigger;
+class ICraneManager;
 class FlyingObjectData;
 class PopupManager;
 class RoadsManager;
@@ -72,6 +73,8 @@ class CurrencyAnimationSpawner : public SingletonComponent<CurrencyAnimationSpaw
   // roadsManager may be null (no road icons then). The triggers let go of the model when the popup
   // manager announces that its game goes away.
   void Initialize(Balance& balance, RoadsManager* roadsManager, PopupManager& popupManager);
+  // Crane icons fly to the crane bar; call after Initialize.
+  void AddCraneTrigger(ICraneManager& craneManager);
 
   void RegisterCurrencySource(CurrencyAnimationSource& source);
   void UnregisterCurrencySource(CurrencyAnimationSource& source);

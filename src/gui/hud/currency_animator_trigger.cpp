@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "src/buildings/cranes/i_crane_manager.h"
 #include "src/citylife/roads/roads_manager.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies.h"
@@ -63,6 +64,18 @@ void BalanceCurrencyAnimatorTrigger::OnBalanceChanged(const Currencies& oldBalan
     }
     delay = ShowCurrencies(currency, data.AmountOfFlyingCurrencies, data.Multiplier, delay, data.EarnSource);
   }
+}
+
+CraneCurrencyAnimatorTrigger::CraneCurrencyAnimatorTrigger(ICraneManager& craneManager) : _craneManager(&craneManager) {
+  _handle = craneManager.CraneCountChangedEvent.Add([this](std::int32_t delta, CurrencyType craneType) {
+    if (delta <= 0) return;
+    ShowCurrencies(Currency(craneType, delta), delta, engine::Decimal::One, 0, nullptr);
+  });
+}
+
+void CraneCurrencyAnimatorTrigger::Release() {
+  if (_craneManager != nullptr) _craneManager->CraneCountChangedEvent.Remove(_handle);
+  _craneManager = nullptr;
 }
 
 RoadsCurrencyAnimationTrigger::RoadsCurrencyAnimationTrigger(RoadsManager& roadsManager)

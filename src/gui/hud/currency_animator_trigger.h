@@ -18,6 +18,7 @@ class Balance;
 class Currencies;
 class Currency;
 class FlyingObjectData;
+class ICraneManager;
 class RoadsManager;
 struct FlyingCurrenciesData;
 
@@ -52,6 +53,17 @@ class BalanceCurrencyAnimatorTrigger : public CurrencyAnimatorTrigger {
   void OnBalanceChanged(const Currencies& oldBalance, const Currencies& newBalance, const FlyingCurrenciesData& data);
 
   Balance* _balance;
+  engine::EventHandle _handle = 0;
+};
+
+// Crane icons for cranes gained; a loss shows nothing.
+class CraneCurrencyAnimatorTrigger : public CurrencyAnimatorTrigger {
+ public:
+  explicit CraneCurrencyAnimatorTrigger(ICraneManager& craneManager);
+  void Release() override;
+
+ private:
+  ICraneManager* _craneManager;
   engine::EventHandle _handle = 0;
 };
 

@@ -9,22 +9,29 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/city_stats_bars.h"
+#include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_style.h"
+#include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/number_texts/number_text_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/gui/tooltips/tooltip_display_handler.h"
 
 namespace isle {
 
@@ -188,6 +195,163 @@ CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* 
   return bar;
 }
 
+TemporaryCraneTooltipItemView* CraneListItem(RectTransform* parent) {
+  RectTransform* row = RectTransform::Create("Temporary Crane", parent);
+  row->SetAnchors({0, 1}, {1, 1});
+  row->SetPivot({0.5f, 1});
+  auto* layout = row->gameObject()->AddComponent<engine::LayoutElement>();
+  layout->SetPreferredHeight(30);
+  RectTransform* nameRect = Stretched("Name", row);
+  nameRect->SetOffsetMax({-90, 0});
+  LumoText* name = Label(nameRect, 22, engine::TextAnchor::MiddleLeft);
+  RectTransform* timerRect = Stretched("Timer", row);
+  timerRect->SetOffsetMin({110, 0});
+  LumoText* time = Label(timerRect, 22, engine::TextAnchor::MiddleRight);
+  auto* timer = timerRect->gameObject()->AddComponent<TimingTimerView>();
+  timer->SetTimerLabel(time);
+  auto* item = row->gameObject()->AddComponent<TemporaryCraneTooltipItemView>();
+  item->Configure(name, timer);
+  return item;
+}
+
+// The cranes under the cash bar: free of all, the temporary cranes' sign, the plus button, and the
+// list of temporary cranes that a tap on the bar opens below it.
+HUDCraneCurrencyBar* CraneBar(RectTransform* parent, const HUDStyle& style, engine::Vector2 position, HUDRegion*& region,
+                              HUDRegion*& plusRegion) {
+  RectTransform* bar = Place("Crane Bar", parent, {0, 1}, position, {style.craneBarWidth, style.barHeight});
+  engine::Image* panel = Picture(Stretched("Panel", bar), style.currencyBarPicture, engine::Image::Type::Sliced);
+  panel->SetRaycastTarget(true);
+  auto* toggle = bar->gameObject()->AddComponent<LumoButton>();
+  toggle->SetButtonImage(panel);
+  RectTransform* iconRect = Place("Icon", bar, {0, 0.5f}, {-style.barIconSize * 0.3f, 0}, {style.barIconSize, style.barIconSize});
+  iconRect->SetPivot({0, 0.5f});
+  auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
+  icon->SetPreserveAspect(true);
+  icon->SetRaycastTarget(false);
+  auto* iconView = iconRect->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
+  auto* target = iconRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
+
+  RectTransform* availableRect = Stretched("Available", bar);
+  availableRect->SetOffsetMin({style.barIconSize * 0.75f, 4});
+  availableRect->SetOffsetMax({-style.craneBarWidth * 0.5f + 8, -4});
+  LumoText* available = Label(availableRect, style.barFontSize, engine::TextAnchor::MiddleRight);
+  RectTransform* totalRect = Stretched("Total", bar);
+  totalRect->SetOffsetMin({style.craneBarWidth * 0.5f + 8, 4});
+  totalRect->SetOffsetMax({-28, -4});
+  LumoText* total = Label(totalRect, style.barFontSize - 6, engine::TextAnchor::MiddleLeft);
+
+  RectTransform* temporaryRect = Place("Temporary Cranes", bar, {0, 0}, {style.barIconSize * 0.45f, -4},
+                                       {style.barIconSize * 0.45f, style.barIconSize * 0.45f});
+  temporaryRect->SetPivot({0, 0});
+  auto* temporaryImage = temporaryRect->gameObject()->AddComponent<engine::Image>();
+  temporaryImage->SetPreserveAspect(true);
+  temporaryImage->SetRaycastTarget(false);
+  auto* temporaryIcon = temporaryRect->gameObject()->AddComponent<CurrencyIconView>();
+  temporaryIcon->Configure(temporaryImage, CurrencyViewSettings::SpriteType::Default);
+
+  RectTransform* plusRect = Place("Plus", bar, {1, 0.5f}, {style.barHeight * 0.3f, 0}, {style.barHeight * 0.8f, style.barHeight * 0.8f});
+  plusRect->SetPivot({1, 0.5f});
+  engine::Image* plusImage = Picture(plusRect, "icons/plus");
+  plusImage->SetRaycastTarget(true);
+  auto* plus = plusRect->gameObject()->AddComponent<LumoButton>();
+  plus->SetButtonImage(plusImage);
+  plusRegion = Region(plusRect, HUDRegionType::CranesOverviewButton);
+
+  // The list hangs under the bar.
+  RectTransform* listRect = Place("Temporary Crane List", bar, {0, 0}, {0, -8}, {style.craneBarWidth + 60, 0});
+  listRect->SetPivot({0, 1});
+  Picture(Stretched("Background", listRect), "ui/tooltip", engine::Image::Type::Sliced);
+  auto* layout = listRect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetPadding({14, 14, 10, 10});
+  layout->SetChildForceExpandHeight(false);
+  layout->SetChildControlHeight(true);
+  layout->SetChildControlWidth(true);
+  auto* fitter = listRect->gameObject()->AddComponent<engine::ContentSizeFitter>();
+  fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  auto* display = listRect->gameObject()->AddComponent<TooltipDisplayHandler>();
+  auto* list = listRect->gameObject()->AddComponent<TemporaryCraneTooltipView>();
+  list->Configure(display, listRect, &CraneListItem);
+  toggle->onClick.Add([list] { list->OnToggleTooltipClicked(); });
+
+  auto* generic = bar->gameObject()->AddComponent<CraneBarView>();
+  CraneBarView::SceneObjects genericObjects;
+  genericObjects.currencyType = CurrencyType::Crane;
+  genericObjects.currencyIconView = iconView;
+  genericObjects.currencyAnimationTarget = target;
+  genericObjects.availableCraneCountText = available;
+  genericObjects.availableCountNumberTweener = Counter(availableRect->gameObject(), style.countSeconds);
+  genericObjects.totalCraneCountText = total;
+  genericObjects.totalCountNumberTweener = Counter(totalRect->gameObject(), style.countSeconds);
+  generic->SetSceneObjects(genericObjects);
+  auto* temporary = bar->gameObject()->AddComponent<TemporaryCraneBarView>();
+  TemporaryCraneBarView::SceneObjects temporaryObjects;
+  temporaryObjects.craneBarView = generic;
+  temporaryObjects.buyButtons = {plusRect->gameObject()};
+  temporaryObjects.temporaryCraneIcon = temporaryIcon;
+  temporaryObjects.availableCraneCountText = available;
+  temporaryObjects.tooltip = list;
+  temporary->SetSceneObjects(temporaryObjects);
+  plus->onClick.Add([temporary] { temporary->OnPlusButtonClicked(); });
+  auto* wrapper = bar->gameObject()->AddComponent<HUDCraneCurrencyBar>();
+  wrapper->Configure(temporary, plusRegion);
+  region = Region(bar, HUDRegionType::CurrencyBars, {target});
+  return wrapper;
+}
+
+// The video offer on the left: the button with the reward it offers and, under it, the time left.
+HUDVideoButtonView* VideoButton(RectTransform* parent, const HUDStyle& style, HUDRegion*& region) {
+  RectTransform* rect = Place("Video Button", parent, {0, 1}, {0, -style.videoButtonTop}, {style.buttonSize, style.buttonSize});
+  engine::Image* background = Picture(rect, style.buttonPicture);
+  background->SetRaycastTarget(true);
+  auto* button = rect->gameObject()->AddComponent<LumoButton>();
+  button->SetButtonImage(background);
+  RectTransform* plain = Stretched("Without Confirmation", rect);
+  RectTransform* iconRect = Place("Icon", plain, {0.5f, 0.5f}, {0, 10}, {style.buttonIconSize, style.buttonIconSize});
+  iconRect->SetPivot({0.5f, 0.5f});
+  Picture(iconRect, style.videoButtonIcon);
+  RectTransform* confirmation = Stretched("With Confirmation", rect);
+  confirmation->gameObject()->SetActive(false);
+
+  // The reward sits on the button's lower edge: its currency and amount.
+  RectTransform* rewardRect = Place("Reward", rect, {0.5f, 0}, {0, -6}, {style.buttonSize * 1.3f, style.videoRewardIconSize});
+  rewardRect->SetPivot({0.5f, 0});
+  RectTransform* currencyIconRect = Place("Currency", rewardRect, {0, 0.5f}, {0, 0}, {style.videoRewardIconSize, style.videoRewardIconSize});
+  currencyIconRect->SetPivot({0, 0.5f});
+  auto* currencyIcon = currencyIconRect->gameObject()->AddComponent<engine::Image>();
+  currencyIcon->SetPreserveAspect(true);
+  currencyIcon->SetRaycastTarget(false);
+  auto* iconView = currencyIconRect->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(currencyIcon, CurrencyViewSettings::SpriteType::Default);
+  RectTransform* amountRect = Stretched("Amount", rewardRect);
+  amountRect->SetOffsetMin({style.videoRewardIconSize * 0.9f, 0});
+  LumoText* amount = Label(amountRect, style.videoTimerFontSize + 4, engine::TextAnchor::MiddleLeft);
+  auto* amountView = rewardRect->gameObject()->AddComponent<CurrencyAmountView>();
+  amountView->Configure(amount, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  auto* currencyView = rewardRect->gameObject()->AddComponent<CurrencyView>();
+  currencyView->SetCurrencyComponents({iconView, amountView});
+
+  RectTransform* timerRect = Place("Timer", rect, {0.5f, 0}, {0, -10 - style.videoRewardIconSize * 0.5f},
+                                   {style.buttonSize * 1.4f, static_cast<float>(style.videoTimerFontSize) + 8});
+  timerRect->SetPivot({0.5f, 1});
+  LumoText* timerText = Label(timerRect, style.videoTimerFontSize, engine::TextAnchor::MiddleCenter);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+  timer->SetUseShortTimeSpan(true);
+
+  region = Region(rect, HUDRegionType::HUDVideoButton);
+  auto* view = rect->gameObject()->AddComponent<HUDVideoButtonView>();
+  HUDVideoButtonView::SceneObjects objects;
+  objects.hudRegion = region;
+  objects.withConfirmationRoot = confirmation->gameObject();
+  objects.withoutConfirmationRoot = plain->gameObject();
+  objects.currencyView = currencyView;
+  objects.timerView = timer;
+  objects.button = button;
+  view->SetSceneObjects(objects);
+  return view;
+}
+
 }  // namespace
 
 HUDObjects BuildHUD(engine::GameObject& root) {
@@ -250,6 +414,11 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   CurrencyBarView* gold = CurrencyBar(barsRect, style, CurrencyType::Gold,
                                       style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f, goldBar);
   HUDRegion* barsRegion = Region(barsRect, HUDRegionType::CurrencyBars, {cash->AnimationTarget(), gold->AnimationTarget()});
+  HUDRegion* craneRegion = nullptr;
+  HUDRegion* cranePlusRegion = nullptr;
+  HUDCraneCurrencyBar* craneBar =
+      CraneBar(safe, style, {barsX, -(style.levelBadgeSize - style.barHeight) * 0.5f - style.barHeight - style.craneBarSpacing},
+               craneRegion, cranePlusRegion);
 
   // Bottom right: the shop in the corner, the roads beside it.
   HUDRegion* shopRegion = nullptr;
@@ -279,13 +448,35 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   cityStats->SetCityStatsBars({happinessBar, housingBar, jobsBar});
   HUDRegion* statsRegion = Region(statsRect, HUDRegionType::PopulationBars);
 
+  // Top right, under the city's bars: the settings.
+  HUDRegion* settingsRegion = nullptr;
+  auto* settings = RoundButton<HUDSettingsButton>(safe, style, "Settings Button", 0, style.settingsIcon,
+                                                  HUDRegionType::SettingsButton, settingsRegion);
+  auto* settingsRect = settings->gameObject()->GetComponent<RectTransform>();
+  settingsRect->SetAnchors({1, 1}, {1, 1});
+  settingsRect->SetPivot({1, 1});
+  settingsRect->SetAnchoredPosition({0, -(style.levelBadgeSize + style.craneBarSpacing)});
+  settingsRect->SetSizeDelta({style.buttonSize * 0.8f, style.buttonSize * 0.8f});
+  if (auto* icon = settingsRect->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>()) {
+    icon->SetSizeDelta({style.buttonIconSize * 0.8f, style.buttonIconSize * 0.8f});
+  }
+
+  HUDRegion* videoRegion = nullptr;
+  HUDVideoButtonView* videoButton = VideoButton(safe, style, videoRegion);
+
   auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();
-  group->SetHudRegions({levelRegion, barsRegion, statsRegion, shopRegion, roadsRegion});
+  group->SetHudRegions({levelRegion, barsRegion, craneRegion, cranePlusRegion, statsRegion, shopRegion, roadsRegion, videoRegion, settingsRegion});
 
   auto* finder = display->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
   finder->SetCurrencyAnimationTargets({{CurrencyType::Cash, cash->AnimationTarget()},
                                        {CurrencyType::Gold, gold->AnimationTarget()},
-                                       {CurrencyType::XP, levelTarget}});
+                                       {CurrencyType::XP, levelTarget},
+                                       {CurrencyType::Crane, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()},
+                                       {CurrencyType::Crane12h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()},
+                                       {CurrencyType::Crane18h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()},
+                                       {CurrencyType::Crane24h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()},
+                                       {CurrencyType::Crane48h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()},
+                                       {CurrencyType::Crane72h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()}});
   finder->SetRoadTarget(roadsTarget);
 
   auto* view = display->gameObject()->AddComponent<HUDView>();
@@ -299,6 +490,9 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.shopButton = shop;
   viewObjects.roadsButton = roads;
   viewObjects.cityStatsBars = cityStats;
+  viewObjects.videoButton = videoButton;
+  viewObjects.craneBar = craneBar;
+  viewObjects.settingsButton = settings;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

@@ -89,7 +89,16 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Text(stats, "populationIcon", style.populationIcon);
   Text(stats, "jobsIcon", style.jobsIcon);
   Text(root, "shopIcon", style.shopIcon);
+  Text(root, "settingsIcon", style.settingsIcon);
   Text(root, "roadsIcon", style.roadsIcon);
+  const json& crane = Section(root, "craneBar");
+  Number(crane, "width", style.craneBarWidth, 20, 1000);
+  Number(crane, "spacing", style.craneBarSpacing, 0, 200);
+  const json& video = Section(root, "videoButton");
+  Text(video, "icon", style.videoButtonIcon);
+  Number(video, "top", style.videoButtonTop, 0, 700);
+  Number(video, "rewardIconSize", style.videoRewardIconSize, 8, 200);
+  Integer(video, "timerFontSize", style.videoTimerFontSize, 8, 120);
   Number(root, "flyingIconSize", style.flyingIconSize, 8, 300);
   Number(root, "flightSeconds", style.flightSeconds, 0, 10);
   Number(root, "countSeconds", style.countSeconds, 0, 10);

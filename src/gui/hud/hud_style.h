@@ -22,6 +22,8 @@ struct HUDStyle {
   std::string levelBadge = "icons/experience";
   float currencyBarWidth = 190;
   float currencyBarSpacing = 30;
+  float craneBarWidth = 150;
+  float craneBarSpacing = 14;
   std::string currencyBarPicture = "ui/hud/currency_bar";
   float buttonSize = 104;
   float buttonIconSize = 66;
@@ -29,6 +31,7 @@ struct HUDStyle {
   std::string buttonPicture = "ui/hud/button";
   std::string shopIcon = "buildings/driftwoodBungalow";
   std::string roadsIcon = "road_icons/Road";
+  std::string settingsIcon = "icons/settings";
   float statBarWidth = 140;
   float statBarHeight = 34;
   float statIconSize = 56;
@@ -42,6 +45,10 @@ struct HUDStyle {
   std::string happinessHighIcon = "properties/Happiness";
   std::string populationIcon = "properties/People";
   std::string jobsIcon = "properties/Employees";
+  std::string videoButtonIcon = "ui_sprites/Video";
+  float videoButtonTop = 96;
+  float videoRewardIconSize = 40;
+  int videoTimerFontSize = 22;
   float flyingIconSize = 56;
   float flightSeconds = 0.7f;
   float countSeconds = 0.8f;

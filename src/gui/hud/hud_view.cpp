@@ -7,14 +7,19 @@
 #include "engine/ui/image.h"
 #include "src/core/game/game.h"
 #include "src/core/game_state/game_state.h"
+#include "src/core/properties_root/properties.h"
+#include "src/buildings/cranes/crane_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/settings_popup/settings_popup_request.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/city_stats_bars.h"
+#include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -76,6 +81,19 @@ void HUDButton::SetButton(LumoButton* button) {
   if (_button != nullptr) _button->onClick.Add([this] { ClickedEvent.Fire(); });
 }
 
+void HUDSettingsButton::Initialize(PopupManager& popupManager) {
+  Deinitialize();
+  _popupManager = &popupManager;
+  _clickedHandle = ClickedEvent.Add([this] {
+    if (_popupManager != nullptr) RequestSettingsPopup(*_popupManager);
+  });
+}
+
+void HUDSettingsButton::Deinitialize() {
+  if (_popupManager != nullptr) ClickedEvent.Remove(_clickedHandle);
+  _popupManager = nullptr;
+}
+
 void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies) {
   _popupManager = &game.PopupManager();
   _hudController = dependencies.hudController;
@@ -89,6 +107,11 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager);
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager);
   if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Initialize(game.GameState());
+  if (_objects.videoButton != nullptr) _objects.videoButton->Initialize(game.HUDVideoButtonManager());
+  if (_objects.settingsButton != nullptr) _objects.settingsButton->Initialize(*_popupManager);
+  if (_objects.craneBar != nullptr) {
+    _objects.craneBar->Initialize(game.CraneManager(), *_popupManager, game.Properties().FeatureFlagProperties());
+  }
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
 }
@@ -117,6 +140,9 @@ void HUDView::Deinitialize() {
   if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Deinitialize();
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Deinitialize();
   if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Deinitialize();
+  if (_objects.videoButton != nullptr) _objects.videoButton->Deinitialize();
+  if (_objects.settingsButton != nullptr) _objects.settingsButton->Deinitialize();
+  if (_objects.craneBar != nullptr) _objects.craneBar->Deinitialize();
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
   _popupManager = nullptr;
 }

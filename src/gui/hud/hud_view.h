@@ -26,6 +26,8 @@ class GlobalCityStatsBars;
 class HUDCurrencyBar;
 class HUDRegionGroup;
 class HUDRegionUpdater;
+class HUDVideoButtonView;
+class HUDCraneCurrencyBar;
 class InputDisableRequestHandler;
 class IslandsManagerView;
 class LevelBarView;
@@ -81,6 +83,20 @@ class HUDButton : public engine::Component {
   LumoButton* _button = nullptr;
 };
 
+// Opens the settings on the tab seen last.
+class HUDSettingsButton : public HUDButton {
+ public:
+  void Initialize(PopupManager& popupManager);
+  void Deinitialize();
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
+
+ private:
+  PopupManager* _popupManager = nullptr;
+  engine::EventHandle _clickedHandle = 0;
+};
+
 // The roads button also receives the road icons that fly in when a road type unlocks.
 class HUDRoadsButton : public HUDButton {
  public:
@@ -108,6 +124,9 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDButton* shopButton = nullptr;
     HUDRoadsButton* roadsButton = nullptr;
     GlobalCityStatsBars* cityStatsBars = nullptr;
+    HUDVideoButtonView* videoButton = nullptr;
+    HUDCraneCurrencyBar* craneBar = nullptr;
+    HUDSettingsButton* settingsButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

@@ -35,6 +35,19 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/flying_object_data.h"
+#include "src/gui/hud/crane_bar_view.h"
+#include "src/gui/hud/hud_video_button_manager.h"
+#include "src/buildings/cranes/crane_manager.h"
+#include "src/gui/hud/hud_video_button_properties.h"
+#include "src/gui/hud/hud_video_button_view.h"
+#include "src/gui/hud_regions/hud_region.h"
+#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/core/game_state/game_state.h"
+#include "src/core/properties_root/properties.h"
+#include "src/economy/currencies/popup/receive_reward_popup_request.h"
+#include "src/economy/currencies/reward/reward.h"
+#include "sdk/ads/rewarded_video_sdk.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -177,6 +190,134 @@ TEST_F(HUDViewTest, HideRequestsReachTheDisplayAndARoadUnlockFliesToTheRoadsButt
   GetGame().RoadsManager().RoadUnlockedEvent.Fire(RoadType::Path);
   for (int i = 0; i < 90; ++i) clock.Play(1.0 / 60);
   EXPECT_EQ(roadsLanded, 1);
+}
+
+// Gained cranes count up on the crane bar as their icons land; temporary cranes show their sign and
+// are listed, one row each, when the bar is tapped.
+TEST_F(HUDViewTest, TheCraneBarCountsGainedCranesAsTheyLandAndListsTheTemporaryOnes) {
+  OpenGame();
+  CraneManager& cranes = GetGame().CraneManager();
+  ASSERT_NE(view->Objects().craneBar, nullptr);
+  TemporaryCraneBarView& bar = *view->Objects().craneBar->CraneBarView();
+  CraneBarView& counts = *bar.Objects().craneBarView;
+  const std::int64_t total = cranes.TotalCraneCount();
+  EXPECT_EQ(counts.CurrentTotalValue(), engine::Decimal(total));
+  EXPECT_EQ(counts.CurrentAvailableValue(), engine::Decimal(cranes.AvailableCraneCount()));
+  EXPECT_FALSE(bar.Objects().temporaryCraneIcon->gameObject()->activeSelf());
+  // Without temporary cranes a tap opens nothing.
+  bar.Objects().tooltip->OnToggleTooltipClicked();
+  EXPECT_EQ(bar.Objects().tooltip->ShownItemCount(), 0);
+
+  cranes.AddTemporaryCranes(2, CurrencyType::Crane12h);
+  EXPECT_EQ(counts.CurrentTotalValue(), engine::Decimal(total));  // the icons bring them
+  for (int i = 0; i < 150; ++i) clock.Play(1.0 / 60);
+  EXPECT_EQ(counts.CurrentTotalValue(), engine::Decimal(total + 2));
+  EXPECT_TRUE(bar.Objects().temporaryCraneIcon->gameObject()->activeSelf());
+  bar.Objects().tooltip->OnToggleTooltipClicked();
+  EXPECT_EQ(bar.Objects().tooltip->ShownItemCount(), 2);
+  // Closed and opened again, the list is rebuilt from the same rows.
+  bar.Objects().tooltip->OnToggleTooltipClicked();
+  for (int i = 0; i < 30; ++i) clock.Play(1.0 / 60);
+  bar.Objects().tooltip->OnToggleTooltipClicked();
+  EXPECT_EQ(bar.Objects().tooltip->ShownItemCount(), 2);
+}
+
+int ShowEvents() {
+  int count = 0;
+  for (const RecordedAnalyticsCall& call : RecordedAnalytics::Calls("Analytics.LogEvent")) {
+    if (!call.Arguments.empty() && call.Arguments[0] == "hud_countdown_timer_show") ++count;
+  }
+  return count;
+}
+
+// With a show delay of 10 s, no interval and an ad ready, the button appears ten real seconds after
+// the display starts; it hides while no ad is ready, and its offer comes back after a reload.
+TEST_F(HUDViewTest, TheVideoButtonAppearsAfterItsDelayAndItsOfferSurvivesAReload) {
+  OpenGame();
+  Game& game = GetGame();
+  HUDVideoButtonView* button = view->Objects().videoButton;
+  ASSERT_NE(button, nullptr);
+  HUDRegion& region = *button->Objects().hudRegion;
+  auto videos = std::make_shared<sdk::LocalRewardedVideoSdk>();
+  VideoAds2Manager ads(videos);
+  const HUDVideoButtonProperties properties(0, 120, 10, {{"Cash", 5, 10, 1, true}});
+  const HUDVideoButtonServices services{ads, game.PopupManager(), clock.clock()};
+  auto make = [&](StorageDictionary storage) {
+    return std::make_unique<HUDVideoButtonManager>(storage, properties, services, game.GameState(),
+                                                   game.GameRoutineRunner(), game.Properties().FeatureFlagProperties());
+  };
+  std::unique_ptr<HUDVideoButtonManager> manager = make(StorageDictionary());
+  RecordedAnalytics::Clear();
+  button->Initialize(*manager);
+  EXPECT_EQ(manager->CurrentState(), HUDVideoButtonManager::State::PreStart);
+  for (int i = 0; i < 19; ++i) clock.Play(0.5);
+  EXPECT_EQ(manager->CurrentOffer(), nullptr);
+  EXPECT_FALSE(region.IsEnabled());
+  for (int i = 0; i < 10; ++i) clock.Play(0.1);
+  ASSERT_NE(manager->CurrentOffer(), nullptr);
+  EXPECT_EQ(manager->CurrentState(), HUDVideoButtonManager::State::OfferActive);
+  EXPECT_TRUE(region.IsEnabled());
+  EXPECT_EQ(ShowEvents(), 1);
+  const Currency reward = manager->CurrentOffer()->Reward();
+  EXPECT_GE(reward.Value(), 5);
+  EXPECT_LT(reward.Value(), 10);
+
+  // No ad ready: the button hides, the offer and its countdown stay.
+  videos->SetReady(false);
+  clock.Play(0.1);
+  EXPECT_FALSE(region.IsEnabled());
+  EXPECT_NE(manager->CurrentOffer(), nullptr);
+  videos->SetReady(true);
+  clock.Play(0.1);
+  EXPECT_TRUE(region.IsEnabled());
+
+  // A second view of the button going away does not stop the offers the first one shows.
+  auto* other = engine::GameObject::Create("Other Video Button")->AddComponent<HUDVideoButtonView>();
+  other->Initialize(*manager);
+  engine::Destroy(other->gameObject());
+  clock.Play(0.1);
+  EXPECT_EQ(manager->CurrentState(), HUDVideoButtonManager::State::OfferActive);
+
+  // Every view that starts restarts the timing, which shows the offer again.
+  const int shownBeforeReload = ShowEvents();
+
+  // The save holds the offer; the reloaded manager shows it at once, with its own expiry.
+  const StorageDictionary saved = manager->Serialize();
+  const engine::DateTime expiry = manager->CurrentOffer()->ExpireTime();
+  button->Deinitialize();
+  manager = make(saved);
+  ASSERT_NE(manager->CurrentOffer(), nullptr);
+  EXPECT_EQ(manager->CurrentOffer()->Reward(), reward);
+  EXPECT_EQ(manager->CurrentOffer()->ExpireTime(), expiry);
+  button->Initialize(*manager);
+  EXPECT_EQ(manager->CurrentState(), HUDVideoButtonManager::State::OfferActive);
+  EXPECT_TRUE(region.IsEnabled());
+  EXPECT_EQ(ShowEvents(), shownBeforeReload + 1);
+
+  // A watched video asks for the reward popup; collecting it ends the offer.
+  std::shared_ptr<ReceiveRewardPopupRequest> rewardPopup;
+  game.PopupManager().CurrentPopupChangedEvent.Add([&](const PopupManager::RequestPtr& request) {
+    if (auto typed = std::dynamic_pointer_cast<ReceiveRewardPopupRequest>(request)) rewardPopup = typed;
+  });
+  button->OnClicked();
+  clock.Play(0.1);
+  ASSERT_TRUE(videos->FinishShowing());
+  for (int i = 0; i < 30 && rewardPopup == nullptr; ++i) clock.Play(0.1);
+  ASSERT_NE(rewardPopup, nullptr);
+  EXPECT_EQ(rewardPopup->CurrenciesEarnedReason(), CurrenciesEarnedReason::HUDVideoButton);
+  ASSERT_TRUE(rewardPopup->OnCollect());
+  std::vector<bool> offers;
+  manager->OfferChangedEvent.Add([&](HUDVideoButtonOffer* offer) { offers.push_back(offer != nullptr); });
+  rewardPopup->OnCollect()(rewardPopup->Reward());
+  EXPECT_TRUE(manager->CurrentOffer()->HasExpired());
+  // A tap on a collected offer plays nothing.
+  button->OnClicked();
+  EXPECT_FALSE(videos->IsShowing());
+  clock.Play(0.1);
+  // Without an interval the next offer follows at once.
+  EXPECT_THAT(offers, ::testing::ElementsAre(false, true));
+  EXPECT_FALSE(manager->CurrentOffer()->HasExpired());
+  button->Deinitialize();
 }
 
 // ISLE_HUD_SCREENSHOT names a file for the town with its display, at the layout's resolution.

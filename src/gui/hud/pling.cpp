@@ -14,12 +14,6 @@
 
 namespace isle {
 
-void OverlayManager::SetVisible(bool visible) {
-  if (_isVisible == visible) return;
-  _isVisible = visible;
-  VisibilityChangedEvent.Fire(visible);
-}
-
 void CurrencyPling::Initialize(const Currency& currency, const engine::Decimal& multiplier) {
   _baseAmount = Currency::Divide(currency.Value(), multiplier);
   _extraAmount = Currency::Multiply(_baseAmount, multiplier - engine::Decimal::One, Currency::RoundingMethod::Nearest);
@@ -69,7 +63,7 @@ void Pling::Initialize(OverlayManager* overlayManager) {
   _overlayManager = overlayManager;
   _start = transform()->position();
   if (_overlayManager != nullptr) {
-    _visibilityHandle = _overlayManager->VisibilityChangedEvent.Add([this](bool visible) {
+    _visibilityHandle = _overlayManager->VisibilityHandler().VisibilityChangedEvent.Add([this](bool visible) {
       if (!visible && !_vanishing) {
         _vanishing = true;
         engine::Destroy(gameObject());
@@ -91,7 +85,7 @@ void Pling::Update() {
 }
 
 void Pling::OnDestroy() {
-  if (_overlayManager != nullptr) _overlayManager->VisibilityChangedEvent.Remove(_visibilityHandle);
+  if (_overlayManager != nullptr) _overlayManager->VisibilityHandler().VisibilityChangedEvent.Remove(_visibilityHandle);
   _overlayManager = nullptr;
 }
 

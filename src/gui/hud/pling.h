@@ -12,6 +12,7 @@
 #include "engine/base/vector.h"
 #include "engine/core/component.h"
 #include "src/economy/currencies/currency.h"
+#include "src/gui/overlays/overlay_manager.h"
 #include "src/gui/text/text_style_type.h"
 #include "src/services/localization/localized_string.h"
 
@@ -27,17 +28,6 @@ class Currency;
 class CurrencyAmountView;
 class CurrencyView;
 class LumoText;
-
-// What floats above world objects shows exactly while its visibility says so.
-class OverlayManager : public engine::Component {
- public:
-  bool IsVisible() const { return _isVisible; }
-  void SetVisible(bool visible);
-  engine::Event<bool> VisibilityChangedEvent;
-
- private:
-  bool _isVisible = true;
-};
 
 enum class PlingType : int { Currency = 0, BuildingProperty = 1, Text = 2 };
 

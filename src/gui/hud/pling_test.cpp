@@ -77,7 +77,7 @@ TEST_F(PlingManagerTest, ASkippedCurrencyCostsNoWaitAndHiddenOverlaysStopPlings)
   ASSERT_EQ(Live(), 2);
   EXPECT_EQ(created.size(), 2u);
 
-  overlays->SetVisible(false);
+  overlays->VisibilityHandler().DisableInput();
   loop.Step(0.016);
   EXPECT_EQ(Live(), 0);
   manager->ShowCurrencyPlings(Currency::CashCurrency(5), engine::Decimal::One);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "src/builder/road_builder/i_road_builder_island.h"
 #include "src/builder/road_builder/road_builder.h"
+#include "src/buildings/cranes/crane_manager.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/core/model/forever.h"
@@ -117,6 +118,7 @@ void GameBootstrapper::Start() {
   }
   if (_currencyAnimationSpawner != nullptr) {
     _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
+    _currencyAnimationSpawner->AddCraneTrigger(game->CraneManager());
   }
   if (_hudController != nullptr) {
     _hudController->Initialize(_islandsManagerView, _hudRegionUpdater, _overworldManagerView);

@@ -17,6 +17,7 @@
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/grid/view/overlays/buildable_tiles_grid_overlay.h"
 #include "src/grid/view/overlays/expansions_grid_overlay.h"
+#include "src/gui/overlays/overlay_manager.h"
 
 namespace isle {
 
@@ -24,6 +25,11 @@ void BaseIslandView::Initialize(BaseIsland& island, const IslandViewDependencies
   _island = &island;
   GridTileViewIslandViewDependencies tileViewRecord;
   tileViewRecord.IsometricGridView = _sceneObjects.isometricGridView;
+  if (isle::OverlayManager* overlays = _sceneObjects.overlayManager) {
+    overlays->Initialize(islandViewDependencies.InputDisableRequestHandler);
+    if (IslandCameraOperatorView* camera = _sceneObjects.islandCameraOperatorView) overlays->SetCamera(camera->CameraToOperate());
+    tileViewRecord.OverlayManager = overlays;
+  }
   // The sidewalks stand in the grid view, before the buildings that hide parts of them.
   if (auto* ownIsland = dynamic_cast<isle::Island*>(&island); ownIsland != nullptr && _sceneObjects.isometricGridView != nullptr) {
     engine::GameObject* stoeps = engine::GameObject::Create("Stoeps", _sceneObjects.isometricGridView->transform());

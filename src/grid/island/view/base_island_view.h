@@ -24,6 +24,7 @@ class IslandGroundView;
 class IslandInput;
 class IsometricGridView;
 class RoadAgentManagerView;
+class OverlayManager;
 
 class BaseIslandView : public engine::Component {
  public:
@@ -34,6 +35,7 @@ class BaseIslandView : public engine::Component {
     IslandGroundView* islandGroundView = nullptr;
     IslandCameraOperatorView* islandCameraOperatorView = nullptr;
     RoadAgentManagerView* roadAgentManagerView = nullptr;
+    isle::OverlayManager* overlayManager = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _sceneObjects = objects; }
 
@@ -47,6 +49,7 @@ class BaseIslandView : public engine::Component {
   isle::IslandGroundView* IslandGroundView() const { return _sceneObjects.islandGroundView; }
   IslandCameraOperatorView* CameraOperatorView() const { return _sceneObjects.islandCameraOperatorView; }
   isle::RoadAgentManagerView* RoadAgentManagerView() const { return _sceneObjects.roadAgentManagerView; }
+  isle::OverlayManager* OverlayManager() const { return _sceneObjects.overlayManager; }
 
  protected:
   SceneObjects _sceneObjects;

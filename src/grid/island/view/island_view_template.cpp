@@ -22,6 +22,7 @@
 #include "src/grid/view/overlays/buildable_tiles_grid_overlay.h"
 #include "src/grid/view/overlays/expansions_grid_overlay.h"
 #include "src/grid/view/overlays/grid_overlay.h"
+#include "src/gui/overlays/overlay_manager.h"
 
 namespace isle {
 
@@ -89,6 +90,9 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   perimeter->SetSceneObjects(&ExpansionPerimeterManagerView::BuildPiece, Child(perimeterObject, "Pieces")->transform(),
                              std::make_shared<const ExpansionPerimeterAssetCollection>(ExpansionPerimeterAssetCollection::Load()));
 
+  // The icons and plings above the town's objects, drawn over the world.
+  auto* worldOverlays = Child(root, "World Overlays")->AddComponent<OverlayManager>();
+
   BaseIslandView::SceneObjects viewObjects;
   viewObjects.isometricGridView = grid;
   viewObjects.islandInput = input;
@@ -97,6 +101,7 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   // The scene's island camera follows whichever island is shown.
   viewObjects.islandCameraOperatorView = sceneObjects.islandCameraOperatorView;
   viewObjects.roadAgentManagerView = roadAgents;
+  viewObjects.overlayManager = worldOverlays;
   view->SetSceneObjects(viewObjects);
   auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
   auto* roadBuilder = Child(root, "Road Builder")->AddComponent<RoadBuilderView>();
