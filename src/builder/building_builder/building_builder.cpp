@@ -22,17 +22,6 @@
 
 namespace isle {
 
-IIslandGridObject* SpecialBuildingBuilder::CreateAutoPlacedGridTileObject(const IGridTileProperties& gridTileProperties,
-                                                                         const GridIndex& index) {
-  return _specialIsland.CreateAutoPlacedGridTile(gridTileProperties, index);
-}
-
-void SpecialBuildingBuilder::DestroyMistypedGridTile(IIslandGridObject& created, const char* wantedType) {
-  engine::Log::Error("IGridObject of type " + Extensions::FriendlyName(typeid(created)) + " cannot be cast to " +
-                     wantedType);
-  created.Destroy();
-}
-
 BuildingBuilder::BuildingBuilder(IBuildingBuilderIsland& island,
                                  const BuildingFeatureFlagsProperties* buildingFeatureFlagsProperties)
     : SpecialBuildingBuilder(island), _island(island), _buildingFeatureFlagsProperties(buildingFeatureFlagsProperties) {}

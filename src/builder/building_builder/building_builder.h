@@ -11,6 +11,7 @@
 
 #include "engine/base/event.h"
 #include "src/foundations/utilities/game_context.h"
+#include "src/builder/special_building_builder/special_building_builder.h"
 #include "src/grid/grid_index.h"
 
 namespace isle {
@@ -24,30 +25,6 @@ class IIslandBuilding;
 class IIslandGridObject;
 class ISpecialBuildingBuilderIsland;
 class MoveBuildingBuilderRequest;
-
-// What a visited island keeps: placing the tiles an island puts down by itself.
-class SpecialBuildingBuilder {
- public:
-  explicit SpecialBuildingBuilder(ISpecialBuildingBuilderIsland& island) : _specialIsland(island) {}
-  virtual ~SpecialBuildingBuilder() = default;
-
-  // Null where the grid refuses the tile; a tile of another class is taken away again, logged.
-  template <class T>
-  T* CreateAutoPlacedGridTile(const IGridTileProperties& gridTileProperties, const GridIndex& index) {
-    IIslandGridObject* created = CreateAutoPlacedGridTileObject(gridTileProperties, index);
-    if (created == nullptr) return nullptr;
-    if (T* typed = dynamic_cast<T*>(created)) return typed;
-    DestroyMistypedGridTile(*created, typeid(T).name());
-    return nullptr;
-  }
-
- private:
-  IIslandGridObject* CreateAutoPlacedGridTileObject(const IGridTileProperties& gridTileProperties,
-                                                    const GridIndex& index);
-  static void DestroyMistypedGridTile(IIslandGridObject& created, const char* wantedType);
-
-  ISpecialBuildingBuilderIsland& _specialIsland;
-};
 
 class BuildingBuilder final : public SpecialBuildingBuilder {
  public:

@@ -18,7 +18,7 @@ struct GridIndex;
 class SpecialBuildingBuilder {
  public:
   // The island outlives the builder.
-  explicit SpecialBuildingBuilder(ISpecialBuildingBuilderIsland& island) : _island(island) {}
+  explicit SpecialBuildingBuilder(ISpecialBuildingBuilderIsland& island) : _specialIsland(island) {}
   virtual ~SpecialBuildingBuilder() = default;
 
   // The tile as T, or null where the grid refuses it or it is of another type (then logged and
@@ -27,7 +27,7 @@ class SpecialBuildingBuilder {
   T* CreateAutoPlacedGridTile(const IAutoPlacedGridTileProperties& properties, const GridIndex& gridIndex) {
     const auto* tileProperties = dynamic_cast<const IGridTileProperties*>(&properties);
     if (tileProperties == nullptr) return nullptr;
-    IIslandGridObject* created = _island.CreateAutoPlacedGridTile(*tileProperties, gridIndex);
+    IIslandGridObject* created = _specialIsland.CreateAutoPlacedGridTile(*tileProperties, gridIndex);
     if (created == nullptr) return nullptr;
     if (T* typed = dynamic_cast<T*>(created)) return typed;
     const IIslandGridObject& wrong = *created;
@@ -38,7 +38,7 @@ class SpecialBuildingBuilder {
   }
 
  protected:
-  ISpecialBuildingBuilderIsland& _island;
+  ISpecialBuildingBuilderIsland& _specialIsland;
 };
 
 }  // namespace isle

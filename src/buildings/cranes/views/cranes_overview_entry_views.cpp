@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "src/buildings/building/building.h"
 #include "src/buildings/cranes/crane_process.h"
 #include "src/buildings/cranes/i_crane_manager.h"
 #include "src/buildings/properties/i_building_properties.h"
@@ -77,9 +78,9 @@ void CranesOverviewBuildingFrameView::Deinitialize() {
 
 void CranesOverviewBuildingFrameView::OnInfoClicked() {
   if (_craneProcess == nullptr || _popupManager == nullptr) return;
-  const IGridObject* gridObject = GridObjectOf(*_craneProcess);
-  _popupManager->RequestInActiveSequence(std::make_shared<BuiltBuildingPopupRequest>(
-      _craneProcess->Building, gridObject != nullptr ? gridObject->GameContext() : GameContext::Default));
+  auto* building = dynamic_cast<isle::Building*>(&_craneProcess->Building);
+  if (building == nullptr) return;
+  _popupManager->RequestInActiveSequence(std::make_shared<BuiltBuildingPopupRequest>(*building));
 }
 
 void CranesOverviewBuildingFrameView::OnFrameClicked() {
