@@ -57,6 +57,11 @@ void ProfitBuildingViewComponent::Deinitialize() {
   if (_handler != nullptr) {
     _handler->ProfitCollectedEvent.Remove(_collectedHandle);
     _handler->AvailableProfitChangedEvent.Remove(_availableHandle);
+    // Their taps reach the handler, which goes with the building.
+    if (_overlays != nullptr) {
+      _overlays->RemoveIcon(BuildingIconType::ProfitBalloon);
+      _overlays->RemoveIcon(BuildingIconType::MultiTapProfitBalloon);
+    }
   }
   _collectedHandle = _availableHandle = 0;
   _handler = nullptr;
