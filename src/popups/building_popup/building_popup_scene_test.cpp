@@ -49,6 +49,7 @@
 #include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
 
@@ -234,7 +235,7 @@ TEST_F(BuildingPopupSceneTest, TheHouseTappedIsUpgradedFromItsPopupAndTappedAgai
 
   // The upgrade runs on game time; the stepped loop waits it out.
   const double duration = house->TimedUpgradeDuration();
-  Play(duration + 2, 10.0);
+  Play(duration + 2, 30.0);
   EXPECT_EQ(house->State(), BuildingState::WaitingForUpgradeFinish);
   EXPECT_EQ(house->CurrentLevel(), 0);
   Popups().CloseAllPopups(true);
@@ -257,6 +258,7 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
                                                                 {BuildingType::Community, "community"},
                                                                 {BuildingType::Decoration, "decoration"}};
   GridIndex cursor(0, 0);
+  Building* shop = nullptr;
   for (const auto& [type, name] : kinds) {
     SCOPED_TRACE(name);
     // The first of the kind that finds room on the first block.
@@ -273,7 +275,16 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
     ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-" + name + ".png"));
     Popups().CloseAllPopups(true);
     Play(0.5);
+    if (type == BuildingType::Commercial) shop = building;
   }
+
+  // Read right to left, with the texts translated.
+  ASSERT_NE(shop, nullptr);
+  Localization::SetCulture(LanguageType::Arabic);
+  Popups().RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*shop));
+  Play(1);
+  ASSERT_NE(ShownPopup(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-commercial-arabic.png"));
 }
 
 }  // namespace
