@@ -44,6 +44,7 @@
 #include "src/gui/frames/frame_styles.h"
 #include "src/gui/gradients/gradients.h"
 #include "src/gui/testing/kit_styles.h"
+#include "src/gui/text/lumo_text.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
@@ -258,7 +259,6 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
                                                                 {BuildingType::Community, "community"},
                                                                 {BuildingType::Decoration, "decoration"}};
   GridIndex cursor(0, 0);
-  Building* shop = nullptr;
   for (const auto& [type, name] : kinds) {
     SCOPED_TRACE(name);
     // The first of the kind that finds room on the first block.
@@ -275,15 +275,28 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
     ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-" + name + ".png"));
     Popups().CloseAllPopups(true);
     Play(0.5);
-    if (type == BuildingType::Commercial) shop = building;
   }
+}
 
-  // Read right to left, with the texts translated.
-  ASSERT_NE(shop, nullptr);
+TEST_F(BuildingPopupSceneTest, ThePopupReadsRightToLeftInArabic) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  // A player who chose Arabic starts the game in it.
   Localization::SetCulture(LanguageType::Arabic);
+  OpenNewGame();
+  GridIndex cursor(0, 0);
+  Building* shop = nullptr;
+  for (const BuildingProperties* kind : GetGame().Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (kind->BuildingType() == BuildingType::Commercial && (shop = Place(*kind, cursor)) != nullptr) break;
+  }
+  ASSERT_NE(shop, nullptr);
   Popups().RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*shop));
   Play(1);
-  ASSERT_NE(ShownPopup(), nullptr);
+  BuildingPopup* popup = ShownPopup();
+  ASSERT_NE(popup, nullptr);
+  const std::string title = popup->GetParts().purchaseButtonsContent->GetParts().titleText->text();
+  EXPECT_EQ(title.find("Upgrade"), std::string::npos) << title;
   ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-commercial-arabic.png"));
 }
 
