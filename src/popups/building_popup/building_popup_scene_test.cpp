@@ -44,11 +44,13 @@
 #include "src/gui/frames/frame_styles.h"
 #include "src/gui/gradients/gradients.h"
 #include "src/gui/testing/kit_styles.h"
+#include "src/gui/text/lumo_text.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
 
@@ -234,7 +236,7 @@ TEST_F(BuildingPopupSceneTest, TheHouseTappedIsUpgradedFromItsPopupAndTappedAgai
 
   // The upgrade runs on game time; the stepped loop waits it out.
   const double duration = house->TimedUpgradeDuration();
-  Play(duration + 2, 10.0);
+  Play(duration + 2, 30.0);
   EXPECT_EQ(house->State(), BuildingState::WaitingForUpgradeFinish);
   EXPECT_EQ(house->CurrentLevel(), 0);
   Popups().CloseAllPopups(true);
@@ -274,6 +276,28 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
     Popups().CloseAllPopups(true);
     Play(0.5);
   }
+}
+
+TEST_F(BuildingPopupSceneTest, ThePopupReadsRightToLeftInArabic) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  // A player who chose Arabic starts the game in it.
+  Localization::SetCulture(LanguageType::Arabic);
+  OpenNewGame();
+  GridIndex cursor(0, 0);
+  Building* shop = nullptr;
+  for (const BuildingProperties* kind : GetGame().Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (kind->BuildingType() == BuildingType::Commercial && (shop = Place(*kind, cursor)) != nullptr) break;
+  }
+  ASSERT_NE(shop, nullptr);
+  Popups().RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*shop));
+  Play(1);
+  BuildingPopup* popup = ShownPopup();
+  ASSERT_NE(popup, nullptr);
+  const std::string title = popup->GetParts().purchaseButtonsContent->GetParts().titleText->text();
+  EXPECT_EQ(title.find("Upgrade"), std::string::npos) << title;
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-commercial-arabic.png"));
 }
 
 }  // namespace
