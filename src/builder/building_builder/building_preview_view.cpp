@@ -38,13 +38,6 @@ std::string FootprintKind(SurfaceType surfaceType) {
   return SurfaceTypeExtensions::ContainsLand(surfaceType) ? "Land" : "Water";
 }
 
-std::string Filled(const std::string& pattern, const std::string& value) {
-  std::string text = pattern;
-  const std::size_t at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, value);
-  return text;
-}
-
 }  // namespace
 
 BuildingPreviewView::BuildingPreviewView() = default;
@@ -148,8 +141,13 @@ void BuildingPreviewView::UpdateFootprintSprites() {
   }
   if (kind == _surfaceName) return;
   _surfaceName = kind;
-  if (_objects.floor != nullptr) _objects.floor->SetSprite(engine::SpriteLibrary::Load(Filled(_look.floorPicture, kind)));
-  if (_objects.hole != nullptr) _objects.hole->SetSprite(engine::SpriteLibrary::Load(Filled(_look.holePicture, kind)));
+  const bool land = kind == "Land";
+  if (_objects.floor != nullptr) {
+    _objects.floor->SetSprite(engine::SpriteLibrary::Load(land ? _look.landFloorPicture : _look.waterFloorPicture));
+  }
+  if (_objects.hole != nullptr) {
+    _objects.hole->SetSprite(engine::SpriteLibrary::Load(land ? _look.landHolePicture : _look.waterHolePicture));
+  }
 }
 
 engine::Vector3 BuildingPreviewView::CameraPositionTarget() const {

@@ -53,8 +53,10 @@ class BuildingPreviewView : public engine::Component,
     engine::Transform* stoepsParent = nullptr;
   };
   struct Look {
-    std::string floorPicture = "preview/{0}_floor";
-    std::string holePicture = "preview/{0}_hole";
+    std::string landFloorPicture = "preview/Land_floor";
+    std::string landHolePicture = "preview/Land_hole";
+    std::string waterFloorPicture = "preview/Water_floor";
+    std::string waterHolePicture = "preview/Water_hole";
     float outroSeconds = 0.2f;
   };
   BuildingPreviewView();

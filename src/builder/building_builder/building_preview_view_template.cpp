@@ -36,8 +36,10 @@ PreviewLayout LoadLayout() {
     engine::Log::ErrorFormat("The building preview's look '{0}' could not be read.", BuildingPreviewViewTemplate::AssetPath);
     return layout;
   }
-  layout.look.floorPicture = json.value("floorPicture", layout.look.floorPicture);
-  layout.look.holePicture = json.value("holePicture", layout.look.holePicture);
+  layout.look.landFloorPicture = json.value("landFloorPicture", layout.look.landFloorPicture);
+  layout.look.landHolePicture = json.value("landHolePicture", layout.look.landHolePicture);
+  layout.look.waterFloorPicture = json.value("waterFloorPicture", layout.look.waterFloorPicture);
+  layout.look.waterHolePicture = json.value("waterHolePicture", layout.look.waterHolePicture);
   layout.look.outroSeconds = json.value("outroSeconds", layout.look.outroSeconds);
   layout.hoverHeight = json.value("hoverHeight", layout.hoverHeight);
   layout.arrowPicture = json.value("arrowPicture", layout.arrowPicture);
