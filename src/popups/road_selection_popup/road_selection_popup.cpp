@@ -44,7 +44,7 @@ void RoadSelectionButton::Initialize(isle::RoadType roadType, const XPLevelRequi
   }
 
   const TooltipTitleDescription::TooltipData tooltipData(
-      settings ? settings->LocalizedName() : Localization::Key("road_type_" + isle::ToString(roadType)),
+      settings ? settings->LocalizedName() : Localization::LiteralEmpty(),
       Localization::Key("roads_tooltip_description"));
   if (_parts.levelIconView != nullptr) {
     if (_isUnlocked) {
