@@ -87,7 +87,7 @@ const std::vector<std::string_view> kBuilt = {
     "CraneOfferManager", "StorageWarningHandler", "Trackers", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
-    "BuildingsManager", "BuildingWarehouseBuilder", "OverworldManager", "BuildingDistributor",
+    "BuildingWarehouseBuilder", "BuildingsManager", "OverworldManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.

@@ -84,8 +84,11 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
       _dependencies.StoepDecorationPropertiesList != nullptr ? *_dependencies.StoepDecorationPropertiesList
                                                              : _noStoepDecorations);
   // Sidewalks that open or close change the pedestrians' ways as roads do. The event goes with the
-  // stoeps manager, before the island's own.
-  _stoepsManager->PathsGrid().PathsChangedEvent.Add([this] { FireRoadsChangedEvent(); });
+  // stoeps manager, before the island's own. While roads are drawn the drawing's end tells once for
+  // the whole batch.
+  _stoepsManager->PathsGrid().PathsChangedEvent.Add([this] {
+    if (_roadBuilder == nullptr || _roadBuilder->CurrentProcess() == nullptr) FireRoadsChangedEvent();
+  });
   // Kept as they were until their models read them.
   for (std::string_view key : {WalkerBalloonSpawnerKey, SceneryManagerKey}) {
     Storage().GetStorageDict(key);
