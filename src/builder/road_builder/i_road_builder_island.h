@@ -7,7 +7,7 @@
 namespace isle {
 
 class BaseIsland;
-class GridIndex;
+struct GridIndex;
 class IIslandGridObject;
 class IRoadLayers;
 class RoadBuilder;

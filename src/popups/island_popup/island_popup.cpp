@@ -224,12 +224,12 @@ void IslandPopupUnlockContent::HideContent() {
 
 void IslandPopupUnlockContent::OnUnlockInstant(Island& island, const Currency& price) {
   island.StartUnlocking(price, true);
-  if (_popup != nullptr) _popup->ClosePopup();
+  if (_popup != nullptr) _popup->CloseIslandPopup();
 }
 
 void IslandPopupUnlockContent::OnUnlockTimed(Island& island, const Currency& price) {
   island.StartUnlocking(price, false);
-  if (_popup != nullptr) _popup->ClosePopup();
+  if (_popup != nullptr) _popup->CloseIslandPopup();
 }
 
 void IslandPopupUnlockContent::OnShowMeClicked() {
@@ -283,7 +283,7 @@ void IslandPopupUnlockingContent::Update() {
   if (process == nullptr || process->IsFinished()) {
     // The timer ran out while the dialog was open.
     _island = nullptr;
-    if (_popup != nullptr) _popup->ClosePopup();
+    if (_popup != nullptr) _popup->CloseIslandPopup();
     return;
   }
   if (_timerText != nullptr) {

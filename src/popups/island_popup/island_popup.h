@@ -43,7 +43,7 @@ class TextBadge;
 class IIslandPopup {
  public:
   virtual ~IIslandPopup() = default;
-  virtual void ClosePopup() = 0;
+  virtual void CloseIslandPopup() = 0;
 };
 
 struct IslandPopupContentDependencies {
@@ -255,7 +255,7 @@ class IslandPopup : public Popup, public IIslandPopup {
 
   void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
   std::string AnalyticsScreenName() const override { return "island_popup"; }
-  void ClosePopup() override { ClosePopupRequest(); }
+  void CloseIslandPopup() override { ClosePopupRequest(); }
   // Bound to the open-island button.
   void OnOpenIslandClicked();
 

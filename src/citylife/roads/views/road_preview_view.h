@@ -43,6 +43,7 @@ class RoadPreviewView : public GridObjectView {
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 
+  using GridObjectView::Initialize;
   void Initialize(RoadPreview& roadPreview, IsometricGridView& isometricGridView);
   void PlayPlaceAnimation(bool instant);
   // Shows the placed road's own view again and goes.
