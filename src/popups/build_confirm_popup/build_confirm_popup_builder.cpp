@@ -71,13 +71,7 @@ BarLayout LoadLayout() {
 }
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment, bool bold) {
-  LumoTextLook look;
-  look.style = style;
-  look.fontSize = size;
-  look.minFontSize = FontSize::Size18;
-  look.alignment = alignment;
-  look.bold = bold;
-  return BuildLumoText(*rect, look);
+  return popup_layout::StyledText(rect, style, size, alignment, bold, FontSize::Size18);
 }
 
 // A square button with an icon, or with a short label when there is no icon.

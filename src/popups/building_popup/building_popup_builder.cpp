@@ -52,13 +52,7 @@ RectTransform* TopLeft(const char* name, RectTransform* parent, float x, float y
 }
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment, bool bold = false) {
-  LumoTextLook look;
-  look.style = style;
-  look.fontSize = size;
-  look.minFontSize = FontSize::Size18;
-  look.alignment = alignment;
-  look.bold = bold;
-  return BuildLumoText(*rect, look);
+  return popup_layout::StyledText(rect, style, size, alignment, bold, FontSize::Size18);
 }
 
 LumoButton* TextButton(RectTransform* rect, ButtonStyleType style, const char* key) {

@@ -41,13 +41,7 @@ using popup_layout::Placed;
 using popup_layout::Stretched;
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment) {
-  LumoTextLook look;
-  look.style = style;
-  look.fontSize = size;
-  look.minFontSize = FontSize::Size18;
-  look.alignment = alignment;
-  look.bold = true;
-  return BuildLumoText(*rect, look);
+  return popup_layout::StyledText(rect, style, size, alignment, true, FontSize::Size18);
 }
 
 engine::Image* Icon(RectTransform* rect, const std::string& key) {

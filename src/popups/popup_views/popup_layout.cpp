@@ -6,6 +6,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 
@@ -43,6 +44,17 @@ LumoText* Label(engine::RectTransform* rect, const PopupTextLook& look, engine::
   text->SetDesignedAlignment(alignment);
   text->SetRaycastTarget(false);
   return text;
+}
+
+LumoText* StyledText(engine::RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment,
+                     bool bold, FontSize smallest) {
+  LumoTextLook look;
+  look.style = style;
+  look.fontSize = size;
+  look.minFontSize = smallest;
+  look.alignment = alignment;
+  look.bold = bold;
+  return BuildLumoText(*rect, look);
 }
 
 engine::LayoutElement* Sized(engine::RectTransform* rect, float width, float height) {

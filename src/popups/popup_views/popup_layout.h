@@ -7,6 +7,8 @@
 #include "engine/base/vector.h"
 #include "engine/render/vector4.h"
 #include "engine/ui/text.h"
+#include "src/gui/text/font_size.h"
+#include "src/gui/text/text_style_type.h"
 
 namespace engine {
 class Image;
@@ -29,6 +31,9 @@ engine::RectTransform* Stretched(const char* name, engine::RectTransform* parent
 // Sliced when the picture has a border.
 engine::Image* Picture(engine::RectTransform* rect, const std::string& key);
 LumoText* Label(engine::RectTransform* rect, const PopupTextLook& look, engine::TextAnchor alignment);
+// A text of the kit's style that shrinks down to the smallest size before it overflows.
+LumoText* StyledText(engine::RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment,
+                     bool bold, FontSize smallest);
 // Negative sizes are left to the layout.
 engine::LayoutElement* Sized(engine::RectTransform* rect, float width, float height);
 

@@ -46,13 +46,7 @@ constexpr Vector2 kToggleSize{132, 64};
 constexpr float kKnobSize = 56;
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment, bool bold = false) {
-  LumoTextLook look;
-  look.style = style;
-  look.fontSize = size;
-  look.minFontSize = FontSize::Size18;
-  look.alignment = alignment;
-  look.bold = bold;
-  return BuildLumoText(*rect, look);
+  return popup_layout::StyledText(rect, style, size, alignment, bold, FontSize::Size18);
 }
 
 LumoButton* Button(RectTransform* rect, ButtonStyleType style, const LocalizedString& label,
