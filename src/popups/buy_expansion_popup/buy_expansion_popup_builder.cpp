@@ -106,8 +106,8 @@ PopupManagerView::PopupTemplate BuyExpansionPopupTemplate(std::shared_ptr<const 
           [style, layout](RectTransform& parent) { return BuildBuyExpansionPopup(parent, style, *layout); }};
 }
 
-std::vector<PopupManagerView::PopupTemplate> ExpansionPopupTemplates(const std::shared_ptr<const PopupStyle>& style) {
-  auto layout = std::make_shared<const LandPopupsStyle>(LandPopupsStyle::Load());
+std::vector<PopupManagerView::PopupTemplate> ExpansionPopupTemplates(const std::shared_ptr<const PopupStyle>& style,
+                                                            const std::shared_ptr<const LandPopupsStyle>& layout) {
   return {BuyExpansionPopupTemplate(style, layout), ExpansionChestPreviewPopupTemplate(style, layout)};
 }
 

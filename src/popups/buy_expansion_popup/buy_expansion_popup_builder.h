@@ -17,7 +17,8 @@ namespace popup_builders {
 PopupManagerView::PopupTemplate BuyExpansionPopupTemplate(std::shared_ptr<const PopupStyle> style,
                                                           std::shared_ptr<const LandPopupsStyle> layout);
 // The expansions' dialogs: buying a block and previewing a chest.
-std::vector<PopupManagerView::PopupTemplate> ExpansionPopupTemplates(const std::shared_ptr<const PopupStyle>& style);
+std::vector<PopupManagerView::PopupTemplate> ExpansionPopupTemplates(const std::shared_ptr<const PopupStyle>& style,
+                                                            const std::shared_ptr<const LandPopupsStyle>& layout);
 
 }  // namespace popup_builders
 }  // namespace isle

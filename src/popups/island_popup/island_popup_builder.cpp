@@ -211,8 +211,8 @@ PopupManagerView::PopupTemplate IslandPopupTemplate(std::shared_ptr<const PopupS
           [style, layout](RectTransform& parent) { return BuildIslandPopup(parent, style, *layout); }};
 }
 
-std::vector<PopupManagerView::PopupTemplate> IslandPopupTemplates(const std::shared_ptr<const PopupStyle>& style) {
-  auto layout = std::make_shared<const LandPopupsStyle>(LandPopupsStyle::Load());
+std::vector<PopupManagerView::PopupTemplate> IslandPopupTemplates(const std::shared_ptr<const PopupStyle>& style,
+                                                            const std::shared_ptr<const LandPopupsStyle>& layout) {
   return {IslandPopupTemplate(style, layout), CharacterWithMessagePopupTemplate(style, layout)};
 }
 

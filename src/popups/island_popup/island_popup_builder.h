@@ -18,7 +18,8 @@ namespace popup_builders {
 PopupManagerView::PopupTemplate IslandPopupTemplate(std::shared_ptr<const PopupStyle> style,
                                                     std::shared_ptr<const LandPopupsStyle> layout);
 // The island dialog and the character's message.
-std::vector<PopupManagerView::PopupTemplate> IslandPopupTemplates(const std::shared_ptr<const PopupStyle>& style);
+std::vector<PopupManagerView::PopupTemplate> IslandPopupTemplates(const std::shared_ptr<const PopupStyle>& style,
+                                                            const std::shared_ptr<const LandPopupsStyle>& layout);
 
 }  // namespace popup_builders
 }  // namespace isle

@@ -52,6 +52,7 @@
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
 #include "src/popups/buy_expansion_popup/buy_expansion_popup_builder.h"
+#include "src/popups/buy_expansion_popup/land_popups_style.h"
 #include "src/popups/island_popup/island_popup_builder.h"
 #include "src/popups/building_popup/building_popup_builder.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
@@ -225,10 +226,12 @@ void BuildGame(engine::Scene& scene) {
     popupTemplates.push_back(std::move(rewardTemplate));
   }
   popupTemplates.push_back(popup_builders::SettingsPopupTemplate(popupStyle));
-  for (auto& landTemplate : popup_builders::ExpansionPopupTemplates(popupStyle)) {
+  // The land dialogs share one layout file, read once.
+  auto landLayout = std::make_shared<const LandPopupsStyle>(LandPopupsStyle::Load());
+  for (auto& landTemplate : popup_builders::ExpansionPopupTemplates(popupStyle, landLayout)) {
     popupTemplates.push_back(std::move(landTemplate));
   }
-  for (auto& islandTemplate : popup_builders::IslandPopupTemplates(popupStyle)) {
+  for (auto& islandTemplate : popup_builders::IslandPopupTemplates(popupStyle, landLayout)) {
     popupTemplates.push_back(std::move(islandTemplate));
   }
   popupTemplates.push_back(popup_builders::LanguageSelectPopupTemplate(popupStyle));
