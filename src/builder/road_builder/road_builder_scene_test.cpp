@@ -40,6 +40,7 @@
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/base_island_view.h"
+#include "src/grid/view/overlays/buildable_tiles_grid_overlay.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/i_islands_manager.h"
 #include "src/grid/overworld/overworld_manager.h"
@@ -168,6 +169,11 @@ TEST_F(RoadBuilderSceneTest, TheRoadsButtonOpensTheDrawingAndASixTileDragIsPlace
   RoadBuilderProcess* process = island->RoadBuilder()->CurrentProcess();
   ASSERT_NE(process, nullptr);
   EXPECT_EQ(process->CurrentRoadType(), RoadType::Road);
+  // The buildable-tiles overlay shows where roads may go while the drawing lasts.
+  auto* overlays = dynamic_cast<IslandView*>(islandView);
+  ASSERT_NE(overlays, nullptr);
+  using Mode = GridColorManager::OverlayMode;
+  EXPECT_NE(overlays->BuildableTilesOverlay()->CurrentMode() & Mode::RoadsEdit, Mode::None);
   auto* popup = FindInScene<RoadSelectionPopup>(GameScenes::Game);
   ASSERT_NE(popup, nullptr);
   Play(15);
@@ -224,6 +230,7 @@ TEST_F(RoadBuilderSceneTest, TheRoadsButtonOpensTheDrawingAndASixTileDragIsPlace
   Play(20);
   EXPECT_EQ(island->RoadBuilder()->CurrentProcess(), nullptr);
   EXPECT_FALSE(popup->IsOpen());
+  EXPECT_EQ(overlays->BuildableTilesOverlay()->CurrentMode() & Mode::RoadsEdit, Mode::None);
   EXPECT_EQ(island->GridObjectCollection().Roads().size(), roadsBefore + 6);
   for (const GridIndex& index : *row) EXPECT_NE(dynamic_cast<Road*>(island->RoadsGrid().GetRoad(index)), nullptr);
   EXPECT_TRUE(islandView->IsometricGridView()->GetComponentsInChildren<RoadPreviewView>().empty());

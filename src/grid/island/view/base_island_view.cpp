@@ -85,10 +85,12 @@ void IslandView::Initialize(BaseIsland& island, const IslandViewDependencies& is
   if (ownIsland != nullptr && _overlays.buildableTilesGridOverlay != nullptr && IsometricGridView() != nullptr) {
     _overlays.buildableTilesGridOverlay->Initialize(island, ownIsland->ExpansionManager(), *IsometricGridView());
     _overlays.buildableTilesGridOverlay->ListenToBuildingBuilder(ownIsland->BuildingBuilder());
+    if (ownIsland->RoadBuilder() != nullptr) _overlays.buildableTilesGridOverlay->ListenToRoadBuilder(*ownIsland->RoadBuilder());
   }
   if (ownIsland != nullptr && _overlays.expansionsGridOverlay != nullptr) {
     _overlays.expansionsGridOverlay->Initialize(island, ownIsland->ExpansionManager());
     _overlays.expansionsGridOverlay->ListenToBuildingBuilder(ownIsland->BuildingBuilder());
+    if (ownIsland->RoadBuilder() != nullptr) _overlays.expansionsGridOverlay->ListenToRoadBuilder(*ownIsland->RoadBuilder());
   }
   if (ownIsland != nullptr && _overlays.roadBuilderView != nullptr && ownIsland->RoadBuilder() != nullptr &&
       islandViewDependencies.InputFilters != nullptr && islandViewDependencies.PopupManagerView != nullptr &&

@@ -3,6 +3,8 @@
 #include "engine/core/loop.h"
 #include "src/builder/building_builder/building_builder.h"
 #include "src/builder/building_builder/building_preview.h"
+#include "src/builder/road_builder/road_builder.h"
+#include "src/builder/road_builder/road_builder_process.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/isometric_grid.h"
@@ -35,6 +37,11 @@ void GridColorManager::OnDestroy() {
     _buildingBuilder->StopBuildingEvent.Remove(_buildingStopHandle);
     _buildingBuilder = nullptr;
   }
+  if (_roadBuilder != nullptr) {
+    _roadBuilder->ProcessStartedEvent.Remove(_roadStartHandle);
+    _roadBuilder->ProcessEndedEvent.Remove(_roadEndHandle);
+    _roadBuilder = nullptr;
+  }
 }
 
 void GridColorManager::ListenToBuildingBuilder(BuildingBuilder& buildingBuilder) {
@@ -45,6 +52,14 @@ void GridColorManager::ListenToBuildingBuilder(BuildingBuilder& buildingBuilder)
   });
   _buildingStopHandle =
       buildingBuilder.StopBuildingEvent.Add([this](const std::shared_ptr<BuildingPreview>&, bool) { OnStopBuilding(); });
+}
+
+void GridColorManager::ListenToRoadBuilder(RoadBuilder& roadBuilder) {
+  if (_roadBuilder != nullptr) return;
+  _roadBuilder = &roadBuilder;
+  _roadStartHandle = roadBuilder.ProcessStartedEvent.Add(
+      [this](RoadBuilderProcess& process) { OnRoadBuilderStarted(process.RoadSurfaceType()); });
+  _roadEndHandle = roadBuilder.ProcessEndedEvent.Add([this] { OnRoadBuilderEnded(); });
 }
 
 void GridColorManager::SetCurrentMode(OverlayMode mode) {

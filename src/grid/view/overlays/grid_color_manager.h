@@ -15,6 +15,7 @@ namespace isle {
 
 class BaseIsland;
 class BuildingBuilder;
+class RoadBuilder;
 class GridOverlay;
 class IsometricGrid;
 
@@ -46,6 +47,8 @@ class GridColorManager : public engine::Component {
   void ListenToBuildingBuilder(BuildingBuilder& buildingBuilder);
   void OnRoadBuilderStarted(SurfaceType roadSurfaceType);
   void OnRoadBuilderEnded();
+  // Follows the road drawings the same way.
+  void ListenToRoadBuilder(RoadBuilder& roadBuilder);
 
  protected:
   void Initialize(BaseIsland& island);
@@ -67,6 +70,9 @@ class GridColorManager : public engine::Component {
   BuildingBuilder* _buildingBuilder = nullptr;
   engine::EventHandle _buildingStartHandle = 0;
   engine::EventHandle _buildingStopHandle = 0;
+  RoadBuilder* _roadBuilder = nullptr;
+  engine::EventHandle _roadStartHandle = 0;
+  engine::EventHandle _roadEndHandle = 0;
 };
 
 constexpr GridColorManager::OverlayMode operator|(GridColorManager::OverlayMode a, GridColorManager::OverlayMode b) {
