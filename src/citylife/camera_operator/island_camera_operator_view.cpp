@@ -216,6 +216,15 @@ void IslandCameraOperatorView::ShowExitAnimation() {
   StartAnimation(std::move(builder), true);
 }
 
+GridPoint IslandCameraOperatorView::GridPointAtCamera() const {
+  // The grid picks a position a tile on from the point it was made from; taking that point as the
+  // camera's would move the next visit's camera a tile on each time.
+  const engine::Vector2 position = CameraPosition();
+  const GridPoint picked = _isometricGridView->WorldPositionToGridPoint({position.x, position.y, 0});
+  const GridPoint origin = _isometricGridView->WorldPositionToGridPoint(_isometricGridView->GridPointToWorldPosition({0, 0}));
+  return {picked.U - origin.U, picked.V - origin.V};
+}
+
 void IslandCameraOperatorView::OnScrollTo(const GridPoint& target, float duration) {
   if (_isometricGridView == nullptr) return;
   ScrollTo(std::nullopt, Flat(_isometricGridView->GridPointToWorldPosition(target)), duration, true);
@@ -234,8 +243,7 @@ void IslandCameraOperatorView::OnScrollToExpansion(IReadOnlyExpansionBlock& bloc
 void IslandCameraOperatorView::OnScrollToClosestExpansion(float duration) {
   auto* expansionIsland = dynamic_cast<IExpansionIsland*>(_island);
   if (expansionIsland == nullptr || _isometricGridView == nullptr) return;
-  const engine::Vector2 position = CameraPosition();
-  const GridPoint point = _isometricGridView->WorldPositionToGridPoint({position.x, position.y, 0});
+  const GridPoint point = GridPointAtCamera();
   if (IReadOnlyExpansionBlock* block = expansionIsland->ExpansionManager().FindClosestUnlockableExpansionBlock(point)) {
     OnScrollToExpansion(*block, duration);
   }
@@ -356,8 +364,7 @@ void IslandCameraOperatorView::LateUpdate() {
     RestrictCameraBounds();
   }
   if (!_isPlayingLoadingAnimation && _isometricGridView != nullptr && _islandCameraOperator != nullptr) {
-    const engine::Vector2 position = CameraPosition();
-    _islandCameraOperator->SetPosition(_isometricGridView->WorldPositionToGridPoint({position.x, position.y, 0}));
+    _islandCameraOperator->SetPosition(GridPointAtCamera());
   }
 }
 

@@ -89,6 +89,8 @@ class IslandCameraOperatorView : public CameraOperatorView {
   bool TryGetScreen(float& pixelWidth, float& pixelHeight) const;
   void RestrictCameraBounds();
   engine::Vector3 RestrictedPosition(engine::Vector3 position);
+  // The grid point whose world position is the camera's; needs the grid view.
+  GridPoint GridPointAtCamera() const;
   void OnScrollTo(const GridPoint& target, float duration);
   void OnScrollToExpansion(IReadOnlyExpansionBlock& block, float duration);
   void OnScrollToClosestExpansion(float duration);

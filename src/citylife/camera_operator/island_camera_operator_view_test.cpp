@@ -74,12 +74,15 @@ TEST_F(IslandCameraTest, ADragKeepsTheGroundUnderTheFingerAndGlidesOnWhenRelease
   EXPECT_LT(view->CameraPosition().x, released - 20);
   EXPECT_EQ(engine::Application::targetFrameRate(), FPSLimiter::LimitedFPS());
 
-  // The island's camera operator learns where the player looks, and the save keeps it.
-  const GridPoint looked = grid.WorldPositionToGridPoint({view->CameraPosition().x, view->CameraPosition().y, 0});
+  // The island's camera operator learns where the player looks (the point whose position the
+  // camera is at, not the tile on that the grid would pick there), and the save keeps it.
   ASSERT_TRUE(island->CameraOperator().Position().has_value());
-  EXPECT_NEAR(island->CameraOperator().Position()->U, looked.U, 1e-4);
+  const Vector3 looked = grid.GridPointToWorldPosition(*island->CameraOperator().Position());
+  EXPECT_NEAR(looked.x, view->CameraPosition().x, 1e-2);
+  EXPECT_NEAR(looked.y, view->CameraPosition().y, 1e-2);
   StorageDictionary saved = island->Serialize().GetStorageDict(BaseIsland::CameraOperatorKey);
-  EXPECT_NEAR(GridPoint(saved.GetStorageDict(IslandCameraOperator::PositionKey)).V, looked.V, 1e-4);
+  EXPECT_NEAR(GridPoint(saved.GetStorageDict(IslandCameraOperator::PositionKey)).V,
+              island->CameraOperator().Position()->V, 1e-4);
 }
 
 TEST_F(IslandCameraTest, TheLastPointLookedAtIsWhereTheNextVisitStarts) {

@@ -38,10 +38,9 @@ class CameraTestGridPositions final : public IIsometricGridPositions {
   engine::Vector3 GridPointToWorldPosition(const GridPoint& p) const override {
     return {(p.U - p.V) * 50, (p.U + p.V) * -25 - 50, 0};
   }
+  // As the island's grid picks: a tile on from the point a position was made from.
   GridPoint WorldPositionToGridPoint(const engine::Vector3& w) const override {
-    const float difference = w.x / 50;
-    const float sum = -(w.y + 50) / 25;
-    return {(sum + difference) / 2, (sum - difference) / 2};
+    return {w.x / 100 - w.y / 50, -w.x / 100 - w.y / 50};
   }
 };
 

@@ -1,0 +1,450 @@
+// A new player's first session, played through the real scenes, the shipped data and the save the
+// game writes: offscreen at 1280x720, scripted taps and drags, and the game's clock advanced as a
+// player would wait. Each step checks the model and what is on screen. ISLE_FIRST_SESSION_SCREENSHOTS
+// names a folder for a picture of every step.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/core/player_prefs.h"
+#include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
+#include "src/backend/welcome_scene/welcome_view.h"
+#include "src/builder/road_builder/road_builder.h"
+#include "src/builder/road_builder/road_builder_process.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/roads/roads_grid.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/expansion_chests/expansion_sign.h"
+#include "src/buildings/properties/building_properties.h"
+#include "src/core/game/game.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
+#include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/core/wallet/balance.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/grid/island/island.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/expansions/expansion_block.h"
+#include "src/grid/expansions/expansion_manager.h"
+#include "src/grid/isometric_grid.h"
+#include "src/grid/view/grid_object_view.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "src/core/model/device/device.h"
+#include "src/core/settings/settings.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/hud/hud_view.h"
+#include "src/popups/buy_expansion_popup/buy_expansion_popup.h"
+#include "src/popups/generic_popup/generic_popup.h"
+#include "src/popups/generic_popup/generic_popup_button.h"
+#include "src/popups/language_select_popup/language_select_popup.h"
+#include "src/popups/road_selection_popup/road_selection_popup.h"
+#include "src/popups/settings_popup/settings_popup.h"
+#include "src/services/language_select/language_select_scene_button.h"
+#include "src/services/language_select/language_select_scene_view.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
+#include "src/storage/storage_controller/storage_controller.h"
+#include "src/storage/storage_library/storage.h"
+
+namespace isle {
+namespace {
+
+using engine::Vector2;
+using engine::testing::Centre;
+using testing::FindInScene;
+using testing::LoadedScenes;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr double kFrame = 1.0 / 30;
+
+// One run of the game: its clock and loop, its input and its screen. A second start makes a new one
+// on the same device and data folder.
+struct GameRun {
+  explicit GameRun(const testing::FakeDevice& device) {
+    *clock.device = device;
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+  }
+  ~GameRun() {
+    engine::Input::SetSource(nullptr);
+    engine::Input::Reset();
+  }
+
+  // Opened before the loop and closed after it, as in the game's main; SDL's dummy driver plays.
+  engine::AudioSystem audio{nullptr, true};
+  testing::FakeTrustedClock clock;
+  engine::ScriptedInputSource script;
+  std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+  engine::FrameRenderer frames{clock.loop, *renderer};
+};
+
+class FirstSessionTest : public ::testing::Test {
+ protected:
+  FirstSessionTest() {
+    // What the game's main sets up before its first scene.
+    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
+    GameScenes::Register();
+  }
+  ~FirstSessionTest() override {
+    if (auto model = GameBootstrapper::TryGetModelFromSceneRequest()) model->Release();
+    run.reset();
+    engine::SortingLayer::SetLayers({"Default"});
+  }
+
+  void Play(int frames) {
+    for (int i = 0; i < frames; ++i) run->clock.Play(kFrame);
+  }
+  // Frames until done, at most maxFrames; whether it came.
+  bool PlayUntil(const std::function<bool()>& done, int maxFrames = 900) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      run->clock.Play(kFrame);
+    }
+    return done();
+  }
+  // Game time passing while the player waits with the town on screen, a second a frame.
+  void Wait(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 1) run->clock.Play(1);
+    Play(10);
+  }
+  void TapAt(Vector2 at) {
+    engine::testing::ScriptTap(run->script, at);
+    Play(4);
+  }
+  void Tap(const engine::Component* component) {
+    ASSERT_NE(component, nullptr);
+    ASSERT_TRUE(component->gameObject()->activeInHierarchy()) << component->gameObject()->name();
+    TapAt(Centre(component));
+  }
+  void Screenshot(const std::string& name) {
+    if (const char* folder = std::getenv("ISLE_FIRST_SESSION_SCREENSHOTS")) {
+      Play(1);
+      run->renderer->Screenshot(std::string(folder) + "/" + name + ".png");
+    }
+  }
+
+  Model& GetModel() const { return *GameBootstrapper::TryGetModelFromSceneRequest(); }
+  Game& GetGame() const { return *GetModel().GetGame(); }
+  HUDView* Hud() const { return FindInScene<HUDView>(GameScenes::Game); }
+  BaseIslandView* IslandViewShown() const {
+    auto* islands = FindInScene<IslandsManagerView>(GameScenes::Game);
+    return islands != nullptr && !islands->IsLoading() ? islands->CurrentIslandView() : nullptr;
+  }
+  Island& IslandShown() const { return *dynamic_cast<Island*>(IslandViewShown()->Island()); }
+  Vector2 ScreenOf(const GridIndex& index) const {
+    BaseIslandView* view = IslandViewShown();
+    const engine::Camera* camera = view->CameraOperatorView()->CameraToOperate();
+    // A tile is picked from its middle, half a tile back from the point it is named by.
+    const engine::Vector3 world = view->IsometricGridView()->GridPointToWorldPosition(
+        GridPoint(static_cast<float>(index.u) - 0.5f, static_cast<float>(index.v) - 0.5f));
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+  }
+  bool WellOnScreen(Vector2 at) const { return at.x > 140 && at.x < kWidth - 140 && at.y > 200 && at.y < kHeight - 200; }
+
+  // --- The steps ---------------------------------------------------------------------------------
+
+  void FirstStartShowsTheLanguageChoice() {
+    ASSERT_FALSE(Storage::HasStorageAt(StorageController::StoragePath()));
+    engine::SceneManager::LoadScene(GameScenes::Start);
+    ASSERT_TRUE(PlayUntil([] { return FindInScene<LanguageSelectSceneView>(GameScenes::LanguageSelect) != nullptr; }));
+    Play(3);
+    EXPECT_THAT(LoadedScenes(), ::testing::ElementsAre("LanguageSelect"));
+    EXPECT_EQ(FindInScene<LanguageSelectSceneView>(GameScenes::LanguageSelect)->_headerText->text(), "Welcome!");
+    Screenshot("01-language");
+  }
+
+  void PickingEnglishOpensTheWelcomeScene() {
+    LanguageSelectSceneView* view = FindInScene<LanguageSelectSceneView>(GameScenes::LanguageSelect);
+    LanguageSelectSceneButton* english = nullptr;
+    for (LanguageSelectSceneButton* button : view->buttons()) {
+      if (button->culture()->Identifier() == "English") english = button;
+    }
+    Tap(english);
+    ASSERT_EQ(Localization::CurrentCulture().Identifier(), "English");
+    Tap(testing::NamedInScene<engine::Button>(GameScenes::LanguageSelect, "Continue Button"));
+    ASSERT_TRUE(PlayUntil([] { return !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Welcome"}; },
+                          1200));
+    auto* welcome = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome);
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_NE(welcome->GetModel(), nullptr);
+    EXPECT_EQ(welcome->GetModel()->GetDevice().GetSettings().CultureIdentifier(), "English");
+    // The title's introduction plays, then the play button shows.
+    Play(static_cast<int>(WelcomeView::AnimationDuration * 30) + 40);
+    LumoButton* play = testing::NamedInScene<LumoButton>(GameScenes::Welcome, "Play Button");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->gameObject()->activeInHierarchy());
+    EXPECT_EQ(play->mainText()->text(), "Play");
+    Screenshot("02-welcome");
+  }
+
+  void PlayOpensTheTownAfterItsIntroduction() {
+    Tap(testing::NamedInScene<LumoButton>(GameScenes::Welcome, "Play Button"));
+    ASSERT_TRUE(PlayUntil([this] {
+      return !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Game"} && IslandViewShown() != nullptr;
+    }, 1200));
+    // The first visit's introduction moves the camera over the island; then the display shows.
+    Play(200);
+    ASSERT_NE(Hud(), nullptr);
+    EXPECT_TRUE(Hud()->Objects().shopButton->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(IslandShown().GridObjectCollection().Buildings().empty()) << "a new island starts empty";
+    Screenshot("03-town");
+  }
+
+  // Six free grass tiles in a row, in view and clear of everything, for a road.
+  std::optional<std::vector<GridIndex>> FreeRow(const RoadBuilderProcess& process) const {
+    Island& island = IslandShown();
+    const GridSize size = island.IsometricGrid().Size();
+    for (std::int32_t v = 0; v < size.v; ++v) {
+      for (std::int32_t u = 0; u + 6 <= size.u; ++u) {
+        std::vector<GridIndex> row;
+        for (std::int32_t k = 0; k < 6; ++k) {
+          const GridIndex index(u + k, v);
+          if (!WellOnScreen(ScreenOf(index)) || !process.CanBuildTile(index, nullptr) ||
+              island.RoadsGrid().IsIndexRoadAdjacent(index) ||
+              island.IsometricGrid().GetSurfaceType(index) != SurfaceType::Grass) {
+            break;
+          }
+          row.push_back(index);
+        }
+        if (row.size() == 6) return row;
+      }
+    }
+    return std::nullopt;
+  }
+
+  void DrawingARoadLaysItOnApply() {
+    Island& island = IslandShown();
+    const std::size_t roadsBefore = island.GridObjectCollection().Roads().size();
+    const Currencies walletBefore = GetGame().Balance().GetCurrentBalance();
+    Tap(Hud()->Objects().roadsButton);
+    RoadBuilderProcess* process = island.RoadBuilder()->CurrentProcess();
+    ASSERT_NE(process, nullptr);
+    Play(15);
+    const std::optional<std::vector<GridIndex>> row = FreeRow(*process);
+    ASSERT_TRUE(row.has_value()) << "no free row of six tiles in view";
+    run->script.Press(run->script.frame(), ScreenOf(row->front()));
+    Play(15);
+    for (std::size_t i = 1; i < row->size(); ++i) {
+      run->script.Move(run->script.frame(), ScreenOf(row->at(i)));
+      Play(3);
+    }
+    run->script.Release(run->script.frame(), ScreenOf(row->back()));
+    Play(20);
+    Screenshot("05-road-drawn");
+    auto* toolbar = FindInScene<RoadSelectionPopup>(GameScenes::Game);
+    ASSERT_NE(toolbar, nullptr);
+    Tap(toolbar->ApplyButtonTutorialMask());
+    Play(30);
+    EXPECT_EQ(island.RoadBuilder()->CurrentProcess(), nullptr);
+    EXPECT_EQ(island.GridObjectCollection().Roads().size(), roadsBefore + 6);
+    for (const GridIndex& index : *row) EXPECT_NE(island.RoadsGrid().GetRoad(index), nullptr) << index.ToString();
+    (void)walletBefore;
+  }
+
+  // A block for sale whose sign stands in view.
+  ExpansionBlockBase* BlockWithSignInView() const {
+    auto& blocks = dynamic_cast<ExpansionManagerBase&>(IslandShown().ExpansionManager());
+    for (IReadOnlyExpansionBlock* readOnly : blocks.ReadOnlyExpansionBlocks()) {
+      auto* block = dynamic_cast<ExpansionBlockBase*>(readOnly);
+      if (block == nullptr || !block->IsPlayerUnlockable() || block->BuySign() == nullptr) continue;
+      if (WellOnScreen(SignOnScreen(*block))) return block;
+    }
+    return nullptr;
+  }
+  Vector2 SignOnScreen(ExpansionBlockBase& block) const {
+    auto* view = IslandViewShown()->IsometricGridView()->GetGridObjectView(block.BuySign());
+    const engine::Vector3 at = view->transform()->position() + engine::Vector3{0, 30, 0};
+    const engine::Vector3 screen = IslandViewShown()->CameraOperatorView()->CameraToOperate()->WorldToScreenPoint(at);
+    return {screen.x, screen.y};
+  }
+  template <class TPopup>
+  TPopup* OpenPopup() const {
+    auto* popup = FindInScene<TPopup>(GameScenes::Game);
+    return popup != nullptr && popup->gameObject()->activeInHierarchy() ? popup : nullptr;
+  }
+
+  void BuyingALandBlockOpensIt() {
+    ExpansionBlockBase* block = BlockWithSignInView();
+    ASSERT_NE(block, nullptr) << "no sign in view";
+    TapAt(SignOnScreen(*block));
+    Play(20);
+    BuyExpansionPopup* popup = OpenPopup<BuyExpansionPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->ExpansionBlock(), block);
+    Screenshot("12-buy-land");
+    Balance& wallet = GetGame().Balance();
+    const Currency price = block->CashPrice();
+    ASSERT_GE(wallet.GetValue(CurrencyType::Cash), price.Value()) << "the first block is affordable";
+    const std::int64_t cashBefore = wallet.GetValue(CurrencyType::Cash);
+    Tap(popup->GetParts().cashPurchaseButton);
+    Play(40);
+    EXPECT_TRUE(block->Unlocked());
+    EXPECT_EQ(wallet.GetValue(CurrencyType::Cash), cashBefore - price.Value());
+    EXPECT_EQ(OpenPopup<BuyExpansionPopup>(), nullptr);
+    EXPECT_EQ(block->BuySign(), nullptr);
+    Screenshot("13-land-bought");
+  }
+
+  void ChangingTheLanguageReloadsTheTownInIt() {
+    Tap(Hud()->Objects().settingsButton);
+    Play(30);
+    ASSERT_NE(OpenPopup<SettingsPopup>(), nullptr);
+    Tap(testing::NamedInScene<LumoButton>(GameScenes::Game, "Language", true));
+    Play(30);
+    auto* list = OpenPopup<LanguageSelectPopup>();
+    ASSERT_NE(list, nullptr);
+    LanguageSelectButtonView* german = nullptr;
+    for (auto* button : list->GetComponentsInChildren<LanguageSelectButtonView>(true)) {
+      if (button->Culture()->Identifier() == "German") german = button;
+    }
+    Tap(german);
+    Play(30);
+    auto* confirm = OpenPopup<GenericPopup>();
+    ASSERT_NE(confirm, nullptr);
+    std::vector<GenericPopupButton*> buttons = confirm->GetComponentsInChildren<GenericPopupButton>(true);
+    ASSERT_EQ(buttons.size(), 2u);
+    Tap(buttons[0]->ShownButton());
+    EXPECT_EQ(Localization::CurrentCulture().Identifier(), "German");
+    ASSERT_TRUE(PlayUntil([this] {
+      return !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Game"} && IslandViewShown() != nullptr;
+    }, 1200));
+    Play(200);
+    Tap(Hud()->Objects().settingsButton);
+    Play(30);
+    std::vector<std::string> texts;
+    for (auto* text : OpenPopup<SettingsPopup>()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+    EXPECT_THAT(texts, ::testing::Contains("Einstellungen"));
+    Screenshot("17-settings-german");
+    OpenPopup<SettingsPopup>()->Close(false);
+    Play(30);
+  }
+
+  // What a player would notice had changed after a restart.
+  struct Town {
+    std::vector<std::string> buildings;  // name, tile and level of each
+    std::vector<std::string> wallet;
+    int level = 0;
+    std::size_t roads = 0;
+    std::size_t openBlocks = 0;
+    Vector2 camera;
+    std::string culture;
+    bool operator==(const Town&) const = default;
+  };
+  Town TownShown() const {
+    Town town;
+    Island& island = IslandShown();
+    for (IBuilding* placed : island.GridObjectCollection().Buildings()) {
+      const auto* building = dynamic_cast<const Building*>(placed);
+      if (building == nullptr) continue;
+      town.buildings.push_back(building->BuildingProperties().PrefabName() + "@" + building->Area().Index().ToString() +
+                               " level " + std::to_string(building->CurrentLevel()));
+    }
+    std::sort(town.buildings.begin(), town.buildings.end());
+    const Currencies wallet = GetGame().Balance().GetCurrentBalance();
+    for (size_t i = 0; i < wallet.KeyCount(); ++i) town.wallet.push_back(wallet[i].ToString());
+    town.level = GetGame().XPLevel().Level();
+    town.roads = island.GridObjectCollection().Roads().size();
+    auto& blocks = dynamic_cast<ExpansionManagerBase&>(island.ExpansionManager());
+    for (IReadOnlyExpansionBlock* block : blocks.ReadOnlyExpansionBlocks()) town.openBlocks += block->Unlocked() ? 1 : 0;
+    town.camera = IslandViewShown()->CameraOperatorView()->CameraPosition();
+    town.culture = Localization::CurrentCulture().Identifier();
+    return town;
+  }
+
+  void QuitSaves() {
+    left = TownShown();
+    run->clock.loop.RequestQuit();
+    Play(1);
+    ASSERT_TRUE(Storage::HasStorageAt(StorageController::StoragePath()));
+  }
+
+  // A new process on the same device and data folder, a minute later.
+  void SecondStartShowsTheTownAsItWasLeft() {
+    testing::FakeDevice device = *run->clock.device;
+    if (auto model = GameBootstrapper::TryGetModelFromSceneRequest()) model->Release();
+    run.reset();
+    Loader::ResetForTests();
+    Localization::ResetForTests();
+    engine::PlayerPrefs::ReloadForTests();
+    device.Pass(60);
+    run.emplace(device);
+    engine::SceneManager::LoadScene(GameScenes::Start);
+    bool languageChoiceShown = false;
+    ASSERT_TRUE(PlayUntil([&] {
+      languageChoiceShown = languageChoiceShown || engine::SceneManager::GetSceneByName(GameScenes::LanguageSelect).IsValid();
+      return !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Welcome"};
+    }, 1200));
+    EXPECT_FALSE(languageChoiceShown);
+    Play(static_cast<int>(WelcomeView::AnimationDuration * 30) + 40);
+    Screenshot("18-welcome-again");
+    Tap(testing::NamedInScene<LumoButton>(GameScenes::Welcome, "Play Button"));
+    ASSERT_TRUE(PlayUntil([this] {
+      return !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Game"} && IslandViewShown() != nullptr;
+    }, 1200));
+    Play(200);
+    const Town town = TownShown();
+    EXPECT_EQ(town.buildings, left.buildings);
+    EXPECT_EQ(town.wallet, left.wallet);
+    EXPECT_EQ(town.level, left.level);
+    EXPECT_EQ(town.roads, left.roads);
+    EXPECT_EQ(town.openBlocks, left.openBlocks);
+    EXPECT_EQ(town.culture, left.culture);
+    EXPECT_NEAR(town.camera.x, left.camera.x, 1);
+    EXPECT_NEAR(town.camera.y, left.camera.y, 1);
+    Screenshot("19-town-again");
+  }
+
+  testing::RecordedServices services;
+  Town left;
+  testing::FakeDevice device;
+  std::optional<GameRun> run{std::in_place, device};
+};
+
+TEST_F(FirstSessionTest, ANewPlayersFirstSessionAndTheTownAsItWasLeft) {
+  FirstStartShowsTheLanguageChoice();
+  if (HasFatalFailure()) return;
+  PickingEnglishOpensTheWelcomeScene();
+  if (HasFatalFailure()) return;
+  PlayOpensTheTownAfterItsIntroduction();
+  if (HasFatalFailure()) return;
+  DrawingARoadLaysItOnApply();
+  if (HasFatalFailure()) return;
+  BuyingALandBlockOpensIt();
+  if (HasFatalFailure()) return;
+  ChangingTheLanguageReloadsTheTownInIt();
+  if (HasFatalFailure()) return;
+  QuitSaves();
+  if (HasFatalFailure()) return;
+  SecondStartShowsTheTownAsItWasLeft();
+}
+
+}  // namespace
+}  // namespace isle
