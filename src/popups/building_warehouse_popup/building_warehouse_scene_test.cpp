@@ -64,6 +64,7 @@
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
 
@@ -317,6 +318,17 @@ TEST_F(BuildingWarehouseSceneTest, AStoredDecorationIsPlacedBesideTheRoadAndACan
   EXPECT_EQ(GetGame().Balance().GetValue(CurrencyType::Cash), cash);
   EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
   ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-scene-placed.png"));
+
+  // The go-to-chests button leads to the shop, asked for its chests tab, and closes the warehouse.
+  warehouse = OpenWarehouse(BuildingWarehouseTab::Rewarded);
+  ASSERT_NE(warehouse, nullptr);
+  ASSERT_NE(warehouse->GetParts().goToChestsText, nullptr);
+  Tap(*warehouse->GetParts().goToChestsText);
+  Play(1.5);
+  auto shop = std::dynamic_pointer_cast<ShopPopupRequest>(Popups().TopPopupRequest());
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->Tab(), ShopMenuTabs::Chests);
+  EXPECT_EQ(Shown<BuildingWarehousePopup>(), nullptr);
 }
 
 TEST_F(BuildingWarehouseSceneTest, AReceivedHouseIsBuiltFromItsDialogAndAStandingOneGoesBackToTheWarehouse) {
