@@ -31,7 +31,8 @@ StoredBuildingBuilderRequest::StoredBuildingBuilderRequest(WarehouseRequest ware
                              WholeSeconds(warehouseRequest.DurationSeconds())),
       _warehouseRequest(std::move(warehouseRequest)),
       // The picture's data belongs to the stored building, which this keeps alive.
-      _buildingImageData(_warehouseRequest.StoredBuilding(), &_warehouseRequest.StoredBuilding()->BuildingImageData()) {}
+      _buildingImageData(_warehouseRequest.StoredBuilding(),
+                         &_warehouseRequest.StoredBuilding()->BuildingImageData()) {}
 
 IslandBuildingWarehouseBuilder::RequestProcessor StoredBuildingBuilderRequest::ProcessedBy(
     BuildingBuilderRequestProcessor& processor) {

@@ -101,7 +101,8 @@ class WarehouseBuildingPopupRequest final : public BuildingPopupRequest,
 
   // An event island's buildings never stood on it before, so they are always built anew.
   void ShowPurchaseContent(BuildingPopupPurchaseButtonsContent& content) const override {
-    const bool asNew = _newBuilding || _buildingWarehouseManager->BuildingSource() == BuildingSource::EventIslandWarehouse;
+    const bool asNew =
+        _newBuilding || _buildingWarehouseManager->BuildingSource() == BuildingSource::EventIslandWarehouse;
     content.ShowWarehouse(BuildingProperties(), asNew,
                           [processor = _buildingBuilderRequestProcessor, manager = _buildingWarehouseManager,
                            stored = _storedBuilding, asNew](const Currency& price, std::int32_t durationSeconds) {

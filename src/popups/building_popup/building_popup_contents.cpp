@@ -299,7 +299,9 @@ void BuildingPopupPurchaseButtonsContent::ShowWarehouse(const BuildingProperties
   }
   const std::int32_t duration = properties.ConstructionDurationSeconds();
   if (auto* timed = _parts.timedPurchaseButton) {
-    timed->SetPrice(Currency::CashCurrency(0), nullptr, true).SetUpperText(Duration(duration)).SetReward(Currency::Invalid);
+    timed->SetPrice(Currency::CashCurrency(0), nullptr, true)
+        .SetUpperText(Duration(duration))
+        .SetReward(Currency::Invalid);
     timed->Show([build, duration](const Currency& price) {
       if (build) build(price, duration);
     });
