@@ -101,9 +101,14 @@ void StoepView::UpdateSprite() {
   _spriteRenderer->SetSprite(StoepTileSettings::Load(_stoep->SurfaceType()).GetSprite(_stoep->StoepTile()));
 }
 
-void StoepView::OnDestroy() {
+void StoepView::ForgetStoep() {
   if (_stoep != nullptr) _stoep->StoepTileChangedEvent.Remove(_tileHandle);
   _stoep = nullptr;
+  _tileHandle = 0;
+}
+
+void StoepView::OnDestroy() {
+  ForgetStoep();
   StopFollowingTilesHidden(_tilesHiddenHandle);
 }
 
@@ -135,6 +140,7 @@ void StoepsGridView::RemoveStoepView(const GridIndex& index) {
   StoepView* view = it->second;
   _stoepViews.erase(it);
   // Lets go of its stoep now: the stoep may be gone before the end of the frame.
+  view->ForgetStoep();
   view->gameObject()->SetActive(false);
   engine::Destroy(view->gameObject());
 }

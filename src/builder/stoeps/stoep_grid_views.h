@@ -75,6 +75,8 @@ class StoepView final : public engine::Component {
   void Initialize(Stoep& stoep);
   const Stoep* StoepModel() const { return _stoep; }
   engine::SpriteRenderer* SpriteRenderer() const { return _spriteRenderer; }
+  // Its stoep is going away before the view is destroyed.
+  void ForgetStoep();
 
  protected:
   void OnDestroy() override;

@@ -33,7 +33,8 @@ class BuildingWarehouseBuilder {
   void ShowBuildingInfo(const std::shared_ptr<Entry>& storedBuilding, bool isNew) {
     if (storedBuilding == nullptr) return;
     _popupManager.RequestInActiveSequence(
-        std::make_shared<WarehouseBuildingPopupRequest<TManager>>(storedBuilding, _buildingWarehouseManager, isNew));
+        std::make_shared<WarehouseBuildingPopupRequest<TManager>>(storedBuilding, _buildingWarehouseManager, isNew,
+                                                                  [this](const Request& request) { Process(request); }));
   }
 
   void BuildFromWarehouse(const std::shared_ptr<Entry>& storedBuilding, bool isNew) {
@@ -58,7 +59,7 @@ class BuildingWarehouseBuilder {
   }
 
   TManager& WarehouseManager() const { return _buildingWarehouseManager; }
-  // Until the building builder is wired in, requests are dropped (logged).
+  // Without a processor requests are dropped (logged).
   void SetRequestProcessor(RequestProcessor buildingBuilderRequestProcessor) {
     _buildingBuilderRequestProcessor = std::move(buildingBuilderRequestProcessor);
   }

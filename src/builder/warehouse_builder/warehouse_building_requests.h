@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "src/buildings/properties/building_enums.h"
 #include "src/economy/currencies/currency.h"
-#include "src/popups/popup_manager/popup_request.h"
+#include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_request.h"
 
 namespace isle {
 
@@ -77,31 +77,51 @@ class WarehouseBuildingBuilderRequest {
 
 // The building dialog for a stored building: its properties and picture, how it was obtained, and
 // whether it is new (the dialog then offers timed and instant construction, otherwise free placing).
+// Its purchase buttons hand their choice to the warehouse builder's request processor.
 template <class TManager>
-class WarehouseBuildingPopupRequest : public PopupRequest {
+class WarehouseBuildingPopupRequest final : public BuildingPopupRequest,
+                                            public IOwnPurchaseContentBuildingPopupRequest {
  public:
   using Entry = typename TManager::Entry;
-  // The building dialog's class.
-  static constexpr std::string_view PopupTypeName = "BuildingPopup";
+  using RequestProcessor = std::function<void(const WarehouseBuildingBuilderRequest<TManager>&)>;
 
+  // Without a processor the dialog's buttons place nothing.
   WarehouseBuildingPopupRequest(std::shared_ptr<Entry> storedBuilding, TManager& buildingWarehouseManager,
-                                bool newBuilding)
-      : PopupRequest(isle::PopupType(PopupTypeName), buildingWarehouseManager.Context()),
+                                bool newBuilding, RequestProcessor buildingBuilderRequestProcessor = {})
+      : BuildingPopupRequest(storedBuilding->BuildingProperties(), ImageDataOf(storedBuilding),
+                             storedBuilding->Source(), buildingWarehouseManager.Context(), nullptr, newBuilding),
         _storedBuilding(std::move(storedBuilding)),
         _buildingWarehouseManager(&buildingWarehouseManager),
-        _newBuilding(newBuilding) {}
+        _newBuilding(newBuilding),
+        _buildingBuilderRequestProcessor(std::move(buildingBuilderRequestProcessor)) {}
 
   const std::shared_ptr<Entry>& StoredBuilding() const { return _storedBuilding; }
   TManager& BuildingWarehouseManager() const { return *_buildingWarehouseManager; }
-  const auto& BuildingProperties() const { return _storedBuilding->BuildingProperties(); }
-  const auto& BuildingImageData() const { return _storedBuilding->BuildingImageData(); }
-  auto BuildingObtainSource() const { return _storedBuilding->Source(); }
   bool NewBuilding() const { return _newBuilding; }
 
+  // An event island's buildings never stood on it before, so they are always built anew.
+  void ShowPurchaseContent(BuildingPopupPurchaseButtonsContent& content) const override {
+    const bool asNew =
+        _newBuilding || _buildingWarehouseManager->BuildingSource() == BuildingSource::EventIslandWarehouse;
+    content.ShowWarehouse(BuildingProperties(), asNew,
+                          [processor = _buildingBuilderRequestProcessor, manager = _buildingWarehouseManager,
+                           stored = _storedBuilding, asNew](const Currency& price, std::int32_t durationSeconds) {
+                            if (!processor) return;
+                            processor(WarehouseBuildingBuilderRequest<TManager>(*manager, stored, price,
+                                                                               durationSeconds, asNew));
+                          });
+  }
+
  private:
+  // The picture's data belongs to the stored building, which the request keeps alive.
+  static std::shared_ptr<const IBuildingImageData> ImageDataOf(const std::shared_ptr<Entry>& storedBuilding) {
+    return std::shared_ptr<const IBuildingImageData>(storedBuilding, &storedBuilding->BuildingImageData());
+  }
+
   std::shared_ptr<Entry> _storedBuilding;
   TManager* _buildingWarehouseManager;
   bool _newBuilding;
+  RequestProcessor _buildingBuilderRequestProcessor;
 };
 
 }  // namespace isle

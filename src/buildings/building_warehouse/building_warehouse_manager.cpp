@@ -31,6 +31,13 @@ BuildingWarehouseManager::BuildingWarehouseManager(StorageDictionary storage, Ba
   _newBuildings = ReadEntries(NewBuildingsKey);
 }
 
+// A dialog's request may hold an entry past the game's end, when the registrar is gone: the entries
+// give their variants back while it still lives.
+BuildingWarehouseManager::~BuildingWarehouseManager() {
+  for (const auto& entry : _newBuildings) entry->Removed();
+  for (const auto& entry : _storedBuildings) entry->Removed();
+}
+
 std::vector<std::shared_ptr<BuildingWarehouseManager::Entry>> BuildingWarehouseManager::ReadEntries(
     std::string_view key) {
   std::vector<std::shared_ptr<Entry>> entries;

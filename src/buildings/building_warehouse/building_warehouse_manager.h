@@ -41,6 +41,7 @@ class BuildingWarehouseManager final : public IBuildingWarehouseManager<Building
   BuildingWarehouseManager(StorageDictionary storage, Balance& balance, const BuildingPropertiesList& propertiesList,
                            const BuildingWarehouseProperties& properties, PopupManager& popupManager,
                            AccessoryIndexRegistrar& accessoryIndexRegistrar);
+  ~BuildingWarehouseManager() override;
   BuildingWarehouseManager(const BuildingWarehouseManager&) = delete;
   BuildingWarehouseManager& operator=(const BuildingWarehouseManager&) = delete;
 

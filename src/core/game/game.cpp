@@ -5,6 +5,7 @@
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/ads.h"
 #include "src/builder/warehouse_builder/island_building_warehouse_builder.h"
+#include "src/builder/building_builder/stored_building_builder_request.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/citylife/road_agents/road_agent_path_assets.h"
 #include "src/buildings/accessories/accessory_utilities.h"
@@ -214,8 +215,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _buildingBuilderRequestProcessor =
       std::make_unique<isle::BuildingBuilderRequestProcessor>(*_islandsManager, *_popupManager, *_balance);
   _constructionOrder.push_back("BuildingBuilderRequestProcessor");
-  _buildingWarehouseBuilder =
-      std::make_unique<isle::IslandBuildingWarehouseBuilder>(*_buildingWarehouseManager, nullptr, *_popupManager);
+  _buildingWarehouseBuilder = std::make_unique<isle::IslandBuildingWarehouseBuilder>(
+      *_buildingWarehouseManager, isle::StoredBuildingBuilderRequest::ProcessedBy(*_buildingBuilderRequestProcessor),
+      *_popupManager);
   _constructionOrder.push_back("BuildingWarehouseBuilder");
   _buildingsManager = std::make_unique<isle::BuildingsManager>(
       _storage.GetStorageDict(BuildingsManagerKey), *_xpLevel, *_islandsManager, *_buildingWarehouseManager,

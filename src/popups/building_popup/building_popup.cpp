@@ -193,7 +193,13 @@ void BuildingPopup::OnMoveClicked() {
 }
 
 void BuildingPopup::OnWarehouseClicked() {
-  if (_building != nullptr && _building->TryMoveToWarehouse()) ClosePopupRequest();
+  if (_building == nullptr || !_building->CanMoveToWarehouse()) return;
+  // The building leaves its island and is freed at the end of the frame, before this popup has
+  // finished closing, so the popup lets go of it first.
+  isle::Building* building = _building;
+  Unsubscribe();
+  ForgetBuilding();
+  if (building->TryMoveToWarehouse()) ClosePopupRequest();
 }
 
 void BuildingPopup::OnDemolishClicked() {

@@ -46,6 +46,11 @@ LocalizedString Duration(double seconds, TimeSpanFormatting parts = TimeSpanForm
 
 }  // namespace
 
+// Services that know no speed-up price of their own fall back on the definition's instant price.
+Currency IBuildingPopupPurchases::GetConstructionTimeSpeedupCost(const BuildingProperties& buildingProperties) const {
+  return Currency::GoldCurrency(buildingProperties.ConstructionInstantGoldCost());
+}
+
 // --- BuildingPopupButtonsContent -------------------------------------------------------------
 
 void BuildingPopupButtonsContent::Show(const Building* building) {
@@ -277,6 +282,37 @@ void BuildingPopupPurchaseButtonsContent::ShowUpgrade(Building& building, const 
         .SetUpperText(Localization::Key("instant"))
         .SetReward(unlocked ? building.InstantUpgradeReward() : Currency::Invalid);
     instant->Show([target](const Currency& price) { target->StartUpgrade(price, true); });
+  }
+}
+
+void BuildingPopupPurchaseButtonsContent::ShowWarehouse(const BuildingProperties& properties, bool newBuilding,
+                                                        std::function<void(const Currency&, std::int32_t)> build) {
+  SetTitle(Localization::Key("build"));
+  if (!newBuilding) {
+    if (auto* generic = _parts.genericPurchaseButton) {
+      generic->SetText(Localization::Key("WAREHOUSE_PLACE")).SetUpperText(Localization::Key("instant"));
+      generic->Show([build] {
+        if (build) build(Currency::CashCurrency(0), 0);
+      });
+    }
+    return;
+  }
+  const std::int32_t duration = properties.ConstructionDurationSeconds();
+  if (auto* timed = _parts.timedPurchaseButton) {
+    timed->SetPrice(Currency::CashCurrency(0), nullptr, true)
+        .SetUpperText(Duration(duration))
+        .SetReward(Currency::Invalid);
+    timed->Show([build, duration](const Currency& price) {
+      if (build) build(price, duration);
+    });
+  }
+  if (auto* instant = _parts.instantPurchaseButton) {
+    const Currency speedup = _purchases != nullptr ? _purchases->GetConstructionTimeSpeedupCost(properties)
+                                                   : Currency::GoldCurrency(properties.ConstructionInstantGoldCost());
+    instant->SetPrice(speedup, nullptr, true).SetUpperText(Localization::Key("instant")).SetReward(Currency::Invalid);
+    instant->Show([build](const Currency& price) {
+      if (build) build(price, 0);
+    });
   }
 }
 

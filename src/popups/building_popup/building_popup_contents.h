@@ -140,6 +140,11 @@ class BuildingPopupPurchaseButtonsContent final : public engine::Component {
   void ShowPurchase(const BuildingPopupRequest& request, const BuildingSaleEvent* saleEvent);
   void ShowLocked(Building& building);
   void ShowUpgrade(Building& building, const UpgradeSaleEvent* upgradeSale);
+  // A building kept in the warehouse. One that stood before is placed free and at once; a new one is
+  // built timed for nothing or at once for its construction time's speed-up cost. build receives the
+  // price and the construction time in seconds.
+  void ShowWarehouse(const BuildingProperties& properties, bool newBuilding,
+                     std::function<void(const Currency&, std::int32_t)> build);
   // The timed purchase's upper text shows this construction time instead (tutorials).
   void OverrideCashBuildTime(double newBuildTime);
   engine::RectTransform* ButtonsTutorialMask() const { return _parts.buttonsTutorialMask; }

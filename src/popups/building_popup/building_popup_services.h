@@ -23,6 +23,9 @@ class IBuildingPopupPurchases {
   // The timed construction cost of one more copy, before any sale.
   virtual Currency GetConstructionCost(const BuildingProperties& buildingProperties) const = 0;
   virtual Currency GetInstantConstructionCost(const BuildingProperties& buildingProperties) const = 0;
+  // What finishing the construction time at once costs; a new building from the warehouse is built
+  // instantly for it. The game's services answer with the buildings manager's speed-up cost.
+  virtual Currency GetConstructionTimeSpeedupCost(const BuildingProperties& buildingProperties) const;
   // Hands a building bought in the shop to the builder; 0 seconds builds at once.
   virtual void RequestShopBuilding(const BuildingProperties& buildingProperties,
                                    std::shared_ptr<const IBuildingImageData> buildingImageData, const Currency& price,

@@ -29,6 +29,7 @@
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
 
 namespace isle::popup_builders {
 
@@ -357,6 +358,9 @@ Popup* BuildBuildingWarehousePopup(RectTransform& parent, const std::shared_ptr<
 
 PopupManagerView::PopupTemplate BuildingWarehousePopupTemplate(
     std::shared_ptr<const PopupStyle> style, std::function<std::shared_ptr<PopupRequest>()> chestsShopRequest) {
+  if (!chestsShopRequest) {
+    chestsShopRequest = [] { return std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests); };
+  }
   return {std::string(BuildingWarehousePopupRequest::PopupTypeName),
           [style, chestsShopRequest](RectTransform& parent) {
             return BuildBuildingWarehousePopup(parent, style, chestsShopRequest);

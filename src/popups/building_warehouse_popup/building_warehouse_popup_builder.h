@@ -18,7 +18,8 @@ namespace popup_builders {
 
 inline constexpr std::string_view WarehousePopupLayoutPath = "ui/warehouse_popup.json";
 
-// chestsShopRequest makes the shop's request on its chests tab; none only closes the warehouse.
+// chestsShopRequest makes the shop's request for the go-to-chests button; by default the shop on its
+// chests tab.
 PopupManagerView::PopupTemplate BuildingWarehousePopupTemplate(
     std::shared_ptr<const PopupStyle> style, std::function<std::shared_ptr<PopupRequest>()> chestsShopRequest = {});
 
