@@ -76,6 +76,14 @@ std::vector<Icon> Icons() {
       {"icons/experience", [](const Pen& p) { StarIcon(p, C("xp")); }},
       {"icons/lock", [](const Pen& p) { LockIcon(p); }},
       {"icons/timer", [](const Pen& p) { ClockIcon(p); }},
+      // The trader's exchange: one arrow over, one back.
+      {"icons/trade",
+       [](const Pen& p) {
+         p.Poly({{14, 38}, {84, 38}, {84, 18}, {118, 48}, {84, 78}, {84, 58}, {14, 58}},
+                p.Vertical(18, 78, Shade(C("uiGreen"), 1.25f), Shade(C("uiGreen"), 0.85f)));
+         p.Poly({{114, 82}, {44, 82}, {44, 62}, {10, 92}, {44, 122}, {44, 102}, {114, 102}},
+                p.Vertical(62, 122, Shade(C("uiOrange"), 1.25f), Shade(C("uiOrange"), 0.85f)));
+       }},
       {"icons/warning", Warning},
       {"icons/check",
        [](const Pen& p) {

@@ -3,8 +3,10 @@
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/builder/building_renderer/building_marks.h"
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
+#include "src/buildings/currency_buildings/currencies_trader_building.h"
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/kinds/landmark_building.h"
 #include "src/buildings/kinds/residential_building.h"
@@ -12,7 +14,12 @@
 #include "src/buildings/views/building_view_overlays.h"
 #include "src/citylife/asset_collections/particles_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
+#include "src/economy/currencies_trader/currencies_trader.h"
+#include "src/economy/currencies_trader/views/currencies_trader_icon_manager.h"
 #include "src/grid/i_grid_object.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
+#include "src/gui/overlays/overlay_manager.h"
+#include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/services/particles/building_particles.h"
@@ -262,6 +269,72 @@ void SceneryView::DestroyScenery() {
   }
   AudioManager::PlayClip(Clip::SceneryDestroy);
   GridTileView::OnGridObjectViewRemoved();
+}
+
+}  // namespace isle
+
+namespace isle {
+
+void CurrenciesTraderBuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isometricGridView,
+                                              const GridTileViewDependencies& dependencies,
+                                              const GridTileViewIslandViewDependencies& islandViewDependencies) {
+  Unsubscribe();
+  auto* building = dynamic_cast<CurrenciesTraderBuilding*>(&gridObject);
+  _currenciesTrader = building != nullptr ? building->CurrenciesTrader() : nullptr;
+  GridTileView::Initialize(gridObject, isometricGridView, dependencies, islandViewDependencies);
+  if (_currenciesTrader == nullptr || !_currenciesTrader->IsCurrenciesTraderEnabled()) {
+    _currenciesTrader = nullptr;
+    gameObject()->SetActive(false);
+    return;
+  }
+  gameObject()->SetActive(true);
+  if (islandViewDependencies.OverlayManager != nullptr) {
+    if (_currenciesTraderIconManager == nullptr) {
+      auto* link = gameObject()->AddComponent<OverlayLinkGridObjectRenderer>();
+      link->SetGridObjectRenderer(RendererGroup() != nullptr ? RendererGroup()->MainRenderer() : nullptr);
+      auto* icons = gameObject()->AddComponent<GridTileIconManager>();
+      icons->SetOverlayLink(link);
+      _currenciesTraderIconManager = gameObject()->AddComponent<CurrenciesTraderIconManager>();
+      _currenciesTraderIconManager->SetGridTileIconManager(icons);
+    }
+    _currenciesTraderIconManager->Initialize(*islandViewDependencies.OverlayManager);
+    _currenciesTraderIconManager->InitializeCurrenciesTrader(_currenciesTrader, [this] { OnPressed(); });
+  }
+  UpdateMaterial();
+  UpdateBoat();
+  _offerHandle = _currenciesTrader->CurrentOfferChangedEvent.Add(
+      [this](const std::shared_ptr<CurrenciesTraderOffer>&) { UpdateBoat(); });
+  _unlockStateHandle =
+      _currenciesTrader->UnlockStateChangedEvent.Add([this](CurrenciesTrader::UnlockStateType) { UpdateMaterial(); });
+}
+
+void CurrenciesTraderBuildingView::UpdateMaterial() {
+  GridObjectRendererGroup* group = RendererGroup();
+  if (group == nullptr || _currenciesTrader == nullptr) return;
+  group->SetMaterial(_currenciesTrader->UnlockState() == CurrenciesTrader::UnlockStateType::Unlocked
+                         ? MaterialType::Sprite_Transparent
+                         : MaterialType::Sprite_GreyScale);
+}
+
+void CurrenciesTraderBuildingView::UpdateBoat() {
+  if (_boat != nullptr) _boat->SetActive(_currenciesTrader != nullptr && _currenciesTrader->CurrentOffer() != nullptr);
+}
+
+void CurrenciesTraderBuildingView::Unsubscribe() {
+  if (_currenciesTrader == nullptr) return;
+  _currenciesTrader->CurrentOfferChangedEvent.Remove(_offerHandle);
+  _currenciesTrader->UnlockStateChangedEvent.Remove(_unlockStateHandle);
+  _currenciesTrader = nullptr;
+}
+
+void CurrenciesTraderBuildingView::OnSortingOrderChanged(std::int32_t sortingOrder) {
+  GridTileView::OnSortingOrderChanged(sortingOrder);
+  if (_boatRenderer != nullptr) _boatRenderer->SetSortingOrder(sortingOrder - 1);
+}
+
+void CurrenciesTraderBuildingView::OnDestroy() {
+  Unsubscribe();
+  GridTileView::OnDestroy();
 }
 
 }  // namespace isle

@@ -11,11 +11,17 @@
 #include "src/grid/grid_area.h"
 #include "src/services/particles/building_particles.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace isle {
 
 class BuildingParticles;
 class BuildingUnderlay;
 class CommercialBuilding;
+class CurrenciesTrader;
+class CurrenciesTraderIconManager;
 class IsometricGridView;
 class LandmarkBuilding;
 class ResidentialBuilding;
@@ -139,6 +145,40 @@ class SceneryView final : public GridTileView {
   bool _removing = false;
   engine::Vector3 _removeAt{0, 0, 0};
   std::optional<engine::Routine> _removeRoutine;
+};
+
+// The trader's stall: grey until the trader is open, its boat moored while an offer stands, and
+// the trader's balloons above it. With the trader switched off the stall is not shown at all.
+class CurrenciesTraderBuildingView final : public GridTileView {
+ public:
+  // Scene data: the boat beside the stall (may be null); it is drawn just behind the stall.
+  void SetBoat(engine::GameObject* boat, engine::SpriteRenderer* boatRenderer) {
+    _boat = boat;
+    _boatRenderer = boatRenderer;
+  }
+  engine::GameObject* Boat() const { return _boat; }
+  CurrenciesTraderIconManager* IconManager() const { return _currenciesTraderIconManager; }
+
+  engine::Color UnderlayColor() const override { return {1, 1, 1, 0.35f}; }
+  void Initialize(IGridObject& gridObject, IsometricGridView& isometricGridView,
+                  const GridTileViewDependencies& dependencies,
+                  const GridTileViewIslandViewDependencies& islandViewDependencies) override;
+
+ protected:
+  void OnDestroy() override;
+  void OnSortingOrderChanged(std::int32_t sortingOrder) override;
+
+ private:
+  void Unsubscribe();
+  void UpdateBoat();
+  void UpdateMaterial();
+
+  engine::GameObject* _boat = nullptr;
+  engine::SpriteRenderer* _boatRenderer = nullptr;
+  CurrenciesTraderIconManager* _currenciesTraderIconManager = nullptr;
+  CurrenciesTrader* _currenciesTrader = nullptr;
+  engine::EventHandle _offerHandle = 0;
+  engine::EventHandle _unlockStateHandle = 0;
 };
 
 }  // namespace isle

@@ -2,9 +2,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "src/builder/building_renderer/building_marks.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/building/building.h"
+#include "src/buildings/currency_buildings/currencies_trader_building.h"
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/kinds/community_building.h"
 #include "src/buildings/kinds/decoration_building.h"
@@ -15,6 +19,7 @@
 #include "src/buildings/views/building_view_components.h"
 #include "src/buildings/expansion_chests/views/expansion_tile_view_templates.h"
 #include "src/grid/i_grid_object.h"
+#include "src/grid/view/isometric_grid_view.h"
 #include "src/services/particles/spawned_particles_template.h"
 
 namespace isle {
@@ -49,6 +54,23 @@ GridObjectView* BuildingViewTemplates::Instantiate(IGridObject& gridObject, engi
   if (GridObjectView* expansionTile = ExpansionTileViewTemplates::Instantiate(gridObject, parent)) return expansionTile;
   const IGridTileProperties& properties = gridObject.Properties();
   const std::int32_t accessories = AccessoryUtilities::GetAccessoryGroupCount(properties);
+  if (dynamic_cast<const CurrenciesTraderBuilding*>(&gridObject) != nullptr) {
+    CurrenciesTraderBuildingView* trader = nullptr;
+    GridTileView* view = GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(), accessories, parent,
+                                                      [&trader](engine::GameObject& root) {
+                                                        trader = root.AddComponent<CurrenciesTraderBuildingView>();
+                                                        return trader;
+                                                      });
+    // The trader's boat lies moored at the stall's water side.
+    engine::GameObject* boat = engine::GameObject::Create("Boat", view->transform());
+    boat->transform()->SetLocalPosition({IsometricGridView::ElementSize.x * 0.9f, -IsometricGridView::ElementSize.y * 0.2f, 0});
+    auto* boatRenderer = boat->AddComponent<engine::SpriteRenderer>();
+    boatRenderer->SetSprite(engine::SpriteLibrary::Load("walkers/walkerBoatSail_se"));
+    boatRenderer->SetSortingLayerName(GridTileViewTemplates::SortingLayer);
+    boat->SetActive(false);
+    trader->SetBoat(boat, boatRenderer);
+    return view;
+  }
   if (dynamic_cast<const Scenery*>(&gridObject) != nullptr) {
     return GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(), accessories, parent,
                                         [](engine::GameObject& root) { return root.AddComponent<SceneryView>(); });

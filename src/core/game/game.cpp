@@ -26,6 +26,7 @@
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/special_rewards/special_reward_distributor.h"
 #include "src/economy/currencies/reward/building_distributor.h"
+#include "src/economy/currencies_trader/currencies_trader.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/product_consumers.h"
@@ -136,6 +137,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                _properties->DailyFirstAppOpenTrackerProperties(),
                                                _properties->PerformanceMonitorProperties(), *_gameState, clock);
   _constructionOrder.push_back("Trackers");
+  _currenciesTrader = std::make_unique<isle::CurrenciesTrader>(
+      _storage.GetStorageDict(CurrenciesTraderKey), _properties->CurrenciesTraderProperties(), *_popupManager,
+      *_balance, *_xpLevel, *_gameRoutineRunner, _properties->FeatureFlagProperties().CurrenciesTraderEnabled(), clock);
+  _constructionOrder.push_back("CurrenciesTrader");
   _hudVideoButtonManager = std::make_unique<isle::HUDVideoButtonManager>(
       _storage.GetStorageDict(HUDVideoButtonManagerKey), _properties->HUDVideoButtonProperties(),
       HUDVideoButtonServices{_ads->VideoAds2Manager(), *_popupManager, clock}, *_gameState, *_gameRoutineRunner,
@@ -173,6 +178,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
       .VideoAds2Manager = &_ads->VideoAds2Manager(),
       .BuildingWarehouseManager = _buildingWarehouseManager.get(),
+      .CurrenciesTrader = _currenciesTrader.get(),
       .BuildingPropertiesList = &_properties->BuildingPropertiesList(),
       .BuildingFeatureManager = _buildingFeatureManager.get(),
       .BuildingXpSourcesProperties = &_properties->BuildingXpSourcesProperties(),
@@ -267,6 +273,7 @@ void Game::Serialize() {
   _storage.Set(CraneOfferManagerKey, static_cast<const IStorable*>(_craneOfferManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
+  _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
 }
 
 void Game::ApplicationPaused(bool paused) { _trackers->ApplicationPaused(paused); }
@@ -280,6 +287,7 @@ void Game::Release() {
   _hudVideoButtonManager->Release();
   _gameRoutineRunner->Release();
   _releaseOrder.push_back("GameRoutineRunner");
+  _currenciesTrader->Release();
   _storageWarningHandler->Release();
   _releaseOrder.push_back("StorageWarningHandler");
   _shopManager->Release();

@@ -32,6 +32,7 @@ class OverworldManager;
 class RoadPathAssetCollection;
 struct IslandDependencies;
 class CriticalProcesses;
+class CurrenciesTrader;
 class Device;
 class ExpansionCostManager;
 class GameState;
@@ -85,6 +86,7 @@ class Game {
   static constexpr std::string_view CraneOfferManagerKey = "CraneOfferManager";
   static constexpr std::string_view BuildingWarehouseManagerKey = "BuildingWarehouseManager";
   static constexpr std::string_view ExpansionCostManagerKey = "ExpansionCostManager";
+  static constexpr std::string_view CurrenciesTraderKey = "CurrenciesTrader";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -125,6 +127,7 @@ class Game {
   isle::BuildingWarehouseManager& BuildingWarehouseManager() { return *_buildingWarehouseManager; }
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
+  isle::CurrenciesTrader& CurrenciesTrader() { return *_currenciesTrader; }
   isle::StartingCurrenciesManager& StartingCurrenciesManager() { return *_startingCurrenciesManager; }
   isle::HUDVideoButtonManager& HUDVideoButtonManager() { return *_hudVideoButtonManager; }
   isle::ExpansionCostManager& ExpansionCostManager() { return *_expansionCostManager; }
@@ -183,6 +186,7 @@ class Game {
   std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
+  std::unique_ptr<isle::CurrenciesTrader> _currenciesTrader;
   std::unique_ptr<isle::HUDVideoButtonManager> _hudVideoButtonManager;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
   std::unique_ptr<isle::BuildingWarehouseManager> _buildingWarehouseManager;

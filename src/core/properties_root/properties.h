@@ -40,6 +40,7 @@ class CraneOfferManagerProperties;
 class HUDVideoButtonProperties;
 class BuildingWarehouseProperties;
 class IapFramesProperties;
+class CurrenciesTraderProperties;
 
 class Properties {
  public:
@@ -106,6 +107,7 @@ class Properties {
   const isle::StoepDecorationPropertiesList& StoepDecorationPropertiesList() const {
     return *_stoepDecorationPropertiesList;
   }
+  const isle::CurrenciesTraderProperties& CurrenciesTraderProperties() const { return *_currenciesTraderProperties; }
 
  private:
   std::string _propertiesSource;
@@ -140,6 +142,7 @@ class Properties {
   std::unique_ptr<isle::ExpansionCostProperties> _expansionCostProperties;
   std::unique_ptr<isle::WelcomeSceneSocialButtonsProperties> _welcomeSceneSocialButtonsProperties;
   std::unique_ptr<isle::StoepDecorationPropertiesList> _stoepDecorationPropertiesList;
+  std::unique_ptr<isle::CurrenciesTraderProperties> _currenciesTraderProperties;
 };
 
 }  // namespace isle

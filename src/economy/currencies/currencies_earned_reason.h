@@ -31,13 +31,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   StartingCurrencies = 104,
   PreOrder = 105,
   HUDVideoButton = 106,
+  CurrenciesTrader = 107,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 20> kValues{{
+  static constexpr std::array<EnumName<E>, 21> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -58,6 +59,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"StartingCurrencies", E::StartingCurrencies},
       {"PreOrder", E::PreOrder},
       {"HUDVideoButton", E::HUDVideoButton},
+      {"CurrenciesTrader", E::CurrenciesTrader},
   }};
 };
 

@@ -35,13 +35,14 @@ enum class CurrenciesSpentReason : std::int32_t {
   CurrencyConversion = 101,
   WheelOfFortune = 102,
   SpecialReward = 103,
+  CurrenciesTrader = 104,
 };
 
 template <>
 struct EnumNames<CurrenciesSpentReason> {
   using E = CurrenciesSpentReason;
   static constexpr std::string_view kTypeName = "CurrenciesSpentReason";
-  static constexpr std::array<EnumName<E>, 24> kValues{{
+  static constexpr std::array<EnumName<E>, 25> kValues{{
       {"Unknown", E::Unknown},
       {"Speedup_BuildingConstruction", E::Speedup_BuildingConstruction},
       {"Speedup_BuildingUpgrade", E::Speedup_BuildingUpgrade},
@@ -66,6 +67,7 @@ struct EnumNames<CurrenciesSpentReason> {
       {"CurrencyConversion", E::CurrencyConversion},
       {"WheelOfFortune", E::WheelOfFortune},
       {"SpecialReward", E::SpecialReward},
+      {"CurrenciesTrader", E::CurrenciesTrader},
   }};
 };
 

@@ -16,6 +16,7 @@
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/grid_tile_icons/currencies_trader_balloon.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/progress_bars/progress_bar.h"
@@ -252,6 +253,24 @@ GridTileIcon* OpeningBanner(engine::Transform* parent, const GridTileIconStyle& 
   return icon;
 }
 
+GridTileIcon* TraderBalloon(engine::Transform* parent, const GridTileIconStyle& style) {
+  engine::Image* balloon = nullptr;
+  auto* icon = ButtonIcon<CurrenciesTraderBalloon>(GridTileIconType::CurrenciesTraderBalloon, parent, style,
+                                                   style.iconSize, style.iconSize, balloon);
+  auto* rect = icon->gameObject()->GetComponent<RectTransform>();
+  RectTransform* timerRect = Placed("Timer", rect, {0.5f, 0}, {0, -style.timerFontSize * 0.5f},
+                                    {style.progressWidth * 1.6f, static_cast<float>(style.timerFontSize) + 4});
+  LumoText* timerText = Label(timerRect, style.timerFontSize, TextStyleType::Outline_WhiteOnBlack);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+  timer->SetUseShortTimeSpan(true);
+  const float badgeSize = style.iconSize * 0.34f;
+  RectTransform* badge = Placed("Badge", rect, {1, 1}, {-badgeSize * 0.3f, -badgeSize * 0.3f}, {badgeSize, badgeSize});
+  Picture(badge, "ui/badges/dot", false);
+  icon->Configure(timer, badge->gameObject());
+  return icon;
+}
+
 }  // namespace
 
 GridTileIconStyle GridTileIconStyle::Parse(std::string_view text) {
@@ -306,6 +325,7 @@ GridTileIconAssetCollection::GridTileIconAssetCollection(GridTileIconStyle style
   SetTemplate(GridTileIconType::ProgressOverlay, [&s](engine::Transform* parent) { return Progress(parent, s); });
   SetTemplate(GridTileIconType::DemolishIcon, [&s](engine::Transform* parent) { return Demolish(parent, s); });
   SetTemplate(GridTileIconType::OpeningBannerOverlay, [&s](engine::Transform* parent) { return OpeningBanner(parent, s); });
+  SetTemplate(GridTileIconType::CurrenciesTraderBalloon, [&s](engine::Transform* parent) { return TraderBalloon(parent, s); });
 }
 
 void GridTileIconAssetCollection::SetTemplate(GridTileIconType type, Template iconTemplate) {

@@ -50,6 +50,7 @@
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/hud_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/popups/currencies_trader_popup/currencies_trader_popup_builder.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
 #include "src/popups/buy_expansion_popup/buy_expansion_popup_builder.h"
 #include "src/popups/buy_expansion_popup/land_popups_style.h"
@@ -244,6 +245,7 @@ void BuildGame(engine::Scene& scene) {
   // The go-to-chests button asks the shop for its chests tab once the shop hands in its request.
   popupTemplates.push_back(popup_builders::BuildingWarehousePopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::BuildingPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::CurrenciesTraderPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));
