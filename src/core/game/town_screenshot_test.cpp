@@ -229,7 +229,9 @@ TEST_F(TownScreenshotTest, ATownOfEveryKindBoughtAndBuiltOnGameTime) {
     ASSERT_EQ(building->State(), BuildingState::WaitingForConstructionFinish) << key;
     building->OnPressed();
     EXPECT_EQ(building->State(), BuildingState::Normal) << key;
-    if (kind->CheckForRoad()) EXPECT_TRUE(building->HasRoad()) << key;
+    if (kind->CheckForRoad()) {
+      EXPECT_TRUE(building->HasRoad()) << key;
+    }
     town.push_back(building);
   }
 
