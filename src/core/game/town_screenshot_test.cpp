@@ -1,5 +1,5 @@
 // A small town grown in a new game's scene as a player grows it: more land bought with cash, roads,
-// a dozen buildings of every kind bought and built on game time, drawn offscreen at 1280x720 with
+// sixteen buildings of every kind bought and built on game time, drawn offscreen at 1280x720 with
 // the heads-up display. ISLE_TOWN_SCREENSHOT names a file for the picture.
 #include <gtest/gtest.h>
 
@@ -195,13 +195,14 @@ TEST_F(TownScreenshotTest, ATownOfEveryKindBoughtAndBuiltOnGameTime) {
   }
   EXPECT_EQ(roads, 16 + 14);
   Play(10);
-  // A dozen buildings of every kind, bought as the shop buys them: timed where the wait is short,
+
+  // Sixteen buildings of every kind, bought as the shop buys them: timed where the wait is short,
   // at once for gold where it is long; each is opened when its construction is done.
   const BuildingPropertiesList& catalogue = game.Properties().BuildingPropertiesList();
-  const char* const keys[] = {"whaleboneClocktower",     "kelpAndCrumbBakery", "sprigCottage",   "pebblestoneGrocer",
-                              "gullwingFlats", "seaglassLibrary",    "tidewaterRow",   "copperkettleCafe",
-                              "sprigCottage",      "beaconFireStation",  "saltmarshTerrace", "wishingFountain",
-                              "sunflowerBed",      "mossyBench",         "lanternPost",    "sunflowerBed"};
+  const char* const keys[] = {"whaleboneClocktower", "kelpAndCrumbBakery", "sprigCottage",     "pebblestoneGrocer",
+                              "gullwingFlats",       "seaglassLibrary",    "tidewaterRow",     "copperkettleCafe",
+                              "sprigCottage",        "beaconFireStation",  "saltmarshTerrace", "wishingFountain",
+                              "sunflowerBed",        "mossyBench",         "lanternPost",      "sunflowerBed"};
   std::vector<Building*> town;
   for (const char* key : keys) {
     const BuildingProperties* kind = nullptr;
