@@ -267,6 +267,10 @@ void Game::Serialize() {
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
 }
 
+const ILiveOpsEventQueryManager& Game::LiveOpsEventQueryManager() const {
+  return _buildingDependencies->LiveOpsEventQueryManager();
+}
+
 void Game::ApplicationPaused(bool paused) { _trackers->ApplicationPaused(paused); }
 
 void Game::ApplicationQuit() { _trackers->ApplicationQuit(); }
