@@ -20,6 +20,7 @@
 #include "src/builder/building_builder/building_builder.h"
 #include "src/builder/building_builder/building_preview.h"
 #include "src/builder/building_property_lines/building_property_lines_layout.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -362,7 +363,28 @@ TEST_F(BuildingPopupSceneTest, ThePopupReadsRightToLeftInArabic) {
   ASSERT_NE(popup, nullptr);
   const std::string title = popup->GetParts().purchaseButtonsContent->GetParts().titleText->text();
   EXPECT_EQ(title.find("Upgrade"), std::string::npos) << title;
+  // Mirrored: the picture stands right of the figures, the move button and the timed price are read first.
+  const auto centreX = [](const engine::Component& part) {
+    const auto corners = part.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+  };
+  const BuildingPopup::Parts& parts = popup->GetParts();
+  const BuildingPopupButtonsContent::Parts& buttons = parts.buttonsContent->GetParts();
+  const BuildingPopupPurchaseButtonsContent::Parts& prices = parts.purchaseButtonsContent->GetParts();
+  const auto readsRightToLeft = [&] {
+    return centreX(*parts.buildingImage) > centreX(*parts.buildingPropertyLinesLayout) &&
+           centreX(*buttons.moveButton) > centreX(*buttons.warehouseButton) &&
+           centreX(*buttons.warehouseButton) > centreX(*buttons.demolishButton) &&
+           centreX(*prices.timedPurchaseButton) > centreX(*prices.instantPurchaseButton);
+  };
+  EXPECT_TRUE(readsRightToLeft());
   ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-commercial-arabic.png"));
+  // A language read left to right puts everything back while the popup is shown.
+  Localization::SetCulture(LanguageType::English);
+  Play(0.5);
+  EXPECT_LT(centreX(*parts.buildingImage), centreX(*parts.buildingPropertyLinesLayout));
+  EXPECT_LT(centreX(*buttons.moveButton), centreX(*buttons.demolishButton));
+  EXPECT_LT(centreX(*prices.timedPurchaseButton), centreX(*prices.instantPurchaseButton));
 }
 
 }  // namespace
