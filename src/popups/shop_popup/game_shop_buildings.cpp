@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/core/log.h"
 #include "src/buildings/building_manager/buildings_manager.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/popups/building_popup/building_popup_request.h"
