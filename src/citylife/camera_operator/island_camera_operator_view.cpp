@@ -254,6 +254,7 @@ void IslandCameraOperatorView::OnPointerDown(engine::PointerEventData& /*eventDa
 }
 
 void IslandCameraOperatorView::OnBeginPinch(engine::PinchEventData& /*eventData*/) {
+  _pinchTakenOver = false;
   if (IsInputDisabled()) return;
   _pinching = true;
   _pinchingOrthoSize = Zoom();
@@ -265,7 +266,12 @@ void IslandCameraOperatorView::OnBeginPinch(engine::PinchEventData& /*eventData*
 }
 
 void IslandCameraOperatorView::OnPinch(engine::PinchEventData& eventData) {
-  if (IsInputDisabled() || _cameraToOperate == nullptr) return;
+  if (IsInputDisabled()) {
+    // Something took the fingers over (a building carried by them): their speed is not the camera's.
+    _pinchTakenOver = true;
+    return;
+  }
+  if (_cameraToOperate == nullptr) return;
   float pixelWidth = 0;
   float pixelHeight = 0;
   if (!TryGetScreen(pixelWidth, pixelHeight)) return;
@@ -304,13 +310,14 @@ void IslandCameraOperatorView::OnPinch(engine::PinchEventData& eventData) {
 
 void IslandCameraOperatorView::OnEndPinch(engine::PinchEventData& eventData) {
   if (!IsInputDisabled()) {
-    if (!IsAnimating() && eventData.Velocity.magnitude() >= VelocityStartMagnitudeThreshold) {
+    if (!_pinchTakenOver && !IsAnimating() && eventData.Velocity.magnitude() >= VelocityStartMagnitudeThreshold) {
       SetVelocityAnimation(eventData.Velocity);
     } else if (eventData.Pointers == 0 && !IsAnimating()) {
       FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::CameraOperator);
     }
   }
   _pinching = false;
+  if (eventData.Pointers == 0) _pinchTakenOver = false;
 }
 
 void IslandCameraOperatorView::HandleInput() {

@@ -111,6 +111,8 @@ class IslandCameraOperatorView : public CameraOperatorView {
   float _cameraZ = 0;
   bool _smoothingEnabled = false;
   bool _pinching = false;
+  // The fingers moved while the camera's input was off: releasing them does not glide.
+  bool _pinchTakenOver = false;
   float _pinchingOrthoSize = 0;
   bool _isPlayingLoadingAnimation = false;
   engine::Vector3 _pinchTarget;

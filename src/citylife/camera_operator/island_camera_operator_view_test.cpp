@@ -298,6 +298,26 @@ TEST_F(IslandCameraTest, WhileIslandInputIsDisabledTheFingersDoNotMoveTheCamera)
   handler->RequestEnableInput(cinematic);
 }
 
+// A building preview takes the finger over once it is dragged, and gives the camera its input back
+// as the finger lifts: the finger's speed then is the building's, not the camera's.
+TEST_F(IslandCameraTest, AFingerTakenOverWhileDraggingDoesNotGlideTheCameraWhenReleased) {
+  Enter();
+  const InputDisableRequest preview(InputDisableRequestSource::PreviewBuilding, InputHandlerFlags::IslandCamera);
+  const Vector2 before = view->CameraPosition();
+  const int f = script.frame();
+  script.Press(f, {100, 50});
+  Play(1);
+  handler->RequestDisableInput(preview);
+  for (int i = 1; i <= 6; ++i) script.Move(f + i, {100.0f + 20.0f * static_cast<float>(i), 50});
+  Play(6);
+  handler->RequestEnableInput(preview);
+  script.Release(script.frame(), {220, 50});
+  Play(30);
+  EXPECT_EQ(view->CameraPosition(), before);
+  EXPECT_FALSE(view->IsAnimating());
+  EXPECT_EQ(engine::Application::targetFrameRate(), FPSLimiter::LimitedFPS());
+}
+
 TEST_F(IslandCameraTest, AScreenWithNoSizeLeavesTheCameraAsItWas) {
   Enter();
   view->SetVelocityAnimation({600, 300});

@@ -276,6 +276,10 @@ void Game::Serialize() {
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
 }
 
+const ILiveOpsEventQueryManager& Game::LiveOpsEventQueryManager() const {
+  return _buildingDependencies->LiveOpsEventQueryManager();
+}
+
 void Game::ApplicationPaused(bool paused) { _trackers->ApplicationPaused(paused); }
 
 void Game::ApplicationQuit() { _trackers->ApplicationQuit(); }

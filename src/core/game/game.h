@@ -63,6 +63,7 @@ class Timing;
 class Trackers;
 class XPLevel;
 class XPLevelUnlockableFeatureManager;
+class ILiveOpsEventQueryManager;
 
 class Game {
  public:
@@ -142,6 +143,8 @@ class Game {
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
   isle::OverworldManager& OverworldManager() { return *_overworldManager; }
+  // The live events as the buildings see them: none runs until live events exist.
+  const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }

@@ -116,7 +116,7 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
   }
   if (std::optional<StorageDictionary> process = Storage().TryGetStorageDict(UnlockUpspeedableProcessKey)) {
     if (CanRunUnlockProcess()) {
-      _unlockUpspeedableProcess = std::make_unique<CurrencyUpspeedableProcess>(
+      _unlockUpspeedableProcess = std::make_shared<CurrencyUpspeedableProcess>(
           *process, *_dependencies.Timing, *_dependencies.VideoAds2Manager, *_dependencies.Balance,
           _unlockProcessSettings);
       StartWaitForUnlockRoutine();
@@ -260,7 +260,7 @@ void Island::OnPaidForUnlock(const Currency& price, bool instant) {
     SetLockState(IslandLockState::WaitingToFinishUnlocking);
     return;
   }
-  _unlockUpspeedableProcess = std::make_unique<CurrencyUpspeedableProcess>(
+  _unlockUpspeedableProcess = std::make_shared<CurrencyUpspeedableProcess>(
       *_dependencies.Timing, static_cast<double>(_islandProperties.UnlockTime), DeltaTimeType::Game,
       *_dependencies.VideoAds2Manager, *_dependencies.Balance, _unlockProcessSettings);
   SetLockState(IslandLockState::Unlocking);

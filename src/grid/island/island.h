@@ -172,6 +172,10 @@ class Island : public BaseIsland,
   std::int32_t UnlockDurationSeconds() const { return _islandProperties.UnlockTime; }
   // Null unless the timed unlock runs.
   CurrencyUpspeedableProcess* UnlockUpspeedableProcess() const { return _unlockUpspeedableProcess.get(); }
+  // Shared with the views that show it, so a late refresh never reaches a process that is gone.
+  const std::shared_ptr<CurrencyUpspeedableProcess>& SharedUnlockUpspeedableProcess() const {
+    return _unlockUpspeedableProcess;
+  }
 
   // Locked only: pays the price (an invalid one pays nothing), then waits out the unlock time unless
   // it is instant or shorter than a second. The player opens the island with FinishUnlocking.
@@ -261,7 +265,7 @@ class Island : public BaseIsland,
   IslandLockState _lockState;
   std::optional<engine::Routine> _waitForUnlockRoutine;
   UnlockProcessSettings _unlockProcessSettings;
-  std::unique_ptr<CurrencyUpspeedableProcess> _unlockUpspeedableProcess;
+  std::shared_ptr<CurrencyUpspeedableProcess> _unlockUpspeedableProcess;
   std::unique_ptr<XPLevelRequirement> _levelRequirement;
   // Wallet answers that come after the island is gone find this expired.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -13,6 +13,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "src/builder/building_property_lines/building_property_line_view_builder.h"
 #include "src/builder/building_property_lines/building_property_lines_layout.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
@@ -42,6 +43,12 @@ using popup_layout::Placed;
 using popup_layout::Stretched;
 
 // A rectangle by its top-left corner inside the parent, y downwards.
+// A part whose side follows the reading direction.
+RectTransform* Mirrored(RectTransform* rect) {
+  rect->gameObject()->AddComponent<CultureMirroredRect>();
+  return rect;
+}
+
 RectTransform* TopLeft(const char* name, RectTransform* parent, float x, float y, float width, float height) {
   RectTransform* rect = RectTransform::Create(name, parent);
   rect->SetAnchors({0, 1}, {0, 1});
@@ -112,7 +119,7 @@ PopupWindow* BuildWindow(RectTransform& root, BuildingPopup& popup, const std::s
 // above it while a sale lowers it, the caption over the button, the reward chip and the sale badge.
 BuildingPopupCurrencyPurchaseButton* BuildPriceButton(RectTransform* parent, const char* name, float x, float y,
                                                       Vector2 size, BuildingDiscountType discountType) {
-  RectTransform* root = TopLeft(name, parent, x, y, size.x, size.y + 34);
+  RectTransform* root = Mirrored(TopLeft(name, parent, x, y, size.x, size.y + 34));
   BuildingPopupCurrencyPurchaseButton::Parts parts;
   parts.root = root->gameObject();
   parts.discountType = discountType;
@@ -231,18 +238,18 @@ LevelLockOverlay* BuildLevelLock(RectTransform* parent) {
 }
 
 BuildingPopupWarningContent* BuildWarning(RectTransform* parent, float x, float y, float width) {
-  RectTransform* root = TopLeft("Warning", parent, x, y, width, 64);
+  RectTransform* root = Mirrored(TopLeft("Warning", parent, x, y, width, 64));
   BuildingPopupWarningContent::Parts parts;
   parts.root = root->gameObject();
   auto* view = root->gameObject()->AddComponent<BuildingPopupWarningContent>();
   const auto strip = [&](const char* name, const char* textKey, const char* buttonKey, auto onClick) {
     RectTransform* rect = Stretched(name, root);
     Picture(rect, "ui/panels/white")->SetColor({1.0f, 0.92f, 0.86f, 1});
-    Picture(TopLeft("Icon", rect, 10, 8, 48, 48), "icons/warning")->SetPreserveAspect(true);
-    Text(TopLeft("Text", rect, 66, 4, width - 66 - 200, 56), TextStyleType::Default_Red, FontSize::Size24,
+    Picture(Mirrored(TopLeft("Icon", rect, 10, 8, 48, 48)), "icons/warning")->SetPreserveAspect(true);
+    Text(Mirrored(TopLeft("Text", rect, 66, 4, width - 66 - 200, 56)), TextStyleType::Default_Red, FontSize::Size24,
          engine::TextAnchor::MiddleLeft, true)
         ->SetLocalizedString(Localization::Key(textKey));
-    LumoButton* button = TextButton(TopLeft("Button", rect, width - 190, 6, 180, 52), ButtonStyleType::RectangleSmall_Blue,
+    LumoButton* button = TextButton(Mirrored(TopLeft("Button", rect, width - 190, 6, 180, 52)), ButtonStyleType::RectangleSmall_Blue,
                                     buttonKey);
     button->onClick.Add(onClick);
     return rect->gameObject();
@@ -270,7 +277,8 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   const float left = 40;
 
   // The picture on its panel, with rays behind and a shadow under it.
-  RectTransform* picturePanel = TopLeft("Picture Panel", window, left, top, look.imageSize.x, look.imageSize.y);
+  RectTransform* picturePanel =
+      Mirrored(TopLeft("Picture Panel", window, left, top, look.imageSize.x, look.imageSize.y));
   Picture(picturePanel, "ui/panels/inset");
   Picture(Stretched("Rays", picturePanel, {10, 10, 10, 10}), "ui/building_image/rays")->SetRaycastTarget(false);
   Picture(Placed("Shadow", picturePanel, {0.5f, 0}, {look.imageSize.x * 0.7f, 60}, {0, 60}), "ui/building_image/shadow")
@@ -293,7 +301,7 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   parts.buildingImage = image;
 
   // The sale banner over the picture's upper edge.
-  RectTransform* banner = TopLeft("Sale Banner", window, left - 10, top - 20, 300, 52);
+  RectTransform* banner = Mirrored(TopLeft("Sale Banner", window, left - 10, top - 20, 300, 52));
   Picture(banner, "ui/badges/text");
   parts.saleBannerText = Text(TopLeft("Text", banner, 12, 4, 120, 44), TextStyleType::Default_White, FontSize::Size24,
                               engine::TextAnchor::MiddleLeft, true);
@@ -308,7 +316,7 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   // Move, warehouse and demolish under the picture.
   const float buttonsTop = top + look.imageSize.y + 18;
   const float buttonWidth = (look.imageSize.x - 2 * 12) / 3;
-  RectTransform* buttonsRoot = TopLeft("Buttons", window, left, buttonsTop, look.imageSize.x, 72);
+  RectTransform* buttonsRoot = Mirrored(TopLeft("Buttons", window, left, buttonsTop, look.imageSize.x, 72));
   BuildingPopupButtonsContent::Parts buttons;
   buttons.root = buttonsRoot->gameObject();
   buttons.moveButton = TextButton(TopLeft("Move", buttonsRoot, 0, 0, buttonWidth, 72), ButtonStyleType::RectangleSmall_Blue, "move");
@@ -317,6 +325,10 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   buttons.demolishButton = TextButton(TopLeft("Demolish", buttonsRoot, 2 * (buttonWidth + 12), 0, buttonWidth, 72),
                                       ButtonStyleType::RectangleSmall_Red, "demolish");
   buttons.warehouseButtonTutorialMask = buttons.warehouseButton->rectTransform();
+  // Read from the reading side: move first.
+  for (LumoButton* button : {buttons.moveButton, buttons.warehouseButton, buttons.demolishButton}) {
+    Mirrored(button->rectTransform());
+  }
   auto* buttonsContent = buttonsRoot->gameObject()->AddComponent<BuildingPopupButtonsContent>();
   buttonsContent->SetParts(buttons);
   buttons.moveButton->onClick.Add([popup] { popup->OnMoveClicked(); });
@@ -329,7 +341,7 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   const float columnX = left + look.imageSize.x + 36;
   const float columnWidth = size.x - columnX - 40;
   const float linesHeight = 5 * look.lineHeight + 4 * look.lineSpacing;
-  RectTransform* linesRect = TopLeft("Property Lines", window, columnX, top, columnWidth, linesHeight);
+  RectTransform* linesRect = Mirrored(TopLeft("Property Lines", window, columnX, top, columnWidth, linesHeight));
   auto* column = linesRect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   column->SetSpacing(look.lineSpacing);
   column->SetChildAlignment(engine::TextAnchor::UpperCenter);
@@ -346,7 +358,8 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
 
   // The purchase block along the bottom of the column.
   const float purchaseHeight = 40 + 34 + look.priceButtonSize.y;
-  RectTransform* purchaseRoot = TopLeft("Purchase", window, columnX, size.y - 36 - purchaseHeight, columnWidth, purchaseHeight);
+  RectTransform* purchaseRoot =
+      Mirrored(TopLeft("Purchase", window, columnX, size.y - 36 - purchaseHeight, columnWidth, purchaseHeight));
   BuildingPopupPurchaseButtonsContent::Parts purchase;
   purchase.root = purchaseRoot->gameObject();
   purchase.titleText = Text(TopLeft("Title", purchaseRoot, 0, 0, columnWidth, 38), TextStyleType::Default_BlueDark,

@@ -1,6 +1,7 @@
 // The building popup in the game scene of a new game, drawn offscreen at 1280x720: the player taps
 // a house, upgrades it from its popup, waits for the upgrade on the stepped loop and taps the house
-// again to finish it; and the popup of every building kind is drawn to /tmp/bp-kind-<kind>.png.
+// again to finish it; the popup's road and move buttons start drawing roads and moving the house;
+// and the popup of every building kind is drawn to /tmp/bp-kind-<kind>.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +17,11 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_builder/building_builder.h"
+#include "src/builder/building_builder/building_preview.h"
 #include "src/builder/building_property_lines/building_property_lines_layout.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
@@ -48,6 +53,8 @@
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
+#include "src/popups/build_confirm_popup/build_confirm_popup.h"
+#include "src/popups/road_selection_popup/road_selection_popup.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/services/localization/language_type.h"
@@ -247,6 +254,65 @@ TEST_F(BuildingPopupSceneTest, TheHouseTappedIsUpgradedFromItsPopupAndTappedAgai
   EXPECT_EQ(house->CurrentLevel(), 1);
 }
 
+TEST_F(BuildingPopupSceneTest, TheRoadAndMoveButtonsOfAHousesPopupStartTheirTools) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenNewGame();
+  const BuildingProperties* houseKind = Kind(BuildingType::Residential);
+  ASSERT_NE(houseKind, nullptr);
+  ASSERT_TRUE(houseKind->Movable());
+  GridIndex cursor(0, 0);
+  Building* house = Place(*houseKind, cursor);
+  ASSERT_NE(house, nullptr);
+  CurrentIsland().CameraOperator().ScrollTo(*house, 0.1f);
+  Play(1);
+  RoadBuilder& roads = *CurrentIsland().RoadBuilder();
+  BuildingBuilder& builder = CurrentIsland().BuildingBuilder();
+
+  // A house without a road warns of it, and the warning's button starts drawing roads.
+  TapBuilding(*house);
+  Play(1);
+  BuildingPopup* popup = ShownPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->GetParts().warningContent->Type(), BuildingPopupWarningContent::ContentType::RoadRequired);
+  auto* roadButton = popup->GetParts().warningContent->GetComponentInChildren<LumoButton>(false);
+  ASSERT_NE(roadButton, nullptr);
+  TapButton(*roadButton);
+  Play(1);
+  EXPECT_NE(roads.CurrentProcess(), nullptr);
+  EXPECT_EQ(ShownPopup(), nullptr) << "the popup closes for the road drawing";
+  auto* roadBar = testing::FindInScene<RoadSelectionPopup>(GameScenes::Game);
+  ASSERT_NE(roadBar, nullptr);
+  EXPECT_TRUE(roadBar->IsOpen());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-road-drawing.png"));
+  Popups().CloseAllPopups(true);
+  Play(1);
+  ASSERT_EQ(roads.CurrentProcess(), nullptr);
+
+  // The move button opens the placing bar on the house where it stands.
+  TapBuilding(*house);
+  Play(1);
+  popup = ShownPopup();
+  ASSERT_NE(popup, nullptr);
+  LumoButton* move = popup->GetParts().buttonsContent->GetParts().moveButton;
+  ASSERT_TRUE(move->interactable());
+  TapButton(*move);
+  Play(1);
+  EXPECT_EQ(ShownPopup(), nullptr);
+  auto* bar = testing::FindInScene<BuildConfirmPopup>(GameScenes::Game);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsOpen());
+  EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Moving);
+  ASSERT_NE(builder.BuildingPreview(), nullptr);
+  EXPECT_EQ(builder.BuildingPreview()->OriginalBuilding(), house);
+  EXPECT_EQ(builder.BuildingPreview()->Area(), house->Area());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-moving.png"));
+  Popups().CloseAllPopups(true);
+  Play(1);
+  EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
+}
+
 TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
   auto renderer = engine::OffscreenRenderer::Create(1280, 720);
   ASSERT_NE(renderer, nullptr);
@@ -297,7 +363,28 @@ TEST_F(BuildingPopupSceneTest, ThePopupReadsRightToLeftInArabic) {
   ASSERT_NE(popup, nullptr);
   const std::string title = popup->GetParts().purchaseButtonsContent->GetParts().titleText->text();
   EXPECT_EQ(title.find("Upgrade"), std::string::npos) << title;
+  // Mirrored: the picture stands right of the figures, the move button and the timed price are read first.
+  const auto centreX = [](const engine::Component& part) {
+    const auto corners = part.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+  };
+  const BuildingPopup::Parts& parts = popup->GetParts();
+  const BuildingPopupButtonsContent::Parts& buttons = parts.buttonsContent->GetParts();
+  const BuildingPopupPurchaseButtonsContent::Parts& prices = parts.purchaseButtonsContent->GetParts();
+  const auto readsRightToLeft = [&] {
+    return centreX(*parts.buildingImage) > centreX(*parts.buildingPropertyLinesLayout) &&
+           centreX(*buttons.moveButton) > centreX(*buttons.warehouseButton) &&
+           centreX(*buttons.warehouseButton) > centreX(*buttons.demolishButton) &&
+           centreX(*prices.timedPurchaseButton) > centreX(*prices.instantPurchaseButton);
+  };
+  EXPECT_TRUE(readsRightToLeft());
   ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-commercial-arabic.png"));
+  // A language read left to right puts everything back while the popup is shown.
+  Localization::SetCulture(LanguageType::English);
+  Play(0.5);
+  EXPECT_LT(centreX(*parts.buildingImage), centreX(*parts.buildingPropertyLinesLayout));
+  EXPECT_LT(centreX(*buttons.moveButton), centreX(*buttons.demolishButton));
+  EXPECT_LT(centreX(*prices.timedPurchaseButton), centreX(*prices.instantPurchaseButton));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "src/buildings/kinds/portal_building.h"
 #include "src/buildings/properties/portal_building_properties.h"
 #include "src/buildings/upspeedable_process/currency_upspeedable_process.h"
+#include "src/buildings/upspeedable_process/views/currency_upspeedable_process_view.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/citylife/cinematic/island_cinematic.h"
 #include "src/core/game/game.h"
@@ -271,19 +272,44 @@ void IslandPopupUnlockingContent::ShowLock(LockIconView& lockIconView) {
   lockIconView.Show(LockIconView::LockState::Unlocking, true);
 }
 
+void IslandPopupUnlockingContent::Initialize(const IslandPopupContentDependencies& dependencies) {
+  IslandPopupTitledContent::Initialize(dependencies);
+  _model = dependencies.model;
+}
+
 void IslandPopupUnlockingContent::ShowContent(BaseIsland& island, const PortalBuilding* /*portalBuilding*/,
                                               const IslandSaleEvent* /*islandSaleEvent*/) {
   _island = dynamic_cast<Island*>(&island);
   Update();
+  Game* game = _model != nullptr ? _model->GetGame() : nullptr;
+  if (_island == nullptr || game == nullptr || _currencyUpspeedableProcessView == nullptr) return;
+  // Waiting closes the dialog, and so does the end of the process, paid for or run out.
+  _currencyUpspeedableProcessView->Initialize(
+      _island->SharedUnlockUpspeedableProcess(), game->PopupManager(), true,
+      [this](UpspeedableProcess&) { Close(); },
+      [this](UpspeedableProcess& process) {
+        if (process.IsFinished()) Close();
+      });
+}
+
+void IslandPopupUnlockingContent::HideContent() {
+  _island = nullptr;
+  if (_currencyUpspeedableProcessView != nullptr) _currencyUpspeedableProcessView->Deinitialize();
+}
+
+void IslandPopupUnlockingContent::Close() {
+  // Once: the panel refreshes on while the dialog closes.
+  if (_island == nullptr) return;
+  _island = nullptr;
+  if (_popup != nullptr) _popup->CloseIslandPopup();
 }
 
 void IslandPopupUnlockingContent::Update() {
   if (_island == nullptr) return;
   const CurrencyUpspeedableProcess* process = _island->UnlockUpspeedableProcess();
+  // The island finished its unlocking between two refreshes of the panel.
   if (process == nullptr || process->IsFinished()) {
-    // The timer ran out while the dialog was open.
-    _island = nullptr;
-    if (_popup != nullptr) _popup->CloseIslandPopup();
+    Close();
     return;
   }
   if (_timerText != nullptr) {

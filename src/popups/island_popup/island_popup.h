@@ -29,6 +29,7 @@ namespace isle {
 
 class BaseIsland;
 class CurrencySaleButton;
+class CurrencyUpspeedableProcessView;
 class Island;
 class LevelLockOverlay;
 class LiveOpsEventQuery;
@@ -179,19 +180,26 @@ class IslandPopupUnlockContent final : public IslandPopupTitledContent {
 
 class IslandPopupUnlockingContent final : public IslandPopupTitledContent {
  public:
-  // Scene data: the text that counts down.
+  // Scene data: the text that counts down, and the speed-up panel of the unlock process.
   void SetTimerText(LumoText* timerText) { _timerText = timerText; }
+  void SetUpspeedableProcessView(CurrencyUpspeedableProcessView* view) { _currencyUpspeedableProcessView = view; }
+  CurrencyUpspeedableProcessView* UpspeedableProcessView() const { return _currencyUpspeedableProcessView; }
+  void Initialize(const IslandPopupContentDependencies& dependencies) override;
 
  protected:
   void ShowLock(LockIconView& lockIconView) override;
   const char* SubtitleKey() const override { return "unlocking_verb"; }
   void ShowContent(BaseIsland& island, const PortalBuilding* portalBuilding,
                    const IslandSaleEvent* islandSaleEvent) override;
-  void HideContent() override { _island = nullptr; }
+  void HideContent() override;
   void Update() override;
 
  private:
+  void Close();
+
   LumoText* _timerText = nullptr;
+  CurrencyUpspeedableProcessView* _currencyUpspeedableProcessView = nullptr;
+  Model* _model = nullptr;
   Island* _island = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/buildings/upspeedable_process/views/currency_upspeedable_process_view.h"
+#include "src/buildings/upspeedable_process/views/upspeedable_process_view_builder.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/level_views/level_views.h"
@@ -181,16 +183,23 @@ Popup* BuildIslandPopup(RectTransform& parent, const std::shared_ptr<const Popup
   unlock.exploreButton = exploreRect->gameObject();
   parts.unlockContent->SetParts(unlock);
 
-  // Unlocking: the time left.
+  // Unlocking: the time left, and waiting or paying gold to finish now.
   parts.unlockingContent = Content<IslandPopupUnlockingContent>(body, "Unlocking");
   RectTransform* unlockingRect = parts.unlockingContent->gameObject()->GetComponent<RectTransform>();
-  Text(Placed("Label", unlockingRect, {0.5f, 0.5f}, {bodyWidth, 60}, {0, 60}), TextStyleType::Default_BlueDark,
+  Text(Placed("Label", unlockingRect, {0.5f, 1}, {bodyWidth, 60}, {0, -70}), TextStyleType::Default_BlueDark,
        FontSize::Size30, engine::TextAnchor::MiddleCenter)
       ->SetLocalizedString(Localization::Key("island_popup.time_left"));
-  RectTransform* timerRect = Placed("Timer", unlockingRect, {0.5f, 0.5f}, {bodyWidth, 80}, {0, -10});
+  RectTransform* timerRect = Placed("Timer", unlockingRect, {0.5f, 1}, {bodyWidth, 80}, {0, -140});
   Picture(Placed("Icon", timerRect, {0, 0.5f}, {64, 64}, {bodyWidth / 2 - 150, 0}), "icons/timer")->SetPreserveAspect(true);
   parts.unlockingContent->SetTimerText(
       Text(timerRect, TextStyleType::Default_Black, FontSize::Size50, engine::TextAnchor::MiddleCenter));
+  RectTransform* speedUpRow = Placed("Speed Up", unlockingRect, {0.5f, 0.5f}, {2 * s.buttonSize.x + 40, s.buttonSize.y},
+                                     {0, buttonY});
+  CurrencyUpspeedableProcessPanel speedUp = BuildCurrencyUpspeedableProcessView(*speedUpRow, s.buttonSize);
+  CurrencyUpspeedableProcessView* speedUpView = speedUp.view;
+  reward_popup_builders::BuildWideButton(*speedUp.cancelSlot, s.buttonSize, 0, ButtonStyleType::RectangleLarge_Blue,
+                                         Localization::Key("wait"), [speedUpView] { speedUpView->OnCancelClicked(); });
+  parts.unlockingContent->SetUpspeedableProcessView(speedUpView);
 
   // Open: the way onto it.
   parts.unlockedContent = Content<IslandPopupUnlockedContent>(body, "Unlocked");

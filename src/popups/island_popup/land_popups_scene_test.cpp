@@ -14,9 +14,12 @@
 #include "engine/render/renderer.h"
 #include "src/buildings/expansion_chests/expansion_chest.h"
 #include "src/buildings/kinds/portal_building.h"
+#include "src/buildings/upspeedable_process/currency_upspeedable_process.h"
+#include "src/buildings/upspeedable_process/views/currency_upspeedable_process_view.h"
 #include "src/core/wallet/balance.h"
 #include "src/grid/expansions/expansion_block.h"
 #include "src/grid/expansions/views/testing/land_scene_fixture.h"
+#include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/view/grid_object_view.h"
 #include "src/grid/view/isometric_grid_view.h"
@@ -153,11 +156,35 @@ TEST_F(LandPopupsSceneTest, ALockedIslandOffersBothPricesASaleOnTheTimedPriceLow
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->ShownContent(), parts.unlockingContent);
   EXPECT_EQ(popup->SaleEvent(), nullptr);
+  // Beside the time left, waiting, or gold to finish now.
+  CurrencyUpspeedableProcessView* speedUp = parts.unlockingContent->UpspeedableProcessView();
+  ASSERT_NE(speedUp, nullptr);
+  EXPECT_EQ(speedUp->Process(), target->SharedUnlockUpspeedableProcess());
+  const CurrencyUpspeedableProcessView::Parts& panel = speedUp->GetParts();
+  ASSERT_TRUE(panel.cancelButtonRoot->activeInHierarchy());
+  EXPECT_TRUE(panel.speedupButton->gameObject()->activeInHierarchy());
   Screenshot("-island-unlocking");
-  // When the time is up the dialog closes.
-  target->FinishUnlockProcess();
-  Frames(10);
+  // Waiting closes the dialog and leaves the island unlocking.
+  auto* wait = panel.cancelButtonRoot->GetComponentInChildren<LumoButton>(false);
+  ASSERT_NE(wait, nullptr);
+  TapUI(*wait);
+  Frames(30);
   EXPECT_EQ(OpenPopup<IslandPopup>(), nullptr);
+  EXPECT_EQ(target->LockState(), IslandLockState::Unlocking);
+
+  // Paid off with gold, the unlocking ends and the dialog closes with it.
+  Popups().RequestSinglePopup(std::make_shared<IslandPopupRequest>(*portal));
+  Frames(20);
+  ASSERT_NE(OpenPopup<IslandPopup>(), nullptr);
+  const Currency gold = target->UnlockUpspeedableProcess()->UpspeedCost();
+  ASSERT_EQ(gold.ToCurrencyType(), CurrencyType::Gold);
+  wallet.EarnCurrencies(gold, CurrenciesEarnedReason::Unknown);
+  const std::int64_t goldBefore = wallet.GetValue(CurrencyType::Gold);
+  TapUI(*panel.speedupButton);
+  Frames(30);
+  EXPECT_EQ(OpenPopup<IslandPopup>(), nullptr);
+  EXPECT_NE(target->LockState(), IslandLockState::Unlocking);
+  EXPECT_EQ(wallet.GetValue(CurrencyType::Gold), goldBefore - gold.Value());
 }
 
 TEST_F(LandPopupsSceneTest, WithoutASaleBothPricesAreFullAndAnIslandNotInTheGameIsStillToCome) {

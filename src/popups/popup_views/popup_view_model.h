@@ -22,9 +22,9 @@ struct PopupViewModel {
   // The scene's islands, for popups that look at the island shown; null where there is none.
   OverworldManagerView* overworldManagerView = nullptr;
   // The shop's view of the buildings manager; null: the shop reads the catalogue against the level.
-  IShopBuildings* shopBuildings = nullptr;
+  std::shared_ptr<IShopBuildings> shopBuildings = nullptr;
   // Where a building picked in the shop goes to be placed; null: the pick is only logged.
-  IShopBuildingPicker* shopBuildingPicker = nullptr;
+  std::shared_ptr<IShopBuildingPicker> shopBuildingPicker = nullptr;
 };
 
 }  // namespace isle

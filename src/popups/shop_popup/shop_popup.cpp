@@ -152,7 +152,9 @@ void ShopPopup::Initialize(PopupManager& popupManager, Model* model, const Popup
   Popup::Initialize(popupManager, model, popupViewModel);
   _game = model != nullptr ? model->GetGame() : nullptr;
   _inputDisableRequestHandler = popupViewModel.inputDisableRequestHandler;
-  IShopBuildings* shopBuildings = popupViewModel.shopBuildings;
+  _sceneShopBuildings = popupViewModel.shopBuildings;
+  _sceneShopBuildingPicker = popupViewModel.shopBuildingPicker;
+  IShopBuildings* shopBuildings = _sceneShopBuildings.get();
   if (shopBuildings == nullptr && _game != nullptr) {
     _ownShopBuildings =
         std::make_unique<LevelShopBuildings>(_game->XPLevel(), _game->Properties().BuildingPropertiesList());
@@ -160,7 +162,7 @@ void ShopPopup::Initialize(PopupManager& popupManager, Model* model, const Popup
   }
   if (_parts.tabController != nullptr) _parts.tabController->Initialize(shopBuildings);
   if (_parts.buildingShopFilter != nullptr) _parts.buildingShopFilter->Initialize();
-  _scenePicker = popupViewModel.shopBuildingPicker;
+  _scenePicker = _sceneShopBuildingPicker.get();
   _dependencies = {_game, popupViewModel.purchaseHandler, _parts.buildingShopFilter, shopBuildings, _scenePicker};
   if (_game != nullptr) {
     for (ShopPopupContentBase* content : _parts.content) content->Initialize(_dependencies);

@@ -209,6 +209,9 @@ class ShopPopup : public Popup {
   Parts _parts;
   Game* _game = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  // The scene's services, kept for as long as the cards and badges may call them.
+  std::shared_ptr<IShopBuildings> _sceneShopBuildings;
+  std::shared_ptr<IShopBuildingPicker> _sceneShopBuildingPicker;
   // The buildings service when the scene gives none; made with the popup.
   std::unique_ptr<IShopBuildings> _ownShopBuildings;
   ShopPopupContentDependencies _dependencies;

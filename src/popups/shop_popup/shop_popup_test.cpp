@@ -1,10 +1,12 @@
 // The shop in the running town: the game started offscreen at 1280x720 from a save, the shop opened
 // with the heads-up display's button and driven with scripted taps and drags; a gold pack bought
-// through the local store, a house picked. Screenshots of each tab go to /tmp/shop-*.png.
+// through the local store, a house picked and placed beside the town's first road. Screenshots of
+// each tab go to /tmp/shop-*.png.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +17,31 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sorting_layer.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/adsanalytics/analytics/screen_view.h"
 #include "src/backend/welcome_scene/welcome_view.h"
+#include "src/builder/building_builder/building_builder.h"
+#include "src/builder/building_builder/building_preview.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/building_manager/buildings_manager.h"
+#include "src/buildings/properties/road_properties.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/roads/roads_grid.h"
+#include "src/grid/island/island.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/popups/build_confirm_popup/build_confirm_popup.h"
+#include "src/popups/building_popup/building_popup.h"
+#include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/popup_views/popup_manager_view.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
@@ -75,6 +96,8 @@ class ShopPopupTest : public ::testing::Test {
   explicit ShopPopupTest(std::string locale = "en") {
     SystemLocale::ResetForTests(std::vector<std::string>{locale});
     Localization::ResetForTests();
+    // The game's draw layers, as the application sets them.
+    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
     GameScenes::Register();
     ScreenView::ResetForTests();
     sdk::LocalStoreSettings settings;
@@ -92,6 +115,7 @@ class ShopPopupTest : public ::testing::Test {
     engine::Input::SetSource(nullptr);
     engine::Input::Reset();
     sdk::PurchasingSdk::Set(nullptr);
+    engine::SortingLayer::SetLayers({"Default"});
     SystemLocale::ResetForTests();
     Localization::ResetForTests();
   }
@@ -316,6 +340,143 @@ TEST_F(ShopPopupTest, PickingAHouseHandsItToThePickerAndLockedCardsAreNotPicked)
   EXPECT_EQ(picker.picks[0].building->BuildingType(), BuildingType::Residential);
   EXPECT_EQ(picker.picks[0].price, house->Building()->BaseConstructionCost());
   EXPECT_EQ(picker.picks[0].obtainSource, house->Building()->GetShopObtainSource());
+}
+
+// The whole road from the display's shop button to a house under construction: the card opens the
+// house's purchase popup over the shop, its price button starts the placement and closes both, the
+// preview is dragged beside the town's first road and confirmed, and the house is paid and built there.
+TEST_F(ShopPopupTest, AHousePickedInTheShopIsPlacedBesideTheRoadAndPaidFor) {
+  StartTown();
+  Game& game = *model->GetGame();
+  OpenShop();
+  Tap(ButtonNamed("shop.residential"));
+  Run(20);
+  ASSERT_NE(Buildings(), nullptr);
+  // A small house that wants a road and costs cash, as the first homes do.
+  BuildingShopItemView* card = nullptr;
+  for (BuildingShopItemView* shown : VisibleCards()) {
+    const BuildingProperties* kind = shown->Building();
+    if (card == nullptr && shown->IsUnlocked() && kind->CheckForRoad() && kind->Size().u <= 2 &&
+        kind->Size().u == kind->Size().v && shown->Price().IsMatchingName(CurrencyType::Cash)) {
+      card = shown;
+    }
+  }
+  ASSERT_NE(card, nullptr);
+  const BuildingProperties& house = *card->Building();
+  // The card's price is the buildings manager's, which counts the copies the player has.
+  const Currency price = game.BuildingsManager().GetConstructionCost(house);
+  EXPECT_EQ(card->Price(), price);
+  game.Balance().EarnCurrencies(price, CurrenciesEarnedReason::Unknown);
+  const std::int64_t cashBefore = game.Balance().GetValue(CurrencyType::Cash);
+
+  Tap(card->GetParts().buyButton);
+  Run(30);
+  auto* views = FindInScene<PopupManagerView>(GameScenes::Game);
+  auto* purchase = dynamic_cast<BuildingPopup*>(views->TopPopup());
+  ASSERT_NE(purchase, nullptr) << "the card opens the house's purchase popup";
+  ASSERT_NE(std::dynamic_pointer_cast<PurchaseBuildingPopupRequest>(purchase->Request()), nullptr);
+  EXPECT_EQ(&std::dynamic_pointer_cast<PurchaseBuildingPopupRequest>(purchase->Request())->BuildingProperties(), &house);
+  EXPECT_TRUE(Popup()->IsOpen()) << "the purchase opens on top of the shop";
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-house-purchase.png"));
+  BuildingPopupCurrencyPurchaseButton& timed =
+      *purchase->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
+  ASSERT_TRUE(timed.IsShown());
+  EXPECT_EQ(timed.CurrentPrice(), price);
+
+  Tap(timed.Button());
+  Run(45);  // the bar opens and the camera moves to the preview
+  auto* bar = FindInScene<BuildConfirmPopup>(GameScenes::Game);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->IsOpen());
+  EXPECT_FALSE(Popup()->IsOpen()) << "the placement closes the shop";
+  EXPECT_FALSE(purchase->IsOpen());
+  auto* island = dynamic_cast<Island*>(game.IslandsManager().CurrentIsland());
+  ASSERT_NE(island, nullptr);
+  BuildingBuilder& builder = island->BuildingBuilder();
+  ASSERT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Building);
+  const std::shared_ptr<BuildingPreview> preview = builder.BuildingPreview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(&preview->BuildingProperties(), &house);
+
+  BaseIslandView* view = FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
+  ASSERT_NE(view, nullptr);
+  IsometricGridView& grid = *view->IsometricGridView();
+  engine::Camera& camera = *view->CameraOperatorView()->CameraToOperate();
+  const auto screenOf = [&](engine::Vector3 world) {
+    const engine::Vector3 screen = camera.WorldToScreenPoint(world);
+    return Vector2{screen.x, screen.y};
+  };
+  // Well inside the view, where a held preview does not scroll the camera.
+  const auto onScreen = [](Vector2 at) { return at.x > 320 && at.x < kWidth - 320 && at.y > 260 && at.y < kHeight - 200; };
+  const auto worldPixel = [&](Vector2 at) {
+    return renderer->ReadPixel(static_cast<int>(at.x), kHeight - 1 - static_cast<int>(at.y));
+  };
+
+  // A free spot on screen, away from the preview, with open ground along its front for the road.
+  const GridSize size = house.Size();
+  const GridIndex start = preview->Area().Index();
+  const RoadProperties& roadKind = game.Properties().BuildingPropertiesList().RoadProperties();
+  GridIndex target = GridIndex::Invalid;
+  const GridSize gridSize = island->IsometricGrid().Size();
+  for (std::int32_t v = 0; v + 1 < gridSize.v && target.IsInvalid(); ++v) {
+    for (std::int32_t u = 0; u < gridSize.u && target.IsInvalid(); ++u) {
+      const GridArea area({u, v}, size);
+      const GridArea front({u, v + 1}, {size.u, 1});
+      if (std::abs(u - start.u) + std::abs(v - start.v) < 3) continue;
+      if (!island->CanPlaceBuilding(house, area, house.SurfaceType(), nullptr) || preview->Area().IsOverlapping(area) ||
+          !island->IsAreaUnlocked(front) ||
+          !island->IsometricGrid().CanPlaceGridObject(front, roadKind.SurfaceType(), false, nullptr) ||
+          preview->Area().IsOverlapping(front)) {
+        continue;
+      }
+      if (onScreen(screenOf(grid.GridPointToWorldPosition(area.Center())))) target = {u, v};
+    }
+  }
+  ASSERT_FALSE(target.IsInvalid()) << "no free spot on screen";
+  // A new town has no road: its first one runs along the spot.
+  for (std::int32_t u = target.u - size.u + 1; u <= target.u; ++u) {
+    ASSERT_NE(island->PlaceRoad(roadKind, {u, target.v + 1}), nullptr);
+  }
+  Run(2);
+  ASSERT_TRUE(island->RoadsGrid().IsIndexRoadAdjacent(target));
+  const Vector2 spot = screenOf(grid.GridPointToWorldPosition(GridArea(target, size).Center()));
+  const engine::Color32 ground = worldPixel(spot);
+
+  // The finger holds the middle of the footprint, half its depth above the anchor's tile.
+  const auto fingerFor = [&](GridIndex anchor) {
+    engine::Vector3 world = grid.GridPointToWorldPosition(GridPoint(anchor.u - 0.5f, anchor.v - 0.5f));
+    world.y += 0.5f * IsometricGridView::ElementSize.y * static_cast<float>(size.v);
+    return screenOf(world);
+  };
+  const Vector2 from = fingerFor(start);
+  const Vector2 there = fingerFor(target);
+  int frame = script.frame() + 1;
+  script.Press(frame, from);
+  for (int i = 1; i <= 16; ++i) script.Move(frame + i, from + (there - from) * (i / 16.0f));
+  script.Release(frame + 20, there);
+  Run(30);
+  EXPECT_EQ(preview->Area().Index(), target);
+  EXPECT_TRUE(preview->CanPlace());
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-house-preview.png"));
+
+  Tap(bar->Objects().confirmButton);
+  Run(30);
+  auto* built = dynamic_cast<Building*>(island->IsometricGrid().GetGridObject(target));
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(&built->BuildingProperties(), &house);
+  EXPECT_EQ(built->Area().Index(), target);
+  EXPECT_EQ(built->State(), BuildingState::Constructing);
+  EXPECT_EQ(built->BuildingObtainSource(), BuildingObtainSource::ShopCash);
+  EXPECT_EQ(game.Balance().GetValue(CurrencyType::Cash), cashBefore - price.Value());
+  EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
+  EXPECT_FALSE(bar->IsOpen());
+  Run(10);
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-house-built.png"));
+  const engine::Color32 site = worldPixel(screenOf(grid.GridPointToWorldPosition(GridArea(target, size).Center())));
+  EXPECT_LT((screenOf(grid.GridPointToWorldPosition(GridArea(target, size).Center())) - spot).magnitude(), 1.0f)
+      << "the camera stayed where the house was placed";
+  EXPECT_NE(ground.r * 65536 + ground.g * 256 + ground.b, site.r * 65536 + site.g * 256 + site.b)
+      << "the construction site is drawn where the ground was";
 }
 
 TEST_F(ShopPopupTest, ARequestFromCashOpensTheCashTabAndABuildingRequestItsKind) {

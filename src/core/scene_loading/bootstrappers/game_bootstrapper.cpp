@@ -33,6 +33,8 @@
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/building_popup/game_building_popup_services.h"
+#include "src/popups/shop_popup/game_shop_buildings.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -65,6 +67,7 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _hudController = objects.hudController;
   _hudView = objects.hudView;
   _currencyAnimationSpawner = objects.currencyAnimationSpawner;
+  _buildingPopupServices = std::move(objects.buildingPopupServices);
 }
 
 void GameBootstrapper::Start() {
@@ -111,9 +114,14 @@ void GameBootstrapper::Start() {
                                  game->ProductConsumers());
   }
   if (_autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
+  if (_buildingPopupServices != nullptr) _buildingPopupServices->Bind(_model);
   if (_popupManagerView != nullptr) {
-    _popupManagerView->Initialize(game->PopupManager(), _model.get(),
-                                  PopupViewModel{_hudRegionUpdater, _inputDisableRequestHandler, _purchaseHandler, _overworldManagerView});
+    PopupViewModel popupViewModel{_hudRegionUpdater, _inputDisableRequestHandler, _purchaseHandler, _overworldManagerView};
+    // The shop's cards read the buildings manager; a picked card opens the building's purchase.
+    auto shopBuildings = std::make_shared<GameShopBuildings>(game->BuildingsManager(), game->PopupManager());
+    popupViewModel.shopBuildings = shopBuildings;
+    popupViewModel.shopBuildingPicker = shopBuildings;
+    _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
   }
   if (_currencyAnimationSpawner != nullptr) {

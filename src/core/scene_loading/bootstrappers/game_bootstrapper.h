@@ -14,6 +14,7 @@ namespace isle {
 class AutoSaver;
 class CinematicEffect;
 class CurrencyAnimationSpawner;
+class GameBuildingPopupServices;
 class CinematicHUD;
 class BackButtonHandlerViewGame;
 class GameSceneLoader;
@@ -66,6 +67,8 @@ class GameBootstrapper : public engine::Component {
     HUDController* hudController = nullptr;
     HUDView* hudView = nullptr;
     CurrencyAnimationSpawner* currencyAnimationSpawner = nullptr;
+    // What the building popup's template was handed; bound to the model here.
+    std::shared_ptr<GameBuildingPopupServices> buildingPopupServices;
   };
 
   // The model the last scene request carries, or none.
@@ -111,6 +114,7 @@ class GameBootstrapper : public engine::Component {
   HUDController* _hudController = nullptr;
   HUDView* _hudView = nullptr;
   CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
+  std::shared_ptr<GameBuildingPopupServices> _buildingPopupServices;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.
   engine::ObjectRef<HUDRoadsButton> _roadsButton;

@@ -56,6 +56,7 @@
 #include "src/popups/buy_expansion_popup/land_popups_style.h"
 #include "src/popups/island_popup/island_popup_builder.h"
 #include "src/popups/building_popup/building_popup_builder.h"
+#include "src/popups/building_popup/game_building_popup_services.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/speedup_popup/speedup_popup_builder.h"
 #include "src/buildings/cranes/views/crane_popups_builder.h"
@@ -244,7 +245,10 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::CranesOverviewPopupTemplate(popupStyle));
   // The go-to-chests button asks the shop for its chests tab once the shop hands in its request.
   popupTemplates.push_back(popup_builders::BuildingWarehousePopupTemplate(popupStyle));
-  popupTemplates.push_back(popup_builders::BuildingPopupTemplate(popupStyle));
+  // The building popup is made before the bootstrapper has a game: it reaches the game through this.
+  objects.buildingPopupServices = std::make_shared<GameBuildingPopupServices>();
+  popupTemplates.push_back(popup_builders::BuildingPopupTemplate(
+      popupStyle, GameBuildingPopupServices::Services(objects.buildingPopupServices)));
   popupTemplates.push_back(popup_builders::CurrenciesTraderPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();

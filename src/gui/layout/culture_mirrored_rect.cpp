@@ -1,0 +1,31 @@
+#include "src/gui/layout/culture_mirrored_rect.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "src/services/localization/culture_info.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
+
+namespace isle {
+
+void CultureMirroredRect::OnEnable() { FollowCurrentCulture(); }
+
+void CultureMirroredRect::Update() { FollowCurrentCulture(); }
+
+void CultureMirroredRect::FollowCurrentCulture() {
+  const bool rightToLeft = Localization::CurrentCulture().Info().IsRightToLeft();
+  if (rightToLeft == _mirrored) return;
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return;
+  // Mirroring is its own inverse, so going back needs nothing kept.
+  const engine::Vector2 min = rect->anchorMin();
+  const engine::Vector2 max = rect->anchorMax();
+  const engine::Vector2 pivot = rect->pivot();
+  const engine::Vector2 position = rect->anchoredPosition();
+  rect->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+  rect->SetPivot({1 - pivot.x, pivot.y});
+  rect->SetAnchoredPosition({-position.x, position.y});
+  _mirrored = rightToLeft;
+}
+
+}  // namespace isle

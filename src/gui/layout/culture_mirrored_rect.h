@@ -1,0 +1,26 @@
+// A rectangle that follows the reading direction: while the current culture is written right to
+// left it stands mirrored across its parent's vertical middle (anchors, pivot and offset), and goes
+// back when the language changes to one written left to right. Placed on the parts of a layout whose
+// side matters (a picture beside a column, a row of buttons), so the builder keeps its one layout.
+#pragma once
+
+#include "engine/base/vector.h"
+#include "engine/core/component.h"
+
+namespace isle {
+
+class CultureMirroredRect : public engine::Component {
+ public:
+  bool IsMirrored() const { return _mirrored; }
+
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  void FollowCurrentCulture();
+
+  bool _mirrored = false;
+};
+
+}  // namespace isle
