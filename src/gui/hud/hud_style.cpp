@@ -88,6 +88,13 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Text(stats, "happinessHighIcon", style.happinessHighIcon);
   Text(stats, "populationIcon", style.populationIcon);
   Text(stats, "jobsIcon", style.jobsIcon);
+  const json& tooltip = Section(stats, "tooltip");
+  Number(tooltip, "width", style.statTooltipWidth, 40, 1200);
+  Number(tooltip, "gap", style.statTooltipGap, -200, 200);
+  Number(tooltip, "buttonWidth", style.statTooltipButtonWidth, 20, 600);
+  Number(tooltip, "buttonHeight", style.statTooltipButtonHeight, 10, 200);
+  Number(tooltip, "autoShowDelay", style.statTooltipAutoShowDelay, 0, 60);
+  Text(tooltip, "picture", style.statTooltipPicture);
   Text(root, "shopIcon", style.shopIcon);
   Text(root, "settingsIcon", style.settingsIcon);
   Text(root, "roadsIcon", style.roadsIcon);

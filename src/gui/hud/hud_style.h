@@ -45,6 +45,12 @@ struct HUDStyle {
   std::string happinessHighIcon = "properties/Happiness";
   std::string populationIcon = "properties/People";
   std::string jobsIcon = "properties/Employees";
+  float statTooltipWidth = 420;
+  float statTooltipGap = 14;
+  float statTooltipButtonWidth = 190;
+  float statTooltipButtonHeight = 54;
+  float statTooltipAutoShowDelay = 1;
+  std::string statTooltipPicture = "ui/panels/cream";
   std::string videoButtonIcon = "ui_sprites/Video";
   float videoButtonTop = 96;
   float videoRewardIconSize = 40;

@@ -106,7 +106,9 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   }
   if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager);
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager);
-  if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Initialize(game.GameState());
+  if (_objects.cityStatsBars != nullptr) {
+    _objects.cityStatsBars->Initialize(game.GameState(), *_popupManager, game.Properties().FeatureFlagProperties());
+  }
   if (_objects.videoButton != nullptr) _objects.videoButton->Initialize(game.HUDVideoButtonManager());
   if (_objects.settingsButton != nullptr) _objects.settingsButton->Initialize(*_popupManager);
   if (_objects.craneBar != nullptr) {
