@@ -15,6 +15,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "src/buildings/cranes/views/cranes_overview_hud_button.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
@@ -23,6 +24,7 @@
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
@@ -152,6 +154,51 @@ T* RoundButton(RectTransform* parent, const HUDStyle& style, const char* name, f
   hudButton->SetButton(button);
   region = Region(rect, regionType);
   return hudButton;
+}
+
+// A feature button at its place from the layout: the round face with the feature's picture, in its
+// own region. Toggles swap their picture between on and off.
+template <class T>
+T* FeatureButton(RectTransform* parent, const HUDStyle& style, const std::string& name, HUDRegionType regionType,
+                 engine::Image** iconOut = nullptr) {
+  HUDButtonPlace place;
+  if (auto it = style.featureButtons.find(name); it != style.featureButtons.end()) place = it->second;
+  const Vector2 anchor{place.anchor[0], place.anchor[1]};
+  RectTransform* rect = Place((name + " Button").c_str(), parent, anchor, {place.position[0], place.position[1]},
+                              {place.size, place.size});
+  engine::Image* background = Picture(rect, style.buttonPicture);
+  background->SetRaycastTarget(true);
+  auto* button = rect->gameObject()->AddComponent<LumoButton>();
+  button->SetButtonImage(background);
+  const float iconSize = place.size * style.buttonIconSize / style.buttonSize;
+  RectTransform* iconRect = Place("Icon", rect, {0.5f, 0.5f}, {0, place.size * 0.04f}, {iconSize, iconSize});
+  iconRect->SetPivot({0.5f, 0.5f});
+  engine::Image* icon = Picture(iconRect, place.icon);
+  if (iconOut != nullptr) *iconOut = icon;
+  auto* hudButton = rect->gameObject()->AddComponent<T>();
+  hudButton->SetButton(button);
+  Region(rect, regionType);
+  return hudButton;
+}
+
+template <class T>
+T* FeatureButton(RectTransform* parent, const HUDStyle& style, GameFeature feature, HUDRegionType regionType,
+                 engine::Image** iconOut = nullptr) {
+  T* button = FeatureButton<T>(parent, style, std::string(GameFeatureFlags::Name(feature)), regionType, iconOut);
+  button->Configure(feature, button->gameObject()->template GetComponent<HUDRegion>());
+  return button;
+}
+
+template <class T>
+T* Toggle(RectTransform* parent, const HUDStyle& style, GameFeature feature, HUDRegionType regionType) {
+  engine::Image* icon = nullptr;
+  T* toggle = FeatureButton<T>(parent, style, feature, regionType, &icon);
+  const HUDButtonPlace& place = style.featureButtons.at(std::string(GameFeatureFlags::Name(feature)));
+  auto* swapper = icon->gameObject()->AddComponent<ToggleSpriteSwapper>();
+  swapper->Configure(icon, engine::SpriteLibrary::Load(place.icon), engine::SpriteLibrary::Load(place.offIcon));
+  toggle->SetToggle(swapper);
+  toggle->ClickedEvent.Add([toggle] { toggle->OnToggleClicked(); });
+  return toggle;
 }
 
 // A statistic bar: its icon on the left over the end of a fill track, the number on the track.
@@ -556,11 +603,55 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   HUDRegion* videoRegion = nullptr;
   HUDVideoButtonView* videoButton = VideoButton(safe, style, videoRegion);
 
+  // Every other button of the display, hidden until its feature is switched on.
+  std::vector<HUDFeatureButton*> featureButtons;
+  auto* warehouse = FeatureButton<HUDWarehouseButton>(safe, style, GameFeature::Warehouse, HUDRegionType::WarehouseButton);
+  auto* craneOffer = FeatureButton<HUDCraneOfferButton>(safe, style, GameFeature::CraneOffer, HUDRegionType::CraneOfferHUDButton);
+  {
+    auto* offerRect = craneOffer->GetComponent<RectTransform>();
+    RectTransform* timerRect = Place("Timer", offerRect, {0.5f, 0}, {0, -4}, {offerRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
+    timerRect->SetPivot({0.5f, 1});
+    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
+    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(timerText);
+    timer->SetUseShortTimeSpan(true);
+    craneOffer->SetTimerView(timer);
+  }
+  auto* magnifyingGlass = Toggle<HUDMagnifyingGlassToggle>(safe, style, GameFeature::MagnifyingGlass, HUDRegionType::MagnifyingGlassButton);
+  auto* upgrades = Toggle<HUDUpgradeToggle>(safe, style, GameFeature::Upgrades, HUDRegionType::UpgradesButton);
+  featureButtons = {warehouse, craneOffer, magnifyingGlass, upgrades};
+  const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
+      {GameFeature::WorldMap, HUDRegionType::MapButton},
+      {GameFeature::Leaderboard, HUDRegionType::SocialButton},
+      {GameFeature::WheelOfFortune, HUDRegionType::WheelOfFortuneButton},
+      {GameFeature::DailyQuests, HUDRegionType::DailyQuests},
+      {GameFeature::OngoingQuests, HUDRegionType::OngoingQuests},
+      {GameFeature::StarterPack, HUDRegionType::StarterPackButton},
+      {GameFeature::KeyDeals, HUDRegionType::KeyDealsButton},
+      {GameFeature::BuildingPackSale, HUDRegionType::BuildingPackSaleEventButton},
+      {GameFeature::BuildingMicroPackSale, HUDRegionType::BuildingPackSaleEventButton},
+      {GameFeature::PhotoMode, HUDRegionType::PhotoModeButton},
+      {GameFeature::CatchingCrooks, HUDRegionType::HUDCatchingCrooksButton},
+  };
+  for (const auto& [feature, regionType] : plainButtons) {
+    featureButtons.push_back(FeatureButton<HUDFeatureButton>(safe, style, feature, regionType));
+  }
+  // The cranes overview has its own switch in the balance data.
+  auto* cranesOverviewHolder = FeatureButton<HUDButton>(safe, style, "CranesOverview", HUDRegionType::CranesOverviewButton);
+  auto* cranesOverview = cranesOverviewHolder->gameObject()->AddComponent<CranesOverviewHudButton>();
+  cranesOverview->Configure(cranesOverviewHolder->GetComponent<HUDRegion>());
+  cranesOverviewHolder->ClickedEvent.Add([cranesOverview] { cranesOverview->OnClicked(); });
+  std::vector<HUDRegion*> featureRegions;
+  for (HUDFeatureButton* button : featureButtons) featureRegions.push_back(button->Region());
+  featureRegions.push_back(cranesOverviewHolder->GetComponent<HUDRegion>());
+
   // The city bars' balloon opens over the buttons beneath it.
   statsRect->transform()->SetAsLastSibling();
 
   auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();
-  group->SetHudRegions({levelRegion, barsRegion, craneRegion, cranePlusRegion, statsRegion, shopRegion, roadsRegion, videoRegion, settingsRegion});
+  std::vector<HUDRegion*> regions{levelRegion, barsRegion, craneRegion, cranePlusRegion, statsRegion, shopRegion, roadsRegion, videoRegion, settingsRegion};
+  regions.insert(regions.end(), featureRegions.begin(), featureRegions.end());
+  group->SetHudRegions(regions);
 
   auto* finder = display->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
   finder->SetCurrencyAnimationTargets({{CurrencyType::Cash, cash->AnimationTarget()},
@@ -588,6 +679,12 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.videoButton = videoButton;
   viewObjects.craneBar = craneBar;
   viewObjects.settingsButton = settings;
+  viewObjects.featureButtons = featureButtons;
+  viewObjects.warehouseButton = warehouse;
+  viewObjects.craneOfferButton = craneOffer;
+  viewObjects.magnifyingGlassToggle = magnifyingGlass;
+  viewObjects.upgradesToggle = upgrades;
+  viewObjects.cranesOverviewButton = cranesOverview;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 
