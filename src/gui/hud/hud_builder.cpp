@@ -606,6 +606,9 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   // Every other button of the display, hidden until its feature is switched on.
   std::vector<HUDFeatureButton*> featureButtons;
   auto* warehouse = FeatureButton<HUDWarehouseButton>(safe, style, GameFeature::Warehouse, HUDRegionType::WarehouseButton);
+  auto* warehouseTarget = warehouse->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  warehouse->SetAnimationTarget(warehouseTarget);
+  warehouse->Region()->SetCurrencyAnimationTargets({warehouseTarget});
   auto* craneOffer = FeatureButton<HUDCraneOfferButton>(safe, style, GameFeature::CraneOffer, HUDRegionType::CraneOfferHUDButton);
   {
     auto* offerRect = craneOffer->GetComponent<RectTransform>();
@@ -664,6 +667,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                        {CurrencyType::Crane48h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()},
                                        {CurrencyType::Crane72h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()}});
   finder->SetRoadTarget(roadsTarget);
+  finder->SetBuildingTarget(BuildingSource::Warehouse, warehouse->AnimationTarget());
 
   auto* view = display->gameObject()->AddComponent<HUDView>();
   view->SetHudRegionGroup(group);

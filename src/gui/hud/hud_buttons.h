@@ -18,6 +18,7 @@ class Image;
 namespace isle {
 
 class CraneOffer;
+class CurrencyAnimationTarget;
 class CraneOfferManager;
 class DateTimeTimerView;
 class IBuildingFeatureManager;
@@ -48,6 +49,9 @@ class HUDFeatureButton : public HUDButton {
 
 class HUDWarehouseButton : public HUDFeatureButton {
  public:
+  // Stored buildings fly here.
+  void SetAnimationTarget(CurrencyAnimationTarget* target) { _animationTarget = target; }
+  CurrencyAnimationTarget* AnimationTarget() const { return _animationTarget; }
   void Initialize(PopupManager& popupManager);
   void Deinitialize();
 
@@ -55,6 +59,7 @@ class HUDWarehouseButton : public HUDFeatureButton {
   void OnDestroy() override { Deinitialize(); }
 
  private:
+  CurrencyAnimationTarget* _animationTarget = nullptr;
   PopupManager* _popupManager = nullptr;
   engine::EventHandle _clickedHandle = 0;
 };
