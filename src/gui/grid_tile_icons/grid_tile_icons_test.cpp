@@ -242,6 +242,8 @@ TEST_F(GridTileIconsTest, AMultiTapBalloonShowsWhatTheNextTapPaysAndHandsTheFing
   balloon->OnDrag(pointer);
   balloon->OnPointerUp(pointer);
   EXPECT_EQ(presses, (std::vector<std::string>{"down", "drag", "up"}));
+  // The behaviour goes with the test; the balloon lets go of it first.
+  balloon->Deinitialize();
 }
 
 }  // namespace
