@@ -1,5 +1,11 @@
 #include "src/gui/grid_tile_icons/grid_tile_icon.h"
 
+#include "src/economy/currencies/currencies.h"
+
+#include "src/buildings/profit/profit_collect_behaviour.h"
+
+#include "engine/ui/events/pointer_event_data.h"
+
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -79,6 +85,62 @@ void ProfitBalloon::Initialize(const Currency& profit, bool maxed, std::function
   ButtonGridTileIcon::Initialize(std::move(onClicked));
   if (_currencyView != nullptr) _currencyView->Initialize(profit);
   if (_balloonImage != nullptr) _balloonImage->SetColor(maxed ? engine::Color{1, 1, 1, 1} : _notFullColor);
+}
+
+void UnlockAtLevelBalloon::Initialize(std::function<void()> onClicked, const XPLevelRequirement& requirement) {
+  ButtonGridTileIcon::Initialize(std::move(onClicked));
+  if (_levelIconView != nullptr) {
+    _levelIconView->Initialize(&requirement);
+    _levelIconView->Show();
+  }
+}
+
+void UnlockAtLevelBalloon::OnDestroy() {
+  if (_levelIconView != nullptr) _levelIconView->Deinitialize();
+  _levelIconView = nullptr;
+  ButtonGridTileIcon::OnDestroy();
+}
+
+void MultiTapProfitBalloon::Initialize(std::function<void()> onClicked, PressAction onPressDown,
+                                       std::function<void()> onPressUp, PressAction onDrag,
+                                       MultiTapProfitCollectBehaviour& behaviour) {
+  Deinitialize();
+  ButtonGridTileIcon::Initialize(std::move(onClicked));
+  _onPressDown = std::move(onPressDown);
+  _onPressUp = std::move(onPressUp);
+  _onDrag = std::move(onDrag);
+  _multiTapProfitCollectBehaviour = &behaviour;
+  _collectedHandle = behaviour.CollectedEvent.Add([this] { RefreshContent(); });
+  RefreshContent();
+}
+
+void MultiTapProfitBalloon::Deinitialize() {
+  if (_multiTapProfitCollectBehaviour != nullptr) _multiTapProfitCollectBehaviour->CollectedEvent.Remove(_collectedHandle);
+  _multiTapProfitCollectBehaviour = nullptr;
+}
+
+void MultiTapProfitBalloon::RefreshContent() {
+  // Once everything is paid the balloon keeps its last look while it goes.
+  if (_multiTapProfitCollectBehaviour == nullptr || _currencyView == nullptr) return;
+  const Currencies& remaining = _multiTapProfitCollectBehaviour->RemainingProfit();
+  if (!remaining.IsEmpty()) _currencyView->Initialize(remaining[0]);
+}
+
+void MultiTapProfitBalloon::OnPointerDown(engine::PointerEventData& eventData) {
+  if (_onPressDown) _onPressDown(eventData.position);
+}
+
+void MultiTapProfitBalloon::OnPointerUp(engine::PointerEventData&) {
+  if (_onPressUp) _onPressUp();
+}
+
+void MultiTapProfitBalloon::OnDrag(engine::PointerEventData& eventData) {
+  if (_onDrag) _onDrag(eventData.position);
+}
+
+void MultiTapProfitBalloon::OnDestroy() {
+  Deinitialize();
+  ButtonGridTileIcon::OnDestroy();
 }
 
 void ProgressOverlay::Initialize(const ITimingProcess& process, ProgressBarType progressBarType) {

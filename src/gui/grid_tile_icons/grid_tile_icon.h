@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "engine/base/event.h"
+#include "engine/base/vector.h"
 #include "engine/render/color.h"
+#include "engine/ui/events/event_interfaces.h"
 #include "src/gui/progress_bars/progress_bar_type.h"
 #include "src/gui/visibility/visibility_state_machine.h"
 
@@ -22,7 +25,10 @@ namespace isle {
 class Currency;
 class CurrencyView;
 class ITimingProcess;
+class LevelIconView;
 class LevelLabelView;
+class MultiTapProfitCollectBehaviour;
+class XPLevelRequirement;
 class ProgressBar;
 class TimingTimerView;
 class Tweener;
@@ -94,6 +100,53 @@ class ProfitBalloon : public ButtonGridTileIcon {
   CurrencyView* _currencyView = nullptr;
   engine::Image* _balloonImage = nullptr;
   engine::Color _notFullColor{1, 1, 1, 0.8f};
+};
+
+// The level a locked object waits for; tapping it asks the object's owner what to do.
+class UnlockAtLevelBalloon : public ButtonGridTileIcon {
+ public:
+  void SetLevelIconView(LevelIconView* levelIconView) { _levelIconView = levelIconView; }
+  LevelIconView* GetLevelIconView() const { return _levelIconView; }
+  // The requirement outlives the balloon or the balloon is removed first.
+  void Initialize(std::function<void()> onClicked, const XPLevelRequirement& requirement);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  LevelIconView* _levelIconView = nullptr;
+};
+
+// Profit collected a part per tap: the next part's currency, and the press, release and drag of the
+// finger handed to the building (which pays out while it is held).
+class MultiTapProfitBalloon : public ButtonGridTileIcon,
+                              public engine::IPointerDownHandler,
+                              public engine::IPointerUpHandler,
+                              public engine::IDragHandler {
+ public:
+  using PressAction = std::function<void(engine::Vector2)>;
+  void SetCurrencyView(CurrencyView* currencyView) { _currencyView = currencyView; }
+  // The behaviour outlives the balloon or the balloon is removed first.
+  void Initialize(std::function<void()> onClicked, PressAction onPressDown, std::function<void()> onPressUp,
+                  PressAction onDrag, MultiTapProfitCollectBehaviour& behaviour);
+  void Deinitialize();
+
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+  void OnDrag(engine::PointerEventData& eventData) override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void RefreshContent();
+
+  CurrencyView* _currencyView = nullptr;
+  MultiTapProfitCollectBehaviour* _multiTapProfitCollectBehaviour = nullptr;
+  engine::EventHandle _collectedHandle = 0;
+  PressAction _onPressDown;
+  std::function<void()> _onPressUp;
+  PressAction _onDrag;
 };
 
 // A running timed process: its bar and the time left.

@@ -177,6 +177,40 @@ GridTileIcon* Profit(engine::Transform* parent, const GridTileIconStyle& style) 
   return icon;
 }
 
+// The level sits on the balloon's star.
+GridTileIcon* UnlockLevel(engine::Transform* parent, const GridTileIconStyle& style) {
+  engine::Image* balloon = nullptr;
+  auto* icon = ButtonIcon<UnlockAtLevelBalloon>(GridTileIconType::UnlockLevelBalloon, parent, style, style.iconSize,
+                                                style.iconSize, balloon);
+  auto* rect = icon->gameObject()->GetComponent<RectTransform>();
+  RectTransform* levelRect = Stretched("Level", rect);
+  levelRect->SetOffsetMin({6, style.iconSize * 0.24f});
+  levelRect->SetOffsetMax({-6, -6});
+  auto* levelIcon = levelRect->gameObject()->AddComponent<LevelIconView>();
+  levelIcon->SetLevelText(Label(levelRect, style.labelFontSize, TextStyleType::Outline_WhiteOnBlack));
+  icon->SetLevelIconView(levelIcon);
+  return icon;
+}
+
+// The next part's currency on the balloon with two coins.
+GridTileIcon* MultiTapProfit(engine::Transform* parent, const GridTileIconStyle& style) {
+  engine::Image* balloon = nullptr;
+  auto* icon = ButtonIcon<MultiTapProfitBalloon>(GridTileIconType::MultiTapProfitBalloon, parent, style,
+                                                 style.iconSize, style.iconSize, balloon);
+  auto* rect = icon->gameObject()->GetComponent<RectTransform>();
+  RectTransform* currencyRect =
+      Placed("Currency", rect, {0.5f, 0.5f}, {0, style.iconSize * 0.1f}, {style.profitIconSize, style.profitIconSize});
+  auto* image = currencyRect->gameObject()->AddComponent<engine::Image>();
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  auto* iconView = currencyRect->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(image, CurrencyViewSettings::SpriteType::Default);
+  auto* currencyView = currencyRect->gameObject()->AddComponent<CurrencyView>();
+  currencyView->SetCurrencyComponents({iconView});
+  icon->SetCurrencyView(currencyView);
+  return icon;
+}
+
 GridTileIcon* Progress(engine::Transform* parent, const GridTileIconStyle& style) {
   const float height = style.progressHeight + style.timerFontSize + 4;
   RectTransform* rect = IconRoot("ProgressOverlay", parent, style, style.progressWidth, height);
@@ -322,6 +356,8 @@ GridTileIconAssetCollection::GridTileIconAssetCollection(GridTileIconStyle style
   SetTemplate(GridTileIconType::CurrencyConversionIcon, plain(GridTileIconType::CurrencyConversionIcon));
   SetTemplate(GridTileIconType::BuildingLevelBalloon, [&s](engine::Transform* parent) { return LevelBalloon(parent, s); });
   SetTemplate(GridTileIconType::ProfitBalloon, [&s](engine::Transform* parent) { return Profit(parent, s); });
+  SetTemplate(GridTileIconType::UnlockLevelBalloon, [&s](engine::Transform* parent) { return UnlockLevel(parent, s); });
+  SetTemplate(GridTileIconType::MultiTapProfitBalloon, [&s](engine::Transform* parent) { return MultiTapProfit(parent, s); });
   SetTemplate(GridTileIconType::ProgressOverlay, [&s](engine::Transform* parent) { return Progress(parent, s); });
   SetTemplate(GridTileIconType::DemolishIcon, [&s](engine::Transform* parent) { return Demolish(parent, s); });
   SetTemplate(GridTileIconType::OpeningBannerOverlay, [&s](engine::Transform* parent) { return OpeningBanner(parent, s); });

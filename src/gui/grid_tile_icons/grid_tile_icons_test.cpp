@@ -2,6 +2,14 @@
 // always-active one), how hidden tiles and hidden overlays change that, how removed icons go, and
 // the overlay canvas each object's icons share.
 #include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
+#include <string>
+#include <span>
+#include "engine/ui/image.h"
+#include "engine/ui/events/pointer_event_data.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/economy/currencies/currency.h"
+#include "src/economy/currencies/currencies.h"
+#include "src/buildings/profit/profit_collect_behaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +209,41 @@ TEST(GridTileIconStyleTest, ABrokenEntryKeepsItsDefault) {
   EXPECT_EQ(style.progressBar, GridTileIconStyle{}.progressBar);
   EXPECT_FLOAT_EQ(style.raise, 10);
   EXPECT_FLOAT_EQ(GridTileIconStyle::Parse("[").iconSize, GridTileIconStyle{}.iconSize);
+}
+
+// A multi-tap balloon shows the currency the next tap pays, follows each collection, and hands the
+// finger's press, drag and release to its building.
+TEST_F(GridTileIconsTest, AMultiTapBalloonShowsWhatTheNextTapPaysAndHandsTheFingerOn) {
+  std::unique_ptr<CurrencyViewSettings> currencyViews = CurrencyViewSettings::Load();
+  currencyViews->Initialize();
+  const std::vector<Currency> profit{Currency::CashCurrency(20), Currency::GoldCurrency(5)};
+  MultiTapProfitCollectBehaviour behaviour(Currencies(std::span<const Currency>(profit)), CurrenciesEarnedReason::Unknown, 2);
+  auto* balloon = house->SetIcon<MultiTapProfitBalloon>(Type::MultiTapProfitBalloon, true);
+  ASSERT_NE(balloon, nullptr);
+  std::vector<std::string> presses;
+  balloon->Initialize([] {}, [&](engine::Vector2) { presses.push_back("down"); }, [&] { presses.push_back("up"); },
+                      [&](engine::Vector2) { presses.push_back("drag"); }, behaviour);
+  Settle();
+  EXPECT_TRUE(Shows(Type::MultiTapProfitBalloon));
+  const engine::Image* shown = balloon->GetComponentsInChildren<CurrencyIconView>(true).at(0)->GetComponent<engine::Image>();
+  auto sprite = [](CurrencyType type) {
+    return CurrencyViewSettings::GetCurrencySprite(type, CurrencyViewSettings::SpriteType::Default);
+  };
+  EXPECT_EQ(shown->sprite(), sprite(CurrencyType::Cash));
+  // Cash is paid out in parts; once it is gone the gold is next.
+  while (behaviour.RemainingProfit().GetValue(CurrencyType::Cash) > 0) behaviour.Collect();
+  EXPECT_EQ(shown->sprite(), sprite(CurrencyType::Gold));
+  // Everything paid: the balloon keeps its last look while it goes.
+  while (behaviour.CanCollect()) behaviour.Collect();
+  EXPECT_EQ(shown->sprite(), sprite(CurrencyType::Gold));
+
+  engine::PointerEventData pointer(nullptr);
+  balloon->OnPointerDown(pointer);
+  balloon->OnDrag(pointer);
+  balloon->OnPointerUp(pointer);
+  EXPECT_EQ(presses, (std::vector<std::string>{"down", "drag", "up"}));
+  // The behaviour goes with the test; the balloon lets go of it first.
+  balloon->Deinitialize();
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 // The town's statistic bars: happiness, population against housing and employees against jobs.
 // Each bar shows a number, a fill and an icon, and takes the warning look while the town falls
-// short; only the first bar that warns shows the warning sign.
+// short; only the first bar that warns shows the warning sign. A tap opens the bars' one shared
+// tooltip, and a new top warning opens it by itself after a short delay.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/base/event.h"
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
 #include "src/services/localization/localized_string.h"
 
@@ -17,8 +21,31 @@ class Image;
 
 namespace isle {
 
+class FeatureFlagProperties;
+class GameState;
 class ICityStats;
 class LumoText;
+class PopupManager;
+class TooltipDisplayHandler;
+enum class BuildingType : std::int32_t;
+
+// The call to action of a warning: the kind of building that would help.
+using TooltipClickedDelegate = std::function<void(BuildingType)>;
+
+class CityStatsBarTooltipRequest {
+ public:
+  CityStatsBarTooltipRequest(std::optional<LocalizedString> title, LocalizedString description,
+                             std::function<void()> callToAction)
+      : _title(std::move(title)), _description(std::move(description)), _callToAction(std::move(callToAction)) {}
+  const std::optional<LocalizedString>& Title() const { return _title; }
+  const LocalizedString& Description() const { return _description; }
+  const std::function<void()>& CallToAction() const { return _callToAction; }
+
+ private:
+  std::optional<LocalizedString> _title;
+  LocalizedString _description;
+  std::function<void()> _callToAction;
+};
 
 // Decides what one bar shows.
 class CityStatsBarDataProvider : public engine::Component {
@@ -27,6 +54,14 @@ class CityStatsBarDataProvider : public engine::Component {
   virtual float GetProgress(const ICityStats& cityStats) const = 0;
   virtual engine::Sprite GetIcon(const ICityStats& cityStats) const = 0;
   virtual bool HasWarning(const ICityStats& cityStats) const = 0;
+  // What the bar is about.
+  virtual CityStatsBarTooltipRequest GetDescriptionTooltip() const = 0;
+  // What to do about the warning, whether or not there is one.
+  std::optional<CityStatsBarTooltipRequest> TryGetWarningTooltip(const ICityStats& cityStats,
+                                                                 TooltipClickedDelegate callback) const;
+
+ protected:
+  virtual CityStatsBarTooltipRequest GetWarningTooltip(TooltipClickedDelegate callback) const = 0;
 };
 
 class CityStatsBarHappinessDataProvider : public CityStatsBarDataProvider {
@@ -40,6 +75,10 @@ class CityStatsBarHappinessDataProvider : public CityStatsBarDataProvider {
   float GetProgress(const ICityStats& cityStats) const override;
   engine::Sprite GetIcon(const ICityStats& cityStats) const override;
   bool HasWarning(const ICityStats& cityStats) const override;
+  CityStatsBarTooltipRequest GetDescriptionTooltip() const override;
+
+ protected:
+  CityStatsBarTooltipRequest GetWarningTooltip(TooltipClickedDelegate callback) const override;
 
  private:
   engine::Sprite _happinessLowSprite;
@@ -54,6 +93,10 @@ class CityStatsBarHousingDataProvider : public CityStatsBarDataProvider {
   float GetProgress(const ICityStats& cityStats) const override;
   engine::Sprite GetIcon(const ICityStats&) const override { return _icon; }
   bool HasWarning(const ICityStats& cityStats) const override;
+  CityStatsBarTooltipRequest GetDescriptionTooltip() const override;
+
+ protected:
+  CityStatsBarTooltipRequest GetWarningTooltip(TooltipClickedDelegate callback) const override;
 
  private:
   engine::Sprite _icon;
@@ -66,6 +109,10 @@ class CityStatsBarJobsDataProvider : public CityStatsBarDataProvider {
   float GetProgress(const ICityStats& cityStats) const override;
   engine::Sprite GetIcon(const ICityStats&) const override { return _icon; }
   bool HasWarning(const ICityStats& cityStats) const override;
+  CityStatsBarTooltipRequest GetDescriptionTooltip() const override;
+
+ protected:
+  CityStatsBarTooltipRequest GetWarningTooltip(TooltipClickedDelegate callback) const override;
 
  private:
   engine::Sprite _icon;
@@ -137,7 +184,107 @@ class CityStatsBarsGroup : public engine::Component {
   engine::EventHandle _statsChangedHandle = 0;
 };
 
-// The town's bars.
-class GlobalCityStatsBars : public CityStatsBarsGroup {};
+// The bars' one tooltip balloon: a title, a description and, for a warning, a button that acts.
+// A new request replaces the shown one by closing it first.
+class CityStatsBarTooltip : public engine::Component {
+ public:
+  void Configure(TooltipDisplayHandler* displayHandler, LumoText* title, LumoText* description,
+                 engine::GameObject* buttonRoot);
+  bool IsVisible() const;
+  void Show(CityStatsBarTooltipRequest request);
+  void ForceHide(bool instant);
+  void OnCallToActionClicked();
+  TooltipDisplayHandler* DisplayHandler() const { return _tooltipDisplayHandler.get(); }
+  LumoText* TitleText() const { return _title; }
+  LumoText* DescriptionText() const { return _description; }
+  engine::GameObject* ButtonRoot() const { return _buttonRoot; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void ShowPendingRequest();
+
+  // May go first when the scene unloads.
+  engine::ObjectRef<TooltipDisplayHandler> _tooltipDisplayHandler;
+  LumoText* _title = nullptr;
+  LumoText* _description = nullptr;
+  engine::GameObject* _buttonRoot = nullptr;
+  std::optional<CityStatsBarTooltipRequest> _pendingRequest;
+  std::function<void()> _callToActionCallback;
+  engine::EventHandle _stateHandle = 0;
+};
+
+// On a bar's tap area: each tap shows the bar's next tooltip (the warning first, when there is one),
+// and the tap after the last hides the balloon.
+class CityStatsBarTooltipHandler : public engine::Component {
+ public:
+  void Configure(CityStatsBarTooltip* tooltip, CityStatsBarDataProvider* dataProvider) {
+    _tooltip = tooltip;
+    _dataProvider = dataProvider;
+  }
+  // The statistics outlive the handler or it is destroyed first.
+  void Initialize(const ICityStats& cityStats, TooltipClickedDelegate warningClickedDelegate);
+  void OnBarClicked();
+  bool TryAutoShowWarning();
+  bool HasWarning() const;
+
+ private:
+  std::optional<CityStatsBarTooltipRequest> TooltipAt(int index) const;
+
+  CityStatsBarTooltip* _tooltip = nullptr;
+  CityStatsBarDataProvider* _dataProvider = nullptr;
+  const ICityStats* _cityStats = nullptr;
+  TooltipClickedDelegate _warningClickedDelegate;
+  int _tooltipIndex = 0;
+};
+
+// Pops the top warning's tooltip up by itself, once per new top warning, after a delay of game time.
+class CityStatsBarTooltipHandlerGroup : public engine::Component {
+ public:
+  void SetTooltips(std::vector<CityStatsBarTooltipHandler*> tooltips) { _tooltips = std::move(tooltips); }
+  void SetAutoShowWarningDelay(float seconds) { _autoShowWarningDelay = seconds; }
+  void Initialize(ICityStats& cityStats, const FeatureFlagProperties& featureFlagProperties,
+                  TooltipClickedDelegate warningClickedDelegate);
+  void Deinitialize();
+  bool IsAutoShowWaiting() const { return _autoShowHandler != nullptr; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnDestroy() override { Deinitialize(); }
+
+ private:
+  void TryAutoShowWarning();
+
+  std::vector<CityStatsBarTooltipHandler*> _tooltips;
+  float _autoShowWarningDelay = 1;
+  ICityStats* _cityStats = nullptr;
+  const FeatureFlagProperties* _featureFlagProperties = nullptr;
+  engine::EventHandle _statsChangedHandle = 0;
+  // The running delay: the handler it waits for and the game time left.
+  CityStatsBarTooltipHandler* _autoShowHandler = nullptr;
+  float _autoShowLeft = 0;
+  CityStatsBarTooltipHandler* _lastAutoShownWarningHandler = nullptr;
+};
+
+// The town's bars; a warning's call to action opens the shop on the helping building's tab.
+class GlobalCityStatsBars : public CityStatsBarsGroup {
+ public:
+  void SetTooltipHandlerGroup(CityStatsBarTooltipHandlerGroup* group) { _tooltipHandlerGroup = group; }
+  CityStatsBarTooltipHandlerGroup* TooltipHandlerGroup() const { return _tooltipHandlerGroup; }
+  using CityStatsBarsGroup::Initialize;
+  void Initialize(GameState& gameState, PopupManager& popupManager, const FeatureFlagProperties& featureFlagProperties);
+  void Deinitialize();
+
+ protected:
+  // The handler group lets go of the statistics itself as it is destroyed.
+  void OnDestroy() override;
+
+ private:
+  CityStatsBarTooltipHandlerGroup* _tooltipHandlerGroup = nullptr;
+  PopupManager* _popupManager = nullptr;
+};
 
 }  // namespace isle

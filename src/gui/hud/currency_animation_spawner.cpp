@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_library.h"
+#include "src/buildings/properties/building_properties.h"
 #include "engine/ui/image.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
@@ -32,6 +33,8 @@ void FlyingCurrency::PlayAnimation(std::shared_ptr<const FlyingObjectData> data,
     if (const auto* currency = dynamic_cast<const FlyingCurrencyData*>(_flyingObjectData.get())) {
       _currencyImage->SetSprite(CurrencyViewSettings::GetCurrencySprite(currency->GetCurrency().ToCurrencyType(),
                                                                         CurrencyViewSettings::SpriteType::Default));
+    } else if (const auto* building = dynamic_cast<const FlyingBuildingData*>(_flyingObjectData.get())) {
+      _currencyImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + building->BuildingProperties().PrefabName()));
     } else if (const auto* road = dynamic_cast<const FlyingRoadData*>(_flyingObjectData.get())) {
       _currencyImage->SetSprite(engine::SpriteLibrary::Load("road_icons/" + ToString(road->RoadType())));
     }
@@ -95,6 +98,12 @@ void CurrencyAnimationSpawner::Initialize(Balance& balance, RoadsManager* roadsM
   for (auto& trigger : _triggers) {
     trigger->TriggeredEvent.Add([this](const std::shared_ptr<const FlyingObjectData>& data) { OnTriggered(data); });
   }
+}
+
+void CurrencyAnimationSpawner::AddWarehouseTrigger(BuildingWarehouseManager& buildingWarehouseManager) {
+  if (_popupManager == nullptr) return;
+  auto& trigger = _triggers.emplace_back(std::make_unique<WarehouseCurrencyAnimatorTrigger>(buildingWarehouseManager));
+  trigger->TriggeredEvent.Add([this](const std::shared_ptr<const FlyingObjectData>& data) { OnTriggered(data); });
 }
 
 void CurrencyAnimationSpawner::AddCraneTrigger(ICraneManager& craneManager) {

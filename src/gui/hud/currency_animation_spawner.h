@@ -21,6 +21,7 @@ class Image;
 namespace isle {
 
 class Balance;
+class BuildingWarehouseManager;
 class CurrencyAnimationSource;
 class CurrencyAnimationTarget;
 class CurrencyAnimatorTargetFinder;
@@ -75,6 +76,8 @@ class CurrencyAnimationSpawner : public SingletonComponent<CurrencyAnimationSpaw
   void Initialize(Balance& balance, RoadsManager* roadsManager, PopupManager& popupManager);
   // Crane icons fly to the crane bar; call after Initialize.
   void AddCraneTrigger(ICraneManager& craneManager);
+  // Stored buildings fly to the warehouse button; call after Initialize.
+  void AddWarehouseTrigger(BuildingWarehouseManager& buildingWarehouseManager);
 
   void RegisterCurrencySource(CurrencyAnimationSource& source);
   void UnregisterCurrencySource(CurrencyAnimationSource& source);

@@ -67,6 +67,10 @@ CurrencyAnimationTarget* CurrencyAnimatorTargetFinder::FindCurrencyAnimationTarg
     return _optionalCurrencyFallbackTarget;
   }
   if (dynamic_cast<const FlyingRoadData*>(&data) != nullptr) return _roadTarget;
+  if (const auto* building = dynamic_cast<const FlyingBuildingData*>(&data)) {
+    auto it = _buildingTargets.find(building->BuildingSource());
+    return it != _buildingTargets.end() ? it->second : nullptr;
+  }
   return nullptr;
 }
 

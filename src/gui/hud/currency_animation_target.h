@@ -9,6 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/buildings/properties/building_enums.h"
 #include "src/economy/currencies/currency_type.h"
 #include "src/gui/hud_regions/i_currency_animation_target.h"
 
@@ -77,6 +78,8 @@ class CurrencyAnimatorTargetFinder : public engine::Component {
   void SetCurrencyAnimationTargets(std::vector<CurrencyEntry> entries) { _currencyAnimationTargets = std::move(entries); }
   void SetOptionalCurrencyFallbackTarget(CurrencyAnimationTarget* target) { _optionalCurrencyFallbackTarget = target; }
   void SetRoadTarget(CurrencyAnimationTarget* target) { _roadTarget = target; }
+  // Where a building of that source lands: the warehouse button, the shop button.
+  void SetBuildingTarget(BuildingSource source, CurrencyAnimationTarget* target) { _buildingTargets[source] = target; }
 
   // Registers with the scene's spawner.
   void Initialize();
@@ -93,6 +96,7 @@ class CurrencyAnimatorTargetFinder : public engine::Component {
   std::vector<CurrencyEntry> _currencyAnimationTargets;
   CurrencyAnimationTarget* _optionalCurrencyFallbackTarget = nullptr;
   CurrencyAnimationTarget* _roadTarget = nullptr;
+  std::map<BuildingSource, CurrencyAnimationTarget*> _buildingTargets;
   std::map<CurrencyType, CurrencyAnimationTarget*> _dynamicCurrencyAnimationTargets;
   bool _registered = false;
 };

@@ -1,5 +1,8 @@
 #include "src/gui/hud/currency_animator_trigger.h"
 
+#include "src/buildings/building_warehouse/building_warehouse_manager.h"
+#include "src/buildings/properties/building_enums.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -32,6 +35,31 @@ void CurrencyAnimatorTrigger::ShowCurrency(const Currency& currency, const engin
 
 void CurrencyAnimatorTrigger::ShowRoad(RoadType roadType, float delay, const void* earnSource) {
   TriggeredEvent.Fire(std::make_shared<const FlyingRoadData>(roadType, delay, earnSource));
+}
+
+float CurrencyAnimatorTrigger::ShowBuilding(const BuildingProperties& properties, BuildingSource source, int amount,
+                                            std::int64_t value, float delay, const void* earnSource) {
+  if (amount < 1) return delay;
+  const int count = amount == 1 ? 1 : std::min(amount, MaxBuildingIcons);
+  for (int i = 0; i < count; ++i) {
+    const bool last = i == count - 1;
+    TriggeredEvent.Fire(std::make_shared<const FlyingBuildingData>(
+        properties, source, last ? value : 0, delay + static_cast<float>(i) * DelayBetweenBuildings, earnSource));
+  }
+  return delay + static_cast<float>(count) * DelayBetweenBuildings;
+}
+
+WarehouseCurrencyAnimatorTrigger::WarehouseCurrencyAnimatorTrigger(BuildingWarehouseManager& buildingWarehouseManager)
+    : _buildingWarehouseManager(&buildingWarehouseManager) {
+  _handle = buildingWarehouseManager.WarehouseBuildingAddedEvent.Add(
+      [this](const BuildingProperties& properties, const IBuildingImageData&, const FlyingCurrenciesData& data) {
+        ShowBuilding(properties, BuildingSource::Warehouse, data.AmountOfFlyingCurrencies, 1, 0, data.EarnSource);
+      });
+}
+
+void WarehouseCurrencyAnimatorTrigger::Release() {
+  if (_buildingWarehouseManager != nullptr) _buildingWarehouseManager->WarehouseBuildingAddedEvent.Remove(_handle);
+  _buildingWarehouseManager = nullptr;
 }
 
 const std::array<CurrencyType, 12> BalanceCurrencyAnimatorTrigger::IgnoredCurrencyTypes{

@@ -15,6 +15,10 @@
 namespace isle {
 
 class Balance;
+class BuildingProperties;
+class BuildingWarehouseManager;
+class IBuildingImageData;
+enum class BuildingSource : std::int32_t;
 class Currencies;
 class Currency;
 class FlyingObjectData;
@@ -27,6 +31,8 @@ class CurrencyAnimatorTrigger {
   static constexpr float DelayBetweenCurrencies = 0.1f;
   static constexpr float MaxTimeCapToMakeFlyingCurrencies = 3.0f;
   static constexpr int MaxCurrencyIcons = 30;
+  static constexpr float DelayBetweenBuildings = 0.2f;
+  static constexpr int MaxBuildingIcons = 15;
 
   virtual ~CurrencyAnimatorTrigger() = default;
   // Unsubscribes from the model.
@@ -40,6 +46,9 @@ class CurrencyAnimatorTrigger {
                        const void* earnSource);
   void ShowCurrency(const Currency& currency, const engine::Decimal& multiplier, float delay, const void* earnSource);
   void ShowRoad(RoadType roadType, float delay, const void* earnSource);
+  // Like ShowCurrencies, with building icons 0.2 s apart; returns the delay after the series.
+  float ShowBuilding(const BuildingProperties& properties, BuildingSource source, int amount, std::int64_t value,
+                     float delay, const void* earnSource);
 };
 
 class BalanceCurrencyAnimatorTrigger : public CurrencyAnimatorTrigger {
@@ -64,6 +73,17 @@ class CraneCurrencyAnimatorTrigger : public CurrencyAnimatorTrigger {
 
  private:
   ICraneManager* _craneManager;
+  engine::EventHandle _handle = 0;
+};
+
+// Building icons to the warehouse for every building stored.
+class WarehouseCurrencyAnimatorTrigger : public CurrencyAnimatorTrigger {
+ public:
+  explicit WarehouseCurrencyAnimatorTrigger(BuildingWarehouseManager& buildingWarehouseManager);
+  void Release() override;
+
+ private:
+  BuildingWarehouseManager* _buildingWarehouseManager;
   engine::EventHandle _handle = 0;
 };
 

@@ -21,6 +21,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_manager/popup_sequence.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -59,6 +60,7 @@ void CurrencyBarView::Deinitialize() {
   if (_balance != nullptr) _balance->BalanceChangedEvent.Remove(_balanceHandle);
   _balanceHandle = 0;
   _balance = nullptr;
+  _popupManager = nullptr;
 }
 
 void CurrencyBarView::SetValue(const engine::Decimal& value) {
@@ -109,9 +111,8 @@ void CurrencyBarView::OnEnable() {
 }
 
 void CurrencyBarView::OnPlusClicked() {
-  // The shop opens on the currency's page once the shop is part of the game; until then the plus
-  // button is hidden by its feature switch.
-  engine::Log::Warning("The shop is not available for the currency bar's plus button yet.");
+  if (_popupManager == nullptr) return;
+  _popupManager->RequestInActiveSequence(std::make_shared<ShopPopupRequest>(_objects.currencyType));
 }
 
 void LevelBarView::Initialize(XPLevel& xpLevel, PopupManager& popupManager,

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "engine/base/decimal.h"
+#include "src/buildings/properties/building_enums.h"
 #include "src/citylife/roads/road_type.h"
 #include "src/economy/currencies/currency.h"
 
 namespace isle {
+
+class BuildingProperties;
 
 class FlyingObjectData {
  public:
@@ -40,6 +43,22 @@ class FlyingCurrencyData : public FlyingObjectData {
  private:
   isle::Currency _currency;
   engine::Decimal _multiplier;
+};
+
+// A building on its way to the button it was stored under (or came from).
+class FlyingBuildingData : public FlyingObjectData {
+ public:
+  // properties outlive the record (they are the balance data's).
+  FlyingBuildingData(const isle::BuildingProperties& properties, isle::BuildingSource buildingSource, std::int64_t value,
+                     float delay, const void* earnSource)
+      : FlyingObjectData(value, delay, earnSource), _properties(&properties), _buildingSource(buildingSource) {}
+  const isle::BuildingProperties& BuildingProperties() const { return *_properties; }
+  isle::BuildingSource BuildingSource() const { return _buildingSource; }
+  std::string ToString() const override;
+
+ private:
+  const isle::BuildingProperties* _properties;
+  isle::BuildingSource _buildingSource;
 };
 
 class FlyingRoadData : public FlyingObjectData {

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "src/buildings/cranes/views/cranes_overview_hud_button.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
@@ -22,6 +24,7 @@
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
@@ -32,6 +35,7 @@
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -109,9 +113,16 @@ CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, Curre
   iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
   RectTransform* labelRect = Stretched("Amount", bar);
   labelRect->SetOffsetMin({style.barIconSize * 0.75f, 4});
-  labelRect->SetOffsetMax({-16, -4});
+  labelRect->SetOffsetMax({-style.barHeight * 0.5f - 6, -4});
   LumoText* label = Label(labelRect, style.barFontSize, engine::TextAnchor::MiddleCenter);
   auto* target = iconRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  // The plus on the bar's right end opens the shop on this currency's tab.
+  RectTransform* plusRect = Place("Plus", bar, {1, 0.5f}, {style.barHeight * 0.3f, 0}, {style.barHeight * 0.8f, style.barHeight * 0.8f});
+  plusRect->SetPivot({1, 0.5f});
+  engine::Image* plusImage = Picture(plusRect, "icons/plus");
+  plusImage->SetRaycastTarget(true);
+  auto* plus = plusRect->gameObject()->AddComponent<LumoButton>();
+  plus->SetButtonImage(plusImage);
 
   auto* view = bar->gameObject()->AddComponent<CurrencyBarView>();
   CurrencyBarView::SceneObjects objects;
@@ -122,6 +133,7 @@ CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, Curre
   objects.numberTweener = Counter(bar->gameObject(), style.countSeconds);
   objects.playIncrementSfx = true;
   view->SetSceneObjects(objects);
+  plus->onClick.Add([view] { view->OnPlusClicked(); });
   wrapper = bar->gameObject()->AddComponent<HUDCurrencyBar>();
   wrapper->SetCurrencyBarView(view);
   return view;
@@ -144,6 +156,51 @@ T* RoundButton(RectTransform* parent, const HUDStyle& style, const char* name, f
   return hudButton;
 }
 
+// A feature button at its place from the layout: the round face with the feature's picture, in its
+// own region. Toggles swap their picture between on and off.
+template <class T>
+T* FeatureButton(RectTransform* parent, const HUDStyle& style, const std::string& name, HUDRegionType regionType,
+                 engine::Image** iconOut = nullptr) {
+  HUDButtonPlace place;
+  if (auto it = style.featureButtons.find(name); it != style.featureButtons.end()) place = it->second;
+  const Vector2 anchor{place.anchor[0], place.anchor[1]};
+  RectTransform* rect = Place((name + " Button").c_str(), parent, anchor, {place.position[0], place.position[1]},
+                              {place.size, place.size});
+  engine::Image* background = Picture(rect, style.buttonPicture);
+  background->SetRaycastTarget(true);
+  auto* button = rect->gameObject()->AddComponent<LumoButton>();
+  button->SetButtonImage(background);
+  const float iconSize = place.size * style.buttonIconSize / style.buttonSize;
+  RectTransform* iconRect = Place("Icon", rect, {0.5f, 0.5f}, {0, place.size * 0.04f}, {iconSize, iconSize});
+  iconRect->SetPivot({0.5f, 0.5f});
+  engine::Image* icon = Picture(iconRect, place.icon);
+  if (iconOut != nullptr) *iconOut = icon;
+  auto* hudButton = rect->gameObject()->AddComponent<T>();
+  hudButton->SetButton(button);
+  Region(rect, regionType);
+  return hudButton;
+}
+
+template <class T>
+T* FeatureButton(RectTransform* parent, const HUDStyle& style, GameFeature feature, HUDRegionType regionType,
+                 engine::Image** iconOut = nullptr) {
+  T* button = FeatureButton<T>(parent, style, std::string(GameFeatureFlags::Name(feature)), regionType, iconOut);
+  button->Configure(feature, button->gameObject()->template GetComponent<HUDRegion>());
+  return button;
+}
+
+template <class T>
+T* Toggle(RectTransform* parent, const HUDStyle& style, GameFeature feature, HUDRegionType regionType) {
+  engine::Image* icon = nullptr;
+  T* toggle = FeatureButton<T>(parent, style, feature, regionType, &icon);
+  const HUDButtonPlace& place = style.featureButtons.at(std::string(GameFeatureFlags::Name(feature)));
+  auto* swapper = icon->gameObject()->AddComponent<ToggleSpriteSwapper>();
+  swapper->Configure(icon, engine::SpriteLibrary::Load(place.icon), engine::SpriteLibrary::Load(place.offIcon));
+  toggle->SetToggle(swapper);
+  toggle->ClickedEvent.Add([toggle] { toggle->OnToggleClicked(); });
+  return toggle;
+}
+
 // A statistic bar: its icon on the left over the end of a fill track, the number on the track.
 template <class Provider>
 CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* name, float xFromRight,
@@ -151,7 +208,8 @@ CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* 
   const float width = style.statBarWidth;
   RectTransform* rect = Place(name, parent, {1, 1}, {-xFromRight, 0}, {width, style.statIconSize});
   RectTransform* track = Place("Track", rect, {1, 0.5f}, {0, 0}, {width - style.statIconSize * 0.5f, style.statBarHeight});
-  Picture(track, style.statTrack + "_background", engine::Image::Type::Sliced);
+  // The track and the icon's disc take the taps that open the bar's tooltip.
+  Picture(track, style.statTrack + "_background", engine::Image::Type::Sliced)->SetRaycastTarget(true);
   RectTransform* fillRect = Stretched("Fill", track);
   fillRect->SetOffsetMin({4, 4});
   fillRect->SetOffsetMax({-4, -4});
@@ -170,7 +228,7 @@ CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* 
   value->SetRaycastTarget(false);
   RectTransform* iconRect = Place("Icon", rect, {0, 0.5f}, {0, 0}, {style.statIconSize, style.statIconSize});
   iconRect->SetPivot({0, 0.5f});
-  Picture(iconRect, style.statIconBackground);
+  Picture(iconRect, style.statIconBackground)->SetRaycastTarget(true);
   RectTransform* glyphRect = Stretched("Glyph", iconRect);
   glyphRect->SetOffsetMin({8, 8});
   glyphRect->SetOffsetMax({-8, -8});
@@ -192,7 +250,84 @@ CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* 
   provider = rect->gameObject()->AddComponent<Provider>();
   auto* bar = rect->gameObject()->AddComponent<CityStatsBar>();
   bar->Configure(display, provider);
+  auto* tap = rect->gameObject()->AddComponent<engine::Button>();
+  tap->SetTransition(engine::Selectable::Transition::None);
   return bar;
+}
+
+// The bars' shared balloon under them: a title, the explanation and the button that opens the shop.
+CityStatsBarTooltip* CityStatsTooltip(RectTransform* parent, const HUDStyle& style) {
+  RectTransform* rect = Place("City Stats Tooltip", parent, {1, 0}, {0, -style.statTooltipGap}, {style.statTooltipWidth, 0});
+  rect->SetPivot({1, 1});
+  RectTransform* background = Stretched("Background", rect);
+  Picture(background, style.statTooltipPicture, engine::Image::Type::Sliced);
+  // The balloon's picture fills it, outside the rows.
+  background->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+  auto* layout = rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetPadding({22, 22, 16, 18});
+  layout->SetSpacing(6);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetChildControlHeight(true);
+  layout->SetChildControlWidth(true);
+  auto* fitter = rect->gameObject()->AddComponent<engine::ContentSizeFitter>();
+  fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+
+  // Rows span the balloon from the start, so their texts measure their height at its width.
+  auto row = [rect](const char* name) {
+    RectTransform* child = RectTransform::Create(name, rect);
+    child->SetAnchors({0, 1}, {1, 1});
+    child->SetPivot({0.5f, 1});
+    child->SetSizeDelta({-44, 30});
+    return child;
+  };
+  RectTransform* titleRect = row("Title");
+  LumoTextLook titleLook;
+  titleLook.style = TextStyleType::Default_Black;
+  titleLook.fontSize = FontSize::Size24;
+  titleLook.alignment = engine::TextAnchor::MiddleLeft;
+  titleLook.bold = true;
+  LumoText* title = BuildLumoText(*titleRect, titleLook);
+  title->SetRaycastTarget(false);
+  RectTransform* descriptionRect = row("Description");
+  LumoTextLook descriptionLook;
+  descriptionLook.style = TextStyleType::Default_Blue;
+  descriptionLook.fontSize = FontSize::Size20;
+  descriptionLook.alignment = engine::TextAnchor::UpperLeft;
+  LumoText* description = BuildLumoText(*descriptionRect, descriptionLook);
+  description->SetRaycastTarget(false);
+
+  RectTransform* buttonRow = row("Call To Action");
+  buttonRow->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(style.statTooltipButtonHeight + 6);
+  RectTransform* buttonRect = Place("Button", buttonRow, {0.5f, 0}, {0, 0}, {style.statTooltipButtonWidth, style.statTooltipButtonHeight});
+  buttonRect->SetPivot({0.5f, 0});
+  LumoButtonLook buttonLook;
+  buttonLook.style = ButtonStyleType::RectangleSmall_Green;
+  buttonLook.fontSize = FontSize::Size24;
+  buttonLook.minFontSize = FontSize::Size18;
+  LumoButton* button = BuildLumoButton(*buttonRect, buttonLook, Localization::Key("city_stats_tooltip_build"));
+
+  auto* display = rect->gameObject()->AddComponent<TooltipDisplayHandler>();
+  auto* tooltip = rect->gameObject()->AddComponent<CityStatsBarTooltip>();
+  tooltip->Configure(display, title, description, buttonRow->gameObject());
+  button->onClick.Add([tooltip] { tooltip->OnCallToActionClicked(); });
+  return tooltip;
+}
+
+// Each bar's taps go to its tooltip handler; the group pops the top warning up by itself.
+CityStatsBarTooltipHandlerGroup* CityStatsTooltips(RectTransform* statsRect, const HUDStyle& style,
+                                                  const std::vector<std::pair<CityStatsBar*, CityStatsBarDataProvider*>>& bars) {
+  CityStatsBarTooltip* tooltip = CityStatsTooltip(statsRect, style);
+  std::vector<CityStatsBarTooltipHandler*> handlers;
+  for (const auto& [bar, provider] : bars) {
+    auto* handler = bar->gameObject()->AddComponent<CityStatsBarTooltipHandler>();
+    handler->Configure(tooltip, provider);
+    bar->GetComponent<engine::Button>()->onClick.Add([handler] { handler->OnBarClicked(); });
+    handlers.push_back(handler);
+  }
+  auto* group = statsRect->gameObject()->AddComponent<CityStatsBarTooltipHandlerGroup>();
+  group->SetTooltips(std::move(handlers));
+  group->SetAutoShowWarningDelay(style.statTooltipAutoShowDelay);
+  return group;
 }
 
 TemporaryCraneTooltipItemView* CraneListItem(RectTransform* parent) {
@@ -261,7 +396,9 @@ HUDCraneCurrencyBar* CraneBar(RectTransform* parent, const HUDStyle& style, engi
   // The list hangs under the bar.
   RectTransform* listRect = Place("Temporary Crane List", bar, {0, 0}, {0, -8}, {style.craneBarWidth + 60, 0});
   listRect->SetPivot({0, 1});
-  Picture(Stretched("Background", listRect), "ui/tooltip", engine::Image::Type::Sliced);
+  RectTransform* listBackground = Stretched("Background", listRect);
+  Picture(listBackground, "ui/tooltip", engine::Image::Type::Sliced);
+  listBackground->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
   auto* layout = listRect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   layout->SetPadding({14, 14, 10, 10});
   layout->SetChildForceExpandHeight(false);
@@ -446,6 +583,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   jobs->SetIcon(engine::SpriteLibrary::Load(style.jobsIcon));
   auto* cityStats = statsRect->gameObject()->AddComponent<GlobalCityStatsBars>();
   cityStats->SetCityStatsBars({happinessBar, housingBar, jobsBar});
+  cityStats->SetTooltipHandlerGroup(
+      CityStatsTooltips(statsRect, style, {{happinessBar, happiness}, {housingBar, housing}, {jobsBar, jobs}}));
   HUDRegion* statsRegion = Region(statsRect, HUDRegionType::PopulationBars);
 
   // Top right, under the city's bars: the settings.
@@ -464,8 +603,58 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   HUDRegion* videoRegion = nullptr;
   HUDVideoButtonView* videoButton = VideoButton(safe, style, videoRegion);
 
+  // Every other button of the display, hidden until its feature is switched on.
+  std::vector<HUDFeatureButton*> featureButtons;
+  auto* warehouse = FeatureButton<HUDWarehouseButton>(safe, style, GameFeature::Warehouse, HUDRegionType::WarehouseButton);
+  auto* warehouseTarget = warehouse->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  warehouse->SetAnimationTarget(warehouseTarget);
+  warehouse->Region()->SetCurrencyAnimationTargets({warehouseTarget});
+  auto* craneOffer = FeatureButton<HUDCraneOfferButton>(safe, style, GameFeature::CraneOffer, HUDRegionType::CraneOfferHUDButton);
+  {
+    auto* offerRect = craneOffer->GetComponent<RectTransform>();
+    RectTransform* timerRect = Place("Timer", offerRect, {0.5f, 0}, {0, -4}, {offerRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
+    timerRect->SetPivot({0.5f, 1});
+    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
+    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(timerText);
+    timer->SetUseShortTimeSpan(true);
+    craneOffer->SetTimerView(timer);
+  }
+  auto* magnifyingGlass = Toggle<HUDMagnifyingGlassToggle>(safe, style, GameFeature::MagnifyingGlass, HUDRegionType::MagnifyingGlassButton);
+  auto* upgrades = Toggle<HUDUpgradeToggle>(safe, style, GameFeature::Upgrades, HUDRegionType::UpgradesButton);
+  featureButtons = {warehouse, craneOffer, magnifyingGlass, upgrades};
+  const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
+      {GameFeature::WorldMap, HUDRegionType::MapButton},
+      {GameFeature::Leaderboard, HUDRegionType::SocialButton},
+      {GameFeature::WheelOfFortune, HUDRegionType::WheelOfFortuneButton},
+      {GameFeature::DailyQuests, HUDRegionType::DailyQuests},
+      {GameFeature::OngoingQuests, HUDRegionType::OngoingQuests},
+      {GameFeature::StarterPack, HUDRegionType::StarterPackButton},
+      {GameFeature::KeyDeals, HUDRegionType::KeyDealsButton},
+      {GameFeature::BuildingPackSale, HUDRegionType::BuildingPackSaleEventButton},
+      {GameFeature::BuildingMicroPackSale, HUDRegionType::BuildingPackSaleEventButton},
+      {GameFeature::PhotoMode, HUDRegionType::PhotoModeButton},
+      {GameFeature::CatchingCrooks, HUDRegionType::HUDCatchingCrooksButton},
+  };
+  for (const auto& [feature, regionType] : plainButtons) {
+    featureButtons.push_back(FeatureButton<HUDFeatureButton>(safe, style, feature, regionType));
+  }
+  // The cranes overview has its own switch in the balance data.
+  auto* cranesOverviewHolder = FeatureButton<HUDButton>(safe, style, "CranesOverview", HUDRegionType::CranesOverviewButton);
+  auto* cranesOverview = cranesOverviewHolder->gameObject()->AddComponent<CranesOverviewHudButton>();
+  cranesOverview->Configure(cranesOverviewHolder->GetComponent<HUDRegion>());
+  cranesOverviewHolder->ClickedEvent.Add([cranesOverview] { cranesOverview->OnClicked(); });
+  std::vector<HUDRegion*> featureRegions;
+  for (HUDFeatureButton* button : featureButtons) featureRegions.push_back(button->Region());
+  featureRegions.push_back(cranesOverviewHolder->GetComponent<HUDRegion>());
+
+  // The city bars' balloon opens over the buttons beneath it.
+  statsRect->transform()->SetAsLastSibling();
+
   auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();
-  group->SetHudRegions({levelRegion, barsRegion, craneRegion, cranePlusRegion, statsRegion, shopRegion, roadsRegion, videoRegion, settingsRegion});
+  std::vector<HUDRegion*> regions{levelRegion, barsRegion, craneRegion, cranePlusRegion, statsRegion, shopRegion, roadsRegion, videoRegion, settingsRegion};
+  regions.insert(regions.end(), featureRegions.begin(), featureRegions.end());
+  group->SetHudRegions(regions);
 
   auto* finder = display->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
   finder->SetCurrencyAnimationTargets({{CurrencyType::Cash, cash->AnimationTarget()},
@@ -478,6 +667,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                        {CurrencyType::Crane48h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()},
                                        {CurrencyType::Crane72h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()}});
   finder->SetRoadTarget(roadsTarget);
+  finder->SetBuildingTarget(BuildingSource::Warehouse, warehouse->AnimationTarget());
 
   auto* view = display->gameObject()->AddComponent<HUDView>();
   view->SetHudRegionGroup(group);
@@ -493,6 +683,12 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.videoButton = videoButton;
   viewObjects.craneBar = craneBar;
   viewObjects.settingsButton = settings;
+  viewObjects.featureButtons = featureButtons;
+  viewObjects.warehouseButton = warehouse;
+  viewObjects.craneOfferButton = craneOffer;
+  viewObjects.magnifyingGlassToggle = magnifyingGlass;
+  viewObjects.upgradesToggle = upgrades;
+  viewObjects.cranesOverviewButton = cranesOverview;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

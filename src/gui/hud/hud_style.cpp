@@ -1,5 +1,6 @@
 #include "src/gui/hud/hud_style.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -45,7 +46,59 @@ const json& Section(const json& root, const char* key) {
   return it != root.end() && it->is_object() ? *it : empty;
 }
 
+void Pair(const json& section, const char* key, std::array<float, 2>& target) {
+  auto it = section.find(key);
+  if (it == section.end()) return;
+  if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number() &&
+      std::isfinite((*it)[0].get<double>()) && std::isfinite((*it)[1].get<double>()) &&
+      std::abs((*it)[0].get<double>()) <= 2000 && std::abs((*it)[1].get<double>()) <= 2000) {
+    target = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  } else {
+    engine::Log::Warning(std::string("ui/hud.json: '") + key + "' is not a pair of numbers; the default is kept.");
+  }
+}
+
+void FeatureButtons(const json& root, std::map<std::string, HUDButtonPlace, std::less<>>& buttons) {
+  const json& section = Section(root, "featureButtons");
+  for (auto& [name, place] : buttons) {
+    const json& entry = Section(section, name.c_str());
+    Pair(entry, "anchor", place.anchor);
+    for (float& a : place.anchor) a = std::clamp(a, 0.0f, 1.0f);
+    Pair(entry, "position", place.position);
+    Number(entry, "size", place.size, 8, 400);
+    Text(entry, "icon", place.icon);
+    Text(entry, "offIcon", place.offIcon);
+  }
+}
+
 }  // namespace
+
+std::map<std::string, HUDButtonPlace, std::less<>> HUDStyle::DefaultFeatureButtons() {
+  auto place = [](std::array<float, 2> anchor, std::array<float, 2> position, float size, std::string icon,
+                  std::string offIcon = {}) {
+    return HUDButtonPlace{anchor, position, size, std::move(icon), std::move(offIcon)};
+  };
+  // Bottom right beside the shop and roads; bottom left the map and its neighbours; the quests
+  // under the video offer; offers in a row right of the cranes; the toggles under the settings.
+  return {
+      {"Warehouse", place({1, 0}, {-236, 0}, 104, "hud_buttons/Warehouse")},
+      {"WorldMap", place({0, 0}, {0, 0}, 104, "ui_sprites/WorldMap")},
+      {"Leaderboard", place({0, 0}, {118, 0}, 88, "hud_buttons/Leaderboard")},
+      {"WheelOfFortune", place({0, 0}, {0, 118}, 88, "hud_buttons/WheelOfFortune")},
+      {"DailyQuests", place({0, 1}, {0, -250}, 88, "hud_buttons/DailyQuests")},
+      {"OngoingQuests", place({0, 1}, {0, -350}, 88, "hud_buttons/OngoingQuests")},
+      {"StarterPack", place({0, 1}, {500, -80}, 72, "hud_buttons/StarterPack")},
+      {"CraneOffer", place({0, 1}, {584, -80}, 72, "hud_buttons/CraneOffer")},
+      {"KeyDeals", place({0, 1}, {668, -80}, 72, "hud_buttons/KeyDeals")},
+      {"BuildingPackSale", place({0, 1}, {752, -80}, 72, "hud_buttons/BuildingPackSale")},
+      {"BuildingMicroPackSale", place({0, 1}, {836, -80}, 72, "hud_buttons/BuildingMicroPackSale")},
+      {"CranesOverview", place({0, 1}, {920, -80}, 72, "icons/crane")},
+      {"MagnifyingGlass", place({1, 1}, {0, -190}, 76, "hud_buttons/MagnifyingGlass_On", "hud_buttons/MagnifyingGlass_Off")},
+      {"Upgrades", place({1, 1}, {0, -276}, 76, "hud_buttons/Upgrades_On", "hud_buttons/Upgrades_Off")},
+      {"PhotoMode", place({1, 1}, {0, -362}, 76, "hud_buttons/PhotoMode")},
+      {"CatchingCrooks", place({1, 1}, {0, -448}, 76, "hud_buttons/CatchingCrooks")},
+  };
+}
 
 HUDStyle HUDStyle::Parse(std::string_view text) {
   HUDStyle style;
@@ -88,6 +141,13 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Text(stats, "happinessHighIcon", style.happinessHighIcon);
   Text(stats, "populationIcon", style.populationIcon);
   Text(stats, "jobsIcon", style.jobsIcon);
+  const json& tooltip = Section(stats, "tooltip");
+  Number(tooltip, "width", style.statTooltipWidth, 40, 1200);
+  Number(tooltip, "gap", style.statTooltipGap, -200, 200);
+  Number(tooltip, "buttonWidth", style.statTooltipButtonWidth, 20, 600);
+  Number(tooltip, "buttonHeight", style.statTooltipButtonHeight, 10, 200);
+  Number(tooltip, "autoShowDelay", style.statTooltipAutoShowDelay, 0, 60);
+  Text(tooltip, "picture", style.statTooltipPicture);
   Text(root, "shopIcon", style.shopIcon);
   Text(root, "settingsIcon", style.settingsIcon);
   Text(root, "roadsIcon", style.roadsIcon);
@@ -99,6 +159,8 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Number(video, "top", style.videoButtonTop, 0, 700);
   Number(video, "rewardIconSize", style.videoRewardIconSize, 8, 200);
   Integer(video, "timerFontSize", style.videoTimerFontSize, 8, 120);
+  FeatureButtons(root, style.featureButtons);
+  Number(root, "offerTimerFontSize", style.offerTimerFontSize, 8, 60);
   Number(root, "flyingIconSize", style.flyingIconSize, 8, 300);
   Number(root, "flightSeconds", style.flightSeconds, 0, 10);
   Number(root, "countSeconds", style.countSeconds, 0, 10);

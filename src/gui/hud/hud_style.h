@@ -2,10 +2,22 @@
 // broken entry keeps its default and is reported.
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
 #include <string_view>
 
 namespace isle {
+
+// Where a feature button sits: its corner of the safe area (and its pivot), its offset from there, its
+// size and its picture (a toggle also has one for off).
+struct HUDButtonPlace {
+  std::array<float, 2> anchor{1, 0};
+  std::array<float, 2> position{0, 0};
+  float size = 88;
+  std::string icon;
+  std::string offIcon;
+};
 
 struct HUDStyle {
   static constexpr std::string_view AssetPath = "ui/hud.json";
@@ -45,15 +57,25 @@ struct HUDStyle {
   std::string happinessHighIcon = "properties/Happiness";
   std::string populationIcon = "properties/People";
   std::string jobsIcon = "properties/Employees";
+  float statTooltipWidth = 420;
+  float statTooltipGap = 14;
+  float statTooltipButtonWidth = 190;
+  float statTooltipButtonHeight = 54;
+  float statTooltipAutoShowDelay = 1;
+  std::string statTooltipPicture = "ui/panels/cream";
   std::string videoButtonIcon = "ui_sprites/Video";
   float videoButtonTop = 96;
   float videoRewardIconSize = 40;
   int videoTimerFontSize = 22;
+  // By feature name (GameFeatureFlags::Name), and "CranesOverview".
+  std::map<std::string, HUDButtonPlace, std::less<>> featureButtons = DefaultFeatureButtons();
+  float offerTimerFontSize = 18;
   float flyingIconSize = 56;
   float flightSeconds = 0.7f;
   float countSeconds = 0.8f;
   float levelUpSeconds = 0.6f;
 
+  static std::map<std::string, HUDButtonPlace, std::less<>> DefaultFeatureButtons();
   static HUDStyle Load();
   static HUDStyle Parse(std::string_view text);
 };

@@ -19,7 +19,12 @@
 #include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_video_button_view.h"
+#include "src/buildings/cranes/views/cranes_overview_hud_button.h"
+#include "src/core/feature_flags/feature_flag_properties.h"
+#include "src/core/feature_flags/game_feature_flags.h"
+#include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -106,14 +111,35 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   }
   if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager);
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager);
-  if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Initialize(game.GameState());
+  if (_objects.cityStatsBars != nullptr) {
+    _objects.cityStatsBars->Initialize(game.GameState(), *_popupManager, game.Properties().FeatureFlagProperties());
+  }
   if (_objects.videoButton != nullptr) _objects.videoButton->Initialize(game.HUDVideoButtonManager());
   if (_objects.settingsButton != nullptr) _objects.settingsButton->Initialize(*_popupManager);
   if (_objects.craneBar != nullptr) {
     _objects.craneBar->Initialize(game.CraneManager(), *_popupManager, game.Properties().FeatureFlagProperties());
   }
+  if (_objects.warehouseButton != nullptr) _objects.warehouseButton->Initialize(*_popupManager);
+  if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Initialize(game.CraneOfferManager());
+  if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Initialize();
+  if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Initialize(game.BuildingFeatureManager());
+  if (_objects.cranesOverviewButton != nullptr) {
+    _objects.cranesOverviewButton->Initialize(game.CraneManager(), game.Properties().FeatureFlagProperties().CranesOverviewEnabled());
+  }
+  ApplyFeatureFlags(GameFeatureFlags::Built());
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
+}
+
+void HUDView::ApplyFeatureFlags(const GameFeatureFlags& flags) {
+  for (HUDFeatureButton* button : _objects.featureButtons) button->SetFeatureEnabled(flags.IsEnabled(button->Feature()));
+}
+
+HUDFeatureButton* HUDView::FeatureButton(GameFeature feature) const {
+  for (HUDFeatureButton* button : _objects.featureButtons) {
+    if (button->Feature() == feature) return button;
+  }
+  return nullptr;
 }
 
 void HUDView::UpdateVisibility() {
@@ -143,6 +169,11 @@ void HUDView::Deinitialize() {
   if (_objects.videoButton != nullptr) _objects.videoButton->Deinitialize();
   if (_objects.settingsButton != nullptr) _objects.settingsButton->Deinitialize();
   if (_objects.craneBar != nullptr) _objects.craneBar->Deinitialize();
+  if (_objects.warehouseButton != nullptr) _objects.warehouseButton->Deinitialize();
+  if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Deinitialize();
+  if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Deinitialize();
+  if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();
+  if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
   _popupManager = nullptr;
 }

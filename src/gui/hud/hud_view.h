@@ -19,6 +19,7 @@ class RectTransform;
 namespace isle {
 
 class BaseIslandView;
+class CranesOverviewHudButton;
 class CurrencyAnimatorTargetFinder;
 class CurrencyAnimationTarget;
 class Game;
@@ -26,7 +27,14 @@ class GlobalCityStatsBars;
 class HUDCurrencyBar;
 class HUDRegionGroup;
 class HUDRegionUpdater;
+class GameFeatureFlags;
+class HUDCraneOfferButton;
+class HUDFeatureButton;
+class HUDMagnifyingGlassToggle;
+class HUDUpgradeToggle;
 class HUDVideoButtonView;
+class HUDWarehouseButton;
+enum class GameFeature : std::int32_t;
 class HUDCraneCurrencyBar;
 class InputDisableRequestHandler;
 class IslandsManagerView;
@@ -127,12 +135,22 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDVideoButtonView* videoButton = nullptr;
     HUDCraneCurrencyBar* craneBar = nullptr;
     HUDSettingsButton* settingsButton = nullptr;
+    // Every button hidden by its feature's switch, the four below among them.
+    std::vector<HUDFeatureButton*> featureButtons;
+    HUDWarehouseButton* warehouseButton = nullptr;
+    HUDCraneOfferButton* craneOfferButton = nullptr;
+    HUDMagnifyingGlassToggle* magnifyingGlassToggle = nullptr;
+    HUDUpgradeToggle* upgradesToggle = nullptr;
+    CranesOverviewHudButton* cranesOverviewButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }
 
   void Initialize(Game& game, const HUDViewViewDependencies& dependencies);
   void UpdateVisibility() override;
+  // Shows the buttons of the features switched on and hides the others, at once.
+  void ApplyFeatureFlags(const GameFeatureFlags& flags);
+  HUDFeatureButton* FeatureButton(GameFeature feature) const;
 
   InputHandlerFlags Flags() const override { return InputHandlerFlags::DefaultHUD; }
   void EnableInput() override;

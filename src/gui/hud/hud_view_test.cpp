@@ -40,6 +40,11 @@
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/gui/hud/hud_video_button_properties.h"
 #include "src/gui/hud/hud_video_button_view.h"
+#include "src/gui/hud/hud_buttons.h"
+#include "src/buildings/building_warehouse/building_warehouse_manager.h"
+#include "src/buildings/properties/building_obtain_source.h"
+#include "src/buildings/properties/building_properties.h"
+#include "src/buildings/properties/building_properties_list.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
@@ -220,6 +225,32 @@ TEST_F(HUDViewTest, TheCraneBarCountsGainedCranesAsTheyLandAndListsTheTemporaryO
   for (int i = 0; i < 30; ++i) clock.Play(1.0 / 60);
   bar.Objects().tooltip->OnToggleTooltipClicked();
   EXPECT_EQ(bar.Objects().tooltip->ShownItemCount(), 2);
+}
+
+// A building stored with three icons sends three building icons to the warehouse button, 0.2 s
+// apart, the last one carrying the building.
+TEST_F(HUDViewTest, AStoredBuildingFliesToTheWarehouseButton) {
+  OpenGame();
+  Game& game = GetGame();
+  HUDWarehouseButton* button = view->Objects().warehouseButton;
+  ASSERT_NE(button, nullptr);
+  std::vector<std::int64_t> landed;
+  std::vector<std::string> buildings;
+  button->AnimationTarget()->FlyingCurrencyFinishedPlayingEvent.Add([&](const FlyingObjectData& data) {
+    landed.push_back(data.Value());
+    if (const auto* building = dynamic_cast<const FlyingBuildingData*>(&data)) {
+      buildings.push_back(building->BuildingProperties().BaseKey());
+    }
+  });
+  const BuildingProperties* house = game.Properties().BuildingPropertiesList().GetAllBuildingProperties().front();
+  ASSERT_NE(house, nullptr);
+  game.BuildingWarehouseManager().SaveBuilding(*house, -1, 1, true, BuildingObtainSource::Unknown,
+                                               FlyingCurrenciesData(nullptr, 3, engine::Decimal::One));
+  for (int i = 0; i < 30; ++i) clock.Play(1.0 / 60);
+  EXPECT_LT(landed.size(), 3u);  // the last leaves 0.4 s after the first
+  for (int i = 0; i < 120; ++i) clock.Play(1.0 / 60);
+  EXPECT_THAT(landed, ::testing::ElementsAre(0, 0, 1));
+  EXPECT_THAT(buildings, ::testing::Each(house->BaseKey()));
 }
 
 int ShowEvents() {

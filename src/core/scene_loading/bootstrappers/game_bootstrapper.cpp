@@ -127,6 +127,7 @@ void GameBootstrapper::Start() {
   if (_currencyAnimationSpawner != nullptr) {
     _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
     _currencyAnimationSpawner->AddCraneTrigger(game->CraneManager());
+    _currencyAnimationSpawner->AddWarehouseTrigger(game->BuildingWarehouseManager());
   }
   if (_hudController != nullptr) {
     _hudController->Initialize(_islandsManagerView, _hudRegionUpdater, _overworldManagerView);

@@ -1,0 +1,144 @@
+#include "src/gui/hud/hud_buttons.h"
+
+#include <memory>
+
+#include "engine/ui/image.h"
+#include "src/buildings/building_manager/i_building_feature_manager.h"
+#include "src/buildings/crane_offers/crane_offer.h"
+#include "src/buildings/crane_offers/crane_offer_manager.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/gui/grid_tile_icons/building_view_icons.h"
+#include "src/gui/hud_regions/hud_region.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+
+namespace isle {
+
+void HUDFeatureButton::SetFeatureEnabled(bool enabled) {
+  _featureEnabled = enabled;
+  UpdateRegion(true);
+}
+
+void HUDFeatureButton::UpdateRegion(bool instant) {
+  if (HUDRegion* region = _hudRegion) region->SetEnabled(_featureEnabled && ShouldShow(), instant);
+}
+
+void HUDWarehouseButton::Initialize(PopupManager& popupManager) {
+  Deinitialize();
+  _popupManager = &popupManager;
+  _clickedHandle = ClickedEvent.Add([this] {
+    if (_popupManager != nullptr) _popupManager->RequestSinglePopup(std::make_shared<BuildingWarehousePopupRequest>());
+  });
+}
+
+void HUDWarehouseButton::Deinitialize() {
+  if (_popupManager != nullptr) ClickedEvent.Remove(_clickedHandle);
+  _popupManager = nullptr;
+}
+
+void HUDCraneOfferButton::Initialize(CraneOfferManager& craneOfferManager) {
+  Deinitialize();
+  _craneOfferManager = &craneOfferManager;
+  _offerChangedHandle = craneOfferManager.OfferChangedEvent.Add([this](isle::CraneOffer* offer) { OnOfferChanged(offer); });
+  _clickedHandle = ClickedEvent.Add([this] {
+    if (_currentOffer != nullptr) _currentOffer->ShowOffer();
+  });
+  OnOfferChanged(craneOfferManager.CraneOffer());
+}
+
+void HUDCraneOfferButton::Deinitialize() {
+  OnOfferChanged(nullptr);
+  if (_craneOfferManager != nullptr) {
+    _craneOfferManager->OfferChangedEvent.Remove(_offerChangedHandle);
+    ClickedEvent.Remove(_clickedHandle);
+  }
+  _craneOfferManager = nullptr;
+}
+
+void HUDCraneOfferButton::OnOfferChanged(isle::CraneOffer* offer) {
+  // The old offer's events go first, so that a new offer is never followed twice.
+  if (_currentOffer != nullptr) {
+    _currentOffer->OfferStartedEvent.Remove(_startedHandle);
+    _currentOffer->OfferExpiredEvent.Remove(_expiredHandle);
+  }
+  _currentOffer = offer;
+  if (offer != nullptr) {
+    _startedHandle = offer->OfferStartedEvent.Add([this] { Refresh(); });
+    _expiredHandle = offer->OfferExpiredEvent.Add([this] { Refresh(); });
+  }
+  Refresh();
+}
+
+bool HUDCraneOfferButton::ShouldShow() const { return _currentOffer != nullptr && _currentOffer->CanBeShown(); }
+
+void HUDCraneOfferButton::Refresh() {
+  const bool shown = FeatureEnabled() && ShouldShow();
+  UpdateRegion(false);
+  if (_timerView == nullptr) return;
+  if (shown) {
+    _timerView->StartTimer(_currentOffer->EndDateTime(), true);
+  } else {
+    _timerView->StopTimer();
+  }
+}
+
+void ToggleSpriteSwapper::SetActive(bool active) {
+  _on = active;
+  if (_image != nullptr) _image->SetSprite(active ? _onSprite : _offSprite);
+}
+
+void ToggleButton::OnToggleClicked() {
+  PerformToggle();
+  UpdateToggle();
+}
+
+void ToggleButton::UpdateToggle() {
+  if (_toggle != nullptr) _toggle->SetActive(IsToggleEnabled());
+}
+
+void HUDMagnifyingGlassToggle::Initialize() {
+  Deinitialize();
+  _tilesHiddenHandle = IsometricGridView::TilesHiddenChangedEvent().Add([this](bool) { UpdateToggle(); });
+  _subscribed = true;
+  UpdateToggle();
+}
+
+void HUDMagnifyingGlassToggle::Deinitialize() {
+  if (_subscribed) IsometricGridView::TilesHiddenChangedEvent().Remove(_tilesHiddenHandle);
+  _subscribed = false;
+}
+
+bool HUDMagnifyingGlassToggle::IsToggleEnabled() const { return IsometricGridView::TilesHidden(); }
+
+void HUDMagnifyingGlassToggle::PerformToggle() { IsometricGridView::SetTilesHidden(!IsometricGridView::TilesHidden()); }
+
+void HUDUpgradeToggle::Initialize(IBuildingFeatureManager& buildingFeatureManager) {
+  Deinitialize();
+  _buildingFeatureManager = &buildingFeatureManager;
+  _levelIconHandle = BuildingViewIcons::ToggleLevelIconEvent().Add([this](bool) { UpdateToggle(); });
+  // The requirement announces its unlocking through its event; listening changes nothing of it.
+  auto& requirement = const_cast<XPLevelRequirement&>(buildingFeatureManager.UpgradeUnlockLevelRequirement());
+  _unlockedHandle = requirement.UnlockedEvent.Add([this] { UpdateRegion(false); });
+  UpdateRegion(true);
+  UpdateToggle();
+}
+
+void HUDUpgradeToggle::Deinitialize() {
+  if (_buildingFeatureManager == nullptr) return;
+  BuildingViewIcons::ToggleLevelIconEvent().Remove(_levelIconHandle);
+  auto& requirement = const_cast<XPLevelRequirement&>(_buildingFeatureManager->UpgradeUnlockLevelRequirement());
+  requirement.UnlockedEvent.Remove(_unlockedHandle);
+  _buildingFeatureManager = nullptr;
+}
+
+bool HUDUpgradeToggle::ShouldShow() const {
+  return _buildingFeatureManager != nullptr && _buildingFeatureManager->UpgradeUnlockLevelRequirement().IsUnlocked();
+}
+
+bool HUDUpgradeToggle::IsToggleEnabled() const { return BuildingViewIcons::LevelIconsActive(); }
+
+void HUDUpgradeToggle::PerformToggle() { BuildingViewIcons::ToggleLevelIcons(!BuildingViewIcons::LevelIconsActive()); }
+
+}  // namespace isle

@@ -1,0 +1,340 @@
+// The town's display tapped in a running town: the city bars' tooltip (taps cycle a bar's tooltips,
+// a new top warning pops up by itself, its button opens the shop on the building kind that helps),
+// the currency bars' plus buttons, and the feature buttons that their switches show and hide.
+// Pictures in English, German and Arabic.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
+#include "src/core/game/game.h"
+#include "src/core/game_state/game_state.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/core/testing/scene_steps.h"
+#include "src/economy/shop/shop_menu_tabs.h"
+#include "src/buildings/crane_offers/crane_offer.h"
+#include "src/buildings/building_manager/building_feature_manager.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/hud/city_stats_bars.h"
+#include "src/gui/hud/crane_bar_view.h"
+#include "src/gui/hud/hud_buttons.h"
+#include "src/gui/hud/hud_video_button_view.h"
+#include "src/gui/hud/hud_view.h"
+#include "src/gui/hud_regions/hud_region.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/core/feature_flags/game_feature_flags.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_request.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/testing/kit_styles.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/system_locale.h"
+
+namespace isle {
+namespace {
+
+using testing::FindInScene;
+
+class HUDOffscreenTest : public ::testing::TestWithParam<const char*> {
+ public:
+  HUDOffscreenTest() {
+    SystemLocale::ResetForTests(std::vector<std::string>{GetParam()});
+    Localization::ResetForTests();
+    GameScenes::Register();
+    currencyViews->Initialize();
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+    // Taps find their buttons on the drawn screen.
+    renderer = engine::OffscreenRenderer::Create(1280, 720);
+    frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
+  }
+  ~HUDOffscreenTest() override {
+    if (model) model->Release();
+    engine::Input::SetSource(nullptr);
+    engine::Input::Reset();
+    SystemLocale::ResetForTests();
+    Localization::ResetForTests();
+  }
+
+  void OpenGame() {
+    clock.Start();
+    model = std::make_shared<Model>(clock.clock());
+    model->StartGame();
+    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+    testing::StepUntilIdle(clock);
+    view = FindInScene<HUDView>(GameScenes::Game);
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 200; ++i) clock.Play(1.0 / 30);
+    tooltip = FindInScene<CityStatsBarTooltip>(GameScenes::Game);
+    ASSERT_NE(tooltip, nullptr);
+  }
+  Game& GetGame() { return *model->GetGame(); }
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) clock.Play(1.0 / 30);
+  }
+  // No bar warns: happiness and population reach the housing, employees the jobs.
+  void Satisfy() {
+    GameState& stats = GetGame().GameState();
+    if (stats.Happiness() < stats.Housing()) stats.AddGlobalHappiness(stats.Housing() - stats.Happiness());
+    if (stats.Population() < stats.Housing()) stats.AddGlobalPopulation(stats.Housing() - stats.Population());
+    if (stats.Employees() < stats.Jobs()) stats.AddGlobalEmployees(stats.Jobs() - stats.Employees());
+  }
+  void TapBar(int index) {
+    const CityStatsBar* bar = view->Objects().cityStatsBars->Bars().at(static_cast<std::size_t>(index));
+    engine::testing::ScriptTap(script, engine::testing::Centre(bar));
+    Run(0.5);
+  }
+  std::string Shown(LumoText* text) { return text->gameObject()->activeInHierarchy() ? text->text() : std::string(); }
+  static std::string Text(const char* key) { return Localization::Translate(Localization::Key(key)); }
+
+  testing::KitStyles styles;
+  std::unique_ptr<CurrencyViewSettings> currencyViews = CurrencyViewSettings::Load();
+  testing::RecordedServices services;
+  testing::FakeTrustedClock clock;
+  engine::ScriptedInputSource script;
+  std::unique_ptr<engine::OffscreenRenderer> renderer;
+  std::unique_ptr<engine::FrameRenderer> frames;
+  std::shared_ptr<Model> model;
+  HUDView* view = nullptr;
+  CityStatsBarTooltip* tooltip = nullptr;
+};
+
+using HUDOffscreenEnglishTest = HUDOffscreenTest;
+
+// A bar without a warning shows what it is about, then closes; a new warning pops up by itself
+// once, and a tap then walks warning, description, closed.
+TEST_P(HUDOffscreenEnglishTest, TapsCycleABarsTooltipsAndANewWarningPopsUpOnce) {
+  OpenGame();
+  Satisfy();
+  Run(2);
+  ASSERT_FALSE(tooltip->IsVisible());
+
+  TapBar(2);
+  EXPECT_TRUE(tooltip->IsVisible());
+  EXPECT_EQ(Shown(tooltip->DescriptionText()), Text("jobs.tooltip"));
+  EXPECT_EQ(Shown(tooltip->TitleText()), "");
+  EXPECT_FALSE(tooltip->ButtonRoot()->activeSelf());
+  // Another bar replaces the balloon's text.
+  TapBar(1);
+  EXPECT_TRUE(tooltip->IsVisible());
+  EXPECT_EQ(Shown(tooltip->DescriptionText()), Text("population.tooltip"));
+  TapBar(1);
+  EXPECT_FALSE(tooltip->IsVisible());
+
+  // Jobs open without employees: after a second the jobs warning pops up by itself.
+  GetGame().GameState().AddGlobalJobs(5);
+  Run(0.5);
+  EXPECT_FALSE(tooltip->IsVisible());
+  Run(1);
+  ASSERT_TRUE(tooltip->IsVisible());
+  EXPECT_EQ(Shown(tooltip->TitleText()), Text("need_more_employees_title"));
+  EXPECT_EQ(Shown(tooltip->DescriptionText()), Text("need_more_citizens_description"));
+  EXPECT_TRUE(tooltip->ButtonRoot()->activeSelf());
+  // The next tap shows the description, the one after closes it.
+  TapBar(2);
+  EXPECT_EQ(Shown(tooltip->DescriptionText()), Text("jobs.tooltip"));
+  TapBar(2);
+  EXPECT_FALSE(tooltip->IsVisible());
+  // The same top warning does not pop up again.
+  GetGame().GameState().AddGlobalJobs(1);
+  Run(2);
+  EXPECT_FALSE(tooltip->IsVisible());
+  TapBar(2);
+  EXPECT_EQ(Shown(tooltip->TitleText()), Text("need_more_employees_title"));
+}
+
+// The warning's button asks for the shop on the residential tab: homes bring the workers.
+TEST_P(HUDOffscreenEnglishTest, TheWarningsButtonOpensTheShopOnTheBuildingKindThatHelps) {
+  OpenGame();
+  Satisfy();
+  GetGame().GameState().AddGlobalJobs(5);
+  Run(0.2);
+  std::vector<std::optional<ShopMenuTabs>> tabs;
+  GetGame().PopupManager().CurrentPopupChangedEvent.Add([&](const PopupManager::RequestPtr& request) {
+    if (auto* shop = dynamic_cast<ShopPopupRequest*>(request.get())) tabs.push_back(shop->Tab());
+  });
+  TapBar(2);
+  ASSERT_TRUE(tooltip->ButtonRoot()->activeInHierarchy());
+  engine::testing::ScriptTap(script, engine::testing::Centre(tooltip->ButtonRoot()->GetComponent<engine::RectTransform>()));
+  Run(0.5);
+  ASSERT_EQ(tabs.size(), 1u);
+  EXPECT_EQ(tabs[0], ShopMenuTabs::Residential);
+  EXPECT_FALSE(tooltip->IsVisible());
+}
+
+// Each currency bar's plus asks for the shop on that currency's tab.
+TEST_P(HUDOffscreenEnglishTest, ACurrencyBarsPlusOpensTheShopOnItsCurrency) {
+  OpenGame();
+  std::vector<std::optional<ShopMenuTabs>> tabs;
+  PopupManager& popups = GetGame().PopupManager();
+  popups.CurrentPopupChangedEvent.Add([&](const PopupManager::RequestPtr& request) {
+    if (auto* shop = dynamic_cast<ShopPopupRequest*>(request.get())) tabs.push_back(shop->Tab());
+  });
+  for (HUDCurrencyBar* bar : {view->Objects().cashCurrencyBar, view->Objects().goldCurrencyBar}) {
+    engine::Transform* plus = bar->transform()->Find("Plus");
+    ASSERT_NE(plus, nullptr);
+    engine::testing::ScriptTap(script, engine::testing::Centre(plus->gameObject()->GetComponent<engine::RectTransform>()));
+    Run(0.5);
+    if (const auto& top = popups.TopPopupRequest()) popups.ClosePopup(top, true);
+    Run(1);
+  }
+  EXPECT_EQ(tabs, (std::vector<std::optional<ShopMenuTabs>>{ShopMenuTabs::Cash, ShopMenuTabs::Gold}));
+}
+
+// Every feature button: its switch off hides it, on shows it at its place, clear of the display's
+// other buttons and bars; a tap on a shown one reaches it.
+TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlace) {
+  OpenGame();
+  // Upgrades unlock at a level; until then their toggle stays hidden whatever its switch says.
+  const bool upgradesUnlocked = GetGame().BuildingFeatureManager().UpgradeUnlockLevelRequirement().IsUnlocked();
+  struct Row {
+    GameFeature feature;
+    float x, y;  // which part of the screen: 0 left or bottom, 1 right or top, 0.5 anywhere
+  };
+  const Row rows[] = {
+      {GameFeature::Warehouse, 1, 0},      {GameFeature::WorldMap, 0, 0},         {GameFeature::Leaderboard, 0, 0},
+      {GameFeature::WheelOfFortune, 0, 0}, {GameFeature::DailyQuests, 0, 0.5f},   {GameFeature::OngoingQuests, 0, 0.5f},
+      {GameFeature::StarterPack, 0.5f, 1}, {GameFeature::KeyDeals, 0.5f, 1},      {GameFeature::BuildingPackSale, 0.5f, 1},
+      {GameFeature::BuildingMicroPackSale, 0.5f, 1}, {GameFeature::MagnifyingGlass, 1, 1}, {GameFeature::Upgrades, 1, 1},
+      {GameFeature::PhotoMode, 1, 0.5f},   {GameFeature::CatchingCrooks, 1, 0.5f},
+  };
+  ASSERT_EQ(std::size(rows) + 1, GameFeatureFlags::AllFeatures.size());  // the crane offer waits for an offer
+  auto rectOf = [](const engine::Component* c) { return c->GetComponent<engine::RectTransform>()->GetWorldCorners(); };
+  auto overlaps = [&](const engine::Component* a, const engine::Component* b) {
+    const auto ra = rectOf(a), rb = rectOf(b);
+    return ra[0].x < rb[2].x - 1 && rb[0].x < ra[2].x - 1 && ra[0].y < rb[2].y - 1 && rb[0].y < ra[2].y - 1;
+  };
+  auto shown = [](const HUDFeatureButton* b) { return b->Region()->IsEnabled() && b->gameObject()->activeInHierarchy(); };
+
+  view->ApplyFeatureFlags(GameFeatureFlags::All(false));
+  Run(0.5);
+  for (const Row& row : rows) {
+    EXPECT_FALSE(shown(view->FeatureButton(row.feature))) << GameFeatureFlags::Name(row.feature);
+  }
+  view->ApplyFeatureFlags(GameFeatureFlags::All(true));
+  Run(0.5);
+  const std::vector<const engine::Component*> others{view->Objects().shopButton, view->Objects().roadsButton,
+                                                     view->Objects().settingsButton, view->Objects().cashCurrencyBar,
+                                                     view->Objects().goldCurrencyBar, view->Objects().craneBar,
+                                                     view->Objects().levelView, view->Objects().cityStatsBars,
+                                                     view->Objects().videoButton};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(GameFeatureFlags::Name(row.feature)));
+    HUDFeatureButton* button = view->FeatureButton(row.feature);
+    if (row.feature == GameFeature::Upgrades && !upgradesUnlocked) {
+      EXPECT_FALSE(shown(button));
+      continue;
+    }
+    ASSERT_TRUE(shown(button));
+    const engine::Vector2 centre = engine::testing::Centre(button);
+    if (row.x != 0.5f) {
+      EXPECT_EQ(centre.x > 640, row.x == 1) << centre.x;
+    }
+    if (row.y != 0.5f) {
+      EXPECT_EQ(centre.y > 360, row.y == 1) << centre.y;
+    }
+    for (const engine::Component* other : others) EXPECT_FALSE(overlaps(button, other)) << other->gameObject()->name();
+    for (const Row& next : rows) {
+      if (next.feature != row.feature) {
+        EXPECT_FALSE(overlaps(button, view->FeatureButton(next.feature))) << GameFeatureFlags::Name(next.feature);
+      }
+    }
+    // One switch off hides that button alone.
+    GameFeatureFlags flags = GameFeatureFlags::All(true);
+    view->ApplyFeatureFlags(flags.SetEnabled(row.feature, false));
+    EXPECT_FALSE(button->Region()->IsEnabled());
+    view->ApplyFeatureFlags(GameFeatureFlags::All(true));
+  }
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_all_buttons.png");
+
+  // A tap on a feature without its model raises the button's event; the warehouse opens its popup;
+  // the magnifying glass hides the tiles and shows its other picture.
+  int clicks = 0;
+  view->FeatureButton(GameFeature::DailyQuests)->ClickedEvent.Add([&] { ++clicks; });
+  engine::testing::ScriptTap(script, engine::testing::Centre(view->FeatureButton(GameFeature::DailyQuests)));
+  Run(0.3);
+  EXPECT_EQ(clicks, 1);
+  auto* magnifier = static_cast<HUDMagnifyingGlassToggle*>(view->FeatureButton(GameFeature::MagnifyingGlass));
+  const bool hidden = IsometricGridView::TilesHidden();
+  engine::testing::ScriptTap(script, engine::testing::Centre(magnifier));
+  Run(0.3);
+  EXPECT_EQ(IsometricGridView::TilesHidden(), !hidden);
+  EXPECT_EQ(magnifier->Toggle()->IsOn(), !hidden);
+  IsometricGridView::SetTilesHidden(hidden);
+  EXPECT_EQ(magnifier->Toggle()->IsOn(), hidden);
+  bool warehouseOpened = false;
+  GetGame().PopupManager().CurrentPopupChangedEvent.Add([&](const PopupManager::RequestPtr& request) {
+    warehouseOpened |= dynamic_cast<BuildingWarehousePopupRequest*>(request.get()) != nullptr;
+  });
+  engine::testing::ScriptTap(script, engine::testing::Centre(view->FeatureButton(GameFeature::Warehouse)));
+  Run(0.5);
+  EXPECT_TRUE(warehouseOpened);
+}
+
+// What this build carries: only the features with a model show their buttons.
+TEST_P(HUDOffscreenEnglishTest, TheTownShowsOnlyTheButtonsOfBuiltFeatures) {
+  OpenGame();
+  for (GameFeature feature : GameFeatureFlags::AllFeatures) {
+    SCOPED_TRACE(std::string(GameFeatureFlags::Name(feature)));
+    const bool built = GameFeatureFlags::Built().IsEnabled(feature);
+    EXPECT_EQ(view->FeatureButton(feature)->FeatureEnabled(), built);
+    if (!built) {
+      EXPECT_FALSE(view->FeatureButton(feature)->Region()->IsEnabled());
+    }
+  }
+  // The crane offer shows only while an offer runs.
+  HUDCraneOfferButton* offer = view->Objects().craneOfferButton;
+  EXPECT_EQ(offer->Region()->IsEnabled(), offer->CurrentOffer() != nullptr && offer->CurrentOffer()->CanBeShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(English, HUDOffscreenEnglishTest, ::testing::Values("en"));
+
+// ISLE_HUD_SCREENSHOT_DIR names a folder for the happiness warning's balloon in each language.
+TEST_P(HUDOffscreenTest, TheHappinessWarningReadsInEveryLanguage) {
+  OpenGame();
+  Satisfy();
+  GameState& stats = GetGame().GameState();
+  const std::int32_t room = stats.Happiness() - stats.Housing() + 20;
+  stats.AddGlobalHousing(room);
+  stats.AddGlobalPopulation(room);
+  Run(0.2);
+  TapBar(0);
+  ASSERT_TRUE(tooltip->IsVisible());
+  EXPECT_EQ(Shown(tooltip->TitleText()), Text("need_more_happiness_title"));
+  EXPECT_EQ(Shown(tooltip->DescriptionText()), Text("need_more_happiness_description"));
+  Run(0.5);
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) {
+    renderer->Screenshot(std::string(dir) + "/city_stats_tooltip_" + GetParam() + ".png");
+  }
+  // The balloon is drawn under the bars: its light body between the title and the button.
+  const auto corners = tooltip->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const engine::Color32 body = renderer->ReadPixel(static_cast<int>(corners[0].x) + 12,
+                                                   static_cast<int>((corners[0].y + corners[1].y) / 2));
+  EXPECT_GT(body.r + body.g + body.b, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HUDOffscreenTest, ::testing::Values("en", "de", "ar"));
+
+}  // namespace
+}  // namespace isle
