@@ -1,5 +1,8 @@
 #include "src/grid/islands_manager/islands_manager.h"
 
+#include "src/services/performance_monitor/performance_listener.h"
+#include "src/services/performance_monitor/performance_monitor.h"
+
 #include <algorithm>
 #include <set>
 
@@ -46,11 +49,20 @@ IslandsManager::IslandsManager(StorageDictionary storage, const IslandDependenci
                                const IslandPropertiesList& islandPropertiesList,
                                const std::vector<std::shared_ptr<const IslandSetup>>& islandSetups)
     : _storage(std::move(storage)),
-      _dependencies(dependencies),
+      _weatherSystemPerformanceListener(
+          dependencies.Timing != nullptr
+              ? std::make_unique<PerformanceListener>(_storage.GetStorageDict(WeatherSystemPerformanceListenerKey),
+                                                      *dependencies.Timing, WeatherSystemPerformanceListenerKey)
+              : nullptr),
+      _islandDependencies(std::make_unique<IslandDependencies>(dependencies)),
+      _dependencies(*_islandDependencies),
       _returnToIslandId(_storage.GetEnum(ReturnToIslandIdKey, IslandId::IslandA)),
       _lastOpenedIsland(_storage.GetEnum(LastOpenedIslandKey, IslandId::IslandA)) {
-  // The weather's performance listener keeps its branch until it is built.
-  _storage.GetStorageDict(WeatherSystemPerformanceListenerKey);
+  // Registered first: under load the weather is the first feature to go.
+  _islandDependencies->WeatherPerformanceListener = _weatherSystemPerformanceListener.get();
+  if (_weatherSystemPerformanceListener && dependencies.PerformanceMonitor != nullptr) {
+    dependencies.PerformanceMonitor->RegisterPerformanceListener(*_weatherSystemPerformanceListener);
+  }
 
   std::vector<Island*> islands;
   for (const IslandProperties& properties : islandPropertiesList.AllIslandProperties()) {
@@ -221,6 +233,9 @@ StorageDictionary IslandsManager::Serialize() const {
   StorageDictionary storage = _storage;
   storage.SetEnum(LastOpenedIslandKey, _lastOpenedIsland);
   storage.SetEnum(ReturnToIslandIdKey, _returnToIslandId);
+  if (_weatherSystemPerformanceListener) {
+    storage.Set(WeatherSystemPerformanceListenerKey, _weatherSystemPerformanceListener->Serialize());
+  }
   for (const Island* island : _islandCollection->Islands()) {
     storage.Set(GetIslandStorageKey(island->IslandId()), island->Serialize());
   }
