@@ -43,17 +43,21 @@ std::int32_t CountBuildings(std::span<Island* const> islands, F&& accept) {
   return count;
 }
 
+// Without a clock the branch is kept as it was read.
+std::unique_ptr<PerformanceListener> MakeWeatherListener(StorageDictionary& storage, const Timing* timing) {
+  StorageDictionary branch = storage.GetStorageDict(IslandsManager::WeatherSystemPerformanceListenerKey);
+  if (timing == nullptr) return nullptr;
+  return std::make_unique<PerformanceListener>(std::move(branch), *timing,
+                                               IslandsManager::WeatherSystemPerformanceListenerKey);
+}
+
 }  // namespace
 
 IslandsManager::IslandsManager(StorageDictionary storage, const IslandDependencies& dependencies,
                                const IslandPropertiesList& islandPropertiesList,
                                const std::vector<std::shared_ptr<const IslandSetup>>& islandSetups)
     : _storage(std::move(storage)),
-      _weatherSystemPerformanceListener(
-          dependencies.Timing != nullptr
-              ? std::make_unique<PerformanceListener>(_storage.GetStorageDict(WeatherSystemPerformanceListenerKey),
-                                                      *dependencies.Timing, WeatherSystemPerformanceListenerKey)
-              : nullptr),
+      _weatherSystemPerformanceListener(MakeWeatherListener(_storage, dependencies.Timing)),
       _islandDependencies(std::make_unique<IslandDependencies>(dependencies)),
       _dependencies(*_islandDependencies),
       _returnToIslandId(_storage.GetEnum(ReturnToIslandIdKey, IslandId::IslandA)),

@@ -7,6 +7,7 @@
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/core/game/game.h"
+#include "src/core/trackers/trackers.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
@@ -34,6 +35,7 @@
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/services/performance_monitor/performance_monitor_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -116,6 +118,9 @@ void GameBootstrapper::Start() {
                                   PopupViewModel{_hudRegionUpdater, _inputDisableRequestHandler, _purchaseHandler, _overworldManagerView});
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
   }
+  // Slow seconds switch optional effects off; seconds spent loading islands do not count.
+  gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),
+                                                                          _islandsManagerView);
   if (_currencyAnimationSpawner != nullptr) {
     _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
     _currencyAnimationSpawner->AddCraneTrigger(game->CraneManager());
