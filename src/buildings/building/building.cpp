@@ -15,6 +15,7 @@
 #include "src/buildings/building_warehouse/i_building_warehouse_manager.h"
 #include "src/buildings/dependencies/building_analytics_events.h"
 #include "src/citylife/roads/road.h"
+#include "src/citylife/walkers/walker_spawner_manager.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/model/legacy_feature_flags.h"
@@ -94,6 +95,7 @@ Building::Building(StorageDictionary storage, const BuildingInstanceData<isle::B
 
 Building::~Building() {
   LeaveStoepsManager();
+  LeaveWalkerRegistrar();
   StopRoutines();
   StopListeningToExpansions();
   _accessoryClaim.Withdraw();
@@ -432,6 +434,7 @@ void Building::OnIslandChanged(const std::optional<Registration>& previousIsland
                                const std::optional<Registration>& newIslandRegistration) {
   StopListeningToExpansions();
   LeaveStoepsManager();
+  LeaveWalkerRegistrar();
   GridTile::OnIslandChanged(previousIslandRegistration, newIslandRegistration);
   if (!newIslandRegistration) {
     StopRoutines();
@@ -439,6 +442,10 @@ void Building::OnIslandChanged(const std::optional<Registration>& previousIsland
   }
   _stoepsManager = &newIslandRegistration->Island().StoepsManager();
   _stoepsManager->RegisterStoepArea(*_stoepArea);
+  if (isle::WalkerSpawnerManager* walkers = newIslandRegistration->Island().WalkerSpawnerManager()) {
+    _walkerRegistrar = walkers;
+    _walkerReservations = _walkerRegistrar->RegisterBuilding(*this);
+  }
   if (IsExpansionLocked()) {
     _expansionManager = &newIslandRegistration->Island().ExpansionManager();
     _expansionUnlockedHandle =
@@ -493,6 +500,7 @@ void Building::OnDestroyed() {
   StopListeningToExpansions();
   _accessoryClaim.Withdraw();
   LeaveStoepsManager();
+  LeaveWalkerRegistrar();
   GridTile::OnDestroyed();
 }
 
@@ -500,6 +508,13 @@ void Building::LeaveStoepsManager() {
   if (_stoepsManager == nullptr) return;
   _stoepsManager->DeregisterStoepArea(*_stoepArea);
   _stoepsManager = nullptr;
+}
+
+void Building::LeaveWalkerRegistrar() {
+  _walkerReservations.clear();
+  if (_walkerRegistrar == nullptr) return;
+  IWalkerRegistrar* registrar = std::exchange(_walkerRegistrar, nullptr);
+  registrar->DeregisterBuilding(*this);
 }
 
 // Views refresh on the state event even though the state stays.

@@ -23,6 +23,7 @@
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/tiles/grid_tile.h"
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
+#include "src/citylife/walkers/i_walker_building.h"
 #include "src/economy/currencies/currencies_spent_reason.h"
 #include "src/economy/currencies/currency.h"
 #include "src/grid/island/i_grid_object_neighbour.h"
@@ -39,7 +40,8 @@ class Building : public GridTile<Island>,
                  public IVisitingConvertable,
                  public IGridObjectNeighbourObserver,
                  public IGridObjectNeighbourEffector,
-                 public IStoepOwner {
+                 public IStoepOwner,
+                 public IWalkerBuilding {
  public:
   static constexpr std::string_view StateKey = "State";
   static constexpr std::string_view HasRoadKey = "HasRoad";
@@ -122,6 +124,8 @@ class Building : public GridTile<Island>,
   // Updates the sidewalk's joins, then checks for a road.
   void UpdateWithNeighbours() override;
   isle::IStoepArea& StoepArea() override { return *_stoepArea; }
+  const IBuildingProperties& WalkerBuildingProperties() const override { return *_buildingProperties; }
+  const std::vector<IWalkerReservation*>& WalkerReservations() const override { return _walkerReservations; }
   // Off an island the stored boost stands.
   void UpdateBoostPercentage() override;
 
@@ -172,6 +176,7 @@ class Building : public GridTile<Island>,
   void OnExpansionUnlocked();
   void StopListeningToExpansions();
   void LeaveStoepsManager();
+  void LeaveWalkerRegistrar();
 
   const isle::BuildingProperties* _buildingProperties;
   const BuildingDependencies* _dependencies;
@@ -190,6 +195,9 @@ class Building : public GridTile<Island>,
   // A new area for every place the building takes; registered while the building stands on an island.
   std::unique_ptr<isle::StoepArea> _stoepArea;
   isle::StoepsManager* _stoepsManager = nullptr;
+  // The island's walker spawner while the building stands there, and the walkers it claimed.
+  IWalkerRegistrar* _walkerRegistrar = nullptr;
+  std::vector<IWalkerReservation*> _walkerReservations;
   // Last, so that it goes first: answers that come after the building is gone find it expired.
   BuildingPayments _payments;
 };

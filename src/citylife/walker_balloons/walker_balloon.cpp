@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "src/buildings/building/building.h"
+#include "src/buildings/kinds/residential_building.h"
+#include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_state/i_city_stats.h"
 #include "src/core/game_stats/game_stats.h"
@@ -16,7 +19,10 @@
 #include "src/foundations/timing/timing_waits.h"
 #include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/quests/city_advisor/i_city_advisor.h"
+#include "src/grid/island/island.h"
 
 namespace isle {
 
@@ -166,17 +172,30 @@ struct AdvisorDialog {
   const char* popupIdentifier;
   const char* bodyKey;
   const char* shopTab;
+  const char* icon;
 };
 
 AdvisorDialog DialogOf(WalkerBalloonType type) {
   switch (type) {
     case WalkerBalloonType::Community:
-      return {"community_walker_balloon", "feedback_build_community_buildings", "Community"};
+      return {"community_walker_balloon", "feedback_build_community_buildings", "Community", "properties/Happiness"};
     case WalkerBalloonType::Residential:
-      return {"residential_walker_balloon", "feedback_build_residential_buildings", "Residential"};
+      return {"residential_walker_balloon", "feedback_build_residential_buildings", "Residential", "properties/People"};
     default:
-      return {"unemployed_walker_balloon", "feedback_build_commercial_buildings", "Commercial"};
+      return {"unemployed_walker_balloon", "feedback_build_commercial_buildings", "Commercial", "properties/Employees"};
   }
+}
+
+// The advisor's dialog: its title, the body, OK with the action on the left and a red "later".
+std::shared_ptr<GenericPopupRequest> AdvisorPopup(const char* popupIdentifier, const char* bodyKey,
+                                                  std::string icon, std::function<void()> okAction) {
+  auto request = std::make_shared<GenericPopupRequest>(popupIdentifier, GameContext::Default);
+  request->SetTexts(Localization::Key("city_advisor"), Localization::Key(bodyKey), std::nullopt,
+                    TextStyleType::Default_Black);
+  request->SetLeftOkButton(std::move(okAction), ButtonStyleType::RectangleLarge_Green);
+  request->SetRightButton(Localization::Key("perhaps_later"), {}, ButtonStyleType::RectangleLarge_Red);
+  request->SetIcon(std::move(icon), std::nullopt, true);
+  return request;
 }
 
 }  // namespace
@@ -198,16 +217,97 @@ void CityAdvisorWalkerBalloon::OnCollected() {
   WalkerBalloon::OnCollected();
   if (_dependencies.PopupManager == nullptr) return;
   const AdvisorDialog dialog = DialogOf(Type());
-  auto request = std::make_shared<GenericPopupRequest>(dialog.popupIdentifier, GameContext::Default);
   std::function<void(std::string_view)> openShop = _dependencies.OpenShopAtTab;
   const std::string tab = dialog.shopTab;
-  request->SetTexts(Localization::Key("city_advisor"), Localization::Key(dialog.bodyKey), std::nullopt,
-                    TextStyleType::Default_Black);
-  request->SetLeftOkButton([openShop, tab] {
-    if (openShop) openShop(tab);
-  }, ButtonStyleType::RectangleLarge_Green);
-  request->SetRightButton(Localization::Key("perhaps_later"), {}, ButtonStyleType::RectangleLarge_Red);
-  _dependencies.PopupManager->RequestSinglePopup(std::move(request));
+  _dependencies.PopupManager->RequestSinglePopup(AdvisorPopup(dialog.popupIdentifier, dialog.bodyKey, dialog.icon,
+                                                              [openShop, tab] {
+                                                                if (openShop) openShop(tab);
+                                                              }));
+}
+
+namespace {
+
+ResidentialBuilding* FindUpgradeableHouse(const Island* island) {
+  if (island == nullptr) return nullptr;
+  for (IBuilding* candidate : island->GridObjectCollection().Buildings()) {
+    auto* house = dynamic_cast<ResidentialBuilding*>(candidate);
+    if (house != nullptr && house->State() == BuildingState::Normal && house->CanStartUpgrade()) return house;
+  }
+  return nullptr;
+}
+
+bool StandsOn(const Island& island, const Building& building) {
+  for (const IBuilding* standing : island.GridObjectCollection().Buildings()) {
+    if (standing == static_cast<const IBuilding*>(&building)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+UpgradeWalkerBalloon::UpgradeWalkerBalloon(WalkerBalloonData& data,
+                                           std::shared_ptr<const WalkerBalloonProperties> properties,
+                                           WalkerType walkerType, const WalkerBalloonDependencies& dependencies)
+    : WalkerBalloon(data, std::move(properties), walkerType, dependencies),
+      _building(FindUpgradeableHouse(dependencies.Island)) {
+  if (_building == nullptr) return;
+  _stateChangedHandle = _building->StateChangedEvent.Add([this](BuildingState state) {
+    if (state == BuildingState::Demolishing || state == BuildingState::Destroyed) Expire();
+  });
+  // A house taken off the island (into the warehouse) may be freed without a state of its own.
+  _buildingRemovedHandle = dependencies.Island->BuildingRemovedEvent.Add([this](IIslandBuilding& removed, IslandId) {
+    if (_building != nullptr && &removed == static_cast<IIslandBuilding*>(_building)) Expire();
+  });
+}
+
+UpgradeWalkerBalloon::~UpgradeWalkerBalloon() { StopWatching(); }
+
+void UpgradeWalkerBalloon::StopWatching() {
+  if (_building == nullptr) return;
+  _building->StateChangedEvent.Remove(_stateChangedHandle);
+  _dependencies.Island->BuildingRemovedEvent.Remove(_buildingRemovedHandle);
+  _stateChangedHandle = 0;
+  _buildingRemovedHandle = 0;
+}
+
+bool UpgradeWalkerBalloon::IsAvailable() const { return _building != nullptr && WalkerBalloon::IsAvailable(); }
+
+void UpgradeWalkerBalloon::OnCollected() {
+  if (_building == nullptr) return;
+  WalkerBalloon::OnCollected();
+  if (_dependencies.PopupManager == nullptr) return;
+  // The popup answers after the balloon has gone, so the action holds the house and its island,
+  // and asks the island whether the house still stands.
+  isle::Building* building = _building;
+  isle::Island* island = _dependencies.Island;
+  isle::PopupManager* popups = _dependencies.PopupManager;
+  popups->RequestSinglePopup(AdvisorPopup("upgrade_walker_balloon", "feedback_upgrade_home",
+                                          "buildings/" + building->BuildingProperties().PrefabName(),
+                                          [building, island, popups] {
+                                            if (island == nullptr || !StandsOn(*island, *building)) return;
+                                            island->CameraOperator().ScrollTo(*building, ScrollDurationSeconds);
+                                            popups->RequestSinglePopup(
+                                                std::make_shared<BuiltBuildingPopupRequest>(*building));
+                                          }));
+}
+
+void UpgradeWalkerBalloon::OnExpired() {
+  StopWatching();
+  _building = nullptr;
+  WalkerBalloon::OnExpired();
+}
+
+AdvisorWalkerBalloon::AdvisorWalkerBalloon(WalkerBalloonData& data,
+                                           std::shared_ptr<const WalkerBalloonProperties> properties,
+                                           WalkerType walkerType, const WalkerBalloonDependencies& dependencies)
+    : WalkerBalloon(data, std::move(properties), walkerType, dependencies),
+      _advice(dependencies.CityAdvisor != nullptr ? dependencies.CityAdvisor->TryGenerateAdvice() : nullptr) {}
+
+bool AdvisorWalkerBalloon::IsAvailable() const { return _advice != nullptr && WalkerBalloon::IsAvailable(); }
+
+void AdvisorWalkerBalloon::OnCollected() {
+  WalkerBalloon::OnCollected();
+  if (_advice) _advice->ShowAdvice();
 }
 
 }  // namespace isle

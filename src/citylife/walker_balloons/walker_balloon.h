@@ -24,7 +24,11 @@ class Transform;
 namespace isle {
 
 class Balance;
+class Building;
 class GameState;
+class ICityAdvisor;
+class ICityAdvisorAdvice;
+class Island;
 class GameStats;
 class ICityStats;
 class ILiveOpsEventQueryManager;
@@ -91,6 +95,10 @@ struct WalkerBalloonDependencies {
   const isle::Timing* Timing = nullptr;
   // The island's statistics, for the advisor kinds.
   const ICityStats* CityStats = nullptr;
+  // Its houses for the upgrade kind, and its camera.
+  isle::Island* Island = nullptr;
+  // None: advisor balloons are never available.
+  ICityAdvisor* CityAdvisor = nullptr;
   // Opens the shop at a tab ("Community", "Residential", "Commercial"); none: the dialog only closes.
   std::function<void(std::string_view)> OpenShopAtTab;
   IRandomProvider* Random = nullptr;
@@ -175,6 +183,45 @@ class CityAdvisorWalkerBalloon final : public WalkerBalloon {
 
  protected:
   void OnCollected() override;
+};
+
+// Points the player at the first house that can be upgraded now; goes when that house is demolished.
+class UpgradeWalkerBalloon final : public WalkerBalloon {
+ public:
+  static constexpr float ScrollDurationSeconds = 0.6f;
+
+  UpgradeWalkerBalloon(WalkerBalloonData& data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                       WalkerType walkerType, const WalkerBalloonDependencies& dependencies);
+  ~UpgradeWalkerBalloon() override;
+
+  bool IsAvailable() const override;
+  // None when no house could be upgraded, or once the balloon has gone.
+  isle::Building* Building() const { return _building; }
+
+ protected:
+  void OnCollected() override;
+  void OnExpired() override;
+
+ private:
+  void StopWatching();
+
+  isle::Building* _building = nullptr;
+  engine::EventHandle _stateChangedHandle = 0;
+  engine::EventHandle _buildingRemovedHandle = 0;
+};
+
+// Carries one piece of the city advisor's advice, taken when the balloon is made.
+class AdvisorWalkerBalloon final : public WalkerBalloon {
+ public:
+  AdvisorWalkerBalloon(WalkerBalloonData& data, std::shared_ptr<const WalkerBalloonProperties> properties,
+                       WalkerType walkerType, const WalkerBalloonDependencies& dependencies);
+  bool IsAvailable() const override;
+
+ protected:
+  void OnCollected() override;
+
+ private:
+  std::shared_ptr<ICityAdvisorAdvice> _advice;
 };
 
 }  // namespace isle

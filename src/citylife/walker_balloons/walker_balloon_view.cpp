@@ -17,6 +17,7 @@ std::string WalkerBalloonView::PictureKey(const WalkerBalloon& walkerBalloon) {
     case WalkerBalloonType::Residential:
     case WalkerBalloonType::Unemployed:
     case WalkerBalloonType::Upgrade:
+    case WalkerBalloonType::Advisor:
       return "walkers/ExclamationMark";
     case WalkerBalloonType::Cash: return "currencies/Cash_default";
     case WalkerBalloonType::XP: return "currencies/XP_default";

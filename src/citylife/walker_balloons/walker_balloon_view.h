@@ -18,7 +18,7 @@ namespace isle {
 
 class WalkerBalloon;
 
-class WalkerBalloonView : public engine::Component, public engine::IPointerClickHandler {
+class WalkerBalloonView : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
  public:
   // Scene data, set by the template's builder.
   void SetSceneObjects(engine::SpriteRenderer* icon, engine::BoxCollider2D* button) {
@@ -31,6 +31,9 @@ class WalkerBalloonView : public engine::Component, public engine::IPointerClick
   static std::string PictureKey(const WalkerBalloon& walkerBalloon);
 
   void OnIconClicked();
+  // Takes the press itself, as a button does: otherwise the island's input above it in the scene
+  // takes it, and the release is no click on the balloon.
+  void OnPointerDown(engine::PointerEventData& /*eventData*/) override {}
   void OnPointerClick(engine::PointerEventData& eventData) override;
   bool IsInteractable() const { return _interactable; }
   WalkerBalloon* Balloon() const { return _walkerBalloon; }

@@ -70,6 +70,12 @@ std::unique_ptr<WalkerBalloon> WalkerBalloonFactory::TryCreateBalloon(
     case WalkerBalloonType::Unemployed:
       balloon = std::make_unique<CityAdvisorWalkerBalloon>(*data, properties, walkerType, _dependencies);
       break;
+    case WalkerBalloonType::Upgrade:
+      balloon = std::make_unique<UpgradeWalkerBalloon>(*data, properties, walkerType, _dependencies);
+      break;
+    case WalkerBalloonType::Advisor:
+      balloon = std::make_unique<AdvisorWalkerBalloon>(*data, properties, walkerType, _dependencies);
+      break;
     default:
       engine::Log::Error(engine::Format("Unknown balloonType: {0}", NameOf(properties->BalloonType())));
       return nullptr;

@@ -143,7 +143,14 @@ WalkerSpawnerManager::WalkerSpawnerManager(const IsometricGrid& grid, engine::Ev
   _roadsChangedHandle = _roadsChangedEvent.Add([this] { SpawnRoadAgents(false); });
 }
 
-WalkerSpawnerManager::~WalkerSpawnerManager() { _roadsChangedEvent.Remove(_roadsChangedHandle); }
+WalkerSpawnerManager::~WalkerSpawnerManager() { Release(); }
+
+void WalkerSpawnerManager::Release() {
+  if (_roadsChangedHandle != 0) _roadsChangedEvent.Remove(_roadsChangedHandle);
+  _roadsChangedHandle = 0;
+  _reservationsPerBuilding.clear();
+  _spawners.clear();
+}
 
 WalkerSpawner* WalkerSpawnerManager::GetSpawner(WalkerType walkerType) const {
   for (const auto& spawner : _spawners) {

@@ -11,28 +11,14 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "src/citylife/walkers/i_walker_building.h"
 #include "src/citylife/walkers/walker.h"
 #include "src/citylife/walkers/walker_properties.h"
 
 namespace isle {
 
-class IBuildingProperties;
 class IsometricGrid;
 class RoadAgentManager;
-
-// A building that claims walkers while it stands on an island.
-class IWalkerBuilding {
- public:
-  virtual ~IWalkerBuilding() = default;
-  virtual const IBuildingProperties& WalkerBuildingProperties() const = 0;
-};
-
-class IWalkerRegistrar {
- public:
-  virtual ~IWalkerRegistrar() = default;
-  virtual const std::vector<IWalkerReservation*>& RegisterBuilding(const IWalkerBuilding& walkerBuilding) = 0;
-  virtual void DeregisterBuilding(const IWalkerBuilding& walkerBuilding) = 0;
-};
 
 class IWalkerCollection {
  public:
@@ -101,6 +87,9 @@ class WalkerSpawnerManager final : public IWalkerRegistrar, public IWalkerCollec
   std::vector<Walker*> FindWalkers(const Predicate& predicate) const override;
   Walker* FindWalker(const Predicate& predicate) const override;
   void SpawnRoadAgents(bool refreshRoadAgents);
+  // The island goes: every walker leaves at once, and buildings that deregister afterwards find
+  // nothing to cancel.
+  void Release();
 
   // Null for a type without a spawner.
   WalkerSpawner* GetSpawner(WalkerType walkerType) const;

@@ -35,9 +35,11 @@ class TestBuilding final : public IWalkerBuilding {
  public:
   explicit TestBuilding(const IBuildingProperties& properties) : _properties(properties) {}
   const IBuildingProperties& WalkerBuildingProperties() const override { return _properties; }
+  const std::vector<IWalkerReservation*>& WalkerReservations() const override { return _reservations; }
 
  private:
   const IBuildingProperties& _properties;
+  std::vector<IWalkerReservation*> _reservations;
 };
 
 class WalkersTest : public ::testing::Test, protected testing::CityLifeWorld {

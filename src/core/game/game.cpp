@@ -204,7 +204,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                      .ExpansionCostManager = _expansionCostManager.get(),
                      .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
                      .StoepDecorationPropertiesList = &_properties->StoepDecorationPropertiesList(),
-                     .BuildingFeatureFlagsProperties = &_properties->BuildingFeatureFlagsProperties()});
+                     .BuildingFeatureFlagsProperties = &_properties->BuildingFeatureFlagsProperties(),
+                     .PerformanceMonitor = &_trackers->GetPerformanceMonitor()});
   _constructionOrder.push_back("IslandDependencies");
   if (RoadPathAssetCollection::Instance() == nullptr) {
     _roadPathAssetCollection = RoadPathAssetCollection::Load();

@@ -16,6 +16,9 @@
 #include "src/citylife/roads/road_base.h"
 #include "src/citylife/walker_balloons/walker_balloons_spawner.h"
 #include "src/citylife/walkers/walker_spawner_manager.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/performance_monitor/performance_listener.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/citylife/weather/weather_manager.h"
 #include "src/tutorials/i_tutorial_intermediary.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
@@ -128,6 +131,12 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
       if (_lockState == IslandLockState::Unlocking) _lockState = IslandLockState::WaitingToFinishUnlocking;
     }
   }
+  // Before the grid is read, so that the buildings on it claim their walkers as they join.
+  if (_dependencies.Timing != nullptr && _dependencies.WalkerPropertiesList != nullptr) {
+    _walkerSpawnerManager = std::make_unique<isle::WalkerSpawnerManager>(
+        IsometricGrid(), RoadsChangedEvent, *_dependencies.Timing, PathsGrid(), RoadAgentManager(),
+        *_dependencies.WalkerPropertiesList);
+  }
   {
     GridUpdateHandler::BatchBuildScope batch = GridUpdateHandler().BatchBuild();
     DeserializeGrid(Storage().GetStorageDict(IsometricGridKey));
@@ -164,17 +173,17 @@ const NoTutorials kNoTutorials;
 
 void Island::BuildCityLife() {
   const IslandServices& services = _dependencies;
-  if (services.Timing != nullptr && services.WalkerPropertiesList != nullptr) {
-    _walkerSpawnerManager = std::make_unique<isle::WalkerSpawnerManager>(
-        IsometricGrid(), RoadsChangedEvent, *services.Timing, PathsGrid(), RoadAgentManager(),
-        *services.WalkerPropertiesList);
-    _walkerSpawnerManager->SpawnRoadAgents(false);
-  }
+  if (_walkerSpawnerManager) _walkerSpawnerManager->SpawnRoadAgents(false);
   if (services.Timing != nullptr && services.RoutineRunner != nullptr && services.XPLevel != nullptr &&
       services.WeatherManagerProperties != nullptr) {
-    _weatherManager = std::make_unique<isle::WeatherManager>(Storage().GetStorageDict(WeatherManagerKey),
-                                                             *services.Timing, *services.RoutineRunner,
-                                                             *services.WeatherManagerProperties, *services.XPLevel);
+    PerformanceListener* listener = services.WeatherPerformanceListener;
+    _weatherManager = std::make_unique<isle::WeatherManager>(
+        Storage().GetStorageDict(WeatherManagerKey), *services.Timing, *services.RoutineRunner,
+        *services.WeatherManagerProperties, *services.XPLevel, listener == nullptr || listener->IsFeatureActive());
+    if (listener != nullptr) {
+      _weatherToggledHandle =
+          listener->FeatureToggledEvent.Add([this](bool active) { _weatherManager->OnPerformanceListenerToggled(active); });
+    }
   }
   if (_walkerSpawnerManager && services.XPLevel != nullptr && services.WalkerBalloonSpawnerProperties != nullptr) {
     WalkerBalloonDependencies balloonDependencies;
@@ -187,6 +196,15 @@ void Island::BuildCityLife() {
     balloonDependencies.LiveOpsEventQueryManager = services.LiveOpsEventQueryManager;
     balloonDependencies.Timing = services.Timing;
     balloonDependencies.CityStats = _islandState.get();
+    balloonDependencies.Island = this;
+    if (isle::PopupManager* popups = services.PopupManager) {
+      balloonDependencies.OpenShopAtTab = [popups](std::string_view tab) {
+        const ShopMenuTabs shopTab = tab == "Community"     ? ShopMenuTabs::Community
+                                     : tab == "Residential" ? ShopMenuTabs::Residential
+                                                            : ShopMenuTabs::Commercial;
+        popups->RequestSinglePopup(std::make_shared<ShopPopupRequest>(shopTab));
+      };
+    }
     _walkerBalloonsSpawner = std::make_unique<isle::WalkerBalloonsSpawner>(
         Storage().GetStorageDict(WalkerBalloonSpawnerKey), *services.WalkerBalloonSpawnerProperties,
         *_walkerSpawnerManager,
@@ -198,6 +216,11 @@ void Island::BuildCityLife() {
 // The tiles go before the grid, which never reaches back to its objects when it is freed.
 Island::~Island() {
   _roadBuilder->RoadsAppliedEvent.Remove(_roadsAppliedHandle);
+  // The balloons go before the walkers that carry them, and the walkers before the buildings
+  // that claimed them.
+  _walkerBalloonsSpawner.reset();
+  if (_walkerSpawnerManager) _walkerSpawnerManager->Release();
+  if (_weatherToggledHandle != 0) _dependencies.WeatherPerformanceListener->FeatureToggledEvent.Remove(_weatherToggledHandle);
   StopWaitForUnlockRoutine();
   if (_dependencies.LocalNotificationManager != nullptr) {
     _dependencies.LocalNotificationManager->UnregisterNotificationProvider(*this);

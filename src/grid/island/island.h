@@ -71,6 +71,8 @@ class BuildingPropertiesList;
 class ExpansionCostManager;
 class GameplayFeaturesManager;
 class ExpansionPerimeterManager;
+class PerformanceListener;
+class PerformanceMonitor;
 
 // What the game hands every regular island; all outlive it. Services the game has not built yet
 // stay null: the island then goes without what they give.
@@ -100,6 +102,10 @@ struct IslandServices {
   const isle::StoepDecorationPropertiesList* StoepDecorationPropertiesList = nullptr;
   // Without it the building builder places without quick build.
   const isle::BuildingFeatureFlagsProperties* BuildingFeatureFlagsProperties = nullptr;
+  // The frame-rate watch the islands manager registers the weather's listener with; may be null.
+  isle::PerformanceMonitor* PerformanceMonitor = nullptr;
+  // Set by the islands manager for its islands; none: the weather always may run.
+  isle::PerformanceListener* WeatherPerformanceListener = nullptr;
 };
 
 struct IslandDependencies : IslandServices {
@@ -276,6 +282,8 @@ class Island : public BaseIsland,
   isle::StoepDecorationPropertiesList _noStoepDecorations{std::vector<StoepDecorationProperties>{}};
   // Before the tiles, so that it outlives the buildings that deregister from it.
   std::unique_ptr<isle::StoepsManager> _stoepsManager;
+  // Before the tiles too, for the same reason; its walkers leave when the island goes.
+  std::unique_ptr<isle::WalkerSpawnerManager> _walkerSpawnerManager;
   engine::EventHandle _boostChangedHandle = 0;
   engine::EventHandle _expansionUnlockedHandle = 0;
   // Every tile standing on the island. A tile that ends is handed to the engine, which frees it at the
@@ -293,12 +301,12 @@ class Island : public BaseIsland,
   };
   std::unique_ptr<PendingPurchase> _pendingPurchase;
   // After the tiles, so they go first; the balloons before the walkers that carry them.
-  std::unique_ptr<isle::WalkerSpawnerManager> _walkerSpawnerManager;
   std::unique_ptr<isle::WeatherManager> _weatherManager;
   std::unique_ptr<isle::WalkerBalloonsSpawner> _walkerBalloonsSpawner;
   // Last, so that a running drawing goes before the roads it mirrors.
   std::unique_ptr<isle::RoadBuilder> _roadBuilder;
   engine::EventHandle _roadsAppliedHandle = 0;
+  engine::EventHandle _weatherToggledHandle = 0;
 };
 
 }  // namespace isle

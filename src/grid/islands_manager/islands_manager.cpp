@@ -1,5 +1,8 @@
 #include "src/grid/islands_manager/islands_manager.h"
 
+#include "src/services/performance_monitor/performance_listener.h"
+#include "src/services/performance_monitor/performance_monitor.h"
+
 #include <algorithm>
 #include <set>
 
@@ -40,17 +43,30 @@ std::int32_t CountBuildings(std::span<Island* const> islands, F&& accept) {
   return count;
 }
 
+// Without a clock the branch is kept as it was read.
+std::unique_ptr<PerformanceListener> MakeWeatherListener(StorageDictionary& storage, const Timing* timing) {
+  StorageDictionary branch = storage.GetStorageDict(IslandsManager::WeatherSystemPerformanceListenerKey);
+  if (timing == nullptr) return nullptr;
+  return std::make_unique<PerformanceListener>(std::move(branch), *timing,
+                                               IslandsManager::WeatherSystemPerformanceListenerKey);
+}
+
 }  // namespace
 
 IslandsManager::IslandsManager(StorageDictionary storage, const IslandDependencies& dependencies,
                                const IslandPropertiesList& islandPropertiesList,
                                const std::vector<std::shared_ptr<const IslandSetup>>& islandSetups)
     : _storage(std::move(storage)),
-      _dependencies(dependencies),
+      _weatherSystemPerformanceListener(MakeWeatherListener(_storage, dependencies.Timing)),
+      _islandDependencies(std::make_unique<IslandDependencies>(dependencies)),
+      _dependencies(*_islandDependencies),
       _returnToIslandId(_storage.GetEnum(ReturnToIslandIdKey, IslandId::IslandA)),
       _lastOpenedIsland(_storage.GetEnum(LastOpenedIslandKey, IslandId::IslandA)) {
-  // The weather's performance listener keeps its branch until it is built.
-  _storage.GetStorageDict(WeatherSystemPerformanceListenerKey);
+  // Registered first: under load the weather is the first feature to go.
+  _islandDependencies->WeatherPerformanceListener = _weatherSystemPerformanceListener.get();
+  if (_weatherSystemPerformanceListener && dependencies.PerformanceMonitor != nullptr) {
+    dependencies.PerformanceMonitor->RegisterPerformanceListener(*_weatherSystemPerformanceListener);
+  }
 
   std::vector<Island*> islands;
   for (const IslandProperties& properties : islandPropertiesList.AllIslandProperties()) {
@@ -221,6 +237,9 @@ StorageDictionary IslandsManager::Serialize() const {
   StorageDictionary storage = _storage;
   storage.SetEnum(LastOpenedIslandKey, _lastOpenedIsland);
   storage.SetEnum(ReturnToIslandIdKey, _returnToIslandId);
+  if (_weatherSystemPerformanceListener) {
+    storage.Set(WeatherSystemPerformanceListenerKey, _weatherSystemPerformanceListener->Serialize());
+  }
   for (const Island* island : _islandCollection->Islands()) {
     storage.Set(GetIslandStorageKey(island->IslandId()), island->Serialize());
   }

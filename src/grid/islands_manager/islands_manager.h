@@ -27,6 +27,7 @@ class Island;
 class ExpansionChestsGameplayFeature;
 class IslandConnectionManager;
 class IslandPropertiesList;
+class PerformanceListener;
 class SurfaceTypeTracker;
 struct IslandDependencies;
 
@@ -49,6 +50,9 @@ class IslandsManager final : public BaseIslandsManager, public IStorable, public
                  const IslandPropertiesList& islandPropertiesList,
                  const std::vector<std::shared_ptr<const IslandSetup>>& islandSetups);
   ~IslandsManager() override;
+
+  // Null without the game's clock.
+  PerformanceListener* WeatherSystemPerformanceListener() const { return _weatherSystemPerformanceListener.get(); }
   IslandsManager(const IslandsManager&) = delete;
   IslandsManager& operator=(const IslandsManager&) = delete;
 
@@ -105,6 +109,10 @@ class IslandsManager final : public BaseIslandsManager, public IStorable, public
   void CorrectGlobalStats();
 
   StorageDictionary _storage;
+  // Shared by the weather of every island; none without the game's clock.
+  std::unique_ptr<PerformanceListener> _weatherSystemPerformanceListener;
+  // The game's dependencies with the weather's listener, for the islands.
+  std::unique_ptr<IslandDependencies> _islandDependencies;
   const IslandDependencies& _dependencies;
   IslandId _returnToIslandId;
   IslandId _lastOpenedIsland;

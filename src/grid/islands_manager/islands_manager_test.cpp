@@ -17,6 +17,9 @@
 #include "src/grid/islands_manager/surface_type_tracker.h"
 #include "src/grid/testing/island_world.h"
 #include "src/grid/testing/setup_builder.h"
+#include "src/services/performance_monitor/performance_listener.h"
+#include "src/services/performance_monitor/performance_monitor.h"
+#include "src/services/performance_monitor/performance_monitor_properties.h"
 
 namespace isle {
 namespace {
@@ -78,6 +81,24 @@ TEST_F(IslandsManagerTest, ANewGameUnlocksAndOpensTheFirstIslandAndLeavesTheOthe
   for (const auto& entry : manager->Serialize().InternalDictionary()) keys.push_back(entry.first);
   EXPECT_EQ(keys, (std::vector<std::string>{"WeatherSystemPerformanceListener", "IslandA", "IslandB", "IslandC",
                                             "LastOpenedIsland", "ReturnToIslandId"}));
+}
+
+TEST_F(IslandsManagerTest, TheWeathersPerformanceListenerIsRegisteredFirstAndSavedUnderItsKey) {
+  const PerformanceMonitorProperties monitorProperties(20, 3, 600);
+  PerformanceMonitor monitor(monitorProperties);
+  ASSERT_NE(services.Timing, nullptr);
+  services.PerformanceMonitor = &monitor;
+  std::unique_ptr<IslandsManager> manager = Load(StorageDictionary());
+  PerformanceListener* listener = manager->WeatherSystemPerformanceListener();
+  ASSERT_NE(listener, nullptr);
+  ASSERT_EQ(monitor.PerformanceListeners().size(), 1u);
+  EXPECT_EQ(monitor.PerformanceListeners().front(), listener);
+  listener->DisableFeature(600);
+  StorageDictionary saved = manager->Serialize();
+  manager.reset();
+  EXPECT_FALSE(saved.GetStorageDict(IslandsManager::WeatherSystemPerformanceListenerKey)
+                   .Get<bool>(PerformanceListener::IsFeatureActiveKey, true));
+  EXPECT_FALSE(Load(saved)->WeatherSystemPerformanceListener()->IsFeatureActive());
 }
 
 TEST_F(IslandsManagerTest, TheSaveReadsBackTheOpenIslandAndTheLockStates) {

@@ -13,6 +13,11 @@ class PerformanceMonitorProperties {
   static constexpr std::string_view SectionKey = "performanceMonitor";
 
   explicit PerformanceMonitorProperties(const IPropertyDictionaryRoot& root);
+  PerformanceMonitorProperties(float minimumAcceptableFrameRate, std::int32_t rollingAverageFrameRateSeconds,
+                               double featureDisabledCooldownSeconds)
+      : _minimumAcceptableFrameRate(minimumAcceptableFrameRate),
+        _rollingAverageFrameRateSeconds(rollingAverageFrameRateSeconds),
+        _featureDisabledCooldownSeconds(featureDisabledCooldownSeconds) {}
 
   // Frames per second below which a feature is switched off.
   float MinimumAcceptableFrameRate() const { return _minimumAcceptableFrameRate; }

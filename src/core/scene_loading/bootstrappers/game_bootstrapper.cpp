@@ -7,6 +7,7 @@
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/core/game/game.h"
+#include "src/core/trackers/trackers.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
@@ -36,6 +37,7 @@
 #include "src/popups/building_popup/game_building_popup_services.h"
 #include "src/popups/shop_popup/game_shop_buildings.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/services/performance_monitor/performance_monitor_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -124,6 +126,9 @@ void GameBootstrapper::Start() {
     _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
   }
+  // Slow seconds switch optional effects off; seconds spent loading islands do not count.
+  gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),
+                                                                          _islandsManagerView);
   if (_currencyAnimationSpawner != nullptr) {
     _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
     _currencyAnimationSpawner->AddCraneTrigger(game->CraneManager());

@@ -1,0 +1,207 @@
+// A new game's first island, drawn offscreen at 1280x720: a road is laid with a house and a shop
+// beside it, and each sends its citizen out onto the sidewalks; the house can be upgraded, so a
+// walker carrying the upgrade balloon points the player at it, and a tap on the balloon opens the
+// advisor's dialog.
+// ISLE_TOWN_WALKERS_SCREENSHOT names a prefix for the frames of the town and of the dialog.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <optional>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_layer.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/tiles/island_grid_tile_factory.h"
+#include "src/citylife/camera_operator/island_camera_operator.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/road_agents/road_agent_view.h"
+#include "src/citylife/roads/views/road_layer_settings.h"
+#include "src/citylife/walker_balloons/walker_balloon_view.h"
+#include "src/citylife/walker_balloons/walker_balloons_spawner.h"
+#include "src/citylife/walkers/walker_spawner_manager.h"
+#include "src/citylife/walkers/walker_view.h"
+#include "src/core/game/game.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/grid/expansions/views/testing/land_scene_fixture.h"
+#include "src/grid/island/island.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "engine/ui/image.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/popups/building_popup/building_popup.h"
+#include "src/popups/generic_popup/generic_popup.h"
+#include "src/popups/generic_popup/generic_popup_body.h"
+#include "src/popups/generic_popup/generic_popup_button.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+
+namespace isle {
+namespace {
+
+class TownWalkersSceneTest : public testing::LandSceneFixture {
+ protected:
+  TownWalkersSceneTest() {
+    // The game's layers, roads among them.
+    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
+    roadPictures->Initialize();
+    roadSettings->Initialize();
+  }
+
+  // A new game whose player may upgrade houses, with the levels collected so that no level-up popup
+  // waits, past the first visit's introduction.
+  void OpenTown() {
+    clock.Start();
+    model = std::make_shared<Model>(clock.clock());
+    Game& game = model->StartGame();
+    game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
+    for (std::int32_t level = game.XPLevel().LastRewardedLevel() + 1; level <= game.XPLevel().Level(); ++level) {
+      game.XPLevel().EarnLevelUpReward(level, {});
+    }
+    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+    for (int i = 0; i < 400; ++i) {
+      Frame();
+      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
+      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
+          !islands->IsLoading()) {
+        break;
+      }
+    }
+    Frames(150);
+    view = testing::FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
+    island = dynamic_cast<Island*>(model->GetGame()->IslandsManager().CurrentIsland());
+    popups = testing::FindInScene<PopupManagerView>(GameScenes::Game);
+  }
+
+  // The first spot where a 12 by 4 strip of open land lies.
+  std::optional<GridIndex> FreeStrip() const {
+    const GridSize size = island->IsometricGrid().Size();
+    for (std::int32_t v = 0; v + 4 <= size.v; ++v) {
+      for (std::int32_t u = 0; u + 12 <= size.u; ++u) {
+        const GridArea strip(GridIndex(u + 11, v + 3), GridSize(12, 4));
+        if (island->CanPlaceGridObject(strip, SurfaceType::Grass, false, nullptr)) return GridIndex(u, v);
+      }
+    }
+    return std::nullopt;
+  }
+  Building* Place(std::string_view key, GridIndex anchor) {
+    StorageDictionary saved;
+    saved.SetEnum(Building::StateKey, BuildingState::Normal);
+    Game& game = *model->GetGame();
+    std::unique_ptr<IIslandGridObject> tile = game.IslandGridTileFactory().DeserializeGridTile(
+        saved, game.Properties().BuildingPropertiesList().GetBuildingProperties(key), anchor,
+        BuildingObtainSource::ShopCash);
+    auto* building = dynamic_cast<Building*>(tile.get());
+    if (building == nullptr || !island->AddGridTile(std::move(tile))) return nullptr;
+    return building;
+  }
+  WalkerView* ViewOf(const Walker& walker) const {
+    RoadAgentView* agentView = agents->FindRoadAgentView(walker);
+    return agentView != nullptr ? agentView->gameObject()->GetComponent<WalkerView>() : nullptr;
+  }
+
+  // The run's first scene registers these; this test opens the game scene at once.
+  std::unique_ptr<RoadLayerSettingsAssetCollection> roadPictures = RoadLayerSettingsAssetCollection::Load();
+  std::unique_ptr<RoadSettingsAssetCollection> roadSettings = RoadSettingsAssetCollection::Load();
+  RoadAgentManagerView* agents = nullptr;
+};
+
+TEST_F(TownWalkersSceneTest, AHouseAndAShopSendTheirCitizensOutAndTheHousesWalkerCarriesTheUpgradeBalloon) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenTown();
+  ASSERT_NE(island, nullptr);
+  ASSERT_NE(view, nullptr);
+  agents = testing::FindInScene<RoadAgentManagerView>(GameScenes::Game);
+  ASSERT_NE(agents, nullptr);
+  const std::optional<GridIndex> strip = FreeStrip();
+  ASSERT_TRUE(strip.has_value());
+  const auto [u0, v0] = std::pair{strip->u, strip->v};
+  const RoadProperties& roadKind = model->GetGame()->Properties().BuildingPropertiesList().RoadProperties();
+  for (std::int32_t u = u0; u < u0 + 12; ++u) ASSERT_NE(island->PlaceRoad(roadKind, {u, v0 + 3}), nullptr);
+  // As the road builder does when a drawing is applied.
+  island->FireRoadsChangedEvent();
+  Building* house = Place("sprigCottage", {u0 + 3, v0 + 2});
+  Building* shop = Place("kelpAndCrumbBakery", {u0 + 8, v0 + 2});
+  ASSERT_NE(house, nullptr);
+  ASSERT_NE(shop, nullptr);
+  Frames(30);
+  // Each claimed a citizen, who walks the sidewalks with a view of its own.
+  std::vector<Walker*> claimed;
+  for (const Building* building : {house, shop}) {
+    ASSERT_EQ(building->WalkerReservations().size(), 1u) << building->BuildingProperties().BaseKey();
+    Walker* walker = building->WalkerReservations().front()->Walker();
+    ASSERT_NE(walker, nullptr) << building->BuildingProperties().BaseKey();
+    EXPECT_EQ(walker->WalkerType(), WalkerType::Pedestrian);
+    ASSERT_NE(ViewOf(*walker), nullptr);
+    claimed.push_back(walker);
+  }
+
+  // The house can be upgraded: its walker gets the upgrade balloon.
+  ASSERT_TRUE(house->CanStartUpgrade());
+  WalkerBalloonDependencies dependencies;
+  dependencies.GameState = &model->GetGame()->GameState();
+  dependencies.PopupManager = &model->GetGame()->PopupManager();
+  dependencies.Island = island;
+  const auto kind = std::make_shared<const WalkerBalloonProperties>(true, WalkerBalloonType::Upgrade,
+                                                                    WalkerBalloonType::Community, -1, 0, 0);
+  WalkerBalloonFactory factory(StorageDictionary(), dependencies,
+                               {WalkerBalloonGroupProperties(WalkerBalloonType::Community, 0)}, {kind});
+  std::unique_ptr<WalkerBalloon> balloon = factory.TryCreateBalloon(kind, WalkerType::Pedestrian);
+  ASSERT_NE(balloon, nullptr);
+  Walker& carrier = *claimed.front();
+  carrier.SetWalkerBalloon(*balloon);
+  Frames(2);
+  WalkerView* carrierView = ViewOf(carrier);
+  ASSERT_NE(carrierView, nullptr);
+  WalkerBalloonView* balloonView = carrierView->BalloonView();
+  ASSERT_NE(balloonView, nullptr);
+  EXPECT_TRUE(balloon->IsShown());
+
+  // Look at the balloon; a citizen walks only a pixel or two in the frames the picture and the tap take.
+  const engine::Vector3 at = balloonView->transform()->position();
+  view->CameraOperatorView()->SetCameraPosition({at.x, at.y});
+  Frames(3);
+  LandSceneFixture::Screenshot(frames, "ISLE_TOWN_WALKERS_SCREENSHOT", "-town");
+  const engine::Vector3 top = balloonView->transform()->position() + engine::Vector3{0, 46, 0};
+  const engine::Vector3 screen = view->CameraOperatorView()->CameraToOperate()->WorldToScreenPoint(top);
+  const engine::Color32 bubble = renderer->ReadPixel(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  EXPECT_GT(bubble.r, 200) << int(bubble.r) << "," << int(bubble.g) << "," << int(bubble.b);
+  EXPECT_GT(bubble.b, 200);
+
+  TapWorld(balloonView->transform()->position() + engine::Vector3{0, 30, 0});
+  Frames(20);
+  EXPECT_TRUE(balloon->IsExpired());
+  const GenericPopupRequest* shown = nullptr;
+  for (const auto& request : popups->ShownPopupRequests()) {
+    if (auto* generic = dynamic_cast<const GenericPopupRequest*>(request.get())) shown = generic;
+  }
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->AnalyticsScreenName(), "upgrade_walker_balloon");
+  LandSceneFixture::Screenshot(frames, "ISLE_TOWN_WALKERS_SCREENSHOT", "-dialog");
+
+  // OK: the camera goes to the house and its popup opens.
+  auto* dialog = OpenPopup<GenericPopup>();
+  ASSERT_NE(dialog, nullptr);
+  GenericPopupButton* ok = dialog->Body()->gameObject()->GetComponentInChildren<GenericPopupButton>(true);
+  ASSERT_NE(ok, nullptr);
+  std::optional<GridPoint> scrolledTo;
+  const engine::EventHandle scrolled =
+      island->CameraOperator().ScrollToEvent.Add([&](GridPoint target, float) { scrolledTo = target; });
+  TapUI(*ok->ShownButton());
+  Frames(30);
+  island->CameraOperator().ScrollToEvent.Remove(scrolled);
+  ASSERT_TRUE(scrolledTo.has_value());
+  EXPECT_NE(OpenPopup<BuildingPopup>(), nullptr);
+}
+
+}  // namespace
+}  // namespace isle
