@@ -14,6 +14,7 @@ class IGridObject;
 class InputFilters;
 class IsometricGridView;
 class OverlayManager;
+class OverworldManager;
 class RoutineRunner;
 class StoepDecorationsGridView;
 class StoepsGridView;
@@ -38,6 +39,8 @@ struct GridTileViewDependencies {
   // The wallet and the experience level, for the buildings' upgrade signs; null for none.
   isle::Balance* Balance = nullptr;
   isle::XPLevel* XPLevel = nullptr;
+  // Where the portals find the islands they lead to; null for none.
+  isle::OverworldManager* OverworldManager = nullptr;
 };
 
 struct GridTileViewIslandViewDependencies {

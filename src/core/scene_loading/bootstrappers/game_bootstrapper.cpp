@@ -93,6 +93,7 @@ void GameBootstrapper::Start() {
     islandViewDependencies.GridTileViewDependencies.InputFilters = &game->InputFilters();
     islandViewDependencies.GridTileViewDependencies.Balance = &game->Balance();
     islandViewDependencies.GridTileViewDependencies.XPLevel = &game->XPLevel();
+    islandViewDependencies.GridTileViewDependencies.OverworldManager = &game->OverworldManager();
     islandViewDependencies.InputDisableRequestHandler = _inputDisableRequestHandler;
     islandViewDependencies.IslandInputLayerMask = _islandInputLayerMask.get();
     islandViewDependencies.CinematicHUD = _cinematicHUD;
