@@ -147,7 +147,9 @@ void BuildingView::UpdateUpgradeSign() {
   const std::int32_t level = _building->CurrentLevel();
   const bool atMax = maximum >= 1 && level == maximum;
   const std::int32_t lastRewarded = _xpLevel != nullptr ? _xpLevel->LastRewardedLevel() : 0;
-  if (ShouldShowUpgradeSign(level, maximum, _building->CanStartUpgrade(), lastRewarded, UpgradeSignsHidden())) {
+  // Asked only when it can count: every wallet change reaches every building.
+  const bool canStartUpgrade = lastRewarded >= MinUpgradeSignLevel && _building->CanStartUpgrade();
+  if (ShouldShowUpgradeSign(level, maximum, canStartUpgrade, lastRewarded, UpgradeSignsHidden())) {
     _upgradeSign->Show(level, maximum);
     _upgradeSign->UpdateSortingOrder(_sortingOrder + 10);
   } else {
