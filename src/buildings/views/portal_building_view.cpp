@@ -53,12 +53,17 @@ void PortalBuildingVehicleView::UpdateState(bool isUnlockable, bool isIslandUnlo
     _animator->SetBool(IsUnlockableBool, isUnlockable);
   }
   if (_rendererGroup != nullptr) _rendererGroup->SetMaterial(PortalMaterial(isUnlockable));
-  if (!_isUnlocked) {
+  if (_isUnlocked) {
+    StartMoving();
+  } else {
     StopMoving();
-  } else if (!_moveRoutine && gameObject()->activeInHierarchy()) {
-    _moveRoutine = MoveRoutine();
-    StartCoroutine(*_moveRoutine);
   }
+}
+
+void PortalBuildingVehicleView::StartMoving() {
+  if (_moveRoutine || !gameObject()->activeInHierarchy()) return;
+  _moveRoutine = MoveRoutine();
+  StartCoroutine(*_moveRoutine);
 }
 
 engine::Routine PortalBuildingVehicleView::MoveRoutine() {
@@ -85,6 +90,11 @@ void PortalBuildingVehicleView::OnReturned() {
 
 void PortalBuildingVehicleView::OnAnimationEvent(const engine::AnimationEvent& animationEvent) {
   if (animationEvent.functionName == "OnReturned") OnReturned();
+}
+
+// Its routine stops with the object; back on, it waits afresh.
+void PortalBuildingVehicleView::OnEnable() {
+  if (_isUnlocked) StartMoving();
 }
 
 void PortalBuildingVehicleView::OnDisable() { StopMoving(); }

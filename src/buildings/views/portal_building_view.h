@@ -62,10 +62,12 @@ class PortalBuildingVehicleView final : public engine::Component, public engine:
  protected:
   void LateUpdate() override;
   void OnAnimationEvent(const engine::AnimationEvent& animationEvent) override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
   engine::Routine MoveRoutine();
+  void StartMoving();
   void StopMoving();
 
   GridObjectRendererGroup* _rendererGroup = nullptr;
