@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "tools/make_art/art.h"
 #include "tools/make_art/build_kit.h"
@@ -20,6 +21,8 @@ struct Design {
   Draw main;
   std::vector<Draw> accessories;
   int margin = 24;  // pixels around the footprint; portals reach out over the water
+  // A portal's vehicle, which leaves and comes back on its own: drawn apart, on the same frame.
+  Draw vehicle = {};
 };
 
 const float S = 36;  // one storey, world units
@@ -824,11 +827,13 @@ Draw Pier(int u, int v, Rgba booth, Rgba roof, const std::string& kind) {
   };
 }
 
+// The open portal's flag; its boat is the portal's vehicle.
+Draw PierFlag() {
+  return [](const Kit& k) { k.Flag(-0.3f, -0.25f, 9, C("uiGreen")); };
+}
+
 Draw PierVehicle(int u, Rgba hull, Rgba cabin) {
-  return [=](const Kit& k) {
-    k.Boat(-static_cast<float>(u) / 2 - 0.1f, 0.45f, 1.4f, hull, cabin, true);
-    k.Flag(-0.3f, -0.25f, 9, C("uiGreen"));
-  };
+  return [=](const Kit& k) { k.Boat(-static_cast<float>(u) / 2 - 0.1f, 0.45f, 1.4f, hull, cabin, true); };
 }
 
 Draw Barge(Rgba hull) {
@@ -836,7 +841,6 @@ Draw Barge(Rgba hull) {
     // A flat barge with crates.
     Box(k.c, k.iso, -2.5f, -0.6f, 0.15f, 0.75f, -4, 8, hull);
     for (int i = 0; i < 3; ++i) Box(k.c, k.iso, -2.3f + i * 0.5f, -1.95f + i * 0.5f, 0.3f, 0.6f, 8, 22, C("woodLight"));
-    k.Flag(-0.3f, -0.25f, 9, C("uiGreen"));
   };
 }
 
@@ -887,7 +891,9 @@ Draw Cabin() {
   };
 }
 
-Design Portal(const std::string& key, int u, int v, Draw main, Draw unlocked) { return {key, u, v, 260, main, {unlocked}, 160}; }
+Design Portal(const std::string& key, int u, int v, Draw main, Draw unlocked, Draw vehicle = {}) {
+  return {key, u, v, 260, main, {unlocked}, 160, vehicle};
+}
 
 Design TradewindStall() {
   return {"tradewindStall", 2, 2, 220,
@@ -928,10 +934,13 @@ void Make(Registry& r, const Design& d) {
   Sprite main = render(d.main, true);
   std::vector<Sprite> extras;
   for (const Draw& a : d.accessories) extras.push_back(render(a, false));
+  std::optional<Sprite> vehicle;
+  if (d.vehicle) vehicle = render(d.vehicle, false);
   // Crop to the paint of all variants, which keep one size so they overlay exactly.
   int left = main.canvas.width(), top = main.canvas.height(), right = -1, bottom = -1;
   std::vector<const Sprite*> all{&main};
   for (const Sprite& e : extras) all.push_back(&e);
+  if (vehicle) all.push_back(&*vehicle);
   for (const Sprite* s : all) {
     int x0, y0, x1, y1;
     s->canvas.PaintedBounds(x0, y0, x1, y1);
@@ -951,6 +960,7 @@ void Make(Registry& r, const Design& d) {
   for (size_t i = 0; i < extras.size(); ++i) {
     r.Add("buildings/" + d.key + "_accessory_" + std::to_string(i), "buildings", crop(extras[i]), pivot);
   }
+  if (vehicle) r.Add("buildings/" + d.key + "_vehicle", "buildings", crop(*vehicle), pivot);
 }
 
 }  // namespace
@@ -963,18 +973,18 @@ void MakeBuildings(Registry& r) {
       TumbletideClinic(), GullsongSchool(), AnchorPlazaPolice(), SunflowerBed(), MossyBench(), LanternPost(),
       WishingFountain(), TopiaryGull(), DriftwoodArch(), OldLighthouse(), WhaleboneClocktower(), CoralObservatory(),
       TradewindStall(),
-      Portal("ferryPier", 3, 2, Pier(3, 2, C("wallSky"), C("roofBlue"), "ferry"), PierVehicle(3, C("uiBlue"), C("wallWhite"))),
-      Portal("ferryLanding", 3, 2, Pier(3, 2, C("wallCream"), C("roofBlue"), "ferry"), PierVehicle(3, C("uiBlue"), C("wallWhite"))),
+      Portal("ferryPier", 3, 2, Pier(3, 2, C("wallSky"), C("roofBlue"), "ferry"), PierFlag(), PierVehicle(3, C("uiBlue"), C("wallWhite"))),
+      Portal("ferryLanding", 3, 2, Pier(3, 2, C("wallCream"), C("roofBlue"), "ferry"), PierFlag(), PierVehicle(3, C("uiBlue"), C("wallWhite"))),
       Portal("ropeBridge", 2, 1, RopeBridgeAnchor(false), [](const Kit& k) { k.Flag(-1.2f, -0.8f, 70, C("uiOrange")); }),
       Portal("ropeBridgeEnd", 2, 1, RopeBridgeAnchor(true), [](const Kit& k) { k.Flag(-1.2f, -0.8f, 70, C("uiOrange")); }),
-      Portal("icebreakerDock", 3, 2, Pier(3, 2, C("wallWhite"), C("roofBlue"), "ice"), PierVehicle(3, C("uiRed"), C("wallWhite"))),
-      Portal("icebreakerBerth", 3, 2, Pier(3, 2, C("wallSky"), C("roofBlue"), "ice"), PierVehicle(3, C("uiRed"), C("wallWhite"))),
+      Portal("icebreakerDock", 3, 2, Pier(3, 2, C("wallWhite"), C("roofBlue"), "ice"), PierFlag(), PierVehicle(3, C("uiRed"), C("wallWhite"))),
+      Portal("icebreakerBerth", 3, 2, Pier(3, 2, C("wallSky"), C("roofBlue"), "ice"), PierFlag(), PierVehicle(3, C("uiRed"), C("wallWhite"))),
       Portal("cableCarTop", 2, 2, CableCarStation(true), Cabin()),
       Portal("cableCarFoot", 2, 2, CableCarStation(false), Cabin()),
-      Portal("canyonJetty", 3, 2, Pier(3, 2, C("wallPeach"), C("roofOrange"), "jetty"), PierVehicle(3, C("roofOrange"), C("wallCream"))),
-      Portal("marshJetty", 3, 2, Pier(3, 2, C("wallMint"), C("roofGreen"), "jetty"), PierVehicle(3, C("roofGreen"), C("wallCream"))),
-      Portal("sandBarge", 3, 2, Pier(3, 2, C("wallYellow"), C("roofBrown"), "barge"), Barge(C("roofBrown"))),
-      Portal("bargeQuay", 3, 2, Pier(3, 2, C("wallCream"), C("roofBrown"), "barge"), Barge(C("roofBrown"))),
+      Portal("canyonJetty", 3, 2, Pier(3, 2, C("wallPeach"), C("roofOrange"), "jetty"), PierFlag(), PierVehicle(3, C("roofOrange"), C("wallCream"))),
+      Portal("marshJetty", 3, 2, Pier(3, 2, C("wallMint"), C("roofGreen"), "jetty"), PierFlag(), PierVehicle(3, C("roofGreen"), C("wallCream"))),
+      Portal("sandBarge", 3, 2, Pier(3, 2, C("wallYellow"), C("roofBrown"), "barge"), PierFlag(), Barge(C("roofBrown"))),
+      Portal("bargeQuay", 3, 2, Pier(3, 2, C("wallCream"), C("roofBrown"), "barge"), PierFlag(), Barge(C("roofBrown"))),
   };
   for (const Design& d : designs) Make(r, d);
 }

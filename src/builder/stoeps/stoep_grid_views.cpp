@@ -101,14 +101,14 @@ void StoepView::UpdateSprite() {
   _spriteRenderer->SetSprite(StoepTileSettings::Load(_stoep->SurfaceType()).GetSprite(_stoep->StoepTile()));
 }
 
-void StoepView::ForgetStoep() {
+void StoepView::Release() {
   if (_stoep != nullptr) _stoep->StoepTileChangedEvent.Remove(_tileHandle);
   _stoep = nullptr;
   _tileHandle = 0;
 }
 
 void StoepView::OnDestroy() {
-  ForgetStoep();
+  Release();
   StopFollowingTilesHidden(_tilesHiddenHandle);
 }
 
@@ -139,8 +139,8 @@ void StoepsGridView::RemoveStoepView(const GridIndex& index) {
   if (it == _stoepViews.end()) return;
   StoepView* view = it->second;
   _stoepViews.erase(it);
-  // Lets go of its stoep now: the stoep may be gone before the end of the frame.
-  view->ForgetStoep();
+  // Lets go of its stoep now: the grid frees it right after announcing the removal.
+  view->Release();
   view->gameObject()->SetActive(false);
   engine::Destroy(view->gameObject());
 }

@@ -73,10 +73,10 @@ class StoepGridViewBase : public engine::Component {
 class StoepView final : public engine::Component {
  public:
   void Initialize(Stoep& stoep);
+  // Lets go of the stoep, which its grid frees as soon as it has announced the removal.
+  void Release();
   const Stoep* StoepModel() const { return _stoep; }
   engine::SpriteRenderer* SpriteRenderer() const { return _spriteRenderer; }
-  // Its stoep is going away before the view is destroyed.
-  void ForgetStoep();
 
  protected:
   void OnDestroy() override;

@@ -292,5 +292,31 @@ TEST_F(BuildingKindViewsTest, SceneryStandsOffItsMiddleAndGoesAtOnceOrWithinASec
   }
 }
 
+TEST_F(BuildingKindViewsTest, AHouseAtItsHighestLevelShowsItsSignUntilSignsAreSwitchedOffForAll) {
+  StorageDictionary saved;
+  saved.Set<std::int32_t>(Building::LevelKey, 1);
+  Building* top = Place(*island, "house", {3, 3}, saved);
+  Building* low = Place(*island, "house", {7, 3});
+  ASSERT_NE(top, nullptr);
+  ASSERT_NE(low, nullptr);
+  ASSERT_EQ(top->CurrentLevel(), top->BuildingProperties().MaximumLevel());
+  UpgradeSign* sign = ViewOf(top)->UpgradeSign();
+  ASSERT_NE(sign, nullptr);
+  EXPECT_TRUE(sign->gameObject()->activeSelf());
+  EXPECT_FALSE(ViewOf(low)->UpgradeSign()->gameObject()->activeSelf());
+
+  int toggles = 0;
+  const engine::EventHandle handle = BuildingView::ToggleUpgradeSignEvent().Add([&toggles] { ++toggles; });
+  BuildingView::ToggleUpgradeSigns(true);
+  BuildingView::ToggleUpgradeSigns(true);  // already off: nothing to tell
+  EXPECT_EQ(toggles, 1);
+  EXPECT_TRUE(BuildingView::UpgradeSignsHidden());
+  EXPECT_FALSE(sign->gameObject()->activeSelf());
+  BuildingView::ToggleUpgradeSigns(false);
+  EXPECT_EQ(toggles, 2);
+  EXPECT_TRUE(sign->gameObject()->activeSelf());
+  BuildingView::ToggleUpgradeSignEvent().Remove(handle);
+}
+
 }  // namespace
 }  // namespace isle

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/loop.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/builder/building_renderer/building_image_definition.h"
@@ -16,6 +17,8 @@
 #include "src/buildings/views/building_view_components.h"
 #include "src/buildings/views/building_view_overlays.h"
 #include "src/citylife/audio/audio_manager.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/currencies/currency.h"
 #include "src/buildings/views/construction_yard_animation_view.h"
@@ -30,11 +33,35 @@ namespace isle {
 
 namespace {
 
+struct UpgradeSignsState {
+  bool hidden = false;
+  engine::Event<> changed;
+};
+
+UpgradeSignsState& UpgradeSignsRunState() { return engine::Loop::Current()->RunState<UpgradeSignsState>(); }
+
 bool NeedsConstructionYard(BuildingState state) {
   return state == BuildingState::Constructing || state == BuildingState::Locked || state == BuildingState::Upgrading;
 }
 
 }  // namespace
+
+bool BuildingView::LevelIconsActive() { return BuildingViewIcons::LevelIconsActive(); }
+
+void BuildingView::ToggleLevelIcons(bool active) { BuildingViewIcons::ToggleLevelIcons(active); }
+
+engine::Event<bool>& BuildingView::ToggleLevelIconEvent() { return BuildingViewIcons::ToggleLevelIconEvent(); }
+
+bool BuildingView::UpgradeSignsHidden() { return UpgradeSignsRunState().hidden; }
+
+void BuildingView::ToggleUpgradeSigns(bool hidden) {
+  UpgradeSignsState& state = UpgradeSignsRunState();
+  if (state.hidden == hidden) return;
+  state.hidden = hidden;
+  state.changed.Fire();
+}
+
+engine::Event<>& BuildingView::ToggleUpgradeSignEvent() { return UpgradeSignsRunState().changed; }
 
 engine::Vector3 BuildingViewExtensions::GetPositionOffset(const IGridTileProperties& gridTileProperties) {
   const auto* properties = dynamic_cast<const BuildingProperties*>(&gridTileProperties);
@@ -60,6 +87,15 @@ void BuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isomet
     _scaleAnimation = group->gameObject()->AddComponent<BuildingScaleAnimation>();
     _scaleAnimation->Initialize(gridObject, *_timing);
   }
+  // The display's icons first: the kinds' balloons go through the same icon manager.
+  if (islandViewDependencies.OverlayManager != nullptr) {
+    auto* icons = GetComponent<BuildingViewIcons>();
+    if (icons == nullptr) icons = gameObject()->AddComponent<BuildingViewIcons>();
+    GridObjectRenderer* mainRenderer = RendererGroup() != nullptr ? RendererGroup()->MainRenderer() : nullptr;
+    icons->Initialize(*_building, *islandViewDependencies.OverlayManager, mainRenderer, [this] {
+      if (_building != nullptr) _building->OnPressed();
+    });
+  }
   const BuildingViewComponentDependencies componentDependencies{this, _overlays};
   for (const auto& component : _buildingViewComponents) {
     if (BuildingViewComponent* live = component.get()) live->TryInitialize(*_building, componentDependencies);
@@ -73,15 +109,16 @@ void BuildingView::Initialize(IGridObject& gridObject, IsometricGridView& isomet
     AudioManager::PlayClip(Clip::UpgradeBuilding);
     UpdateUpgradeSign();
   });
-  OnStateChanged(_building->State());
-  // The icons above the building follow its states on their own.
-  if (islandViewDependencies.OverlayManager != nullptr) {
-    auto* icons = gameObject()->AddComponent<BuildingViewIcons>();
-    GridObjectRenderer* mainRenderer = RendererGroup() != nullptr ? RendererGroup()->MainRenderer() : nullptr;
-    icons->Initialize(*_building, *islandViewDependencies.OverlayManager, mainRenderer, [this] {
-      if (_building != nullptr) _building->OnPressed();
-    });
+  _upgradeSignsHandle = ToggleUpgradeSignEvent().Add([this] { UpdateUpgradeSign(); });
+  _subscribedToUpgradeSigns = true;
+  _balance = dependencies.Balance;
+  _xpLevel = dependencies.XPLevel;
+  if (_balance != nullptr) {
+    _balanceHandle = _balance->BalanceChangedEvent.Add(
+        [this](const Currencies&, const Currencies&, const FlyingCurrenciesData&) { UpdateUpgradeSign(); });
   }
+  if (_xpLevel != nullptr) _levelUpHandle = _xpLevel->LevelUpEvent.Add([this](std::int32_t) { UpdateUpgradeSign(); });
+  OnStateChanged(_building->State());
 }
 
 void BuildingView::AddBuildingViewComponent(BuildingViewComponent* component) {
@@ -97,13 +134,23 @@ void BuildingView::OnStateChanged(BuildingState /*state*/) {
   UpdateUpgradeSign();
 }
 
+bool BuildingView::ShouldShowUpgradeSign(std::int32_t currentLevel, std::int32_t maximumLevel, bool canStartUpgrade,
+                                         std::int32_t lastRewardedLevel, bool signsHidden) {
+  const bool atMax = maximumLevel >= 1 && currentLevel == maximumLevel;
+  const bool upgradeable = lastRewardedLevel >= MinUpgradeSignLevel && canStartUpgrade;
+  return (atMax || upgradeable) && !signsHidden;
+}
+
 void BuildingView::UpdateUpgradeSign() {
   if (_upgradeSign == nullptr || _building == nullptr) return;
   const std::int32_t maximum = _building->BuildingProperties().MaximumLevel();
-  // Buildings that could still be upgraded would show it from a level the game never reaches.
-  const bool atMax = maximum >= 1 && _building->CurrentLevel() == maximum;
-  if (atMax) {
-    _upgradeSign->Show(_building->CurrentLevel(), maximum);
+  const std::int32_t level = _building->CurrentLevel();
+  const bool atMax = maximum >= 1 && level == maximum;
+  const std::int32_t lastRewarded = _xpLevel != nullptr ? _xpLevel->LastRewardedLevel() : 0;
+  // Asked only when it can count: every wallet change reaches every building.
+  const bool canStartUpgrade = lastRewarded >= MinUpgradeSignLevel && _building->CanStartUpgrade();
+  if (ShouldShowUpgradeSign(level, maximum, canStartUpgrade, lastRewarded, UpgradeSignsHidden())) {
+    _upgradeSign->Show(level, maximum);
     _upgradeSign->UpdateSortingOrder(_sortingOrder + 10);
   } else {
     _upgradeSign->Hide();
@@ -258,6 +305,12 @@ void BuildingView::ToggleStoeps() {
 bool BuildingView::IsHiddenNow() const { return IsHidden(); }
 
 void BuildingView::Unsubscribe() {
+  if (_subscribedToUpgradeSigns) ToggleUpgradeSignEvent().Remove(_upgradeSignsHandle);
+  _subscribedToUpgradeSigns = false;
+  if (_balance != nullptr) _balance->BalanceChangedEvent.Remove(_balanceHandle);
+  if (_xpLevel != nullptr) _xpLevel->LevelUpEvent.Remove(_levelUpHandle);
+  _balance = nullptr;
+  _xpLevel = nullptr;
   if (_building == nullptr) return;
   if (auto* icons = GetComponent<BuildingViewIcons>()) icons->Deinitialize();
   // The grid views keep no request for an area that may go with its building.

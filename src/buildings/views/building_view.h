@@ -24,6 +24,7 @@ class BuildingParticles;
 class BuildingPulseAnimation;
 class BuildingSprite;
 class BuildingScaleAnimation;
+class Balance;
 class BuildingViewComponent;
 class IBuildingViewOverlays;
 class ConstructionYardAnimationView;
@@ -34,6 +35,7 @@ class StoepDecorationsGridView;
 class StoepsGridView;
 class Timing;
 class UpgradeSign;
+class XPLevel;
 
 struct BuildingViewExtensions {
   // Buildings with a sidewalk stand on it: their sprite is lifted by its height.
@@ -42,6 +44,20 @@ struct BuildingViewExtensions {
 
 class BuildingView : public GridTileView {
  public:
+  // The players' switches for all buildings: level balloons on, upgrade signs off. Setting the value
+  // a switch has raises nothing.
+  static bool LevelIconsActive();
+  static void ToggleLevelIcons(bool active);
+  static engine::Event<bool>& ToggleLevelIconEvent();
+  static bool UpgradeSignsHidden();
+  static void ToggleUpgradeSigns(bool hidden);
+  static engine::Event<>& ToggleUpgradeSignEvent();
+  // The last rewarded level from which buildings that can be upgraded show their sign (none reaches it).
+  static constexpr std::int32_t MinUpgradeSignLevel = 2147483647;
+  // Whether a building shows its upgrade sign.
+  static bool ShouldShowUpgradeSign(std::int32_t currentLevel, std::int32_t maximumLevel, bool canStartUpgrade,
+                                    std::int32_t lastRewardedLevel, bool signsHidden);
+
   // Scene data, set by the template's builder: the display's icons and plings (may be null), and the
   // components that attach to what the building offers.
   void SetOverlays(IBuildingViewOverlays* overlays) { _overlays = overlays; }
@@ -109,6 +125,13 @@ class BuildingView : public GridTileView {
   engine::EventHandle _stateHandle = 0;
   engine::EventHandle _rewardHandle = 0;
   engine::EventHandle _upgradeFinishedHandle = 0;
+  engine::EventHandle _upgradeSignsHandle = 0;
+  bool _subscribedToUpgradeSigns = false;
+  // Either may be null; both outlive the views of the game scene.
+  isle::Balance* _balance = nullptr;
+  isle::XPLevel* _xpLevel = nullptr;
+  engine::EventHandle _balanceHandle = 0;
+  engine::EventHandle _levelUpHandle = 0;
   BuildingPulseAnimation* _pulseAnimation = nullptr;
   BuildingScaleAnimation* _scaleAnimation = nullptr;
 };

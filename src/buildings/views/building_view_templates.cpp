@@ -1,6 +1,17 @@
 #include "src/buildings/views/building_view_templates.h"
 
+#include <algorithm>
+
+#include "engine/animation/animation_library.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/builder/building_renderer/grid_object_renderer.h"
+#include "src/builder/building_renderer/grid_object_renderer_group.h"
+#include "src/buildings/kinds/portal_building.h"
+#include "src/buildings/views/portal_building_view.h"
+#include "src/gui/layout/layout_numbers.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_library.h"
@@ -36,6 +47,51 @@ BuildingView* AddKindView(const Building& building, engine::GameObject& root) {
 }
 
 }  // namespace
+
+BuildingViewTemplates::BuildingViewTemplates() : _animations(std::make_unique<engine::AnimationLibrary>()) {}
+
+BuildingViewTemplates::BuildingViewTemplates(AddOverlays addOverlays)
+    : _addOverlays(std::move(addOverlays)), _animations(std::make_unique<engine::AnimationLibrary>()) {}
+
+BuildingViewTemplates::~BuildingViewTemplates() = default;
+
+void BuildingViewTemplates::AddPortalVehicle(const std::string& prefabName, engine::GameObject& root) const {
+  auto* view = root.GetComponent<PortalBuildingView>();
+  if (view == nullptr) return;
+  engine::GameObject* lockedRoot = engine::GameObject::Create("Locked", root.transform());
+  engine::GameObject* unlockedRoot = engine::GameObject::Create("Unlocked", root.transform());
+  if (!_portalVehicles) _portalVehicles = LayoutNumbers::Load("ui/portal_vehicles.json");
+  const LayoutNumbers& numbers = *_portalVehicles;
+  if (numbers.Number("vehicles", prefabName, 0) < 1) {
+    view->SetSceneObjects(lockedRoot, unlockedRoot, nullptr);
+    return;
+  }
+  // The vehicle's picture shares the portal's frame, so it stands at the portal's anchor.
+  engine::GameObject* vehicle = engine::GameObject::Create("Vehicle", root.transform());
+  engine::GameObject* body = engine::GameObject::Create("Body", vehicle->transform());
+  auto* sprite = body->AddComponent<engine::SpriteRenderer>();
+  sprite->SetSprite(engine::SpriteLibrary::Load("buildings/" + prefabName + "_vehicle"));
+  auto* renderer = body->AddComponent<GridObjectRenderer>();
+  GridObjectRenderer::Parts parts;
+  parts.spriteRenderer = sprite;
+  renderer->Configure(parts);
+  auto* group = vehicle->AddComponent<GridObjectRendererGroup>();
+  group->SetMainRenderer(renderer);
+  group->SetSortingLayer(GridTileViewTemplates::SortingLayer);
+  auto* animator = vehicle->AddComponent<engine::Animator>();
+  animator->SetController(_animations->GetController("portal_vehicle"));
+  auto* vehicleView = vehicle->AddComponent<PortalBuildingVehicleView>();
+  vehicleView->SetSceneObjects(group, animator);
+  const auto range = [&numbers](const char* key) {
+    const engine::Vector2 seconds = numbers.Size("delays", key, {30, 60});
+    PortalBuildingVehicleView::DelayRange delay;
+    delay.Min = std::max(1, static_cast<std::int32_t>(seconds.x));
+    delay.Max = std::max(delay.Min + 1, static_cast<std::int32_t>(seconds.y));
+    return delay;
+  };
+  vehicleView->SetDelays(range("takeOffSeconds"), range("returnSeconds"));
+  view->SetSceneObjects(lockedRoot, unlockedRoot, vehicleView);
+}
 
 std::shared_ptr<const SpawnedParticlesTemplate> BuildingViewTemplates::Sparkles() const {
   if (!_sparklesRead) {
@@ -74,6 +130,16 @@ GridObjectView* BuildingViewTemplates::Instantiate(IGridObject& gridObject, engi
   if (dynamic_cast<const Scenery*>(&gridObject) != nullptr) {
     return GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(), accessories, parent,
                                         [](engine::GameObject& root) { return root.AddComponent<SceneryView>(); });
+  }
+  if (dynamic_cast<const PortalBuilding*>(&gridObject) != nullptr) {
+    // Every portal's picture has its open look as its one variant.
+    return GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(), std::max(accessories, 1), parent,
+                                        [&](engine::GameObject& root) {
+                                          auto* view = root.AddComponent<PortalBuildingView>();
+                                          view->SetMagnifyingGlassUnderlay(BuildingUnderlay::Create(root.transform()));
+                                          AddPortalVehicle(properties.PrefabName(), root);
+                                          return view;
+                                        });
   }
   const auto* building = dynamic_cast<const Building*>(&gridObject);
   if (building == nullptr) return _tileTemplates.Instantiate(gridObject, parent);

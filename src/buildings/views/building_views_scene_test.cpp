@@ -13,6 +13,18 @@
 #include "engine/render/sorting_layer.h"
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "src/builder/stoeps/stoep_grid_views.h"
+#include "src/buildings/profit/profit_building.h"
+#include "src/buildings/profit/profit_collect_behaviour.h"
+#include "src/buildings/profit/profit_collection_handler.h"
+#include "src/core/wallet/balance.h"
+#include "src/gui/grid_tile_icons/building_view_icons.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
+#include "src/gui/hud/pling.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "src/foundations/timing/timing.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -180,6 +192,134 @@ TEST_F(BuildingViewsSceneTest, EveryBuildingKindStandsOnItsSidewalkAndBuildingsU
     clock.Play(1.0 / 30);
   }
   model->Release();
+}
+
+TEST_F(BuildingViewsSceneTest, ABuildingDestroyedOutrightTakesItsSidewalkViewsWithIt) {
+  OpenNewGame();
+  auto* island = dynamic_cast<Island*>(model->GetGame()->IslandsManager().CurrentIsland());
+  ASSERT_NE(island, nullptr);
+  const BuildingProperties* kind = nullptr;
+  for (const BuildingProperties* candidate :
+       model->GetGame()->Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (candidate->HasStoep() && candidate->Size().u <= 2 && candidate->Size().v <= 2 &&
+        candidate->SurfaceType() != SurfaceType::Water) {
+      kind = candidate;
+      break;
+    }
+  }
+  ASSERT_NE(kind, nullptr);
+  GridIndex cursor(0, 0);
+  Building* building = Place(*island, *kind, cursor, BuildingState::Normal);
+  ASSERT_NE(building, nullptr);
+  clock.Play(1.0 / 30);
+  auto* stoeps = testing::FindInScene<StoepsGridView>(GameScenes::Game);
+  ASSERT_NE(stoeps, nullptr);
+  const GridIndex index = building->Area().Index();
+  ASSERT_NE(stoeps->GetStoepView(index), nullptr);
+
+  // Not demolished: gone at once, its sidewalk with it, and the views freed at the end of the frame.
+  building->Destroy();
+  EXPECT_EQ(stoeps->GetStoepView(index), nullptr);
+  for (int i = 0; i < 3; ++i) clock.Play(1.0 / 30);
+  EXPECT_EQ(stoeps->GetStoepView(index), nullptr);
+  model->Release();
+}
+
+TEST_F(BuildingViewsSceneTest, AShopsWaitingProfitShowsItsBalloonAndATapOnItCollectsIt) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  engine::ScriptedInputSource script;
+  engine::Input::Reset();
+  engine::Input::SetSource(&script);
+  clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+  OpenNewGame();
+  BaseIslandView* view = testing::FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
+  auto* island = dynamic_cast<Island*>(model->GetGame()->IslandsManager().CurrentIsland());
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(island, nullptr);
+  const BuildingProperties* shopKind = nullptr;
+  for (const BuildingProperties* kind :
+       model->GetGame()->Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (kind->BuildingType() == BuildingType::Commercial && kind->Size().u <= 2 && kind->Size().v <= 2 &&
+        kind->SurfaceType() != SurfaceType::Water) {
+      shopKind = kind;
+      break;
+    }
+  }
+  ASSERT_NE(shopKind, nullptr);
+  GridIndex cursor(0, 0);
+  Building* shop = Place(*island, *shopKind, cursor, BuildingState::Normal);
+  ASSERT_NE(shop, nullptr);
+  ProfitCollectionHandler* handler = dynamic_cast<IProfitBuilding&>(*shop).ProfitCollectionHandler();
+  ASSERT_NE(handler, nullptr);
+  auto* shopView = dynamic_cast<BuildingView*>(view->IsometricGridView()->GetGridObjectView(shop));
+  ASSERT_NE(shopView, nullptr);
+  GridTileIconManager* icons = shopView->GetComponent<BuildingViewIcons>()->IconManager();
+  ASSERT_NE(icons, nullptr);
+  EXPECT_FALSE(icons->HasIcon(GridTileIconType::ProfitBalloon));
+
+  handler->AddProfit(std::make_unique<FullProfitCollectBehaviour>(Currencies{Currency::CashCurrency(75)},
+                                                                  CurrenciesEarnedReason::BuildingCollect, true));
+  auto* camera = view->CameraOperatorView();
+  camera->SetCameraPosition({shopView->transform()->position().x, shopView->transform()->position().y + 60});
+  for (int i = 0; i < 30; ++i) clock.Play(1.0 / 30);
+  auto* balloon = dynamic_cast<ProfitBalloon*>(icons->GetIcon(GridTileIconType::ProfitBalloon));
+  ASSERT_NE(balloon, nullptr);
+  // One balloon over the shop: the profit, which outranks a missing road.
+  EXPECT_EQ(balloon->VisibilityState(), VisibilityStateMachine::VisibilityStatus::Showing);
+  if (icons->HasIcon(GridTileIconType::MissingRoadBalloon)) {
+    EXPECT_NE(icons->GetIcon(GridTileIconType::MissingRoadBalloon)->VisibilityState(),
+              VisibilityStateMachine::VisibilityStatus::Showing);
+  }
+  if (const char* path = std::getenv("ISLE_PROFIT_SCREENSHOT")) {
+    frames.RequestScreenshot(path);
+    clock.Play(1.0 / 30);
+  }
+
+  // Tapped where it is drawn: the wallet takes the profit and a pling rises over the shop.
+  const std::int64_t cashBefore = model->GetGame()->Balance().GetValue(CurrencyType::Cash);
+  const auto corners = balloon->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const engine::Vector3 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
+  const engine::Vector3 screen = camera->CameraToOperate()->WorldToScreenPoint(middle);
+  const int frame = script.frame() + 1;
+  script.Press(frame, {screen.x, screen.y}).Release(frame + 1, {screen.x, screen.y});
+  for (int i = 0; i < 4; ++i) clock.Play(1.0 / 30);
+  EXPECT_EQ(model->GetGame()->Balance().GetValue(CurrencyType::Cash), cashBefore + 75);
+  EXPECT_FALSE(handler->HasProfit());
+  EXPECT_FALSE(icons->HasIcon(GridTileIconType::ProfitBalloon));
+  int plings = 0;
+  engine::Transform* overlays = view->OverlayManager()->transform();
+  for (int i = 0; i < overlays->childCount(); ++i) plings += overlays->GetChild(i)->gameObject()->GetComponent<Pling>() != nullptr;
+  EXPECT_EQ(plings, 1);
+
+  engine::Input::SetSource(nullptr);
+  engine::Input::Reset();
+  model->Release();
+}
+
+TEST(BuildingViewUpgradeSignTest, ShowsAtTheHighestLevelOrWhenUpgradeableFromItsLevelUnlessSwitchedOff) {
+  constexpr std::int32_t from = BuildingView::MinUpgradeSignLevel;
+  struct Case {
+    std::int32_t level, maximum;
+    bool canStartUpgrade;
+    std::int32_t lastRewardedLevel;
+    bool hidden, shows;
+  };
+  const Case cases[] = {
+      {3, 3, false, 1, false, true},      // at the highest level
+      {3, 3, false, 1, true, false},      // switched off
+      {0, 0, false, 1, false, false},     // a building without levels is never at its highest
+      {1, 3, true, 40, false, false},     // upgradeable, but the player is below the sign's level
+      {1, 3, true, from, false, true},    // upgradeable from the sign's level on
+      {1, 3, false, from, false, false},  // not upgradeable now
+      {1, 3, true, from, true, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BuildingView::ShouldShowUpgradeSign(c.level, c.maximum, c.canStartUpgrade, c.lastRewardedLevel, c.hidden),
+              c.shows)
+        << c.level << "/" << c.maximum << " upgrade " << c.canStartUpgrade << " at " << c.lastRewardedLevel;
+  }
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ class Island : public BaseIsland,
 
   // Null without the game's experience level.
   const XPLevelRequirement* LevelRequirement() const { return _levelRequirement.get(); }
+  XPLevelRequirement* LevelRequirement() { return _levelRequirement.get(); }
   Currency TimedPrice() const { return _islandProperties.CashCurrency(); }
   Currency InstantPrice() const { return _islandProperties.GoldCurrency(); }
   std::int32_t UnlockDurationSeconds() const { return _islandProperties.UnlockTime; }

@@ -8,15 +8,18 @@ class Transform;
 
 namespace isle {
 
+class Balance;
 class GridObjectView;
 class IGridObject;
 class InputFilters;
 class IsometricGridView;
 class OverlayManager;
+class OverworldManager;
 class RoutineRunner;
 class StoepDecorationsGridView;
 class StoepsGridView;
 class Timing;
+class XPLevel;
 
 // Makes the view of a grid object from its template (the template named by its properties'
 // PrefabName), under the parent; null when there is no template.
@@ -33,6 +36,11 @@ struct GridTileViewDependencies {
   isle::Timing* Timing = nullptr;
   isle::RoutineRunner* RoutineRunner = nullptr;
   isle::InputFilters* InputFilters = nullptr;
+  // The wallet and the experience level, for the buildings' upgrade signs; null for none.
+  isle::Balance* Balance = nullptr;
+  isle::XPLevel* XPLevel = nullptr;
+  // Where the portals find the islands they lead to; null for none.
+  isle::OverworldManager* OverworldManager = nullptr;
 };
 
 struct GridTileViewIslandViewDependencies {

@@ -68,9 +68,6 @@ void BuildingViewIcons::Initialize(Building& building, OverlayManager& overlayMa
   _stateHandle = building.StateChangedEvent.Add([this](BuildingState) { OnStateChanged(); });
   _roadHandle = building.HasRoadChangedEvent.Add([this](bool) { ToggleHasRoadIcon(); });
   _upgradeHandle = building.UpgradeFinishedEvent.Add([this](Building&) { UpdateLevelIcon(); });
-  _rewardHandle = building.RewardEarnedEvent.Add([this](const Currency& earned, engine::Decimal multiplier) {
-    if (_plingManager != nullptr) _plingManager->ShowCurrencyPlings(earned, multiplier);
-  });
   _levelIconHandle = ToggleLevelIconEvent().Add([this](bool) { UpdateLevelIcon(); });
   _subscribedToLevelIcons = true;
   OnStateChanged();
@@ -81,7 +78,6 @@ void BuildingViewIcons::Deinitialize() {
     _building->StateChangedEvent.Remove(_stateHandle);
     _building->HasRoadChangedEvent.Remove(_roadHandle);
     _building->UpgradeFinishedEvent.Remove(_upgradeHandle);
-    _building->RewardEarnedEvent.Remove(_rewardHandle);
   }
   if (_subscribedToLevelIcons) ToggleLevelIconEvent().Remove(_levelIconHandle);
   _subscribedToLevelIcons = false;

@@ -35,7 +35,7 @@ class BuildingViewIcons : public engine::Component {
   // Lets go of the building, which may go first; the icons stay until the view goes.
   void Deinitialize();
   GridTileIconManager* IconManager() const { return _iconManager.get(); }
-  // Rises the building's earnings over it.
+  // The plings over the building; the building's view decides what rises (its earnings among them).
   PlingManager* GetPlingManager() const { return _plingManager; }
 
  protected:
@@ -61,7 +61,6 @@ class BuildingViewIcons : public engine::Component {
   engine::EventHandle _roadHandle = 0;
   engine::EventHandle _levelIconHandle = 0;
   engine::EventHandle _upgradeHandle = 0;
-  engine::EventHandle _rewardHandle = 0;
   PlingManager* _plingManager = nullptr;
   bool _subscribedToLevelIcons = false;
 };

@@ -96,6 +96,9 @@ void GameBootstrapper::Start() {
     islandViewDependencies.GridTileViewDependencies.Timing = &game->Timing();
     islandViewDependencies.GridTileViewDependencies.RoutineRunner = &game->GameRoutineRunner();
     islandViewDependencies.GridTileViewDependencies.InputFilters = &game->InputFilters();
+    islandViewDependencies.GridTileViewDependencies.Balance = &game->Balance();
+    islandViewDependencies.GridTileViewDependencies.XPLevel = &game->XPLevel();
+    islandViewDependencies.GridTileViewDependencies.OverworldManager = &game->OverworldManager();
     islandViewDependencies.InputDisableRequestHandler = _inputDisableRequestHandler;
     islandViewDependencies.IslandInputLayerMask = _islandInputLayerMask.get();
     islandViewDependencies.CinematicHUD = _cinematicHUD;

@@ -1,4 +1,5 @@
 #include "src/buildings/views/building_view_templates.h"
+#include "src/buildings/views/building_view_icon_overlays.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
 #include <memory>
@@ -209,7 +210,9 @@ void BuildGame(engine::Scene& scene) {
   objects.islandsManagerView = islandsManagerView;
   objects.overworldManagerView = overworldManagerView;
   objects.islandInputLayerMask = std::make_shared<IslandInputLayerMask>();
-  objects.gridTileViewTemplates = std::make_shared<BuildingViewTemplates>();
+  // The building views' balloons and plings go through the display's icons of each building.
+  objects.gridTileViewTemplates = std::make_shared<BuildingViewTemplates>(
+      [](engine::GameObject& root) -> IBuildingViewOverlays* { return root.AddComponent<BuildingViewIconOverlays>(); });
   objects.roadViewTemplates = std::make_shared<RoadViewTemplates>();
   objects.gameSceneLoader = root->AddComponent<GameSceneLoader>();
   objects.timingView = root->AddComponent<TimingView>();
