@@ -19,6 +19,7 @@
 #include "src/core/feature_flags/multiplier_properties.h"
 #include "src/core/session_restarter/session_restarter_properties.h"
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
+#include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
 #include "src/economy/pre_order_reward/pre_order_reward_properties.h"
 #include "src/economy/shop/currency_iap_properties.h"
@@ -73,6 +74,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _expansionCostProperties = std::make_unique<isle::ExpansionCostProperties>(root, *_multiplierProperties);
   _welcomeSceneSocialButtonsProperties = std::make_unique<isle::WelcomeSceneSocialButtonsProperties>(root);
   _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
+  _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
 }
 
 Properties::~Properties() = default;

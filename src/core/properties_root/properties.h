@@ -40,6 +40,7 @@ class CraneOfferManagerProperties;
 class HUDVideoButtonProperties;
 class BuildingWarehouseProperties;
 class IapFramesProperties;
+class CurrencyConversionsProperties;
 
 class Properties {
  public:
@@ -106,6 +107,9 @@ class Properties {
   const isle::StoepDecorationPropertiesList& StoepDecorationPropertiesList() const {
     return *_stoepDecorationPropertiesList;
   }
+  const isle::CurrencyConversionsProperties& CurrencyConversionsProperties() const {
+    return *_currencyConversionsProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -140,6 +144,7 @@ class Properties {
   std::unique_ptr<isle::ExpansionCostProperties> _expansionCostProperties;
   std::unique_ptr<isle::WelcomeSceneSocialButtonsProperties> _welcomeSceneSocialButtonsProperties;
   std::unique_ptr<isle::StoepDecorationPropertiesList> _stoepDecorationPropertiesList;
+  std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
 };
 
 }  // namespace isle
