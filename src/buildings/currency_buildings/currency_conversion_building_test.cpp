@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +13,8 @@
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/profit/profit_collect_behaviour.h"
 #include "src/buildings/testing/kinds_world.h"
+#include "src/buildings/views/building_view_components.h"
+#include "src/buildings/views/building_view_overlays.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/wallet/i_event_currencies_source.h"
 #include "src/economy/currency_conversion/currency_conversion_manager.h"
@@ -304,6 +309,39 @@ TEST_F(ConversionTest, AStartThatCannotBePaidLeavesTheShopIdle) {
   shop->CurrencyConverter()->StartCurrencyConversion(Offer(*shop->CurrencyConverter(), CurrencyType::Gold));
   EXPECT_FALSE(shop->IsConverting());
   EXPECT_EQ(balance.GetValue(CurrencyType::Cash), 10);
+}
+
+class IconRecorder final : public IBuildingViewOverlays {
+ public:
+  void SetIcon(BuildingIconType iconType, bool withPriority, BuildingIconSetup /*setup*/) override {
+    EXPECT_TRUE(withPriority);
+    icons.insert(iconType);
+  }
+  void RemoveIcon(BuildingIconType iconType) override { icons.erase(iconType); }
+  void ShowCurrencyPlings(const Currencies&, const engine::Decimal&) override {}
+  void ShowBuildingPropertyPling(BuildingProperty, std::int32_t) override {}
+  std::set<BuildingIconType> icons;
+};
+
+TEST_F(ConversionTest, TheConversionIconShowsExactlyWhileTheShopConverts) {
+  std::unique_ptr<Island> island = ConvertingIsland();
+  CommercialBuilding* shop = Shop(*island);
+  ASSERT_NE(shop, nullptr);
+  IconRecorder overlays;
+  engine::GameObject* holder = engine::GameObject::Create("Shop View");
+  auto* component = holder->AddComponent<CurrencyConversionBuildingViewComponent>();
+  component->TryInitialize(*shop, {nullptr, &overlays});
+  EXPECT_FALSE(overlays.icons.contains(BuildingIconType::CurrencyConversionIcon));
+
+  shop->CurrencyConverter()->StartCurrencyConversion(Offer(*shop->CurrencyConverter(), CurrencyType::SilverKey));
+  EXPECT_TRUE(overlays.icons.contains(BuildingIconType::CurrencyConversionIcon));
+  Play(60.5);
+  EXPECT_FALSE(overlays.icons.contains(BuildingIconType::CurrencyConversionIcon));
+
+  component->Deinitialize();
+  shop->CurrencyConverter()->StartCurrencyConversion(Offer(*shop->CurrencyConverter(), CurrencyType::SilverKey));
+  EXPECT_FALSE(overlays.icons.contains(BuildingIconType::CurrencyConversionIcon));
+  engine::Destroy(holder);
 }
 
 class SpeedupTest : public ConversionTest {
