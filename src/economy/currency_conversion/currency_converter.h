@@ -56,6 +56,10 @@ class CurrencyConverter final : public IStorable {
   // The running conversion, or null.
   isle::CurrencyConversionProcess* CurrencyConversionProcess() const { return _currencyConversionProcess.get(); }
 
+  // What the building popup shows the offers with.
+  CurrencyConversionManager& Manager() const { return _currencyConversionManager; }
+  const Balance& Wallet() const { return _balance; }
+
   std::vector<CurrencyConversion> GetAvailableCurrencyConversions() const;
   bool CanAffordConversionToCurrency(CurrencyType type) const;
   // Pays the price and starts; does nothing while converting. The wallet may first offer the
