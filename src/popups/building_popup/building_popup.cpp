@@ -19,6 +19,11 @@
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/building_popup_conversion_contents.h"
+#include "src/popups/building_popup/building_popup_walker_content.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/popups/popup_views/popup_view_model.h"
 #include "src/economy/currency_conversion/currency_converter.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/island/i_city_stat_buildings.h"
@@ -79,6 +84,11 @@ void BuildingPopup::Initialize(PopupManager& popupManager, Model* model, const P
     _parts.warningContent->Initialize(&popupManager, _services.startRoadDrawing, [this] { ClosePopupRequest(false); });
   }
   if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Initialize(&popupManager);
+  if (_parts.walkerContent != nullptr) {
+    Game* game = model != nullptr ? model->GetGame() : nullptr;
+    _parts.walkerContent->Initialize(game != nullptr ? &game->Properties().WalkerPropertiesList() : nullptr,
+                                     &popupManager, popupViewModel.overworldManagerView);
+  }
 }
 
 BuildingPopupCurrencyConversionsContent* BuildingPopup::CurrencyConversionsContent() const {
@@ -150,6 +160,7 @@ void BuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
   if (_parts.buildingPropertyLinesLayout != nullptr) {
     _parts.buildingPropertyLinesLayout->Show(properties, _building, _buildingObtainSource, _request->IsNewBuilding());
   }
+  if (_parts.walkerContent != nullptr) _parts.walkerContent->Show(_building, properties);
   UpdateContent();
 }
 
@@ -290,6 +301,7 @@ void BuildingPopup::OnPopupClosed() {
   if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Hide();
   if (_parts.warningContent != nullptr) _parts.warningContent->Hide();
   if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
+  if (_parts.walkerContent != nullptr) _parts.walkerContent->Hide();
   Popup::OnPopupClosed();
 }
 
@@ -298,6 +310,7 @@ void BuildingPopup::ForgetBuilding() {
   _converterStateHandle = 0;
   _currencyConversionBuilding = nullptr;
   if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
+  if (_parts.walkerContent != nullptr) _parts.walkerContent->Hide();
   _building = nullptr;
   if (_parts.buildingPropertyLinesLayout != nullptr) _parts.buildingPropertyLinesLayout->ForgetBuilding();
   if (_parts.warningContent != nullptr) _parts.warningContent->Hide();

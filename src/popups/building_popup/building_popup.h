@@ -30,6 +30,7 @@ class BuildingPopupCurrencyConversionsContent;
 class BuildingPopupCurrencyConversionsContentParent;
 class BuildingPopupPurchaseButtonsContent;
 class BuildingPopupRequest;
+class BuildingPopupWalkerContent;
 class BuildingPopupWarningContent;
 class BuildingProperties;
 class BuildingPropertyLinesLayout;
@@ -63,6 +64,7 @@ class BuildingPopup final : public Popup {
     BuildingPopupPurchaseButtonsContent* purchaseButtonsContent = nullptr;
     BuildingPopupWarningContent* warningContent = nullptr;
     BuildingPopupCurrencyConversionsContentParent* currencyConversionsContentParent = nullptr;
+    BuildingPopupWalkerContent* walkerContent = nullptr;
   };
   void SetParts(const Parts& parts) { _parts = parts; }
   // What other features provide; the live events, when none are given, are the model's buildings'.

@@ -38,7 +38,9 @@
 #include "src/popups/building_popup/building_popup_builder.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/building_popup_conversion_contents.h"
+#include "src/popups/building_popup/building_popup_walker_content.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
+#include "src/citylife/walkers/walker_properties.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -267,6 +269,52 @@ TEST_F(BuildingPopupConversionOffscreenTest, AShopWithoutRoadWarnsAndOffersNothi
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->GetParts().warningContent->Type(), BuildingPopupWarningContent::ContentType::RoadRequired);
   EXPECT_FALSE(Conversions(*popup).root->activeSelf());
+}
+
+TEST_F(BuildingPopupConversionOffscreenTest, TheShopsCitizensShowOneAtATimeAndSwapInTurn) {
+  const IBuildingProperties* shopKind = catalogue.list.GetBuildingProperties("shop");
+  ASSERT_NE(shopKind, nullptr);
+  const auto kinds = [&](std::vector<const char*> names) {
+    std::vector<WalkerProperties> all;
+    for (const char* name : names) {
+      all.emplace_back(name, WalkerType::Pedestrian, WalkerAvailability::Island, SurfaceType::Grass,
+                       std::vector<const IBuildingProperties*>{shopKind});
+    }
+    return std::make_unique<WalkerPropertiesList>(std::move(all));
+  };
+  CommercialBuilding* shop = Shop();
+  ASSERT_NE(shop, nullptr);
+
+  // Three kinds: the first is drawn at random, each swap moves on by one and wraps.
+  const auto three = kinds({"walkerCitizenBlue", "walkerCitizenRed", "walkerCitizenGreen"});
+  BuildingPopup* popup = Open(*shop);
+  ASSERT_NE(popup, nullptr);
+  BuildingPopupWalkerContent& walkers = *popup->GetParts().walkerContent;
+  walkers.Initialize(three.get(), &queue, nullptr);
+  walkers.Show(shop, shop->BuildingProperties());
+  ASSERT_TRUE(walkers.GetParts().root->activeSelf());
+  ASSERT_EQ(walkers.Walkers().size(), 3u);
+  EXPECT_FALSE(walkers.GetParts().walkerView->GetParts().button->interactable()) << "no citizen of its own is out";
+  Run(10);
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-conversion-walkers.png"));
+  std::vector<std::int32_t> shown{walkers.CurrentIndex()};
+  for (int swap = 0; swap < 3; ++swap) {
+    for (int frame = 0; frame < 60 * 3 && walkers.CurrentIndex() == shown.back(); ++frame) Run(1);
+    shown.push_back(walkers.CurrentIndex());
+  }
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], (shown[i - 1] + 1) % 3);
+
+  // One kind shows without swapping; none hides the strip.
+  const auto one = kinds({"walkerCitizenBlue"});
+  walkers.Initialize(one.get(), &queue, nullptr);
+  walkers.Show(shop, shop->BuildingProperties());
+  EXPECT_EQ(walkers.CurrentIndex(), 0);
+  Run(60 * 4);
+  EXPECT_EQ(walkers.CurrentIndex(), 0);
+  const auto none = kinds({});
+  walkers.Initialize(none.get(), &queue, nullptr);
+  walkers.Show(shop, shop->BuildingProperties());
+  EXPECT_FALSE(walkers.GetParts().root->activeSelf());
 }
 
 }  // namespace
