@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "src/buildings/dependencies/building_dependencies.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/buildings/dependencies/building_dependencies.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/economy/currency_conversion/currency_converter.h"
 
@@ -64,7 +64,8 @@ void CurrencyConversionBuilding::UpdateBuildingBehaviour() {
 }
 
 void CurrencyConversionBuilding::UpdateConversionProcess() {
-  isle::CurrencyConversionProcess* process = _currencyConverter ? _currencyConverter->CurrencyConversionProcess() : nullptr;
+  isle::CurrencyConversionProcess* process =
+      _currencyConverter ? _currencyConverter->CurrencyConversionProcess() : nullptr;
   if (process == nullptr) return;
   const bool canConvert = CanConvertCurrencies();
   if (canConvert && process->Paused()) {

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/game_object.h"
-
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/profit/profit_collect_behaviour.h"
 #include "src/buildings/testing/kinds_world.h"
@@ -84,7 +83,9 @@ class EventSource final : public IEventCurrenciesSource {
 // Shops of the kinds world that convert, as the game wires them.
 class ConversionTest : public ::testing::Test, protected testing::KindsWorld {
  protected:
-  ConversionTest() { balance.EarnCurrencies(Currencies{Currency::CashCurrency(1000)}, CurrenciesEarnedReason::Unknown); }
+  ConversionTest() {
+    balance.EarnCurrencies(Currencies{Currency::CashCurrency(1000)}, CurrenciesEarnedReason::Unknown);
+  }
   ~ConversionTest() override {
     balance.DeregisterEventCurrenciesSource(shells);
     manager.Release();
@@ -152,7 +153,8 @@ class ConversionTest : public ::testing::Test, protected testing::KindsWorld {
     return balance.GetValue(type) - before;
   }
 
-  std::unique_ptr<PropertyDictionary> conversionRoot{PropertiesFileParser::ParsePropertyFileFormat(kConversions, nullptr)};
+  std::unique_ptr<PropertyDictionary> conversionRoot{
+      PropertiesFileParser::ParsePropertyFileFormat(kConversions, nullptr)};
   MultiplierProperties bucketMultipliers{MultiplierProperties::CreateEmpty()};
   GoldCostBucketsProperties buckets{*conversionRoot, bucketMultipliers};
   CurrencyConversionsProperties conversions{*conversionRoot};
@@ -231,7 +233,8 @@ TEST_F(ConversionTest, AConversionPausesWithoutARoadAndEndsAsMultiTapProfit) {
   EXPECT_FALSE(shop->IsConverting());
   EXPECT_EQ(stateChanges, 2);
 
-  auto* profit = dynamic_cast<MultiTapProfitCollectBehaviour*>(shop->ProfitCollectionHandler()->CurrentProfitCollectBehaviour());
+  auto* profit =
+      dynamic_cast<MultiTapProfitCollectBehaviour*>(shop->ProfitCollectionHandler()->CurrentProfitCollectBehaviour());
   ASSERT_NE(profit, nullptr);
   EXPECT_EQ(profit->RemainingProfit(), (Currencies{Currency::GoldCurrency(7)}));
   // Uncollected, the result no longer holds the shop back.
@@ -277,11 +280,12 @@ TEST_F(ConversionTest, AConversionWhoseCurrencyGoesAwayIsCancelledAndItsPriceKep
     std::int64_t cashAfter;
   };
   // Into shells: the cash price comes back. From shells: the shells are gone with their event.
-  for (const Case& c : {Case{"into shells", CurrencyType::EventIsland_Currency1, 1000},
-                        Case{"from shells", CurrencyType::XP, 1000}}) {
+  for (const Case& c :
+       {Case{"into shells", CurrencyType::EventIsland_Currency1, 1000}, Case{"from shells", CurrencyType::XP, 1000}}) {
     SCOPED_TRACE(c.name);
     shells.SetAvailable(true);
-    balance.EarnCurrencies(Currencies{Currency(CurrencyType::EventIsland_Currency1, 5)}, CurrenciesEarnedReason::Unknown);
+    balance.EarnCurrencies(Currencies{Currency(CurrencyType::EventIsland_Currency1, 5)},
+                           CurrenciesEarnedReason::Unknown);
     std::unique_ptr<Island> island = ConvertingIsland();
     CommercialBuilding* shop = Shop(*island);
     ASSERT_NE(shop, nullptr);
@@ -293,9 +297,9 @@ TEST_F(ConversionTest, AConversionWhoseCurrencyGoesAwayIsCancelledAndItsPriceKep
     EXPECT_FALSE(converter.IsConverting());
     EXPECT_EQ(balance.GetValue(CurrencyType::Cash), c.cashAfter);
     Play(61);
-    EXPECT_EQ(dynamic_cast<MultiTapProfitCollectBehaviour*>(
-                  shop->ProfitCollectionHandler()->CurrentProfitCollectBehaviour()),
-              nullptr);
+    EXPECT_EQ(
+        dynamic_cast<MultiTapProfitCollectBehaviour*>(shop->ProfitCollectionHandler()->CurrentProfitCollectBehaviour()),
+        nullptr);
     RemoveAt(*island, {4, 4});
   }
 }
@@ -352,8 +356,8 @@ class SpeedupTest : public ConversionTest {
     UpspeedableProcess::UpspeedableProcessSettings settings;
     settings.GoldCostBuckets = &buckets.BuildingCurrencyConversionBuckets();
     settings.SpeedupVideoSource = VideoSource::Speedup_CurrencyConversion;
-    return std::make_unique<CurrencyConversionProcess>(clock.timing(), DeltaTimeType::Game, videoAds, balance, settings, on,
-                                                       CurrencyConversion(offer, engine::Decimal(1)));
+    return std::make_unique<CurrencyConversionProcess>(clock.timing(), DeltaTimeType::Game, videoAds, balance, settings,
+                                                       on, CurrencyConversion(offer, engine::Decimal(1)));
   }
 
   std::shared_ptr<sdk::LocalRewardedVideoSdk> videos = std::make_shared<sdk::LocalRewardedVideoSdk>();
@@ -381,7 +385,8 @@ TEST_F(SpeedupTest, VideosFirstThenGoldAndNeverAsMuchGoldAsTheConversionYields) 
   EXPECT_FALSE(threeGold->CanSpeedUpWithCurrency());
 
   // A game started again counts from nothing.
-  CurrencyConversionManager restarted(manager.Serialize(), balance, xpLevel, conversions, runner, clock.trusted.clock());
+  CurrencyConversionManager restarted(manager.Serialize(), balance, xpLevel, conversions, runner,
+                                      clock.trusted.clock());
   EXPECT_EQ(restarted.ConversionsSpedUpWithVideosToday(), 0);
   EXPECT_TRUE(Process(restarted, Currency::SilverKeyCurrency(2))->CanSpeedupWithVideo());
   restarted.Release();
@@ -403,9 +408,9 @@ TEST(CurrencyConversionRulesTest, TheGoldSpeedUpTypesAndTheBuildingMultiplier) {
     int videos;
     bool video, gold;
   };
-  for (const Case& c : {Case{"Enabled", 0, true, true}, Case{"Disabled", 0, true, false},
-                        Case{"GoldOnly", 0, false, true}, Case{"Addition", 1, true, false},
-                        Case{"Addition", 2, false, true}}) {
+  for (const Case& c :
+       {Case{"Enabled", 0, true, true}, Case{"Disabled", 0, true, false}, Case{"GoldOnly", 0, false, true},
+        Case{"Addition", 1, true, false}, Case{"Addition", 2, false, true}}) {
     SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.videos));
     testing::KindsWorld world;
     const auto root = PropertiesFileParser::ParsePropertyFileFormat(
@@ -425,13 +430,15 @@ TEST(CurrencyConversionRulesTest, TheGoldSpeedUpTypesAndTheBuildingMultiplier) {
   const CurrencyConversionProperties seven("seven", Currency::CashCurrency(10), Currency::GoldCurrency(7), 60,
                                            BuildingType::Commercial);
   EXPECT_EQ(CurrencyConversion(seven, engine::Decimal::Parse("1.5")).ToCurrency, Currency::GoldCurrency(10));
-  EXPECT_EQ(CurrencyConversion(seven, engine::Decimal::Parse("1.5")).ButtonStyle, ButtonStyleType::RectangleLarge_Green);
+  EXPECT_EQ(CurrencyConversion(seven, engine::Decimal::Parse("1.5")).ButtonStyle,
+            ButtonStyleType::RectangleLarge_Green);
 }
 
 TEST(CurrencyConversionRulesTest, ASwitchedOffFeatureRegistersNothing) {
   testing::KindsWorld world;
   const auto root = PropertiesFileParser::ParsePropertyFileFormat(
-      std::string(kConversions).replace(std::string(kConversions).find("enabled = true"), 14, "enabled = false"), nullptr);
+      std::string(kConversions).replace(std::string(kConversions).find("enabled = true"), 14, "enabled = false"),
+      nullptr);
   const CurrencyConversionsProperties properties(*root);
   EXPECT_EQ(properties.AllCurrencyConversionProperties().size(), 6u);
   CurrencyConversionManager manager(StorageDictionary(), world.balance, world.xpLevel, properties, world.runner,

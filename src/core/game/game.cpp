@@ -298,7 +298,9 @@ void Game::Release() {
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");
-  _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);
+  if (_currencyConversionGameplayFeature) {
+    _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);
+  }
   _currencyConversionManager->Release();
   _accessoryGroupCounts.Clear();
 }

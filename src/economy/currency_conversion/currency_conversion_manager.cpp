@@ -30,8 +30,7 @@ CurrencyConversionManager::~CurrencyConversionManager() { Release(); }
 
 void CurrencyConversionManager::AddCurrencyConversions(
     const std::vector<const CurrencyConversionProperties*>& conversions) {
-  _registeredConversionProperties.insert(_registeredConversionProperties.end(), conversions.begin(),
-                                         conversions.end());
+  _registeredConversionProperties.insert(_registeredConversionProperties.end(), conversions.begin(), conversions.end());
   // Offers in event currencies come first.
   const auto eventOffer = [](const CurrencyConversionProperties* entry) {
     return !Balance::IsDefaultCurrency(entry->FromCurrency().ToCurrencyType()) ||
@@ -79,7 +78,9 @@ bool CurrencyConversionManager::CanSpeedUpWithGold() const {
   return false;
 }
 
-void CurrencyConversionManager::OnDayLapsed(engine::TimeSpan /*timeSinceEnd*/) { _conversionsSpedUpWithVideosToday = 0; }
+void CurrencyConversionManager::OnDayLapsed(engine::TimeSpan /*timeSinceEnd*/) {
+  _conversionsSpedUpWithVideosToday = 0;
+}
 
 void CurrencyConversionManager::Release() {
   DailyManager::Release();

@@ -29,9 +29,9 @@ class CurrencyConversionProcess final : public UpspeedableProcess, public ICurre
                             BaseVideoAdsManager& videoAdsManager, Balance& balance,
                             const UpspeedableProcessSettings& settings, CurrencyConversionManager& manager,
                             const CurrencyConversion& conversion);
-  CurrencyConversionProcess(StorageDictionary storage, const isle::Timing& timing,
-                            BaseVideoAdsManager& videoAdsManager, Balance& balance,
-                            const UpspeedableProcessSettings& settings, CurrencyConversionManager& manager);
+  CurrencyConversionProcess(StorageDictionary storage, const isle::Timing& timing, BaseVideoAdsManager& videoAdsManager,
+                            Balance& balance, const UpspeedableProcessSettings& settings,
+                            CurrencyConversionManager& manager);
 
   const Currencies& FromCurrencies() const override { return _fromCurrencies; }
   const Currencies& ToCurrencies() const override { return _toCurrencies; }

@@ -32,7 +32,8 @@ CurrencyConversionProperties::CurrencyConversionProperties(const IPropertyDictio
       _toCurrency(dictionary.GetProperty<Currency>("toCurrency")),
       _duration(dictionary.GetProperty<float>("timeInSeconds")),
       _buildingTypes(dictionary.GetProperty<isle::BuildingType>("buildingTypes")),
-      _buttonStyle(dictionary.GetOptionalProperty<ButtonStyleType>("buttonStyle", ButtonStyleType::RectangleLarge_Green)) {}
+      _buttonStyle(
+          dictionary.GetOptionalProperty<ButtonStyleType>("buttonStyle", ButtonStyleType::RectangleLarge_Green)) {}
 
 CurrencyConversionProperties::CurrencyConversionProperties(std::string baseKey, Currency fromCurrency,
                                                            Currency toCurrency, float duration,

@@ -2,8 +2,8 @@
 // takes and which building kinds offer it) and the switches of the feature.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -204,8 +204,8 @@ BuildingPopupActiveCurrencyConversionContent* BuildRunning(RectTransform* root, 
   parts.progressBar = bar;
   RectTransform* timerRect = Stretched("Timer", track);
   auto* timer = timerRect->gameObject()->AddComponent<TimingTimerView>();
-  timer->SetTimerLabel(Text(timerRect, TextStyleType::Outline_WhiteOnBlack, FontSize::Size24,
-                            engine::TextAnchor::MiddleCenter));
+  timer->SetTimerLabel(
+      Text(timerRect, TextStyleType::Outline_WhiteOnBlack, FontSize::Size24, engine::TextAnchor::MiddleCenter));
   parts.durationTimerView = timer;
 
   // The speed-ups side by side under the bar.

@@ -66,7 +66,8 @@ void CurrencyConversionButton::OnClicked() {
 }
 
 void BuildingPopupCurrencyConversionsContent::Initialize() {
-  if (_pool == nullptr) _pool = std::make_unique<GameObjectPool<CurrencyConversionButton>>(_parts.buttonTemplate, transform());
+  if (_pool == nullptr)
+    _pool = std::make_unique<GameObjectPool<CurrencyConversionButton>>(_parts.buttonTemplate, transform());
 }
 
 void BuildingPopupCurrencyConversionsContent::Show(const Balance& balance, const XPLevelRequirement& levelRequirement,
@@ -130,7 +131,8 @@ void BuildingPopupActiveCurrencyConversionContent::Show(CurrencyConverter& conve
   SetActive(_parts.videoButtonContainer, video);
   SetActive(_parts.currencyButtonContainer, currency);
   if (video && _parts.watchVideoButton != nullptr && _popupManager != nullptr) {
-    _parts.watchVideoButton->Initialize(process->VideoAdsManager(), *_popupManager, [this] { return OnVideoSpeedup(); });
+    _parts.watchVideoButton->Initialize(process->VideoAdsManager(), *_popupManager,
+                                        [this] { return OnVideoSpeedup(); });
     _parts.watchVideoButton->Show();
   }
   if (currency && _parts.currencyButtonCurrencyView != nullptr) {
@@ -188,9 +190,9 @@ void BuildingPopupCurrencyConversionsContentParent::ShowAvailableConversions(
   SetActive(_parts.root, true);
   const XPLevelRequirement& requirement = converter->Manager().LevelRequirement();
   if (_parts.levelLockOverlay != nullptr) {
-    _parts.levelLockOverlay->Initialize(&requirement, TooltipTitleDescription::TooltipData(
-                                                          Localization::Key("currency_exchange"),
-                                                          Localization::Key("currency_exchange_tooltip_description")));
+    _parts.levelLockOverlay->Initialize(
+        &requirement, TooltipTitleDescription::TooltipData(Localization::Key("currency_exchange"),
+                                                           Localization::Key("currency_exchange_tooltip_description")));
   }
   if (_parts.activeConversionContent != nullptr) _parts.activeConversionContent->Hide();
   if (_parts.conversionsContent != nullptr) {

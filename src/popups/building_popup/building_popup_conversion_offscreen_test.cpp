@@ -21,6 +21,7 @@
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/profit/profit_collect_behaviour.h"
 #include "src/buildings/testing/kinds_world.h"
+#include "src/citylife/walkers/walker_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/economy/currency_conversion/currency_conversion_manager.h"
@@ -40,7 +41,6 @@
 #include "src/popups/building_popup/building_popup_conversion_contents.h"
 #include "src/popups/building_popup/building_popup_walker_content.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
-#include "src/citylife/walkers/walker_properties.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -186,7 +186,8 @@ class BuildingPopupConversionOffscreenTest : public ::testing::Test, protected t
     return nullptr;
   }
 
-  std::unique_ptr<PropertyDictionary> conversionRoot{PropertiesFileParser::ParsePropertyFileFormat(kConversions, nullptr)};
+  std::unique_ptr<PropertyDictionary> conversionRoot{
+      PropertiesFileParser::ParsePropertyFileFormat(kConversions, nullptr)};
   MultiplierProperties bucketMultipliers{MultiplierProperties::CreateEmpty()};
   GoldCostBucketsProperties buckets{*conversionRoot, bucketMultipliers};
   CurrencyConversionsProperties conversions{*conversionRoot};
@@ -257,7 +258,8 @@ TEST_F(BuildingPopupConversionOffscreenTest, PickingAnOfferPaysItAndThePopupFoll
   EXPECT_EQ(goldBefore - balance.GetValue(CurrencyType::Gold), 3);
   EXPECT_FALSE(shop->IsConverting());
   EXPECT_EQ(view->TopPopup(), nullptr);
-  auto* profit = dynamic_cast<MultiTapProfitCollectBehaviour*>(shop->ProfitCollectionHandler()->CurrentProfitCollectBehaviour());
+  auto* profit =
+      dynamic_cast<MultiTapProfitCollectBehaviour*>(shop->ProfitCollectionHandler()->CurrentProfitCollectBehaviour());
   ASSERT_NE(profit, nullptr);
   EXPECT_EQ(profit->RemainingProfit(), (Currencies{Currency::SilverKeyCurrency(1)}));
 }

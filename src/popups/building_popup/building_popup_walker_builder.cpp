@@ -27,7 +27,8 @@ using popup_layout::Picture;
 using popup_layout::Placed;
 
 // A scale from one size to another, after a wait.
-Tweener* Scale(engine::GameObject* holder, engine::Transform* target, float from, float to, float delay, float duration) {
+Tweener* Scale(engine::GameObject* holder, engine::Transform* target, float from, float to, float delay,
+               float duration) {
   auto* tweener = holder->AddComponent<Tweener>();
   auto* track = holder->AddComponent<TransformScaleTweenerTrack>();
   track->SetComponent(target);
@@ -71,7 +72,8 @@ BuildingPopupWalkerContent* BuildWalkerContent(RectTransform* parent, float x, f
   button->onClick.Add([view] { view->OnClicked(); });
 
   // Shrinks away after a while, the next citizen grows in its place.
-  Tweener* away = Scale(engine::GameObject::Create("Swap Out", root->transform()), figure->transform(), 1, 0, shown, 0.2f);
+  Tweener* away =
+      Scale(engine::GameObject::Create("Swap Out", root->transform()), figure->transform(), 1, 0, shown, 0.2f);
   Tweener* back = Scale(engine::GameObject::Create("Swap In", root->transform()), figure->transform(), 0, 1, 0, 0.2f);
   auto* swapping = root->gameObject()->AddComponent<SwappingContent>();
   swapping->Configure(away, back);

@@ -29,7 +29,8 @@ void BuildingPopupWalkerView::Initialize(PopupManager* popupManager, OverworldMa
   _overworldManagerView = overworldManagerView;
   _reservation = walkerReservation;
   if (_parts.walkerImage != nullptr) _parts.walkerImage->Initialize(walkerProperties);
-  if (_parts.button != nullptr) _parts.button->SetInteractable(_reservation != nullptr && _reservation->Walker() != nullptr);
+  if (_parts.button != nullptr)
+    _parts.button->SetInteractable(_reservation != nullptr && _reservation->Walker() != nullptr);
 }
 
 void BuildingPopupWalkerView::Deinitialize() {
@@ -68,7 +69,8 @@ void BuildingPopupWalkerContent::Show(Building* building, const BuildingProperti
       if (reservation != nullptr) _walkerData.push_back({&reservation->WalkerProperties(), reservation});
     }
   } else if (_walkerPropertiesList != nullptr) {
-    for (const WalkerProperties* properties : _walkerPropertiesList->GetWalkerPropertiesListForBuilding(buildingProperties)) {
+    for (const WalkerProperties* properties :
+         _walkerPropertiesList->GetWalkerPropertiesListForBuilding(buildingProperties)) {
       _walkerData.push_back({properties, nullptr});
     }
   }
@@ -83,7 +85,8 @@ void BuildingPopupWalkerContent::Show(std::int32_t index) {
   _currentIndex = index;
   const WalkerData& entry = _walkerData[static_cast<std::size_t>(index)];
   if (_parts.walkerView != nullptr) {
-    _parts.walkerView->Initialize(_popupManager, _overworldManagerView, *entry.WalkerProperties, entry.WalkerReservation);
+    _parts.walkerView->Initialize(_popupManager, _overworldManagerView, *entry.WalkerProperties,
+                                  entry.WalkerReservation);
   }
 }
 
