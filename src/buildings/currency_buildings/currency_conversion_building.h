@@ -1,29 +1,38 @@
 // A building that can run one currency conversion at a time, whose result waits with its profits.
-// The converter itself is not here yet: the building never converts, and the converter's branch of
-// the save is kept as it was read.
+// The conversion advances only while the building can convert; while one runs the building can be
+// neither upgraded, stored nor demolished.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
-#include "src/grid/island/i_city_stat_buildings.h"
+#include "engine/base/event.h"
 #include "src/buildings/profit/profit_building.h"
 #include "src/buildings/properties/currency_conversion_building_properties.h"
-#include "src/economy/currencies/currency.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 
 namespace isle {
+
+class CurrencyConversionProperties;
+class CurrencyConverter;
 
 class CurrencyConversionBuilding : public ProfitBuilding, public ICurrencyConversionBuilding {
  public:
   static constexpr std::string_view CurrencyConverterKey = "CurrencyConverter";
 
-  // Always null: no conversion runs.
-  const ITimingProcess* ConversionProcess() const override { return nullptr; }
+  ~CurrencyConversionBuilding() override;
+
+  // Null when the game gave the building no conversion manager, wallet or clock: it then keeps its
+  // converter's branch as it was read.
+  isle::CurrencyConverter* CurrencyConverter() const override { return _currencyConverter.get(); }
+  const ITimingProcess* ConversionProcess() const override;
   bool IsConverting() const { return ConversionProcess() != nullptr; }
-  virtual bool CanConvertCurrencies() const;
-  // Whether a conversion that yields toCurrency may be offered here.
-  virtual bool IsCurrencyConversionAllowed(const Currency& toCurrency) const;
+  bool CanConvertCurrencies() const override;
+  // Whether this building may offer the conversion.
+  virtual bool IsCurrencyConversionAllowed(const CurrencyConversionProperties& conversion) const;
 
   bool CanStartUpgrade() const override { return ProfitBuilding::CanStartUpgrade() && !IsConverting(); }
+  bool CanMoveToWarehouse() const override { return ProfitBuilding::CanMoveToWarehouse() && !IsConverting(); }
   bool Destructible() const override { return ProfitBuilding::Destructible() && !IsConverting(); }
 
   StorageDictionary Serialize() const override;
@@ -35,11 +44,14 @@ class CurrencyConversionBuilding : public ProfitBuilding, public ICurrencyConver
 
   virtual void OnCurrencyConversionChanged(bool isActive);
   void UpdateBuildingBehaviour() override;
+  void OnDestroyed() override;
   // Pauses a running conversion while the building cannot convert and resumes it after.
   void UpdateConversionProcess();
 
  private:
   StorageDictionary _currencyConverterStorage;
+  std::unique_ptr<isle::CurrencyConverter> _currencyConverter;
+  engine::EventHandle _converterStateHandle = 0;
 };
 
 }  // namespace isle

@@ -8,6 +8,7 @@
 #include "src/backend/visiting/visiting_storage_dictionary.h"
 #include "src/buildings/boost_grid/boost_grid.h"
 #include "src/buildings/kinds/citizen_routine.h"
+#include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/buildings/kinds/statistic_difference.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/foundations/scheduling/routine_runner.h"
@@ -153,9 +154,9 @@ bool CommercialBuilding::CanConvertCurrencies() const {
   return CurrencyConversionBuilding::CanConvertCurrencies() && _currentEmployees >= 1;
 }
 
-bool CommercialBuilding::IsCurrencyConversionAllowed(const Currency& toCurrency) const {
-  return CurrencyConversionBuilding::IsCurrencyConversionAllowed(toCurrency) &&
-         toCurrency.ToCurrencyType() != _commercialProperties->ProfitCurrencyType();
+bool CommercialBuilding::IsCurrencyConversionAllowed(const CurrencyConversionProperties& conversion) const {
+  return CurrencyConversionBuilding::IsCurrencyConversionAllowed(conversion) &&
+         conversion.ToCurrency().ToCurrencyType() != _commercialProperties->ProfitCurrencyType();
 }
 
 void CommercialBuilding::OnCurrencyConversionChanged(bool isActive) {

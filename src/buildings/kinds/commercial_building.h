@@ -38,7 +38,7 @@ class CommercialBuilding final : public CurrencyConversionBuilding, public IComm
 
   bool CanConvertCurrencies() const override;
   // Nothing is converted into the currency the shop earns itself.
-  bool IsCurrencyConversionAllowed(const Currency& toCurrency) const override;
+  bool IsCurrencyConversionAllowed(const CurrencyConversionProperties& conversion) const override;
 
   StorageDictionary Serialize() const override;
   VisitingStorageDictionary CreateVisitingStorage() const override;

@@ -19,6 +19,7 @@
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/grid/testing/setup_builder.h"
 #include "src/grid/testing/shipped_catalogue.h"
@@ -300,8 +301,11 @@ TEST_F(ShopTest, ConversionsNeedAWorkingShopAndNeverYieldItsOwnCurrency) {
   CommercialBuilding* shop = SavedShop(*island, 1, 1);
   ASSERT_NE(shop, nullptr);
   EXPECT_TRUE(shop->CanConvertCurrencies());
-  EXPECT_FALSE(shop->IsCurrencyConversionAllowed(Currency(CurrencyType::Cash, 10)));
-  EXPECT_TRUE(shop->IsCurrencyConversionAllowed(Currency(CurrencyType::Gold, 1)));
+  const auto into = [](Currency yield) {
+    return CurrencyConversionProperties("offer", Currency(CurrencyType::Gold, 1), yield, 60, BuildingType::Commercial);
+  };
+  EXPECT_FALSE(shop->IsCurrencyConversionAllowed(into(Currency(CurrencyType::Cash, 10))));
+  EXPECT_TRUE(shop->IsCurrencyConversionAllowed(into(Currency(CurrencyType::Gold, 1))));
   EXPECT_FALSE(shop->IsConverting());
   EXPECT_EQ(shop->ConversionProcess(), nullptr);
 

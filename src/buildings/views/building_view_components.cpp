@@ -5,6 +5,8 @@
 #include "src/buildings/views/building_view.h"
 #include "src/buildings/views/building_view_overlays.h"
 #include "src/citylife/audio/audio_manager.h"
+#include "src/economy/currency_conversion/currency_converter.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 
 namespace isle {
 
@@ -66,6 +68,34 @@ void ProfitBuildingViewComponent::Deinitialize() {
   _collectedHandle = _availableHandle = 0;
   _handler = nullptr;
   _profitBuilding = nullptr;
+}
+
+void CurrencyConversionBuildingViewComponent::Initialize(ICurrencyConversionBuilding& building,
+                                                         const BuildingViewComponentDependencies& dependencies) {
+  Deinitialize();
+  _converter = building.CurrencyConverter();
+  _overlays = dependencies.Overlays;
+  if (_converter == nullptr) return;
+  _stateHandle = _converter->StateChangedEvent.Add([this](CurrencyConverter&) { ShowIcon(); });
+  ShowIcon();
+}
+
+void CurrencyConversionBuildingViewComponent::ShowIcon() {
+  if (_overlays == nullptr || _converter == nullptr) return;
+  if (_converter->IsConverting()) {
+    _overlays->SetIcon(BuildingIconType::CurrencyConversionIcon, true, {});
+  } else {
+    _overlays->RemoveIcon(BuildingIconType::CurrencyConversionIcon);
+  }
+}
+
+void CurrencyConversionBuildingViewComponent::Deinitialize() {
+  if (_converter != nullptr) {
+    _converter->StateChangedEvent.Remove(_stateHandle);
+    if (_overlays != nullptr) _overlays->RemoveIcon(BuildingIconType::CurrencyConversionIcon);
+  }
+  _stateHandle = 0;
+  _converter = nullptr;
 }
 
 }  // namespace isle

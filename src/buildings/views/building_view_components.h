@@ -11,6 +11,8 @@ namespace isle {
 class Building;
 class BuildingView;
 class Currencies;
+class CurrencyConverter;
+class ICurrencyConversionBuilding;
 class IBuildingViewOverlays;
 class IProfitBuilding;
 class ProfitCollectBehaviour;
@@ -65,6 +67,22 @@ class ProfitBuildingViewComponent final : public TypedBuildingViewComponent<IPro
   IBuildingViewOverlays* _overlays = nullptr;
   engine::EventHandle _collectedHandle = 0;
   engine::EventHandle _availableHandle = 0;
+};
+
+// The icon that marks a building while it converts currencies.
+class CurrencyConversionBuildingViewComponent final : public TypedBuildingViewComponent<ICurrencyConversionBuilding> {
+ public:
+  void Deinitialize() override;
+
+ protected:
+  void Initialize(ICurrencyConversionBuilding& building, const BuildingViewComponentDependencies& dependencies) override;
+
+ private:
+  void ShowIcon();
+
+  CurrencyConverter* _converter = nullptr;
+  IBuildingViewOverlays* _overlays = nullptr;
+  engine::EventHandle _stateHandle = 0;
 };
 
 }  // namespace isle

@@ -150,6 +150,7 @@ GridObjectView* BuildingViewTemplates::Instantiate(IGridObject& gridObject, engi
         view->SetParticlesTemplate(Sparkles());
         if (_addOverlays) view->SetOverlays(_addOverlays(root));
         view->AddBuildingViewComponent(root.AddComponent<ProfitBuildingViewComponent>());
+        view->AddBuildingViewComponent(root.AddComponent<CurrencyConversionBuildingViewComponent>());
         return view;
       });
 }

@@ -27,6 +27,9 @@
 #include "src/core/special_rewards/special_reward_distributor.h"
 #include "src/economy/currencies/reward/building_distributor.h"
 #include "src/economy/currencies_trader/currencies_trader.h"
+#include "src/economy/currency_conversion/currency_conversion_gameplay_feature.h"
+#include "src/economy/currency_conversion/currency_conversion_manager.h"
+#include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/product_consumers.h"
@@ -115,6 +118,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("XPLevel");
   _xpLevelUnlockableFeatureManager = std::make_unique<isle::XPLevelUnlockableFeatureManager>(*_xpLevel);
   _constructionOrder.push_back("XPLevelUnlockableFeatureManager");
+  _currencyConversionManager = std::make_unique<isle::CurrencyConversionManager>(
+      _storage.GetStorageDict(CurrencyConversionManagerKey), *_balance, *_xpLevel,
+      _properties->CurrencyConversionsProperties(), *_gameRoutineRunner, clock);
+  _constructionOrder.push_back("CurrencyConversionManager");
   _craneIAPManager = std::make_unique<isle::CraneIAPManager>(_properties->CranesProperties(), gameServer.IAPStore());
   _constructionOrder.push_back("CraneIAPManager");
   // The local notification manager joins here once it exists; until then no crane reminder is offered.
@@ -176,6 +183,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .AccessoryIndexRegistrar = _accessoryIndexRegistrar.get(),
       .CraneManager = _craneManager.get(),
       .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
+      .CurrencyConversionManager = _currencyConversionManager.get(),
       .VideoAds2Manager = &_ads->VideoAds2Manager(),
       .BuildingWarehouseManager = _buildingWarehouseManager.get(),
       .CurrenciesTrader = _currenciesTrader.get(),
@@ -251,6 +259,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _productConsumers = std::make_unique<isle::ProductConsumers>(
       std::vector<IProductConsumer*>{_preOrderRewardDistributor.get(), _genericProductConsumer.get()});
   _constructionOrder.push_back("ProductConsumers");
+  _currencyConversionGameplayFeature = std::make_unique<isle::CurrencyConversionGameplayFeature>(
+      GameplayFeatureType::CurrencyConversion, _properties->CurrencyConversionsProperties(),
+      _currencyConversionManager->LevelRequirement());
+  _gameplayFeaturesManager->RegisterFeature(*_currencyConversionGameplayFeature);
 }
 
 Game::~Game() { Release(); }
@@ -275,6 +287,7 @@ void Game::Serialize() {
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
+  _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
 }
 
 const ILiveOpsEventQueryManager& Game::LiveOpsEventQueryManager() const {
@@ -300,6 +313,10 @@ void Game::Release() {
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");
+  if (_currencyConversionGameplayFeature) {
+    _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);
+  }
+  _currencyConversionManager->Release();
   _accessoryGroupCounts.Clear();
 }
 

@@ -33,6 +33,8 @@ class RoadPathAssetCollection;
 struct IslandDependencies;
 class CriticalProcesses;
 class CurrenciesTrader;
+class CurrencyConversionGameplayFeature;
+class CurrencyConversionManager;
 class Device;
 class ExpansionCostManager;
 class GameState;
@@ -88,6 +90,7 @@ class Game {
   static constexpr std::string_view BuildingWarehouseManagerKey = "BuildingWarehouseManager";
   static constexpr std::string_view ExpansionCostManagerKey = "ExpansionCostManager";
   static constexpr std::string_view CurrenciesTraderKey = "CurrenciesTrader";
+  static constexpr std::string_view CurrencyConversionManagerKey = "CurrencyConversionManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -122,6 +125,7 @@ class Game {
   isle::Ads& Ads() { return *_ads; }
   isle::XPLevel& XPLevel() { return *_xpLevel; }
   isle::XPLevelUnlockableFeatureManager& XPLevelUnlockableFeatureManager() { return *_xpLevelUnlockableFeatureManager; }
+  isle::CurrencyConversionManager& CurrencyConversionManager() { return *_currencyConversionManager; }
   isle::CraneIAPManager& CraneIAPManager() { return *_craneIAPManager; }
   isle::CraneManager& CraneManager() { return *_craneManager; }
   isle::CraneOfferManager& CraneOfferManager() { return *_craneOfferManager; }
@@ -183,6 +187,7 @@ class Game {
   std::unique_ptr<isle::Ads> _ads;
   std::unique_ptr<isle::XPLevel> _xpLevel;
   std::unique_ptr<isle::XPLevelUnlockableFeatureManager> _xpLevelUnlockableFeatureManager;
+  std::unique_ptr<isle::CurrencyConversionManager> _currencyConversionManager;
   std::unique_ptr<isle::CraneIAPManager> _craneIAPManager;
   std::unique_ptr<isle::CraneManager> _craneManager;
   std::unique_ptr<isle::CraneOfferManager> _craneOfferManager;
@@ -215,6 +220,7 @@ class Game {
   std::unique_ptr<isle::PreOrderRewardDistributor> _preOrderRewardDistributor;
   std::unique_ptr<GenericProductConsumer> _genericProductConsumer;
   std::unique_ptr<isle::ProductConsumers> _productConsumers;
+  std::unique_ptr<isle::CurrencyConversionGameplayFeature> _currencyConversionGameplayFeature;
 
   std::vector<std::string_view> _constructionOrder;
   std::vector<std::string_view> _releaseOrder;

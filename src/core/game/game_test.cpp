@@ -83,8 +83,9 @@ const std::vector<std::string_view> kSavedBranches = {
 const std::vector<std::string_view> kBuilt = {
     "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
     "Timing", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor", "GameStats",
-    "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CraneIAPManager", "CraneManager",
-    "CraneOfferManager", "StorageWarningHandler", "Trackers", "CurrenciesTrader", "HUDVideoButtonManager", "StartingCurrenciesManager",
+    "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
+    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "Trackers", "CurrenciesTrader",
+    "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OverworldManager", "BuildingDistributor",

@@ -20,6 +20,7 @@
 #include "src/core/session_restarter/session_restarter_properties.h"
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
 #include "src/economy/currencies_trader/currencies_trader_properties.h"
+#include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
 #include "src/economy/pre_order_reward/pre_order_reward_properties.h"
 #include "src/economy/shop/currency_iap_properties.h"
@@ -75,6 +76,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _welcomeSceneSocialButtonsProperties = std::make_unique<isle::WelcomeSceneSocialButtonsProperties>(root);
   _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
   _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
+  _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
 }
 
 Properties::~Properties() = default;

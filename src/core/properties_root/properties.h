@@ -41,6 +41,7 @@ class HUDVideoButtonProperties;
 class BuildingWarehouseProperties;
 class IapFramesProperties;
 class CurrenciesTraderProperties;
+class CurrencyConversionsProperties;
 
 class Properties {
  public:
@@ -108,6 +109,9 @@ class Properties {
     return *_stoepDecorationPropertiesList;
   }
   const isle::CurrenciesTraderProperties& CurrenciesTraderProperties() const { return *_currenciesTraderProperties; }
+  const isle::CurrencyConversionsProperties& CurrencyConversionsProperties() const {
+    return *_currencyConversionsProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -143,6 +147,7 @@ class Properties {
   std::unique_ptr<isle::WelcomeSceneSocialButtonsProperties> _welcomeSceneSocialButtonsProperties;
   std::unique_ptr<isle::StoepDecorationPropertiesList> _stoepDecorationPropertiesList;
   std::unique_ptr<isle::CurrenciesTraderProperties> _currenciesTraderProperties;
+  std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
 };
 
 }  // namespace isle

@@ -7,6 +7,7 @@
 
 namespace isle {
 
+class CurrencyConverter;
 class ITimingProcess;
 
 class ICommercialBuilding {
@@ -24,6 +25,10 @@ class ICurrencyConversionBuilding {
   virtual ~ICurrencyConversionBuilding() = default;
   // The running conversion; null while the building does not convert.
   virtual const ITimingProcess* ConversionProcess() const = 0;
+  // Null for a building that the game gave no conversion services.
+  virtual isle::CurrencyConverter* CurrencyConverter() const = 0;
+  // Whether a conversion advances now.
+  virtual bool CanConvertCurrencies() const = 0;
 };
 
 class IHappinessBuilding {

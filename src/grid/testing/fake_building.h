@@ -69,6 +69,8 @@ class FakeConverter : public FakeCommercial, public ICurrencyConversionBuilding 
  public:
   using FakeCommercial::FakeCommercial;
   const ITimingProcess* ConversionProcess() const override { return conversion; }
+  isle::CurrencyConverter* CurrencyConverter() const override { return nullptr; }
+  bool CanConvertCurrencies() const override { return true; }
   const ITimingProcess* conversion = nullptr;
 };
 

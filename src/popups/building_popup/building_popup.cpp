@@ -18,6 +18,15 @@
 #include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_conversion_contents.h"
+#include "src/popups/building_popup/building_popup_walker_content.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/popups/popup_views/popup_view_model.h"
+#include "src/economy/currency_conversion/currency_converter.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -74,6 +83,18 @@ void BuildingPopup::Initialize(PopupManager& popupManager, Model* model, const P
   if (_parts.warningContent != nullptr) {
     _parts.warningContent->Initialize(&popupManager, _services.startRoadDrawing, [this] { ClosePopupRequest(false); });
   }
+  if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Initialize(&popupManager);
+  if (_parts.walkerContent != nullptr) {
+    Game* game = model != nullptr ? model->GetGame() : nullptr;
+    _parts.walkerContent->Initialize(game != nullptr ? &game->Properties().WalkerPropertiesList() : nullptr,
+                                     &popupManager, popupViewModel.overworldManagerView);
+  }
+}
+
+BuildingPopupCurrencyConversionsContent* BuildingPopup::CurrencyConversionsContent() const {
+  return _parts.currencyConversionsContentParent != nullptr
+             ? _parts.currencyConversionsContentParent->CurrencyConversionsContent()
+             : nullptr;
 }
 
 engine::RectTransform* BuildingPopup::WarehouseButtonTutorialMask() const {
@@ -123,6 +144,11 @@ void BuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
       // An upgrade, a demolition or an unlocking has started: the building is no longer shown as it was.
       if (state != BuildingState::Normal) ClosePopupRequest();
     });
+    _currencyConversionBuilding = dynamic_cast<ICurrencyConversionBuilding*>(_building);
+    if (_currencyConversionBuilding != nullptr && _currencyConversionBuilding->CurrencyConverter() != nullptr) {
+      _converterStateHandle = _currencyConversionBuilding->CurrencyConverter()->StateChangedEvent.Add(
+          [this](CurrencyConverter&) { OnConverterStateChanged(); });
+    }
   }
 
   if (_parts.popupWindow != nullptr) {
@@ -134,6 +160,7 @@ void BuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
   if (_parts.buildingPropertyLinesLayout != nullptr) {
     _parts.buildingPropertyLinesLayout->Show(properties, _building, _buildingObtainSource, _request->IsNewBuilding());
   }
+  if (_parts.walkerContent != nullptr) _parts.walkerContent->Show(_building, properties);
   UpdateContent();
 }
 
@@ -170,9 +197,29 @@ void BuildingPopup::ShowPicture() {
 void BuildingPopup::UpdateContent() {
   if (_request == nullptr) return;
   if (_parts.buttonsContent != nullptr) _parts.buttonsContent->Show(_building);
-  if (_parts.warningContent != nullptr) _parts.warningContent->TryShow(_request, _building);
-  // No building converts currencies yet, so the purchase block shows with or without a warning.
-  if (_parts.purchaseButtonsContent != nullptr) {
+  const bool warning = _parts.warningContent != nullptr && _parts.warningContent->TryShow(_request, _building);
+  CurrencyConverter* converter =
+      _currencyConversionBuilding != nullptr ? _currencyConversionBuilding->CurrencyConverter() : nullptr;
+  const std::vector<CurrencyConversion> available =
+      converter != nullptr ? converter->GetAvailableCurrencyConversions() : std::vector<CurrencyConversion>{};
+  const bool converting = converter != nullptr && converter->IsConverting();
+  const XPLevelRequirement* upgradeLevel = _building != nullptr ? _building->UpgradeUnlockLevelRequirement() : nullptr;
+  const bool canConvert = converter != nullptr && !available.empty() && _building->State() == BuildingState::Normal &&
+                          (upgradeLevel == nullptr || upgradeLevel->IsUnlocked());
+  BuildingPopupCurrencyConversionsContentParent* conversions = _parts.currencyConversionsContentParent;
+  const bool showConversions = !warning && (converting || canConvert);
+  if (conversions != nullptr) {
+    if (!showConversions) {
+      conversions->Hide();
+    } else if (converting) {
+      conversions->ShowActiveConversions(*converter);
+    } else {
+      conversions->ShowAvailableConversions(*_currencyConversionBuilding, available);
+    }
+  }
+  if (showConversions && converting) {
+    if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Hide();
+  } else if (_parts.purchaseButtonsContent != nullptr) {
     try {
       _parts.purchaseButtonsContent->Show(_request, _purchaseSaleEvent, _upgradeSaleEvent);
     } catch (const std::out_of_range& error) {
@@ -219,9 +266,28 @@ void BuildingPopup::OnDemolishClicked() {
   popups->RequestInActiveSequence(confirm);
 }
 
+void BuildingPopup::OnConverterStateChanged() {
+  CurrencyConverter* converter =
+      _currencyConversionBuilding != nullptr ? _currencyConversionBuilding->CurrencyConverter() : nullptr;
+  if (converter != nullptr && converter->IsConverting()) {
+    UpdateContent();
+    return;
+  }
+  // The conversion is over: its block must not follow a process that is gone.
+  if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
+  ClosePopupRequest();
+}
+
 void BuildingPopup::Unsubscribe() {
   if (_building != nullptr && _stateHandle != 0) _building->StateChangedEvent.Remove(_stateHandle);
   _stateHandle = 0;
+  if (_currencyConversionBuilding != nullptr && _converterStateHandle != 0) {
+    if (CurrencyConverter* converter = _currencyConversionBuilding->CurrencyConverter()) {
+      converter->StateChangedEvent.Remove(_converterStateHandle);
+    }
+  }
+  _converterStateHandle = 0;
+  _currencyConversionBuilding = nullptr;
 }
 
 void BuildingPopup::OnPopupClosed() {
@@ -240,11 +306,17 @@ void BuildingPopup::OnPopupClosed() {
   if (_parts.buildingPropertyLinesLayout != nullptr) _parts.buildingPropertyLinesLayout->Hide();
   if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Hide();
   if (_parts.warningContent != nullptr) _parts.warningContent->Hide();
+  if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
+  if (_parts.walkerContent != nullptr) _parts.walkerContent->Hide();
   Popup::OnPopupClosed();
 }
 
 void BuildingPopup::ForgetBuilding() {
   _stateHandle = 0;
+  _converterStateHandle = 0;
+  _currencyConversionBuilding = nullptr;
+  if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
+  if (_parts.walkerContent != nullptr) _parts.walkerContent->Hide();
   _building = nullptr;
   if (_parts.buildingPropertyLinesLayout != nullptr) _parts.buildingPropertyLinesLayout->ForgetBuilding();
   if (_parts.warningContent != nullptr) _parts.warningContent->Hide();

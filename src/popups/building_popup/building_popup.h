@@ -26,8 +26,11 @@ class Building;
 class BuildingImage;
 class BuildingImageDefinition;
 class BuildingPopupButtonsContent;
+class BuildingPopupCurrencyConversionsContent;
+class BuildingPopupCurrencyConversionsContentParent;
 class BuildingPopupPurchaseButtonsContent;
 class BuildingPopupRequest;
+class BuildingPopupWalkerContent;
 class BuildingPopupWarningContent;
 class BuildingProperties;
 class BuildingPropertyLinesLayout;
@@ -36,6 +39,7 @@ class DateTimeTimerView;
 class ExtraXPEvent;
 class ILiveOpsEventQueryManager;
 class IBuildingImageData;
+class ICurrencyConversionBuilding;
 class LumoText;
 class PopupWindow;
 class TimedLiveOpsEvent;
@@ -59,6 +63,8 @@ class BuildingPopup final : public Popup {
     BuildingPropertyLinesLayout* buildingPropertyLinesLayout = nullptr;
     BuildingPopupPurchaseButtonsContent* purchaseButtonsContent = nullptr;
     BuildingPopupWarningContent* warningContent = nullptr;
+    BuildingPopupCurrencyConversionsContentParent* currencyConversionsContentParent = nullptr;
+    BuildingPopupWalkerContent* walkerContent = nullptr;
   };
   void SetParts(const Parts& parts) { _parts = parts; }
   // What other features provide; the live events, when none are given, are the model's buildings'.
@@ -75,6 +81,8 @@ class BuildingPopup final : public Popup {
   const TimedLiveOpsEvent* BannerEvent() const { return _bannerEvent; }
   engine::RectTransform* WarehouseButtonTutorialMask() const;
   engine::RectTransform* UpgradeButtonsTutorialMask() const;
+  // The offers of a converting building, for tutorials; null while the popup has none.
+  BuildingPopupCurrencyConversionsContent* CurrencyConversionsContent() const;
   // Tutorials show their own, shorter construction time.
   void OverrideCashBuildTime(double newBuildTime);
 
@@ -92,6 +100,7 @@ class BuildingPopup final : public Popup {
   void ShowPicture();
   void ShowSaleBanner(const BuildingProperties& properties);
   void Unsubscribe();
+  void OnConverterStateChanged();
   // The game went away with its buildings: let go without touching them.
   void ForgetBuilding();
 
@@ -110,6 +119,8 @@ class BuildingPopup final : public Popup {
   const TimedLiveOpsEvent* _bannerEvent = nullptr;
   std::unique_ptr<BuildingImageDefinition> _imageDefinition;
   engine::EventHandle _stateHandle = 0;
+  ICurrencyConversionBuilding* _currencyConversionBuilding = nullptr;
+  engine::EventHandle _converterStateHandle = 0;
   PopupManager* _releasingPopupManager = nullptr;
   engine::EventHandle _releasedHandle = 0;
 };

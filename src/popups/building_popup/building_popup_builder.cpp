@@ -25,6 +25,8 @@
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_conversion_builder.h"
+#include "src/popups/building_popup/building_popup_walker_builder.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
@@ -336,6 +338,9 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   buttons.demolishButton->onClick.Add([popup] { popup->OnDemolishClicked(); });
   buttonsRoot->gameObject()->SetActive(false);
   parts.buttonsContent = buttonsContent;
+  // The building's citizens under its buttons.
+  const float walkersTop = buttonsTop + 72 + 6;
+  parts.walkerContent = BuildWalkerContent(window, left, walkersTop, look.imageSize.x, size.y - 30 - walkersTop);
 
   // The figures, one line under the other.
   const float columnX = left + look.imageSize.x + 36;
@@ -385,6 +390,11 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   purchaseContent->SetParts(purchase);
   purchaseRoot->gameObject()->SetActive(false);
   parts.purchaseButtonsContent = purchaseContent;
+  // A converting building's offers where a warning would stand (they never show together); a
+  // running conversion over the purchase block too, which it hides.
+  const float conversionsTop = top + linesHeight + 6;
+  parts.currencyConversionsContentParent =
+      BuildCurrencyConversions(window, columnX, conversionsTop, columnWidth, size.y - 36 - conversionsTop);
 
   popup->SetParts(parts);
   return popup;

@@ -14,6 +14,7 @@ enum class GameplayFeatureType : std::int32_t {
   BuildingConstruction = 1,
   BuildingProfit = 2,
   BuildingUpgrade = 3,
+  CurrencyConversion = 4,
   ExpansionChests = 7,
 };
 
