@@ -25,6 +25,20 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "src/backend/welcome_scene/welcome_view.h"
+#include "src/builder/building_builder/building_builder.h"
+#include "src/builder/building_builder/building_preview.h"
+#include "src/buildings/kinds/residential_building.h"
+#include "src/buildings/building_manager/buildings_manager.h"
+#include "src/gui/grid_tile_icons/building_view_icons.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
+#include "src/popups/build_confirm_popup/build_confirm_popup.h"
+#include "src/popups/building_popup/building_popup.h"
+#include "src/popups/building_popup/building_popup_contents.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/popups/shop_popup/shop_building_content.h"
+#include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/shop_popup/shop_popup.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/builder/road_builder/road_builder_process.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
@@ -82,6 +96,7 @@ using testing::LoadedScenes;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr double kFrame = 1.0 / 30;
+const engine::Vector2 kMiddle{kWidth / 2.0f, kHeight / 2.0f};
 
 // One run of the game: its clock and loop, its input and its screen. A second start makes a new one
 // on the same device and data folder.
@@ -266,18 +281,34 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_EQ(island.RoadBuilder()->CurrentProcess(), nullptr);
     EXPECT_EQ(island.GridObjectCollection().Roads().size(), roadsBefore + 6);
     for (const GridIndex& index : *row) EXPECT_NE(island.RoadsGrid().GetRoad(index), nullptr) << index.ToString();
+    drawnRoad = *row;
     (void)walletBefore;
   }
 
-  // A block for sale whose sign stands in view.
-  ExpansionBlockBase* BlockWithSignInView() const {
+  // The block for sale whose sign stands nearest the middle of the view.
+  ExpansionBlockBase* NearestBlockForSale() const {
     auto& blocks = dynamic_cast<ExpansionManagerBase&>(IslandShown().ExpansionManager());
+    ExpansionBlockBase* nearest = nullptr;
     for (IReadOnlyExpansionBlock* readOnly : blocks.ReadOnlyExpansionBlocks()) {
       auto* block = dynamic_cast<ExpansionBlockBase*>(readOnly);
       if (block == nullptr || !block->IsPlayerUnlockable() || block->BuySign() == nullptr) continue;
-      if (WellOnScreen(SignOnScreen(*block))) return block;
+      if (nearest == nullptr || (SignOnScreen(*block) - kMiddle).magnitude() < (SignOnScreen(*nearest) - kMiddle).magnitude()) {
+        nearest = block;
+      }
     }
-    return nullptr;
+    return nearest;
+  }
+  // A finger drags the town so that the point comes to the middle of the view, slowly enough that
+  // the camera does not glide on when it lifts.
+  void DragToTheMiddle(Vector2 point) {
+    engine::ScriptedInputSource& script = run->script;
+    const Vector2 from = kMiddle + (kMiddle - point) * 0.5f;
+    const Vector2 to = from + (kMiddle - point);
+    const int frame = script.frame() + 1;
+    script.Press(frame, from);
+    for (int i = 1; i <= 90; ++i) script.Move(frame + i, from + (to - from) * (i / 90.0f));
+    script.Release(frame + 91, to);
+    Play(120);
   }
   Vector2 SignOnScreen(ExpansionBlockBase& block) const {
     auto* view = IslandViewShown()->IsometricGridView()->GetGridObjectView(block.BuySign());
@@ -292,8 +323,10 @@ class FirstSessionTest : public ::testing::Test {
   }
 
   void BuyingALandBlockOpensIt() {
-    ExpansionBlockBase* block = BlockWithSignInView();
-    ASSERT_NE(block, nullptr) << "no sign in view";
+    ExpansionBlockBase* block = NearestBlockForSale();
+    ASSERT_NE(block, nullptr) << "no land for sale";
+    if (!WellOnScreen(SignOnScreen(*block))) DragToTheMiddle(SignOnScreen(*block));
+    ASSERT_TRUE(WellOnScreen(SignOnScreen(*block)));
     TapAt(SignOnScreen(*block));
     Play(20);
     BuyExpansionPopup* popup = OpenPopup<BuyExpansionPopup>();
@@ -379,6 +412,158 @@ class FirstSessionTest : public ::testing::Test {
     return town;
   }
 
+
+  // --- Buying and placing from the shop -----------------------------------------------------------
+
+  Vector2 ScreenOfWorld(engine::Vector3 world) const {
+    const engine::Vector3 screen = IslandViewShown()->CameraOperatorView()->CameraToOperate()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+  }
+  // Where a world-space canvas draws an element, on screen.
+  Vector2 ScreenOfWorldUI(const engine::Component& component) const {
+    const auto corners = component.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return ScreenOfWorld({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0});
+  }
+  // The area touches a road tile along one of its sides.
+  bool BesideRoad(const GridArea& area) const {
+    for (const GridIndex& road : drawnRoad) {
+      for (const GridIndex& next : {GridIndex(road.u + 1, road.v), GridIndex(road.u - 1, road.v),
+                                    GridIndex(road.u, road.v + 1), GridIndex(road.u, road.v - 1)}) {
+        if (area.IsWithinBounds(next)) return true;
+      }
+    }
+    return false;
+  }
+
+  // Opens the shop on a tab and picks the first affordable building of the kind that fits beside the
+  // road; ends with its preview on the island and the placing bar open.
+  const BuildingProperties* PickInTheShop(const char* tab, BuildingType type, const std::string& shot) {
+    Tap(Hud()->Objects().shopButton);
+    Play(30);
+    auto* shop = OpenPopup<ShopPopup>();
+    EXPECT_NE(shop, nullptr);
+    if (shop == nullptr) return nullptr;
+    Tap(testing::NamedInScene<LumoButton>(GameScenes::Game, tab, true));
+    Play(20);
+    BuildingShopItemView* card = nullptr;
+    for (auto* shown : shop->GetComponentsInChildren<BuildingShopItemView>(false)) {
+      const BuildingProperties* kind = shown->Building();
+      if (card == nullptr && shown->IsUnlocked() && kind->BuildingType() == type && kind->Size().u <= 2 &&
+          kind->Size().v <= 2 && shown->Price().IsMatchingName(CurrencyType::Cash) &&
+          GetGame().Balance().GetValue(CurrencyType::Cash) >= shown->Price().Value()) {
+        card = shown;
+      }
+    }
+    EXPECT_NE(card, nullptr) << "nothing affordable on " << tab;
+    if (card == nullptr) return nullptr;
+    Screenshot(shot + "-shop");
+    const BuildingProperties* kind = card->Building();
+    Tap(card->GetParts().buyButton);
+    Play(30);
+    auto* purchase = dynamic_cast<BuildingPopup*>(FindInScene<PopupManagerView>(GameScenes::Game)->TopPopup());
+    EXPECT_NE(purchase, nullptr) << "the card opens the building's purchase popup";
+    if (purchase == nullptr) return nullptr;
+    BuildingPopupCurrencyPurchaseButton& timed = *purchase->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
+    Tap(timed.Button());
+    Play(45);  // the bar opens and the camera moves to the preview
+    EXPECT_EQ(OpenPopup<ShopPopup>(), nullptr) << "placing closes the shop";
+    EXPECT_NE(IslandShown().BuildingBuilder().BuildingPreview(), nullptr);
+    return kind;
+  }
+
+  // Carries the preview to a free spot beside the drawn road, confirms and pays; the building placed.
+  Building* PlaceBesideTheRoad(const BuildingProperties& kind, const std::string& shot) {
+    Island& island = IslandShown();
+    BuildingBuilder& builder = island.BuildingBuilder();
+    const std::shared_ptr<BuildingPreview> preview = builder.BuildingPreview();
+    if (preview == nullptr) return nullptr;
+    IsometricGridView& grid = *IslandViewShown()->IsometricGridView();
+    const GridSize size = kind.Size();
+    const GridIndex start = preview->Area().Index();
+    GridIndex target = GridIndex::Invalid;
+    for (const GridIndex& road : drawnRoad) {
+      for (std::int32_t du = -size.u - 1; du <= size.u + 1 && target.IsInvalid(); ++du) {
+        for (std::int32_t dv = -size.v - 1; dv <= size.v + 1 && target.IsInvalid(); ++dv) {
+          const GridArea area({road.u + du, road.v + dv}, size);
+          if (!BesideRoad(area) || preview->Area().IsOverlapping(area) ||
+              !island.CanPlaceBuilding(kind, area, kind.SurfaceType(), nullptr)) {
+            continue;
+          }
+          const Vector2 at = ScreenOfWorld(grid.GridPointToWorldPosition(area.Center()));
+          if (at.x > 320 && at.x < kWidth - 320 && at.y > 260 && at.y < kHeight - 200) target = area.Index();
+        }
+      }
+    }
+    EXPECT_FALSE(target.IsInvalid()) << "no free spot beside the road on screen";
+    if (target.IsInvalid()) return nullptr;
+    // The finger holds the middle of the footprint, half its depth above the anchor's tile.
+    const auto fingerFor = [&](GridIndex anchor) {
+      engine::Vector3 world = grid.GridPointToWorldPosition(GridPoint(anchor.u - 0.5f, anchor.v - 0.5f));
+      world.y += 0.5f * IsometricGridView::ElementSize.y * static_cast<float>(size.v);
+      return ScreenOfWorld(world);
+    };
+    const Vector2 from = fingerFor(start);
+    const Vector2 there = fingerFor(target);
+    engine::ScriptedInputSource& script = run->script;
+    const int frame = script.frame() + 1;
+    script.Press(frame, from);
+    for (int i = 1; i <= 16; ++i) script.Move(frame + i, from + (there - from) * (i / 16.0f));
+    script.Release(frame + 20, there);
+    Play(30);
+    EXPECT_EQ(preview->Area().Index(), target);
+    EXPECT_TRUE(preview->CanPlace());
+    Screenshot(shot + "-preview");
+    const std::int64_t cashBefore = GetGame().Balance().GetValue(CurrencyType::Cash);
+    const Currency price = GetGame().BuildingsManager().GetConstructionCost(kind);
+    Tap(FindInScene<BuildConfirmPopup>(GameScenes::Game)->Objects().confirmButton);
+    Play(30);
+    auto* built = dynamic_cast<Building*>(island.IsometricGrid().GetGridObject(target));
+    EXPECT_NE(built, nullptr);
+    if (built == nullptr) return nullptr;
+    EXPECT_EQ(&built->BuildingProperties(), &kind);
+    EXPECT_EQ(built->State(), BuildingState::Constructing);
+    EXPECT_TRUE(built->HasRoad());
+    EXPECT_LT(GetGame().Balance().GetValue(CurrencyType::Cash), cashBefore) << price.ToString();
+    EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
+    Screenshot(shot + "-site");
+    return built;
+  }
+
+  GridTileIconManager* IconsOf(const Building& building) const {
+    GridObjectView* view = IslandViewShown()->IsometricGridView()->GetGridObjectView(&building);
+    auto* icons = view != nullptr ? view->GetComponent<BuildingViewIcons>() : nullptr;
+    return icons != nullptr ? icons->IconManager() : nullptr;
+  }
+
+  // Waits out the construction with the town on screen, then cuts the opening banner.
+  void WaitForTheConstructionAndOpen(Building& building, const std::string& shot) {
+    Wait(building.BuildingProperties().ConstructionDurationSeconds() + 1);
+    Play(30);
+    ASSERT_EQ(building.State(), BuildingState::WaitingForConstructionFinish);
+    GridTileIconManager* icons = IconsOf(building);
+    ASSERT_NE(icons, nullptr);
+    GridTileIcon* banner = icons->GetIcon(GridTileIconType::OpeningBannerOverlay);
+    ASSERT_NE(banner, nullptr) << "a finished construction shows its opening banner";
+    Screenshot(shot + "-banner");
+    TapAt(ScreenOfWorldUI(*banner));
+    Play(30);
+    EXPECT_EQ(building.State(), BuildingState::Normal);
+    EXPECT_FALSE(icons->HasIcon(GridTileIconType::OpeningBannerOverlay));
+  }
+
+  void BuyingAHouseInTheShopBuildsItBesideTheRoad() {
+    const BuildingProperties* kind = PickInTheShop("shop.residential", BuildingType::Residential, "06-house");
+    ASSERT_NE(kind, nullptr);
+    house = PlaceBesideTheRoad(*kind, "07-house");
+    ASSERT_NE(house, nullptr);
+    WaitForTheConstructionAndOpen(*house, "08-house");
+    // Residents move in once it is open.
+    auto* home = dynamic_cast<ResidentialBuilding*>(house);
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(PlayUntil([home] { return home->People() > 0; }, 900)) << "nobody moved in";
+    Screenshot("09-residents");
+  }
+
   void QuitSaves() {
     left = TownShown();
     run->clock.loop.RequestQuit();
@@ -424,6 +609,8 @@ class FirstSessionTest : public ::testing::Test {
 
   testing::RecordedServices services;
   Town left;
+  std::vector<GridIndex> drawnRoad;
+  Building* house = nullptr;
   testing::FakeDevice device;
   std::optional<GameRun> run{std::in_place, device};
 };
@@ -436,6 +623,8 @@ TEST_F(FirstSessionTest, ANewPlayersFirstSessionAndTheTownAsItWasLeft) {
   PlayOpensTheTownAfterItsIntroduction();
   if (HasFatalFailure()) return;
   DrawingARoadLaysItOnApply();
+  if (HasFatalFailure()) return;
+  BuyingAHouseInTheShopBuildsItBesideTheRoad();
   if (HasFatalFailure()) return;
   BuyingALandBlockOpensIt();
   if (HasFatalFailure()) return;
