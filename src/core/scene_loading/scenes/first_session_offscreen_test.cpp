@@ -29,7 +29,10 @@
 #include "src/builder/building_builder/building_preview.h"
 #include "src/buildings/kinds/residential_building.h"
 #include "src/buildings/building_manager/buildings_manager.h"
+#include "src/buildings/profit/profit_building.h"
+#include "src/buildings/profit/profit_collection_handler.h"
 #include "src/gui/grid_tile_icons/building_view_icons.h"
+#include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
@@ -332,7 +335,7 @@ class FirstSessionTest : public ::testing::Test {
     BuyExpansionPopup* popup = OpenPopup<BuyExpansionPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ExpansionBlock(), block);
-    Screenshot("12-buy-land");
+    Screenshot("15-buy-land");
     Balance& wallet = GetGame().Balance();
     const Currency price = block->CashPrice();
     ASSERT_GE(wallet.GetValue(CurrencyType::Cash), price.Value()) << "the first block is affordable";
@@ -343,7 +346,7 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_EQ(wallet.GetValue(CurrencyType::Cash), cashBefore - price.Value());
     EXPECT_EQ(OpenPopup<BuyExpansionPopup>(), nullptr);
     EXPECT_EQ(block->BuySign(), nullptr);
-    Screenshot("13-land-bought");
+    Screenshot("16-land-bought");
   }
 
   void ChangingTheLanguageReloadsTheTownInIt() {
@@ -564,6 +567,45 @@ class FirstSessionTest : public ::testing::Test {
     Screenshot("09-residents");
   }
 
+  // The balloon over the building that pays its profit, once it shows.
+  GridTileIcon* ProfitBalloonOver(const Building& building) const {
+    GridTileIconManager* icons = IconsOf(building);
+    if (icons == nullptr) return nullptr;
+    for (GridTileIconType type : {GridTileIconType::ProfitBalloon, GridTileIconType::MultiTapProfitBalloon}) {
+      GridTileIcon* icon = icons->GetIcon(type);
+      if (icon != nullptr && icon->VisibilityState() == VisibilityStateMachine::VisibilityStatus::Showing) return icon;
+    }
+    return nullptr;
+  }
+
+  void AShopBesideTheRoadEarnsAndItsProfitIsCollected() {
+    const BuildingProperties* kind = PickInTheShop("shop.commercial", BuildingType::Commercial, "10-shop");
+    ASSERT_NE(kind, nullptr);
+    shop = PlaceBesideTheRoad(*kind, "10-shop");
+    ASSERT_NE(shop, nullptr);
+    WaitForTheConstructionAndOpen(*shop, "11-shop");
+    // The profit comes in on game time, while the house's residents work there.
+    ProfitCollectionHandler* handler = dynamic_cast<IProfitBuilding&>(*shop).ProfitCollectionHandler();
+    ASSERT_NE(handler, nullptr);
+    for (int seconds = 0; seconds < 3600 && ProfitBalloonOver(*shop) == nullptr; ++seconds) run->clock.Play(1);
+    Play(20);
+    GridTileIcon* balloon = ProfitBalloonOver(*shop);
+    ASSERT_NE(balloon, nullptr) << "no profit within an hour";
+    Screenshot("12-profit");
+    Balance& wallet = GetGame().Balance();
+    const Currencies before = wallet.GetCurrentBalance();
+    TapAt(ScreenOfWorldUI(*balloon));
+    Play(5);
+    EXPECT_NE(wallet.GetCurrentBalance(), before) << "the tap pays the profit";
+    Screenshot("13-coins-flying");
+    // The flying currencies land in their bars, which then show the wallet.
+    Play(90);
+    for (HUDCurrencyBar* bar : {Hud()->Objects().cashCurrencyBar, Hud()->Objects().goldCurrencyBar}) {
+      CurrencyBarView* view = bar->BarView();
+      EXPECT_EQ(view->CurrentValue(), engine::Decimal(wallet.GetValue(view->CurrencyType())));
+    }
+  }
+
   void QuitSaves() {
     left = TownShown();
     run->clock.loop.RequestQuit();
@@ -611,6 +653,7 @@ class FirstSessionTest : public ::testing::Test {
   Town left;
   std::vector<GridIndex> drawnRoad;
   Building* house = nullptr;
+  Building* shop = nullptr;
   testing::FakeDevice device;
   std::optional<GameRun> run{std::in_place, device};
 };
@@ -625,6 +668,8 @@ TEST_F(FirstSessionTest, ANewPlayersFirstSessionAndTheTownAsItWasLeft) {
   DrawingARoadLaysItOnApply();
   if (HasFatalFailure()) return;
   BuyingAHouseInTheShopBuildsItBesideTheRoad();
+  if (HasFatalFailure()) return;
+  AShopBesideTheRoadEarnsAndItsProfitIsCollected();
   if (HasFatalFailure()) return;
   BuyingALandBlockOpensIt();
   if (HasFatalFailure()) return;
