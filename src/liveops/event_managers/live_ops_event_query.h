@@ -8,10 +8,9 @@
 
 #include "engine/base/event.h"
 #include "src/liveops/events/i_live_ops_event.h"
+#include "src/liveops/events/live_ops_event_type.h"
 
 namespace isle {
-
-enum class LiveOpsEventType : std::int32_t { Expansion = 0, Island = 1 };
 
 class LiveOpsEventQuery {
  public:

@@ -12,17 +12,12 @@
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/liveops/events/i_discount_event.h"
 #include "src/liveops/events/i_live_ops_event.h"
+#include "src/liveops/events/live_ops_event_type.h"
 
 namespace isle {
 
 class Building;
 class IBuildingProperties;
-
-enum class LiveOpsEventType : std::int32_t {
-  Island = 3,
-  ExtraXP = 5,
-  Upgrade = 6,
-};
 
 // Which prices of a building a sale lowers; flags.
 enum class BuildingDiscountType : std::int32_t {
