@@ -32,7 +32,9 @@ bench: deps
 fuzz:
 	@scripts/install-deps fuzz
 	@CXX=clang++ CC=clang cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DISLE_FUZZ=ON >/dev/null
-	@cmake --build build/fuzz --target fuzz -j $(JOBS)
+	@# The game itself is linked here too: an optimised build is the one that finds a template used
+	@# without its definition, which the sanitizer build links by luck.
+	@cmake --build build/fuzz --target fuzz isletown -j $(JOBS)
 
 fuzz-check: fuzz
 	@fuzz/run-targets build/fuzz $(FUZZ_RUNS)
