@@ -37,6 +37,7 @@
 #include "src/grid/view/isometric_grid_view.h"
 #include "engine/ui/image.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "engine/base/random.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/generic_popup/generic_popup.h"
 #include "src/popups/generic_popup/generic_popup_body.h"
@@ -53,6 +54,9 @@ class TownWalkersSceneTest : public testing::LandSceneFixture {
     engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
     roadPictures->Initialize();
     roadSettings->Initialize();
+    // The walkers' places come from the shared generator: one seed, one town, so the balloon is
+    // never where a button of the display covers it.
+    engine::Random::InitState(17);
   }
 
   // A new game whose player may upgrade houses, with the levels collected so that no level-up popup
