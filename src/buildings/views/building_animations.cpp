@@ -24,6 +24,16 @@ void BuildingPulseAnimation::Play(engine::Color targetColor, float duration) {
   StartCoroutine(*_pulseColorRoutine);
 }
 
+engine::Color BuildingPulseAnimation::GlowTint(engine::Color glow, float factor) {
+  // The sprite renderer only multiplies colours: multiplying by the glow itself (dark, and clear
+  // in alpha) would fade the building out, so the glow shows as a light tint of its hue instead.
+  const float brightest = std::max({glow.r, glow.g, glow.b});
+  if (brightest <= 0) return {1, 1, 1, 1};
+  const float strength = 0.35f * std::clamp(factor, 0.0f, 1.0f);
+  const auto tint = [&](float channel) { return 1 - strength * (1 - channel / brightest); };
+  return {tint(glow.r), tint(glow.g), tint(glow.b), 1};
+}
+
 engine::Routine BuildingPulseAnimation::PulseColorRoutine(engine::Color targetColor, float duration) {
   _rendererGroup->SetMaterial(MaterialType::Sprite_AddColor);
   const float half = duration * 0.5f;
@@ -35,8 +45,7 @@ engine::Routine BuildingPulseAnimation::PulseColorRoutine(engine::Color targetCo
       const float wrapped = std::fmod(t, 2 * half);
       factor = std::clamp(half - std::abs(wrapped - half), 0.0f, 1.0f);
     }
-    _rendererGroup->SetColor({targetColor.r * factor, targetColor.g * factor, targetColor.b * factor,
-                              targetColor.a * factor});
+    _rendererGroup->SetColor(GlowTint(targetColor, factor));
     co_yield nullptr;
   }
   _pulseColorRoutine.reset();

@@ -22,6 +22,8 @@ class BuildingPulseAnimation final : public engine::Component {
   // A pulse of duration d rises for d seconds and fades for d more; a running one is stopped first.
   void Play(engine::Color targetColor, float duration);
   bool IsPlaying() const { return _pulseColorRoutine.has_value(); }
+  // What the renderers are multiplied by while the glow is at factor (0 to 1) of its strength.
+  static engine::Color GlowTint(engine::Color glow, float factor);
 
  protected:
   void OnDisable() override { Stop(); }

@@ -3,6 +3,8 @@
 // landmark's glow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <memory>
@@ -255,6 +257,13 @@ TEST_F(BuildingKindViewsTest, ALandmarkGlowsAndThenTheBuildingsItBoostsGlowAfter
   Frames(0.55);
   EXPECT_TRUE(ViewOf(near)->IsPulsing());
   EXPECT_FALSE(ViewOf(far)->IsPulsing());
+  // The renderers only multiply: the glow tints the buildings and never fades them out.
+  for (float factor : {0.0f, 0.5f, 1.0f}) {
+    const engine::Color tint = BuildingPulseAnimation::GlowTint(LandmarkBuildingView::ToColor, factor);
+    EXPECT_EQ(tint.a, 1.0f) << factor;
+    EXPECT_GT(std::min({tint.r, tint.g, tint.b}), 0.6f) << factor;
+  }
+  EXPECT_LT(BuildingPulseAnimation::GlowTint(LandmarkBuildingView::ToColor, 1).g, 0.9f) << "the glow shows";
   // Each glow rises for its duration and fades as long.
   Frames(4.1);
   EXPECT_FALSE(view->IsPulsing());
