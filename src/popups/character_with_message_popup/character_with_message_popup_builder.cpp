@@ -75,15 +75,7 @@ Popup* BuildCharacterWithMessagePopup(RectTransform& parent, const LandPopupsSty
                                                               Localization::Key("ok"), nullptr);
   auto* balloon = balloonRect->gameObject()->AddComponent<SpeechBalloonView>();
   button->onClick.Add([balloon] { balloon->OnButtonClicked(); });
-  auto* appear = balloonRect->gameObject()->AddComponent<Tweener>();
-  auto* fade = balloonRect->gameObject()->AddComponent<CanvasGroupAlphaTweenerTrack>();
-  fade->SetComponent(balloonGroup);
-  fade->SetFrom(0.0f);
-  fade->SetTo(1.0f);
-  fade->SetDuration(0.2f);
-  fade->SetCurve(engine::AnimationCurve::Linear(0, 0, 1, 1));
-  appear->AddTrack(fade);
-  balloon->SetShowAnimation(appear);
+  balloon->SetShowAnimation(popup_layout::FadeIn(balloonRect, *balloonGroup, 0.2f));
   SpeechBalloonView::Parts parts;
   parts.titleText = title;
   parts.bodyText = body;

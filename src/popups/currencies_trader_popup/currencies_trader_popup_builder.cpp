@@ -102,15 +102,7 @@ SpeechBalloonView* BuildBalloon(RectTransform* root, Vector2 at, Vector2 size) {
                                                               Localization::Key("ok"), nullptr);
   auto* balloon = balloonRect->gameObject()->AddComponent<SpeechBalloonView>();
   button->onClick.Add([balloon] { balloon->OnButtonClicked(); });
-  auto* appear = balloonRect->gameObject()->AddComponent<Tweener>();
-  auto* fade = balloonRect->gameObject()->AddComponent<CanvasGroupAlphaTweenerTrack>();
-  fade->SetComponent(group);
-  fade->SetFrom(0.0f);
-  fade->SetTo(1.0f);
-  fade->SetDuration(0.2f);
-  fade->SetCurve(engine::AnimationCurve::Linear(0, 0, 1, 1));
-  appear->AddTrack(fade);
-  balloon->SetShowAnimation(appear);
+  balloon->SetShowAnimation(popup_layout::FadeIn(balloonRect, *group, 0.2f));
   SpeechBalloonView::Parts parts;
   parts.bodyText = body;
   parts.button = button;

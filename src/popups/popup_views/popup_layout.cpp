@@ -2,9 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -44,6 +47,18 @@ LumoText* Label(engine::RectTransform* rect, const PopupTextLook& look, engine::
   text->SetDesignedAlignment(alignment);
   text->SetRaycastTarget(false);
   return text;
+}
+
+Tweener* FadeIn(engine::RectTransform* rect, engine::CanvasGroup& group, float seconds) {
+  auto* tweener = rect->gameObject()->AddComponent<Tweener>();
+  auto* fade = rect->gameObject()->AddComponent<CanvasGroupAlphaTweenerTrack>();
+  fade->SetComponent(&group);
+  fade->SetFrom(0.0f);
+  fade->SetTo(1.0f);
+  fade->SetDuration(seconds);
+  fade->SetCurve(engine::AnimationCurve::Linear(0, 0, 1, 1));
+  tweener->AddTrack(fade);
+  return tweener;
 }
 
 LumoText* StyledText(engine::RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment,

@@ -11,6 +11,7 @@
 #include "src/gui/text/text_style_type.h"
 
 namespace engine {
+class CanvasGroup;
 class Image;
 class LayoutElement;
 class RectTransform;
@@ -20,6 +21,7 @@ namespace isle {
 
 class LumoText;
 struct PopupTextLook;
+class Tweener;
 
 namespace popup_layout {
 
@@ -34,6 +36,8 @@ LumoText* Label(engine::RectTransform* rect, const PopupTextLook& look, engine::
 // A text of the kit's style that shrinks down to the smallest size before it overflows.
 LumoText* StyledText(engine::RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment,
                      bool bold, FontSize smallest);
+// A tween on the rectangle's object that fades the group in over the seconds.
+Tweener* FadeIn(engine::RectTransform* rect, engine::CanvasGroup& group, float seconds);
 // Negative sizes are left to the layout.
 engine::LayoutElement* Sized(engine::RectTransform* rect, float width, float height);
 
