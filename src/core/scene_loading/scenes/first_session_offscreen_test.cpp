@@ -36,6 +36,9 @@
 #include "src/gui/grid_tile_icons/grid_tile_icon.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_item_view.h"
+#include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
@@ -50,7 +53,11 @@
 #include "src/buildings/expansion_chests/expansion_sign.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/core/game/game.h"
+#include "src/core/properties_root/properties.h"
+#include "src/gui/hud/hud_buttons.h"
+#include "src/economy/xp_levels/popup/level_up_popup.h"
 #include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
@@ -335,7 +342,7 @@ class FirstSessionTest : public ::testing::Test {
     BuyExpansionPopup* popup = OpenPopup<BuyExpansionPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ExpansionBlock(), block);
-    Screenshot("15-buy-land");
+    Screenshot("23-buy-land");
     Balance& wallet = GetGame().Balance();
     const Currency price = block->CashPrice();
     ASSERT_GE(wallet.GetValue(CurrencyType::Cash), price.Value()) << "the first block is affordable";
@@ -346,7 +353,7 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_EQ(wallet.GetValue(CurrencyType::Cash), cashBefore - price.Value());
     EXPECT_EQ(OpenPopup<BuyExpansionPopup>(), nullptr);
     EXPECT_EQ(block->BuySign(), nullptr);
-    Screenshot("16-land-bought");
+    Screenshot("24-land-bought");
   }
 
   void ChangingTheLanguageReloadsTheTownInIt() {
@@ -378,7 +385,7 @@ class FirstSessionTest : public ::testing::Test {
     std::vector<std::string> texts;
     for (auto* text : OpenPopup<SettingsPopup>()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
     EXPECT_THAT(texts, ::testing::Contains("Einstellungen"));
-    Screenshot("17-settings-german");
+    Screenshot("25-settings-german");
     OpenPopup<SettingsPopup>()->Close(false);
     Play(30);
   }
@@ -438,9 +445,10 @@ class FirstSessionTest : public ::testing::Test {
     return false;
   }
 
-  // Opens the shop on a tab and picks the first affordable building of the kind that fits beside the
-  // road; ends with its preview on the island and the placing bar open.
-  const BuildingProperties* PickInTheShop(const char* tab, BuildingType type, const std::string& shot) {
+  // Opens the shop on a tab and picks the first building of the kind that the wallet affords in that
+  // currency and that fits beside the road; ends with its preview on the island and the placing bar open.
+  const BuildingProperties* PickInTheShop(const char* tab, BuildingType type, CurrencyType currency,
+                                          const std::string& shot) {
     Tap(Hud()->Objects().shopButton);
     Play(30);
     auto* shop = OpenPopup<ShopPopup>();
@@ -452,8 +460,8 @@ class FirstSessionTest : public ::testing::Test {
     for (auto* shown : shop->GetComponentsInChildren<BuildingShopItemView>(false)) {
       const BuildingProperties* kind = shown->Building();
       if (card == nullptr && shown->IsUnlocked() && kind->BuildingType() == type && kind->Size().u <= 2 &&
-          kind->Size().v <= 2 && shown->Price().IsMatchingName(CurrencyType::Cash) &&
-          GetGame().Balance().GetValue(CurrencyType::Cash) >= shown->Price().Value()) {
+          kind->Size().v <= 2 && shown->Price().IsMatchingName(currency) &&
+          GetGame().Balance().GetValue(currency) >= shown->Price().Value()) {
         card = shown;
       }
     }
@@ -474,8 +482,10 @@ class FirstSessionTest : public ::testing::Test {
     return kind;
   }
 
-  // Carries the preview to a free spot beside the drawn road, confirms and pays; the building placed.
-  Building* PlaceBesideTheRoad(const BuildingProperties& kind, const std::string& shot) {
+  // Carries the preview to a free spot beside the drawn road and confirms: a bought building is paid
+  // and starts its construction; one from the warehouse stands at once, free.
+  enum class Placing { Bought, Stored };
+  Building* PlaceBesideTheRoad(const BuildingProperties& kind, const std::string& shot, Placing placing = Placing::Bought) {
     Island& island = IslandShown();
     BuildingBuilder& builder = island.BuildingBuilder();
     const std::shared_ptr<BuildingPreview> preview = builder.BuildingPreview();
@@ -484,11 +494,13 @@ class FirstSessionTest : public ::testing::Test {
     const GridSize size = kind.Size();
     const GridIndex start = preview->Area().Index();
     GridIndex target = GridIndex::Invalid;
+    // What needs no road goes near it, where the player's eye is.
+    const std::int32_t reach = kind.CheckForRoad() ? 1 : 4;
     for (const GridIndex& road : drawnRoad) {
-      for (std::int32_t du = -size.u - 1; du <= size.u + 1 && target.IsInvalid(); ++du) {
-        for (std::int32_t dv = -size.v - 1; dv <= size.v + 1 && target.IsInvalid(); ++dv) {
+      for (std::int32_t du = -size.u - reach; du <= size.u + reach && target.IsInvalid(); ++du) {
+        for (std::int32_t dv = -size.v - reach; dv <= size.v + reach && target.IsInvalid(); ++dv) {
           const GridArea area({road.u + du, road.v + dv}, size);
-          if (!BesideRoad(area) || preview->Area().IsOverlapping(area) ||
+          if ((kind.CheckForRoad() && !BesideRoad(area)) || preview->Area().IsOverlapping(area) ||
               !island.CanPlaceBuilding(kind, area, kind.SurfaceType(), nullptr)) {
             continue;
           }
@@ -516,7 +528,7 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_EQ(preview->Area().Index(), target);
     EXPECT_TRUE(preview->CanPlace());
     Screenshot(shot + "-preview");
-    const std::int64_t cashBefore = GetGame().Balance().GetValue(CurrencyType::Cash);
+    const Currencies walletBefore = GetGame().Balance().GetCurrentBalance();
     const Currency price = GetGame().BuildingsManager().GetConstructionCost(kind);
     Tap(FindInScene<BuildConfirmPopup>(GameScenes::Game)->Objects().confirmButton);
     Play(30);
@@ -524,9 +536,23 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_NE(built, nullptr);
     if (built == nullptr) return nullptr;
     EXPECT_EQ(&built->BuildingProperties(), &kind);
-    EXPECT_EQ(built->State(), BuildingState::Constructing);
-    EXPECT_TRUE(built->HasRoad());
-    EXPECT_LT(GetGame().Balance().GetValue(CurrencyType::Cash), cashBefore) << price.ToString();
+    if (kind.CheckForRoad()) {
+      EXPECT_TRUE(built->HasRoad());
+    }
+    if (placing == Placing::Bought) {
+      EXPECT_EQ(built->State(), BuildingState::Constructing);
+      EXPECT_LT(GetGame().Balance().GetValue(price.ToCurrencyType()), walletBefore.GetValue(price.ToCurrencyType()))
+          << price.ToString();
+    } else {
+      EXPECT_EQ(built->State(), BuildingState::Normal);
+      EXPECT_EQ(GetGame().Balance().GetCurrentBalance(), walletBefore);
+    }
+    // A bought decoration offers the next copy at once; the player has enough of them.
+    if (placing == Placing::Bought && kind.BuildingType() == BuildingType::Decoration) {
+      EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Building);
+      Tap(FindInScene<BuildConfirmPopup>(GameScenes::Game)->Objects().cancelButton);
+      Play(30);
+    }
     EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
     Screenshot(shot + "-site");
     return built;
@@ -555,7 +581,7 @@ class FirstSessionTest : public ::testing::Test {
   }
 
   void BuyingAHouseInTheShopBuildsItBesideTheRoad() {
-    const BuildingProperties* kind = PickInTheShop("shop.residential", BuildingType::Residential, "06-house");
+    const BuildingProperties* kind = PickInTheShop("shop.residential", BuildingType::Residential, CurrencyType::Cash, "06-house");
     ASSERT_NE(kind, nullptr);
     house = PlaceBesideTheRoad(*kind, "07-house");
     ASSERT_NE(house, nullptr);
@@ -579,7 +605,7 @@ class FirstSessionTest : public ::testing::Test {
   }
 
   void AShopBesideTheRoadEarnsAndItsProfitIsCollected() {
-    const BuildingProperties* kind = PickInTheShop("shop.commercial", BuildingType::Commercial, "10-shop");
+    const BuildingProperties* kind = PickInTheShop("shop.commercial", BuildingType::Commercial, CurrencyType::Cash, "10-shop");
     ASSERT_NE(kind, nullptr);
     shop = PlaceBesideTheRoad(*kind, "10-shop");
     ASSERT_NE(shop, nullptr);
@@ -604,6 +630,147 @@ class FirstSessionTest : public ::testing::Test {
       CurrencyBarView* view = bar->BarView();
       EXPECT_EQ(view->CurrentValue(), engine::Decimal(wallet.GetValue(view->CurrencyType())));
     }
+  }
+
+  // The shown button of the popup whose label reads the key's text.
+  static LumoButton* ButtonLabelled(const engine::Component& popup, const std::string& key) {
+    const std::string label = Localization::Translate(Localization::Key(key));
+    for (LumoButton* button : popup.gameObject()->GetComponentsInChildren<LumoButton>(false)) {
+      if (button->mainText() != nullptr && button->mainText()->text() == label) return button;
+    }
+    return nullptr;
+  }
+
+  // Collects the level-up popups, one per level reached up to that level, each paying its reward.
+  void CollectTheLevelUps(std::int32_t upTo, const std::string& shot) {
+    XPLevel& xp = GetGame().XPLevel();
+    Balance& wallet = GetGame().Balance();
+    while (xp.LastRewardedLevel() < upTo) {
+      const std::int32_t next = xp.LastRewardedLevel() + 1;
+      ASSERT_TRUE(PlayUntil([this, next] {
+        LevelUpPopup* popup = OpenPopup<LevelUpPopup>();
+        return popup != nullptr && popup->ShownLevel() != nullptr && popup->ShownLevel()->Level() == next;
+      }, 600)) << "no popup for level " << next;
+      LevelUpPopup* popup = OpenPopup<LevelUpPopup>();
+      const Currencies reward = popup->ShownLevel()->Reward();
+      Play(45);  // it opens and counts its reward in
+      Screenshot(shot + "-level-" + std::to_string(next));
+      const Currencies before = wallet.GetCurrentBalance();
+      Tap(ButtonLabelled(*popup, "collect"));
+      ASSERT_TRUE(PlayUntil([&] { return xp.LastRewardedLevel() == next; }, 300)) << "level " << next << " not collected";
+      for (CurrencyType currency : {CurrencyType::Cash, CurrencyType::Gold}) {
+        EXPECT_EQ(wallet.GetValue(currency), before.GetValue(currency) + reward.GetValue(currency)) << next;
+      }
+    }
+    EXPECT_TRUE(PlayUntil([this] { return OpenPopup<LevelUpPopup>() == nullptr; }, 300)) << "a popup stays";
+    Play(30);
+  }
+
+  // A fountain bought for gold takes the player past the next level: its popup shows that level's
+  // reward, and collecting pays it.
+  void AFountainFromTheShopLevelsUp() {
+    XPLevel& xp = GetGame().XPLevel();
+    const std::int32_t start = xp.Level();
+    const BuildingProperties* kind = PickInTheShop("shop.decorations", BuildingType::Decoration, CurrencyType::Gold, "14-fountain");
+    ASSERT_NE(kind, nullptr);
+    fountain = PlaceBesideTheRoad(*kind, "14-fountain");
+    ASSERT_NE(fountain, nullptr);
+    WaitForTheConstructionAndOpen(*fountain, "15-fountain");
+    ASSERT_GT(xp.Level(), start) << xp.CurrentXP() << " experience";
+    CollectTheLevelUps(xp.Level(), "16");
+  }
+
+  // The building at that spot on the screen; the tap opens its popup.
+  void TapBuilding(const Building& building) {
+    GridObjectView* view = IslandViewShown()->IsometricGridView()->GetGridObjectView(&building);
+    ASSERT_NE(view, nullptr);
+    const GridSize size = building.Area().Size();
+    const engine::Vector3 anchor = view->transform()->position();
+    // The footprint's middle, above its anchor tile.
+    TapAt(ScreenOfWorld({anchor.x + IsometricGridView::ElementSize.x / 2 * static_cast<float>(size.v - size.u),
+                         anchor.y + IsometricGridView::ElementSize.y / 2 * static_cast<float>(size.u + size.v), anchor.z}));
+    Play(30);
+  }
+  BuildingPopup* BuildingPopupOf(const Building& building) const {
+    auto* popup = OpenPopup<BuildingPopup>();
+    return popup != nullptr && popup->Building() == &building ? popup : nullptr;
+  }
+
+  // Upgrades open at a later level than a first session's few buildings reach. The rest of the way is
+  // more of the same play, so the test gives its experience at once: two levels in one go, two popups.
+  void TheHouseIsUpgradedFromItsPopup() {
+    XPLevel& xp = GetGame().XPLevel();
+    const XPLevelRequirement* upgrades = house->UpgradeUnlockLevelRequirement();
+    ASSERT_NE(upgrades, nullptr);
+    if (!upgrades->IsUnlocked()) {
+      const XPLevelProperties* needed = GetGame().Properties().XPLevelsProperties().GetLevelProperties(upgrades->UnlockLevel());
+      ASSERT_NE(needed, nullptr);
+      GetGame().Balance().EarnCurrencies(Currency::XPCurrency(needed->XpNeeded() - xp.CurrentXP()),
+                                         CurrenciesEarnedReason::Unknown);
+      CollectTheLevelUps(upgrades->UnlockLevel(), "17");
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(house->IsUpgradeAvailable());
+    TapBuilding(*house);
+    BuildingPopup* popup = BuildingPopupOf(*house);
+    ASSERT_NE(popup, nullptr) << "a tap on the house opens its popup";
+    BuildingPopupCurrencyPurchaseButton& timed = *popup->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
+    ASSERT_TRUE(timed.IsShown());
+    const Currency price = house->TimedUpgradeCost();
+    EXPECT_EQ(timed.CurrentPrice(), price);
+    Screenshot("18-house-popup");
+    const std::int64_t before = GetGame().Balance().GetValue(price.ToCurrencyType());
+    Tap(timed.Button());
+    Play(30);
+    EXPECT_EQ(house->State(), BuildingState::Upgrading);
+    EXPECT_EQ(GetGame().Balance().GetValue(price.ToCurrencyType()), before - price.Value());
+    EXPECT_EQ(OpenPopup<BuildingPopup>(), nullptr);
+    Wait(house->TimedUpgradeDuration() + 1);
+    ASSERT_EQ(house->State(), BuildingState::WaitingForUpgradeFinish);
+    Screenshot("19-upgrade-done");
+    const std::int32_t level = house->CurrentLevel();
+    TapBuilding(*house);
+    EXPECT_EQ(house->State(), BuildingState::Normal);
+    EXPECT_EQ(house->CurrentLevel(), level + 1);
+    if (OpenPopup<BuildingPopup>() != nullptr) OpenPopup<BuildingPopup>()->Close(false);
+    Play(30);
+  }
+
+  // The fountain goes into the warehouse from its popup and comes out again through the display's
+  // warehouse button, placed free and at once.
+  void TheFountainIsStoredAndPlacedAgain() {
+    BuildingWarehouseManager& warehouse = GetGame().BuildingWarehouseManager();
+    const BuildingProperties& kind = fountain->BuildingProperties();
+    const GridIndex stood = fountain->Area().Index();
+    TapBuilding(*fountain);
+    BuildingPopup* popup = BuildingPopupOf(*fountain);
+    ASSERT_NE(popup, nullptr) << "a tap on the fountain opens its popup";
+    Screenshot("20-fountain-popup");
+    Tap(popup->GetParts().buttonsContent->GetParts().warehouseButton);
+    Play(45);
+    fountain = nullptr;
+    EXPECT_EQ(IslandShown().IsometricGrid().GetGridObject(stood), nullptr);
+    ASSERT_EQ(warehouse.StoredBuildingCount(), 1);
+    EXPECT_EQ(&warehouse.StoredBuildings().front()->BuildingProperties(), &kind);
+
+    Tap(Hud()->Objects().warehouseButton->Button());
+    Play(45);
+    auto* list = OpenPopup<BuildingWarehousePopup>();
+    ASSERT_NE(list, nullptr);
+    Tap(ButtonLabelled(*list, "warehouse_tab_stored"));
+    Play(20);
+    ASSERT_EQ(list->ActiveTab(), BuildingWarehouseTab::Stored);
+    Screenshot("21-warehouse");
+    LumoButton* place = nullptr;
+    for (auto* card : list->GetParts().storedRecyclerLayout->GetComponentsInChildren<BuildingWarehouseItemView>(false)) {
+      if (place == nullptr) place = card->GetParts().placeButtonView->GetComponentInChildren<LumoButton>();
+    }
+    Tap(place);
+    Play(45);
+    EXPECT_EQ(OpenPopup<BuildingWarehousePopup>(), nullptr);
+    fountain = PlaceBesideTheRoad(kind, "22-fountain", Placing::Stored);
+    ASSERT_NE(fountain, nullptr);
+    EXPECT_EQ(warehouse.StoredBuildingCount(), 0);
   }
 
   void QuitSaves() {
@@ -631,7 +798,7 @@ class FirstSessionTest : public ::testing::Test {
     }, 1200));
     EXPECT_FALSE(languageChoiceShown);
     Play(static_cast<int>(WelcomeView::AnimationDuration * 30) + 40);
-    Screenshot("18-welcome-again");
+    Screenshot("26-welcome-again");
     Tap(testing::NamedInScene<LumoButton>(GameScenes::Welcome, "Play Button"));
     ASSERT_TRUE(PlayUntil([this] {
       return !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Game"} && IslandViewShown() != nullptr;
@@ -646,7 +813,7 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_EQ(town.culture, left.culture);
     EXPECT_NEAR(town.camera.x, left.camera.x, 1);
     EXPECT_NEAR(town.camera.y, left.camera.y, 1);
-    Screenshot("19-town-again");
+    Screenshot("27-town-again");
   }
 
   testing::RecordedServices services;
@@ -654,6 +821,7 @@ class FirstSessionTest : public ::testing::Test {
   std::vector<GridIndex> drawnRoad;
   Building* house = nullptr;
   Building* shop = nullptr;
+  Building* fountain = nullptr;
   testing::FakeDevice device;
   std::optional<GameRun> run{std::in_place, device};
 };
@@ -670,6 +838,12 @@ TEST_F(FirstSessionTest, ANewPlayersFirstSessionAndTheTownAsItWasLeft) {
   BuyingAHouseInTheShopBuildsItBesideTheRoad();
   if (HasFatalFailure()) return;
   AShopBesideTheRoadEarnsAndItsProfitIsCollected();
+  if (HasFatalFailure()) return;
+  AFountainFromTheShopLevelsUp();
+  if (HasFatalFailure()) return;
+  TheHouseIsUpgradedFromItsPopup();
+  if (HasFatalFailure()) return;
+  TheFountainIsStoredAndPlacedAgain();
   if (HasFatalFailure()) return;
   BuyingALandBlockOpensIt();
   if (HasFatalFailure()) return;
