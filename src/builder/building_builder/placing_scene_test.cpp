@@ -40,6 +40,7 @@
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/core/testing/new_game_scene.h"
 #include "src/core/wallet/balance.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/island.h"
@@ -84,21 +85,10 @@ class PlacingSceneTest : public ::testing::Test {
   }
 
   void OpenNewGame() {
-    clock.Start();
     // What the start scene sets up for every later scene: the styles, pictures and sounds.
     engine::Scene active = engine::SceneManager::GetActiveScene();
     AudioScene::Build(active);
-    model = std::make_shared<Model>(clock.clock());
-    model->StartGame();
-    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
-    for (int i = 0; i < 400; ++i) {
-      clock.Play(1.0 / 30);
-      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
-      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
-          !islands->IsLoading()) {
-        break;
-      }
-    }
+    model = testing::LoadNewGameScene(clock);
     // Past the first visit's introduction.
     Play(150);
   }

@@ -25,6 +25,7 @@
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/core/testing/new_game_scene.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/island.h"
@@ -52,18 +53,7 @@ class PortalBuildingViewSceneTest : public ::testing::Test {
   }
 
   void OpenNewGame() {
-    clock.Start();
-    model = std::make_shared<Model>(clock.clock());
-    model->StartGame();
-    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
-    for (int i = 0; i < 400; ++i) {
-      clock.Play(1.0 / 30);
-      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
-      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
-          !islands->IsLoading()) {
-        break;
-      }
-    }
+    model = testing::LoadNewGameScene(clock);
     for (int i = 0; i < 150; ++i) clock.Play(1.0 / 30);
     view = testing::FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
     island = dynamic_cast<Island*>(model->GetGame()->IslandsManager().CurrentIsland());

@@ -17,6 +17,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
+#include "src/core/testing/new_game_scene.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
@@ -62,22 +63,10 @@ class TownWalkersSceneTest : public testing::LandSceneFixture {
   // A new game whose player may upgrade houses, with the levels collected so that no level-up popup
   // waits, past the first visit's introduction.
   void OpenTown() {
-    clock.Start();
-    model = std::make_shared<Model>(clock.clock());
-    Game& game = model->StartGame();
-    game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
-    for (std::int32_t level = game.XPLevel().LastRewardedLevel() + 1; level <= game.XPLevel().Level(); ++level) {
-      game.XPLevel().EarnLevelUpReward(level, {});
-    }
-    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
-    for (int i = 0; i < 400; ++i) {
-      Frame();
-      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
-      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
-          !islands->IsLoading()) {
-        break;
-      }
-    }
+    model = testing::LoadNewGameScene(clock, [](Game& game) {
+      game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
+      testing::CollectReachedLevels(game);
+    });
     Frames(150);
     view = testing::FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
     island = dynamic_cast<Island*>(model->GetGame()->IslandsManager().CurrentIsland());

@@ -43,6 +43,7 @@
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/core/testing/new_game_scene.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
@@ -102,26 +103,14 @@ class BuildingWarehouseSceneTest : public ::testing::Test {
 
   // A new game past the first visit's introduction and the popups that greet a new player.
   void OpenNewGame() {
-    clock.Start();
     // What the start scene sets up for every later scene: the styles, pictures and sounds.
     engine::Scene active = engine::SceneManager::GetActiveScene();
     AudioScene::Build(active);
-    model = std::make_shared<Model>(clock.clock());
-    Game& game = model->StartGame();
-    game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
-    game.Balance().EarnCurrencies(Currency(CurrencyType::Cash, 1'000'000), CurrenciesEarnedReason::Unknown);
-    for (std::int32_t level = game.XPLevel().LastRewardedLevel() + 1; level <= game.XPLevel().Level(); ++level) {
-      game.XPLevel().EarnLevelUpReward(level, {});
-    }
-    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
-    for (int i = 0; i < 400; ++i) {
-      clock.Play(1.0 / 30);
-      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
-      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
-          !islands->IsLoading()) {
-        break;
-      }
-    }
+    model = testing::LoadNewGameScene(clock, [](Game& game) {
+      game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
+      game.Balance().EarnCurrencies(Currency(CurrencyType::Cash, 1'000'000), CurrenciesEarnedReason::Unknown);
+      testing::CollectReachedLevels(game);
+    });
     Play(6);
     for (int i = 0; i < 20; ++i) {
       Play(1);

@@ -23,6 +23,7 @@
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/core/testing/new_game_scene.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/i_grid_object.h"
 #include "src/grid/island/base_island.h"
@@ -49,20 +50,7 @@ class IslandSceneTest : public ::testing::Test {
   ~IslandSceneTest() override { engine::SortingLayer::SetLayers({"Default"}); }
 
   void OpenNewGame() {
-    clock.Start();
-    model = std::make_shared<Model>(clock.clock());
-    model->StartGame();
-    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
-    for (int i = 0; i < 400; ++i) {
-      clock.Play(1.0 / 30);
-      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
-      auto* overworld = testing::FindInScene<OverworldManagerView>(GameScenes::Game);
-      // Until the opening transition has lifted its cover.
-      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
-          !islands->IsLoading() && overworld != nullptr && !overworld->IsLoading()) {
-        break;
-      }
-    }
+    model = testing::LoadNewGameScene(clock, {}, true);
   }
 
   testing::RecordedServices services;

@@ -26,6 +26,7 @@
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/core/testing/new_game_scene.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/base_island_view.h"
@@ -60,19 +61,7 @@ class LandSceneFixture : public ::testing::Test {
   }
 
   void OpenNewGame() {
-    clock.Start();
-    model = std::make_shared<Model>(clock.clock());
-    model->StartGame();
-    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
-    for (int i = 0; i < 400; ++i) {
-      Frame();
-      auto* islands = FindInScene<IslandsManagerView>(GameScenes::Game);
-      auto* overworld = FindInScene<OverworldManagerView>(GameScenes::Game);
-      if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
-          !islands->IsLoading() && overworld != nullptr && !overworld->IsLoading()) {
-        break;
-      }
-    }
+    model = LoadNewGameScene(clock, {}, true);
     // Past the first visit's introduction.
     Frames(150);
     view = FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();

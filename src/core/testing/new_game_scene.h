@@ -1,0 +1,56 @@
+// A new game's scene in a test, as the start scene and the model-loading request would leave it: the
+// model started on the trusted clock and the game scene stepped through until its island shows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/grid/island/view/islands_manager_view.h"
+#include "src/grid/overworld/overworld_manager_view.h"
+
+namespace isle::testing {
+
+// Every level reached counts as collected, so no level-up popup waits for the town.
+inline void CollectReachedLevels(Game& game) {
+  for (std::int32_t level = game.XPLevel().LastRewardedLevel() + 1; level <= game.XPLevel().Level(); ++level) {
+    game.XPLevel().EarnLevelUpReward(level, {});
+  }
+}
+
+// Frames of 1/30 s until no scene change is under way and the current island's view stands, at most
+// 400; with the overworld, also until the opening transition has lifted its cover.
+inline void StepUntilIslandShows(FakeTrustedClock& clock, bool andTheOverworld = false) {
+  for (int i = 0; i < 400; ++i) {
+    clock.Play(1.0 / 30);
+    auto* islands = FindInScene<IslandsManagerView>(GameScenes::Game);
+    auto* overworld = FindInScene<OverworldManagerView>(GameScenes::Game);
+    if (i > 2 && !Loader::IsLoading() && islands != nullptr && islands->CurrentIslandView() != nullptr &&
+        !islands->IsLoading() && (!andTheOverworld || (overworld != nullptr && !overworld->IsLoading()))) {
+      return;
+    }
+  }
+}
+
+// A new game on the clock whose scene has loaded until its island shows; prepare sees the game before
+// the scene loads (currencies, collected levels). The first visit's introduction is still to play.
+inline std::shared_ptr<Model> LoadNewGameScene(FakeTrustedClock& clock, const std::function<void(Game&)>& prepare = {},
+                                               bool andTheOverworld = false) {
+  clock.Start();
+  auto model = std::make_shared<Model>(clock.clock());
+  Game& game = model->StartGame();
+  if (prepare) prepare(game);
+  Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+  StepUntilIslandShows(clock, andTheOverworld);
+  return model;
+}
+
+}  // namespace isle::testing
