@@ -150,8 +150,9 @@ void SwappingContent::Play(std::function<void()> onSwapContent) {
 }
 
 void SwappingContent::Stop() {
-  if (Tweener* in = _iconInTweener.get()) in->StopAndReset(false);
+  // Both animate the same element: the in-animation's start, reset last, is how it rests.
   if (Tweener* out = _iconOutTweener.get()) out->StopAndReset(false);
+  if (Tweener* in = _iconInTweener.get()) in->StopAndReset(false);
 }
 
 void SwappingContent::OnDestroy() {
