@@ -150,8 +150,10 @@ void SwappingContent::Play(std::function<void()> onSwapContent) {
 }
 
 void SwappingContent::Stop() {
-  if (Tweener* in = _iconInTweener.get()) in->StopAndReset(false);
+  // Both tweeners drive the same content: the one that plays first is reset last, so the content
+  // rests as it stood before the loop began, not where the second one starts.
   if (Tweener* out = _iconOutTweener.get()) out->StopAndReset(false);
+  if (Tweener* in = _iconInTweener.get()) in->StopAndReset(false);
 }
 
 void SwappingContent::OnDestroy() {

@@ -135,6 +135,7 @@ TEST_F(InterfaceComponentsTest, SwappingContentLoopsInSwapOutUntilStoppedAtTheSt
   swapping->Stop();
   EXPECT_TRUE(in->IsAtStart());
   EXPECT_TRUE(out->IsAtStart());
+  EXPECT_FLOAT_EQ(icon->transform()->localPosition().x, 0) << "the content rests where the loop starts";
   Run(120);
   EXPECT_EQ(swaps, 2);
 }

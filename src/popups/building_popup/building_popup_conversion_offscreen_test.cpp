@@ -3,11 +3,13 @@
 // speed-ups, and the end of it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/camera.h"
@@ -21,6 +23,7 @@
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/profit/profit_collect_behaviour.h"
 #include "src/buildings/testing/kinds_world.h"
+#include "src/citylife/walkers/walker_image.h"
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/managers/fps_limiter.h"
@@ -313,6 +316,10 @@ TEST_F(BuildingPopupConversionOffscreenTest, TheShopsCitizensShowOneAtATimeAndSw
   EXPECT_EQ(walkers.CurrentIndex(), 0);
   Run(60 * 4);
   EXPECT_EQ(walkers.CurrentIndex(), 0);
+  // Stopping the swap before leaves the lone citizen at full size, not shrunk away.
+  const engine::Vector3 figure = walkers.GetParts().walkerView->GetParts().walkerImage->transform()->localScale();
+  EXPECT_FLOAT_EQ(std::abs(figure.x), 1);
+  EXPECT_FLOAT_EQ(figure.y, 1);
   const auto none = kinds({});
   walkers.Initialize(none.get(), &queue, nullptr);
   walkers.Show(shop, shop->BuildingProperties());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
@@ -25,6 +26,7 @@
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
+#include "src/citylife/audio/audio_scene.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/game/game.h"
@@ -45,10 +47,6 @@
 #include "src/grid/view/grid_object_view.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/buttons/lumo_button.h"
-#include "src/gui/currency_views/currency_views.h"
-#include "src/gui/frames/frame_styles.h"
-#include "src/gui/gradients/gradients.h"
-#include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
@@ -65,14 +63,6 @@ namespace isle {
 namespace {
 
 using engine::Vector2;
-
-// The style tables the run's first scene registers, which a test that opens the game scene directly
-// registers itself.
-template <class T>
-std::unique_ptr<T> Registered(std::unique_ptr<T> collection) {
-  collection->Initialize();
-  return collection;
-}
 
 class BuildingPopupSceneTest : public ::testing::Test {
  public:
@@ -101,6 +91,10 @@ class BuildingPopupSceneTest : public ::testing::Test {
   // and without the popups that greet a new player.
   void OpenNewGame() {
     clock.Start();
+    // What the start scene sets up for every later scene: the styles, pictures and sounds. Without
+    // it the road bar finds no road pictures and draws blank buttons.
+    engine::Scene active = engine::SceneManager::GetActiveScene();
+    AudioScene::Build(active);
     model = std::make_shared<Model>(clock.clock());
     Game& game = model->StartGame();
     game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
@@ -197,10 +191,6 @@ class BuildingPopupSceneTest : public ::testing::Test {
   }
 
   testing::RecordedServices services;
-  testing::KitStyles kit;
-  std::unique_ptr<CurrencyViewSettings> currencyLooks = Registered(CurrencyViewSettings::Load());
-  std::unique_ptr<FrameStyleSettingsAssetCollection> frameStyles = Registered(FrameStyleSettingsAssetCollection::Load());
-  std::unique_ptr<FrameGradientAssetCollection> gradients = Registered(FrameGradientAssetCollection::Load());
   testing::FakeTrustedClock clock;
   engine::ScriptedInputSource script;
   std::shared_ptr<Model> model;
