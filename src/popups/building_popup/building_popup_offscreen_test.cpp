@@ -30,6 +30,7 @@
 #include "src/core/managers/fps_limiter.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/economy/currencies/currency_extensions.h"
+#include "src/economy/key_deals/key_deal.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/frames/frame_styles.h"
@@ -44,12 +45,14 @@
 #include "src/popups/building_popup/building_popup_builder.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/building_popup/building_popup_services.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
 #include "src/services/localization/system_locale.h"
 
 namespace isle {
@@ -73,6 +76,24 @@ class ScriptedLiveOps final : public ILiveOpsEventQueryManager {
   std::shared_ptr<BuildingSaleEvent> buildingSale;
   std::shared_ptr<UpgradeSaleEvent> upgradeSale;
   std::shared_ptr<ExtraXPEvent> extraXp;
+};
+
+// Shop prices are the definitions' own; what is handed to the builder is kept.
+class RecordedPurchases final : public IBuildingPopupPurchases {
+ public:
+  Currency GetConstructionCost(const BuildingProperties& properties) const override {
+    return properties.BaseConstructionCost();
+  }
+  Currency GetInstantConstructionCost(const BuildingProperties& properties) const override {
+    return Currency::GoldCurrency(properties.ConstructionInstantGoldCost());
+  }
+  void RequestShopBuilding(const BuildingProperties&, std::shared_ptr<const IBuildingImageData>, const Currency&,
+                           std::int32_t, bool, bool) override {}
+  void RequestKeyDealBuilding(std::shared_ptr<KeyDeal> keyDeal, const Currency& price) override {
+    keyDeals.emplace_back(std::move(keyDeal), price);
+  }
+
+  std::vector<std::pair<std::shared_ptr<KeyDeal>, Currency>> keyDeals;
 };
 
 engine::Decimal Half() { return engine::Decimal::Parse("0.5"); }
@@ -106,6 +127,7 @@ class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::Ki
     auto style = std::make_shared<const PopupStyle>(PopupStyle::Load());
     BuildingPopupServices services;
     services.liveOps = &liveOps;
+    services.purchases = &purchases;
     services.requestMove = [this](Building& building) {
       moved = &building;
       return true;
@@ -171,6 +193,13 @@ class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::Ki
   static std::string Title(const BuildingPopup& popup) {
     return popup.GetParts().purchaseButtonsContent->GetParts().titleText->text();
   }
+  // The caption over a price button.
+  static std::string UpperText(const BuildingPopupCurrencyPurchaseButton& button) {
+    for (LumoText* text : button.gameObject()->GetComponentsInChildren<LumoText>(true)) {
+      if (text->gameObject()->name() == "Upper Text") return text->text();
+    }
+    return {};
+  }
 
   std::int64_t Cash() const { return balance.GetValue(CurrencyType::Cash); }
   // An hour from now on the clock the sale banner counts on.
@@ -200,6 +229,7 @@ class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::Ki
   std::shared_ptr<HUDRegionUpdater> hud = std::make_shared<HUDRegionUpdater>();
   std::shared_ptr<InputDisableRequestHandler> input = std::make_shared<InputDisableRequestHandler>();
   ScriptedLiveOps liveOps;
+  RecordedPurchases purchases;
   PopupManagerView* view = nullptr;
   std::unique_ptr<Island> island;
   Building* moved = nullptr;
@@ -297,6 +327,35 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Timed(*popup).CurrentPrice(), timedFull);
   EXPECT_EQ(popup->BannerEvent(), nullptr);
+}
+
+TEST_F(BuildingPopupOffscreenTest, AKeyDealIsOfferedTimedAtTheDealsOwnPriceAndItsButtonHandsTheDealOn) {
+  const BuildingProperties& house = ShippedHouse();
+  const Currency price = Currency::SilverKeyCurrency(7);
+  auto deal = std::make_shared<KeyDeal>(house, stats, -1, price);
+  // A sale in force lowers the shop's prices, never a deal's.
+  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half());
+  BuildingPopup* popup = Open(std::make_shared<KeyDealBuildingPopupRequest>(deal));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Building(), nullptr);
+  EXPECT_EQ(Title(*popup), "Buy");
+  ASSERT_TRUE(Timed(*popup).IsShown());
+  EXPECT_EQ(Timed(*popup).CurrentPrice(), price);
+  ASSERT_GT(house.ConstructionDurationSeconds(), 0);
+  const std::string duration =
+      Localization::TimeSpan(engine::TimeSpan::FromSeconds(house.ConstructionDurationSeconds()), true,
+                             TimeSpanFormatting::TwoParts)
+          .Translate(Localization::CurrentCulture());
+  EXPECT_EQ(UpperText(Timed(*popup)), duration);
+  EXPECT_FALSE(Instant(*popup).IsShown()) << "a deal is never built at once";
+  EXPECT_FALSE(popup->GetParts().buttonsContent->GetParts().root->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-key-deal.png"));
+
+  Tap(Timed(*popup).Button());
+  ASSERT_EQ(purchases.keyDeals.size(), 1u);
+  EXPECT_EQ(purchases.keyDeals[0].first, deal);
+  EXPECT_EQ(purchases.keyDeals[0].second, price);
+  EXPECT_FALSE(deal->Purchased()) << "bought only once its building stands";
 }
 
 TEST_F(BuildingPopupOffscreenTest, TheBannerShowsTheEventThatEndsFirstAndTheExtraExperienceOneOnATie) {
