@@ -1,7 +1,8 @@
 // The building popup in the game scene of a new game, drawn offscreen at 1280x720: the player taps
 // a house, upgrades it from its popup, waits for the upgrade on the stepped loop and taps the house
 // again to finish it; the popup's road and move buttons start drawing roads and moving the house;
-// and the popup of every building kind is drawn to /tmp/bp-kind-<kind>.png.
+// a key deal bought from its popup is placed, paid in keys and counted; and the popup of every
+// building kind is drawn to /tmp/bp-kind-<kind>.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/builder/building_builder/building_builder.h"
+#include "src/builder/building_builder/building_builder_request.h"
 #include "src/builder/building_builder/building_preview.h"
 #include "src/builder/building_property_lines/building_property_lines_layout.h"
 #include "src/builder/building_renderer/building_image.h"
@@ -30,6 +32,7 @@
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/game/game.h"
+#include "src/core/game_stats/game_stats.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -38,6 +41,7 @@
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/key_deals/key_deal.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/island.h"
@@ -50,6 +54,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
 #include "src/popups/road_selection_popup/road_selection_popup.h"
@@ -301,6 +306,64 @@ TEST_F(BuildingPopupSceneTest, TheRoadAndMoveButtonsOfAHousesPopupStartTheirTool
   Popups().CloseAllPopups(true);
   Play(1);
   EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
+}
+
+TEST_F(BuildingPopupSceneTest, AKeyDealBoughtFromItsPopupIsPlacedPaidInKeysAndCounted) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenNewGame();
+  Game& game = GetGame();
+  const BuildingProperties* houseKind = Kind(BuildingType::Residential);
+  ASSERT_NE(houseKind, nullptr);
+  const Currency price = Currency::SilverKeyCurrency(3);
+  game.Balance().EarnCurrencies(Currency::SilverKeyCurrency(10), CurrenciesEarnedReason::Unknown);
+  const std::int64_t cash = game.Balance().GetValue(CurrencyType::Cash);
+  const auto counted = game.GameStats().NumberOfKeyDealsWithoutLandmarksPurchased().Value();
+  auto deal = std::make_shared<KeyDeal>(*houseKind, game.GameStats(), -1, price);
+  int purchased = 0;
+  deal->PurchasedEvent.Add([&purchased] { ++purchased; });
+
+  Popups().RequestSinglePopup(std::make_shared<KeyDealBuildingPopupRequest>(deal));
+  Play(1);
+  BuildingPopup* popup = ShownPopup();
+  ASSERT_NE(popup, nullptr);
+  BuildingPopupCurrencyPurchaseButton& timed = *popup->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
+  ASSERT_TRUE(timed.IsShown());
+  EXPECT_EQ(timed.CurrentPrice(), price);
+  TapButton(*timed.Button());
+  Play(2);
+
+  // The placing bar opens on the deal's building with the deal's own request.
+  EXPECT_EQ(ShownPopup(), nullptr);
+  auto* bar = testing::FindInScene<BuildConfirmPopup>(GameScenes::Game);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->IsOpen());
+  BuildingBuilder& builder = CurrentIsland().BuildingBuilder();
+  const auto request = std::dynamic_pointer_cast<KeyDealBuildingBuilderRequest>(builder.Request());
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->KeyDeal(), deal);
+  EXPECT_EQ(request->Price(), price);
+  EXPECT_EQ(request->DurationSeconds(), houseKind->ConstructionDurationSeconds());
+  EXPECT_EQ(request->BuildingObtainSource(), BuildingObtainSource::Keydeal);
+  ASSERT_NE(builder.BuildingPreview(), nullptr);
+  ASSERT_TRUE(builder.BuildingPreview()->CanPlace());
+  const GridIndex at = builder.BuildingPreview()->Area().Index();
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-key-deal-placing.png"));
+  EXPECT_FALSE(deal->Purchased());
+
+  TapButton(*bar->Objects().confirmButton);
+  Play(2);
+  auto* built = dynamic_cast<Building*>(CurrentIsland().IsometricGrid().GetGridObject(at));
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(&built->BuildingProperties(), houseKind);
+  EXPECT_EQ(built->BuildingObtainSource(), BuildingObtainSource::Keydeal);
+  EXPECT_EQ(built->State(), BuildingState::Constructing);
+  EXPECT_EQ(game.Balance().GetValue(CurrencyType::SilverKey), 7);
+  EXPECT_EQ(game.Balance().GetValue(CurrencyType::Cash), cash) << "a deal is paid in keys only";
+  EXPECT_TRUE(deal->Purchased());
+  EXPECT_EQ(purchased, 1);
+  EXPECT_EQ(game.GameStats().NumberOfKeyDealsWithoutLandmarksPurchased().Value(), counted + 1);
 }
 
 TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
