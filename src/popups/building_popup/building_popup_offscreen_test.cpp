@@ -3,6 +3,7 @@
 // sales in force, the last level and the demolish question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -51,6 +52,7 @@
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/localization_culture.h"
 #include "src/services/localization/system_locale.h"
@@ -266,6 +268,65 @@ TEST_F(BuildingPopupOffscreenTest, APlacedShopShowsItsProfitItsNextProfitAndItsS
   shop->SetEmployees(4);
   Run(2);
   EXPECT_EQ(Lines(*popup)[3].second, "4/4");
+}
+
+TEST_F(BuildingPopupOffscreenTest, InArabicEachLineReadsFromItsIconOnTheRightAndBackInEnglishFromTheLeft) {
+  RoadColumn(*island, 6, 0, 19);
+  static_cast<IBaseIsland&>(*island).IslandState().AddPopulation(4);
+  struct Case {
+    const char* kind;
+    GridIndex at;
+    std::size_t lines;
+  };
+  // A house and a park with their next level's gain, a shop's four figures and a landmark's two.
+  const std::vector<Case> cases{{"house", {5, 3}, 1}, {"park", {5, 7}, 1}, {"shop", {5, 11}, 4}, {"tower", {5, 15}, 2}};
+  const auto centreX = [](engine::GameObject* part) {
+    const auto corners = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+  };
+  // Where the shown parts stand, in reading order: icon, name, amount, the upgrade's gain and the
+  // boost's part.
+  const auto xs = [&](const BuildingPropertyLineView& line) {
+    const BuildingPropertyLineView::Parts& parts = line.GetParts();
+    std::vector<float> x;
+    for (engine::GameObject* part : {parts.icon->gameObject(), parts.name->gameObject(), parts.amount->gameObject(),
+                                     parts.upgradeAmountRoot, parts.boostAmountRoot}) {
+      if (part->activeInHierarchy()) x.push_back(centreX(part));
+    }
+    return x;
+  };
+  const auto print = [](const std::vector<float>& x) {
+    std::string text;
+    for (float value : x) text += std::to_string(value) + " ";
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Building* building = Place(*island, c.kind, c.at);
+    ASSERT_NE(building, nullptr);
+    Localization::SetCulture(LanguageType::Arabic);
+    BuildingPopup* popup = Open(std::make_shared<BuiltBuildingPopupRequest>(*building));
+    ASSERT_NE(popup, nullptr);
+    const std::vector<BuildingPropertyLineView*> lines = popup->GetParts().buildingPropertyLinesLayout->LineViews();
+    ASSERT_EQ(lines.size(), c.lines);
+    for (const BuildingPropertyLineView* line : lines) {
+      const std::vector<float> x = xs(*line);
+      ASSERT_GE(x.size(), 3u);
+      EXPECT_TRUE(std::is_sorted(x.rbegin(), x.rend()) && std::adjacent_find(x.begin(), x.end()) == x.end()) << print(x);
+    }
+    if (std::string(c.kind) == "shop") {
+      ASSERT_TRUE(renderer->Screenshot("/tmp/bp-lines-arabic.png"));
+    }
+
+    Localization::SetCulture(LanguageType::English);
+    Run(2);
+    for (const BuildingPropertyLineView* line : lines) {
+      const std::vector<float> x = xs(*line);
+      EXPECT_TRUE(std::is_sorted(x.begin(), x.end()) && std::adjacent_find(x.begin(), x.end()) == x.end()) << print(x);
+    }
+    queue.CloseAllPopups(true);
+    Run(5);
+  }
 }
 
 TEST_F(BuildingPopupOffscreenTest, UpgradingAHouseFromThePopupPaysTheStepsPriceAndStartsTheTimedUpgrade) {
