@@ -26,6 +26,8 @@
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/building/building.h"
+#include "src/buildings/currency_buildings/currency_conversion_building.h"
+#include "src/buildings/properties/road_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
 #include "src/citylife/audio/audio_scene.h"
@@ -54,6 +56,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_conversion_contents.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
@@ -395,6 +398,31 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
     Popups().CloseAllPopups(true);
     Play(0.5);
   }
+
+  // A converting shop with a road and its staff offers its conversions.
+  SCOPED_TRACE("conversion");
+  Building* converter = nullptr;
+  for (const BuildingProperties* kind : GetGame().Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (kind->BuildingType() != BuildingType::Commercial) continue;
+    GridIndex at = cursor;
+    if ((converter = Place(*kind, at)) == nullptr) continue;
+    if (dynamic_cast<CurrencyConversionBuilding*>(converter) != nullptr) break;
+    converter = nullptr;
+  }
+  ASSERT_NE(converter, nullptr);
+  const GridArea area = converter->Area();
+  const RoadProperties& road = GetGame().Properties().BuildingPropertiesList().RoadProperties();
+  for (std::int32_t u = area.Index().u - area.Size().u + 1; u <= area.Index().u; ++u) {
+    ASSERT_NE(CurrentIsland().PlaceRoad(road, {u, area.Index().v + 1}), nullptr);
+  }
+  Play(1);
+  Popups().RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*converter));
+  Play(1);
+  BuildingPopup* popup = ShownPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetParts().warningContent->Type(), BuildingPopupWarningContent::ContentType::None);
+  EXPECT_TRUE(popup->GetParts().currencyConversionsContentParent->gameObject()->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-conversion.png"));
 }
 
 TEST_F(BuildingPopupSceneTest, ThePopupReadsRightToLeftInArabic) {
