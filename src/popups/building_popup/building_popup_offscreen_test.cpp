@@ -419,6 +419,22 @@ TEST_F(BuildingPopupOffscreenTest, AKeyDealIsOfferedTimedAtTheDealsOwnPriceAndIt
   EXPECT_FALSE(deal->Purchased()) << "bought only once its building stands";
 }
 
+TEST_F(BuildingPopupOffscreenTest, ATutorialsBuildTimeShowsInWholeSecondsWithHalvesToTheEvenNeighbour) {
+  BuildingPopup* popup = Open(std::make_shared<PurchaseBuildingPopupRequest>(
+      ShippedHouse(), std::make_shared<ManualBuildingImageData>(-1, 0), BuildingObtainSource::ShopCash));
+  ASSERT_NE(popup, nullptr);
+  const struct {
+    double seconds;
+    const char* shown;
+  } cases[] = {{89.5, "1m"}, {90.5, "1m"}, {59.5, "1m"}, {58.5, "58s"}, {12.2, "12s"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    popup->OverrideCashBuildTime(c.seconds);
+    Run(1);
+    EXPECT_EQ(UpperText(Timed(*popup)), c.shown);
+  }
+}
+
 TEST_F(BuildingPopupOffscreenTest, TheBannerShowsTheEventThatEndsFirstAndTheExtraExperienceOneOnATie) {
   const BuildingProperties& house = ShippedHouse();
   liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half());
