@@ -58,11 +58,20 @@ bool ShopBuildingBuilderRequest::TryCreateNextRequest(std::shared_ptr<BuildingBu
   return true;
 }
 
-KeyDealBuildingBuilderRequest::KeyDealBuildingBuilderRequest(IKeyDeal& keyDeal, Currency price)
-    : BaseShopBuildingBuilderRequest(keyDeal.BuildingProperties(), keyDeal.BuildingImageData(), std::move(price),
-                                     keyDeal.BuildingProperties().ConstructionDurationSeconds(),
+namespace {
+
+const IKeyDeal& Required(const std::shared_ptr<IKeyDeal>& keyDeal) {
+  if (keyDeal == nullptr) throw std::invalid_argument("keyDeal");
+  return *keyDeal;
+}
+
+}  // namespace
+
+KeyDealBuildingBuilderRequest::KeyDealBuildingBuilderRequest(std::shared_ptr<IKeyDeal> keyDeal, Currency price)
+    : BaseShopBuildingBuilderRequest(Required(keyDeal).BuildingProperties(), keyDeal->BuildingImageData(), std::move(price),
+                                     keyDeal->BuildingProperties().ConstructionDurationSeconds(),
                                      BuildingObtainSource::Keydeal),
-      _keyDeal(keyDeal) {}
+      _keyDeal(std::move(keyDeal)) {}
 
 MoveBuildingBuilderRequest::MoveBuildingBuilderRequest(IIslandBuilding& building)
     : BuildingBuilderRequest(PropertiesOf(building), Currency::Invalid, 0), _building(building) {

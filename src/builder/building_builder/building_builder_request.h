@@ -89,13 +89,14 @@ class IKeyDeal {
 
 class KeyDealBuildingBuilderRequest final : public BaseShopBuildingBuilderRequest {
  public:
-  // The deal outlives the request.
-  KeyDealBuildingBuilderRequest(IKeyDeal& keyDeal, Currency price);
+  // The request keeps the deal, which a renewal of the selection may drop meanwhile. keyDeal is not null.
+  KeyDealBuildingBuilderRequest(std::shared_ptr<IKeyDeal> keyDeal, Currency price);
 
-  void OnBuildingBuilt(IIslandBuilding& building) override { _keyDeal.OnPurchased(building); }
+  const std::shared_ptr<IKeyDeal>& KeyDeal() const { return _keyDeal; }
+  void OnBuildingBuilt(IIslandBuilding& building) override { _keyDeal->OnPurchased(building); }
 
  private:
-  IKeyDeal& _keyDeal;
+  std::shared_ptr<IKeyDeal> _keyDeal;
 };
 
 // Moving a building that stands: never paid for and always instant.

@@ -45,6 +45,7 @@ class BuildingPropertyLineView final : public engine::Component, public IObjectP
     LumoText* extraXpText = nullptr;
   };
   void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
 
   // liveOps may be null: no extra-experience badge then.
   void Initialize(const BuildingPropertyLine& line, const ILiveOpsEventQueryManager* liveOps, bool showUpgradeAmount,

@@ -7,6 +7,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "src/builder/building_property_lines/building_property_line_view.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
 
@@ -17,13 +18,16 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 
-// A rectangle from the line's left edge, centred on its height.
-RectTransform* FromLeft(const char* name, engine::Transform* parent, float x, Vector2 size) {
+// A rectangle from the line's left edge, centred on its height; from the right edge while the
+// language is read right to left, so that icon, name and amount read in the language's order.
+RectTransform* FromLeft(const char* name, engine::Transform* parent, float x, Vector2 size, float y = 0) {
   RectTransform* rect = RectTransform::Create(name, parent);
   rect->SetAnchors({0, 0.5f}, {0, 0.5f});
   rect->SetPivot({0, 0.5f});
   rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition({x, 0});
+  // Placed before it follows the language: it mirrors what it finds.
+  rect->SetAnchoredPosition({x, y});
+  rect->gameObject()->AddComponent<CultureMirroredRect>();
   return rect;
 }
 
@@ -61,8 +65,7 @@ BuildingPropertyLineView* Build(engine::Transform* parent, Vector2 size) {
   RectTransform* icon = FromLeft("Icon", root->transform(), 10, {iconSize, iconSize});
   parts.icon = Picture(icon, "properties/People");
   parts.icon->SetPreserveAspect(true);
-  RectTransform* warning = FromLeft("Warning", root->transform(), 10 + iconSize - 18, {26, 26});
-  warning->SetAnchoredPosition({10 + iconSize - 18, -h / 2 + 16});
+  RectTransform* warning = FromLeft("Warning", root->transform(), 10 + iconSize - 18, {26, 26}, -h / 2 + 16);
   Picture(warning, "icons/warning")->SetPreserveAspect(true);
   parts.warningIconRoot = warning->gameObject();
 
@@ -96,8 +99,7 @@ BuildingPropertyLineView* Build(engine::Transform* parent, Vector2 size) {
   parts.boostAmount = pill("Boost", size.x - column - 2, column - 4, "properties/BoostedPercentage",
                            TextStyleType::Default_Purple, &parts.boostAmountRoot, &parts.boostAmountPill);
 
-  RectTransform* badge = FromLeft("Extra XP", root->transform(), 2, {40, 24});
-  badge->SetAnchoredPosition({2, h / 2 - 14});
+  RectTransform* badge = FromLeft("Extra XP", root->transform(), 2, {40, 24}, h / 2 - 14);
   Picture(badge, "ui/badges/text");
   parts.extraXpText = Text(RectTransform::Create("Text", badge->transform()), TextStyleType::Default_White, FontSize::Size18,
                            engine::TextAnchor::MiddleCenter, true);

@@ -150,7 +150,8 @@ void SwappingContent::Play(std::function<void()> onSwapContent) {
 }
 
 void SwappingContent::Stop() {
-  // Both animate the same element: the in-animation's start, reset last, is how it rests.
+  // Both tweeners drive the same content: the one that plays first is reset last, so the content
+  // rests as it stood before the loop began, not where the second one starts.
   if (Tweener* out = _iconOutTweener.get()) out->StopAndReset(false);
   if (Tweener* in = _iconInTweener.get()) in->StopAndReset(false);
 }

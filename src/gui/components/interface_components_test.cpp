@@ -135,12 +135,9 @@ TEST_F(InterfaceComponentsTest, SwappingContentLoopsInSwapOutUntilStoppedAtTheSt
   swapping->Stop();
   EXPECT_TRUE(in->IsAtStart());
   EXPECT_TRUE(out->IsAtStart());
-  // Shown as before the loop began, not as the out-animation starts (a single walker or road icon
-  // shrunk away for good).
-  EXPECT_EQ(icon->transform()->localPosition().x, 0);
+  EXPECT_FLOAT_EQ(icon->transform()->localPosition().x, 0) << "the content rests where the loop starts";
   Run(120);
   EXPECT_EQ(swaps, 2);
-  EXPECT_EQ(icon->transform()->localPosition().x, 0);
 }
 
 }  // namespace

@@ -13,11 +13,12 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "src/builder/building_property_lines/building_property_line_view_builder.h"
 #include "src/builder/building_property_lines/building_property_lines_layout.h"
-#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
@@ -121,14 +122,15 @@ PopupWindow* BuildWindow(RectTransform& root, BuildingPopup& popup, const std::s
 // above it while a sale lowers it, the caption over the button, the reward chip and the sale badge.
 BuildingPopupCurrencyPurchaseButton* BuildPriceButton(RectTransform* parent, const char* name, float x, float y,
                                                       Vector2 size, BuildingDiscountType discountType) {
-  RectTransform* root = Mirrored(TopLeft(name, parent, x, y, size.x, size.y + 34));
+  // Placed by the row it stands in.
+  RectTransform* root = TopLeft(name, parent, x, y, size.x, size.y + 34);
   BuildingPopupCurrencyPurchaseButton::Parts parts;
   parts.root = root->gameObject();
   parts.discountType = discountType;
-  // The caption on the left of the row above the button, the reward chip on its right.
+  // The caption at the start of the row above the button, the reward chip at its end.
   constexpr float kChipWidth = 96;
-  parts.upperText = Text(TopLeft("Upper Text", root, 8, 0, size.x - kChipWidth - 12, 30), TextStyleType::Default_BlueDark,
-                         FontSize::Size24, engine::TextAnchor::MiddleLeft, true);
+  parts.upperText = Text(Mirrored(TopLeft("Upper Text", root, 8, 0, size.x - kChipWidth - 12, 30)),
+                         TextStyleType::Default_BlueDark, FontSize::Size24, engine::TextAnchor::MiddleLeft, true);
 
   RectTransform* buttonRect = TopLeft("Button", root, 0, 34, size.x, size.y);
   LumoButtonLook look;
@@ -168,7 +170,7 @@ BuildingPopupCurrencyPurchaseButton* BuildPriceButton(RectTransform* parent, con
   parts.currencySaleButton = saleButton;
 
   // What the step gives.
-  RectTransform* reward = TopLeft("Reward", root, size.x - kChipWidth, 0, kChipWidth, 32);
+  RectTransform* reward = Mirrored(TopLeft("Reward", root, size.x - kChipWidth, 0, kChipWidth, 32));
   Picture(reward, "ui/panels/white")->SetRaycastTarget(false);
   auto* rewardIcon = reward->gameObject()->AddComponent<CurrencyIconView>();
   engine::Image* rewardImage = Picture(TopLeft("Icon", reward, 4, 2, 28, 28), "currencies/XP_default");
@@ -371,6 +373,15 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
                             FontSize::Size30, engine::TextAnchor::MiddleCenter, true);
   RectTransform* buttonsArea = TopLeft("Price Buttons", purchaseRoot, 0, 40, columnWidth, 34 + look.priceButtonSize.y);
   const float gap = columnWidth - 2 * look.priceButtonSize.x;
+  // The shown prices side by side in the middle, so that a key deal's lone price stands centred;
+  // the timed price is read first in either direction.
+  auto* priceRow = buttonsArea->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
+  priceRow->SetSpacing(gap / 3);
+  priceRow->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  priceRow->SetChildControlWidth(false);
+  priceRow->SetChildControlHeight(false);
+  priceRow->SetChildForceExpandWidth(false);
+  priceRow->SetChildForceExpandHeight(false);
   purchase.timedPurchaseButton =
       BuildPriceButton(buttonsArea, "Timed", gap / 3, 0, look.priceButtonSize, BuildingDiscountType::PurchasePrice);
   purchase.instantPurchaseButton = BuildPriceButton(buttonsArea, "Instant", 2 * gap / 3 + look.priceButtonSize.x, 0,
@@ -378,6 +389,10 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   purchase.genericPurchaseButton =
       BuildGenericButton(buttonsArea, (columnWidth - look.priceButtonSize.x) / 2, 0, look.priceButtonSize);
   purchase.levelLockOverlay = BuildLevelLock(buttonsArea);
+  for (engine::Component* free : {static_cast<engine::Component*>(purchase.genericPurchaseButton),
+                                  static_cast<engine::Component*>(purchase.levelLockOverlay)}) {
+    free->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+  }
   purchase.buttonsTutorialMask = buttonsArea;
   RectTransform* maxLevel = TopLeft("Max Level", purchaseRoot, 0, 40, columnWidth, 34 + look.priceButtonSize.y);
   Picture(maxLevel, "ui/panels/cream");

@@ -12,6 +12,7 @@
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/economy/currencies/currency_extensions.h"
+#include "src/economy/key_deals/key_deal.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/island.h"
@@ -179,7 +180,9 @@ void BuildingPopupPurchaseButtonsContent::Show(const std::shared_ptr<BuildingPop
   Hide();
   SetActive(_parts.root, true);
   if (request == nullptr) throw std::out_of_range("buildingPopupRequest");
-  if (std::dynamic_pointer_cast<PurchaseBuildingPopupRequest>(request) != nullptr) {
+  if (const auto keyDeal = std::dynamic_pointer_cast<KeyDealBuildingPopupRequest>(request)) {
+    ShowKeyDeal(keyDeal->KeyDeal());
+  } else if (std::dynamic_pointer_cast<PurchaseBuildingPopupRequest>(request) != nullptr) {
     ShowPurchase(*request, purchaseSale);
   } else if (std::dynamic_pointer_cast<InfoBuildingPopupRequest>(request) != nullptr) {
     Hide();
@@ -195,6 +198,24 @@ void BuildingPopupPurchaseButtonsContent::Show(const std::shared_ptr<BuildingPop
   } else {
     throw std::out_of_range("buildingPopupRequest");
   }
+}
+
+void BuildingPopupPurchaseButtonsContent::ShowKeyDeal(const std::shared_ptr<KeyDeal>& keyDeal) {
+  SetTitle(Localization::Key("purchase_verb"));
+  auto* timed = _parts.timedPurchaseButton;
+  if (keyDeal == nullptr || timed == nullptr) return;
+  IBuildingPopupPurchases* purchases = _purchases;
+  std::shared_ptr<KeyDeal> deal = keyDeal;
+  timed->SetPrice(deal->Price(), nullptr, true)
+      .SetUpperText(Duration(deal->BuildingProperties().ConstructionDurationSeconds()))
+      .SetReward(Currency::Invalid);
+  timed->Show([purchases, deal](const Currency& price) {
+    if (purchases == nullptr) {
+      engine::Log::Error("A key deal was bought in its popup, but the game has no building builder to place it.");
+      return;
+    }
+    purchases->RequestKeyDealBuilding(deal, price);
+  });
 }
 
 void BuildingPopupPurchaseButtonsContent::ShowPurchase(const BuildingPopupRequest& request,

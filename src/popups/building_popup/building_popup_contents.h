@@ -26,6 +26,7 @@ class BuildingPopupPurchaseButtonsContent;
 class BuildingPopupRequest;
 class CurrencySaleButton;
 class CurrencyView;
+class KeyDeal;
 class LevelLockOverlay;
 class LumoButton;
 class LumoText;
@@ -137,6 +138,8 @@ class BuildingPopupPurchaseButtonsContent final : public engine::Component {
   void Show(const std::shared_ptr<BuildingPopupRequest>& request, const BuildingSaleEvent* purchaseSale,
             const UpgradeSaleEvent* upgradeSale);
   void Hide();
+  // Timed only, at the deal's own price: sales do not lower key deals.
+  void ShowKeyDeal(const std::shared_ptr<KeyDeal>& keyDeal);
   void ShowPurchase(const BuildingPopupRequest& request, const BuildingSaleEvent* saleEvent);
   void ShowLocked(Building& building);
   void ShowUpgrade(Building& building, const UpgradeSaleEvent* upgradeSale);

@@ -12,6 +12,8 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/progress_bars/progress_bar.h"
@@ -142,7 +144,7 @@ BuildingPopupCurrencyConversionsContent* BuildOffers(RectTransform* root, float 
        engine::TextAnchor::MiddleLeft)
       ->SetLocalizedString(Localization::Key("building_popup_conversions_title"));
   RectTransform* buttons = TopLeft("Buttons", rect, 0, titleHeight + 2, width, look.buttonSize.y);
-  auto* row = buttons->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* row = buttons->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   row->SetSpacing(layout.Number("offers", "spacing", 16));
   row->SetChildControlWidth(true);
@@ -211,7 +213,7 @@ BuildingPopupActiveCurrencyConversionContent* BuildRunning(RectTransform* root, 
   // The speed-ups side by side under the bar.
   const float buttonsTop = lineHeight + barHeight + 2 * spacing;
   RectTransform* buttons = TopLeft("Speedups", rect, 0, buttonsTop, width, buttonSize.y);
-  auto* row = buttons->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* row = buttons->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   row->SetSpacing(24);
   row->SetChildControlWidth(true);
@@ -265,6 +267,8 @@ BuildingPopupCurrencyConversionsContentParent* BuildCurrencyConversions(RectTran
                                                                         float width, float height) {
   const LayoutNumbers layout = LayoutNumbers::Load(BuildingPopupConversionsLayoutPath);
   RectTransform* root = TopLeft("Currency Conversions", parent, x, y, width, height);
+  // Beside the picture on whichever side the figures stand.
+  root->gameObject()->AddComponent<CultureMirroredRect>();
   BuildingPopupCurrencyConversionsContentParent::Parts parts;
   parts.root = root->gameObject();
   parts.conversionsContent = BuildOffers(root, width, layout);

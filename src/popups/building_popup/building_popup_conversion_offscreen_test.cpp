@@ -3,11 +3,13 @@
 // speed-ups, and the end of it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/camera.h"
@@ -18,9 +20,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/adsanalytics/analytics/screen_view.h"
+#include "src/builder/building_property_lines/building_property_lines_layout.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/kinds/commercial_building.h"
 #include "src/buildings/profit/profit_collect_behaviour.h"
 #include "src/buildings/testing/kinds_world.h"
+#include "src/citylife/walkers/walker_image.h"
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/managers/fps_limiter.h"
@@ -44,6 +49,7 @@
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
@@ -264,6 +270,45 @@ TEST_F(BuildingPopupConversionOffscreenTest, PickingAnOfferPaysItAndThePopupFoll
   EXPECT_EQ(profit->RemainingProfit(), (Currencies{Currency::SilverKeyCurrency(1)}));
 }
 
+TEST_F(BuildingPopupConversionOffscreenTest, InArabicTheOffersStandWithTheFiguresAndTheCitizenUnderThePicture) {
+  CommercialBuilding* shop = Shop();
+  ASSERT_NE(shop, nullptr);
+  const IBuildingProperties* shopKind = catalogue.list.GetBuildingProperties("shop");
+  ASSERT_NE(shopKind, nullptr);
+  WalkerPropertiesList citizens({WalkerProperties("walkerCitizenBlue", WalkerType::Pedestrian, WalkerAvailability::Island,
+                                                  SurfaceType::Grass, std::vector<const IBuildingProperties*>{shopKind})});
+  Localization::SetCulture(LanguageType::Arabic);
+  BuildingPopup* popup = Open(*shop);
+  ASSERT_NE(popup, nullptr);
+  const BuildingPopup::Parts& parts = popup->GetParts();
+  parts.walkerContent->Initialize(&citizens, &queue, nullptr);
+  parts.walkerContent->Show(shop, shop->BuildingProperties());
+  Run(2);
+  ASSERT_TRUE(Conversions(*popup).root->activeSelf());
+  ASSERT_TRUE(parts.walkerContent->GetParts().root->activeSelf());
+  const std::vector<CurrencyConversionButton*> offers = Conversions(*popup).conversionsContent->Buttons();
+  ASSERT_EQ(offers.size(), 3u);
+  // The offers on the figures' side of the picture, the citizen nearer the picture than the figures.
+  const auto besideAndUnder = [&] {
+    const float picture = Centre(parts.buildingImage).x;
+    const float figures = Centre(parts.buildingPropertyLinesLayout).x;
+    const float offersAt = Centre(parts.currencyConversionsContentParent).x;
+    const float citizen = Centre(parts.walkerContent).x;
+    return (offersAt > picture) == (figures > picture) &&
+           std::abs(citizen - picture) < std::abs(citizen - figures);
+  };
+  EXPECT_GT(Centre(parts.buildingImage).x, Centre(parts.buildingPropertyLinesLayout).x);
+  EXPECT_TRUE(besideAndUnder());
+  EXPECT_GT(Centre(offers.front()).x, Centre(offers.back()).x) << "the first offer is read first, on the right";
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-conversion-offers-arabic.png"));
+
+  Localization::SetCulture(LanguageType::English);
+  Run(2);
+  EXPECT_LT(Centre(parts.buildingImage).x, Centre(parts.buildingPropertyLinesLayout).x);
+  EXPECT_TRUE(besideAndUnder());
+  EXPECT_LT(Centre(offers.front()).x, Centre(offers.back()).x);
+}
+
 TEST_F(BuildingPopupConversionOffscreenTest, AShopWithoutRoadWarnsAndOffersNothing) {
   CommercialBuilding* shop = Shop(false);
   ASSERT_NE(shop, nullptr);
@@ -313,6 +358,10 @@ TEST_F(BuildingPopupConversionOffscreenTest, TheShopsCitizensShowOneAtATimeAndSw
   EXPECT_EQ(walkers.CurrentIndex(), 0);
   Run(60 * 4);
   EXPECT_EQ(walkers.CurrentIndex(), 0);
+  // Stopping the swap before leaves the lone citizen at full size, not shrunk away.
+  const engine::Vector3 figure = walkers.GetParts().walkerView->GetParts().walkerImage->transform()->localScale();
+  EXPECT_FLOAT_EQ(std::abs(figure.x), 1);
+  EXPECT_FLOAT_EQ(figure.y, 1);
   const auto none = kinds({});
   walkers.Initialize(none.get(), &queue, nullptr);
   walkers.Show(shop, shop->BuildingProperties());

@@ -3,6 +3,7 @@
 // sales in force, the last level and the demolish question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +31,7 @@
 #include "src/core/managers/fps_limiter.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/economy/currencies/currency_extensions.h"
+#include "src/economy/key_deals/key_deal.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/frames/frame_styles.h"
@@ -44,12 +46,15 @@
 #include "src/popups/building_popup/building_popup_builder.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/building_popup/building_popup_services.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
 #include "src/services/localization/system_locale.h"
 
 namespace isle {
@@ -73,6 +78,24 @@ class ScriptedLiveOps final : public ILiveOpsEventQueryManager {
   std::shared_ptr<BuildingSaleEvent> buildingSale;
   std::shared_ptr<UpgradeSaleEvent> upgradeSale;
   std::shared_ptr<ExtraXPEvent> extraXp;
+};
+
+// Shop prices are the definitions' own; what is handed to the builder is kept.
+class RecordedPurchases final : public IBuildingPopupPurchases {
+ public:
+  Currency GetConstructionCost(const BuildingProperties& properties) const override {
+    return properties.BaseConstructionCost();
+  }
+  Currency GetInstantConstructionCost(const BuildingProperties& properties) const override {
+    return Currency::GoldCurrency(properties.ConstructionInstantGoldCost());
+  }
+  void RequestShopBuilding(const BuildingProperties&, std::shared_ptr<const IBuildingImageData>, const Currency&,
+                           std::int32_t, bool, bool) override {}
+  void RequestKeyDealBuilding(std::shared_ptr<KeyDeal> keyDeal, const Currency& price) override {
+    keyDeals.emplace_back(std::move(keyDeal), price);
+  }
+
+  std::vector<std::pair<std::shared_ptr<KeyDeal>, Currency>> keyDeals;
 };
 
 engine::Decimal Half() { return engine::Decimal::Parse("0.5"); }
@@ -106,6 +129,7 @@ class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::Ki
     auto style = std::make_shared<const PopupStyle>(PopupStyle::Load());
     BuildingPopupServices services;
     services.liveOps = &liveOps;
+    services.purchases = &purchases;
     services.requestMove = [this](Building& building) {
       moved = &building;
       return true;
@@ -171,6 +195,13 @@ class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::Ki
   static std::string Title(const BuildingPopup& popup) {
     return popup.GetParts().purchaseButtonsContent->GetParts().titleText->text();
   }
+  // The caption over a price button.
+  static std::string UpperText(const BuildingPopupCurrencyPurchaseButton& button) {
+    for (LumoText* text : button.gameObject()->GetComponentsInChildren<LumoText>(true)) {
+      if (text->gameObject()->name() == "Upper Text") return text->text();
+    }
+    return {};
+  }
 
   std::int64_t Cash() const { return balance.GetValue(CurrencyType::Cash); }
   // An hour from now on the clock the sale banner counts on.
@@ -200,6 +231,7 @@ class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::Ki
   std::shared_ptr<HUDRegionUpdater> hud = std::make_shared<HUDRegionUpdater>();
   std::shared_ptr<InputDisableRequestHandler> input = std::make_shared<InputDisableRequestHandler>();
   ScriptedLiveOps liveOps;
+  RecordedPurchases purchases;
   PopupManagerView* view = nullptr;
   std::unique_ptr<Island> island;
   Building* moved = nullptr;
@@ -236,6 +268,65 @@ TEST_F(BuildingPopupOffscreenTest, APlacedShopShowsItsProfitItsNextProfitAndItsS
   shop->SetEmployees(4);
   Run(2);
   EXPECT_EQ(Lines(*popup)[3].second, "4/4");
+}
+
+TEST_F(BuildingPopupOffscreenTest, InArabicEachLineReadsFromItsIconOnTheRightAndBackInEnglishFromTheLeft) {
+  RoadColumn(*island, 6, 0, 19);
+  static_cast<IBaseIsland&>(*island).IslandState().AddPopulation(4);
+  struct Case {
+    const char* kind;
+    GridIndex at;
+    std::size_t lines;
+  };
+  // A house and a park with their next level's gain, a shop's four figures and a landmark's two.
+  const std::vector<Case> cases{{"house", {5, 3}, 1}, {"park", {5, 7}, 1}, {"shop", {5, 11}, 4}, {"tower", {5, 15}, 2}};
+  const auto centreX = [](engine::GameObject* part) {
+    const auto corners = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+  };
+  // Where the shown parts stand, in reading order: icon, name, amount, the upgrade's gain and the
+  // boost's part.
+  const auto xs = [&](const BuildingPropertyLineView& line) {
+    const BuildingPropertyLineView::Parts& parts = line.GetParts();
+    std::vector<float> x;
+    for (engine::GameObject* part : {parts.icon->gameObject(), parts.name->gameObject(), parts.amount->gameObject(),
+                                     parts.upgradeAmountRoot, parts.boostAmountRoot}) {
+      if (part->activeInHierarchy()) x.push_back(centreX(part));
+    }
+    return x;
+  };
+  const auto print = [](const std::vector<float>& x) {
+    std::string text;
+    for (float value : x) text += std::to_string(value) + " ";
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Building* building = Place(*island, c.kind, c.at);
+    ASSERT_NE(building, nullptr);
+    Localization::SetCulture(LanguageType::Arabic);
+    BuildingPopup* popup = Open(std::make_shared<BuiltBuildingPopupRequest>(*building));
+    ASSERT_NE(popup, nullptr);
+    const std::vector<BuildingPropertyLineView*> lines = popup->GetParts().buildingPropertyLinesLayout->LineViews();
+    ASSERT_EQ(lines.size(), c.lines);
+    for (const BuildingPropertyLineView* line : lines) {
+      const std::vector<float> x = xs(*line);
+      ASSERT_GE(x.size(), 3u);
+      EXPECT_TRUE(std::is_sorted(x.rbegin(), x.rend()) && std::adjacent_find(x.begin(), x.end()) == x.end()) << print(x);
+    }
+    if (std::string(c.kind) == "shop") {
+      ASSERT_TRUE(renderer->Screenshot("/tmp/bp-lines-arabic.png"));
+    }
+
+    Localization::SetCulture(LanguageType::English);
+    Run(2);
+    for (const BuildingPropertyLineView* line : lines) {
+      const std::vector<float> x = xs(*line);
+      EXPECT_TRUE(std::is_sorted(x.begin(), x.end()) && std::adjacent_find(x.begin(), x.end()) == x.end()) << print(x);
+    }
+    queue.CloseAllPopups(true);
+    Run(5);
+  }
 }
 
 TEST_F(BuildingPopupOffscreenTest, UpgradingAHouseFromThePopupPaysTheStepsPriceAndStartsTheTimedUpgrade) {
@@ -297,6 +388,51 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Timed(*popup).CurrentPrice(), timedFull);
   EXPECT_EQ(popup->BannerEvent(), nullptr);
+}
+
+TEST_F(BuildingPopupOffscreenTest, AKeyDealIsOfferedTimedAtTheDealsOwnPriceAndItsButtonHandsTheDealOn) {
+  const BuildingProperties& house = ShippedHouse();
+  const Currency price = Currency::SilverKeyCurrency(7);
+  auto deal = std::make_shared<KeyDeal>(house, stats, -1, price);
+  // A sale in force lowers the shop's prices, never a deal's.
+  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half());
+  BuildingPopup* popup = Open(std::make_shared<KeyDealBuildingPopupRequest>(deal));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Building(), nullptr);
+  EXPECT_EQ(Title(*popup), "Buy");
+  ASSERT_TRUE(Timed(*popup).IsShown());
+  EXPECT_EQ(Timed(*popup).CurrentPrice(), price);
+  ASSERT_GT(house.ConstructionDurationSeconds(), 0);
+  const std::string duration =
+      Localization::TimeSpan(engine::TimeSpan::FromSeconds(house.ConstructionDurationSeconds()), true,
+                             TimeSpanFormatting::TwoParts)
+          .Translate(Localization::CurrentCulture());
+  EXPECT_EQ(UpperText(Timed(*popup)), duration);
+  EXPECT_FALSE(Instant(*popup).IsShown()) << "a deal is never built at once";
+  EXPECT_FALSE(popup->GetParts().buttonsContent->GetParts().root->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-key-deal.png"));
+
+  Tap(Timed(*popup).Button());
+  ASSERT_EQ(purchases.keyDeals.size(), 1u);
+  EXPECT_EQ(purchases.keyDeals[0].first, deal);
+  EXPECT_EQ(purchases.keyDeals[0].second, price);
+  EXPECT_FALSE(deal->Purchased()) << "bought only once its building stands";
+}
+
+TEST_F(BuildingPopupOffscreenTest, ATutorialsBuildTimeShowsInWholeSecondsWithHalvesToTheEvenNeighbour) {
+  BuildingPopup* popup = Open(std::make_shared<PurchaseBuildingPopupRequest>(
+      ShippedHouse(), std::make_shared<ManualBuildingImageData>(-1, 0), BuildingObtainSource::ShopCash));
+  ASSERT_NE(popup, nullptr);
+  const struct {
+    double seconds;
+    const char* shown;
+  } cases[] = {{89.5, "1m"}, {90.5, "1m"}, {59.5, "1m"}, {58.5, "58s"}, {12.2, "12s"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    popup->OverrideCashBuildTime(c.seconds);
+    Run(1);
+    EXPECT_EQ(UpperText(Timed(*popup)), c.shown);
+  }
 }
 
 TEST_F(BuildingPopupOffscreenTest, TheBannerShowsTheEventThatEndsFirstAndTheExtraExperienceOneOnATie) {

@@ -1,7 +1,10 @@
 #include "src/popups/building_popup/building_popup_request.h"
 
+#include <stdexcept>
+
 #include "src/builder/building_renderer/building_image_definition.h"
 #include "src/buildings/building/building.h"
+#include "src/economy/key_deals/key_deal.h"
 #include "src/liveops/events/building_live_ops_events.h"
 
 namespace isle {
@@ -25,5 +28,19 @@ BuildingPopupRequest::BuildingPopupRequest(const isle::BuildingProperties& build
       _buildingObtainSource(buildingObtainSource),
       _buildingSaleEvent(std::move(buildingSaleEvent)),
       _isNewBuilding(isNewBuilding) {}
+
+namespace {
+
+const KeyDeal& Required(const std::shared_ptr<KeyDeal>& keyDeal) {
+  if (keyDeal == nullptr) throw std::invalid_argument("keyDeal");
+  return *keyDeal;
+}
+
+}  // namespace
+
+KeyDealBuildingPopupRequest::KeyDealBuildingPopupRequest(std::shared_ptr<isle::KeyDeal> keyDeal)
+    : BuildingPopupRequest(Required(keyDeal).BuildingProperties(), keyDeal->BuildingImageData(),
+                           BuildingObtainSource::Keydeal, GameContext::Default, nullptr, true),
+      _keyDeal(std::move(keyDeal)) {}
 
 }  // namespace isle

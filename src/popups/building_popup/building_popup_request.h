@@ -15,6 +15,7 @@ class Building;
 class BuildingProperties;
 class BuildingSaleEvent;
 class IBuildingImageData;
+class KeyDeal;
 
 class BuildingPopupRequest : public PopupRequest {
  public:
@@ -66,6 +67,18 @@ class PurchaseBuildingPopupRequest final : public BuildingPopupRequest {
                                std::shared_ptr<const isle::BuildingSaleEvent> buildingSaleEvent = nullptr)
       : BuildingPopupRequest(buildingProperties, std::move(buildingImageData), buildingObtainSource,
                              GameContext::Default, std::move(buildingSaleEvent), true) {}
+};
+
+// A building of the key deals, bought for the deal's price in keys.
+class KeyDealBuildingPopupRequest final : public BuildingPopupRequest {
+ public:
+  // keyDeal is not null; the request keeps it while it is queued or shown.
+  explicit KeyDealBuildingPopupRequest(std::shared_ptr<isle::KeyDeal> keyDeal);
+
+  const std::shared_ptr<isle::KeyDeal>& KeyDeal() const { return _keyDeal; }
+
+ private:
+  std::shared_ptr<isle::KeyDeal> _keyDeal;
 };
 
 }  // namespace isle

@@ -1,13 +1,15 @@
 // The building popup in the game scene of a new game, drawn offscreen at 1280x720: the player taps
 // a house, upgrades it from its popup, waits for the upgrade on the stepped loop and taps the house
 // again to finish it; the popup's road and move buttons start drawing roads and moving the house;
-// and the popup of every building kind is drawn to /tmp/bp-kind-<kind>.png.
+// a key deal bought from its popup is placed, paid in keys and counted; and the popup of every
+// building kind is drawn to /tmp/bp-kind-<kind>.png.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
@@ -18,16 +20,21 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/builder/building_builder/building_builder.h"
+#include "src/builder/building_builder/building_builder_request.h"
 #include "src/builder/building_builder/building_preview.h"
 #include "src/builder/building_property_lines/building_property_lines_layout.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/building/building.h"
+#include "src/buildings/currency_buildings/currency_conversion_building.h"
+#include "src/buildings/properties/road_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
+#include "src/citylife/audio/audio_scene.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/game/game.h"
+#include "src/core/game_stats/game_stats.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -36,6 +43,7 @@
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/key_deals/key_deal.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/island.h"
@@ -45,13 +53,11 @@
 #include "src/grid/view/grid_object_view.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/buttons/lumo_button.h"
-#include "src/gui/currency_views/currency_views.h"
-#include "src/gui/frames/frame_styles.h"
-#include "src/gui/gradients/gradients.h"
-#include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_conversion_contents.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
 #include "src/popups/road_selection_popup/road_selection_popup.h"
@@ -65,14 +71,6 @@ namespace isle {
 namespace {
 
 using engine::Vector2;
-
-// The style tables the run's first scene registers, which a test that opens the game scene directly
-// registers itself.
-template <class T>
-std::unique_ptr<T> Registered(std::unique_ptr<T> collection) {
-  collection->Initialize();
-  return collection;
-}
 
 class BuildingPopupSceneTest : public ::testing::Test {
  public:
@@ -101,6 +99,10 @@ class BuildingPopupSceneTest : public ::testing::Test {
   // and without the popups that greet a new player.
   void OpenNewGame() {
     clock.Start();
+    // What the start scene sets up for every later scene: the styles, pictures and sounds. Without
+    // it the road bar finds no road pictures and draws blank buttons.
+    engine::Scene active = engine::SceneManager::GetActiveScene();
+    AudioScene::Build(active);
     model = std::make_shared<Model>(clock.clock());
     Game& game = model->StartGame();
     game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
@@ -197,10 +199,6 @@ class BuildingPopupSceneTest : public ::testing::Test {
   }
 
   testing::RecordedServices services;
-  testing::KitStyles kit;
-  std::unique_ptr<CurrencyViewSettings> currencyLooks = Registered(CurrencyViewSettings::Load());
-  std::unique_ptr<FrameStyleSettingsAssetCollection> frameStyles = Registered(FrameStyleSettingsAssetCollection::Load());
-  std::unique_ptr<FrameGradientAssetCollection> gradients = Registered(FrameGradientAssetCollection::Load());
   testing::FakeTrustedClock clock;
   engine::ScriptedInputSource script;
   std::shared_ptr<Model> model;
@@ -313,6 +311,64 @@ TEST_F(BuildingPopupSceneTest, TheRoadAndMoveButtonsOfAHousesPopupStartTheirTool
   EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
 }
 
+TEST_F(BuildingPopupSceneTest, AKeyDealBoughtFromItsPopupIsPlacedPaidInKeysAndCounted) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenNewGame();
+  Game& game = GetGame();
+  const BuildingProperties* houseKind = Kind(BuildingType::Residential);
+  ASSERT_NE(houseKind, nullptr);
+  const Currency price = Currency::SilverKeyCurrency(3);
+  game.Balance().EarnCurrencies(Currency::SilverKeyCurrency(10), CurrenciesEarnedReason::Unknown);
+  const std::int64_t cash = game.Balance().GetValue(CurrencyType::Cash);
+  const auto counted = game.GameStats().NumberOfKeyDealsWithoutLandmarksPurchased().Value();
+  auto deal = std::make_shared<KeyDeal>(*houseKind, game.GameStats(), -1, price);
+  int purchased = 0;
+  deal->PurchasedEvent.Add([&purchased] { ++purchased; });
+
+  Popups().RequestSinglePopup(std::make_shared<KeyDealBuildingPopupRequest>(deal));
+  Play(1);
+  BuildingPopup* popup = ShownPopup();
+  ASSERT_NE(popup, nullptr);
+  BuildingPopupCurrencyPurchaseButton& timed = *popup->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
+  ASSERT_TRUE(timed.IsShown());
+  EXPECT_EQ(timed.CurrentPrice(), price);
+  TapButton(*timed.Button());
+  Play(2);
+
+  // The placing bar opens on the deal's building with the deal's own request.
+  EXPECT_EQ(ShownPopup(), nullptr);
+  auto* bar = testing::FindInScene<BuildConfirmPopup>(GameScenes::Game);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->IsOpen());
+  BuildingBuilder& builder = CurrentIsland().BuildingBuilder();
+  const auto request = std::dynamic_pointer_cast<KeyDealBuildingBuilderRequest>(builder.Request());
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->KeyDeal(), deal);
+  EXPECT_EQ(request->Price(), price);
+  EXPECT_EQ(request->DurationSeconds(), houseKind->ConstructionDurationSeconds());
+  EXPECT_EQ(request->BuildingObtainSource(), BuildingObtainSource::Keydeal);
+  ASSERT_NE(builder.BuildingPreview(), nullptr);
+  ASSERT_TRUE(builder.BuildingPreview()->CanPlace());
+  const GridIndex at = builder.BuildingPreview()->Area().Index();
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-key-deal-placing.png"));
+  EXPECT_FALSE(deal->Purchased());
+
+  TapButton(*bar->Objects().confirmButton);
+  Play(2);
+  auto* built = dynamic_cast<Building*>(CurrentIsland().IsometricGrid().GetGridObject(at));
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(&built->BuildingProperties(), houseKind);
+  EXPECT_EQ(built->BuildingObtainSource(), BuildingObtainSource::Keydeal);
+  EXPECT_EQ(built->State(), BuildingState::Constructing);
+  EXPECT_EQ(game.Balance().GetValue(CurrencyType::SilverKey), 7);
+  EXPECT_EQ(game.Balance().GetValue(CurrencyType::Cash), cash) << "a deal is paid in keys only";
+  EXPECT_TRUE(deal->Purchased());
+  EXPECT_EQ(purchased, 1);
+  EXPECT_EQ(game.GameStats().NumberOfKeyDealsWithoutLandmarksPurchased().Value(), counted + 1);
+}
+
 TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
   auto renderer = engine::OffscreenRenderer::Create(1280, 720);
   ASSERT_NE(renderer, nullptr);
@@ -342,6 +398,31 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
     Popups().CloseAllPopups(true);
     Play(0.5);
   }
+
+  // A converting shop with a road and its staff offers its conversions.
+  SCOPED_TRACE("conversion");
+  Building* converter = nullptr;
+  for (const BuildingProperties* kind : GetGame().Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (kind->BuildingType() != BuildingType::Commercial) continue;
+    GridIndex at = cursor;
+    if ((converter = Place(*kind, at)) == nullptr) continue;
+    if (dynamic_cast<CurrencyConversionBuilding*>(converter) != nullptr) break;
+    converter = nullptr;
+  }
+  ASSERT_NE(converter, nullptr);
+  const GridArea area = converter->Area();
+  const RoadProperties& road = GetGame().Properties().BuildingPropertiesList().RoadProperties();
+  for (std::int32_t u = area.Index().u - area.Size().u + 1; u <= area.Index().u; ++u) {
+    ASSERT_NE(CurrentIsland().PlaceRoad(road, {u, area.Index().v + 1}), nullptr);
+  }
+  Play(1);
+  Popups().RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*converter));
+  Play(1);
+  BuildingPopup* popup = ShownPopup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetParts().warningContent->Type(), BuildingPopupWarningContent::ContentType::None);
+  EXPECT_TRUE(popup->GetParts().currencyConversionsContentParent->gameObject()->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-conversion.png"));
 }
 
 TEST_F(BuildingPopupSceneTest, ThePopupReadsRightToLeftInArabic) {

@@ -1,5 +1,5 @@
 // What the building popup asks of features that other parts of the game provide: the prices of a
-// building for sale and the hand-over of a purchase to the building builder, moving a placed
+// building for sale and the hand-over of a purchase or a key deal to the building builder, moving a placed
 // building, and drawing roads. The game scene wires them; a popup without one leaves the button
 // doing nothing (logged) and shows the definition's own construction prices.
 #pragma once
@@ -16,6 +16,7 @@ class Building;
 class BuildingProperties;
 class IBuildingImageData;
 class ILiveOpsEventQueryManager;
+class KeyDeal;
 
 class IBuildingPopupPurchases {
  public:
@@ -30,6 +31,8 @@ class IBuildingPopupPurchases {
   virtual void RequestShopBuilding(const BuildingProperties& buildingProperties,
                                    std::shared_ptr<const IBuildingImageData> buildingImageData, const Currency& price,
                                    std::int32_t durationSeconds, bool isCashBuilding, bool allowBuildMore) = 0;
+  // Hands the building of a key deal to the builder, to be built in its construction time.
+  virtual void RequestKeyDealBuilding(std::shared_ptr<KeyDeal> keyDeal, const Currency& price) = 0;
 };
 
 struct BuildingPopupServices {

@@ -12,6 +12,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/components/interface_components.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/popups/building_popup/building_popup_conversion_builder.h"
 #include "src/popups/building_popup/building_popup_walker_content.h"
@@ -54,6 +55,8 @@ BuildingPopupWalkerContent* BuildWalkerContent(RectTransform* parent, float x, f
   root->SetPivot({0, 1});
   root->SetSizeDelta({width, height});
   root->SetAnchoredPosition({x, -y});
+  // Under the picture on whichever side it stands.
+  root->gameObject()->AddComponent<CultureMirroredRect>();
 
   // The citizen on a round plate in the strip's middle; the plate is the button.
   RectTransform* buttonRect = Placed("Walker", root, {0.5f, 0.5f}, buttonSize, {0, 0});

@@ -11,6 +11,7 @@
 #include "src/buildings/properties/building_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/economy/key_deals/key_deal.h"
 #include "src/grid/island/i_building_builder_island.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -57,6 +58,16 @@ void GameBuildingPopupServices::RequestShopBuilding(const BuildingProperties& bu
   }
   game->BuildingBuilderRequestProcessor().RequestBuildingBuilder(std::make_shared<ShopBuildingBuilderRequest>(
       buildingProperties, std::move(buildingImageData), price, durationSeconds, isCashBuilding, allowBuildMore));
+}
+
+void GameBuildingPopupServices::RequestKeyDealBuilding(std::shared_ptr<KeyDeal> keyDeal, const Currency& price) {
+  Game* game = CurrentGame();
+  if (game == nullptr || keyDeal == nullptr) {
+    engine::Log::Error("A key deal was bought in its popup, but no game runs to place it.");
+    return;
+  }
+  game->BuildingBuilderRequestProcessor().RequestBuildingBuilder(
+      std::make_shared<KeyDealBuildingBuilderRequest>(std::move(keyDeal), price));
 }
 
 bool GameBuildingPopupServices::RequestMove(Building& building) {

@@ -29,6 +29,7 @@ class GameBuildingPopupServices final : public IBuildingPopupPurchases, public I
   void RequestShopBuilding(const BuildingProperties& buildingProperties,
                            std::shared_ptr<const IBuildingImageData> buildingImageData, const Currency& price,
                            std::int32_t durationSeconds, bool isCashBuilding, bool allowBuildMore) override;
+  void RequestKeyDealBuilding(std::shared_ptr<KeyDeal> keyDeal, const Currency& price) override;
   // The build confirm bar moving the building, next in the popups' active sequence.
   bool RequestMove(Building& building);
   bool StartRoadDrawing(Building& building);

@@ -333,7 +333,13 @@ void IslandPopupSurfaceTypeElement::Initialize(SurfaceType surfaceType, float pe
 
 void IslandPopupIconContent::Show(BaseIsland* island, IslandId islandId) {
   gameObject()->SetActive(true);
-  if (_parts.iconImage != nullptr) _parts.iconImage->SetSprite(engine::SpriteLibrary::Load(IconPictureKey(islandId)));
+  if (_parts.iconImage != nullptr) {
+    // An island still to come has no picture: an empty image would draw a blank square.
+    const engine::Sprite picture =
+        islandId != IslandId::None ? engine::SpriteLibrary::Load(IconPictureKey(islandId)) : engine::Sprite();
+    _parts.iconImage->SetSprite(picture);
+    _parts.iconImage->SetEnabled(static_cast<bool>(picture));
+  }
   for (IslandPopupSurfaceTypeElement* element : _parts.surfaceTypeElements) element->gameObject()->SetActive(false);
   if (island != nullptr) ShowSurfaceTypes(*island);
 }

@@ -201,6 +201,7 @@ TEST_F(LandPopupsSceneTest, WithoutASaleBothPricesAreFullAndAnIslandNotInTheGame
   EXPECT_EQ(unlock.timedPurchaseButton->CurrentPrice(), target->TimedPrice());
   EXPECT_FALSE(unlock.timedPurchaseButton->IsBadgeShown());
   EXPECT_FALSE(unlock.buildingLockedText->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->GetParts().iconContent->GetParts().iconImage->enabled());
   Screenshot("-island-locked");
   popup->ClosePopupRequest(true);
   Frames(10);
@@ -211,6 +212,7 @@ TEST_F(LandPopupsSceneTest, WithoutASaleBothPricesAreFullAndAnIslandNotInTheGame
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->ShownContent(), popup->GetParts().unavailableContent);
   EXPECT_EQ(Shown(popup->GetParts().popupWindow->TitleText()), Localization::Translate(Localization::Key("korvnest.coming")));
+  EXPECT_FALSE(popup->GetParts().iconContent->GetParts().iconImage->enabled()) << "no picture, no blank square";
   Screenshot("-island-coming");
 }
 
