@@ -335,12 +335,7 @@ void BM_TownFrameGameWork(benchmark::State& state) {
   engine::DrawList list;
   for (auto _ : state) {
     town.launch.Frame();
-    canvases.Prepare(*town.launch.renderer);
-    list.Clear();
-    for (engine::RendererComponent* renderer : engine::RendererComponent::ActiveRenderers()) {
-      renderer->Submit(list, *town.launch.renderer);
-    }
-    canvases.SubmitWorld(list, *town.launch.renderer);
+    engine::FrameRenderer::Collect(list, canvases, *town.launch.renderer);
     benchmark::DoNotOptimize(list.commands().data());
   }
   state.counters["drawn"] = static_cast<double>(list.size());

@@ -16,7 +16,7 @@ Vector3 SafeDivide(Vector3 value, Vector3 by) {
 
 }  // namespace
 
-Transform::Transform(GameObject* owner) : _gameObject(owner) {}
+Transform::Transform(GameObject* owner) : _gameObject(owner) { Touch(); }
 
 Transform::~Transform() = default;
 
@@ -31,6 +31,26 @@ std::uint64_t Transform::parentingVersion() { return ParentingCounter(); }
 std::uint64_t& Transform::ParentingCounter() {
   static std::uint64_t counter = 0;
   return counter;
+}
+
+std::uint64_t& Transform::ChangeCounter() {
+  static std::uint64_t counter = 0;
+  return counter;
+}
+
+bool Transform::ChainUnchangedSince(std::uint64_t number) const {
+  for (const Transform* at = this; at; at = at->_parent) {
+    if (at->_changed > number) return false;
+  }
+  return true;
+}
+
+const Transform::WorldPoints& Transform::worldPoints() const {
+  if (_worldPointsMadeAt == 0 || !ChainUnchangedSince(_worldPointsMadeAt)) {
+    _worldPoints = {TransformPoint({0, 0, 0}), TransformPoint({1, 0, 0}), TransformPoint({0, 1, 0})};
+    _worldPointsMadeAt = ChangeCounter();
+  }
+  return _worldPoints;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -48,7 +68,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (_parent == before) return;  // refused
   SetPosition(position);
   SetRotation(rotation);
-  _localScale = _parent ? SafeDivide(scale, _parent->lossyScale()) : scale;
+  SetLocalScale(_parent ? SafeDivide(scale, _parent->lossyScale()) : scale);
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
@@ -93,7 +113,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-  _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -103,7 +123,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion rotation) {
-  _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation;
+  SetLocalRotation(_parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation);
 }
 
 Vector3 Transform::lossyScale() const {

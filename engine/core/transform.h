@@ -45,15 +45,34 @@ class Transform {
   Transform* Find(std::string_view path) const;
 
   Vector3 localPosition() const { return _localPosition; }
-  void SetLocalPosition(Vector3 position) { _localPosition = position; }
+  void SetLocalPosition(Vector3 position) {
+    _localPosition = position;
+    Touch();
+  }
   Quaternion localRotation() const { return _localRotation; }
-  void SetLocalRotation(Quaternion rotation) { _localRotation = rotation; }
+  void SetLocalRotation(Quaternion rotation) {
+    _localRotation = rotation;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
   Vector3 localScale() const { return _localScale; }
-  void SetLocalScale(Vector3 scale) { _localScale = scale; }
+  void SetLocalScale(Vector3 scale) {
+    _localScale = scale;
+    Touch();
+  }
 
-  Vector3 position() const { return TransformPoint({}); }
+  // Where the local origin and the local unit points along x and y lie in the world, exactly as
+  // TransformPoint gives them; kept until this transform or one above it changes, since most of a
+  // scene stands still from frame to frame.
+  struct WorldPoints {
+    Vector3 origin;
+    Vector3 unitX;
+    Vector3 unitY;
+  };
+  const WorldPoints& worldPoints() const;
+
+  Vector3 position() const { return worldPoints().origin; }
   void SetPosition(Vector3 position);
   Quaternion rotation() const;
   void SetRotation(Quaternion rotation);
@@ -68,6 +87,11 @@ class Transform {
   friend class detail::World;
   explicit Transform(GameObject* owner);  // out of line: the children need GameObject complete
   static std::uint64_t& ParentingCounter();
+  // Every change to a transform's local values or parent takes the next number, so a cache made at
+  // number n is stale once a transform on its chain carries a larger one.
+  static std::uint64_t& ChangeCounter();
+  void Touch() { _changed = ++ChangeCounter(); }
+  bool ChainUnchangedSince(std::uint64_t number) const;
 
   GameObject* _gameObject;
   Transform* _parent = nullptr;
@@ -75,6 +99,9 @@ class Transform {
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one();
+  std::uint64_t _changed = 0;
+  mutable std::uint64_t _worldPointsMadeAt = 0;
+  mutable WorldPoints _worldPoints;
 };
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 
@@ -70,6 +73,42 @@ TEST(TransformTest, RotationAndScaleSurviveReparenting) {
   ExpectNear(child->transform()->localScale(), {0.5f, 0.5f, 0.5f});
   ExpectNear(child->transform()->rotation().eulerAngles(), {0, 0, 50});
   ExpectNear(child->transform()->lossyScale(), {1, 1, 1});
+}
+
+// The world points a transform keeps are dropped whenever it or a transform above it changes.
+TEST(TransformTest, KeptWorldPointsFollowEveryChangeAboveThem) {
+  Loop loop;
+  GameObject* top = GameObject::Create("Top");
+  GameObject* middle = GameObject::Create("Middle", top->transform());
+  GameObject* leaf = GameObject::Create("Leaf", middle->transform());
+  GameObject* other = GameObject::Create("Other");
+  other->transform()->SetLocalPosition({100, 0, 0});
+  Transform& t = *leaf->transform();
+  const auto expectFresh = [&](const char* after) {
+    const Transform::WorldPoints& points = t.worldPoints();
+    EXPECT_EQ(points.origin, t.TransformPoint({0, 0, 0})) << after;
+    EXPECT_EQ(points.unitX, t.TransformPoint({1, 0, 0})) << after;
+    EXPECT_EQ(points.unitY, t.TransformPoint({0, 1, 0})) << after;
+    EXPECT_EQ(t.position(), t.TransformPoint({0, 0, 0})) << after;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the leaf moved", [&] { t.SetLocalPosition({1, 2, 0}); }},
+      {"the top moved", [&] { top->transform()->SetLocalPosition({5, 0, 0}); }},
+      {"the middle turned", [&] { middle->transform()->SetLocalEulerAngles({0, 0, 90}); }},
+      {"the top scaled", [&] { top->transform()->SetLocalScale({2, 3, 1}); }},
+      {"the middle placed in the world", [&] { middle->transform()->SetPosition({-4, 4, 0}); }},
+      {"the middle given another parent", [&] { middle->transform()->SetParent(other->transform(), false); }},
+      {"the leaf made a root", [&] { t.SetParent(nullptr); }},
+      {"the leaf back under the middle", [&] { t.SetParent(middle->transform()); }},
+      {"the old top moved, no longer above", [&] { top->transform()->SetLocalPosition({50, 50, 0}); }},
+      {"the new parent above moved", [&] { other->transform()->SetLocalPosition({0, 7, 0}); }},
+  };
+  expectFresh("made");
+  for (const auto& [after, change] : changes) {
+    (void)t.worldPoints();
+    change();
+    expectFresh(after);
+  }
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {

@@ -191,6 +191,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   list.erase(it);
   object->_transform._parent = nullptr;
+  object->_transform.Touch();
   return owned;
 }
 
@@ -209,6 +210,7 @@ void World::SetParent(GameObject* object, Transform* parent) {
   std::unique_ptr<GameObject> owned = Detach(object);
   if (parent) {
     object->_transform._parent = parent;
+    object->_transform.Touch();
     parent->_children.push_back(std::move(owned));
     MoveToScene(object, parent->_gameObject->_scene);
   } else {

@@ -8,6 +8,27 @@
 
 namespace engine {
 
+namespace {
+
+// Whether the local rectangle, placed in the world, reaches into one of the areas.
+bool Shown(const std::vector<Rect>& areas, const Affine2D& world, const Rect& local) {
+  const Vector2 corners[4] = {world.Apply({local.x, local.y}), world.Apply({local.xMax(), local.y}),
+                              world.Apply({local.x, local.yMax()}), world.Apply({local.xMax(), local.yMax()})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (const Vector2& c : corners) {
+    x0 = std::min(x0, c.x);
+    x1 = std::max(x1, c.x);
+    y0 = std::min(y0, c.y);
+    y1 = std::max(y1, c.y);
+  }
+  for (const Rect& area : areas) {
+    if (x1 >= area.x && x0 <= area.xMax() && y1 >= area.y && y0 <= area.yMax()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void DrawList::Clear() {
   _commands.clear();
   _sorted = true;
@@ -17,6 +38,7 @@ void DrawList::Clear() {
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, Rect source, Rect local, const Affine2D& world,
                        Color color, SortingKey key) {
   if (source.width <= 0 || source.height <= 0 || local.width <= 0 || local.height <= 0) return;
+  if (_shownAreas && !Shown(*_shownAreas, world, local)) return;
   DrawCommand& command = _commands.emplace_back();
   command.texture = texture;
   command.source = source;

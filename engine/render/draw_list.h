@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/affine2d.h"
@@ -65,7 +67,11 @@ struct DrawCommand {
 
 class DrawList {
  public:
+  // Clears the list; the cull area stays.
   void Clear();
+  // Quads that fall wholly outside every one of these world areas are left out, since no camera would
+  // show them; none, the default, keeps every quad.
+  void SetShownAreas(std::optional<std::vector<Rect>> areas) { _shownAreas = std::move(areas); }
   void AddSprite(const Sprite& sprite, const SpriteDraw& draw);
   void AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Texture> texture, const Affine2D& world,
                Color color, SortingKey key);
@@ -84,6 +90,7 @@ class DrawList {
   void AddQuad(const std::shared_ptr<Texture>& texture, Rect source, Rect local, const Affine2D& world, Color color,
                SortingKey key);
 
+  std::optional<std::vector<Rect>> _shownAreas;
   mutable std::vector<DrawCommand> _commands;
   mutable bool _sorted = true;
   std::uint32_t _sequence = 0;

@@ -25,6 +25,9 @@ class FrameRenderer {
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
   void DrawFrame();
+  // What a frame draws into the list: every active renderer and world-space canvas, leaving out the
+  // quads no camera shows.
+  static void Collect(DrawList& list, CanvasRenderPass& canvases, Renderer& renderer);
   // Written at the end of the next frame drawn, before it is shown; done learns whether it worked.
   void RequestScreenshot(std::string path, std::function<void(bool)> done = {});
 

@@ -19,6 +19,7 @@
 #include "engine/render/text_renderer.h"
 #include "engine/render/testing/offscreen_fixture.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas_render_pass.h"
 
 namespace engine {
 namespace {
@@ -221,6 +222,35 @@ TEST_F(OffscreenFrameRendererTest, ASharedMaterialsAlphaFadesEveryMeshThatHoldsI
   loop.Step(kFrame);
   EXPECT_EQ(At(-50, 0), kGrey);
   EXPECT_EQ(At(50, 0), kGrey);
+}
+
+// The main camera shows x from -100 to 100 and y from -50 to 50; a render-texture camera elsewhere
+// shows its own area.
+TEST_F(OffscreenFrameRendererTest, QuadsNoCameraShowsAreLeftOutOfTheFrame) {
+  AddSprite("In", Solid(kRed), {0, 0, 0});
+  AddSprite("Across the edge", Solid(kRed), {104, 0, 0});
+  AddSprite("Beyond the edge", Solid(kRed), {120, 0, 0});
+  AddSprite("Far", Solid(kRed), {0, 500, 0});
+  AddSprite("Seen by the second camera", Solid(kRed), {1000, 1000, 0});
+  GameObject* second = GameObject::Create("Second Camera");
+  second->transform()->SetPosition({1000, 1000, -10});
+  auto* secondCamera = second->AddComponent<Camera>();
+  secondCamera->SetOrthographicSize(10);
+  secondCamera->SetTargetTexture(renderer->CreateRenderTexture(20, 20));
+  loop.Step(kFrame);
+  DrawList list;
+  CanvasRenderPass canvases;
+  FrameRenderer::Collect(list, canvases, *renderer);
+  EXPECT_EQ(list.size(), 3u) << "the one in view, the one across the edge and the second camera's";
+  second->SetActive(false);
+  loop.Step(kFrame);
+  FrameRenderer::Collect(list, canvases, *renderer);
+  EXPECT_EQ(list.size(), 2u);
+  // Without a camera nothing is drawn, and whoever reads the list sees every quad.
+  cameraObject->SetActive(false);
+  loop.Step(kFrame);
+  FrameRenderer::Collect(list, canvases, *renderer);
+  EXPECT_EQ(list.size(), 5u);
 }
 
 TEST_F(OffscreenFrameRendererTest, AScreenshotIsTakenAtTheEndOfTheNextFrame) {

@@ -60,10 +60,10 @@ void RendererComponent::OnEnable() { RendererRegistry::Add(this); }
 void RendererComponent::OnDisable() { RendererRegistry::Remove(this); }
 
 Affine2D RendererComponent::worldMatrix() const {
-  const Transform& t = *transform();
-  const Vector3 origin = t.TransformPoint({0, 0, 0});
-  const Vector3 x = t.TransformPoint({1, 0, 0}) - origin;
-  const Vector3 y = t.TransformPoint({0, 1, 0}) - origin;
+  const Transform::WorldPoints& points = transform()->worldPoints();
+  const Vector3 origin = points.origin;
+  const Vector3 x = points.unitX - origin;
+  const Vector3 y = points.unitY - origin;
   return {x.x, x.y, y.x, y.y, origin.x, origin.y};
 }
 

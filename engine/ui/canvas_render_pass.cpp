@@ -37,9 +37,10 @@ Affine2D LocalMatrix(const Transform& t) {
 
 Affine2D WorldMatrix(const Transform* t) {
   if (t == nullptr) return {};
-  const Vector3 origin = t->TransformPoint({0, 0, 0});
-  const Vector3 x = t->TransformPoint({1, 0, 0}) - origin;
-  const Vector3 y = t->TransformPoint({0, 1, 0}) - origin;
+  const Transform::WorldPoints& points = t->worldPoints();
+  const Vector3 origin = points.origin;
+  const Vector3 x = points.unitX - origin;
+  const Vector3 y = points.unitY - origin;
   return {x.x, x.y, y.x, y.y, origin.x, origin.y};
 }
 
