@@ -499,6 +499,9 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1280, 720});
   scaler->SetMatchWidthOrHeight(0.5f);
+  // The pictures are drawn at twice their shown size: at the engine's default of 100 a sliced
+  // picture's corners would swell to half the panel and smear.
+  scaler->SetReferencePixelsPerUnit(1);
   // Without it no button of the display could be pressed.
   root.AddComponent<engine::GraphicRaycaster>();
   auto* rootRect = root.GetComponent<RectTransform>();
