@@ -566,6 +566,9 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* shop = RoundButton<HUDButton>(safe, style, "Shop Button", 0, style.shopIcon, HUDRegionType::ShopButton, shopRegion);
   auto* roads = RoundButton<HUDRoadsButton>(safe, style, "Roads Button", style.buttonSize + style.buttonSpacing,
                                             style.roadsIcon, HUDRegionType::RoadsButton, roadsRegion);
+  // A placement given up flies its building back to the shop.
+  auto* shopTarget = shop->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  shopRegion->SetCurrencyAnimationTargets({shopTarget});
   auto* roadsTarget = roads->gameObject()->AddComponent<CurrencyAnimationTarget>();
   roads->SetAnimationTarget(roadsTarget);
   roadsRegion->SetCurrencyAnimationTargets({roadsTarget});
@@ -671,6 +674,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                        {CurrencyType::Crane72h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()}});
   finder->SetRoadTarget(roadsTarget);
   finder->SetBuildingTarget(BuildingSource::Warehouse, warehouse->AnimationTarget());
+  finder->SetBuildingTarget(BuildingSource::Shop, shopTarget);
 
   auto* view = display->gameObject()->AddComponent<HUDView>();
   view->SetHudRegionGroup(group);

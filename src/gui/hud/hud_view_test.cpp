@@ -45,6 +45,10 @@
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/builder/building_builder/building_builder.h"
+#include "src/builder/building_builder/building_builder_request.h"
+#include "src/grid/island/island.h"
+#include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
@@ -251,6 +255,65 @@ TEST_F(HUDViewTest, AStoredBuildingFliesToTheWarehouseButton) {
   for (int i = 0; i < 120; ++i) clock.Play(1.0 / 60);
   EXPECT_THAT(landed, ::testing::ElementsAre(0, 0, 1));
   EXPECT_THAT(buildings, ::testing::Each(house->BaseKey()));
+}
+
+// A placement from the shop that is given up flies its building back to the shop button, with no
+// value to count; a move that is given up leaves the building standing and flies nothing.
+TEST_F(HUDViewTest, ACancelledPlacementFliesBackToTheShopAndACancelledMoveShowsNothing) {
+  OpenGame();
+  Game& game = GetGame();
+  auto* shopTarget = view->Objects().shopButton->GetComponent<CurrencyAnimationTarget>();
+  ASSERT_NE(shopTarget, nullptr);
+  std::vector<std::string> landed;
+  std::vector<std::int64_t> values;
+  shopTarget->FlyingCurrencyFinishedPlayingEvent.Add([&](const FlyingObjectData& data) {
+    values.push_back(data.Value());
+    if (const auto* building = dynamic_cast<const FlyingBuildingData*>(&data)) {
+      landed.push_back(building->BuildingProperties().BaseKey());
+    }
+  });
+  const BuildingProperties* decoration = nullptr;
+  for (const BuildingProperties* kind : game.Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (kind->BuildingType() == BuildingType::Decoration && kind->Size().u == 1 && kind->Size().v == 1) {
+      decoration = kind;
+      break;
+    }
+  }
+  ASSERT_NE(decoration, nullptr);
+  BuildingBuilder& builder = dynamic_cast<Island&>(*game.IslandsManager().CurrentIsland()).BuildingBuilder();
+  auto shopRequest = [&] {
+    return std::make_shared<ShopBuildingBuilderRequest>(*decoration, nullptr, Currency::CashCurrency(1), 0, true);
+  };
+  auto play = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) clock.Play(1.0 / 60);
+  };
+
+  builder.StartBuilding(shopRequest(), GridIndex::Invalid, false);
+  play(0.5);
+  ASSERT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Building);
+  builder.CancelProcess(false);
+  play(2);
+  EXPECT_THAT(landed, ::testing::ElementsAre(decoration->BaseKey()));
+  EXPECT_THAT(values, ::testing::ElementsAre(0));
+
+  IIslandBuilding* placed = nullptr;
+  const engine::EventHandle finished = builder.FinishBuildingEvent.Add([&](IIslandBuilding& building) { placed = &building; });
+  builder.StartBuilding(shopRequest(), GridIndex::Invalid, false);
+  play(0.5);
+  builder.FinishProcess();
+  play(1);
+  builder.FinishBuildingEvent.Remove(finished);
+  ASSERT_NE(placed, nullptr);
+  builder.StartMoving(std::make_shared<MoveBuildingBuilderRequest>(*placed), false);
+  play(0.5);
+  ASSERT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Moving);
+  engine::testing::LogCapture log;
+  builder.CancelProcess(false);
+  play(2);
+  EXPECT_EQ(landed.size(), 1u);
+  // Nothing was sent off, not even towards a button that does not exist.
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "FlyingObjectData")) << "a cancelled move flew";
+  EXPECT_EQ(game.BuildingWarehouseManager().StoredBuildingCount(), 0);
 }
 
 int ShowEvents() {
