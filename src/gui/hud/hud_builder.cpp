@@ -28,6 +28,8 @@
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
+#include "src/gui/hud/level_extra_xp_event_view.h"
+#include "src/gui/hud/pling_templates.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/number_texts/number_text_view.h"
@@ -35,6 +37,7 @@
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
+#include "src/liveops/views/live_ops_event_ui_element.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -98,6 +101,43 @@ HUDRegion* Region(RectTransform* rect, HUDRegionType type, std::vector<ICurrency
   return region;
 }
 
+// Hangs from the middle of a currency bar's lower edge while its currency is on sale: "Sale" and
+// the time the sale has left.
+LiveOpsEventUIElementWithTimer* SaleBanner(RectTransform* bar, const HUDStyle& style) {
+  RectTransform* rect = Stretched("Sale Banner", bar);
+  RectTransform* root = Place("Ribbon", rect, {0.5f, 0}, {style.barIconSize * 0.15f, -style.saleBannerHeight * 0.6f},
+                              {style.saleBannerWidth, style.saleBannerHeight});
+  root->SetPivot({0.5f, 0});
+  Picture(root, style.saleBannerPicture, engine::Image::Type::Sliced);
+  LumoTextLook look;
+  look.style = TextStyleType::Outline_WhiteOnBlack;
+  look.fontSize = static_cast<FontSize>(style.saleBannerFontSize);
+  look.minFontSize = FontSize::Size18;
+  look.bold = true;
+  // Inside the ribbon's notched ends.
+  const float inset = style.saleBannerHeight * 0.5f;
+  RectTransform* titleRect = Stretched("Title", root);
+  titleRect->SetAnchorMax({0.55f, 1});
+  titleRect->SetOffsetMin({inset, 0});
+  look.alignment = engine::TextAnchor::MiddleCenter;
+  LumoText* title = BuildLumoText(*titleRect, look);
+  title->SetRaycastTarget(false);
+  title->SetLocalizedString(Localization::Key("sale"));
+  RectTransform* timerRect = Stretched("Timer", root);
+  timerRect->SetAnchorMin({0.55f, 0});
+  timerRect->SetOffsetMax({-inset, 0});
+  LumoText* timerText = BuildLumoText(*timerRect, look);
+  timerText->SetRaycastTarget(false);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+  timer->SetUseShortTimeSpan(true);
+  auto* banner = rect->gameObject()->AddComponent<LiveOpsEventUIElementWithTimer>();
+  banner->SetRoot(root->gameObject());
+  banner->SetTimerView(timer);
+  root->gameObject()->SetActive(false);
+  return banner;
+}
+
 CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, CurrencyType type, float x,
                              HUDCurrencyBar*& wrapper) {
   RectTransform* bar = Place(type == CurrencyType::Gold ? "Gold Bar" : "Cash Bar", parent, {0, 1}, {x, 0},
@@ -136,6 +176,7 @@ CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, Curre
   plus->onClick.Add([view] { view->OnPlusClicked(); });
   wrapper = bar->gameObject()->AddComponent<HUDCurrencyBar>();
   wrapper->SetCurrencyBarView(view);
+  wrapper->SetCurrencySaleEventBanner(SaleBanner(bar, style));
   return view;
 }
 
@@ -541,6 +582,16 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   levelObjects.levelProgressBar = fill;
   levelObjects.numberTweener = Counter(levelRect->gameObject(), style.countSeconds);
   levelObjects.levelUpSeconds = style.levelUpSeconds;
+  auto* extraXP = trackRect->gameObject()->AddComponent<LevelExtraXPEventView>();
+  LevelExtraXPEventView::SceneObjects extraXPObjects;
+  extraXPObjects.levelProgressBar = fill;
+  extraXPObjects.regularFillSprite = engine::SpriteLibrary::Load(style.levelProgressBar + "_fill");
+  extraXPObjects.extraXPFillSprite = engine::SpriteLibrary::Load(style.levelExtraXPProgressBar + "_fill");
+  extraXPObjects.plingTemplate = &BuildInterfacePling;
+  // Under the bar's middle, so it rises over the bar and stays on screen.
+  extraXPObjects.plingPosition = {style.levelBarWidth * 0.5f, -style.levelBarHeight, 0};
+  extraXP->SetSceneObjects(std::move(extraXPObjects));
+  levelObjects.levelExtraXPEventView = extraXP;
   levelView->SetSceneObjects(levelObjects);
   HUDRegion* levelRegion = Region(levelRect, HUDRegionType::Level, {levelTarget});
 

@@ -118,10 +118,16 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Number(level, "height", style.levelBarHeight, 4, 300);
   Text(level, "progressBar", style.levelProgressBar);
   Text(level, "badge", style.levelBadge);
+  Text(level, "extraXPProgressBar", style.levelExtraXPProgressBar);
   const json& currency = Section(root, "currencyBar");
   Number(currency, "width", style.currencyBarWidth, 20, 1000);
   Number(currency, "spacing", style.currencyBarSpacing, 0, 200);
   Text(currency, "picture", style.currencyBarPicture);
+  const json& banner = Section(currency, "saleBanner");
+  Number(banner, "width", style.saleBannerWidth, 20, 1000);
+  Number(banner, "height", style.saleBannerHeight, 8, 200);
+  Integer(banner, "fontSize", style.saleBannerFontSize, 8, 120);
+  Text(banner, "picture", style.saleBannerPicture);
   const json& button = Section(root, "button");
   Number(button, "size", style.buttonSize, 8, 400);
   Number(button, "iconSize", style.buttonIconSize, 8, 400);

@@ -28,6 +28,7 @@
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
 
 namespace isle {
 
@@ -107,10 +108,17 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_inputDisableRequestHandler) _inputDisableRequestHandler->RegisterInputHandler(*this);
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Initialize();
   if (_objects.levelView != nullptr) {
-    _objects.levelView->Initialize(game.XPLevel(), *_popupManager, _inputDisableRequestHandler);
+    _objects.levelView->Initialize(game.XPLevel(), *_popupManager, _inputDisableRequestHandler,
+                                   &LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP));
   }
-  if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager);
-  if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager);
+  if (_objects.goldCurrencyBar != nullptr) {
+    _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager,
+                                         &LiveOpsEventQuery::ForRunCurrencySale(CurrencyType::Gold));
+  }
+  if (_objects.cashCurrencyBar != nullptr) {
+    _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager,
+                                         &LiveOpsEventQuery::ForRunCurrencySale(CurrencyType::Cash));
+  }
   if (_objects.cityStatsBars != nullptr) {
     _objects.cityStatsBars->Initialize(game.GameState(), *_popupManager, game.Properties().FeatureFlagProperties());
   }

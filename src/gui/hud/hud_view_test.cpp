@@ -41,6 +41,14 @@
 #include "src/gui/hud/hud_video_button_properties.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_buttons.h"
+#include "src/gui/hud/level_extra_xp_event_view.h"
+#include "src/gui/hud/pling.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/events/building_live_ops_events.h"
+#include "src/liveops/views/live_ops_event_ui_element.h"
+#include "src/services/localization/localization.h"
+#include "engine/ui/image.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/buildings/properties/building_properties.h"
@@ -314,6 +322,78 @@ TEST_F(HUDViewTest, ACancelledPlacementFliesBackToTheShopAndACancelledMoveShowsN
   // Nothing was sent off, not even towards a button that does not exist.
   EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "FlyingObjectData")) << "a cancelled move flew";
   EXPECT_EQ(game.BuildingWarehouseManager().StoredBuildingCount(), 0);
+}
+
+// An extra-experience event gives the level bar its own fill while it runs; an experience icon that
+// lands with a multiplier shows it above the bar, one without shows nothing.
+TEST_F(HUDViewTest, AnExtraExperienceEventChangesTheLevelBarsLookAndItsMultiplierPlings) {
+  OpenGame();
+  auto* extraXP = LevelBar().GetComponentInChildren<LevelExtraXPEventView>();
+  ASSERT_NE(extraXP, nullptr);
+  auto plings = [&] {
+    std::vector<std::string> texts;
+    for (TextPling* pling : extraXP->GetComponentsInChildren<TextPling>()) {
+      if (LumoText* text = pling->GetComponentInChildren<LumoText>()) texts.push_back(text->text());
+    }
+    return texts;
+  };
+  auto earnXP = [&](std::int64_t amount, double multiplier) {
+    GetGame().Balance().EarnCurrencies(Currency(CurrencyType::XP, amount), CurrenciesEarnedReason::Unknown,
+                                       FlyingCurrenciesData(nullptr, 1, engine::Decimal::FromDouble(multiplier)));
+    for (int i = 0; i < 30; ++i) clock.Play(1.0 / 30);
+  };
+  EXPECT_FALSE(extraXP->ShowsExtraXP());
+  earnXP(5, 1);
+  EXPECT_THAT(plings(), ::testing::IsEmpty());
+
+  LiveOpsEventQuery& query = LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP);
+  query.SetActiveEvent(std::make_shared<ExtraXPEvent>(clock.clock().UtcNow().AddHours(2), engine::Decimal::FromDouble(1.5)));
+  EXPECT_TRUE(extraXP->ShowsExtraXP());
+  earnXP(15, 1.5);
+  EXPECT_THAT(plings(), ::testing::ElementsAre("1.5x"));
+
+  query.SetActiveEvent(nullptr);
+  EXPECT_FALSE(extraXP->ShowsExtraXP());
+}
+
+// A sale of gold hangs its banner, with the time it has left, under the gold bar only; it goes
+// when the sale ends. The level bar takes its extra-experience fill meanwhile.
+// ISLE_HUD_SCREENSHOT_DIR names a folder for the picture.
+TEST_F(HUDViewTest, ACurrencySaleShowsItsBannerUnderItsBarUntilItEnds) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenGame();
+  LiveOpsEventUIElementWithTimer* gold = view->Objects().goldCurrencyBar->CurrencySaleEventBanner();
+  LiveOpsEventUIElementWithTimer* cash = view->Objects().cashCurrencyBar->CurrencySaleEventBanner();
+  ASSERT_NE(gold, nullptr);
+  ASSERT_NE(cash, nullptr);
+  EXPECT_FALSE(gold->Root()->activeSelf());
+  EXPECT_FALSE(cash->Root()->activeSelf());
+  const LevelExtraXPEventView::SceneObjects& level = LevelBar().GetComponentInChildren<LevelExtraXPEventView>()->Objects();
+  EXPECT_EQ(level.levelProgressBar->sprite(), level.regularFillSprite);
+
+  LiveOpsEventQuery& sale = LiveOpsEventQuery::ForRunCurrencySale(CurrencyType::Gold);
+  sale.SetActiveEvent(std::make_shared<TimedLiveOpsEvent>(clock.clock().UtcNow().AddHours(5)));
+  LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP)
+      .SetActiveEvent(std::make_shared<ExtraXPEvent>(clock.clock().UtcNow().AddHours(2), engine::Decimal::FromDouble(1.5)));
+  // Some experience, so the fill shows.
+  GetGame().Balance().EarnCurrencies(Currency(CurrencyType::XP, GetGame().XPLevel().GetRemainingXpUntilLevelUp() / 2),
+                                     CurrenciesEarnedReason::Unknown,
+                                     FlyingCurrenciesData(nullptr, 1, engine::Decimal::FromDouble(1.5)));
+  for (int i = 0; i < 45; ++i) clock.Play(1.0 / 30);
+  EXPECT_TRUE(gold->Root()->activeInHierarchy());
+  EXPECT_FALSE(cash->Root()->activeSelf());
+  ASSERT_TRUE(level.extraXPFillSprite);
+  EXPECT_EQ(level.levelProgressBar->sprite(), level.extraXPFillSprite);
+  const std::vector<LumoText*> texts = gold->Root()->GetComponentsInChildren<LumoText>();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->text(), Localization::Translate(Localization::Key("sale")));
+  EXPECT_THAT(texts[1]->text(), ::testing::StartsWith("4"));  // 4 hours and some minutes left
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_sale_extra_xp.png");
+
+  sale.SetActiveEvent(nullptr);
+  EXPECT_FALSE(gold->Root()->activeSelf());
 }
 
 int ShowEvents() {
