@@ -16,6 +16,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/cranes/views/cranes_overview_hud_button.h"
+#include "src/gui/buttons/badge_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
@@ -622,6 +623,14 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   shopRegion->SetCurrencyAnimationTargets({shopTarget});
   auto* roadsTarget = roads->gameObject()->AddComponent<CurrencyAnimationTarget>();
   roads->SetAnimationTarget(roadsTarget);
+  {
+    // Lit while a road type that has just arrived waits to be drawn.
+    RectTransform* badgeRect = Place("Badge", roads->GetComponent<RectTransform>(), {1, 1}, {-4, -4},
+                                     {style.badgeSize * 0.7f, style.badgeSize * 0.7f});
+    Picture(badgeRect, style.countBadgePicture);
+    badgeRect->gameObject()->SetActive(false);
+    roads->SetBadge(badgeRect->gameObject());
+  }
   roadsRegion->SetCurrencyAnimationTargets({roadsTarget});
 
   // Top right: happiness, population and jobs, from the right edge inwards in reading order.
@@ -666,6 +675,34 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* warehouseTarget = warehouse->gameObject()->AddComponent<CurrencyAnimationTarget>();
   warehouse->SetAnimationTarget(warehouseTarget);
   warehouse->Region()->SetCurrencyAnimationTargets({warehouseTarget});
+  {
+    // The count of waiting buildings on the button's upper right, and the tutorial's badge there.
+    auto* rect = warehouse->GetComponent<RectTransform>();
+    const float size = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
+    RectTransform* badgeRect = Place("Count Badge", rect, {1, 1}, {4, 4}, {size, size});
+    Picture(badgeRect, style.countBadgePicture);
+    RectTransform* countRect = Stretched("Count", badgeRect);
+    countRect->SetOffsetMin({4, 4});
+    countRect->SetOffsetMax({-4, -4});
+    LumoTextLook look;
+    look.style = TextStyleType::Default_White;
+    look.fontSize = FontSize::Size24;
+    look.minFontSize = FontSize::Size18;
+    look.bold = true;
+    LumoText* count = BuildLumoText(*countRect, look);
+    count->SetRaycastTarget(false);
+    auto* badge = badgeRect->gameObject()->AddComponent<BadgeView>();
+    badge->SetText(count);
+    badgeRect->gameObject()->SetActive(false);
+    RectTransform* firstTime = Place("First Time Badge", rect, {1, 1}, {4, 4}, {size, size});
+    Picture(firstTime, style.firstTimeBadgePicture);
+    firstTime->gameObject()->SetActive(false);
+    HUDWarehouseButton::SceneObjects objects;
+    objects.numberTweener = Counter(warehouse->gameObject(), style.countSeconds);
+    objects.badgeView = badge;
+    objects.firstTimeBadgeRoot = firstTime->gameObject();
+    warehouse->SetSceneObjects(objects);
+  }
   auto* craneOffer = FeatureButton<HUDCraneOfferButton>(safe, style, GameFeature::CraneOffer, HUDRegionType::CraneOfferHUDButton);
   {
     auto* offerRect = craneOffer->GetComponent<RectTransform>();

@@ -133,6 +133,9 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Number(button, "iconSize", style.buttonIconSize, 8, 400);
   Number(button, "spacing", style.buttonSpacing, 0, 200);
   Text(button, "picture", style.buttonPicture);
+  Number(button, "badgeSize", style.badgeSize, 8, 200);
+  Text(button, "countBadge", style.countBadgePicture);
+  Text(button, "firstTimeBadge", style.firstTimeBadgePicture);
   const json& stats = Section(root, "cityStatsBar");
   Number(stats, "width", style.statBarWidth, 20, 1000);
   Number(stats, "height", style.statBarHeight, 4, 300);

@@ -48,6 +48,10 @@ struct HUDStyle {
   float buttonIconSize = 66;
   float buttonSpacing = 14;
   std::string buttonPicture = "ui/hud/button";
+  // A count on a button, at this size for a button of buttonSize.
+  float badgeSize = 40;
+  std::string countBadgePicture = "ui/badges/dot";
+  std::string firstTimeBadgePicture = "ui/badges/new";
   std::string shopIcon = "buildings/driftwoodBungalow";
   std::string roadsIcon = "road_icons/Road";
   std::string settingsIcon = "icons/settings";

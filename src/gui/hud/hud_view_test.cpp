@@ -41,6 +41,7 @@
 #include "src/gui/hud/hud_video_button_properties.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_buttons.h"
+#include "src/gui/buttons/badge_view.h"
 #include "src/gui/hud/level_extra_xp_event_view.h"
 #include "src/gui/hud/pling.h"
 #include "src/gui/text/lumo_text.h"
@@ -209,6 +210,31 @@ TEST_F(HUDViewTest, HideRequestsReachTheDisplayAndARoadUnlockFliesToTheRoadsButt
   EXPECT_EQ(roadsLanded, 1);
 }
 
+// A road type that arrives lights the roads button's badge when its icon lands, not before, and the
+// badge goes once the new road type has been seen.
+TEST_F(HUDViewTest, ANewRoadTypeLightsTheRoadsBadgeWhenItsIconLandsUntilItIsSeen) {
+  OpenGame();
+  RoadsManager& roads = GetGame().RoadsManager();
+  engine::GameObject* badge = view->Objects().roadsButton->Badge();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_FALSE(badge->activeSelf());
+  RoadType arrived = RoadType::None;
+  for (RoadType type : {RoadType::Path, RoadType::Road, RoadType::River}) {
+    if (!roads.IsRoadTypeUnlocked(type) &&
+        RoadsManager::IsRoadTypeAllowedOnIsland(GetGame().IslandsManager().CurrentIsland(), type)) {
+      arrived = type;
+      break;
+    }
+  }
+  ASSERT_NE(arrived, RoadType::None) << "every road type of the island is unlocked already";
+  roads.UnlockRoadType(arrived);
+  EXPECT_FALSE(badge->activeSelf()) << "the badge waits for the icon";
+  for (int i = 0; i < 90; ++i) clock.Play(1.0 / 60);
+  EXPECT_TRUE(badge->activeSelf());
+  roads.RoadTypeSeen(arrived);
+  EXPECT_FALSE(badge->activeSelf());
+}
+
 // Gained cranes count up on the crane bar as their icons land; temporary cranes show their sign and
 // are listed, one row each, when the bar is tapped.
 TEST_F(HUDViewTest, TheCraneBarCountsGainedCranesAsTheyLandAndListsTheTemporaryOnes) {
@@ -263,6 +289,45 @@ TEST_F(HUDViewTest, AStoredBuildingFliesToTheWarehouseButton) {
   for (int i = 0; i < 120; ++i) clock.Play(1.0 / 60);
   EXPECT_THAT(landed, ::testing::ElementsAre(0, 0, 1));
   EXPECT_THAT(buildings, ::testing::Each(house->BaseKey()));
+}
+
+// The warehouse button counts its buildings: a stored one once its last icon lands, a placed one
+// at once; the tutorial's own badge holds the count back while it shows.
+TEST_F(HUDViewTest, TheWarehouseButtonCountsStoredBuildingsAsTheyLand) {
+  OpenGame();
+  Game& game = GetGame();
+  HUDWarehouseButton* button = view->Objects().warehouseButton;
+  BuildingWarehouseManager& warehouse = game.BuildingWarehouseManager();
+  const HUDWarehouseButton::SceneObjects& parts = button->Objects();
+  ASSERT_NE(parts.badgeView, nullptr);
+  ASSERT_EQ(warehouse.AllBuildingsCount(), 0);
+  auto badge = [&] {
+    if (!parts.badgeView->gameObject()->activeSelf()) return std::string("hidden");
+    return parts.badgeView->GetComponentInChildren<LumoText>()->text();
+  };
+  auto play = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) clock.Play(1.0 / 60);
+  };
+  EXPECT_EQ(badge(), "hidden");
+  const BuildingProperties* house = game.Properties().BuildingPropertiesList().GetAllBuildingProperties().front();
+  warehouse.SaveBuilding(*house, -1, 1, true, BuildingObtainSource::Unknown,
+                         FlyingCurrenciesData(nullptr, 3, engine::Decimal::One));
+  warehouse.SaveBuilding(*house, -1, 1, true, BuildingObtainSource::Unknown,
+                         FlyingCurrenciesData(nullptr, 1, engine::Decimal::One));
+  play(0.3);
+  EXPECT_EQ(badge(), "hidden") << "nothing has landed yet";
+  play(3);
+  EXPECT_EQ(badge(), "2");
+
+  button->SetFirstTimeBadgeShown(true);
+  EXPECT_EQ(badge(), "hidden");
+  EXPECT_TRUE(parts.firstTimeBadgeRoot->activeSelf());
+  button->SetFirstTimeBadgeShown(false);
+  EXPECT_EQ(badge(), "2");
+
+  warehouse.RemoveBuilding(*warehouse.NewBuildings().front(), true);
+  play(2);
+  EXPECT_EQ(badge(), "1");
 }
 
 // A placement from the shop that is given up flies its building back to the shop button, with no
@@ -500,8 +565,20 @@ TEST_F(HUDViewTest, TheTownShowsItsDisplayOffscreen) {
   ASSERT_NE(renderer, nullptr);
   engine::FrameRenderer frames(clock.loop, *renderer);
   OpenGame();
-  GetGame().Balance().EarnCurrencies(Currency::GoldCurrency(40), CurrenciesEarnedReason::Unknown,
-                                     FlyingCurrenciesData(nullptr, 6, engine::Decimal::One));
+  // A building waiting in the warehouse and a road type just arrived: both buttons show badges.
+  Game& game = GetGame();
+  game.BuildingWarehouseManager().SaveBuilding(*game.Properties().BuildingPropertiesList().GetAllBuildingProperties().front(),
+                                               -1, 1, true, BuildingObtainSource::Unknown,
+                                               FlyingCurrenciesData(nullptr, 1, engine::Decimal::One));
+  for (RoadType type : {RoadType::Path, RoadType::Road, RoadType::River}) {
+    if (!game.RoadsManager().IsRoadTypeUnlocked(type)) {
+      game.RoadsManager().UnlockRoadType(type);
+      break;
+    }
+  }
+  for (int i = 0; i < 60; ++i) clock.Play(1.0 / 30);
+  game.Balance().EarnCurrencies(Currency::GoldCurrency(40), CurrenciesEarnedReason::Unknown,
+                                FlyingCurrenciesData(nullptr, 6, engine::Decimal::One));
   for (int i = 0; i < 24; ++i) clock.Play(1.0 / 30);
   if (const char* path = std::getenv("ISLE_HUD_SCREENSHOT")) renderer->Screenshot(path);
   // The shop button's white face in the bottom right corner, left of its picture.
