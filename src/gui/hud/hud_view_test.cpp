@@ -459,6 +459,12 @@ TEST_F(HUDViewTest, ACurrencySaleShowsItsBannerUnderItsBarUntilItEnds) {
 
   sale.SetActiveEvent(nullptr);
   EXPECT_FALSE(gold->Root()->activeSelf());
+  // A banner that was hidden while a sale began shows it when it is shown again.
+  gold->Hide();
+  sale.SetActiveEvent(std::make_shared<TimedLiveOpsEvent>(clock.clock().UtcNow().AddHours(1)));
+  EXPECT_FALSE(gold->Root()->activeSelf());
+  gold->Show();
+  EXPECT_TRUE(gold->Root()->activeSelf());
 }
 
 int ShowEvents() {

@@ -8,7 +8,8 @@
 namespace isle {
 
 void LiveOpsEventUIElement::Initialize(LiveOpsEventQuery& liveOpsEventQuery) {
-  StopListening();
+  // Hidden first, so the next Show follows the new query.
+  Hide();
   _liveOpsEventQuery = &liveOpsEventQuery;
 }
 
