@@ -15,6 +15,8 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/tiles/island_grid_tile_factory.h"
@@ -177,6 +179,14 @@ TEST_F(BuildingIconsSceneTest, EachBuildingShowsTheIconOfItsStateAndTheIslandsOv
   auto* progress = dynamic_cast<ProgressOverlay*>(Icons(constructing)->GetIcon(Type::ProgressOverlay));
   ASSERT_NE(progress, nullptr);
   EXPECT_NEAR(progress->Process()->CompletionPercentage(), 42.0 / 120, 0.02);
+  // The bar's sliced track keeps its corners at their drawn size instead of swelling over the bar.
+  for (const engine::Image* image : progress->GetComponentsInChildren<engine::Image>()) {
+    if (image->type() != engine::Image::Type::Sliced || !image->sprite().hasBorder()) continue;
+    const engine::Vector4 border = image->sprite().border();
+    const engine::Rect rect = image->rectTransform()->rect();
+    EXPECT_LE((border.x + border.z) / image->pixelsPerUnit(), rect.width + 0.5f) << image->name();
+    EXPECT_LE((border.y + border.w) / image->pixelsPerUnit(), rect.height + 0.5f) << image->name();
+  }
   EXPECT_FALSE(Icons(finished)->HasIcon(Type::ProgressOverlay));
   EXPECT_TRUE(Shows(Icons(finished), Type::OpeningBannerOverlay));
   EXPECT_EQ(Shows(Icons(roadless), Type::MissingRoadBalloon), !roadless->HasRoad());

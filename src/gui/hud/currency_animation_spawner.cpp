@@ -112,6 +112,12 @@ void CurrencyAnimationSpawner::AddCraneTrigger(ICraneManager& craneManager) {
   trigger->TriggeredEvent.Add([this](const std::shared_ptr<const FlyingObjectData>& data) { OnTriggered(data); });
 }
 
+void CurrencyAnimationSpawner::AddIslandTrigger(IslandsManagerView& islandsManagerView) {
+  if (_popupManager == nullptr) return;
+  auto& trigger = _triggers.emplace_back(std::make_unique<IslandCurrencyAnimationTrigger>(islandsManagerView));
+  trigger->TriggeredEvent.Add([this](const std::shared_ptr<const FlyingObjectData>& data) { OnTriggered(data); });
+}
+
 void CurrencyAnimationSpawner::ReleaseTriggers() {
   if (_popupManager != nullptr) _popupManager->ReleasedEvent.Remove(_releasedHandle);
   _popupManager = nullptr;

@@ -27,6 +27,7 @@ class CurrencyAnimationTarget;
 class CurrencyAnimatorTargetFinder;
 class CurrencyAnimatorTrigger;
 class ICraneManager;
+class IslandsManagerView;
 class FlyingObjectData;
 class PopupManager;
 class RoadsManager;
@@ -78,6 +79,8 @@ class CurrencyAnimationSpawner : public SingletonComponent<CurrencyAnimationSpaw
   void AddCraneTrigger(ICraneManager& craneManager);
   // Stored buildings fly to the warehouse button; call after Initialize.
   void AddWarehouseTrigger(BuildingWarehouseManager& buildingWarehouseManager);
+  // Cancelled placements on the island in view fly back; call after Initialize.
+  void AddIslandTrigger(IslandsManagerView& islandsManagerView);
 
   void RegisterCurrencySource(CurrencyAnimationSource& source);
   void UnregisterCurrencySource(CurrencyAnimationSource& source);

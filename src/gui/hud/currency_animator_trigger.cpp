@@ -6,12 +6,18 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/log.h"
+#include "src/builder/building_builder/building_builder_view.h"
+#include "src/builder/building_builder/building_preview.h"
 #include "src/buildings/cranes/i_crane_manager.h"
+#include "src/buildings/properties/building_properties.h"
 #include "src/citylife/roads/roads_manager.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/currencies/currency.h"
 #include "src/economy/currencies/flying_currencies_data.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/islands_manager_view.h"
 #include "src/gui/hud/flying_object_data.h"
 
 namespace isle {
@@ -114,6 +120,46 @@ RoadsCurrencyAnimationTrigger::RoadsCurrencyAnimationTrigger(RoadsManager& roads
 void RoadsCurrencyAnimationTrigger::Release() {
   if (_roadsManager != nullptr) _roadsManager->RoadUnlockedEvent.Remove(_handle);
   _roadsManager = nullptr;
+}
+
+IslandCurrencyAnimationTrigger::IslandCurrencyAnimationTrigger(IslandsManagerView& islandsManagerView)
+    : _islandsManagerView(&islandsManagerView) {
+  _islandHandle = islandsManagerView.IslandChangedEvent.Add([this](BaseIslandView* view) { OnIslandChanged(view); });
+  OnIslandChanged(islandsManagerView.CurrentIslandView());
+}
+
+void IslandCurrencyAnimationTrigger::Release() {
+  if (IslandsManagerView* view = _islandsManagerView.get()) view->IslandChangedEvent.Remove(_islandHandle);
+  _islandsManagerView = nullptr;
+  UnsubscribeFromBuilder();
+}
+
+void IslandCurrencyAnimationTrigger::OnIslandChanged(BaseIslandView* islandView) {
+  UnsubscribeFromBuilder();
+  // Only a regular island's view places buildings.
+  auto* buildingIsland = dynamic_cast<IslandView*>(islandView);
+  BuildingBuilderView* builder = buildingIsland != nullptr ? buildingIsland->BuildingBuilderView() : nullptr;
+  if (builder == nullptr) return;
+  _buildingBuilderView = builder;
+  _cancelHandle = builder->BuilidCancelledEvent.Add(
+      [this](const std::shared_ptr<BuildingPreview>& preview) { OnBuildCancelled(preview); });
+}
+
+void IslandCurrencyAnimationTrigger::UnsubscribeFromBuilder() {
+  if (BuildingBuilderView* builder = _buildingBuilderView.get()) builder->BuilidCancelledEvent.Remove(_cancelHandle);
+  _buildingBuilderView = nullptr;
+  _cancelHandle = 0;
+}
+
+void IslandCurrencyAnimationTrigger::OnBuildCancelled(const std::shared_ptr<BuildingPreview>& preview) {
+  if (preview == nullptr || preview->BuildingSource() == BuildingSource::Moving) return;
+  const auto* properties = dynamic_cast<const BuildingProperties*>(&preview->BuildingProperties());
+  if (properties == nullptr) {
+    engine::Log::Warning("A cancelled placement without balance properties shows no flying building.");
+    return;
+  }
+  // A new placement has no original building, so the icon starts at the spawner itself.
+  ShowBuilding(*properties, preview->BuildingSource(), 1, 0, 0, preview->OriginalBuilding());
 }
 
 }  // namespace isle

@@ -9,12 +9,16 @@
 
 #include "engine/base/decimal.h"
 #include "engine/base/event.h"
+#include "engine/core/object_ref.h"
 #include "src/citylife/roads/road_type.h"
 #include "src/economy/currencies/currency_type.h"
 
 namespace isle {
 
 class Balance;
+class BaseIslandView;
+class BuildingBuilderView;
+class BuildingPreview;
 class BuildingProperties;
 class BuildingWarehouseManager;
 class IBuildingImageData;
@@ -23,6 +27,7 @@ class Currencies;
 class Currency;
 class FlyingObjectData;
 class ICraneManager;
+class IslandsManagerView;
 class RoadsManager;
 struct FlyingCurrenciesData;
 
@@ -95,6 +100,25 @@ class RoadsCurrencyAnimationTrigger : public CurrencyAnimatorTrigger {
  private:
   RoadsManager* _roadsManager;
   engine::EventHandle _handle = 0;
+};
+
+// A placement cancelled on the island in view sends its building back to the shop or warehouse
+// button it came from; a cancelled move shows nothing, since the building stays where it stood.
+class IslandCurrencyAnimationTrigger : public CurrencyAnimatorTrigger {
+ public:
+  explicit IslandCurrencyAnimationTrigger(IslandsManagerView& islandsManagerView);
+  void Release() override;
+
+ private:
+  void OnIslandChanged(BaseIslandView* islandView);
+  void UnsubscribeFromBuilder();
+  void OnBuildCancelled(const std::shared_ptr<BuildingPreview>& preview);
+
+  engine::ObjectRef<IslandsManagerView> _islandsManagerView;
+  // The builder of the island in view; it goes away with its island.
+  engine::ObjectRef<BuildingBuilderView> _buildingBuilderView;
+  engine::EventHandle _islandHandle = 0;
+  engine::EventHandle _cancelHandle = 0;
 };
 
 }  // namespace isle

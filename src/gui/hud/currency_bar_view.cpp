@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/ui/image.h"
+#include "src/gui/hud/level_extra_xp_event_view.h"
+#include "src/liveops/views/live_ops_event_ui_element.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies.h"
@@ -116,8 +118,12 @@ void CurrencyBarView::OnPlusClicked() {
 }
 
 void LevelBarView::Initialize(XPLevel& xpLevel, PopupManager& popupManager,
-                              std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler) {
+                              std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler,
+                              LiveOpsEventQuery* extraXpEventQuery) {
   Deinitialize();
+  if (_objects.levelExtraXPEventView != nullptr && extraXpEventQuery != nullptr) {
+    _objects.levelExtraXPEventView->Initialize(*extraXpEventQuery);
+  }
   _xpLevel = &xpLevel;
   _popupManager = &popupManager;
   _inputDisableRequestHandler = std::move(inputDisableRequestHandler);
@@ -139,9 +145,10 @@ void LevelBarView::Initialize(XPLevel& xpLevel, PopupManager& popupManager,
     _targetStartedHandle = _objects.currencyAnimationTarget->FlyingCurrencyStartedPlayingEvent.Add(
         [this](const FlyingObjectData&) { TryStartLevelUpFlow(); });
     _targetFinishedHandle = _objects.currencyAnimationTarget->FlyingCurrencyFinishedPlayingEvent.Add(
-        [this](const FlyingObjectData&) {
+        [this](const FlyingObjectData& data) {
           UpdateTweening();
           AudioManager::PlayClip(Clip::XpReceived, 1);
+          if (_objects.levelExtraXPEventView != nullptr) _objects.levelExtraXPEventView->FlyingCurrencyFinishedPlaying(data);
         });
   }
 }
@@ -157,6 +164,7 @@ void LevelBarView::Deinitialize() {
     _objects.currencyAnimationTarget->FlyingCurrencyFinishedPlayingEvent.Remove(_targetFinishedHandle);
   }
   _popupClosedHandle = _tweenFinishedHandle = _targetStartedHandle = _targetFinishedHandle = 0;
+  if (_objects.levelExtraXPEventView != nullptr) _objects.levelExtraXPEventView->Deinitialize();
   _popupManager = nullptr;
   if (_objects.showLevelup && _inputDisableRequestHandler && _isLevelingUp) {
     _inputDisableRequestHandler->RequestEnableInput(_inputDisableRequest);
@@ -291,12 +299,17 @@ void LevelBarView::OnEnable() {
   UpdateTweening();
 }
 
-void HUDCurrencyBar::Initialize(Balance& balance, PopupManager& popupManager) {
+void HUDCurrencyBar::Initialize(Balance& balance, PopupManager& popupManager, LiveOpsEventQuery* currencySaleQuery) {
   if (_currencyBarView != nullptr) _currencyBarView->Initialize(balance, popupManager);
+  if (_currencySaleEventBanner != nullptr && currencySaleQuery != nullptr) {
+    _currencySaleEventBanner->Initialize(*currencySaleQuery);
+    _currencySaleEventBanner->Show();
+  }
 }
 
 void HUDCurrencyBar::Deinitialize() {
   if (_currencyBarView != nullptr) _currencyBarView->Deinitialize();
+  if (_currencySaleEventBanner != nullptr) _currencySaleEventBanner->Deinitialize();
 }
 
 }  // namespace isle

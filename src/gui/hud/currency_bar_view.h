@@ -24,6 +24,9 @@ class CurrencyAnimationTarget;
 class CurrencyIconView;
 class FlyingObjectData;
 class InputDisableRequestHandler;
+class LevelExtraXPEventView;
+class LiveOpsEventQuery;
+class LiveOpsEventUIElementWithTimer;
 class LumoText;
 class NumberTweener;
 class PopupManager;
@@ -85,14 +88,17 @@ class LevelBarView : public engine::Component {
     LumoText* levelLabel = nullptr;
     engine::Image* levelProgressBar = nullptr;
     NumberTweener* numberTweener = nullptr;
+    LevelExtraXPEventView* levelExtraXPEventView = nullptr;
     bool showLevelup = true;
     // How long the celebration plays between a fill and its popup.
     float levelUpSeconds = 0.6f;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
 
+  // Without a query of extra-experience events the bar keeps its regular look.
   void Initialize(XPLevel& xpLevel, PopupManager& popupManager,
-                  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler);
+                  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler,
+                  LiveOpsEventQuery* extraXpEventQuery = nullptr);
   void Deinitialize();
 
   bool IsLevelingUp() const { return _isLevelingUp; }
@@ -139,12 +145,16 @@ class LevelBarView : public engine::Component {
 class HUDCurrencyBar : public engine::Component {
  public:
   void SetCurrencyBarView(CurrencyBarView* view) { _currencyBarView = view; }
+  void SetCurrencySaleEventBanner(LiveOpsEventUIElementWithTimer* banner) { _currencySaleEventBanner = banner; }
   CurrencyBarView* BarView() const { return _currencyBarView; }
-  void Initialize(Balance& balance, PopupManager& popupManager);
+  LiveOpsEventUIElementWithTimer* CurrencySaleEventBanner() const { return _currencySaleEventBanner; }
+  // The banner, when there is one, follows the query of sales of the bar's currency.
+  void Initialize(Balance& balance, PopupManager& popupManager, LiveOpsEventQuery* currencySaleQuery = nullptr);
   void Deinitialize();
 
  private:
   CurrencyBarView* _currencyBarView = nullptr;
+  LiveOpsEventUIElementWithTimer* _currencySaleEventBanner = nullptr;
 };
 
 }  // namespace isle

@@ -16,6 +16,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/cranes/views/cranes_overview_hud_button.h"
+#include "src/gui/buttons/badge_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
@@ -28,6 +29,8 @@
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
+#include "src/gui/hud/level_extra_xp_event_view.h"
+#include "src/gui/hud/pling_templates.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/number_texts/number_text_view.h"
@@ -35,6 +38,7 @@
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
+#include "src/liveops/views/live_ops_event_ui_element.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -98,6 +102,43 @@ HUDRegion* Region(RectTransform* rect, HUDRegionType type, std::vector<ICurrency
   return region;
 }
 
+// Hangs from the middle of a currency bar's lower edge while its currency is on sale: "Sale" and
+// the time the sale has left.
+LiveOpsEventUIElementWithTimer* SaleBanner(RectTransform* bar, const HUDStyle& style) {
+  RectTransform* rect = Stretched("Sale Banner", bar);
+  RectTransform* root = Place("Ribbon", rect, {0.5f, 0}, {style.barIconSize * 0.15f, -style.saleBannerHeight * 0.6f},
+                              {style.saleBannerWidth, style.saleBannerHeight});
+  root->SetPivot({0.5f, 0});
+  Picture(root, style.saleBannerPicture, engine::Image::Type::Sliced);
+  LumoTextLook look;
+  look.style = TextStyleType::Outline_WhiteOnBlack;
+  look.fontSize = static_cast<FontSize>(style.saleBannerFontSize);
+  look.minFontSize = FontSize::Size18;
+  look.bold = true;
+  // Inside the ribbon's notched ends.
+  const float inset = style.saleBannerHeight * 0.5f;
+  RectTransform* titleRect = Stretched("Title", root);
+  titleRect->SetAnchorMax({0.55f, 1});
+  titleRect->SetOffsetMin({inset, 0});
+  look.alignment = engine::TextAnchor::MiddleCenter;
+  LumoText* title = BuildLumoText(*titleRect, look);
+  title->SetRaycastTarget(false);
+  title->SetLocalizedString(Localization::Key("sale"));
+  RectTransform* timerRect = Stretched("Timer", root);
+  timerRect->SetAnchorMin({0.55f, 0});
+  timerRect->SetOffsetMax({-inset, 0});
+  LumoText* timerText = BuildLumoText(*timerRect, look);
+  timerText->SetRaycastTarget(false);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+  timer->SetUseShortTimeSpan(true);
+  auto* banner = rect->gameObject()->AddComponent<LiveOpsEventUIElementWithTimer>();
+  banner->SetRoot(root->gameObject());
+  banner->SetTimerView(timer);
+  root->gameObject()->SetActive(false);
+  return banner;
+}
+
 CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, CurrencyType type, float x,
                              HUDCurrencyBar*& wrapper) {
   RectTransform* bar = Place(type == CurrencyType::Gold ? "Gold Bar" : "Cash Bar", parent, {0, 1}, {x, 0},
@@ -136,6 +177,7 @@ CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, Curre
   plus->onClick.Add([view] { view->OnPlusClicked(); });
   wrapper = bar->gameObject()->AddComponent<HUDCurrencyBar>();
   wrapper->SetCurrencyBarView(view);
+  wrapper->SetCurrencySaleEventBanner(SaleBanner(bar, style));
   return view;
 }
 
@@ -499,6 +541,9 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1280, 720});
   scaler->SetMatchWidthOrHeight(0.5f);
+  // The pictures are drawn at twice their shown size: at the engine's default of 100 a sliced
+  // picture's corners would swell to half the panel and smear.
+  scaler->SetReferencePixelsPerUnit(1);
   // Without it no button of the display could be pressed.
   root.AddComponent<engine::GraphicRaycaster>();
   auto* rootRect = root.GetComponent<RectTransform>();
@@ -538,6 +583,16 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   levelObjects.levelProgressBar = fill;
   levelObjects.numberTweener = Counter(levelRect->gameObject(), style.countSeconds);
   levelObjects.levelUpSeconds = style.levelUpSeconds;
+  auto* extraXP = trackRect->gameObject()->AddComponent<LevelExtraXPEventView>();
+  LevelExtraXPEventView::SceneObjects extraXPObjects;
+  extraXPObjects.levelProgressBar = fill;
+  extraXPObjects.regularFillSprite = engine::SpriteLibrary::Load(style.levelProgressBar + "_fill");
+  extraXPObjects.extraXPFillSprite = engine::SpriteLibrary::Load(style.levelExtraXPProgressBar + "_fill");
+  extraXPObjects.plingTemplate = &BuildInterfacePling;
+  // Under the bar's middle, so it rises over the bar and stays on screen.
+  extraXPObjects.plingPosition = {style.levelBarWidth * 0.5f, -style.levelBarHeight, 0};
+  extraXP->SetSceneObjects(std::move(extraXPObjects));
+  levelObjects.levelExtraXPEventView = extraXP;
   levelView->SetSceneObjects(levelObjects);
   HUDRegion* levelRegion = Region(levelRect, HUDRegionType::Level, {levelTarget});
 
@@ -563,8 +618,19 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* shop = RoundButton<HUDButton>(safe, style, "Shop Button", 0, style.shopIcon, HUDRegionType::ShopButton, shopRegion);
   auto* roads = RoundButton<HUDRoadsButton>(safe, style, "Roads Button", style.buttonSize + style.buttonSpacing,
                                             style.roadsIcon, HUDRegionType::RoadsButton, roadsRegion);
+  // A placement given up flies its building back to the shop.
+  auto* shopTarget = shop->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  shopRegion->SetCurrencyAnimationTargets({shopTarget});
   auto* roadsTarget = roads->gameObject()->AddComponent<CurrencyAnimationTarget>();
   roads->SetAnimationTarget(roadsTarget);
+  {
+    // Lit while a road type that has just arrived waits to be drawn.
+    RectTransform* badgeRect = Place("Badge", roads->GetComponent<RectTransform>(), {1, 1}, {-4, -4},
+                                     {style.badgeSize * 0.7f, style.badgeSize * 0.7f});
+    Picture(badgeRect, style.countBadgePicture);
+    badgeRect->gameObject()->SetActive(false);
+    roads->SetBadge(badgeRect->gameObject());
+  }
   roadsRegion->SetCurrencyAnimationTargets({roadsTarget});
 
   // Top right: happiness, population and jobs, from the right edge inwards in reading order.
@@ -609,6 +675,34 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* warehouseTarget = warehouse->gameObject()->AddComponent<CurrencyAnimationTarget>();
   warehouse->SetAnimationTarget(warehouseTarget);
   warehouse->Region()->SetCurrencyAnimationTargets({warehouseTarget});
+  {
+    // The count of waiting buildings on the button's upper right, and the tutorial's badge there.
+    auto* rect = warehouse->GetComponent<RectTransform>();
+    const float size = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
+    RectTransform* badgeRect = Place("Count Badge", rect, {1, 1}, {4, 4}, {size, size});
+    Picture(badgeRect, style.countBadgePicture);
+    RectTransform* countRect = Stretched("Count", badgeRect);
+    countRect->SetOffsetMin({4, 4});
+    countRect->SetOffsetMax({-4, -4});
+    LumoTextLook look;
+    look.style = TextStyleType::Default_White;
+    look.fontSize = FontSize::Size24;
+    look.minFontSize = FontSize::Size18;
+    look.bold = true;
+    LumoText* count = BuildLumoText(*countRect, look);
+    count->SetRaycastTarget(false);
+    auto* badge = badgeRect->gameObject()->AddComponent<BadgeView>();
+    badge->SetText(count);
+    badgeRect->gameObject()->SetActive(false);
+    RectTransform* firstTime = Place("First Time Badge", rect, {1, 1}, {4, 4}, {size, size});
+    Picture(firstTime, style.firstTimeBadgePicture);
+    firstTime->gameObject()->SetActive(false);
+    HUDWarehouseButton::SceneObjects objects;
+    objects.numberTweener = Counter(warehouse->gameObject(), style.countSeconds);
+    objects.badgeView = badge;
+    objects.firstTimeBadgeRoot = firstTime->gameObject();
+    warehouse->SetSceneObjects(objects);
+  }
   auto* craneOffer = FeatureButton<HUDCraneOfferButton>(safe, style, GameFeature::CraneOffer, HUDRegionType::CraneOfferHUDButton);
   {
     auto* offerRect = craneOffer->GetComponent<RectTransform>();
@@ -668,6 +762,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                        {CurrencyType::Crane72h, craneBar->CraneBarView()->Objects().craneBarView->AnimationTarget()}});
   finder->SetRoadTarget(roadsTarget);
   finder->SetBuildingTarget(BuildingSource::Warehouse, warehouse->AnimationTarget());
+  finder->SetBuildingTarget(BuildingSource::Shop, shopTarget);
 
   auto* view = display->gameObject()->AddComponent<HUDView>();
   view->SetHudRegionGroup(group);

@@ -1,8 +1,16 @@
 #include "src/gui/hud/hud_buttons.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "src/buildings/building_warehouse/building_warehouse_manager.h"
+#include "src/gui/buttons/badge_view.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/flying_object_data.h"
+#include "src/gui/number_texts/number_text_view.h"
 #include "src/buildings/building_manager/i_building_feature_manager.h"
 #include "src/buildings/crane_offers/crane_offer.h"
 #include "src/buildings/crane_offers/crane_offer_manager.h"
@@ -25,17 +33,64 @@ void HUDFeatureButton::UpdateRegion(bool instant) {
   if (HUDRegion* region = _hudRegion) region->SetEnabled(_featureEnabled && ShouldShow(), instant);
 }
 
-void HUDWarehouseButton::Initialize(PopupManager& popupManager) {
+void HUDWarehouseButton::Initialize(PopupManager& popupManager, BuildingWarehouseManager& buildingWarehouseManager) {
   Deinitialize();
   _popupManager = &popupManager;
+  _buildingWarehouseManager = &buildingWarehouseManager;
   _clickedHandle = ClickedEvent.Add([this] {
     if (_popupManager != nullptr) _popupManager->RequestSinglePopup(std::make_shared<BuildingWarehousePopupRequest>());
   });
+  _currentValue = _endValue = engine::Decimal(buildingWarehouseManager.AllBuildingsCount());
+  _removedHandle = buildingWarehouseManager.WarehouseBuildingRemovedEvent.Add(
+      [this](const BuildingProperties&, std::int32_t oldCount, std::int32_t newCount) {
+        _endValue += engine::Decimal(newCount - oldCount);
+        Animate();
+      });
+  if (_animationTarget != nullptr) {
+    _landedHandle = _animationTarget->FlyingCurrencyFinishedPlayingEvent.Add([this](const FlyingObjectData& data) {
+      _endValue += engine::Decimal(data.Value());
+      Animate();
+    });
+  }
+  UpdateBadge();
+  SetFirstTimeBadgeShown(false);
 }
 
 void HUDWarehouseButton::Deinitialize() {
   if (_popupManager != nullptr) ClickedEvent.Remove(_clickedHandle);
+  if (_buildingWarehouseManager != nullptr) _buildingWarehouseManager->WarehouseBuildingRemovedEvent.Remove(_removedHandle);
+  if (_animationTarget != nullptr && _landedHandle != 0) {
+    _animationTarget->FlyingCurrencyFinishedPlayingEvent.Remove(_landedHandle);
+  }
+  if (_objects.numberTweener != nullptr) _objects.numberTweener->StopTweening();
+  _clickedHandle = _removedHandle = _landedHandle = 0;
   _popupManager = nullptr;
+  _buildingWarehouseManager = nullptr;
+}
+
+void HUDWarehouseButton::SetFirstTimeBadgeShown(bool shown) {
+  if (_objects.firstTimeBadgeRoot != nullptr) _objects.firstTimeBadgeRoot->SetActive(shown);
+  UpdateBadge();
+}
+
+void HUDWarehouseButton::UpdateBadge() {
+  if (_objects.badgeView == nullptr) return;
+  const bool firstTime = _objects.firstTimeBadgeRoot != nullptr && _objects.firstTimeBadgeRoot->activeSelf();
+  // The shown count is a tween's value; the fraction is dropped.
+  const auto count = static_cast<std::int32_t>(std::clamp(_currentValue.ToDouble(), 0.0, 2147483647.0));
+  _objects.badgeView->SetAmount(_currentValue > engine::Decimal::FromDouble(0.5) && !firstTime, count);
+}
+
+void HUDWarehouseButton::Animate() {
+  if (_objects.numberTweener == nullptr) {
+    _currentValue = _endValue;
+    UpdateBadge();
+    return;
+  }
+  _objects.numberTweener->StartTweening(_currentValue, _endValue, [this](const engine::Decimal& value) {
+    _currentValue = value;
+    UpdateBadge();
+  });
 }
 
 void HUDCraneOfferButton::Initialize(CraneOfferManager& craneOfferManager) {

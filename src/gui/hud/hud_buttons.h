@@ -3,6 +3,7 @@
 // feature without a model yet only raises ClickedEvent for the feature to pick up.
 #pragma once
 
+#include "engine/base/decimal.h"
 #include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
@@ -17,7 +18,10 @@ class Image;
 
 namespace isle {
 
+class BadgeView;
+class BuildingWarehouseManager;
 class CraneOffer;
+class NumberTweener;
 class CurrencyAnimationTarget;
 class CraneOfferManager;
 class DateTimeTimerView;
@@ -47,21 +51,41 @@ class HUDFeatureButton : public HUDButton {
   bool _featureEnabled = false;
 };
 
+// Counts the buildings waiting in the warehouse; a stored building counts once its icon lands.
 class HUDWarehouseButton : public HUDFeatureButton {
  public:
+  struct SceneObjects {
+    NumberTweener* numberTweener = nullptr;
+    BadgeView* badgeView = nullptr;
+    // The warehouse tutorial's own badge; while it shows, the count waits.
+    engine::GameObject* firstTimeBadgeRoot = nullptr;
+  };
+  void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   // Stored buildings fly here.
   void SetAnimationTarget(CurrencyAnimationTarget* target) { _animationTarget = target; }
   CurrencyAnimationTarget* AnimationTarget() const { return _animationTarget; }
-  void Initialize(PopupManager& popupManager);
+  const SceneObjects& Objects() const { return _objects; }
+  void Initialize(PopupManager& popupManager, BuildingWarehouseManager& buildingWarehouseManager);
   void Deinitialize();
+  void SetFirstTimeBadgeShown(bool shown);
+  const engine::Decimal& CurrentValue() const { return _currentValue; }
 
  protected:
   void OnDestroy() override { Deinitialize(); }
 
  private:
+  void UpdateBadge();
+  void Animate();
+
+  SceneObjects _objects;
   CurrencyAnimationTarget* _animationTarget = nullptr;
   PopupManager* _popupManager = nullptr;
+  BuildingWarehouseManager* _buildingWarehouseManager = nullptr;
+  engine::Decimal _currentValue;
+  engine::Decimal _endValue;
   engine::EventHandle _clickedHandle = 0;
+  engine::EventHandle _removedHandle = 0;
+  engine::EventHandle _landedHandle = 0;
 };
 
 // Shown with the time left while a crane offer runs and may be shown.

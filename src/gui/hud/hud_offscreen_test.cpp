@@ -310,7 +310,8 @@ TEST_P(HUDOffscreenEnglishTest, TheTownShowsOnlyTheButtonsOfBuiltFeatures) {
 
 INSTANTIATE_TEST_SUITE_P(English, HUDOffscreenEnglishTest, ::testing::Values("en"));
 
-// ISLE_HUD_SCREENSHOT_DIR names a folder for the happiness warning's balloon in each language.
+// ISLE_HUD_SCREENSHOT_DIR names a folder for the happiness warning's balloon in each language
+// (Filipino for a long title that wraps).
 TEST_P(HUDOffscreenTest, TheHappinessWarningReadsInEveryLanguage) {
   OpenGame();
   Satisfy();
@@ -332,9 +333,18 @@ TEST_P(HUDOffscreenTest, TheHappinessWarningReadsInEveryLanguage) {
   const engine::Color32 body = renderer->ReadPixel(static_cast<int>(corners[0].x) + 12,
                                                    static_cast<int>((corners[0].y + corners[1].y) / 2));
   EXPECT_GT(body.r + body.g + body.b, 600);
+  // Sliced pictures keep their corners at the size they were drawn: squeezed to fit, a panel's
+  // corners swell over the whole panel and its edges turn blocky.
+  for (const engine::Image* image : view->GetComponentsInChildren<engine::Image>()) {
+    if (image->type() != engine::Image::Type::Sliced || !image->sprite().hasBorder()) continue;
+    const engine::Vector4 border = image->sprite().border();
+    const engine::Rect rect = image->rectTransform()->rect();
+    EXPECT_LE((border.x + border.z) / image->pixelsPerUnit(), rect.width + 0.5f) << image->name();
+    EXPECT_LE((border.y + border.w) / image->pixelsPerUnit(), rect.height + 0.5f) << image->name();
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HUDOffscreenTest, ::testing::Values("en", "de", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, HUDOffscreenTest, ::testing::Values("en", "de", "ar", "fil"));
 
 }  // namespace
 }  // namespace isle

@@ -32,15 +32,26 @@ struct HUDStyle {
   float levelBarHeight = 34;
   std::string levelProgressBar = "ui/progress_bars/Inset_Blue";
   std::string levelBadge = "icons/experience";
+  // The level bar's fill while an extra-experience event runs.
+  std::string levelExtraXPProgressBar = "ui/progress_bars/Inset_Orange";
   float currencyBarWidth = 190;
   float currencyBarSpacing = 30;
   float craneBarWidth = 150;
   float craneBarSpacing = 14;
   std::string currencyBarPicture = "ui/hud/currency_bar";
+  // The banner under a currency bar while its currency is on sale.
+  float saleBannerWidth = 210;
+  float saleBannerHeight = 30;
+  int saleBannerFontSize = 18;
+  std::string saleBannerPicture = "ui/badges/ribbon";
   float buttonSize = 104;
   float buttonIconSize = 66;
   float buttonSpacing = 14;
   std::string buttonPicture = "ui/hud/button";
+  // A count on a button, at this size for a button of buttonSize.
+  float badgeSize = 40;
+  std::string countBadgePicture = "ui/badges/dot";
+  std::string firstTimeBadgePicture = "ui/badges/new";
   std::string shopIcon = "buildings/driftwoodBungalow";
   std::string roadsIcon = "road_icons/Road";
   std::string settingsIcon = "icons/settings";

@@ -15,7 +15,10 @@
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/citylife/roads/roads_manager.h"
+#include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/flying_object_data.h"
 #include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_bar_view.h"
@@ -28,6 +31,7 @@
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
 
 namespace isle {
 
@@ -99,6 +103,47 @@ void HUDSettingsButton::Deinitialize() {
   _popupManager = nullptr;
 }
 
+void HUDRoadsButton::Initialize(IIslandsManager& islandsManager, RoadsManager& roadsManager) {
+  Deinitialize();
+  _islandsManager = &islandsManager;
+  _roadsManager = &roadsManager;
+  _islandHandle = islandsManager.IslandChangedEvent.Add([this](BaseIsland*) { UpdateBadge(); });
+  _seenHandle = roadsManager.RoadTypeSeenEvent.Add([this] { UpdateBadge(); });
+  // A new road type waits for its icon to land; only clearing them shows at once.
+  _newRoadsHandle = roadsManager.NewRoadTypesChangedEvent.Add([this] {
+    if (_roadsManager != nullptr && !_roadsManager->HasNewRoads()) UpdateBadge();
+  });
+  if (_animationTarget != nullptr) {
+    _landedHandle = _animationTarget->FlyingCurrencyFinishedPlayingEvent.Add([this](const FlyingObjectData&) { UpdateBadge(); });
+  }
+  UpdateBadge();
+}
+
+void HUDRoadsButton::Deinitialize() {
+  if (_islandsManager != nullptr) _islandsManager->IslandChangedEvent.Remove(_islandHandle);
+  if (_roadsManager != nullptr) {
+    _roadsManager->RoadTypeSeenEvent.Remove(_seenHandle);
+    _roadsManager->NewRoadTypesChangedEvent.Remove(_newRoadsHandle);
+  }
+  if (_animationTarget != nullptr && _landedHandle != 0) _animationTarget->FlyingCurrencyFinishedPlayingEvent.Remove(_landedHandle);
+  _islandHandle = _seenHandle = _newRoadsHandle = _landedHandle = 0;
+  _islandsManager = nullptr;
+  _roadsManager = nullptr;
+}
+
+void HUDRoadsButton::UpdateBadge() {
+  if (_badge == nullptr) return;
+  bool on = false;
+  if (_roadsManager != nullptr && _roadsManager->HasNewRoads()) {
+    const BaseIsland* island = _islandsManager != nullptr ? _islandsManager->CurrentIsland() : nullptr;
+    const auto newRoads = static_cast<std::uint32_t>(_roadsManager->NewRoadTypes());
+    for (std::uint32_t bit = 1; bit != 0 && !on; bit <<= 1) {
+      if ((newRoads & bit) != 0) on = RoadsManager::IsRoadTypeAllowedOnIsland(island, static_cast<RoadType>(bit));
+    }
+  }
+  _badge->SetActive(on);
+}
+
 void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies) {
   _popupManager = &game.PopupManager();
   _hudController = dependencies.hudController;
@@ -107,10 +152,17 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_inputDisableRequestHandler) _inputDisableRequestHandler->RegisterInputHandler(*this);
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Initialize();
   if (_objects.levelView != nullptr) {
-    _objects.levelView->Initialize(game.XPLevel(), *_popupManager, _inputDisableRequestHandler);
+    _objects.levelView->Initialize(game.XPLevel(), *_popupManager, _inputDisableRequestHandler,
+                                   &LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP));
   }
-  if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager);
-  if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager);
+  if (_objects.goldCurrencyBar != nullptr) {
+    _objects.goldCurrencyBar->Initialize(game.Balance(), *_popupManager,
+                                         &LiveOpsEventQuery::ForRunCurrencySale(CurrencyType::Gold));
+  }
+  if (_objects.cashCurrencyBar != nullptr) {
+    _objects.cashCurrencyBar->Initialize(game.Balance(), *_popupManager,
+                                         &LiveOpsEventQuery::ForRunCurrencySale(CurrencyType::Cash));
+  }
   if (_objects.cityStatsBars != nullptr) {
     _objects.cityStatsBars->Initialize(game.GameState(), *_popupManager, game.Properties().FeatureFlagProperties());
   }
@@ -119,7 +171,8 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.craneBar != nullptr) {
     _objects.craneBar->Initialize(game.CraneManager(), *_popupManager, game.Properties().FeatureFlagProperties());
   }
-  if (_objects.warehouseButton != nullptr) _objects.warehouseButton->Initialize(*_popupManager);
+  if (_objects.warehouseButton != nullptr) _objects.warehouseButton->Initialize(*_popupManager, game.BuildingWarehouseManager());
+  if (_objects.roadsButton != nullptr) _objects.roadsButton->Initialize(game.IslandsManager(), game.RoadsManager());
   if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Initialize(game.CraneOfferManager());
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Initialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Initialize(game.BuildingFeatureManager());
@@ -170,6 +223,7 @@ void HUDView::Deinitialize() {
   if (_objects.settingsButton != nullptr) _objects.settingsButton->Deinitialize();
   if (_objects.craneBar != nullptr) _objects.craneBar->Deinitialize();
   if (_objects.warehouseButton != nullptr) _objects.warehouseButton->Deinitialize();
+  if (_objects.roadsButton != nullptr) _objects.roadsButton->Deinitialize();
   if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Deinitialize();
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Deinitialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();

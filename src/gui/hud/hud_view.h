@@ -14,6 +14,7 @@
 namespace engine {
 class CanvasGroup;
 class RectTransform;
+class GameObject;
 }  // namespace engine
 
 namespace isle {
@@ -34,6 +35,7 @@ class HUDMagnifyingGlassToggle;
 class HUDUpgradeToggle;
 class HUDVideoButtonView;
 class HUDWarehouseButton;
+class IIslandsManager;
 enum class GameFeature : std::int32_t;
 class HUDCraneCurrencyBar;
 class InputDisableRequestHandler;
@@ -105,14 +107,34 @@ class HUDSettingsButton : public HUDButton {
   engine::EventHandle _clickedHandle = 0;
 };
 
-// The roads button also receives the road icons that fly in when a road type unlocks.
+// The roads button also receives the road icons that fly in when a road type unlocks. Its badge
+// lights when such an icon lands and a new road type may be drawn on the island in view; it goes
+// when the new road types have been seen.
 class HUDRoadsButton : public HUDButton {
  public:
   void SetAnimationTarget(CurrencyAnimationTarget* target) { _animationTarget = target; }
   CurrencyAnimationTarget* AnimationTarget() const { return _animationTarget; }
+  void SetBadge(engine::GameObject* badge) { _badge = badge; }
+  engine::GameObject* Badge() const { return _badge; }
+
+  // Both must outlive the button, or the button must be deinitialised first.
+  void Initialize(IIslandsManager& islandsManager, RoadsManager& roadsManager);
+  void Deinitialize();
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
 
  private:
+  void UpdateBadge();
+
   CurrencyAnimationTarget* _animationTarget = nullptr;
+  engine::GameObject* _badge = nullptr;
+  IIslandsManager* _islandsManager = nullptr;
+  RoadsManager* _roadsManager = nullptr;
+  engine::EventHandle _islandHandle = 0;
+  engine::EventHandle _seenHandle = 0;
+  engine::EventHandle _newRoadsHandle = 0;
+  engine::EventHandle _landedHandle = 0;
 };
 
 struct HUDViewViewDependencies {

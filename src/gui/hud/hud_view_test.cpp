@@ -41,10 +41,23 @@
 #include "src/gui/hud/hud_video_button_properties.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_buttons.h"
+#include "src/gui/buttons/badge_view.h"
+#include "src/gui/hud/level_extra_xp_event_view.h"
+#include "src/gui/hud/pling.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/events/building_live_ops_events.h"
+#include "src/liveops/views/live_ops_event_ui_element.h"
+#include "src/services/localization/localization.h"
+#include "engine/ui/image.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/builder/building_builder/building_builder.h"
+#include "src/builder/building_builder/building_builder_request.h"
+#include "src/grid/island/island.h"
+#include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
@@ -197,6 +210,31 @@ TEST_F(HUDViewTest, HideRequestsReachTheDisplayAndARoadUnlockFliesToTheRoadsButt
   EXPECT_EQ(roadsLanded, 1);
 }
 
+// A road type that arrives lights the roads button's badge when its icon lands, not before, and the
+// badge goes once the new road type has been seen.
+TEST_F(HUDViewTest, ANewRoadTypeLightsTheRoadsBadgeWhenItsIconLandsUntilItIsSeen) {
+  OpenGame();
+  RoadsManager& roads = GetGame().RoadsManager();
+  engine::GameObject* badge = view->Objects().roadsButton->Badge();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_FALSE(badge->activeSelf());
+  RoadType arrived = RoadType::None;
+  for (RoadType type : {RoadType::Path, RoadType::Road, RoadType::River}) {
+    if (!roads.IsRoadTypeUnlocked(type) &&
+        RoadsManager::IsRoadTypeAllowedOnIsland(GetGame().IslandsManager().CurrentIsland(), type)) {
+      arrived = type;
+      break;
+    }
+  }
+  ASSERT_NE(arrived, RoadType::None) << "every road type of the island is unlocked already";
+  roads.UnlockRoadType(arrived);
+  EXPECT_FALSE(badge->activeSelf()) << "the badge waits for the icon";
+  for (int i = 0; i < 90; ++i) clock.Play(1.0 / 60);
+  EXPECT_TRUE(badge->activeSelf());
+  roads.RoadTypeSeen(arrived);
+  EXPECT_FALSE(badge->activeSelf());
+}
+
 // Gained cranes count up on the crane bar as their icons land; temporary cranes show their sign and
 // are listed, one row each, when the bar is tapped.
 TEST_F(HUDViewTest, TheCraneBarCountsGainedCranesAsTheyLandAndListsTheTemporaryOnes) {
@@ -251,6 +289,182 @@ TEST_F(HUDViewTest, AStoredBuildingFliesToTheWarehouseButton) {
   for (int i = 0; i < 120; ++i) clock.Play(1.0 / 60);
   EXPECT_THAT(landed, ::testing::ElementsAre(0, 0, 1));
   EXPECT_THAT(buildings, ::testing::Each(house->BaseKey()));
+}
+
+// The warehouse button counts its buildings: a stored one once its last icon lands, a placed one
+// at once; the tutorial's own badge holds the count back while it shows.
+TEST_F(HUDViewTest, TheWarehouseButtonCountsStoredBuildingsAsTheyLand) {
+  OpenGame();
+  Game& game = GetGame();
+  HUDWarehouseButton* button = view->Objects().warehouseButton;
+  BuildingWarehouseManager& warehouse = game.BuildingWarehouseManager();
+  const HUDWarehouseButton::SceneObjects& parts = button->Objects();
+  ASSERT_NE(parts.badgeView, nullptr);
+  ASSERT_EQ(warehouse.AllBuildingsCount(), 0);
+  auto badge = [&] {
+    if (!parts.badgeView->gameObject()->activeSelf()) return std::string("hidden");
+    return parts.badgeView->GetComponentInChildren<LumoText>()->text();
+  };
+  auto play = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) clock.Play(1.0 / 60);
+  };
+  EXPECT_EQ(badge(), "hidden");
+  const BuildingProperties* house = game.Properties().BuildingPropertiesList().GetAllBuildingProperties().front();
+  warehouse.SaveBuilding(*house, -1, 1, true, BuildingObtainSource::Unknown,
+                         FlyingCurrenciesData(nullptr, 3, engine::Decimal::One));
+  warehouse.SaveBuilding(*house, -1, 1, true, BuildingObtainSource::Unknown,
+                         FlyingCurrenciesData(nullptr, 1, engine::Decimal::One));
+  play(0.3);
+  EXPECT_EQ(badge(), "hidden") << "nothing has landed yet";
+  play(3);
+  EXPECT_EQ(badge(), "2");
+
+  button->SetFirstTimeBadgeShown(true);
+  EXPECT_EQ(badge(), "hidden");
+  EXPECT_TRUE(parts.firstTimeBadgeRoot->activeSelf());
+  button->SetFirstTimeBadgeShown(false);
+  EXPECT_EQ(badge(), "2");
+
+  warehouse.RemoveBuilding(*warehouse.NewBuildings().front(), true);
+  play(2);
+  EXPECT_EQ(badge(), "1");
+}
+
+// A placement from the shop that is given up flies its building back to the shop button, with no
+// value to count; a move that is given up leaves the building standing and flies nothing.
+TEST_F(HUDViewTest, ACancelledPlacementFliesBackToTheShopAndACancelledMoveShowsNothing) {
+  OpenGame();
+  Game& game = GetGame();
+  auto* shopTarget = view->Objects().shopButton->GetComponent<CurrencyAnimationTarget>();
+  ASSERT_NE(shopTarget, nullptr);
+  std::vector<std::string> landed;
+  std::vector<std::int64_t> values;
+  shopTarget->FlyingCurrencyFinishedPlayingEvent.Add([&](const FlyingObjectData& data) {
+    values.push_back(data.Value());
+    if (const auto* building = dynamic_cast<const FlyingBuildingData*>(&data)) {
+      landed.push_back(building->BuildingProperties().BaseKey());
+    }
+  });
+  const BuildingProperties* decoration = nullptr;
+  for (const BuildingProperties* kind : game.Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (kind->BuildingType() == BuildingType::Decoration && kind->Size().u == 1 && kind->Size().v == 1) {
+      decoration = kind;
+      break;
+    }
+  }
+  ASSERT_NE(decoration, nullptr);
+  BuildingBuilder& builder = dynamic_cast<Island&>(*game.IslandsManager().CurrentIsland()).BuildingBuilder();
+  auto shopRequest = [&] {
+    return std::make_shared<ShopBuildingBuilderRequest>(*decoration, nullptr, Currency::CashCurrency(1), 0, true);
+  };
+  auto play = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) clock.Play(1.0 / 60);
+  };
+
+  builder.StartBuilding(shopRequest(), GridIndex::Invalid, false);
+  play(0.5);
+  ASSERT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Building);
+  builder.CancelProcess(false);
+  play(2);
+  EXPECT_THAT(landed, ::testing::ElementsAre(decoration->BaseKey()));
+  EXPECT_THAT(values, ::testing::ElementsAre(0));
+
+  IIslandBuilding* placed = nullptr;
+  const engine::EventHandle finished = builder.FinishBuildingEvent.Add([&](IIslandBuilding& building) { placed = &building; });
+  builder.StartBuilding(shopRequest(), GridIndex::Invalid, false);
+  play(0.5);
+  builder.FinishProcess();
+  play(1);
+  builder.FinishBuildingEvent.Remove(finished);
+  ASSERT_NE(placed, nullptr);
+  builder.StartMoving(std::make_shared<MoveBuildingBuilderRequest>(*placed), false);
+  play(0.5);
+  ASSERT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Moving);
+  engine::testing::LogCapture log;
+  builder.CancelProcess(false);
+  play(2);
+  EXPECT_EQ(landed.size(), 1u);
+  // Nothing was sent off, not even towards a button that does not exist.
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "FlyingObjectData")) << "a cancelled move flew";
+  EXPECT_EQ(game.BuildingWarehouseManager().StoredBuildingCount(), 0);
+}
+
+// An extra-experience event gives the level bar its own fill while it runs; an experience icon that
+// lands with a multiplier shows it above the bar, one without shows nothing.
+TEST_F(HUDViewTest, AnExtraExperienceEventChangesTheLevelBarsLookAndItsMultiplierPlings) {
+  OpenGame();
+  auto* extraXP = LevelBar().GetComponentInChildren<LevelExtraXPEventView>();
+  ASSERT_NE(extraXP, nullptr);
+  auto plings = [&] {
+    std::vector<std::string> texts;
+    for (TextPling* pling : extraXP->GetComponentsInChildren<TextPling>()) {
+      if (LumoText* text = pling->GetComponentInChildren<LumoText>()) texts.push_back(text->text());
+    }
+    return texts;
+  };
+  auto earnXP = [&](std::int64_t amount, double multiplier) {
+    GetGame().Balance().EarnCurrencies(Currency(CurrencyType::XP, amount), CurrenciesEarnedReason::Unknown,
+                                       FlyingCurrenciesData(nullptr, 1, engine::Decimal::FromDouble(multiplier)));
+    for (int i = 0; i < 30; ++i) clock.Play(1.0 / 30);
+  };
+  EXPECT_FALSE(extraXP->ShowsExtraXP());
+  earnXP(5, 1);
+  EXPECT_THAT(plings(), ::testing::IsEmpty());
+
+  LiveOpsEventQuery& query = LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP);
+  query.SetActiveEvent(std::make_shared<ExtraXPEvent>(clock.clock().UtcNow().AddHours(2), engine::Decimal::FromDouble(1.5)));
+  EXPECT_TRUE(extraXP->ShowsExtraXP());
+  earnXP(15, 1.5);
+  EXPECT_THAT(plings(), ::testing::ElementsAre("1.5x"));
+
+  query.SetActiveEvent(nullptr);
+  EXPECT_FALSE(extraXP->ShowsExtraXP());
+}
+
+// A sale of gold hangs its banner, with the time it has left, under the gold bar only; it goes
+// when the sale ends. The level bar takes its extra-experience fill meanwhile.
+// ISLE_HUD_SCREENSHOT_DIR names a folder for the picture.
+TEST_F(HUDViewTest, ACurrencySaleShowsItsBannerUnderItsBarUntilItEnds) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenGame();
+  LiveOpsEventUIElementWithTimer* gold = view->Objects().goldCurrencyBar->CurrencySaleEventBanner();
+  LiveOpsEventUIElementWithTimer* cash = view->Objects().cashCurrencyBar->CurrencySaleEventBanner();
+  ASSERT_NE(gold, nullptr);
+  ASSERT_NE(cash, nullptr);
+  EXPECT_FALSE(gold->Root()->activeSelf());
+  EXPECT_FALSE(cash->Root()->activeSelf());
+  const LevelExtraXPEventView::SceneObjects& level = LevelBar().GetComponentInChildren<LevelExtraXPEventView>()->Objects();
+  EXPECT_EQ(level.levelProgressBar->sprite(), level.regularFillSprite);
+
+  LiveOpsEventQuery& sale = LiveOpsEventQuery::ForRunCurrencySale(CurrencyType::Gold);
+  sale.SetActiveEvent(std::make_shared<TimedLiveOpsEvent>(clock.clock().UtcNow().AddHours(5)));
+  LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP)
+      .SetActiveEvent(std::make_shared<ExtraXPEvent>(clock.clock().UtcNow().AddHours(2), engine::Decimal::FromDouble(1.5)));
+  // Some experience, so the fill shows.
+  GetGame().Balance().EarnCurrencies(Currency(CurrencyType::XP, GetGame().XPLevel().GetRemainingXpUntilLevelUp() / 2),
+                                     CurrenciesEarnedReason::Unknown,
+                                     FlyingCurrenciesData(nullptr, 1, engine::Decimal::FromDouble(1.5)));
+  for (int i = 0; i < 45; ++i) clock.Play(1.0 / 30);
+  EXPECT_TRUE(gold->Root()->activeInHierarchy());
+  EXPECT_FALSE(cash->Root()->activeSelf());
+  ASSERT_TRUE(level.extraXPFillSprite);
+  EXPECT_EQ(level.levelProgressBar->sprite(), level.extraXPFillSprite);
+  const std::vector<LumoText*> texts = gold->Root()->GetComponentsInChildren<LumoText>();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0]->text(), Localization::Translate(Localization::Key("sale")));
+  EXPECT_THAT(texts[1]->text(), ::testing::StartsWith("4"));  // 4 hours and some minutes left
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_sale_extra_xp.png");
+
+  sale.SetActiveEvent(nullptr);
+  EXPECT_FALSE(gold->Root()->activeSelf());
+  // A banner that was hidden while a sale began shows it when it is shown again.
+  gold->Hide();
+  sale.SetActiveEvent(std::make_shared<TimedLiveOpsEvent>(clock.clock().UtcNow().AddHours(1)));
+  EXPECT_FALSE(gold->Root()->activeSelf());
+  gold->Show();
+  EXPECT_TRUE(gold->Root()->activeSelf());
 }
 
 int ShowEvents() {
@@ -357,8 +571,20 @@ TEST_F(HUDViewTest, TheTownShowsItsDisplayOffscreen) {
   ASSERT_NE(renderer, nullptr);
   engine::FrameRenderer frames(clock.loop, *renderer);
   OpenGame();
-  GetGame().Balance().EarnCurrencies(Currency::GoldCurrency(40), CurrenciesEarnedReason::Unknown,
-                                     FlyingCurrenciesData(nullptr, 6, engine::Decimal::One));
+  // A building waiting in the warehouse and a road type just arrived: both buttons show badges.
+  Game& game = GetGame();
+  game.BuildingWarehouseManager().SaveBuilding(*game.Properties().BuildingPropertiesList().GetAllBuildingProperties().front(),
+                                               -1, 1, true, BuildingObtainSource::Unknown,
+                                               FlyingCurrenciesData(nullptr, 1, engine::Decimal::One));
+  for (RoadType type : {RoadType::Path, RoadType::Road, RoadType::River}) {
+    if (!game.RoadsManager().IsRoadTypeUnlocked(type)) {
+      game.RoadsManager().UnlockRoadType(type);
+      break;
+    }
+  }
+  for (int i = 0; i < 60; ++i) clock.Play(1.0 / 30);
+  game.Balance().EarnCurrencies(Currency::GoldCurrency(40), CurrenciesEarnedReason::Unknown,
+                                FlyingCurrenciesData(nullptr, 6, engine::Decimal::One));
   for (int i = 0; i < 24; ++i) clock.Play(1.0 / 30);
   if (const char* path = std::getenv("ISLE_HUD_SCREENSHOT")) renderer->Screenshot(path);
   // The shop button's white face in the bottom right corner, left of its picture.

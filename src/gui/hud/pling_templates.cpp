@@ -67,6 +67,12 @@ class OverlayLinkPlingManager : public PlingManager {
 
 }  // namespace
 
+namespace {
+
+Pling* BuildPlingContent(PlingType type, RectTransform* root);
+
+}  // namespace
+
 Pling* BuildPling(PlingType type, engine::Transform* parent) {
   RectTransform* root = RectTransform::Create("Pling", parent);
   root->SetSizeDelta({kWidth, kHeight});
@@ -74,6 +80,18 @@ Pling* BuildPling(PlingType type, engine::Transform* parent) {
   canvas->SetRenderMode(engine::RenderMode::WorldSpace);
   canvas->SetSortingLayerName("Overlay");
   canvas->SetSortingOrder(kPlingSortingOrder);
+  return BuildPlingContent(type, root);
+}
+
+Pling* BuildInterfacePling(PlingType type, engine::Transform* parent) {
+  RectTransform* root = RectTransform::Create("Pling", parent);
+  root->SetSizeDelta({kWidth, kHeight});
+  return BuildPlingContent(type, root);
+}
+
+namespace {
+
+Pling* BuildPlingContent(PlingType type, RectTransform* root) {
   auto* pling = root->gameObject()->AddComponent<Pling>();
   switch (type) {
     case PlingType::Currency: {
@@ -119,6 +137,8 @@ Pling* BuildPling(PlingType type, engine::Transform* parent) {
   root->gameObject()->SetActive(false);
   return pling;
 }
+
+}  // namespace
 
 PlingManager* AddOverlayLinkPlingManager(OverlayLink& link) {
   auto* manager = link.gameObject()->AddComponent<OverlayLinkPlingManager>();

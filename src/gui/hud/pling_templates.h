@@ -14,6 +14,8 @@ class Pling;
 class PlingManager;
 
 Pling* BuildPling(PlingType type, engine::Transform* parent);
+// The same pling inside a canvas of the interface (over a bar of the display), without a canvas of its own.
+Pling* BuildInterfacePling(PlingType type, engine::Transform* parent);
 // A pling manager that starts its plings at the top of the link's object.
 PlingManager* AddOverlayLinkPlingManager(OverlayLink& link);
 

@@ -223,6 +223,9 @@ OverlayLinkParent* BuildOverlayLinkParent(engine::Transform* parent) {
   auto* canvas = rect->gameObject()->AddComponent<engine::Canvas>();
   canvas->SetRenderMode(engine::RenderMode::WorldSpace);
   canvas->SetSortingLayerName("Overlay");
+  // Pictures are made at twice their shown size; at the engine's default of 100 a sliced picture's
+  // corners would swell over the whole of a progress bar.
+  canvas->SetReferencePixelsPerUnit(1);
   auto* raycaster = rect->gameObject()->AddComponent<engine::GraphicRaycaster>();
   auto* overlay = rect->gameObject()->AddComponent<OverlayLinkParent>();
   overlay->SetCanvas(canvas, raycaster);

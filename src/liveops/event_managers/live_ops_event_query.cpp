@@ -1,5 +1,7 @@
 #include "src/liveops/event_managers/live_ops_event_query.h"
 
+#include <map>
+
 #include "engine/core/loop.h"
 
 namespace isle {
@@ -7,8 +9,8 @@ namespace isle {
 namespace {
 
 struct RunQueries {
-  LiveOpsEventQuery expansion{LiveOpsEventType::Expansion};
-  LiveOpsEventQuery island{LiveOpsEventType::Island};
+  std::map<LiveOpsEventType, LiveOpsEventQuery> byType;
+  std::map<CurrencyType, LiveOpsEventQuery> byCurrency;
 };
 
 }  // namespace
@@ -20,7 +22,12 @@ void LiveOpsEventQuery::SetActiveEvent(std::shared_ptr<const ILiveOpsEvent> acti
 
 LiveOpsEventQuery& LiveOpsEventQuery::ForRun(LiveOpsEventType type) {
   RunQueries& queries = engine::Loop::Current()->RunState<RunQueries>();
-  return type == LiveOpsEventType::Island ? queries.island : queries.expansion;
+  return queries.byType.try_emplace(type, type).first->second;
+}
+
+LiveOpsEventQuery& LiveOpsEventQuery::ForRunCurrencySale(CurrencyType currencyType) {
+  RunQueries& queries = engine::Loop::Current()->RunState<RunQueries>();
+  return queries.byCurrency.try_emplace(currencyType, LiveOpsEventType::MultiCurrencyIAP).first->second;
 }
 
 }  // namespace isle

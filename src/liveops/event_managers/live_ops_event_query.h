@@ -1,12 +1,14 @@
 // The running live event of one type, as the views that follow it see it (the expansion sale on the
-// buy dialog and the signs, the island sale on the island dialog). Until live events exist nothing
-// sets an event, so none runs; the run keeps one query per type.
+// buy dialog and the signs, the island sale on the island dialog, extra experience on the level bar,
+// a currency sale on its bar). Until live events exist nothing sets an event, so none runs; the run
+// keeps one query per type and one per currency on sale.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/base/event.h"
+#include "src/economy/currencies/currency_type.h"
 #include "src/liveops/events/i_live_ops_event.h"
 #include "src/liveops/events/live_ops_event_type.h"
 
@@ -23,6 +25,8 @@ class LiveOpsEventQuery {
 
   // The run's query of the type; it lives until the loop ends.
   static LiveOpsEventQuery& ForRun(LiveOpsEventType type);
+  // The run's query of sales of a currency's packs (a gold or cash sale).
+  static LiveOpsEventQuery& ForRunCurrencySale(CurrencyType currencyType);
 
   engine::Event<> ActiveEventChangedEvent;
 

@@ -136,6 +136,7 @@ void GameBootstrapper::Start() {
     _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
     _currencyAnimationSpawner->AddCraneTrigger(game->CraneManager());
     _currencyAnimationSpawner->AddWarehouseTrigger(game->BuildingWarehouseManager());
+    if (_islandsManagerView != nullptr) _currencyAnimationSpawner->AddIslandTrigger(*_islandsManagerView);
   }
   if (_hudController != nullptr) {
     _hudController->Initialize(_islandsManagerView, _hudRegionUpdater, _overworldManagerView);
