@@ -1,16 +1,20 @@
 // The running live event of one type, as the views that follow it see it (the expansion sale on the
-// buy dialog and the signs, the island sale on the island dialog). Until live events exist nothing
-// sets an event, so none runs; the run keeps one query per type.
+// buy dialog and the signs, the island sale on the island dialog, building and currency sales in the
+// shop). Until live events exist nothing sets an event, so none runs; the run keeps one query per
+// type, per kind of building for building sales and per currency for currency sales.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/base/event.h"
+#include "src/economy/currencies/currency_type.h"
 #include "src/liveops/events/i_live_ops_event.h"
 #include "src/liveops/events/live_ops_event_type.h"
 
 namespace isle {
+
+enum class BuildingType : std::int32_t;
 
 class LiveOpsEventQuery {
  public:
@@ -23,6 +27,10 @@ class LiveOpsEventQuery {
 
   // The run's query of the type; it lives until the loop ends.
   static LiveOpsEventQuery& ForRun(LiveOpsEventType type);
+  // The run's building-sale query of that kind of building; null outside a running loop.
+  static LiveOpsEventQuery* ForBuildingSale(BuildingType buildingType);
+  // The run's query of in-app purchase sales that cover packs of that currency; null outside a running loop.
+  static LiveOpsEventQuery* ForCurrencySale(CurrencyType currencyType);
 
   engine::Event<> ActiveEventChangedEvent;
 

@@ -1,5 +1,8 @@
 #include "src/popups/shop_popup/shop_currency_content.h"
 
+#include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
@@ -155,6 +158,8 @@ void ShopPopupCurrencyIAPContent::Initialize(const ShopPopupContentDependencies&
   _iapFramesProperties = &dependencies.Game->Properties().IapFramesProperties();
   _shopManager = &dependencies.Game->ShopManager();
   _purchaseHandler = dependencies.PurchaseHandler;
+  _saleEventQuery =
+      dependencies.Game->LiveOpsEventQueryManager().GetCurrencySaleQuery(ShopEnumExtensions::ToCurrencyType(ShopMenuTab()));
   _bundlesChangedHandle = _shopManager->ShopProductBundlesChangedEvent.Add([this] { UpdateIAPItems(); });
   UpdateIAPItems();
 }
@@ -178,6 +183,7 @@ void ShopPopupCurrencyIAPContent::SetVisible(bool visible) {
   const bool wasVisible = IsVisible();
   ShopPopupContentBase::SetVisible(visible);
   for (CurrencyIapShopItemView* item : _currencyIAPShopItems) item->SetVisible(visible);
+  if (visible) SetActiveSaleEvent(_saleEventQuery != nullptr ? _saleEventQuery->ActiveEvent() : nullptr);
   if (visible && !wasVisible && _scrollView != nullptr) _scrollView->SetHorizontalNormalizedPosition(0);
 }
 

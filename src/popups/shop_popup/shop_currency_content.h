@@ -24,6 +24,8 @@ class Transform;
 
 namespace isle {
 
+class LiveOpsEventQuery;
+
 class CurrencyAmountStrikethroughView;
 class CurrencyAmountView;
 class CurrencyShopProductBundle;
@@ -129,6 +131,7 @@ class ShopPopupCurrencyIAPContent : public ShopPopupContentBase {
   const IapFramesProperties* _iapFramesProperties = nullptr;
   ShopManager* _shopManager = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;
+  LiveOpsEventQuery* _saleEventQuery = nullptr;
   std::vector<CurrencyIapShopItemView*> _currencyIAPShopItems;
   engine::EventHandle _bundlesChangedHandle = 0;
 };
