@@ -389,13 +389,13 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   badgeRow->SetChildForceExpandWidth(false);
   badgeRow->SetChildForceExpandHeight(false);
   std::vector<BuildingPropertyBadge*> slots;
-  for (int i = 0; i < 3; ++i) {
+  // Two figures fit a card's width with room for a time such as "12h 30m".
+  for (int i = 0; i < 2; ++i) {
     RectTransform* slot = RectTransform::Create("Property Badge", badgesRect);
-    slot->SetSizeDelta({62, 34});
+    slot->SetSizeDelta({(size.x - 24) / 2, 34});
     Decoration(Stretched("Panel", slot), "ui/panels/white")->SetColor({1, 1, 1, 0.85f});
-    engine::Image* badgeIcon = Decoration(Box("Icon", slot, 2, 3, 28, 28), "icons/info", true);
-    LumoText* badgeText = Text(Stretched("Amount", slot, {30, 3, 2, 2}), TextStyleType::Default_BlueDark, FontSize::Size20);
-    badgeText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    engine::Image* badgeIcon = Decoration(Box("Icon", slot, 3, 3, 28, 28), "icons/info", true);
+    LumoText* badgeText = Text(Stretched("Amount", slot, {32, 4, 2, 2}), TextStyleType::Default_BlueDark, FontSize::Size20);
     auto* badge = slot->gameObject()->AddComponent<BuildingPropertyBadge>();
     badge->Configure(badgeIcon, badgeText);
     slot->gameObject()->SetActive(false);
