@@ -19,6 +19,7 @@
 #include "src/grid/surface_type.h"
 #include "src/gui/recycler/recycler_layout.h"
 #include "src/gui/recycler/recycler_scroll_rect.h"
+#include "src/gui/safe_area/safe_area_listener.h"
 #include "src/popups/shop_popup/shop_buildings.h"
 #include "src/popups/shop_popup/shop_popup.h"
 
@@ -226,6 +227,9 @@ class BuildingShopItemRecyclerLayout : public RecyclerScrollRect<BuildingShopIte
   const ShopPopupContentDependencies* _dependencies = nullptr;
   std::vector<const BuildingProperties*> _buildings;
 };
+
+// Keeps the row's first and last cards clear of the screen's unsafe side edges.
+class BuildingShopItemRecyclerLayoutSafeAreaHandler final : public RecyclerScrollRectSafeAreaHandler {};
 
 class ShopPopupBuildingContent : public ShopPopupContentBase {
  public:

@@ -116,6 +116,7 @@ void CurrencyIapShopItemView::UpdateVisuals() {
   if (_parts.iapButton != nullptr && _purchaseHandler != nullptr) {
     _parts.iapButton->Initialize(*_purchaseHandler, _currentStoreProduct, IapSource::ShopPopup, {});
   }
+  if (_parts.salesParticles != nullptr) _parts.salesParticles->SetActive(_isOnSale);
   if (_parts.badgeView == nullptr) return;
   const bool eligible = (_isOnSale && _areOthersOnSale) || (!_isOnSale && index != 0);
   if (eligible && frames.ShowValueBadge) {

@@ -61,6 +61,8 @@ class CurrencyIapShopItemView : public engine::Component {
     engine::Image* icon = nullptr;
     IapBannerView* bannerView = nullptr;
     engine::GameObject* newBadge = nullptr;
+    // The highlight behind the pack while its own sale runs.
+    engine::GameObject* salesParticles = nullptr;
     CurrencyAmountView* amountView = nullptr;
     CurrencyAmountStrikethroughView* oldAmountView = nullptr;
     TextBadge* badgeView = nullptr;

@@ -335,7 +335,8 @@ TView* BuildTab(RectTransform* row, const ShopPopupLayout& layout, const char* k
   Decoration(timerRect, "ui/panels/dark");
   LumoText* timerText = Text(Stretched("Text", timerRect, {6, 6, 2, 2}), TextStyleType::Default_White, FontSize::Size18);
   decorations.timerView = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-  decorations.timerView->SetUseShortTimeSpan(false);
+  // One unit fits the tab's corner in every language.
+  decorations.timerView->SetUseShortTimeSpan(true);
   decorations.timerView->SetTimerLabel(timerText);
   timerRect->gameObject()->SetActive(false);
   view->SetDecorations(decorations);
@@ -374,13 +375,13 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   frameView->Configure(band, nullptr);
 
   // The sale's rays shine behind the picture.
-  RectTransform* raysRect = Box("Rays", card, 4, 62, size.x - 8, 210);
+  RectTransform* raysRect = Box("Rays", card, 4, 62, size.x - 8, 164);
   Decoration(raysRect, "ui/building_image/rays", true);
   raysRect->gameObject()->SetActive(false);
-  engine::Image* picture = Decoration(Box("Picture", card, 14, 72, size.x - 28, 190), "icons/info", true);
+  engine::Image* picture = Decoration(Box("Picture", card, 14, 72, size.x - 28, 142), "icons/info", true);
 
-  // The building's figures in a row under the picture.
-  RectTransform* badgesRect = Box("Property Badges", card, 10, 228, size.x - 20, 34);
+  // The building's figures in a row under the picture; a long amount takes a second line.
+  RectTransform* badgesRect = Box("Property Badges", card, 10, 218, size.x - 20, 46);
   auto* badgeRow = badgesRect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   badgeRow->SetSpacing(4);
   badgeRow->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -392,10 +393,11 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   // Two figures fit a card's width with room for a time such as "12h 30m".
   for (int i = 0; i < 2; ++i) {
     RectTransform* slot = RectTransform::Create("Property Badge", badgesRect);
-    slot->SetSizeDelta({(size.x - 24) / 2, 34});
+    slot->SetSizeDelta({(size.x - 24) / 2, 46});
     Decoration(Stretched("Panel", slot), "ui/panels/white")->SetColor({1, 1, 1, 0.85f});
-    engine::Image* badgeIcon = Decoration(Box("Icon", slot, 3, 3, 28, 28), "icons/info", true);
+    engine::Image* badgeIcon = Decoration(Box("Icon", slot, 3, 9, 28, 28), "icons/info", true);
     LumoText* badgeText = Text(Stretched("Amount", slot, {32, 4, 2, 2}), TextStyleType::Default_BlueDark, FontSize::Size20);
+    badgeText->SetLineSpacing(0.85f);
     auto* badge = slot->gameObject()->AddComponent<BuildingPropertyBadge>();
     badge->Configure(badgeIcon, badgeText);
     slot->gameObject()->SetActive(false);
@@ -495,6 +497,10 @@ ShopPopupBuildingContent* BuildBuildingContent(RectTransform* area, const ShopPo
   list->SetContent(listContent);
   list->SetViewport(viewport);
   list->SetPrefab([](engine::Transform& parent) { return BuildBuildingCard(parent); });
+  // The layout leaves the window's side and the content's inset between the screen edge and the row.
+  const int sideRoom = static_cast<int>((1280 - layout.windowSize.x) / 2 + layout.contentInsetX);
+  viewport->gameObject()->AddComponent<BuildingShopItemRecyclerLayoutSafeAreaHandler>()->Configure(
+      list, {true, sideRoom}, {true, sideRoom}, {false, 0}, {false, 0});
 
   RectTransform* empty = Stretched("No Buildings", rect, {40, 40, 60, 60});
   Text(empty, TextStyleType::Default_BlueDark, FontSize::Size30)->SetLocalizedString(Localization::Key("shop.no_buildings"));
@@ -519,6 +525,9 @@ CurrencyIapShopItemView* BuildCurrencyCard(engine::Transform& parent, const Shop
   auto* frameView = card->gameObject()->AddComponent<FrameViewWithHeader>();
   frameView->Configure(band, nullptr);
 
+  RectTransform* saleRays = Box("Sale Rays", card, 8, 66, size.x - 16, 170);
+  Decoration(saleRays, "ui/building_image/rays", true);
+  saleRays->gameObject()->SetActive(false);
   engine::Image* icon = Decoration(Box("Pack", card, 18, 76, size.x - 36, 150), "icons/info", true);
 
   RectTransform* bannerRect = Box("Banner", card, 6, 214, size.x - 12, 40);
@@ -557,6 +566,7 @@ CurrencyIapShopItemView* BuildCurrencyCard(engine::Transform& parent, const Shop
   parts.icon = icon;
   parts.bannerView = banner;
   parts.newBadge = newBadge;
+  parts.salesParticles = saleRays->gameObject();
   parts.amountView = amountView;
   parts.oldAmountView = oldAmountView;
   parts.badgeView = valueBadge;

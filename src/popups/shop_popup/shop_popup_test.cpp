@@ -658,6 +658,18 @@ TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
   EXPECT_THAT(texts, ::testing::Contains("Gemeinschaft"));
   EXPECT_THAT(texts, ::testing::Contains("Stufe 2"));
   EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential-german.png"));
+
+  // A sale of shops reads in German on its ribbon, its tab and its cards.
+  LiveOpsEventQuery::ForBuildingSale(BuildingType::Commercial)
+      ->SetActiveEvent(std::make_shared<BuildingSaleEvent>(trusted.UtcNow() + engine::TimeSpan::FromDays(2),
+                                                           BuildingDiscountType::PurchasePrice, engine::Decimal::Parse("0.6")));
+  Tap(ButtonNamed("shop.commercial"));
+  Run(20);
+  texts.clear();
+  for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ::testing::Contains("Angebot"));
+  EXPECT_THAT(texts, ::testing::Contains("-40\xC2\xA0%"));
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-commercial-german-sale.png"));
 }
 
 }  // namespace
