@@ -23,6 +23,8 @@ class LiveOpsEventQuery {
   LiveOpsEventType Type() const { return _type; }
   // Null while none runs.
   const ILiveOpsEvent* ActiveEvent() const { return _activeEvent.get(); }
+  // For holders that must keep the event alive while a new one takes its place.
+  const std::shared_ptr<const ILiveOpsEvent>& SharedActiveEvent() const { return _activeEvent; }
   void SetActiveEvent(std::shared_ptr<const ILiveOpsEvent> activeEvent);
 
   // The run's query of the type; it lives until the loop ends.

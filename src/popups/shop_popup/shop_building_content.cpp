@@ -372,7 +372,7 @@ void ShopPopupBuildingContent::SetVisible(bool visible) {
     Unsubscribe();
     return;
   }
-  SetActiveSaleEvent(_liveOpsEventQuery != nullptr ? _liveOpsEventQuery->ActiveEvent() : nullptr);
+  SetActiveSaleEvent(_liveOpsEventQuery != nullptr ? _liveOpsEventQuery->SharedActiveEvent() : nullptr);
   RefreshItems();
   IslandsManager* islands = GetIslandsManager();
   if (_buildingShopItemRecyclerLayout != nullptr) {

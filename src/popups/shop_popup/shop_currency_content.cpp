@@ -184,7 +184,7 @@ void ShopPopupCurrencyIAPContent::SetVisible(bool visible) {
   const bool wasVisible = IsVisible();
   ShopPopupContentBase::SetVisible(visible);
   for (CurrencyIapShopItemView* item : _currencyIAPShopItems) item->SetVisible(visible);
-  if (visible) SetActiveSaleEvent(_saleEventQuery != nullptr ? _saleEventQuery->ActiveEvent() : nullptr);
+  if (visible) SetActiveSaleEvent(_saleEventQuery != nullptr ? _saleEventQuery->SharedActiveEvent() : nullptr);
   if (visible && !wasVisible && _scrollView != nullptr) _scrollView->SetHorizontalNormalizedPosition(0);
 }
 

@@ -78,7 +78,7 @@ void ShopPopupContentBase::Initialize(const ShopPopupContentDependencies& depend
 void ShopPopupContentBase::SetVisible(bool visible) {
   _isVisible = visible;
   gameObject()->SetActive(visible);
-  if (!visible) _activeSaleEvent = nullptr;
+  if (!visible) _activeSaleEvent.reset();
 }
 
 engine::RectTransform* ShopPopupContentBase::ContentTutorialMask() const {

@@ -88,7 +88,7 @@ class ShopPopupContentBase : public engine::Component {
   LocalizedString LocalizedTitle() const;
   bool IsVisible() const { return _isVisible; }
   // The sale the window shows while this panel is; none while hidden.
-  const ILiveOpsEvent* ActiveSaleEvent() const { return _activeSaleEvent; }
+  const ILiveOpsEvent* ActiveSaleEvent() const { return _activeSaleEvent.get(); }
   // The rectangle a tutorial highlights over this panel; the panel's own when the scene sets none.
   engine::RectTransform* ContentTutorialMask() const;
   void SetContentTutorialMask(engine::RectTransform* mask) { _contentTutorialMask = mask; }
@@ -102,11 +102,12 @@ class ShopPopupContentBase : public engine::Component {
  protected:
   bool ContentAvailableInCurrentContext() const;
   IslandsManager* GetIslandsManager() const { return _islandsManager; }
-  void SetActiveSaleEvent(const ILiveOpsEvent* saleEvent) { _activeSaleEvent = saleEvent; }
+  // Held, so cards that point at it stay valid when the query moves on to another sale.
+  void SetActiveSaleEvent(std::shared_ptr<const ILiveOpsEvent> saleEvent) { _activeSaleEvent = std::move(saleEvent); }
 
  private:
   engine::RectTransform* _contentTutorialMask = nullptr;
-  const ILiveOpsEvent* _activeSaleEvent = nullptr;
+  std::shared_ptr<const ILiveOpsEvent> _activeSaleEvent;
   ShopMenuTabs _shopMenuTabs = ShopMenuTabs::None;
   std::string _titleLocalizationKey;
   ContentAvailabilityFlags _contentAvailabilityFlags = ContentAvailabilityFlags::All;

@@ -622,7 +622,15 @@ TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
   EXPECT_TRUE(card->GetParts().rays->activeInHierarchy());
   EXPECT_EQ(card->ShownPrice(), card->Price());
   EXPECT_FALSE(card->gameObject()->transform()->Find("Old Price")->gameObject()->activeSelf());
+  // The sale ends while its tab is shown; a rebuild of the row (here by the filter) still finds the
+  // sale the tab opened with, not freed memory.
   homes->SetActiveEvent(nullptr);
+  auto* filter = Popup()->GetComponentInChildren<BuildingShopFilter>(true);
+  ASSERT_NE(filter, nullptr);
+  filter->SetIsOn(!filter->IsOn());
+  Run(2);
+  EXPECT_NE(Buildings()->ActiveSaleEvent(), nullptr);
+  EXPECT_TRUE(VisibleCards().front()->GetParts().rays->activeInHierarchy());
 }
 
 TEST_F(ShopPopupTest, TheTabRowRestsAboveTheUnsafeBottomEdgeAndSnapsWhenItChanges) {
