@@ -28,6 +28,7 @@
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/island/island_properties.h"
+#include "src/popups/shop_popup/building_preview_badge_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/gui/hud/hud_video_button_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
@@ -68,6 +69,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _hudVideoButtonProperties = std::make_unique<isle::HUDVideoButtonProperties>(root);
   _buildingWarehouseProperties = std::make_unique<isle::BuildingWarehouseProperties>(root);
   _iapFramesProperties = std::make_unique<isle::IapFramesProperties>(root);
+  _buildingPreviewBadgeProperties = std::make_unique<isle::BuildingPreviewBadgeProperties>(root);
   _walkerPropertiesList = std::make_unique<isle::WalkerPropertiesList>(root, *_buildingPropertiesList);
   _walkerBalloonSpawnerProperties =
       std::make_unique<isle::WalkerBalloonSpawnerProperties>(root, _multiplierProperties.get());

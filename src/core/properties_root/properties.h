@@ -40,6 +40,7 @@ class CraneOfferManagerProperties;
 class HUDVideoButtonProperties;
 class BuildingWarehouseProperties;
 class IapFramesProperties;
+class BuildingPreviewBadgeProperties;
 class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
 
@@ -96,6 +97,9 @@ class Properties {
     return *_buildingWarehouseProperties;
   }
   const isle::IapFramesProperties& IapFramesProperties() const { return *_iapFramesProperties; }
+  const isle::BuildingPreviewBadgeProperties& BuildingPreviewBadgeProperties() const {
+    return *_buildingPreviewBadgeProperties;
+  }
   const isle::WalkerPropertiesList& WalkerPropertiesList() const { return *_walkerPropertiesList; }
   const isle::WalkerBalloonSpawnerProperties& WalkerBalloonSpawnerProperties() const {
     return *_walkerBalloonSpawnerProperties;
@@ -140,6 +144,7 @@ class Properties {
   std::unique_ptr<isle::HUDVideoButtonProperties> _hudVideoButtonProperties;
   std::unique_ptr<isle::BuildingWarehouseProperties> _buildingWarehouseProperties;
   std::unique_ptr<isle::IapFramesProperties> _iapFramesProperties;
+  std::unique_ptr<isle::BuildingPreviewBadgeProperties> _buildingPreviewBadgeProperties;
   std::unique_ptr<isle::WalkerPropertiesList> _walkerPropertiesList;
   std::unique_ptr<isle::WalkerBalloonSpawnerProperties> _walkerBalloonSpawnerProperties;
   std::unique_ptr<isle::WeatherManagerProperties> _weatherManagerProperties;

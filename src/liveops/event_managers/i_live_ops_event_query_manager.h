@@ -1,5 +1,5 @@
 // What the game asks of the running live events. Until live events exist, NoLiveOpsEventQueryManager
-// answers as when none runs.
+// answers as when none runs; the sale queries are the run's, which hold no event until one is set.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,9 @@
 namespace isle {
 
 class ILiveOpsEvent;
+class LiveOpsEventQuery;
 enum class BuildingType : std::int32_t;
+enum class CurrencyType : std::int32_t;
 enum class LiveOpsEventType : std::int32_t;
 
 class ILiveOpsEventQueryManager {
@@ -20,8 +22,11 @@ class ILiveOpsEventQueryManager {
   virtual engine::Decimal GetXPMultiplier() const = 0;
   // The event in force of that type (an upgrade sale, extra experience), or none.
   virtual const ILiveOpsEvent* GetActiveEvent(LiveOpsEventType /*eventType*/) const { return nullptr; }
-  // The sale in force on buildings of that kind, or none.
-  virtual const ILiveOpsEvent* GetActiveBuildingSaleEvent(BuildingType /*buildingType*/) const { return nullptr; }
+  // The sale in force on buildings of that kind, or none: by default the building-sale query's event.
+  virtual const ILiveOpsEvent* GetActiveBuildingSaleEvent(BuildingType buildingType) const;
+  // The queries that follow sales of a kind of building or of a currency's packs; null where none can run.
+  virtual LiveOpsEventQuery* GetBuildingSaleQuery(BuildingType buildingType) const;
+  virtual LiveOpsEventQuery* GetCurrencySaleQuery(CurrencyType currencyType) const;
 };
 
 class NoLiveOpsEventQueryManager final : public ILiveOpsEventQueryManager {

@@ -41,6 +41,7 @@ class TimedLiveOpsEvent : public ILiveOpsEvent {
  public:
   explicit TimedLiveOpsEvent(engine::DateTime endTime) : _endTime(endTime) {}
   engine::DateTime EndTime() const { return _endTime; }
+  std::optional<engine::DateTime> EndDateTime() const override { return _endTime; }
   // Whether it still runs at now.
   bool IsValid(engine::DateTime now) const { return now < _endTime; }
 

@@ -1,5 +1,5 @@
 // Switches a popup's window between its normal look and the sale look (the sale window style with
-// the "sale" ribbon) while a live sale runs.
+// the "sale" ribbon and, where the window has one, the time left) while a live sale runs.
 #pragma once
 
 #include "engine/core/component.h"
@@ -11,6 +11,7 @@ class GameObject;
 
 namespace isle {
 
+class DateTimeTimerView;
 class ILiveOpsEvent;
 class PopupWindow;
 
@@ -19,9 +20,10 @@ class SalePopupWindow : public engine::Component {
   static constexpr PopupWindowStyleType SaleStyle = PopupWindowStyleType::Fancy_Orange;
 
   // Scene data.
-  void Configure(PopupWindow* popupWindow, engine::GameObject* saleRibbon) {
+  void Configure(PopupWindow* popupWindow, engine::GameObject* saleRibbon, DateTimeTimerView* eventTimerView = nullptr) {
     _popupWindow = popupWindow;
     _saleRibbon = saleRibbon;
+    _eventTimerView = eventTimerView;
   }
 
   // The sale look while an event is given, else the normal style; true when the sale shows.
@@ -30,8 +32,11 @@ class SalePopupWindow : public engine::Component {
   bool IsShowingSale() const { return _showingSale; }
 
  private:
+  void ToggleTimer(const ILiveOpsEvent* saleEvent);
+
   PopupWindow* _popupWindow = nullptr;
   engine::GameObject* _saleRibbon = nullptr;
+  DateTimeTimerView* _eventTimerView = nullptr;
   PopupWindowStyleType _normalStyle = PopupWindowStyleType::Square_White;
   bool _showingSale = false;
 };

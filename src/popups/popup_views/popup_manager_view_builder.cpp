@@ -14,6 +14,7 @@
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/gui/materials/modal_background.h"
+#include "src/gui/safe_area/root_canvas.h"
 #include "src/popups/generic_popup/generic_popup_builder.h"
 #include "src/popups/popup_views/base_popup.h"
 #include "src/popups/popup_views/popup_layout.h"
@@ -82,6 +83,8 @@ PopupManagerView* BuildPopupManagerView(const std::shared_ptr<const PopupStyle>&
   scaler->SetMatchWidthOrHeight(style->matchWidthOrHeight);
   scaler->SetReferencePixelsPerUnit(1);
   canvasObject->AddComponent<engine::GraphicRaycaster>();
+  // Popups that keep clear of the screen's unsafe edges measure against it.
+  canvasObject->AddComponent<RootCanvas>();
   auto* root = canvasObject->GetComponent<engine::RectTransform>();
 
   engine::RectTransform* rect = Stretched("Popup Manager", root);

@@ -19,6 +19,13 @@
 #include "src/citylife/asset_collections/material_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/properties_root/properties.h"
+#include "src/buildings/dependencies/building_feature_flags_properties.h"
+#include "src/economy/currencies/currency_extensions.h"
+#include "engine/ui/rect_transform.h"
+#include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/events/building_live_ops_events.h"
+#include "src/popups/shop_popup/building_preview_badge_properties.h"
 #include "src/economy/shop/shop_enum_extensions.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/island/base_island.h"
@@ -127,7 +134,7 @@ int ShopPopupComparer::Compare(const BuildingShopItemElement& x, const BuildingS
     return x.BuildingUnlockStatus.UnlockLevel < y.BuildingUnlockStatus.UnlockLevel ? -1 : 1;
   }
   if (x.IsUnlocked()) {
-    // Sales would come first here; this game runs none.
+    if (x.BuildingSaleEvent != y.BuildingSaleEvent) return x.BuildingSaleEvent != nullptr ? -1 : 1;
     const std::int32_t xFirst = FirstUnlockLevel(*x.BuildingProperties);
     const std::int32_t yFirst = FirstUnlockLevel(*y.BuildingProperties);
     if (xFirst != yFirst) return xFirst < yFirst ? -1 : 1;
@@ -149,6 +156,49 @@ void BuildingShopItemLevelLockedView::Initialize(const Status& status) {
   }
 }
 
+void BuildingPropertyBadge::Show(const BuildingPropertyLine& line) {
+  gameObject()->SetActive(true);
+  if (_text != nullptr) _text->SetLocalizedString(line.AmountText);
+  if (_icon != nullptr) {
+    _icon->SetSprite(line.Icon.property
+                         ? engine::SpriteLibrary::Load("properties/" + std::string(NameOf(*line.Icon.property)))
+                         : CurrencyViewSettings::GetCurrencySprite(line.Icon.currency, CurrencyViewSettings::SpriteType::Default));
+  }
+}
+
+void BuildingPropertyBadge::Hide() { gameObject()->SetActive(false); }
+
+void BuildingPropertyBadge::Toggle(const std::optional<BuildingPropertyLine>& line) {
+  if (line) {
+    Show(*line);
+  } else {
+    Hide();
+  }
+}
+
+void BuildingPropertyBadges::Show(const BuildingProperties& building, const BuildingPreviewBadgeProperties& badgeProperties) {
+  gameObject()->SetActive(true);
+  const std::vector<BuildingProperty>& list = badgeProperties.GetBadgeProperties(building.BuildingType());
+  for (std::size_t i = 0; i < _propertyBadges.size(); ++i) {
+    std::optional<BuildingPropertyLine> line;
+    if (i < list.size()) {
+      line = BuildingPropertyLines::GetPropertyLine(list[i], building, nullptr, building.GetShopObtainSource());
+    }
+    if (_propertyBadges[i] != nullptr) _propertyBadges[i]->Toggle(line);
+  }
+}
+
+void BuildingPropertyBadges::Hide() { gameObject()->SetActive(false); }
+
+void BuildingPropertyBadges::Toggle(const BuildingProperties& building, const BuildingPreviewBadgeProperties& badgeProperties,
+                                    bool active) {
+  if (active) {
+    Show(building, badgeProperties);
+  } else {
+    Hide();
+  }
+}
+
 void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, const Currency& price,
                                       IShopBuildings& shopBuildings,
                                       const ShopPopupContentDependencies* dependencies) {
@@ -156,12 +206,23 @@ void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, co
   _imageData = element.BuildingImageData;
   _price = price;
   _unlocked = element.IsUnlocked();
+  _buildingSaleEvent = element.BuildingSaleEvent;
   _dependencies = dependencies;
   const BuildingProperties& building = *_building;
   if (_parts.buildingImage != nullptr) {
     _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
     MaterialExtensions::ApplyMaterial(*_parts.buildingImage,
                                       _unlocked ? MaterialType::UI_Clip : MaterialType::UI_ClipGreyscale);
+  }
+  if (_parts.propertyBadges != nullptr) {
+    const Game* game = dependencies != nullptr ? dependencies->Game : nullptr;
+    const bool show = _unlocked && game != nullptr &&
+                      game->Properties().BuildingFeatureFlagsProperties().BuildingPropertyPreviewInShop().Value;
+    if (show) {
+      _parts.propertyBadges->Show(building, game->Properties().BuildingPreviewBadgeProperties());
+    } else {
+      _parts.propertyBadges->Hide();
+    }
   }
   const FrameStyleType frame = FrameStyle(building, !_unlocked);
   if (_parts.frameImage != nullptr) {
@@ -172,10 +233,22 @@ void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, co
   if (_parts.levelLockedView != nullptr) _parts.levelLockedView->Initialize(element.BuildingUnlockStatus);
   if (_parts.newBannerRoot != nullptr) _parts.newBannerRoot->SetActive(_unlocked && element.IsNew);
   if (_parts.buyButtonRoot != nullptr) _parts.buyButtonRoot->SetActive(_unlocked);
-  if (_parts.priceCurrencyView != nullptr) _parts.priceCurrencyView->Initialize(price);
+  const bool onSale = _unlocked && _buildingSaleEvent != nullptr;
+  if (_parts.rays != nullptr) _parts.rays->SetActive(onSale);
+  // A sale that leaves the purchase price alone still lights the card, at the normal price.
+  _shownPrice = onSale && ContainsDiscountType(_buildingSaleEvent->ActiveDiscountType(), BuildingDiscountType::PurchasePrice)
+                    ? CurrencyExtensions::ApplyDiscount(price, _buildingSaleEvent)
+                    : price;
+  if (_parts.priceComparisonViews != nullptr) {
+    _parts.priceComparisonViews->Initialize(_shownPrice, price);
+  } else if (_parts.priceCurrencyView != nullptr) {
+    _parts.priceCurrencyView->Initialize(_shownPrice);
+  }
   // Cards are bound as they scroll into view, so only buildings the player scrolled past count as seen.
   if (_unlocked) shopBuildings.AddViewedShopBuilding(building);
 }
+
+engine::RectTransform* BuildingShopItemView::MaskArea() const { return gameObject()->GetComponent<engine::RectTransform>(); }
 
 void BuildingShopItemView::Deinitialize() {
   _building = nullptr;
@@ -188,7 +261,7 @@ void BuildingShopItemView::OnItemClicked() {
   pick.building = _building;
   pick.imageData = _imageData;
   pick.obtainSource = _building->GetShopObtainSource();
-  pick.price = _price;
+  pick.price = _shownPrice;
   IShopBuildingPicker* picker = _dependencies != nullptr ? _dependencies->ShopBuildingPicker : nullptr;
   if (picker == nullptr) {
     engine::Log::Warning(engine::Format("Nothing places buildings picked in the shop: {0}", _building->BaseKey()));
@@ -210,14 +283,16 @@ void BuildingShopItemRecyclerLayout::Initialize(XPLevel& xpLevel, AccessoryIndex
   _dependencies = &dependencies;
 }
 
-void BuildingShopItemRecyclerLayout::Initialize(BuildingType buildingType, SurfaceType surfaceTypeMask) {
+void BuildingShopItemRecyclerLayout::Initialize(BuildingType buildingType, const BuildingSaleEvent* buildingSaleEvent,
+                                                SurfaceType surfaceTypeMask) {
   Deinitialize();
   if (_buildingPropertiesList == nullptr) return;
   _buildings = _buildingPropertiesList->GetBuildings(BuildingAvailability::Shop, buildingType);
-  RecyclerScrollRect::Initialize(FilterBuildings(surfaceTypeMask));
+  RecyclerScrollRect::Initialize(FilterBuildings(buildingSaleEvent, surfaceTypeMask));
 }
 
-std::vector<BuildingShopItemElement> BuildingShopItemRecyclerLayout::FilterBuildings(SurfaceType surfaceTypeMask) const {
+std::vector<BuildingShopItemElement> BuildingShopItemRecyclerLayout::FilterBuildings(const BuildingSaleEvent* buildingSaleEvent,
+                                                                                     SurfaceType surfaceTypeMask) const {
   std::vector<BuildingShopItemElement> elements;
   if (_xpLevel == nullptr || _shopBuildings == nullptr) return elements;
   const std::int32_t maxLevel = _xpLevel->MaxLevel();
@@ -228,10 +303,12 @@ std::vector<BuildingShopItemElement> BuildingShopItemRecyclerLayout::FilterBuild
     const bool isNew = building->BuildingType() != BuildingType::Decoration && !_shopBuildings->HasViewedShopBuilding(*building);
     const std::int32_t accessoryIndex =
         _accessoryIndexRegistrar != nullptr ? _accessoryIndexRegistrar->GetNextAccessoryIndex(*building) : -1;
-    elements.emplace_back(*building, ManualBuildingImageData(accessoryIndex, 0), isNew, status);
+    const BuildingSaleEvent* sale =
+        buildingSaleEvent != nullptr && buildingSaleEvent->IsRelevantForBuilding(*building) ? buildingSaleEvent : nullptr;
+    elements.emplace_back(*building, ManualBuildingImageData(accessoryIndex, 0), sale, isNew, status);
     if (status.UnlockStatusType != Status::Type::Unlocked) continue;
     if (std::optional<Status> next = _shopBuildings->TryGetNextBuildingUnlockStatus(*building)) {
-      elements.emplace_back(*building, ManualBuildingImageData(accessoryIndex, 0), false, *next);
+      elements.emplace_back(*building, ManualBuildingImageData(accessoryIndex, 0), nullptr, false, *next);
     }
   }
   std::stable_sort(elements.begin(), elements.end(), ShopPopupComparer());
@@ -280,6 +357,7 @@ void ShopPopupBuildingContent::Initialize(const ShopPopupContentDependencies& de
   _buildingShopFilter = dependencies.BuildingShopFilter;
   Game* game = dependencies.Game;
   if (game == nullptr || dependencies.ShopBuildings == nullptr) return;
+  _liveOpsEventQuery = game->LiveOpsEventQueryManager().GetBuildingSaleQuery(_buildingType);
   _buildingPropertiesList = &game->Properties().BuildingPropertiesList();
   if (_buildingShopItemRecyclerLayout != nullptr) {
     _buildingShopItemRecyclerLayout->Initialize(game->XPLevel(), game->AccessoryIndexRegistrar(), *dependencies.ShopBuildings,
@@ -294,6 +372,7 @@ void ShopPopupBuildingContent::SetVisible(bool visible) {
     Unsubscribe();
     return;
   }
+  SetActiveSaleEvent(_liveOpsEventQuery != nullptr ? _liveOpsEventQuery->SharedActiveEvent() : nullptr);
   RefreshItems();
   IslandsManager* islands = GetIslandsManager();
   if (_buildingShopItemRecyclerLayout != nullptr) {
@@ -320,7 +399,8 @@ void ShopPopupBuildingContent::RefreshItems() {
   if (_buildingShopFilter != nullptr && _buildingShopFilter->IsOn() && island != nullptr) {
     mask = island->IsometricGrid().SurfaceTypeMask();
   }
-  _buildingShopItemRecyclerLayout->Initialize(_buildingType, mask);
+  const auto* sale = dynamic_cast<const BuildingSaleEvent*>(ActiveSaleEvent());
+  _buildingShopItemRecyclerLayout->Initialize(_buildingType, sale, mask);
   if (_noContentParent != nullptr) _noContentParent->SetActive(_buildingShopItemRecyclerLayout->IsEmpty());
 }
 

@@ -13,24 +13,31 @@
 #include "engine/base/vector.h"
 #include "engine/core/component.h"
 #include "src/buildings/properties/building_enums.h"
+#include "src/builder/building_property_lines/building_property_lines.h"
 #include "src/builder/building_renderer/building_image_data.h"
 #include "src/economy/currencies/currency.h"
 #include "src/grid/surface_type.h"
 #include "src/gui/recycler/recycler_layout.h"
 #include "src/gui/recycler/recycler_scroll_rect.h"
+#include "src/gui/safe_area/safe_area_listener.h"
 #include "src/popups/shop_popup/shop_buildings.h"
 #include "src/popups/shop_popup/shop_popup.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Toggle;
 }  // namespace engine
 
 namespace isle {
 
 class BaseIsland;
+class BuildingPreviewBadgeProperties;
 class BuildingProperties;
+class BuildingSaleEvent;
+class ComparisonCurrencyViews;
+class LiveOpsEventQuery;
 class BuildingPropertiesList;
 class CurrencyView;
 class FrameViewBase;
@@ -65,9 +72,13 @@ class BuildingShopFilter : public engine::Component {
 struct BuildingShopItemElement final : IRecyclerElement {
   static constexpr engine::Vector2 ElementSize{215, 394};
 
-  BuildingShopItemElement(const isle::BuildingProperties& building, ManualBuildingImageData imageData, bool isNew,
-                          IShopBuildings::UnlockStatus unlockStatus)
-      : BuildingProperties(&building), BuildingImageData(imageData), IsNew(isNew), BuildingUnlockStatus(unlockStatus) {}
+  BuildingShopItemElement(const isle::BuildingProperties& building, ManualBuildingImageData imageData,
+                          const isle::BuildingSaleEvent* saleEvent, bool isNew, IShopBuildings::UnlockStatus unlockStatus)
+      : BuildingProperties(&building),
+        BuildingImageData(imageData),
+        BuildingSaleEvent(saleEvent),
+        IsNew(isNew),
+        BuildingUnlockStatus(unlockStatus) {}
 
   engine::Vector2 Size() const override { return ElementSize; }
   bool IsUnlocked() const { return BuildingUnlockStatus.UnlockStatusType == IShopBuildings::UnlockStatus::Type::Unlocked; }
@@ -77,12 +88,14 @@ struct BuildingShopItemElement final : IRecyclerElement {
 
   const isle::BuildingProperties* BuildingProperties;
   ManualBuildingImageData BuildingImageData;
+  // None when no sale covers the building, and always on a card locked at a later level.
+  const isle::BuildingSaleEvent* BuildingSaleEvent;
   bool IsNew;
   IShopBuildings::UnlockStatus BuildingUnlockStatus;
 };
 
-// Unlocked cards first; locked cards by unlock level; unlocked cards by first unlock level; then by
-// translated name in the culture's order.
+// Unlocked cards first; locked cards by unlock level; unlocked cards on sale before the others, then by
+// first unlock level; then by translated name in the culture's order.
 class ShopPopupComparer {
  public:
   // Names are ordered by the language current when the comparer is made.
@@ -110,6 +123,35 @@ class BuildingShopItemLevelLockedView : public engine::Component {
   LumoText* _unlockLevelLabel = nullptr;
 };
 
+// One figure of a building on its shop card: the figure's icon and amount.
+class BuildingPropertyBadge : public engine::Component {
+ public:
+  void Configure(engine::Image* icon, LumoText* text) {
+    _icon = icon;
+    _text = text;
+  }
+  void Show(const BuildingPropertyLine& line);
+  void Hide();
+  void Toggle(const std::optional<BuildingPropertyLine>& line);
+
+ private:
+  engine::Image* _icon = nullptr;
+  LumoText* _text = nullptr;
+};
+
+// The figures the balance data picks for the building's kind, as many as the card has slots for.
+class BuildingPropertyBadges : public engine::Component {
+ public:
+  void Configure(std::vector<BuildingPropertyBadge*> badges) { _propertyBadges = std::move(badges); }
+  void Show(const BuildingProperties& building, const BuildingPreviewBadgeProperties& badgeProperties);
+  void Hide();
+  void Toggle(const BuildingProperties& building, const BuildingPreviewBadgeProperties& badgeProperties, bool active);
+  const std::vector<BuildingPropertyBadge*>& Badges() const { return _propertyBadges; }
+
+ private:
+  std::vector<BuildingPropertyBadge*> _propertyBadges;
+};
+
 class BuildingShopItemView : public engine::Component {
  public:
   struct Parts {
@@ -120,6 +162,10 @@ class BuildingShopItemView : public engine::Component {
     engine::GameObject* buyButtonRoot = nullptr;
     LumoButton* buyButton = nullptr;
     CurrencyView* priceCurrencyView = nullptr;
+    // The price to pay beside the normal price, which shows only while they differ.
+    ComparisonCurrencyViews* priceComparisonViews = nullptr;
+    BuildingPropertyBadges* propertyBadges = nullptr;
+    engine::GameObject* rays = nullptr;
     BuildingShopItemLevelLockedView* levelLockedView = nullptr;
     engine::GameObject* newBannerRoot = nullptr;
   };
@@ -135,13 +181,20 @@ class BuildingShopItemView : public engine::Component {
 
   const BuildingProperties* Building() const { return _building; }
   bool IsUnlocked() const { return _unlocked; }
+  // The normal price; the card shows the sale's price to pay beside it.
   const Currency& Price() const { return _price; }
+  const Currency& ShownPrice() const { return _shownPrice; }
+  const BuildingSaleEvent* SaleEvent() const { return _buildingSaleEvent; }
+  // The card's own rectangle, for tutorial masks.
+  engine::RectTransform* MaskArea() const;
 
  private:
   Parts _parts;
   const BuildingProperties* _building = nullptr;
   ManualBuildingImageData _imageData{-1, 0};
   Currency _price = Currency::Invalid;
+  Currency _shownPrice = Currency::Invalid;
+  const BuildingSaleEvent* _buildingSaleEvent = nullptr;
   bool _unlocked = false;
   const ShopPopupContentDependencies* _dependencies = nullptr;
 };
@@ -150,15 +203,17 @@ class BuildingShopItemRecyclerLayout : public RecyclerScrollRect<BuildingShopIte
  public:
   void Initialize(XPLevel& xpLevel, AccessoryIndexRegistrar& accessoryIndexRegistrar, IShopBuildings& shopBuildings,
                   const BuildingPropertiesList& buildingPropertiesList, const ShopPopupContentDependencies& dependencies);
-  // The tab's shop buildings, sorted for the row; surfaceTypeMask None lists every surface.
-  void Initialize(BuildingType buildingType, SurfaceType surfaceTypeMask);
+  // The tab's shop buildings, sorted for the row; surfaceTypeMask None lists every surface. The sale
+  // may be null.
+  void Initialize(BuildingType buildingType, const BuildingSaleEvent* buildingSaleEvent, SurfaceType surfaceTypeMask);
   bool IsEmpty() const { return !Elements() || Elements()->empty(); }
   // The first card of the building (the first card when it is not listed).
   BuildingShopItemView* ScrollToBuilding(const BuildingProperties& building);
   // Some building unlocked now cannot stand on the island's ground.
   bool ShouldShowFilter(const BaseIsland* island) const;
 
-  std::vector<BuildingShopItemElement> FilterBuildings(SurfaceType surfaceTypeMask) const;
+  std::vector<BuildingShopItemElement> FilterBuildings(const BuildingSaleEvent* buildingSaleEvent,
+                                                       SurfaceType surfaceTypeMask) const;
 
  protected:
   void InitializeElementView(BuildingShopItemView& view, const BuildingShopItemElement& element) override;
@@ -172,6 +227,9 @@ class BuildingShopItemRecyclerLayout : public RecyclerScrollRect<BuildingShopIte
   const ShopPopupContentDependencies* _dependencies = nullptr;
   std::vector<const BuildingProperties*> _buildings;
 };
+
+// Keeps the row's first and last cards clear of the screen's unsafe side edges.
+class BuildingShopItemRecyclerLayoutSafeAreaHandler final : public RecyclerScrollRectSafeAreaHandler {};
 
 class ShopPopupBuildingContent : public ShopPopupContentBase {
  public:
@@ -200,6 +258,7 @@ class ShopPopupBuildingContent : public ShopPopupContentBase {
   BuildingShopItemRecyclerLayout* _buildingShopItemRecyclerLayout = nullptr;
   engine::GameObject* _noContentParent = nullptr;
   BuildingType _buildingType = BuildingType::Residential;
+  LiveOpsEventQuery* _liveOpsEventQuery = nullptr;
   BuildingShopFilter* _buildingShopFilter = nullptr;
   const BuildingPropertiesList* _buildingPropertiesList = nullptr;
   engine::Vector2 _lastScrollPosition{0, 0};

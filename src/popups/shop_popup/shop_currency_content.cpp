@@ -1,5 +1,8 @@
 #include "src/popups/shop_popup/shop_currency_content.h"
 
+#include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
@@ -113,6 +116,7 @@ void CurrencyIapShopItemView::UpdateVisuals() {
   if (_parts.iapButton != nullptr && _purchaseHandler != nullptr) {
     _parts.iapButton->Initialize(*_purchaseHandler, _currentStoreProduct, IapSource::ShopPopup, {});
   }
+  if (_parts.salesParticles != nullptr) _parts.salesParticles->SetActive(_isOnSale);
   if (_parts.badgeView == nullptr) return;
   const bool eligible = (_isOnSale && _areOthersOnSale) || (!_isOnSale && index != 0);
   if (eligible && frames.ShowValueBadge) {
@@ -155,6 +159,8 @@ void ShopPopupCurrencyIAPContent::Initialize(const ShopPopupContentDependencies&
   _iapFramesProperties = &dependencies.Game->Properties().IapFramesProperties();
   _shopManager = &dependencies.Game->ShopManager();
   _purchaseHandler = dependencies.PurchaseHandler;
+  _saleEventQuery =
+      dependencies.Game->LiveOpsEventQueryManager().GetCurrencySaleQuery(ShopEnumExtensions::ToCurrencyType(ShopMenuTab()));
   _bundlesChangedHandle = _shopManager->ShopProductBundlesChangedEvent.Add([this] { UpdateIAPItems(); });
   UpdateIAPItems();
 }
@@ -178,6 +184,7 @@ void ShopPopupCurrencyIAPContent::SetVisible(bool visible) {
   const bool wasVisible = IsVisible();
   ShopPopupContentBase::SetVisible(visible);
   for (CurrencyIapShopItemView* item : _currencyIAPShopItems) item->SetVisible(visible);
+  if (visible) SetActiveSaleEvent(_saleEventQuery != nullptr ? _saleEventQuery->SharedActiveEvent() : nullptr);
   if (visible && !wasVisible && _scrollView != nullptr) _scrollView->SetHorizontalNormalizedPosition(0);
 }
 

@@ -24,6 +24,8 @@ class Transform;
 
 namespace isle {
 
+class LiveOpsEventQuery;
+
 class CurrencyAmountStrikethroughView;
 class CurrencyAmountView;
 class CurrencyShopProductBundle;
@@ -59,6 +61,8 @@ class CurrencyIapShopItemView : public engine::Component {
     engine::Image* icon = nullptr;
     IapBannerView* bannerView = nullptr;
     engine::GameObject* newBadge = nullptr;
+    // The highlight behind the pack while its own sale runs.
+    engine::GameObject* salesParticles = nullptr;
     CurrencyAmountView* amountView = nullptr;
     CurrencyAmountStrikethroughView* oldAmountView = nullptr;
     TextBadge* badgeView = nullptr;
@@ -129,6 +133,7 @@ class ShopPopupCurrencyIAPContent : public ShopPopupContentBase {
   const IapFramesProperties* _iapFramesProperties = nullptr;
   ShopManager* _shopManager = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;
+  LiveOpsEventQuery* _saleEventQuery = nullptr;
   std::vector<CurrencyIapShopItemView*> _currencyIAPShopItems;
   engine::EventHandle _bundlesChangedHandle = 0;
 };

@@ -15,9 +15,22 @@
 #include "src/gui/buttons/badge_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/gui/safe_area/safe_area_manager.h"
+#include "src/gui/safe_area/safe_area_rect.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/citylife/requestable_assets/i_loaded_asset.h"
+#include "src/economy/shop/shop_enum_extensions.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/events/i_live_ops_event.h"
 #include "src/popups/popup_views/popup_view_model.h"
 #include "src/popups/popup_views/popup_window.h"
+#include "src/popups/buy_expansion_popup/sale_popup_window.h"
 #include "src/popups/shop_popup/shop_building_content.h"
 #include "src/popups/shop_popup/shop_buildings.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
@@ -28,6 +41,9 @@ namespace isle {
 namespace {
 
 using Availability = ShopPopupContentBase::ContentAvailabilityFlags;
+
+// The window's look while no sale runs, as the template builds it.
+constexpr PopupWindowStyleType NormalWindowStyle = PopupWindowStyleType::Square_White;
 
 bool Contains(Availability flags, Availability place) {
   const auto bits = static_cast<std::uint32_t>(flags);
@@ -62,6 +78,11 @@ void ShopPopupContentBase::Initialize(const ShopPopupContentDependencies& depend
 void ShopPopupContentBase::SetVisible(bool visible) {
   _isVisible = visible;
   gameObject()->SetActive(visible);
+  if (!visible) _activeSaleEvent.reset();
+}
+
+engine::RectTransform* ShopPopupContentBase::ContentTutorialMask() const {
+  return _contentTutorialMask != nullptr ? _contentTutorialMask : gameObject()->GetComponent<engine::RectTransform>();
 }
 
 bool ShopPopupContentBase::ContentAvailableInCurrentContext() const {
@@ -108,38 +129,217 @@ void ShopNewBuildingsCountBadge::Unsubscribe() {
   _handle = 0;
 }
 
-void ShopPopupBuildingTabView::InitializeTab(IShopBuildings* shopBuildings) {
-  if (_newBuildingCountBadge != nullptr) _newBuildingCountBadge->Initialize(shopBuildings);
+LiveOpsEventQuery* ShopPopupCurrencyTabView::GetEventQuery(const ILiveOpsEventQueryManager& manager) const {
+  return manager.GetCurrencySaleQuery(ShopEnumExtensions::ToCurrencyType(TabId()));
 }
 
-void ShopPopupTabController::Initialize(IShopBuildings* shopBuildings) {
-  for (const auto& tab : {ShopMenuTabs::Gold, ShopMenuTabs::Cash, ShopMenuTabs::Residential, ShopMenuTabs::Commercial,
-                          ShopMenuTabs::Community, ShopMenuTabs::Decorations}) {
-    if (ShopPopupTabView* view = GetTab(tab)) view->InitializeTab(shopBuildings);
+void ShopPopupBuildingTabView::Initialize(const ShopPopupTabDependencies& dependencies) {
+  if (_newBuildingCountBadge != nullptr) _newBuildingCountBadge->Initialize(dependencies.BuildingsManager);
+  ShopPopupLiveOpsTabView::Initialize(dependencies);
+}
+
+LiveOpsEventQuery* ShopPopupBuildingTabView::GetEventQuery(const ILiveOpsEventQueryManager& manager) const {
+  return manager.GetBuildingSaleQuery(ShopEnumExtensions::ToBuildingType(TabId()));
+}
+
+void ShopPopupLiveOpsTabView::Initialize(const ShopPopupTabDependencies& dependencies) {
+  Unsubscribe();
+  _liveOpsEventQuery =
+      dependencies.LiveOpsEventQueryManager != nullptr ? GetEventQuery(*dependencies.LiveOpsEventQueryManager) : nullptr;
+  // A tab shown before it knew its query picks the query up now.
+  if (IsShowing() && gameObject()->activeInHierarchy()) ShowInternal();
+}
+
+void ShopPopupLiveOpsTabView::ShowInternal() {
+  ShopPopupTabView::ShowInternal();
+  if (_liveOpsEventQuery == nullptr) {
+    HideEvent();
+    return;
+  }
+  if (_handle == 0) {
+    _handle = _liveOpsEventQuery->ActiveEventChangedEvent.Add([this] { ApplyEvent(_liveOpsEventQuery->ActiveEvent()); });
+  }
+  ApplyEvent(_liveOpsEventQuery->ActiveEvent());
+}
+
+void ShopPopupLiveOpsTabView::HideInternal() {
+  ShopPopupTabView::HideInternal();
+  Unsubscribe();
+}
+
+void ShopPopupLiveOpsTabView::OnDestroy() {
+  Unsubscribe();
+  _liveOpsEventQuery = nullptr;
+  ShopPopupTabView::OnDestroy();
+}
+
+void ShopPopupLiveOpsTabView::Unsubscribe() {
+  if (_handle != 0 && _liveOpsEventQuery != nullptr) _liveOpsEventQuery->ActiveEventChangedEvent.Remove(_handle);
+  _handle = 0;
+}
+
+void ShopPopupLiveOpsTabView::ApplyEvent(const ILiveOpsEvent* liveOpsEvent) {
+  if (liveOpsEvent == nullptr) {
+    HideEvent();
+    return;
+  }
+  std::optional<engine::Sprite> sprite;
+  if (const ILoadedAsset* asset = liveOpsEvent->StartAsset()) {
+    if (LoadedImage image = asset->TryGetImage("ShopTab")) sprite = image.sprite;
+  }
+  ShowEvent(*liveOpsEvent, sprite ? &*sprite : nullptr);
+}
+
+void ShopPopupLiveOpsTabView::HideEvent() {
+  const Decorations& d = _decorations;
+  if (d.defaultImageRoot != nullptr) d.defaultImageRoot->SetActive(true);
+  if (d.eventImageRoot != nullptr) d.eventImageRoot->SetActive(false);
+  if (d.eventImage != nullptr) d.eventImage->SetSprite(engine::Sprite());
+  if (d.saleBadge != nullptr) d.saleBadge->Hide();
+  if (d.timerView != nullptr) {
+    d.timerView->StopTimer();
+    d.timerView->gameObject()->SetActive(false);
+  }
+}
+
+void ShopPopupLiveOpsTabView::ShowEvent(const ILiveOpsEvent& liveOpsEvent, const engine::Sprite* sprite) {
+  const Decorations& d = _decorations;
+  if (d.defaultImageRoot != nullptr) d.defaultImageRoot->SetActive(sprite == nullptr);
+  if (d.eventImageRoot != nullptr) d.eventImageRoot->SetActive(sprite != nullptr);
+  if (d.eventImage != nullptr) d.eventImage->SetSprite(sprite != nullptr ? *sprite : engine::Sprite());
+  if (d.saleBadge != nullptr) d.saleBadge->ShowSalePercentage(liveOpsEvent, false);
+  if (d.timerView != nullptr) {
+    const std::optional<engine::DateTime> end = liveOpsEvent.EndDateTime();
+    // An event without an end has no time left to count.
+    d.timerView->gameObject()->SetActive(end.has_value());
+    if (end) d.timerView->StartTimer(*end, true);
+  }
+}
+
+void ShopPopupTabController::Initialize(const ShopPopupTabDependencies& dependencies) {
+  for (const auto& tab : {ShopMenuTabs::Gold, ShopMenuTabs::Cash, ShopMenuTabs::Chests, ShopMenuTabs::BuildingPacks,
+                          ShopMenuTabs::Residential, ShopMenuTabs::Commercial, ShopMenuTabs::Community,
+                          ShopMenuTabs::Decorations}) {
+    if (ShopPopupTabView* view = GetTab(tab)) view->Initialize(dependencies);
   }
   TabController<ShopPopupTabView, ShopMenuTabs>::Initialize();
 }
 
 // --- currency bars ---
 
-void ShopPopupCurrencyBarsView::Initialize(Balance& balance, XPLevel& xpLevel, PopupManager& popupManager,
+void ShopPopupCurrencyBarsView::Initialize(Balance& balance, XPLevel& xpLevel, CraneManager* craneManager,
+                                           PopupManager& popupManager, const FeatureFlagProperties& featureFlags,
                                            std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler) {
-  if (_cashCurrencyBarView != nullptr) _cashCurrencyBarView->Initialize(balance, popupManager);
-  if (_goldCurrencyBarView != nullptr) _goldCurrencyBarView->Initialize(balance, popupManager);
-  if (_levelView != nullptr) _levelView->Initialize(xpLevel, popupManager, std::move(inputDisableRequestHandler));
+  if (_bars.cashCurrencyBarView != nullptr) _bars.cashCurrencyBarView->Initialize(balance, popupManager);
+  if (_bars.goldCurrencyBarView != nullptr) _bars.goldCurrencyBarView->Initialize(balance, popupManager);
+  if (_bars.levelView != nullptr) _bars.levelView->Initialize(xpLevel, popupManager, std::move(inputDisableRequestHandler));
+  if (_bars.craneCurrencyBarView != nullptr && craneManager != nullptr) {
+    _bars.craneCurrencyBarView->Initialize(*craneManager, popupManager, featureFlags);
+  }
+  for (CurrencyBarView* key : {_bars.goldKeyCurrencyBarView, _bars.silverKeyCurrencyBarView, _bars.diamondKeyCurrencyBarView}) {
+    if (key != nullptr) key->Initialize(balance, popupManager);
+  }
 }
 
 void ShopPopupCurrencyBarsView::Deinitialize() {
-  if (_cashCurrencyBarView != nullptr) _cashCurrencyBarView->Deinitialize();
-  if (_goldCurrencyBarView != nullptr) _goldCurrencyBarView->Deinitialize();
-  if (_levelView != nullptr) _levelView->Deinitialize();
+  if (_bars.cashCurrencyBarView != nullptr) _bars.cashCurrencyBarView->Deinitialize();
+  if (_bars.goldCurrencyBarView != nullptr) _bars.goldCurrencyBarView->Deinitialize();
+  if (_bars.levelView != nullptr) _bars.levelView->Deinitialize();
+  if (_bars.craneCurrencyBarView != nullptr) _bars.craneCurrencyBarView->Deinitialize();
+  for (CurrencyBarView* key : {_bars.goldKeyCurrencyBarView, _bars.silverKeyCurrencyBarView, _bars.diamondKeyCurrencyBarView}) {
+    if (key != nullptr) key->Deinitialize();
+  }
 }
 
-// The cash, gold and level bars show on every tab this shop has; the chests' key bars would swap in here.
-void ShopPopupCurrencyBarsView::ToggleCurrencyBars(ShopMenuTabs /*tab*/) {
-  for (engine::Component* bar : std::initializer_list<engine::Component*>{_levelView, _cashCurrencyBarView, _goldCurrencyBarView}) {
-    if (bar != nullptr) bar->gameObject()->SetActive(true);
+void ShopPopupCurrencyBarsView::ToggleCurrencyBars(ShopMenuTabs tab) {
+  const bool chests = tab == ShopMenuTabs::Chests;
+  const auto toggle = [](engine::Component* bar, bool active) {
+    if (bar != nullptr) bar->gameObject()->SetActive(active);
+  };
+  toggle(_bars.levelView, true);
+  toggle(_bars.cashCurrencyBarView, true);
+  toggle(_bars.goldCurrencyBarView, true);
+  toggle(_bars.craneCurrencyBarView, !chests);
+  toggle(_bars.goldKeyCurrencyBarView, chests);
+  toggle(_bars.silverKeyCurrencyBarView, chests);
+  toggle(_bars.diamondKeyCurrencyBarView, chests);
+}
+
+// --- bottom tabs, side buttons, frame texts ---
+
+float ShopPopupAnimation::TargetBottomTabsOffset() const {
+  const float margin = _verticalSafeArea != nullptr ? _verticalSafeArea->AdjustedSafeAreaMargins().bottom : 0.0f;
+  return _defaultBottomTabsOffset + margin;
+}
+
+void ShopPopupAnimation::Show() {
+  const float target = TargetBottomTabsOffset();
+  if (_bottomTabsOpenTweenerTrack != nullptr) _bottomTabsOpenTweenerTrack->SetTo(target);
+  if (_bottomTabsCloseTweenerTrack != nullptr) _bottomTabsCloseTweenerTrack->SetFrom(target);
+}
+
+void ShopPopupSideButtons::Show(bool instant) {
+  if (instant) {
+    if (_tweener != nullptr) _tweener->StopAndReset(true);
+    _sideButtonsShowing = true;
+    return;
   }
+  if (_sideButtonsShowing) return;
+  _sideButtonsShowing = true;
+  PlayForward();
+}
+
+void ShopPopupSideButtons::Hide(bool instant) {
+  if (instant) {
+    if (_tweener != nullptr) _tweener->StopAndReset(false);
+    _sideButtonsShowing = false;
+    return;
+  }
+  if (!_sideButtonsShowing) return;
+  _sideButtonsShowing = false;
+  PlayReverse();
+}
+
+void ShopPopupSideButtons::Toggle(bool show, bool instant) {
+  if (show) {
+    Show(instant);
+  } else {
+    Hide(instant);
+  }
+}
+
+void ShopPopupSideButtons::PlayForward() {
+  if (_tweener == nullptr) return;
+  if (!_tweener->IsPlaying()) {
+    _tweener->PlayWithOffset(0);
+  } else if (_tweener->IsPlaybackReversed()) {
+    // Turn round where the buttons are now.
+    const float offset = _tweener->AnimationTime() - _tweener->Time();
+    _tweener->Stop();
+    _tweener->PlayWithOffset(offset);
+  }
+}
+
+void ShopPopupSideButtons::PlayReverse() {
+  if (_tweener == nullptr) return;
+  if (!_tweener->IsPlaying()) {
+    _tweener->PlayReverseWithOffset(0);
+  } else if (!_tweener->IsPlaybackReversed()) {
+    const float offset = _tweener->AnimationTime() - _tweener->Time();
+    _tweener->Stop();
+    _tweener->PlayReverseWithOffset(offset);
+  }
+}
+
+void ToggleableText::Show(const LocalizedString& text, TextStyleType textStyleType) {
+  if (_root != nullptr) _root->SetActive(true);
+  if (_text == nullptr) return;
+  _text->SetLocalizedString(text);
+  _text->ApplyStyle(textStyleType == TextStyleType::None ? _defaultTextStyleSettings : textStyleType);
+}
+
+void ToggleableText::Hide() {
+  if (_root != nullptr) _root->SetActive(false);
 }
 
 // --- popup ---
@@ -160,7 +360,10 @@ void ShopPopup::Initialize(PopupManager& popupManager, Model* model, const Popup
         std::make_unique<LevelShopBuildings>(_game->XPLevel(), _game->Properties().BuildingPropertiesList());
     shopBuildings = _ownShopBuildings.get();
   }
-  if (_parts.tabController != nullptr) _parts.tabController->Initialize(shopBuildings);
+  ShopPopupTabDependencies tabDependencies;
+  tabDependencies.LiveOpsEventQueryManager = _game != nullptr ? &_game->LiveOpsEventQueryManager() : nullptr;
+  tabDependencies.BuildingsManager = shopBuildings;
+  if (_parts.tabController != nullptr) _parts.tabController->Initialize(tabDependencies);
   if (_parts.buildingShopFilter != nullptr) _parts.buildingShopFilter->Initialize();
   _scenePicker = _sceneShopBuildingPicker.get();
   _dependencies = {_game, popupViewModel.purchaseHandler, _parts.buildingShopFilter, shopBuildings, _scenePicker};
@@ -189,13 +392,15 @@ std::string ShopPopup::AnalyticsScreenName() const {
 void ShopPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
   auto shopRequest = std::dynamic_pointer_cast<ShopPopupRequest>(request);
   if (_game != nullptr && _parts.currencyBarsView != nullptr) {
-    _parts.currencyBarsView->Initialize(_game->Balance(), _game->XPLevel(), *GetPopupManager(), _inputDisableRequestHandler);
+    _parts.currencyBarsView->Initialize(_game->Balance(), _game->XPLevel(), &_game->CraneManager(), *GetPopupManager(),
+                                        _game->Properties().FeatureFlagProperties(), _inputDisableRequestHandler);
   }
   if (_parts.currencyAnimatorTargetFinder != nullptr) _parts.currencyAnimatorTargetFinder->Initialize();
   if (!_holdsFrameRate) {
     FPSLimiter::PushUnlimitedFPSRequest(FPSLimitRequestSource::ShopPopup);
     _holdsFrameRate = true;
   }
+  if (_parts.shopPopupAnimation != nullptr) _parts.shopPopupAnimation->Show();
   ShopPopupTabController* controller = _parts.tabController;
   if (controller != nullptr) {
     for (ShopPopupContentBase* content : _parts.content) {
@@ -222,6 +427,24 @@ void ShopPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
       buildings->ScrollToBuilding(*shopRequest->BuildingProperties());
     }
   }
+  UnsubscribeSafeArea();
+  _safeAreaChangedHandle = SafeAreaManager::SafeAreaChangedEvent().Add([this] { OnSafeAreaChanged(); });
+}
+
+void ShopPopup::OnSafeAreaChanged() {
+  if (_parts.shopPopupAnimation != nullptr) _parts.shopPopupAnimation->Show();
+  // Snap to the new layout rather than sliding again.
+  ResetOpenAnimationToEnd();
+}
+
+void ShopPopup::UnsubscribeSafeArea() {
+  if (_safeAreaChangedHandle != 0) SafeAreaManager::SafeAreaChangedEvent().Remove(_safeAreaChangedHandle);
+  _safeAreaChangedHandle = 0;
+}
+
+engine::RectTransform* ShopPopup::GetTutorialTabTarget(ShopMenuTabs tab) const {
+  ShopPopupTabView* view = _parts.tabController != nullptr ? _parts.tabController->GetTab(tab) : nullptr;
+  return view != nullptr ? view->TutorialMaskTarget() : nullptr;
 }
 
 void ShopPopup::Show(ShopMenuTabs tab) {
@@ -257,8 +480,14 @@ void ShopPopup::SwitchContent(ShopMenuTabs tab) {
   _activeContent = match;
   _activeContent->SetVisible(true);
   if (_parts.currencyBarsView != nullptr) _parts.currencyBarsView->ToggleCurrencyBars(tab);
-  // No live-operations sales run in this game, so the window always shows the content's title.
-  if (_parts.popupWindow != nullptr) _parts.popupWindow->SetTitle(_activeContent->LocalizedTitle());
+  const bool showsSale = _parts.salePopupWindow != nullptr &&
+                         _parts.salePopupWindow->TryShowSale(_activeContent->ActiveSaleEvent(), NormalWindowStyle);
+  if (_parts.popupWindow == nullptr) return;
+  if (showsSale) {
+    _parts.popupWindow->ToggleTitle(false);
+  } else {
+    _parts.popupWindow->SetTitle(_activeContent->LocalizedTitle());
+  }
 }
 
 ShopPopupContentBase* ShopPopup::FindContent(ShopMenuTabs tab) const {
@@ -281,6 +510,7 @@ void ShopPopup::HideCurrencyBars() {
 }
 
 void ShopPopup::OnPopupClose(bool instant) {
+  UnsubscribeSafeArea();
   if (_activeContent != nullptr) _activeContent->SaveState();
   Popup::OnPopupClose(instant);
 }
@@ -305,6 +535,7 @@ void ShopPopup::OnDestroy() {
     _parts.tabController->TabChangedEvent.Remove(_tabChangedHandle);
   }
   _tabChangedHandle = 0;
+  UnsubscribeSafeArea();
   ReleaseFrameRate();
   Popup::OnDestroy();
 }

@@ -18,18 +18,34 @@
 #include "src/economy/shop/shop_menu_tabs.h"
 #include "src/gui/tabs/tab_controller.h"
 #include "src/gui/tabs/tab_view.h"
+#include "src/gui/text/text_style_type.h"
 #include "src/gui/visibility/activatable_behaviour.h"
 #include "src/popups/popup_views/popup.h"
 #include "src/services/localization/localized_string.h"
 
 namespace engine {
 class GameObject;
-}
+class RectTransform;
+class Sprite;
+}  // namespace engine
 
 namespace isle {
 
+class AnchoredPositionYTweenerTrack;
 class Balance;
 class BadgeView;
+class CraneManager;
+class DateTimeTimerView;
+class FeatureFlagProperties;
+class ILiveOpsEvent;
+class ILiveOpsEventQueryManager;
+class LiveOpsEventQuery;
+class SafeAreaRect;
+class SalePopupWindow;
+class TemporaryCraneBarView;
+class TextBadge;
+class Tweener;
+class LumoText;
 class BuildingShopFilter;
 class CurrencyAnimatorTargetFinder;
 class CurrencyBarView;
@@ -71,6 +87,11 @@ class ShopPopupContentBase : public engine::Component {
   ShopMenuTabs ShopMenuTab() const { return _shopMenuTabs; }
   LocalizedString LocalizedTitle() const;
   bool IsVisible() const { return _isVisible; }
+  // The sale the window shows while this panel is; none while hidden.
+  const ILiveOpsEvent* ActiveSaleEvent() const { return _activeSaleEvent.get(); }
+  // The rectangle a tutorial highlights over this panel; the panel's own when the scene sets none.
+  engine::RectTransform* ContentTutorialMask() const;
+  void SetContentTutorialMask(engine::RectTransform* mask) { _contentTutorialMask = mask; }
 
   virtual bool CanShowContent() const { return ContentAvailableInCurrentContext(); }
   virtual void Initialize(const ShopPopupContentDependencies& dependencies);
@@ -81,8 +102,12 @@ class ShopPopupContentBase : public engine::Component {
  protected:
   bool ContentAvailableInCurrentContext() const;
   IslandsManager* GetIslandsManager() const { return _islandsManager; }
+  // Held, so cards that point at it stay valid when the query moves on to another sale.
+  void SetActiveSaleEvent(std::shared_ptr<const ILiveOpsEvent> saleEvent) { _activeSaleEvent = std::move(saleEvent); }
 
  private:
+  engine::RectTransform* _contentTutorialMask = nullptr;
+  std::shared_ptr<const ILiveOpsEvent> _activeSaleEvent;
   ShopMenuTabs _shopMenuTabs = ShopMenuTabs::None;
   std::string _titleLocalizationKey;
   ContentAvailabilityFlags _contentAvailabilityFlags = ContentAvailabilityFlags::All;
@@ -90,9 +115,64 @@ class ShopPopupContentBase : public engine::Component {
   bool _isVisible = false;
 };
 
+// What every tab view is given once, when the popup is made. Either may be null: no sale decorates
+// the tabs then, or no badge counts new buildings.
+struct ShopPopupTabDependencies {
+  const ILiveOpsEventQueryManager* LiveOpsEventQueryManager = nullptr;
+  IShopBuildings* BuildingsManager = nullptr;
+};
+
 class ShopPopupTabView : public TabView<ShopMenuTabs> {
  public:
-  virtual void InitializeTab(IShopBuildings* /*shopBuildings*/) {}
+  // Scene data. Exactly one of the two image roots is active.
+  struct Decorations {
+    engine::RectTransform* tutorialMaskTarget = nullptr;
+    engine::GameObject* defaultImageRoot = nullptr;
+    engine::GameObject* eventImageRoot = nullptr;
+    engine::Image* eventImage = nullptr;
+    TextBadge* saleBadge = nullptr;
+    DateTimeTimerView* timerView = nullptr;
+  };
+  void SetDecorations(const Decorations& decorations) { _decorations = decorations; }
+  const Decorations& GetDecorations() const { return _decorations; }
+  engine::RectTransform* TutorialMaskTarget() const { return _decorations.tutorialMaskTarget; }
+
+  using TabView<ShopMenuTabs>::Initialize;
+  virtual void Initialize(const ShopPopupTabDependencies& dependencies) = 0;
+
+ protected:
+  Decorations _decorations;
+};
+
+// A tab that a running sale decorates: the event's own tab picture when it brought one, the sale's
+// percentage and the time left until it ends.
+class ShopPopupLiveOpsTabView : public ShopPopupTabView {
+ public:
+  using ShopPopupTabView::Initialize;
+  void Initialize(const ShopPopupTabDependencies& dependencies) override;
+  LiveOpsEventQuery* EventQuery() const { return _liveOpsEventQuery; }
+
+ protected:
+  // The query whose active event decorates this tab; null when none can run.
+  virtual LiveOpsEventQuery* GetEventQuery(const ILiveOpsEventQueryManager& manager) const = 0;
+  void ShowInternal() override;
+  void HideInternal() override;
+  void OnDestroy() override;
+
+ private:
+  void ApplyEvent(const ILiveOpsEvent* liveOpsEvent);
+  void HideEvent();
+  void ShowEvent(const ILiveOpsEvent& liveOpsEvent, const engine::Sprite* sprite);
+  void Unsubscribe();
+
+  LiveOpsEventQuery* _liveOpsEventQuery = nullptr;
+  engine::EventHandle _handle = 0;
+};
+
+// The gold and cash tabs, decorated by sales of their currency's packs.
+class ShopPopupCurrencyTabView : public ShopPopupLiveOpsTabView {
+ protected:
+  LiveOpsEventQuery* GetEventQuery(const ILiveOpsEventQueryManager& manager) const override;
 };
 
 // Counts the unlocked buildings of its kind that the player has not seen in the shop yet.
@@ -102,6 +182,7 @@ class ShopNewBuildingsCountBadge : public ActivatableBehaviour {
     _badge = badge;
     _buildingType = buildingType;
   }
+  // Null counts nothing.
   void Initialize(IShopBuildings* shopBuildings);
 
  protected:
@@ -119,10 +200,15 @@ class ShopNewBuildingsCountBadge : public ActivatableBehaviour {
   engine::EventHandle _handle = 0;
 };
 
-class ShopPopupBuildingTabView : public ShopPopupTabView {
+// The four building tabs, decorated by sales of their kind of building.
+class ShopPopupBuildingTabView : public ShopPopupLiveOpsTabView {
  public:
   void SetNewBuildingCountBadge(ShopNewBuildingsCountBadge* badge) { _newBuildingCountBadge = badge; }
-  void InitializeTab(IShopBuildings* shopBuildings) override;
+  using ShopPopupLiveOpsTabView::Initialize;
+  void Initialize(const ShopPopupTabDependencies& dependencies) override;
+
+ protected:
+  LiveOpsEventQuery* GetEventQuery(const ILiveOpsEventQueryManager& manager) const override;
 
  private:
   ShopNewBuildingsCountBadge* _newBuildingCountBadge = nullptr;
@@ -130,28 +216,94 @@ class ShopPopupBuildingTabView : public ShopPopupTabView {
 
 class ShopPopupTabController : public TabController<ShopPopupTabView, ShopMenuTabs> {
  public:
-  void Initialize(IShopBuildings* shopBuildings);
+  using TabController<ShopPopupTabView, ShopMenuTabs>::Initialize;
+  void Initialize(const ShopPopupTabDependencies& dependencies);
 };
 
-// The level, cash and gold bars along the shop's top; bought currencies fly to them.
+// The level, cash and gold bars along the shop's top, with the cranes beside them, or the three keys
+// on the chests tab; bought currencies fly to them.
 class ShopPopupCurrencyBarsView : public engine::Component {
  public:
-  void SetBars(LevelBarView* levelView, CurrencyBarView* cashBar, CurrencyBarView* goldBar) {
-    _levelView = levelView;
-    _cashCurrencyBarView = cashBar;
-    _goldCurrencyBarView = goldBar;
-  }
-  void Initialize(Balance& balance, XPLevel& xpLevel, PopupManager& popupManager,
+  struct Bars {
+    LevelBarView* levelView = nullptr;
+    CurrencyBarView* cashCurrencyBarView = nullptr;
+    CurrencyBarView* goldCurrencyBarView = nullptr;
+    TemporaryCraneBarView* craneCurrencyBarView = nullptr;
+    CurrencyBarView* goldKeyCurrencyBarView = nullptr;
+    CurrencyBarView* silverKeyCurrencyBarView = nullptr;
+    CurrencyBarView* diamondKeyCurrencyBarView = nullptr;
+  };
+  void SetBars(const Bars& bars) { _bars = bars; }
+  const Bars& GetBars() const { return _bars; }
+
+  // The crane bar stays empty without a crane manager.
+  void Initialize(Balance& balance, XPLevel& xpLevel, CraneManager* craneManager, PopupManager& popupManager,
+                  const FeatureFlagProperties& featureFlags,
                   std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler);
   void Deinitialize();
   void ToggleCurrencyBars(ShopMenuTabs tab);
-  CurrencyBarView* CashBar() const { return _cashCurrencyBarView; }
-  CurrencyBarView* GoldBar() const { return _goldCurrencyBarView; }
+  CurrencyBarView* CashBar() const { return _bars.cashCurrencyBarView; }
+  CurrencyBarView* GoldBar() const { return _bars.goldCurrencyBarView; }
 
  private:
-  LevelBarView* _levelView = nullptr;
-  CurrencyBarView* _cashCurrencyBarView = nullptr;
-  CurrencyBarView* _goldCurrencyBarView = nullptr;
+  Bars _bars;
+};
+
+// Slides the bottom tab bar in on opening and out on closing, to a position raised by the screen's
+// unsafe bottom margin.
+class ShopPopupAnimation : public engine::Component {
+ public:
+  void Configure(SafeAreaRect* verticalSafeArea, float defaultBottomTabsOffset, AnchoredPositionYTweenerTrack* openTrack,
+                 AnchoredPositionYTweenerTrack* closeTrack) {
+    _verticalSafeArea = verticalSafeArea;
+    _defaultBottomTabsOffset = defaultBottomTabsOffset;
+    _bottomTabsOpenTweenerTrack = openTrack;
+    _bottomTabsCloseTweenerTrack = closeTrack;
+  }
+  void Show();
+  // Where the tab bar comes to rest.
+  float TargetBottomTabsOffset() const;
+
+ private:
+  SafeAreaRect* _verticalSafeArea = nullptr;
+  float _defaultBottomTabsOffset = 0;
+  AnchoredPositionYTweenerTrack* _bottomTabsOpenTweenerTrack = nullptr;
+  AnchoredPositionYTweenerTrack* _bottomTabsCloseTweenerTrack = nullptr;
+};
+
+// Buttons along the shop's side that slide away and back; a turn in mid-motion starts where they are.
+class ShopPopupSideButtons : public engine::Component {
+ public:
+  void Configure(Tweener* tweener) { _tweener = tweener; }
+  void Show(bool instant);
+  void Hide(bool instant);
+  void Toggle(bool show, bool instant);
+  bool IsShowing() const { return _sideButtonsShowing; }
+
+ private:
+  void PlayForward();
+  void PlayReverse();
+
+  Tweener* _tweener = nullptr;
+  bool _sideButtonsShowing = true;
+};
+
+// A line of text on a shop frame that can be switched on with a text and a look.
+class ToggleableText : public engine::Component {
+ public:
+  void Configure(engine::GameObject* root, LumoText* text, TextStyleType defaultTextStyle) {
+    _root = root;
+    _text = text;
+    _defaultTextStyleSettings = defaultTextStyle;
+  }
+  // TextStyleType::None takes the text's default look.
+  void Show(const LocalizedString& text, TextStyleType textStyleType);
+  void Hide();
+
+ private:
+  engine::GameObject* _root = nullptr;
+  LumoText* _text = nullptr;
+  TextStyleType _defaultTextStyleSettings = TextStyleType::Default_BlueDark;
 };
 
 class ShopPopup : public Popup {
@@ -161,6 +313,8 @@ class ShopPopup : public Popup {
     ShopPopupTabController* tabController = nullptr;
     ShopPopupCurrencyBarsView* currencyBarsView = nullptr;
     PopupWindow* popupWindow = nullptr;
+    SalePopupWindow* salePopupWindow = nullptr;
+    ShopPopupAnimation* shopPopupAnimation = nullptr;
     BuildingShopFilter* buildingShopFilter = nullptr;
     // One per tab.
     std::vector<ShopPopupContentBase*> content;
@@ -190,6 +344,8 @@ class ShopPopup : public Popup {
   void OnGoldPlusClicked();
   void OnCashPlusClicked();
   void HideCurrencyBars();
+  // The rectangle a tutorial highlights over that tab; none when the shop has no such tab.
+  engine::RectTransform* GetTutorialTabTarget(ShopMenuTabs tab) const;
 
   engine::Event<ShopMenuTabs> TabChangedEvent;
 
@@ -205,6 +361,8 @@ class ShopPopup : public Popup {
   void Show(ShopMenuTabs tab);
   void SwitchContent(ShopMenuTabs tab);
   void ReleaseFrameRate();
+  void OnSafeAreaChanged();
+  void UnsubscribeSafeArea();
 
   Parts _parts;
   Game* _game = nullptr;
@@ -219,6 +377,7 @@ class ShopPopup : public Popup {
   ShopMenuTabs _lastOpenedTab = ShopMenuTabs::Gold;
   ShopPopupContentBase* _activeContent = nullptr;
   engine::EventHandle _tabChangedHandle = 0;
+  engine::EventHandle _safeAreaChangedHandle = 0;
   bool _holdsFrameRate = false;
 };
 

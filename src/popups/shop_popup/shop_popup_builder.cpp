@@ -1,5 +1,6 @@
 #include "src/popups/shop_popup/shop_popup_builder.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,13 @@
 #include "src/gui/frames/frame_views.h"
 #include "src/gui/gradients/gradients.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/safe_area/safe_area_rect.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/popups/buy_expansion_popup/sale_popup_window.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/number_texts/number_text_view.h"
 #include "src/gui/purchase_buttons/purchase_button_builders.h"
@@ -128,9 +135,19 @@ RectTransform* TopLeft(const char* name, RectTransform* parent, Vector2 position
   return rect;
 }
 
-CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, CurrencyType type, float x) {
-  RectTransform* bar = TopLeft(type == CurrencyType::Gold ? "Gold Bar" : "Cash Bar", parent, {x, 0},
-                               {style.currencyBarWidth, style.barHeight});
+const char* BarName(CurrencyType type) {
+  switch (type) {
+    case CurrencyType::Gold: return "Gold Bar";
+    case CurrencyType::Cash: return "Cash Bar";
+    case CurrencyType::GoldKey: return "Gold Key Bar";
+    case CurrencyType::SilverKey: return "Silver Key Bar";
+    case CurrencyType::DiamondKey: return "Diamond Key Bar";
+    default: return "Currency Bar";
+  }
+}
+
+CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, CurrencyType type, float x, float width = 0) {
+  RectTransform* bar = TopLeft(BarName(type), parent, {x, 0}, {width > 0 ? width : style.currencyBarWidth, style.barHeight});
   Decoration(Stretched("Panel", bar), style.currencyBarPicture);
   RectTransform* iconRect = RectTransform::Create("Icon", bar);
   iconRect->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -154,6 +171,58 @@ CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, Curre
   objects.playIncrementSfx = true;
   view->SetSceneObjects(objects);
   return view;
+}
+
+// The cranes beside the gold: free of all, the sign of temporary cranes, and the plus button.
+TemporaryCraneBarView* CraneBar(RectTransform* parent, const HUDStyle& style, float x) {
+  RectTransform* bar = TopLeft("Crane Bar", parent, {x, 0}, {style.craneBarWidth, style.barHeight});
+  Decoration(Stretched("Panel", bar), style.currencyBarPicture);
+  RectTransform* iconRect = RectTransform::Create("Icon", bar);
+  iconRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  iconRect->SetPivot({0, 0.5f});
+  iconRect->SetAnchoredPosition({-style.barIconSize * 0.3f, 0});
+  iconRect->SetSizeDelta({style.barIconSize, style.barIconSize});
+  engine::Image* icon = Decoration(iconRect, "icons/info", true);
+  auto* iconView = iconRect->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
+  auto* target = iconRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  RectTransform* availableRect = Stretched("Available", bar, {style.barIconSize * 0.75f, style.craneBarWidth * 0.5f - 8, 4, 4});
+  LumoText* available = BarLabel(availableRect, style);
+  available->SetAlignment(engine::TextAnchor::MiddleRight);
+  RectTransform* totalRect = Stretched("Total", bar, {style.craneBarWidth * 0.5f + 8, 28, 4, 4});
+  LumoText* total = BarLabel(totalRect, style);
+  total->SetAlignment(engine::TextAnchor::MiddleLeft);
+  RectTransform* temporaryRect = TopLeft("Temporary Cranes", bar, {style.barIconSize * 0.45f, -style.barHeight + style.barIconSize * 0.4f},
+                                         {style.barIconSize * 0.45f, style.barIconSize * 0.45f});
+  engine::Image* temporaryImage = Decoration(temporaryRect, "icons/info", true);
+  auto* temporaryIcon = temporaryRect->gameObject()->AddComponent<CurrencyIconView>();
+  temporaryIcon->Configure(temporaryImage, CurrencyViewSettings::SpriteType::Default);
+  RectTransform* plusRect = Placed("Plus", bar, {1, 0.5f}, {style.barHeight * 0.8f, style.barHeight * 0.8f});
+  plusRect->SetAnchoredPosition({style.barHeight * 0.1f, 0});
+  engine::Image* plusImage = Picture(plusRect, "icons/plus");
+  plusImage->SetPreserveAspect(true);
+  auto* plus = plusRect->gameObject()->AddComponent<LumoButton>();
+  plus->SetButtonImage(plusImage);
+
+  auto* generic = bar->gameObject()->AddComponent<CraneBarView>();
+  CraneBarView::SceneObjects genericObjects;
+  genericObjects.currencyType = CurrencyType::Crane;
+  genericObjects.currencyIconView = iconView;
+  genericObjects.currencyAnimationTarget = target;
+  genericObjects.availableCraneCountText = available;
+  genericObjects.availableCountNumberTweener = Counter(availableRect->gameObject(), style.countSeconds);
+  genericObjects.totalCraneCountText = total;
+  genericObjects.totalCountNumberTweener = Counter(totalRect->gameObject(), style.countSeconds);
+  generic->SetSceneObjects(genericObjects);
+  auto* temporary = bar->gameObject()->AddComponent<TemporaryCraneBarView>();
+  TemporaryCraneBarView::SceneObjects temporaryObjects;
+  temporaryObjects.craneBarView = generic;
+  temporaryObjects.buyButtons = {plusRect->gameObject()};
+  temporaryObjects.temporaryCraneIcon = temporaryIcon;
+  temporaryObjects.availableCraneCountText = available;
+  temporary->SetSceneObjects(temporaryObjects);
+  plus->onClick.Add([temporary] { temporary->OnPlusButtonClicked(); });
+  return temporary;
 }
 
 ShopPopupCurrencyBarsView* BuildBars(RectTransform* root, CurrencyAnimatorTargetFinder*& finder) {
@@ -191,17 +260,38 @@ ShopPopupCurrencyBarsView* BuildBars(RectTransform* root, CurrencyAnimatorTarget
   const float barsY = -(style.levelBadgeSize - style.barHeight) * 0.5f;
   RectTransform* barsRect = TopLeft("Currency Bars", safe, {barsX, barsY},
                                     {2 * style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f, style.barHeight});
+  const float step = style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f;
   CurrencyBarView* cash = CurrencyBar(barsRect, style, CurrencyType::Cash, 0);
-  CurrencyBarView* gold =
-      CurrencyBar(barsRect, style, CurrencyType::Gold, style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f);
+  CurrencyBarView* gold = CurrencyBar(barsRect, style, CurrencyType::Gold, step);
+  // The cranes, or on the chests tab the three keys, in the same place after the gold.
+  TemporaryCraneBarView* crane = CraneBar(barsRect, style, 2 * step);
+  const ShopPopupLayout layout = ShopPopupLayout::Load();
+  const float keyStep = layout.keyBarWidth + style.currencyBarSpacing * 0.5f + style.barIconSize * 0.3f;
+  CurrencyBarView* goldKey = CurrencyBar(barsRect, style, CurrencyType::GoldKey, 2 * step, layout.keyBarWidth);
+  CurrencyBarView* silverKey = CurrencyBar(barsRect, style, CurrencyType::SilverKey, 2 * step + keyStep, layout.keyBarWidth);
+  CurrencyBarView* diamondKey =
+      CurrencyBar(barsRect, style, CurrencyType::DiamondKey, 2 * step + 2 * keyStep, layout.keyBarWidth);
+  for (CurrencyBarView* key : {goldKey, silverKey, diamondKey}) key->gameObject()->SetActive(false);
   auto* view = safe->gameObject()->AddComponent<ShopPopupCurrencyBarsView>();
-  view->SetBars(levelView, cash, gold);
+  ShopPopupCurrencyBarsView::Bars bars;
+  bars.levelView = levelView;
+  bars.cashCurrencyBarView = cash;
+  bars.goldCurrencyBarView = gold;
+  bars.craneCurrencyBarView = crane;
+  bars.goldKeyCurrencyBarView = goldKey;
+  bars.silverKeyCurrencyBarView = silverKey;
+  bars.diamondKeyCurrencyBarView = diamondKey;
+  view->SetBars(bars);
   finder = safe->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
   // Above the town's display, which hides while the shop is open.
   finder->SetPriority(10);
   finder->SetCurrencyAnimationTargets({{CurrencyType::Cash, cash->AnimationTarget()},
                                        {CurrencyType::Gold, gold->AnimationTarget()},
-                                       {CurrencyType::XP, levelTarget}});
+                                       {CurrencyType::XP, levelTarget},
+                                       {CurrencyType::Crane, crane->Objects().craneBarView->AnimationTarget()},
+                                       {CurrencyType::GoldKey, goldKey->AnimationTarget()},
+                                       {CurrencyType::SilverKey, silverKey->AnimationTarget()},
+                                       {CurrencyType::DiamondKey, diamondKey->AnimationTarget()}});
   return view;
 }
 
@@ -224,6 +314,32 @@ TView* BuildTab(RectTransform* row, const ShopPopupLayout& layout, const char* k
   view->SetTabId(tab);
   view->SetButton(button);
   button->onClick.Add([view] { view->OnClicked(); });
+
+  // A running sale's decorations: the event's own tab picture in place of the name, the percentage
+  // off in the top left corner and the time left in the top right.
+  ShopPopupTabView::Decorations decorations;
+  decorations.tutorialMaskTarget = rect;
+  decorations.defaultImageRoot = button->mainText() != nullptr ? button->mainText()->gameObject() : nullptr;
+  RectTransform* eventRect = Stretched("Event Image", rect, {8, 8, 6, 6});
+  decorations.eventImage = Decoration(eventRect, "icons/info", true);
+  decorations.eventImageRoot = eventRect->gameObject();
+  eventRect->gameObject()->SetActive(false);
+  RectTransform* badgeRect = Placed("Sale Badge", rect, {0, 1}, layout.tabSaleBadgeSize,
+                                    {layout.tabSaleBadgeSize.x / 2 - 10, -2});
+  Decoration(badgeRect, "ui/badges/text");
+  LumoText* badgeText = Text(Stretched("Text", badgeRect, {6, 6, 4, 4}), TextStyleType::Default_White, FontSize::Size20);
+  decorations.saleBadge = badgeRect->gameObject()->AddComponent<TextBadge>();
+  decorations.saleBadge->Configure(badgeRect->gameObject(), badgeText, nullptr, nullptr);
+  badgeRect->gameObject()->SetActive(false);
+  RectTransform* timerRect = Placed("Timer", rect, {1, 1}, layout.tabTimerSize, {-layout.tabTimerSize.x / 2 + 6, -2});
+  Decoration(timerRect, "ui/panels/dark");
+  LumoText* timerText = Text(Stretched("Text", timerRect, {6, 6, 2, 2}), TextStyleType::Default_White, FontSize::Size18);
+  decorations.timerView = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  // One unit fits the tab's corner in every language.
+  decorations.timerView->SetUseShortTimeSpan(true);
+  decorations.timerView->SetTimerLabel(timerText);
+  timerRect->gameObject()->SetActive(false);
+  view->SetDecorations(decorations);
   return view;
 }
 
@@ -258,7 +374,38 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   auto* frameView = card->gameObject()->AddComponent<FrameViewWithHeader>();
   frameView->Configure(band, nullptr);
 
-  engine::Image* picture = Decoration(Box("Picture", card, 14, 72, size.x - 28, 190), "icons/info", true);
+  // The sale's rays shine behind the picture.
+  RectTransform* raysRect = Box("Rays", card, 4, 62, size.x - 8, 164);
+  Decoration(raysRect, "ui/building_image/rays", true);
+  raysRect->gameObject()->SetActive(false);
+  engine::Image* picture = Decoration(Box("Picture", card, 14, 72, size.x - 28, 142), "icons/info", true);
+
+  // The building's figures in a row under the picture; a long amount takes a second line.
+  RectTransform* badgesRect = Box("Property Badges", card, 10, 218, size.x - 20, 46);
+  auto* badgeRow = badgesRect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  badgeRow->SetSpacing(4);
+  badgeRow->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  badgeRow->SetChildControlWidth(false);
+  badgeRow->SetChildControlHeight(false);
+  badgeRow->SetChildForceExpandWidth(false);
+  badgeRow->SetChildForceExpandHeight(false);
+  std::vector<BuildingPropertyBadge*> slots;
+  // Two figures fit a card's width with room for a time such as "12h 30m".
+  for (int i = 0; i < 2; ++i) {
+    RectTransform* slot = RectTransform::Create("Property Badge", badgesRect);
+    slot->SetSizeDelta({(size.x - 24) / 2, 46});
+    Decoration(Stretched("Panel", slot), "ui/panels/white")->SetColor({1, 1, 1, 0.85f});
+    engine::Image* badgeIcon = Decoration(Box("Icon", slot, 3, 9, 28, 28), "icons/info", true);
+    LumoText* badgeText = Text(Stretched("Amount", slot, {32, 4, 2, 2}), TextStyleType::Default_BlueDark, FontSize::Size20);
+    badgeText->SetLineSpacing(0.85f);
+    auto* badge = slot->gameObject()->AddComponent<BuildingPropertyBadge>();
+    badge->Configure(badgeIcon, badgeText);
+    slot->gameObject()->SetActive(false);
+    slots.push_back(badge);
+  }
+  auto* badges = badgesRect->gameObject()->AddComponent<BuildingPropertyBadges>();
+  badges->Configure(std::move(slots));
+  badgesRect->gameObject()->SetActive(false);
 
   // The price to pay on a button of the price's currency.
   RectTransform* buy = Box("Buy Button", card, 16, 290, size.x - 32, 84);
@@ -285,6 +432,17 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   buttonLook->Configure(buyButton, true);
   auto* priceView = buy->gameObject()->AddComponent<CurrencyView>();
   priceView->SetCurrencyComponents({buttonLook, iconView, amountView});
+  // The normal price struck through above the button while a sale lowers it.
+  RectTransform* oldRect = Box("Old Price", card, 16, 264, size.x - 32, 26);
+  LumoText* oldAmount = Text(oldRect, TextStyleType::Default_BlueDark, FontSize::Size20, false);
+  Decoration(Placed("Strike", oldRect, {0.5f, 0.5f}, {80, 3}), "ui/panels/dark");
+  auto* oldAmountView = oldRect->gameObject()->AddComponent<CurrencyAmountStrikethroughView>();
+  oldAmountView->Configure(oldAmount, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  oldAmountView->SetNewCurrencyAmountView(amountView);
+  auto* oldPriceView = oldRect->gameObject()->AddComponent<CurrencyView>();
+  oldPriceView->SetCurrencyComponents({oldAmountView});
+  auto* comparison = card->gameObject()->AddComponent<ComparisonCurrencyViews>();
+  comparison->Configure(priceView, oldPriceView);
 
   // While locked: the lock and the level that unlocks it where the button would be.
   RectTransform* locked = Box("Level Locked", card, 16, 290, size.x - 32, 84);
@@ -305,6 +463,9 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   parts.buyButtonRoot = buy->gameObject();
   parts.buyButton = buyButton;
   parts.priceCurrencyView = priceView;
+  parts.priceComparisonViews = comparison;
+  parts.propertyBadges = badges;
+  parts.rays = raysRect->gameObject();
   parts.levelLockedView = lockedView;
   parts.newBannerRoot = banner;
   view->SetParts(parts);
@@ -336,6 +497,10 @@ ShopPopupBuildingContent* BuildBuildingContent(RectTransform* area, const ShopPo
   list->SetContent(listContent);
   list->SetViewport(viewport);
   list->SetPrefab([](engine::Transform& parent) { return BuildBuildingCard(parent); });
+  // The layout leaves the window's side and the content's inset between the screen edge and the row.
+  const int sideRoom = static_cast<int>((1280 - layout.windowSize.x) / 2 + layout.contentInsetX);
+  viewport->gameObject()->AddComponent<BuildingShopItemRecyclerLayoutSafeAreaHandler>()->Configure(
+      list, {true, sideRoom}, {true, sideRoom}, {false, 0}, {false, 0});
 
   RectTransform* empty = Stretched("No Buildings", rect, {40, 40, 60, 60});
   Text(empty, TextStyleType::Default_BlueDark, FontSize::Size30)->SetLocalizedString(Localization::Key("shop.no_buildings"));
@@ -360,6 +525,9 @@ CurrencyIapShopItemView* BuildCurrencyCard(engine::Transform& parent, const Shop
   auto* frameView = card->gameObject()->AddComponent<FrameViewWithHeader>();
   frameView->Configure(band, nullptr);
 
+  RectTransform* saleRays = Box("Sale Rays", card, 8, 66, size.x - 16, 170);
+  Decoration(saleRays, "ui/building_image/rays", true);
+  saleRays->gameObject()->SetActive(false);
   engine::Image* icon = Decoration(Box("Pack", card, 18, 76, size.x - 36, 150), "icons/info", true);
 
   RectTransform* bannerRect = Box("Banner", card, 6, 214, size.x - 12, 40);
@@ -398,6 +566,7 @@ CurrencyIapShopItemView* BuildCurrencyCard(engine::Transform& parent, const Shop
   parts.icon = icon;
   parts.bannerView = banner;
   parts.newBadge = newBadge;
+  parts.salesParticles = saleRays->gameObject();
   parts.amountView = amountView;
   parts.oldAmountView = oldAmountView;
   parts.badgeView = valueBadge;
@@ -484,6 +653,19 @@ Popup* BuildShopPopup(RectTransform& parent, const std::shared_ptr<const PopupSt
   };
   parts.buildingShopFilter = BuildFilter(window, layout);
 
+  // While a sale runs the title gives way to the sale ribbon with the time left.
+  RectTransform* ribbon = Placed("Sale", window, {0.5f, 1}, layout.saleRibbonSize, {0, -4});
+  Decoration(ribbon, "ui/badges/ribbon");
+  Text(Stretched("Text", ribbon, {40, layout.saleRibbonSize.x / 2, 6, 12}), TextStyleType::Default_White, FontSize::Size30)
+      ->SetLocalizedString(Localization::Key("sale"));
+  LumoText* saleTimerText =
+      Text(Stretched("Timer", ribbon, {layout.saleRibbonSize.x / 2, 40, 6, 12}), TextStyleType::Default_White, FontSize::Size24);
+  auto* saleTimer = saleTimerText->gameObject()->AddComponent<DateTimeTimerView>();
+  saleTimer->SetTimerLabel(saleTimerText);
+  ribbon->gameObject()->SetActive(false);
+  parts.salePopupWindow = root->gameObject()->AddComponent<SalePopupWindow>();
+  parts.salePopupWindow->Configure(parts.popupWindow, ribbon->gameObject(), saleTimer);
+
   RectTransform* tabs = Placed("Tabs", window, {0.5f, 0}, {layout.windowSize.x - 2 * layout.contentInsetX, layout.tabSize.y},
                                {0, layout.tabRowY + layout.tabSize.y / 2});
   auto* row = tabs->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
@@ -495,14 +677,31 @@ Popup* BuildShopPopup(RectTransform& parent, const std::shared_ptr<const PopupSt
   row->SetChildForceExpandHeight(false);
   auto* controller = tabs->gameObject()->AddComponent<ShopPopupTabController>();
   controller->SetTabs({
-      BuildTab<ShopPopupTabView>(tabs, layout, "shop.gold", ShopMenuTabs::Gold),
-      BuildTab<ShopPopupTabView>(tabs, layout, "shop.cash", ShopMenuTabs::Cash),
+      BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "shop.gold", ShopMenuTabs::Gold),
+      BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "shop.cash", ShopMenuTabs::Cash),
       BuildBuildingTab(tabs, layout, "shop.residential", ShopMenuTabs::Residential, BuildingType::Residential),
       BuildBuildingTab(tabs, layout, "shop.commercial", ShopMenuTabs::Commercial, BuildingType::Commercial),
       BuildBuildingTab(tabs, layout, "shop.community", ShopMenuTabs::Community, BuildingType::Community),
       BuildBuildingTab(tabs, layout, "shop.decorations", ShopMenuTabs::Decorations, BuildingType::Decoration),
   });
   parts.tabController = controller;
+
+  // The tab row slides up into place as the window opens, higher by the screen's unsafe bottom edge
+  // beyond the room the layout leaves under the window.
+  RectTransform* verticalSafeArea = Stretched("Vertical Safe Area", root);
+  const float roomBelow = (720 - layout.windowSize.y) / 2 + layout.windowOffsetY;
+  auto* safeArea = verticalSafeArea->gameObject()->AddComponent<SafeAreaRect>();
+  safeArea->Configure(verticalSafeArea, false, 0, 0, true, static_cast<int>(std::max(0.0f, roomBelow)), 0);
+  const float restingY = tabs->anchoredPosition().y;
+  auto* slide = root->gameObject()->AddComponent<AnchoredPositionYTweenerTrack>();
+  slide->SetComponent(tabs);
+  slide->SetFrom(restingY - layout.tabsSlideDistance);
+  slide->SetTo(restingY);
+  slide->SetDuration(layout.tabsSlideSeconds);
+  slide->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  if (auto* openTweener = root->gameObject()->GetComponent<Tweener>()) openTweener->AddTrack(slide);
+  parts.shopPopupAnimation = root->gameObject()->AddComponent<ShopPopupAnimation>();
+  parts.shopPopupAnimation->Configure(safeArea, restingY, slide, nullptr);
   popup->SetParts(parts);
   return popup;
 }

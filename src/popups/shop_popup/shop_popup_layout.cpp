@@ -55,6 +55,12 @@ ShopPopupLayout ShopPopupLayout::Parse(std::string_view text) {
   Read(root, "cardSpacing", layout.cardSpacing);
   Read(root, "currencyCardSize", layout.currencyCardSize);
   Read(root, "filterSize", layout.filterSize);
+  Read(root, "tabsSlideDistance", layout.tabsSlideDistance);
+  Read(root, "tabsSlideSeconds", layout.tabsSlideSeconds);
+  Read(root, "tabSaleBadgeSize", layout.tabSaleBadgeSize);
+  Read(root, "tabTimerSize", layout.tabTimerSize);
+  Read(root, "saleRibbonSize", layout.saleRibbonSize);
+  Read(root, "keyBarWidth", layout.keyBarWidth);
   return layout;
 }
 

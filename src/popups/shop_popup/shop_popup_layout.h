@@ -25,7 +25,16 @@ struct ShopPopupLayout {
   float contentBottom = 24;
   float cardSpacing = 18;
   engine::Vector2 currencyCardSize{206, 404};
-  engine::Vector2 filterSize{430, 44};
+  engine::Vector2 filterSize{330, 44};
+  // How far below its place the tab row starts sliding in, and for how long.
+  float tabsSlideDistance = 140;
+  float tabsSlideSeconds = 0.3f;
+  // A sale's decorations on a tab and on the window.
+  engine::Vector2 tabSaleBadgeSize{76, 34};
+  engine::Vector2 tabTimerSize{104, 28};
+  engine::Vector2 saleRibbonSize{460, 70};
+  // The key bars on the chests tab are narrower than the gold and cash bars.
+  float keyBarWidth = 104;
 
   static ShopPopupLayout Load();
   static ShopPopupLayout Parse(std::string_view json);

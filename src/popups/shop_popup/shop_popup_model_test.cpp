@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/base/decimal.h"
 #include "engine/core/testing/log_capture.h"
+#include "src/popups/shop_popup/building_preview_badge_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/popups/shop_popup/shop_currency_content.h"
 #include "src/popups/shop_popup/shop_popup.h"
@@ -102,6 +104,36 @@ TEST(IapFramesProperties, ReadsBothCardKindsAndRefusesWhatItCannotRead) {
   for (const std::string& text : {Frames("Sparkly"), Frames("FlagMore", false), std::string("iapFrames.x = 1\n")}) {
     auto broken = PropertiesFileParser::ParsePropertyFileFormat(text, nullptr);
     EXPECT_THROW(IapFramesProperties(static_cast<const IPropertyDictionaryRoot&>(*broken)), PropertiesException) << text;
+  }
+}
+
+std::string Badges(const std::string& commercial) {
+  return "buildingPreviewBadges.communityBadges = [Happiness]\n"
+         "buildingPreviewBadges.commercialBadges = " + commercial + "\n"
+         "buildingPreviewBadges.residentialBadges = [People]\n"
+         "buildingPreviewBadges.decorationBadges = []\n"
+         "buildingPreviewBadges.landmarkBadges = [BoostPercentage,BoostReach]\n";
+}
+
+TEST(BuildingPreviewBadgeProperties, ListsTheFiguresOfEachKindAndRefusesWhatItCannotRead) {
+  auto root = PropertiesFileParser::ParsePropertyFileFormat(Badges("[Profit,TimeUntilProfit,Employees]"), nullptr);
+  const BuildingPreviewBadgeProperties badges(static_cast<const IPropertyDictionaryRoot&>(*root));
+  using P = BuildingProperty;
+  EXPECT_EQ(badges.GetBadgeProperties(BuildingType::Commercial), (std::vector<P>{P::Profit, P::TimeUntilProfit, P::Employees}));
+  EXPECT_EQ(badges.GetBadgeProperties(BuildingType::Residential), std::vector<P>{P::People});
+  EXPECT_EQ(badges.GetBadgeProperties(BuildingType::Landmark), (std::vector<P>{P::BoostPercentage, P::BoostReach}));
+  EXPECT_TRUE(badges.GetBadgeProperties(BuildingType::Decoration).empty());
+  {
+    engine::testing::LogCapture log;
+    EXPECT_TRUE(badges.GetBadgeProperties(BuildingType::AllBuildings).empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Building Type AllBuildings is not supported!"));
+  }
+  // An unknown figure, a missing list, or no section at all.
+  for (const std::string& text : {Badges("[Profit,Glamour]"), Badges("Profit"),
+                                  std::string("buildingPreviewBadges.communityBadges = [Happiness]\n"), std::string("x.y = 1\n")}) {
+    auto broken = PropertiesFileParser::ParsePropertyFileFormat(text, nullptr);
+    EXPECT_THROW(BuildingPreviewBadgeProperties(static_cast<const IPropertyDictionaryRoot&>(*broken)), PropertiesException)
+        << text;
   }
 }
 

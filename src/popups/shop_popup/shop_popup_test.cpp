@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,16 @@
 #include "src/popups/shop_popup/shop_currency_content.h"
 #include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/popups/buy_expansion_popup/sale_popup_window.h"
+#include "src/popups/popup_views/popup_window.h"
 #include "src/popups/small_popups/spinner_popup.h"
+#include "src/economy/currencies/currency_extensions.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/events/building_live_ops_events.h"
+#include "engine/render/screen.h"
+#include "src/gui/hud/crane_bar_view.h"
+#include "src/gui/safe_area/safe_area_manager.h"
+#include "src/gui/timers/timer_views.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -210,6 +220,19 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
   ASSERT_NE(gold, nullptr);
   EXPECT_EQ(gold->Items().size(), model->GetGame()->ShopManager().GoldBundles().size());
   EXPECT_FALSE(gold->Items().empty());
+  // Beside the gold the cranes; the keys wait for the chests tab, which this shop does not offer.
+  const ShopPopupCurrencyBarsView::Bars& bars = Popup()->CurrencyBarsView()->GetBars();
+  ASSERT_NE(bars.craneCurrencyBarView, nullptr);
+  EXPECT_TRUE(bars.craneCurrencyBarView->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(bars.goldKeyCurrencyBarView->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Popup()->TabController()->GetTab(ShopMenuTabs::Chests), nullptr);
+  EXPECT_EQ(Popup()->TabController()->GetTab(ShopMenuTabs::BuildingPacks), nullptr);
+  EXPECT_EQ(Popup()->GetTutorialTabTarget(ShopMenuTabs::Chests), nullptr);
+  // A tutorial's highlight of a tab covers that tab's button.
+  engine::RectTransform* cashTarget = Popup()->GetTutorialTabTarget(ShopMenuTabs::Cash);
+  ASSERT_NE(cashTarget, nullptr);
+  EXPECT_EQ(cashTarget->gameObject(), ButtonNamed("shop.cash")->gameObject());
+  EXPECT_EQ(gold->ContentTutorialMask()->gameObject(), gold->gameObject());
   EXPECT_TRUE(renderer->Screenshot("/tmp/shop-gold.png"));
 
   Tap(ButtonNamed("shop.cash"));
@@ -265,6 +288,14 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
   const auto panel = (*locked)->GetParts().levelLockedView->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
   const engine::Color32 lock = renderer->ReadPixel(static_cast<int>(panel[0].x) + 8, static_cast<int>(panel[0].y) + 8);
   EXPECT_LT(lock.r + lock.g + lock.b, 3 * 140);
+  // A buyable home shows how many people it houses; a locked card shows no figures.
+  const std::vector<BuildingPropertyBadge*>& homeBadges = cards[0]->GetParts().propertyBadges->Badges();
+  ASSERT_EQ(homeBadges.size(), 2u);
+  EXPECT_TRUE(homeBadges[0]->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(homeBadges[1]->gameObject()->activeInHierarchy());
+  EXPECT_THAT(homeBadges[0]->GetComponentInChildren<LumoText>()->text(), ::testing::MatchesRegex("[0-9]+"));
+  EXPECT_FALSE((*locked)->GetParts().propertyBadges->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(cards[0]->GetParts().rays->activeInHierarchy()) << "no sale runs";
 
   // A drag to the left scrolls the row on to cards that were out of view.
   const std::size_t lastIndex = elements.size() - 1;
@@ -281,6 +312,14 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
     ASSERT_NE(Buildings(), nullptr) << tab;
     EXPECT_FALSE(Buildings()->Layout()->IsEmpty()) << tab;
     EXPECT_TRUE(renderer->Screenshot(std::string("/tmp/shop-") + (tab + 5) + ".png"));
+    if (std::string(tab) == "shop.commercial") {
+      // A shop's card shows its profit and its time until profit.
+      BuildingShopItemView* first = VisibleCards().front();
+      ASSERT_TRUE(first->IsUnlocked());
+      int shown = 0;
+      for (auto* badge : first->GetParts().propertyBadges->Badges()) shown += badge->gameObject()->activeInHierarchy() ? 1 : 0;
+      EXPECT_EQ(shown, 2);
+    }
   }
 
   // Closed and opened again, the shop shows the tab seen last.
@@ -510,6 +549,107 @@ TEST_F(ShopPopupTest, ARequestFromCashOpensTheCashTabAndABuildingRequestItsKind)
   EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Gold);
 }
 
+// A building sale while the shop is open on its tab: the tab shows it, the window trades its title for
+// the sale's ribbon, the cards shine and ask the lower price; a sale of instant prices only lights
+// the cards but leaves their price.
+TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
+  StartTown();
+  Game& game = *model->GetGame();
+  LiveOpsEventQuery* homes = LiveOpsEventQuery::ForBuildingSale(BuildingType::Residential);
+  ASSERT_NE(homes, nullptr);
+  const engine::DateTime end = trusted.UtcNow() + engine::TimeSpan::FromHours(5);
+  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(end, BuildingDiscountType::PurchasePrice,
+                                                           engine::Decimal::Parse("0.7"),
+                                                           std::set<BuildingType>{BuildingType::Residential}));
+  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
+  Run(30);
+  ASSERT_NE(Buildings(), nullptr);
+  PopupWindow* window = Popup()->GetComponentInChildren<PopupWindow>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->TitleText()->gameObject()->activeSelf()) << "the sale hides the title";
+  auto* ribbon = Popup()->GetComponentInChildren<SalePopupWindow>();
+  ASSERT_NE(ribbon, nullptr);
+  EXPECT_TRUE(ribbon->IsShowingSale());
+  std::vector<std::string> texts;
+  for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ::testing::Contains("Sale"));
+  EXPECT_THAT(texts, ::testing::Contains("-30%")) << "the homes tab shows the discount";
+  EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("4h 59m")))
+      << "the tab and the ribbon count down to the sale's end";
+
+  const ShopPopupTabView::Decorations& homesTab = Popup()->TabController()->GetTab(ShopMenuTabs::Residential)->GetDecorations();
+  EXPECT_TRUE(homesTab.saleBadge->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(homesTab.timerView->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(homesTab.defaultImageRoot->activeSelf()) << "a sale without its own tab picture keeps the tab's name";
+  const ShopPopupTabView::Decorations& goldTab = Popup()->TabController()->GetTab(ShopMenuTabs::Gold)->GetDecorations();
+  EXPECT_FALSE(goldTab.saleBadge->gameObject()->activeInHierarchy());
+
+  BuildingShopItemView* card = VisibleCards().front();
+  ASSERT_TRUE(card->IsUnlocked());
+  EXPECT_NE(card->SaleEvent(), nullptr);
+  EXPECT_TRUE(card->GetParts().rays->activeInHierarchy());
+  const Currency price = game.BuildingsManager().GetConstructionCost(*card->Building());
+  EXPECT_EQ(card->Price(), price);
+  EXPECT_EQ(card->ShownPrice().Value(), CurrencyExtensions::ApplyDiscount(price, engine::Decimal::Parse("0.7")).Value());
+  EXPECT_LT(card->ShownPrice().Value(), price.Value());
+  EXPECT_TRUE(card->gameObject()->transform()->Find("Old Price")->gameObject()->activeSelf()) << "the normal price, struck";
+  // The second card of a home, locked at its next level, is not on sale, and locked cards never shine.
+  const auto& elements = *Buildings()->Layout()->Elements();
+  const auto again = std::find_if(elements.begin(), elements.end(), [&](const auto& e) {
+    return !e.IsUnlocked() && e.BuildingProperties == elements.front().BuildingProperties;
+  });
+  ASSERT_NE(again, elements.end());
+  EXPECT_EQ(again->BuildingSaleEvent, nullptr);
+  for (BuildingShopItemView* shown : VisibleCards()) {
+    if (!shown->IsUnlocked()) {
+      EXPECT_FALSE(shown->GetParts().rays->activeInHierarchy());
+    }
+  }
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential-sale.png"));
+
+  // The gold tab has no sale: its title is back.
+  Tap(ButtonNamed("shop.gold"));
+  Run(20);
+  EXPECT_TRUE(window->TitleText()->gameObject()->activeSelf());
+  EXPECT_EQ(window->TitleText()->text(), "Gold");
+  EXPECT_FALSE(ribbon->IsShowingSale());
+
+  // A sale of instant prices lights the cards at their normal price.
+  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(end, BuildingDiscountType::InstantPrice, engine::Decimal::Parse("0.5")));
+  Tap(ButtonNamed("shop.residential"));
+  Run(20);
+  card = VisibleCards().front();
+  EXPECT_TRUE(card->GetParts().rays->activeInHierarchy());
+  EXPECT_EQ(card->ShownPrice(), card->Price());
+  EXPECT_FALSE(card->gameObject()->transform()->Find("Old Price")->gameObject()->activeSelf());
+  // The sale ends while its tab is shown; a rebuild of the row (here by the filter) still finds the
+  // sale the tab opened with, not freed memory.
+  homes->SetActiveEvent(nullptr);
+  auto* filter = Popup()->GetComponentInChildren<BuildingShopFilter>(true);
+  ASSERT_NE(filter, nullptr);
+  filter->SetIsOn(!filter->IsOn());
+  Run(2);
+  EXPECT_NE(Buildings()->ActiveSaleEvent(), nullptr);
+  EXPECT_TRUE(VisibleCards().front()->GetParts().rays->activeInHierarchy());
+}
+
+TEST_F(ShopPopupTest, TheTabRowRestsAboveTheUnsafeBottomEdgeAndSnapsWhenItChanges) {
+  StartTown();
+  engine::Screen::SimulateSafeAreaInsets(engine::ScreenInsets{0, 0, 0, 40});
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
+  Run(30);
+  ASSERT_TRUE(Popup()->IsOpened());
+  auto* tabs = Popup()->TabController()->gameObject()->GetComponent<engine::RectTransform>();
+  // The layout leaves 8 units under the window; the rest of the 40 raises the row.
+  EXPECT_NEAR(tabs->anchoredPosition().y, 52 + 32, 0.5f);
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-gold-safe-area.png"));
+  // The display's safe-area watcher reports the change; the town scene has none of its own.
+  engine::Screen::SimulateSafeAreaInsets(std::nullopt);
+  SafeAreaManager::FireSafeAreaChanged();
+  Run(3);
+  EXPECT_NEAR(tabs->anchoredPosition().y, 52, 0.5f) << "a change while open snaps the row into its new place";
+}
+
 class ShopPopupGermanTest : public ShopPopupTest {
  protected:
   ShopPopupGermanTest() : ShopPopupTest("de") {}
@@ -526,6 +666,18 @@ TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
   EXPECT_THAT(texts, ::testing::Contains("Gemeinschaft"));
   EXPECT_THAT(texts, ::testing::Contains("Stufe 2"));
   EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential-german.png"));
+
+  // A sale of shops reads in German on its ribbon, its tab and its cards.
+  LiveOpsEventQuery::ForBuildingSale(BuildingType::Commercial)
+      ->SetActiveEvent(std::make_shared<BuildingSaleEvent>(trusted.UtcNow() + engine::TimeSpan::FromDays(2),
+                                                           BuildingDiscountType::PurchasePrice, engine::Decimal::Parse("0.6")));
+  Tap(ButtonNamed("shop.commercial"));
+  Run(20);
+  texts.clear();
+  for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ::testing::Contains("Angebot"));
+  EXPECT_THAT(texts, ::testing::Contains("-40\xC2\xA0%"));
+  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-commercial-german-sale.png"));
 }
 
 }  // namespace
