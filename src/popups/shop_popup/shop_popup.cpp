@@ -232,7 +232,10 @@ void ShopPopupCurrencyBarsView::Initialize(Balance& balance, XPLevel& xpLevel, C
                                            std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler) {
   if (_bars.cashCurrencyBarView != nullptr) _bars.cashCurrencyBarView->Initialize(balance, popupManager);
   if (_bars.goldCurrencyBarView != nullptr) _bars.goldCurrencyBarView->Initialize(balance, popupManager);
-  if (_bars.levelView != nullptr) _bars.levelView->Initialize(xpLevel, popupManager, std::move(inputDisableRequestHandler));
+  if (_bars.levelView != nullptr) {
+    _bars.levelView->Initialize(xpLevel, popupManager, std::move(inputDisableRequestHandler),
+                                &LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP));
+  }
   if (_bars.craneCurrencyBarView != nullptr && craneManager != nullptr) {
     _bars.craneCurrencyBarView->Initialize(*craneManager, popupManager, featureFlags);
   }

@@ -19,6 +19,9 @@
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/frames/frame_views.h"
 #include "src/gui/gradients/gradients.h"
+#include "engine/render/sprite_library.h"
+#include "src/gui/hud/pling_templates.h"
+#include "src/gui/hud/level_extra_xp_event_view.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
@@ -254,6 +257,15 @@ ShopPopupCurrencyBarsView* BuildBars(RectTransform* root, CurrencyAnimatorTarget
   levelObjects.numberTweener = Counter(levelRect->gameObject(), style.countSeconds);
   // The town's own bar celebrates a level-up once the shop is closed.
   levelObjects.showLevelup = false;
+  auto* extraXP = track->gameObject()->AddComponent<LevelExtraXPEventView>();
+  LevelExtraXPEventView::SceneObjects extraXPObjects;
+  extraXPObjects.levelProgressBar = fill;
+  extraXPObjects.regularFillSprite = engine::SpriteLibrary::Load(style.levelProgressBar + "_fill");
+  extraXPObjects.extraXPFillSprite = engine::SpriteLibrary::Load(style.levelExtraXPProgressBar + "_fill");
+  extraXPObjects.plingTemplate = &BuildInterfacePling;
+  extraXPObjects.plingPosition = {style.levelBarWidth * 0.5f, -style.levelBarHeight, 0};
+  extraXP->SetSceneObjects(std::move(extraXPObjects));
+  levelObjects.levelExtraXPEventView = extraXP;
   levelView->SetSceneObjects(levelObjects);
 
   const float barsX = style.levelBadgeSize * 0.5f + style.levelBarWidth + style.currencyBarSpacing * 2 + style.barIconSize * 0.3f;
