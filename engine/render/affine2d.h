@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/vector.h"
+#include "engine/render/rect.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ struct Affine2D {
 
   Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vector2 ApplyLinear(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+
+  // The axis-aligned rectangle that holds the mapped corners of local.
+  Rect Bounds(const Rect& local) const;
 
   friend Affine2D operator*(const Affine2D& m, const Affine2D& n) {
     return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b, m.a * n.c + m.c * n.d,

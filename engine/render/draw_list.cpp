@@ -12,17 +12,11 @@ namespace {
 
 // Whether the local rectangle, placed in the world, reaches into one of the areas.
 bool Shown(const std::vector<Rect>& areas, const Affine2D& world, const Rect& local) {
-  const Vector2 corners[4] = {world.Apply({local.x, local.y}), world.Apply({local.xMax(), local.y}),
-                              world.Apply({local.x, local.yMax()}), world.Apply({local.xMax(), local.yMax()})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vector2& c : corners) {
-    x0 = std::min(x0, c.x);
-    x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y);
-    y1 = std::max(y1, c.y);
-  }
+  const Rect placed = world.Bounds(local);
   for (const Rect& area : areas) {
-    if (x1 >= area.x && x0 <= area.xMax() && y1 >= area.y && y0 <= area.yMax()) return true;
+    if (placed.xMax() >= area.x && placed.x <= area.xMax() && placed.yMax() >= area.y && placed.y <= area.yMax()) {
+      return true;
+    }
   }
   return false;
 }

@@ -44,19 +44,6 @@ Affine2D WorldMatrix(const Transform* t) {
   return {x.x, x.y, y.x, y.y, origin.x, origin.y};
 }
 
-Rect Bounds(const Affine2D& m, const Rect& local) {
-  const Vector2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x, local.yMax()}),
-                              m.Apply({local.xMax(), local.yMax()}), m.Apply({local.xMax(), local.y})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (const Vector2& c : corners) {
-    x0 = std::min(x0, c.x);
-    x1 = std::max(x1, c.x);
-    y0 = std::min(y0, c.y);
-    y1 = std::max(y1, c.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
   const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
   const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -90,7 +77,7 @@ std::optional<Rect> MaskArea(const GameObject& object, const Affine2D& world) {
     area = Narrow(area, bounds);
   }
   for (const RectMask2D* mask : object.GetComponents<RectMask2D>()) {
-    if (mask->isActiveAndEnabled()) area = Narrow(area, Bounds(world, mask->clipRect()));
+    if (mask->isActiveAndEnabled()) area = Narrow(area, world.Bounds(mask->clipRect()));
   }
   return area;
 }

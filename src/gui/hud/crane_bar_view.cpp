@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/cranes/crane_popup_requests.h"
@@ -10,6 +11,7 @@
 #include "src/core/feature_flags/crane_bar_buy_button.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/foundations/utilities/lumo_utilities.h"
+#include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/flying_object_data.h"
@@ -219,6 +221,30 @@ void HUDCraneCurrencyBar::Initialize(CraneManager& craneManager, PopupManager& p
 
 void HUDCraneCurrencyBar::Deinitialize() {
   if (_craneBarView != nullptr) _craneBarView->Deinitialize();
+}
+
+TemporaryCraneBarView* TemporaryCraneBarView::AddViews(engine::GameObject& bar, const Parts& parts,
+                                                       float countSeconds) {
+  auto* generic = bar.AddComponent<CraneBarView>();
+  CraneBarView::SceneObjects genericObjects;
+  genericObjects.currencyType = CurrencyType::Crane;
+  genericObjects.currencyIconView = parts.icon;
+  genericObjects.currencyAnimationTarget = parts.target;
+  genericObjects.availableCraneCountText = parts.available;
+  genericObjects.availableCountNumberTweener = NumberTweener::AddCounter(*parts.available->gameObject(), countSeconds);
+  genericObjects.totalCraneCountText = parts.total;
+  genericObjects.totalCountNumberTweener = NumberTweener::AddCounter(*parts.total->gameObject(), countSeconds);
+  generic->SetSceneObjects(genericObjects);
+  auto* temporary = bar.AddComponent<TemporaryCraneBarView>();
+  SceneObjects temporaryObjects;
+  temporaryObjects.craneBarView = generic;
+  temporaryObjects.buyButtons = {parts.plus->gameObject()};
+  temporaryObjects.temporaryCraneIcon = parts.temporaryIcon;
+  temporaryObjects.availableCraneCountText = parts.available;
+  temporaryObjects.tooltip = parts.tooltip;
+  temporary->SetSceneObjects(temporaryObjects);
+  parts.plus->onClick.Add([temporary] { temporary->OnPlusButtonClicked(); });
+  return temporary;
 }
 
 }  // namespace isle

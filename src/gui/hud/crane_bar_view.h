@@ -25,6 +25,7 @@ class FeatureFlagProperties;
 class FlyingObjectData;
 class HUDRegion;
 class ICraneManager;
+class LumoButton;
 class LumoText;
 class NumberTweener;
 class PopupManager;
@@ -113,6 +114,19 @@ class TemporaryCraneTooltipView : public engine::Component {
 
 class TemporaryCraneBarView : public engine::Component {
  public:
+  // What a builder made of a crane bar, for its views.
+  struct Parts {
+    CurrencyIconView* icon = nullptr;
+    CurrencyAnimationTarget* target = nullptr;
+    LumoText* available = nullptr;
+    LumoText* total = nullptr;
+    CurrencyIconView* temporaryIcon = nullptr;
+    LumoButton* plus = nullptr;
+    TemporaryCraneTooltipView* tooltip = nullptr;  // may be null
+  };
+  // The bar's crane counts, counting over the seconds given, and its temporary cranes and plus button.
+  static TemporaryCraneBarView* AddViews(engine::GameObject& bar, const Parts& parts, float countSeconds);
+
   struct SceneObjects {
     CraneBarView* craneBarView = nullptr;
     std::vector<engine::GameObject*> buyButtons;

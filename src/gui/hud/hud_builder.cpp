@@ -88,13 +88,6 @@ LumoText* Label(RectTransform* rect, int fontSize, engine::TextAnchor alignment)
   return text;
 }
 
-NumberTweener* Counter(engine::GameObject* object, float seconds) {
-  auto* tweener = object->AddComponent<NumberTweener>();
-  tweener->SetDefaultDuration(seconds);
-  tweener->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
-  return tweener;
-}
-
 HUDRegion* Region(RectTransform* rect, HUDRegionType type, std::vector<ICurrencyAnimationTarget*> targets = {}) {
   auto* region = rect->gameObject()->AddComponent<HUDRegion>();
   region->SetHudRegionType(type);
@@ -171,7 +164,7 @@ CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, Curre
   objects.currencyIconView = iconView;
   objects.currencyAnimationTarget = target;
   objects.currencyLabel = label;
-  objects.numberTweener = Counter(bar->gameObject(), style.countSeconds);
+  objects.numberTweener = NumberTweener::AddCounter(*bar->gameObject(), style.countSeconds);
   objects.playIncrementSfx = true;
   view->SetSceneObjects(objects);
   plus->onClick.Add([view] { view->OnPlusClicked(); });
@@ -453,25 +446,8 @@ HUDCraneCurrencyBar* CraneBar(RectTransform* parent, const HUDStyle& style, engi
   list->Configure(display, listRect, &CraneListItem);
   toggle->onClick.Add([list] { list->OnToggleTooltipClicked(); });
 
-  auto* generic = bar->gameObject()->AddComponent<CraneBarView>();
-  CraneBarView::SceneObjects genericObjects;
-  genericObjects.currencyType = CurrencyType::Crane;
-  genericObjects.currencyIconView = iconView;
-  genericObjects.currencyAnimationTarget = target;
-  genericObjects.availableCraneCountText = available;
-  genericObjects.availableCountNumberTweener = Counter(availableRect->gameObject(), style.countSeconds);
-  genericObjects.totalCraneCountText = total;
-  genericObjects.totalCountNumberTweener = Counter(totalRect->gameObject(), style.countSeconds);
-  generic->SetSceneObjects(genericObjects);
-  auto* temporary = bar->gameObject()->AddComponent<TemporaryCraneBarView>();
-  TemporaryCraneBarView::SceneObjects temporaryObjects;
-  temporaryObjects.craneBarView = generic;
-  temporaryObjects.buyButtons = {plusRect->gameObject()};
-  temporaryObjects.temporaryCraneIcon = temporaryIcon;
-  temporaryObjects.availableCraneCountText = available;
-  temporaryObjects.tooltip = list;
-  temporary->SetSceneObjects(temporaryObjects);
-  plus->onClick.Add([temporary] { temporary->OnPlusButtonClicked(); });
+  TemporaryCraneBarView* temporary = TemporaryCraneBarView::AddViews(
+      *bar->gameObject(), {iconView, target, available, total, temporaryIcon, plus, list}, style.countSeconds);
   auto* wrapper = bar->gameObject()->AddComponent<HUDCraneCurrencyBar>();
   wrapper->Configure(temporary, plusRegion);
   region = Region(bar, HUDRegionType::CurrencyBars, {target});
@@ -581,18 +557,9 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   levelObjects.currencyAnimationTarget = levelTarget;
   levelObjects.levelLabel = levelLabel;
   levelObjects.levelProgressBar = fill;
-  levelObjects.numberTweener = Counter(levelRect->gameObject(), style.countSeconds);
+  levelObjects.numberTweener = NumberTweener::AddCounter(*levelRect->gameObject(), style.countSeconds);
   levelObjects.levelUpSeconds = style.levelUpSeconds;
-  auto* extraXP = trackRect->gameObject()->AddComponent<LevelExtraXPEventView>();
-  LevelExtraXPEventView::SceneObjects extraXPObjects;
-  extraXPObjects.levelProgressBar = fill;
-  extraXPObjects.regularFillSprite = engine::SpriteLibrary::Load(style.levelProgressBar + "_fill");
-  extraXPObjects.extraXPFillSprite = engine::SpriteLibrary::Load(style.levelExtraXPProgressBar + "_fill");
-  extraXPObjects.plingTemplate = &BuildInterfacePling;
-  // Under the bar's middle, so it rises over the bar and stays on screen.
-  extraXPObjects.plingPosition = {style.levelBarWidth * 0.5f, -style.levelBarHeight, 0};
-  extraXP->SetSceneObjects(std::move(extraXPObjects));
-  levelObjects.levelExtraXPEventView = extraXP;
+  levelObjects.levelExtraXPEventView = LevelExtraXPEventView::AddToTrack(*trackRect->gameObject(), fill, style);
   levelView->SetSceneObjects(levelObjects);
   HUDRegion* levelRegion = Region(levelRect, HUDRegionType::Level, {levelTarget});
 
@@ -698,7 +665,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     Picture(firstTime, style.firstTimeBadgePicture);
     firstTime->gameObject()->SetActive(false);
     HUDWarehouseButton::SceneObjects objects;
-    objects.numberTweener = Counter(warehouse->gameObject(), style.countSeconds);
+    objects.numberTweener = NumberTweener::AddCounter(*warehouse->gameObject(), style.countSeconds);
     objects.badgeView = badge;
     objects.firstTimeBadgeRoot = firstTime->gameObject();
     warehouse->SetSceneObjects(objects);

@@ -1,11 +1,28 @@
 #include "src/gui/hud/level_extra_xp_event_view.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "src/gui/hud/flying_object_data.h"
+#include "src/gui/hud/hud_style.h"
+#include "src/gui/hud/pling_templates.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
 
 namespace isle {
+
+LevelExtraXPEventView* LevelExtraXPEventView::AddToTrack(engine::GameObject& track, engine::Image* fill,
+                                                         const HUDStyle& style) {
+  auto* view = track.AddComponent<LevelExtraXPEventView>();
+  SceneObjects objects;
+  objects.levelProgressBar = fill;
+  objects.regularFillSprite = engine::SpriteLibrary::Load(style.levelProgressBar + "_fill");
+  objects.extraXPFillSprite = engine::SpriteLibrary::Load(style.levelExtraXPProgressBar + "_fill");
+  objects.plingTemplate = &BuildInterfacePling;
+  objects.plingPosition = {style.levelBarWidth * 0.5f, -style.levelBarHeight, 0};
+  view->SetSceneObjects(std::move(objects));
+  return view;
+}
 
 void LevelExtraXPEventView::Initialize(LiveOpsEventQuery& extraXpEventQuery) {
   Deinitialize();

@@ -9,12 +9,14 @@
 #include "src/gui/hud/pling.h"
 
 namespace engine {
+class GameObject;
 class Image;
-}
+}  // namespace engine
 
 namespace isle {
 
 class FlyingObjectData;
+struct HUDStyle;
 class LiveOpsEventQuery;
 
 class LevelExtraXPEventView : public engine::Component {
@@ -29,6 +31,9 @@ class LevelExtraXPEventView : public engine::Component {
   };
   void SetSceneObjects(SceneObjects objects) { _objects = std::move(objects); }
   const SceneObjects& Objects() const { return _objects; }
+  // On a level bar's track with its fill, in the display's pictures; the pling starts under the
+  // bar's middle, so it rises over the bar and stays on screen.
+  static LevelExtraXPEventView* AddToTrack(engine::GameObject& track, engine::Image* fill, const HUDStyle& style);
 
   // The query of extra-experience events; it must outlive the view, or the view must be
   // deinitialised first.

@@ -34,6 +34,13 @@ void NumberTextView::Initialize(std::int32_t amount) {
   }
 }
 
+NumberTweener* NumberTweener::AddCounter(engine::GameObject& object, float seconds) {
+  auto* tweener = object.AddComponent<NumberTweener>();
+  tweener->SetDefaultDuration(seconds);
+  tweener->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  return tweener;
+}
+
 NumberTweener::NumberTweener() : _curve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1)) {}
 
 void NumberTweener::StartTweening(const engine::Decimal& from, const engine::Decimal& to, float duration,

@@ -39,6 +39,9 @@ class NumberTweener : public engine::Component {
  public:
   using SetValueDelegate = std::function<void(const engine::Decimal&)>;
 
+  // A bar's counter on the object: it eases in and out over the seconds given.
+  static NumberTweener* AddCounter(engine::GameObject& object, float seconds);
+
   NumberTweener();
   void SetCurve(engine::AnimationCurve curve) { _curve = std::move(curve); }
   void SetDefaultDuration(float seconds) { _defaultDuration = seconds; }

@@ -19,8 +19,6 @@
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/frames/frame_views.h"
 #include "src/gui/gradients/gradients.h"
-#include "engine/render/sprite_library.h"
-#include "src/gui/hud/pling_templates.h"
 #include "src/gui/hud/level_extra_xp_event_view.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/foundations/tweener/tweener.h"
@@ -111,13 +109,6 @@ engine::GameObject* NewBadge(RectTransform* card, float x, float y) {
 
 // --- the bars along the top of the screen, as the heads-up display draws them ---
 
-NumberTweener* Counter(engine::GameObject* object, float seconds) {
-  auto* tweener = object->AddComponent<NumberTweener>();
-  tweener->SetDefaultDuration(seconds);
-  tweener->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
-  return tweener;
-}
-
 LumoText* BarLabel(RectTransform* rect, const HUDStyle& style) {
   LumoTextLook look;
   look.style = TextStyleType::HUD_Currency;
@@ -170,7 +161,7 @@ CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, Curre
   objects.currencyIconView = iconView;
   objects.currencyAnimationTarget = target;
   objects.currencyLabel = label;
-  objects.numberTweener = Counter(bar->gameObject(), style.countSeconds);
+  objects.numberTweener = NumberTweener::AddCounter(*bar->gameObject(), style.countSeconds);
   objects.playIncrementSfx = true;
   view->SetSceneObjects(objects);
   return view;
@@ -207,25 +198,8 @@ TemporaryCraneBarView* CraneBar(RectTransform* parent, const HUDStyle& style, fl
   auto* plus = plusRect->gameObject()->AddComponent<LumoButton>();
   plus->SetButtonImage(plusImage);
 
-  auto* generic = bar->gameObject()->AddComponent<CraneBarView>();
-  CraneBarView::SceneObjects genericObjects;
-  genericObjects.currencyType = CurrencyType::Crane;
-  genericObjects.currencyIconView = iconView;
-  genericObjects.currencyAnimationTarget = target;
-  genericObjects.availableCraneCountText = available;
-  genericObjects.availableCountNumberTweener = Counter(availableRect->gameObject(), style.countSeconds);
-  genericObjects.totalCraneCountText = total;
-  genericObjects.totalCountNumberTweener = Counter(totalRect->gameObject(), style.countSeconds);
-  generic->SetSceneObjects(genericObjects);
-  auto* temporary = bar->gameObject()->AddComponent<TemporaryCraneBarView>();
-  TemporaryCraneBarView::SceneObjects temporaryObjects;
-  temporaryObjects.craneBarView = generic;
-  temporaryObjects.buyButtons = {plusRect->gameObject()};
-  temporaryObjects.temporaryCraneIcon = temporaryIcon;
-  temporaryObjects.availableCraneCountText = available;
-  temporary->SetSceneObjects(temporaryObjects);
-  plus->onClick.Add([temporary] { temporary->OnPlusButtonClicked(); });
-  return temporary;
+  return TemporaryCraneBarView::AddViews(*bar->gameObject(), {iconView, target, available, total, temporaryIcon, plus},
+                                         style.countSeconds);
 }
 
 ShopPopupCurrencyBarsView* BuildBars(RectTransform* root, CurrencyAnimatorTargetFinder*& finder) {
@@ -254,18 +228,10 @@ ShopPopupCurrencyBarsView* BuildBars(RectTransform* root, CurrencyAnimatorTarget
   levelObjects.currencyAnimationTarget = levelTarget;
   levelObjects.levelLabel = levelLabel;
   levelObjects.levelProgressBar = fill;
-  levelObjects.numberTweener = Counter(levelRect->gameObject(), style.countSeconds);
+  levelObjects.numberTweener = NumberTweener::AddCounter(*levelRect->gameObject(), style.countSeconds);
   // The town's own bar celebrates a level-up once the shop is closed.
   levelObjects.showLevelup = false;
-  auto* extraXP = track->gameObject()->AddComponent<LevelExtraXPEventView>();
-  LevelExtraXPEventView::SceneObjects extraXPObjects;
-  extraXPObjects.levelProgressBar = fill;
-  extraXPObjects.regularFillSprite = engine::SpriteLibrary::Load(style.levelProgressBar + "_fill");
-  extraXPObjects.extraXPFillSprite = engine::SpriteLibrary::Load(style.levelExtraXPProgressBar + "_fill");
-  extraXPObjects.plingTemplate = &BuildInterfacePling;
-  extraXPObjects.plingPosition = {style.levelBarWidth * 0.5f, -style.levelBarHeight, 0};
-  extraXP->SetSceneObjects(std::move(extraXPObjects));
-  levelObjects.levelExtraXPEventView = extraXP;
+  levelObjects.levelExtraXPEventView = LevelExtraXPEventView::AddToTrack(*track->gameObject(), fill, style);
   levelView->SetSceneObjects(levelObjects);
 
   const float barsX = style.levelBadgeSize * 0.5f + style.levelBarWidth + style.currencyBarSpacing * 2 + style.barIconSize * 0.3f;
