@@ -150,15 +150,25 @@ void Canvas::RemoveGraphic(Graphic* graphic) {
 std::vector<Canvas*> Canvas::allCanvases() { return Canvases().enabled; }
 
 std::vector<Canvas*> Canvas::SortedCanvases() {
-  std::vector<Canvas*> sorted;
+  // Each key is read once: reading one looks up the canvas's parents.
+  struct Keyed {
+    int layer;
+    int order;
+    Canvas* canvas;
+  };
+  std::vector<Keyed> keyed;
   for (Canvas* canvas : Canvases().enabled) {
-    if (canvas->isActiveAndEnabled() && canvas->drawsSeparately()) sorted.push_back(canvas);
+    if (canvas->isActiveAndEnabled() && canvas->drawsSeparately()) {
+      keyed.push_back({canvas->sortingLayerValue(), canvas->sortingOrder(), canvas});
+    }
   }
-  std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
-    const int la = a->sortingLayerValue(), lb = b->sortingLayerValue();
-    if (la != lb) return la < lb;
-    return a->sortingOrder() < b->sortingOrder();
+  std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.order < b.order;
   });
+  std::vector<Canvas*> sorted;
+  sorted.reserve(keyed.size());
+  for (const Keyed& entry : keyed) sorted.push_back(entry.canvas);
   return sorted;
 }
 
