@@ -44,20 +44,11 @@ using engine::Vector2;
 using popup_layout::Picture;
 using popup_layout::Placed;
 using popup_layout::Stretched;
+using popup_layout::TopLeft;
 
-// A rectangle by its top-left corner inside the parent, y downwards.
 // A part whose side follows the reading direction.
 RectTransform* Mirrored(RectTransform* rect) {
   rect->gameObject()->AddComponent<CultureMirroredRect>();
-  return rect;
-}
-
-RectTransform* TopLeft(const char* name, RectTransform* parent, float x, float y, float width, float height) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetSizeDelta({width, height});
-  rect->SetAnchoredPosition({x, -y});
   return rect;
 }
 

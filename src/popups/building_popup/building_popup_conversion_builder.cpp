@@ -33,15 +33,7 @@ using engine::Vector2;
 using popup_layout::Picture;
 using popup_layout::Placed;
 using popup_layout::Stretched;
-
-RectTransform* TopLeft(const char* name, RectTransform* parent, float x, float y, float width, float height) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors({0, 1}, {0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetSizeDelta({width, height});
-  rect->SetAnchoredPosition({x, -y});
-  return rect;
-}
+using popup_layout::TopLeft;
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment) {
   return popup_layout::StyledText(rect, style, size, alignment, true, FontSize::Size18);

@@ -25,6 +25,16 @@ engine::RectTransform* Placed(const char* name, engine::RectTransform* parent, e
   return rect;
 }
 
+engine::RectTransform* TopLeft(const char* name, engine::RectTransform* parent, float x, float y, float width,
+                               float height) {
+  engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetSizeDelta({width, height});
+  rect->SetAnchoredPosition({x, -y});
+  return rect;
+}
+
 engine::RectTransform* Stretched(const char* name, engine::RectTransform* parent, engine::Vector4 insets) {
   engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
   rect->SetAnchors({0, 0}, {1, 1});

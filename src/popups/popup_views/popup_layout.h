@@ -28,6 +28,9 @@ namespace popup_layout {
 // A rectangle of the given size whose middle sits at the anchor, moved by the offset.
 engine::RectTransform* Placed(const char* name, engine::RectTransform* parent, engine::Vector2 anchor,
                               engine::Vector2 size, engine::Vector2 offset = {});
+// A rectangle by its top-left corner inside the parent, y downwards.
+engine::RectTransform* TopLeft(const char* name, engine::RectTransform* parent, float x, float y, float width,
+                               float height);
 // Filling the parent but for the insets (left, right, top, bottom).
 engine::RectTransform* Stretched(const char* name, engine::RectTransform* parent, engine::Vector4 insets = {});
 // Sliced when the picture has a border.

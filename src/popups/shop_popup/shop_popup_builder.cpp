@@ -129,6 +129,16 @@ RectTransform* TopLeft(const char* name, RectTransform* parent, Vector2 position
   return rect;
 }
 
+// A bar's icon overhangs its left end.
+RectTransform* BarIconRect(RectTransform* bar, const HUDStyle& style) {
+  RectTransform* rect = RectTransform::Create("Icon", bar);
+  rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+  rect->SetPivot({0, 0.5f});
+  rect->SetAnchoredPosition({-style.barIconSize * 0.3f, 0});
+  rect->SetSizeDelta({style.barIconSize, style.barIconSize});
+  return rect;
+}
+
 const char* BarName(CurrencyType type) {
   switch (type) {
     case CurrencyType::Gold: return "Gold Bar";
@@ -143,11 +153,7 @@ const char* BarName(CurrencyType type) {
 CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, CurrencyType type, float x, float width = 0) {
   RectTransform* bar = TopLeft(BarName(type), parent, {x, 0}, {width > 0 ? width : style.currencyBarWidth, style.barHeight});
   Decoration(Stretched("Panel", bar), style.currencyBarPicture);
-  RectTransform* iconRect = RectTransform::Create("Icon", bar);
-  iconRect->SetAnchors({0, 0.5f}, {0, 0.5f});
-  iconRect->SetPivot({0, 0.5f});
-  iconRect->SetAnchoredPosition({-style.barIconSize * 0.3f, 0});
-  iconRect->SetSizeDelta({style.barIconSize, style.barIconSize});
+  RectTransform* iconRect = BarIconRect(bar, style);
   auto* icon = iconRect->gameObject()->AddComponent<engine::Image>();
   icon->SetPreserveAspect(true);
   icon->SetRaycastTarget(false);
@@ -171,11 +177,7 @@ CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, Curre
 TemporaryCraneBarView* CraneBar(RectTransform* parent, const HUDStyle& style, float x) {
   RectTransform* bar = TopLeft("Crane Bar", parent, {x, 0}, {style.craneBarWidth, style.barHeight});
   Decoration(Stretched("Panel", bar), style.currencyBarPicture);
-  RectTransform* iconRect = RectTransform::Create("Icon", bar);
-  iconRect->SetAnchors({0, 0.5f}, {0, 0.5f});
-  iconRect->SetPivot({0, 0.5f});
-  iconRect->SetAnchoredPosition({-style.barIconSize * 0.3f, 0});
-  iconRect->SetSizeDelta({style.barIconSize, style.barIconSize});
+  RectTransform* iconRect = BarIconRect(bar, style);
   engine::Image* icon = Decoration(iconRect, "icons/info", true);
   auto* iconView = iconRect->gameObject()->AddComponent<CurrencyIconView>();
   iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
