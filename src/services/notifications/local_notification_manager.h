@@ -1,27 +1,26 @@
-// Collects the objects that offer local notifications; scheduling them with the device asks each
-// registered provider in turn.
+// The game's notification manager: its four channels and the player's setting. The game schedules
+// on pause and quit and cancels on resume, so reminders exist on the device only while the game is
+// away, computed from the state at the moment of leaving.
 #pragma once
 
-#include <algorithm>
-#include <vector>
-
-#include "src/services/notifications/notification_data.h"
+#include "src/services/notifications/notifications_manager.h"
 
 namespace isle {
 
-class LocalNotificationManager {
+class Settings;
+
+class LocalNotificationManager final : public NotificationsManager {
  public:
-  void RegisterNotificationProvider(INotificationProvider& provider) {
-    if (std::find(_providers.begin(), _providers.end(), &provider) == _providers.end()) _providers.push_back(&provider);
-  }
-  // A provider that goes away first leaves no dangling entry.
-  void UnregisterNotificationProvider(const INotificationProvider& provider) {
-    std::erase(_providers, &provider);
-  }
-  const std::vector<INotificationProvider*>& NotificationProviders() const { return _providers; }
+  // settings outlives the manager. The channels' texts are in the language of the moment.
+  explicit LocalNotificationManager(const Settings& settings);
+
+  bool NotificationsEnabled() const override;
+  void RequestNotificationPermissions() { RequestPermissions(); }
+  void ApplicationPaused(bool paused);
+  void ApplicationQuit() { TryScheduleNotifications(); }
 
  private:
-  std::vector<INotificationProvider*> _providers;
+  const Settings& _settings;
 };
 
 }  // namespace isle
