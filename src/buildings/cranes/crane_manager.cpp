@@ -11,13 +11,13 @@
 #include "src/economy/currencies/currency.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/popups/popup_manager/popup_manager.h"
-#include "src/services/notifications/local_notification_manager.h"
+#include "src/services/notifications/notifications_manager.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
 
 CraneManager::CraneManager(StorageDictionary storage, const Timing& timing, PopupManager& popupManager,
-                           RoutineRunner& routineRunner, LocalNotificationManager* localNotificationManager,
+                           RoutineRunner& routineRunner, NotificationsManager* localNotificationManager,
                            const FeatureFlagProperties& featureFlagProperties)
     : _storage(std::move(storage)),
       _timing(timing),

@@ -58,9 +58,9 @@
 #include "src/foundations/timing/timing.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
-#include "src/services/notifications/come_back_notifications_manager.h"
-#include "src/services/notifications/local_notification_manager.h"
-#include "src/services/notifications/local_notification_permission_requester.h"
+#include "src/core/game/notifications/come_back_notifications_manager.h"
+#include "src/core/notifications/local_notification_manager.h"
+#include "src/core/game/notifications/local_notification_permission_requester.h"
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/core/storage_warning_handler/storage_warning_handler.h"
 

@@ -18,8 +18,8 @@
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
-#include "src/services/notifications/come_back_notifications_manager.h"
-#include "src/services/notifications/local_notification_permission_requester.h"
+#include "src/core/game/notifications/come_back_notifications_manager.h"
+#include "src/core/game/notifications/local_notification_permission_requester.h"
 #include "src/services/localization/localization.h"
 #include "src/storage/storage_controller/storage_controller.h"
 

@@ -9,7 +9,7 @@
 
 #include "src/buildings/accessories/building_accessories_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
-#include "src/services/notifications/come_back_notification_properties.h"
+#include "src/core/game/notifications/come_back_notification_properties.h"
 #include "src/citylife/roads/roads_manager_properties.h"
 #include "src/citylife/walker_balloons/walker_balloon_properties.h"
 #include "src/citylife/walkers/walker_properties.h"

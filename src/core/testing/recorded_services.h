@@ -13,7 +13,7 @@
 #include "sdk/attribution/attribution_sdk.h"
 #include "sdk/crash_reporter/crash_reporter_sdk.h"
 #include "sdk/native/native_bindings_sdk.h"
-#include "sdk/notifications/notification_scheduler_sdk.h"
+#include "src/services/testing/notification_device.h"
 #include "src/adsanalytics/analytics/user_properties.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -32,7 +32,6 @@ class RecordedServices {
     sdk::AttributionSdk::Set(attribution);
     sdk::CrashReporterSdk::Set(crashReporter);
     sdk::NativeBindingsSdk::Set(nativeBindings);
-    sdk::NotificationSchedulerSdk::Set(notificationScheduler);
     UserProperties::ResetForTests();
     PluginBreadcrumbs::ClearForTests();
     ActionInvoker::ResetForTests();
@@ -50,7 +49,6 @@ class RecordedServices {
     sdk::AttributionSdk::Set(nullptr);
     sdk::CrashReporterSdk::Set(nullptr);
     sdk::NativeBindingsSdk::Set(nullptr);
-    sdk::NotificationSchedulerSdk::Set(nullptr);
     engine::PlayerPrefs::ReloadForTests();
     engine::Application::SetPersistentDataPath({});
   }
@@ -61,10 +59,8 @@ class RecordedServices {
   std::shared_ptr<sdk::RecordingAnalyticsSdk> analytics = std::make_shared<sdk::RecordingAnalyticsSdk>();
   std::shared_ptr<sdk::RecordingAttributionSdk> attribution = std::make_shared<sdk::RecordingAttributionSdk>();
   std::shared_ptr<sdk::RecordingCrashReporterSdk> crashReporter = std::make_shared<sdk::RecordingCrashReporterSdk>();
-  // In memory, delivering only when a test asks.
-  std::shared_ptr<sdk::DesktopNotificationScheduler> notificationScheduler =
-      std::make_shared<sdk::DesktopNotificationScheduler>(
-          sdk::DesktopNotificationScheduler::Options{.deliverInBackground = false});
+  NotificationDevice notificationDevice;
+  std::shared_ptr<sdk::DesktopNotificationScheduler> notificationScheduler = notificationDevice.device;
   std::shared_ptr<sdk::RecordingNativeBindingsSdk> nativeBindings =
       std::make_shared<sdk::RecordingNativeBindingsSdk>();
 };

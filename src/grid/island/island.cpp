@@ -37,7 +37,7 @@
 #include "src/grid/i_grid_tile_properties.h"
 #include "src/grid/i_island_grid_object.h"
 #include "src/grid/island/i_city_stat_buildings.h"
-#include "src/services/notifications/local_notification_manager.h"
+#include "src/services/notifications/notifications_manager.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {

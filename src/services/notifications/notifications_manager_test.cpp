@@ -11,6 +11,7 @@
 #include "src/services/notifications/emoji_utilities.h"
 #include "src/services/notifications/platform_notifier.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
+#include "src/services/testing/notification_device.h"
 
 namespace isle {
 namespace {
@@ -26,12 +27,7 @@ class FixedProvider : public INotificationProvider {
   std::vector<NotificationData> _notifications;
 };
 
-class TestManager : public NotificationsManager {
- public:
-  using NotificationsManager::NotificationsManager;
-  bool NotificationsEnabled() const override { return enabled; }
-  bool enabled = true;
-};
+using TestManager = testing::TestNotificationsManager;
 
 NotificationData Reminder(std::int64_t seconds, NotificationChannelId channel = NotificationChannelId::General) {
   return NotificationData(NotificationId::ComeBack, channel, seconds, Localization::Literal("come back"));
@@ -44,13 +40,8 @@ std::vector<NotificationChannel> Channels() {
 
 class NotificationsManagerTest : public ::testing::Test {
  protected:
-  NotificationsManagerTest() { sdk::NotificationSchedulerSdk::Set(device); }
-  ~NotificationsManagerTest() override { sdk::NotificationSchedulerSdk::Set(nullptr); }
-
-  std::shared_ptr<sdk::DesktopNotificationScheduler> device = std::make_shared<sdk::DesktopNotificationScheduler>(
-      sdk::DesktopNotificationScheduler::Options{.initialPermission = NotificationPermissionState::Allowed,
-                                                 .unixNow = [] { return std::int64_t{1'000}; },
-                                                 .deliverInBackground = false});
+  testing::NotificationDevice scheduler{NotificationPermissionState::Allowed};
+  std::shared_ptr<sdk::DesktopNotificationScheduler> device = scheduler.device;
 };
 
 TEST_F(NotificationsManagerTest, SchedulesSoonestFirstNumberingOnlyWhatReachesTheDevice) {

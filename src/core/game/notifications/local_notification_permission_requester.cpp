@@ -1,4 +1,4 @@
-#include "src/services/notifications/local_notification_permission_requester.h"
+#include "src/core/game/notifications/local_notification_permission_requester.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
-#include "src/services/notifications/local_notification_manager.h"
+#include "src/core/notifications/local_notification_manager.h"
 
 namespace isle {
 
@@ -68,11 +68,8 @@ void LocalNotificationPermissionRequester::OnNotificationRequestTriggerFired(
 void LocalNotificationPermissionRequester::RequestNotificationPermission(
     const BaseNotificationPermissionRequestTrigger& trigger) {
   const NotificationPermissionRequestSource source = trigger.RequestSource();
-  const std::weak_ptr<const char> alive = _alive;
-  const auto answer = [this, alive, source](bool allowed) {
-    return [this, alive, source, allowed] {
-      if (!alive.expired()) OnNotificationPermissionsRequestResponse(allowed, source);
-    };
+  const auto answer = [this, source](bool allowed) {
+    return _lifetime.Bind([this, source, allowed] { OnNotificationPermissionsRequestResponse(allowed, source); });
   };
   auto request = std::make_shared<GenericPopupRequest>("notification_permission_request", GameContext::Default);
   request->SetTexts(Localization::Key("settings_notifications"), trigger.RequestText(), std::nullopt,

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "engine/base/lifetime.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/services/localization/localized_string.h"
 #include "src/services/notifications/notification_data.h"
-#include "src/services/notifications/scheduled_come_back_reward.h"
+#include "src/core/game/notifications/scheduled_come_back_reward.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
@@ -90,8 +91,7 @@ class ComeBackNotificationsManager final : public IStorable, public INotificatio
   mutable std::vector<ScheduledComeBackReward> _scheduledRewards;
   Reward _pendingReward;
   std::shared_ptr<ReceiveRewardPopupRequest> _rewardPopupRequest;
-  // Lets the popup's collect callback tell whether the manager still exists.
-  std::shared_ptr<const char> _alive = std::make_shared<const char>('\0');
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

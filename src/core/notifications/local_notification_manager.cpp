@@ -1,4 +1,4 @@
-#include "src/services/notifications/local_notification_manager.h"
+#include "src/core/notifications/local_notification_manager.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "src/services/notifications/scheduled_come_back_reward.h"
+#include "src/core/game/notifications/scheduled_come_back_reward.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "src/services/notifications/come_back_notifications_manager.h"
+#include "src/core/game/notifications/come_back_notifications_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,8 @@
 #include "src/foundations/utilities/lumo_game_constants.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
-#include "src/services/notifications/come_back_notification_properties.h"
-#include "src/services/notifications/local_notification_manager.h"
+#include "src/core/game/notifications/come_back_notification_properties.h"
+#include "src/core/notifications/local_notification_manager.h"
 
 namespace isle {
 
@@ -175,14 +175,10 @@ void ComeBackNotificationsManager::GiveEarnedRewards() {
     }
   }
   if (_pendingReward.IsEmpty() || _rewardPopupRequest) return;
-  std::weak_ptr<const char> alive = _alive;
   _rewardPopupRequest = std::make_shared<ReceiveRewardPopupRequest>(
       _pendingReward, CurrenciesEarnedReason::ComeBackNotification, BuildingObtainSource::ComeBackNotification,
       GameContext::Default, BuildingGroupingType::BaseKeyAndAccessory, std::nullopt, nullptr,
-      [this, alive](const Reward& collected) {
-        if (alive.expired()) return;
-        OnRewardClaimed(collected);
-      });
+      _lifetime.Bind([this](const Reward& collected) { OnRewardClaimed(collected); }));
   _popupManager.RequestSinglePopup(_rewardPopupRequest);
 }
 

@@ -1,4 +1,4 @@
-#include "src/services/notifications/notification_permission_request_trigger.h"
+#include "src/core/game/notifications/notification_permission_request_trigger.h"
 
 #include <algorithm>
 #include <utility>

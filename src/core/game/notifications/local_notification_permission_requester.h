@@ -10,7 +10,8 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
-#include "src/services/notifications/notification_permission_request_trigger.h"
+#include "engine/base/lifetime.h"
+#include "src/core/game/notifications/notification_permission_request_trigger.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
@@ -64,8 +65,7 @@ class LocalNotificationPermissionRequester final : public IStorable {
   std::unique_ptr<BaseNotificationPermissionRequestTrigger> _woodenChestTrigger;
   std::unique_ptr<BaseNotificationPermissionRequestTrigger> _currencyConversionTrigger;
   std::array<BaseNotificationPermissionRequestTrigger*, 3> _allTriggers{};
-  // Lets the dialog's buttons tell whether the requester still exists.
-  std::shared_ptr<const char> _alive = std::make_shared<const char>('\0');
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

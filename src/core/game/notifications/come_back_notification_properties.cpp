@@ -1,4 +1,4 @@
-#include "src/services/notifications/come_back_notification_properties.h"
+#include "src/core/game/notifications/come_back_notification_properties.h"
 
 #include <algorithm>
 #include <string>
