@@ -10,3 +10,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)  # loopback serv
 
 target_link_libraries(engine PUBLIC PkgConfig::SDL2 CURL::libcurl nlohmann_json::nlohmann_json ZLIB::ZLIB
                       PkgConfig::MINIZIP OpenSSL::Crypto ICU::uc ICU::i18n)
+
+# The desktop's notification service, for reminders that fall due while the game runs.
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
+target_link_libraries(sdk PRIVATE PkgConfig::LIBNOTIFY)

@@ -1,5 +1,6 @@
 #include "src/adsanalytics/analytics/analytics.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,6 +183,13 @@ void Analytics::SettingsSFXChanged(bool on) { RecordedAnalytics::Record("Analyti
 void Analytics::SettingsNotificationsChanged(bool on) {
   RecordedAnalytics::Record("Analytics.SettingsNotificationsChanged", on);
   UserProperties::SetNotificationsEnabled(on);
+}
+
+void Analytics::NotificationPermissionRequested(bool allowed, NotificationPermissionRequestSource requestSource) {
+  static constexpr std::string_view kSources[] = {"DailyReward", "WoodenChest", "CurrencyConversion"};
+  const auto index = static_cast<std::size_t>(requestSource);
+  RecordedAnalytics::Record("Analytics.NotificationPermissionRequested", allowed,
+                            index < std::size(kSources) ? kSources[index] : std::string_view("Unknown"));
 }
 
 void Analytics::SettingsLanguageChanged(std::string_view identifier) {

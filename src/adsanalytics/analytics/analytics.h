@@ -13,6 +13,7 @@
 namespace isle {
 
 class DeviceInfo;
+enum class NotificationPermissionRequestSource : std::int32_t;
 
 class Analytics {
  public:
@@ -72,6 +73,7 @@ class Analytics {
   static void SettingsSFXChanged(bool on);
   // Also the "notifications" user property.
   static void SettingsNotificationsChanged(bool on);
+  static void NotificationPermissionRequested(bool allowed, NotificationPermissionRequestSource requestSource);
   static void SettingsLanguageChanged(std::string_view identifier);
   static void SocialAuthenticationChanged(bool enabled);
 };

@@ -11,12 +11,13 @@
 #include "src/economy/currencies/currency.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/popups/popup_manager/popup_manager.h"
-#include "src/services/notifications/local_notification_manager.h"
+#include "src/services/notifications/notifications_manager.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
 CraneManager::CraneManager(StorageDictionary storage, const Timing& timing, PopupManager& popupManager,
-                           RoutineRunner& routineRunner, LocalNotificationManager* localNotificationManager,
+                           RoutineRunner& routineRunner, NotificationsManager* localNotificationManager,
                            const FeatureFlagProperties& featureFlagProperties)
     : _storage(std::move(storage)),
       _timing(timing),
@@ -199,16 +200,16 @@ std::vector<NotificationData> CraneManager::GetNotifications() const {
       const auto seconds = static_cast<std::int64_t>(std::trunc(process.TimeLeft() - NotificationLeadSeconds));
       // A reminder due now or in the past would only confuse; the crane may already be gone.
       if (seconds > 0) {
-        notifications.push_back({NotificationId::UseTemporaryCrane, NotificationChannelId::General, seconds,
-                                 "temporary_constructor_notification_x_expires_soon", "", ""});
+        notifications.emplace_back(NotificationId::UseTemporaryCrane, NotificationChannelId::General, seconds,
+                                   Localization::Key("temporary_constructor_notification_x_expires_soon"));
       }
       break;
     }
   }
   if (idleCrane) {
-    notifications.push_back({NotificationId::UseTemporaryCrane, NotificationChannelId::General,
-                             static_cast<std::int64_t>(NotificationLeadSeconds),
-                             "temporary_special_reward_notification_unused_x", "", ""});
+    notifications.emplace_back(NotificationId::UseTemporaryCrane, NotificationChannelId::General,
+                               static_cast<std::int64_t>(NotificationLeadSeconds),
+                               Localization::Key("temporary_special_reward_notification_unused_x"));
   }
   return notifications;
 }

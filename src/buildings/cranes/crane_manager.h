@@ -20,7 +20,7 @@ namespace isle {
 
 class Currencies;
 class FeatureFlagProperties;
-class LocalNotificationManager;
+class NotificationsManager;
 class PopupManager;
 class RoutineRunner;
 class Timing;
@@ -37,7 +37,7 @@ class CraneManager final : public ICraneManager, public IStorable, public INotif
   // localNotificationManager may be null (no reminders are offered then); every other service
   // outlives the manager.
   CraneManager(StorageDictionary storage, const Timing& timing, PopupManager& popupManager,
-               RoutineRunner& routineRunner, LocalNotificationManager* localNotificationManager,
+               RoutineRunner& routineRunner, NotificationsManager* localNotificationManager,
                const FeatureFlagProperties& featureFlagProperties);
   ~CraneManager() override;
   CraneManager(const CraneManager&) = delete;
@@ -96,7 +96,7 @@ class CraneManager final : public ICraneManager, public IStorable, public INotif
   const Timing& _timing;
   PopupManager& _popupManager;
   RoutineRunner& _routineRunner;
-  LocalNotificationManager* _localNotificationManager;
+  NotificationsManager* _localNotificationManager;
   const FeatureFlagProperties& _featureFlagProperties;
   std::vector<TemporaryCrane> _temporaryCranes;
   std::vector<std::shared_ptr<const CraneProcess>> _occupiedCranes;

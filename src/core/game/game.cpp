@@ -58,6 +58,9 @@
 #include "src/foundations/timing/timing.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
+#include "src/core/game/notifications/come_back_notifications_manager.h"
+#include "src/core/notifications/local_notification_manager.h"
+#include "src/core/game/notifications/local_notification_permission_requester.h"
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/core/storage_warning_handler/storage_warning_handler.h"
 
@@ -91,6 +94,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("Properties");
   _timing = std::make_unique<isle::Timing>(_storage.GetStorageDict(TimingKey), clock);
   _constructionOrder.push_back("Timing");
+  _localNotificationManager = std::make_unique<isle::LocalNotificationManager>(device.GetSettings());
+  _constructionOrder.push_back("LocalNotificationManager");
   _accessoryGroupCounts.Install(*_properties);
   _accessoryIndexRegistrar = std::make_unique<isle::AccessoryIndexRegistrar>("Game");
   _constructionOrder.push_back("AccessoryIndexRegistrar");
@@ -124,9 +129,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("CurrencyConversionManager");
   _craneIAPManager = std::make_unique<isle::CraneIAPManager>(_properties->CranesProperties(), gameServer.IAPStore());
   _constructionOrder.push_back("CraneIAPManager");
-  // The local notification manager joins here once it exists; until then no crane reminder is offered.
   _craneManager = std::make_unique<isle::CraneManager>(_storage.GetStorageDict(CraneManagerKey), *_timing,
-                                                       *_popupManager, *_gameRoutineRunner, nullptr,
+                                                       *_popupManager, *_gameRoutineRunner,
+                                                       _localNotificationManager.get(),
                                                        _properties->FeatureFlagProperties());
   _constructionOrder.push_back("CraneManager");
   // Cranes reach the player as currencies (starting currencies, rewards, store products); they belong
@@ -144,6 +149,12 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                _properties->DailyFirstAppOpenTrackerProperties(),
                                                _properties->PerformanceMonitorProperties(), *_gameState, clock);
   _constructionOrder.push_back("Trackers");
+  _comeBackNotificationsManager = std::make_unique<isle::ComeBackNotificationsManager>(
+      *_localNotificationManager, _storage.GetStorageDict(ComeBackNotificationsManagerKey),
+      _properties->ComeBackNotificationProperties(), _properties->BuildingPropertiesList(),
+      _properties->FeatureFlagProperties(), *_gameStats, *_popupManager,
+      _trackers->GetDailyFirstAppOpenTracker(), ComeBackNotificationsManager::Clocks{.trusted = clock});
+  _constructionOrder.push_back("ComeBackNotificationsManager");
   _currenciesTrader = std::make_unique<isle::CurrenciesTrader>(
       _storage.GetStorageDict(CurrenciesTraderKey), _properties->CurrenciesTraderProperties(), *_popupManager,
       *_balance, *_xpLevel, *_gameRoutineRunner, _properties->FeatureFlagProperties().CurrenciesTraderEnabled(), clock);
@@ -203,6 +214,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                      .XPLevel = _xpLevel.get(),
                      .GameStats = _gameStats.get(),
                      .PopupManager = _popupManager.get(),
+                     .LocalNotificationManager = _localNotificationManager.get(),
                      .FeatureFlagProperties = &_properties->FeatureFlagProperties(),
                      .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
                      .VideoAds2Manager = &_ads->VideoAds2Manager(),
@@ -239,6 +251,11 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->BuildingPropertiesList(), _properties->GoldCostBucketsProperties(),
       _properties->BuildingFeatureFlagsProperties());
   _constructionOrder.push_back("BuildingsManager");
+  // Daily progress and treasure chests join the triggers once they exist.
+  _localNotificationPermissionRequester = std::make_unique<isle::LocalNotificationPermissionRequester>(
+      _storage.GetStorageDict(LocalNotificationPermissionRequesterKey), *_localNotificationManager, *_popupManager,
+      isle::LocalNotificationPermissionRequester::Sources{}, *_islandsManager, clock);
+  _constructionOrder.push_back("LocalNotificationPermissionRequester");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
@@ -286,7 +303,10 @@ void Game::Serialize() {
   _storage.Set(CraneOfferManagerKey, static_cast<const IStorable*>(_craneOfferManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
+  _storage.Set(ComeBackNotificationsManagerKey, static_cast<const IStorable*>(_comeBackNotificationsManager.get()));
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
+  _storage.Set(LocalNotificationPermissionRequesterKey,
+               static_cast<const IStorable*>(_localNotificationPermissionRequester.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
 }
 
@@ -294,9 +314,17 @@ const ILiveOpsEventQueryManager& Game::LiveOpsEventQueryManager() const {
   return _buildingDependencies->LiveOpsEventQueryManager();
 }
 
-void Game::ApplicationPaused(bool paused) { _trackers->ApplicationPaused(paused); }
+void Game::ApplicationPaused(bool paused) {
+  _trackers->ApplicationPaused(paused);
+  // Reminders exist on the device only while the game is away, computed as it leaves.
+  _localNotificationManager->ApplicationPaused(paused);
+  if (!paused) _comeBackNotificationsManager->GiveEarnedRewards();
+}
 
-void Game::ApplicationQuit() { _trackers->ApplicationQuit(); }
+void Game::ApplicationQuit() {
+  _trackers->ApplicationQuit();
+  _localNotificationManager->ApplicationQuit();
+}
 
 void Game::Release() {
   if (_released) return;

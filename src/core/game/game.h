@@ -31,6 +31,7 @@ class IslandsManager;
 class OverworldManager;
 class RoadPathAssetCollection;
 struct IslandDependencies;
+class ComeBackNotificationsManager;
 class CriticalProcesses;
 class CurrenciesTrader;
 class CurrencyConversionGameplayFeature;
@@ -44,6 +45,8 @@ class IFacebookEvents;
 class InputFilters;
 class GameServer;
 class LegacyFeatureFlags;
+class LocalNotificationManager;
+class LocalNotificationPermissionRequester;
 class PopupManager;
 class PreOrderRewardDistributor;
 class GenericProductConsumer;
@@ -91,6 +94,8 @@ class Game {
   static constexpr std::string_view ExpansionCostManagerKey = "ExpansionCostManager";
   static constexpr std::string_view CurrenciesTraderKey = "CurrenciesTrader";
   static constexpr std::string_view CurrencyConversionManagerKey = "CurrencyConversionManager";
+  static constexpr std::string_view ComeBackNotificationsManagerKey = "ComeBackNotificationStorage";
+  static constexpr std::string_view LocalNotificationPermissionRequesterKey = "LocalNotificationPermissionRequester";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -114,6 +119,11 @@ class Game {
   isle::PopupManager& PopupManager() { return *_popupManager; }
   const isle::Properties& Properties() const { return *_properties; }
   isle::Timing& Timing() { return *_timing; }
+  isle::LocalNotificationManager& LocalNotificationManager() { return *_localNotificationManager; }
+  isle::ComeBackNotificationsManager& ComeBackNotificationsManager() { return *_comeBackNotificationsManager; }
+  isle::LocalNotificationPermissionRequester& LocalNotificationPermissionRequester() {
+    return *_localNotificationPermissionRequester;
+  }
   const isle::IslandGridTileFactory& IslandGridTileFactory() const { return *_islandGridTileFactory; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::InputFilters& InputFilters() { return *_inputFilters; }
@@ -177,6 +187,8 @@ class Game {
     bool _installed = false;
   } _accessoryGroupCounts;
   std::unique_ptr<isle::Timing> _timing;
+  // Before every notification provider, so that each can leave it as it goes.
+  std::unique_ptr<isle::LocalNotificationManager> _localNotificationManager;
   std::unique_ptr<isle::AccessoryIndexRegistrar> _accessoryIndexRegistrar;
   std::unique_ptr<isle::InputFilters> _inputFilters;
   std::unique_ptr<isle::GameplayFeaturesManager> _gameplayFeaturesManager;
@@ -194,6 +206,7 @@ class Game {
   std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::Trackers> _trackers;
+  std::unique_ptr<isle::ComeBackNotificationsManager> _comeBackNotificationsManager;
   std::unique_ptr<isle::CurrenciesTrader> _currenciesTrader;
   std::unique_ptr<isle::HUDVideoButtonManager> _hudVideoButtonManager;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
@@ -212,6 +225,7 @@ class Game {
   std::unique_ptr<isle::RoadsManager> _roadsManager;
   std::unique_ptr<isle::BuildingBuilderRequestProcessor> _buildingBuilderRequestProcessor;
   std::unique_ptr<isle::BuildingsManager> _buildingsManager;
+  std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;
   std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
   std::unique_ptr<isle::OverworldManager> _overworldManager;
   // Passed on to the special-reward distributor, which keeps it.

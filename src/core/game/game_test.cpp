@@ -82,13 +82,14 @@ const std::vector<std::string_view> kSavedBranches = {
 // The members a game builds today; each new one goes into its place in the tables above.
 const std::vector<std::string_view> kBuilt = {
     "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
-    "Timing", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor", "GameStats",
+    "Timing", "LocalNotificationManager", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor", "GameStats",
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
-    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "Trackers", "CurrenciesTrader",
+    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
-    "BuildingWarehouseBuilder", "BuildingsManager", "OverworldManager", "BuildingDistributor",
+    "BuildingWarehouseBuilder", "BuildingsManager", "LocalNotificationPermissionRequester", "OverworldManager",
+    "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
@@ -152,8 +153,10 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
     EXPECT_THAT(keys, IsSubsetOf(kSavedBranches));
     std::vector<std::string_view> expected;
     for (std::string_view key : kSavedBranches) {
-      // The video button's manager saves under a name of its own.
-      const std::string_view member = key == "HUDVideoManager" ? "HUDVideoButtonManager" : key;
+      // The video button's and the come-back reminders' managers save under names of their own.
+      const std::string_view member = key == "HUDVideoManager"               ? "HUDVideoButtonManager"
+                                      : key == "ComeBackNotificationStorage" ? "ComeBackNotificationsManager"
+                                                                             : key;
       if (std::find(kBuilt.begin(), kBuilt.end(), member) != kBuilt.end()) expected.push_back(key);
     }
     EXPECT_THAT(keys, UnorderedElementsAreArray(expected));

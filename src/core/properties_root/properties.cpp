@@ -9,6 +9,7 @@
 
 #include "src/buildings/accessories/building_accessories_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/core/game/notifications/come_back_notification_properties.h"
 #include "src/citylife/roads/roads_manager_properties.h"
 #include "src/citylife/walker_balloons/walker_balloon_properties.h"
 #include "src/citylife/walkers/walker_properties.h"
@@ -57,6 +58,8 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _startingCurrenciesProperties = std::make_unique<isle::StartingCurrenciesProperties>(root);
   _performanceMonitorProperties = std::make_unique<isle::PerformanceMonitorProperties>(root);
   _dailyFirstAppOpenTrackerProperties = std::make_unique<isle::DailyFirstAppOpenTrackerProperties>(root);
+  _comeBackNotificationProperties =
+      std::make_unique<isle::ComeBackNotificationProperties>(root, *_buildingPropertiesList);
   _splashScreenTriggerProperties = std::make_unique<isle::SplashScreenTriggerProperties>(root);
   _sessionRestarterProperties = std::make_unique<isle::SessionRestarterProperties>(root);
   _goldCostBucketsProperties = std::make_unique<isle::GoldCostBucketsProperties>(root, *_multiplierProperties);

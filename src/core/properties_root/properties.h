@@ -13,6 +13,7 @@ namespace isle {
 class BuildingAccessoriesProperties;
 class BuildingPropertiesList;
 class BuildingXpSourcesProperties;
+class ComeBackNotificationProperties;
 class DailyFirstAppOpenTrackerProperties;
 class ExpansionCostProperties;
 class BuildingFeatureFlagsProperties;
@@ -79,6 +80,9 @@ class Properties {
   const isle::DailyFirstAppOpenTrackerProperties& DailyFirstAppOpenTrackerProperties() const {
     return *_dailyFirstAppOpenTrackerProperties;
   }
+  const isle::ComeBackNotificationProperties& ComeBackNotificationProperties() const {
+    return *_comeBackNotificationProperties;
+  }
   const isle::SplashScreenTriggerProperties& SplashScreenTriggerProperties() const {
     return *_splashScreenTriggerProperties;
   }
@@ -132,6 +136,7 @@ class Properties {
   std::unique_ptr<isle::StartingCurrenciesProperties> _startingCurrenciesProperties;
   std::unique_ptr<isle::PerformanceMonitorProperties> _performanceMonitorProperties;
   std::unique_ptr<isle::DailyFirstAppOpenTrackerProperties> _dailyFirstAppOpenTrackerProperties;
+  std::unique_ptr<isle::ComeBackNotificationProperties> _comeBackNotificationProperties;
   std::unique_ptr<isle::SplashScreenTriggerProperties> _splashScreenTriggerProperties;
   std::unique_ptr<isle::SessionRestarterProperties> _sessionRestarterProperties;
   std::unique_ptr<isle::GoldCostBucketsProperties> _goldCostBucketsProperties;

@@ -13,6 +13,7 @@
 #include "sdk/attribution/attribution_sdk.h"
 #include "sdk/crash_reporter/crash_reporter_sdk.h"
 #include "sdk/native/native_bindings_sdk.h"
+#include "src/services/testing/notification_device.h"
 #include "src/adsanalytics/analytics/user_properties.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -58,6 +59,8 @@ class RecordedServices {
   std::shared_ptr<sdk::RecordingAnalyticsSdk> analytics = std::make_shared<sdk::RecordingAnalyticsSdk>();
   std::shared_ptr<sdk::RecordingAttributionSdk> attribution = std::make_shared<sdk::RecordingAttributionSdk>();
   std::shared_ptr<sdk::RecordingCrashReporterSdk> crashReporter = std::make_shared<sdk::RecordingCrashReporterSdk>();
+  NotificationDevice notificationDevice;
+  std::shared_ptr<sdk::DesktopNotificationScheduler> notificationScheduler = notificationDevice.device;
   std::shared_ptr<sdk::RecordingNativeBindingsSdk> nativeBindings =
       std::make_shared<sdk::RecordingNativeBindingsSdk>();
 };

@@ -32,13 +32,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   PreOrder = 105,
   HUDVideoButton = 106,
   CurrenciesTrader = 107,
+  ComeBackNotification = 108,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 21> kValues{{
+  static constexpr std::array<EnumName<E>, 22> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -60,6 +61,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"PreOrder", E::PreOrder},
       {"HUDVideoButton", E::HUDVideoButton},
       {"CurrenciesTrader", E::CurrenciesTrader},
+      {"ComeBackNotification", E::ComeBackNotification},
   }};
 };
 

@@ -37,7 +37,8 @@
 #include "src/grid/i_grid_tile_properties.h"
 #include "src/grid/i_island_grid_object.h"
 #include "src/grid/island/i_city_stat_buildings.h"
-#include "src/services/notifications/local_notification_manager.h"
+#include "src/services/notifications/notifications_manager.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -625,12 +626,14 @@ std::vector<NotificationData> Island::GetNotifications() const {
   }
   std::vector<NotificationData> notifications;
   if (commercialCount >= kMinimumCommercialBuildings && longestCommercial > 0) {
-    notifications.push_back({NotificationId::CommercialBuildingsReady, NotificationChannelId::Profit,
-                             NotificationDelaySeconds(longestCommercial), "notification_commercial_buildings_ready", "", ""});
+    notifications.emplace_back(NotificationId::CommercialBuildingsReady, NotificationChannelId::Profit,
+                               NotificationDelaySeconds(longestCommercial),
+                               Localization::Key("notification_commercial_buildings_ready"));
   }
   if (convertingCount >= 1 && longestConverting > 0) {
-    notifications.push_back({NotificationId::CurrencyConversionReady, NotificationChannelId::Profit,
-                             NotificationDelaySeconds(longestConverting), "notification_currency_exchange_ready", "", ""});
+    notifications.emplace_back(NotificationId::CurrencyConversionReady, NotificationChannelId::Profit,
+                               NotificationDelaySeconds(longestConverting),
+                               Localization::Key("notification_currency_exchange_ready"));
   }
   return notifications;
 }

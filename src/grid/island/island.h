@@ -49,7 +49,7 @@ class FeatureFlagProperties;
 class GameState;
 class GameStats;
 class GoldCostBucketsProperties;
-class LocalNotificationManager;
+class NotificationsManager;
 class PopupManager;
 class IRoadLayers;
 class IslandCinematic;
@@ -83,7 +83,7 @@ struct IslandServices {
   isle::XPLevel* XPLevel = nullptr;
   isle::GameStats* GameStats = nullptr;
   isle::PopupManager* PopupManager = nullptr;
-  isle::LocalNotificationManager* LocalNotificationManager = nullptr;
+  isle::NotificationsManager* LocalNotificationManager = nullptr;
   const isle::FeatureFlagProperties* FeatureFlagProperties = nullptr;
   const isle::GoldCostBucketsProperties* GoldCostBucketsProperties = nullptr;
   BaseVideoAdsManager* VideoAds2Manager = nullptr;

@@ -25,6 +25,7 @@
 #include "src/grid/testing/shipped_catalogue.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/storage/tagged_value/tagged_value_text.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 namespace {
@@ -300,9 +301,9 @@ TEST_F(IslandTest, ProfitRemindersNeedFiveRunningShopsAndComeAMinuteAfterTheLong
     std::vector<NotificationData> expected;
   };
   const NotificationData commercial{NotificationId::CommercialBuildingsReady, NotificationChannelId::Profit, 0,
-                                    "notification_commercial_buildings_ready", "", ""};
+                                    Localization::Key("notification_commercial_buildings_ready")};
   const NotificationData conversion{NotificationId::CurrencyConversionReady, NotificationChannelId::Profit, 0,
-                                    "notification_currency_exchange_ready", "", ""};
+                                    Localization::Key("notification_currency_exchange_ready")};
   const auto with = [](NotificationData data, std::int64_t seconds) {
     data.Seconds = seconds;
     return data;

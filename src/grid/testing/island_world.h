@@ -7,7 +7,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/island/island.h"
-#include "src/services/notifications/local_notification_manager.h"
+#include "src/services/testing/notification_device.h"
 
 namespace isle::testing {
 
@@ -16,7 +16,8 @@ struct IslandWorld : BuildingWorld {
   XPLevel xpLevel{StorageDictionary(), xpLevels, balance, gameState, stats};
   FeatureFlagProperties featureFlags{*catalogue.loaded.root};
   GoldCostBucketsProperties goldCosts{*catalogue.loaded.root, catalogue.multipliers};
-  LocalNotificationManager notifications;
+  NotificationDevice notificationDevice;
+  TestNotificationsManager notifications;
   IslandDependencies services{factory, catalogue.list, gameState,
                               IslandServices{.RoutineRunner = &runner,
                                              .Timing = &clock.timing(),
