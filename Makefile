@@ -5,7 +5,7 @@ CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON)
 
 FUZZ_RUNS ?= 2000
 
-.PHONY: play test bench fuzz fuzz-check deps clean
+.PHONY: play server test bench fuzz fuzz-check deps clean
 
 deps:
 	@scripts/install-deps
@@ -14,6 +14,13 @@ play: deps
 	@cmake -S . -B build/play $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build/play --target isletown -j $(JOBS)
 	./build/play/app/isletown $(ARGS)
+
+# The game's server alone, on loopback, keeping its data (and its keys, in server.json) in
+# build/server-data unless ARGS says otherwise (--data-dir, --port, --bind).
+server: deps
+	@cmake -S . -B build/play $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build/play --target isletown-server -j $(JOBS)
+	./build/play/server/isletown-server --data-dir build/server-data $(ARGS)
 
 test: deps
 	@cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DISLE_SANITIZE=ON >/dev/null

@@ -130,10 +130,12 @@ struct WebRequest::Transfer {
     if (multi != nullptr && easy != nullptr) curl_multi_remove_handle(multi, easy);
     if (easy != nullptr) curl_easy_cleanup(easy);
     if (multi != nullptr) curl_multi_cleanup(multi);
+    if (headers != nullptr) curl_slist_free_all(headers);
   }
 
   CURLM* multi = nullptr;
   CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -152,6 +154,16 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& for
 
 std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
   return std::shared_ptr<WebRequest>(new WebRequest("HEAD", std::move(url), {}));
+}
+
+void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
+  // A line break would let a value add headers of its own.
+  auto clean = [](std::string_view text) { return text.find_first_of("\r\n") == std::string_view::npos; };
+  if (name.empty() || !clean(name) || !clean(value) || name.find(':') != std::string_view::npos) {
+    Log::Error(Format("The request header '{0}' was refused: its name or value is malformed.", name));
+    return;
+  }
+  _requestHeaders.emplace_back(name, value);
 }
 
 std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
@@ -197,6 +209,10 @@ std::shared_ptr<AsyncOperation> WebRequest::SendWebRequest() {
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(
                                                           _maxResponseBytes, std::numeric_limits<curl_off_t>::max())));
   if (_method == "HEAD") curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  for (const auto& [name, value] : _requestHeaders) {
+    _transfer->headers = curl_slist_append(_transfer->headers, (name + ": " + value).c_str());
+  }
+  if (_transfer->headers != nullptr) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _transfer->headers);
   if (_method == "POST") {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_body.size()));
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, _body.c_str());

@@ -67,6 +67,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void SetCertificateAuthorityFile(std::string path) { _certificateAuthorityFile = std::move(path); }
   const std::string& certificateAuthorityFile() const { return _certificateAuthorityFile; }
 
+  // Sent in the order set; set before sending. A name or value with a line break is refused.
+  void SetRequestHeader(std::string_view name, std::string_view value);
+
   // Bytes of response body the request takes at most; set before sending.
   void SetMaxResponseBytes(std::size_t bytes) { _maxResponseBytes = bytes; }
   std::size_t maxResponseBytes() const { return _maxResponseBytes; }
@@ -103,6 +106,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string _body;
   int _timeoutSeconds = 0;
   std::string _certificateAuthorityFile;
+  std::vector<std::pair<std::string, std::string>> _requestHeaders;
   std::size_t _maxResponseBytes = kDefaultMaxResponseBytes;
   bool _bodyTooLarge = false;
   std::string _finalUrl;

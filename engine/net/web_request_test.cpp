@@ -13,6 +13,7 @@
 
 #include "engine/core/async_operation.h"
 #include "engine/core/loop.h"
+#include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
 #include "engine/net/testing/loopback_listener.h"
 #include "engine/net/testing/throwaway_certificate.h"
@@ -29,6 +30,8 @@ class LoopbackServer : public testing::LoopbackListener<httplib::Server> {
   LoopbackServer() {
     server.Post("/form", [this](const httplib::Request& request, httplib::Response& response) {
       received = request.body;
+      receivedKey = request.get_header_value("X-Key");
+      receivedInjected = request.has_header("X-Injected");
       response.set_content("thanks", "text/plain");
     });
     server.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
@@ -73,6 +76,8 @@ class LoopbackServer : public testing::LoopbackListener<httplib::Server> {
   std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
   std::string received;  // read after the request completed
+  std::string receivedKey;
+  bool receivedInjected = false;
   std::atomic<int> headersServed = 0;
 };
 
@@ -174,6 +179,20 @@ TEST_F(WebRequestTest, ABodyOverTheRequestsLimitFailsItWithNothingKept) {
     }
   }
   EXPECT_EQ(WebRequest::Get(server.Url("/body"))->maxResponseBytes(), WebRequest::kDefaultMaxResponseBytes);
+}
+
+TEST_F(WebRequestTest, RequestHeadersReachALoopbackServerAndLineBreaksAreRefused) {
+  LoopbackServer server;
+  std::shared_ptr<WebRequest> request = WebRequest::Post(server.Url("/form"), WebForm());
+  request->SetRequestHeader("X-Key", "abc");
+  testing::LogCapture log;
+  request->SetRequestHeader("X-Other", "x\r\nX-Injected: 1");
+  request->SetRequestHeader("X-Injected: 1\r\nX", "y");
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "was refused"));
+  Await(request->SendWebRequest());
+  EXPECT_EQ(request->result(), Result::Success);
+  EXPECT_EQ(server.receivedKey, "abc");
+  EXPECT_FALSE(server.receivedInjected);
 }
 
 TEST(WebAddressTest, ReadsWhereAnAddressLeads) {

@@ -1,0 +1,344 @@
+#include "server/game_server.h"
+
+#include <httplib.h>
+
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <iostream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "server/security/credentials.h"
+#include "server/storage/payload_check.h"
+#include "src/backend/vardel/vardel_api_response_code.h"
+
+namespace isle::server {
+
+using Code = isle::VardelAPIResponseCode;
+using nlohmann::json;
+
+// A refusal with the code the client reads.
+struct Refusal {
+  Code code;
+  std::string message;
+};
+
+struct GameServer::Context {
+  const httplib::Request& request;
+  httplib::Response& response;
+  std::optional<AccountRecord> account;  // the session's, on authenticated routes
+
+  const std::string& Field(const char* name, std::size_t maxBytes) const {
+    if (!request.has_param(name)) throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is missing"};
+    const std::string& value = request.params.find(name)->second;
+    if (value.size() > maxBytes) throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is too long"};
+    return value;
+  }
+  std::int64_t Number(const char* name, std::int64_t lowest, std::int64_t highest) const {
+    const std::string& text = Field(name, 24);
+    std::int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+      throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is not a number in range"};
+    }
+    return value;
+  }
+  void Reply(json body) {
+    if (!body.contains("ResponseCode")) body["ResponseCode"] = isle::ToInt(Code::OK);
+    if (!body.contains("ResponseMessage")) body["ResponseMessage"] = "OK";
+    response.status = 200;
+    response.set_content(body.dump(), "application/json");
+  }
+};
+
+namespace {
+
+void Refuse(httplib::Response& response, Code code, const std::string& message) {
+  response.status = 418;
+  response.set_content(json{{"ErrorCode", isle::ToInt(code)}, {"ErrorMessage", message}}.dump(), "application/json");
+}
+
+json AccountJson(const AccountRecord& account) {
+  return json{{"UserId", account.Id},
+              {"DisplayName", account.DisplayName},
+              {"CreationTimeStamp", account.CreatedAtSeconds},
+              {"MarkedAsCheater", account.MarkedAsCheater}};
+}
+
+// User names as the game's form allows them: 3 to 25 characters, no control characters.
+bool IsValidUsername(const std::string& name) {
+  std::size_t characters = 0;
+  for (unsigned char c : name) {
+    if (c < 0x20 || c == 0x7f) return false;
+    if ((c & 0xC0) != 0x80) ++characters;
+  }
+  return characters >= 3 && characters <= 25;
+}
+
+std::string BearerToken(const httplib::Request& request) {
+  const std::string header = request.get_header_value("Authorization");
+  constexpr std::string_view kPrefix = "Bearer ";
+  if (header.size() <= kPrefix.size() || header.compare(0, kPrefix.size(), kPrefix) != 0) return {};
+  return header.substr(kPrefix.size());
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerSettings settings, std::shared_ptr<IServerStorage> storage, Clock nowMillis)
+    : _settings(std::move(settings)), _storage(std::move(storage)), _nowMillis(std::move(nowMillis)) {
+  if (!_nowMillis) {
+    _nowMillis = [] {
+      return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
+    };
+  }
+  if (!_settings.CertificateFile.empty() && !_settings.KeyFile.empty()) {
+    auto https = std::make_unique<httplib::SSLServer>(_settings.CertificateFile.c_str(), _settings.KeyFile.c_str());
+    if (!https->is_valid()) throw std::runtime_error("The server's certificate or key does not load");
+    _http = std::move(https);
+  } else {
+    _http = std::make_unique<httplib::Server>();
+  }
+  _http->set_payload_max_length(_settings.MaxBodyBytes);
+  _http->set_read_timeout(30, 0);
+  _http->set_write_timeout(30, 0);
+  // Method, path and status only: bodies and headers carry passwords, tokens and saves.
+  _http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
+    std::clog << request.remote_addr << ' ' << request.method << ' ' << request.path << ' ' << response.status << '\n';
+  });
+  AddRoutes();
+}
+
+GameServer::~GameServer() { Stop(); }
+
+bool GameServer::IsHttps() const { return !_settings.CertificateFile.empty() && !_settings.KeyFile.empty(); }
+
+std::string GameServer::BaseUrl() const {
+  return std::string(IsHttps() ? "https" : "http") + "://" + _settings.BindAddress + ":" + std::to_string(_port);
+}
+
+void GameServer::Start() {
+  _port = _settings.Port == 0 ? _http->bind_to_any_port(_settings.BindAddress)
+                              : (_http->bind_to_port(_settings.BindAddress, _settings.Port) ? _settings.Port : -1);
+  if (_port <= 0) throw std::runtime_error("The server could not bind " + _settings.BindAddress);
+  _thread = std::thread([this] { _http->listen_after_bind(); });
+  while (!_http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void GameServer::Run() {
+  if (_port == 0) {
+    _port = _settings.Port == 0 ? _http->bind_to_any_port(_settings.BindAddress)
+                                : (_http->bind_to_port(_settings.BindAddress, _settings.Port) ? _settings.Port : -1);
+    if (_port <= 0) throw std::runtime_error("The server could not bind " + _settings.BindAddress);
+  }
+  _http->listen_after_bind();
+}
+
+void GameServer::Stop() {
+  if (_http) _http->stop();
+  if (_thread.joinable()) _thread.join();
+}
+
+bool GameServer::Admit(const std::string& key, int limit) {
+  const std::int64_t minute = _nowMillis() / 60000;
+  std::lock_guard guard(_limitsLock);
+  if (_windows.size() > 100000) std::erase_if(_windows, [&](const auto& entry) { return entry.second.minute != minute; });
+  Window& window = _windows[key];
+  if (window.minute != minute) window = Window{minute, 0};
+  return ++window.count <= limit;
+}
+
+void GameServer::Route(const std::string& route, bool authenticated, Handler handler) {
+  _http->Post("/api/" + _settings.GameId + "/" + route,
+              [this, authenticated, handler](const httplib::Request& request, httplib::Response& response) {
+                if (!Admit("address " + request.remote_addr, _settings.RequestsPerMinutePerAddress)) {
+                  response.status = 429;
+                  response.set_content("Too many requests", "text/plain");
+                  return;
+                }
+                Context context{request, response, std::nullopt};
+                try {
+                  if (authenticated) {
+                    const std::string token = BearerToken(request);
+                    if (!token.empty() && token.size() <= 128) {
+                      context.account = _storage->FindSession(HashToken(token), _nowMillis() / 1000);
+                    }
+                    if (!context.account) throw Refusal{Code::Unauthorized, "The session is unknown or has expired."};
+                    if (!Admit("account " + context.account->Id, _settings.RequestsPerMinutePerAccount)) {
+                      response.status = 429;
+                      response.set_content("Too many requests", "text/plain");
+                      return;
+                    }
+                  } else if (!ConstantTimeEquals(request.get_header_value("AuthAPIKey"), _settings.GameAPIKey)) {
+                    throw Refusal{Code::Unauthorized, "The game's API key is missing or wrong."};
+                  }
+                  (this->*handler)(context);
+                } catch (const Refusal& refusal) {
+                  Refuse(response, refusal.code, refusal.message);
+                } catch (const StorageError& error) {
+                  std::clog << "storage: " << error.what() << '\n';
+                  response.status = 500;
+                  response.set_content("The server could not reach its storage", "text/plain");
+                }
+              });
+}
+
+void GameServer::AddRoutes() {
+  Route("users/createUserUsernamePassword", false, &GameServer::CreateUserUsernamePassword);
+  Route("auth/authenticateUsernamePassword", false, &GameServer::AuthenticateUsernamePassword);
+  Route("users/getCurrentMasterUser", true, &GameServer::GetCurrentMasterUser);
+  Route("users/deleteAccount", true, &GameServer::DeleteAccount);
+  Route("users/getLinkCode", true, &GameServer::GetLinkCode);
+  Route("users/getLinkCodeMetaData", true, &GameServer::GetLinkCodeMetaData);
+  Route("users/linkAccount", true, &GameServer::LinkAccount);
+  Route("cloudsaving/v2/getCloudSave", true, &GameServer::GetCloudSave);
+  Route("cloudsaving/v2/updateCloudSave", true, &GameServer::UpdateCloudSave);
+}
+
+void GameServer::CreateUserUsernamePassword(Context& context) {
+  const std::string& username = context.Field("username", 128);
+  const std::string& password = context.Field("password", 256);
+  if (!IsValidUsername(username)) throw Refusal{Code::BadRequest, "The user name must have 3 to 25 characters."};
+  if (password.empty()) throw Refusal{Code::BadRequest, "The password is empty."};
+  const std::string hash = HashPassword(password, _settings.PasswordCost);
+  if (!_storage->CreatePasswordAccount(username, hash, _nowMillis() / 1000)) {
+    throw Refusal{Code::AccountExists, "An account of that name exists."};
+  }
+  context.Reply(json::object());
+}
+
+void GameServer::AuthenticateUsernamePassword(Context& context) {
+  const std::string& username = context.Field("username", 128);
+  const std::string& password = context.Field("password", 256);
+  std::optional<PasswordLogin> login = _storage->FindPasswordLogin(username);
+  if (!login) throw Refusal{Code::AccountNotFound, "No account has that name."};
+  if (!VerifyPassword(password, login->PasswordHash)) throw Refusal{Code::InvalidCredential, "The password is wrong."};
+  // A device linked to another account signs in to that one.
+  const AccountRecord account = _storage->FindLinkTarget(login->Account.Id, _settings.GameId).value_or(login->Account);
+  std::string token;
+  std::int64_t expires = 0;
+  json reply = NewSession(account, token, expires);
+  reply["MasterAccountUserId"] = account.Id;
+  reply["Username"] = login->Username;
+  context.Reply(std::move(reply));
+}
+
+json GameServer::NewSession(const AccountRecord& account, std::string& tokenOut, std::int64_t& expiresOut) {
+  tokenOut = NewSessionToken();
+  expiresOut = _nowMillis() / 1000 + _settings.SessionLifetimeSeconds;
+  _storage->AddSession(HashToken(tokenOut), account.Id, expiresOut);
+  return json{{"SessionToken", tokenOut},
+              {"SessionTokenExpirationTimeStamp", expiresOut},
+              {"MasterAccountData", AccountJson(account)}};
+}
+
+namespace {
+
+constexpr std::int64_t kLinkCodeLifetimeSeconds = 10 * 60;
+
+// Eight characters without look-alikes (no 0/O, 1/I/L), easy to type from one screen into another.
+std::string NewLinkCode() {
+  static constexpr char kAlphabet[] = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+  const std::string random = RandomHex(8);
+  std::string code;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const unsigned value = static_cast<unsigned>(std::stoul(random.substr(i * 2, 2), nullptr, 16));
+    code += kAlphabet[value % (sizeof kAlphabet - 1)];
+  }
+  return code;
+}
+
+std::string NormalisedLinkCode(const std::string& code) {
+  std::string out;
+  for (char c : code) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+void GameServer::GetLinkCode(Context& context) {
+  const std::string code = NewLinkCode();
+  const std::int64_t expires = _nowMillis() / 1000 + kLinkCodeLifetimeSeconds;
+  _storage->AddLinkCode(HashToken(code), context.account->Id, expires);
+  context.Reply(json{{"LinkCode", {{"Code", code}, {"ExpirationUTCSeconds", expires}}}});
+}
+
+void GameServer::GetLinkCodeMetaData(Context& context) {
+  const std::string code = NormalisedLinkCode(context.Field("linkCode", 32));
+  std::optional<std::string> owner = _storage->FindLinkCode(HashToken(code), _nowMillis() / 1000);
+  std::optional<AccountRecord> account = owner ? _storage->FindAccount(*owner) : std::nullopt;
+  if (!account) throw Refusal{Code::LinkCodeInvalidOrExpired, "The link code is unknown or has expired."};
+  std::optional<CloudSaveRecord> save = _storage->GetCloudSave(account->Id, _settings.GameId);
+  context.Reply(json{{"LinkCode", code},
+                     {"AccountLinkMetadata",
+                      {{"DisplayName", account->DisplayName}, {"PlayerLevel", save ? save->PlayerLevel : 0}}}});
+}
+
+void GameServer::LinkAccount(Context& context) {
+  const std::string code = NormalisedLinkCode(context.Field("linkCode", 32));
+  const std::string codeHash = HashToken(code);
+  const std::int64_t now = _nowMillis() / 1000;
+  std::optional<std::string> owner = _storage->FindLinkCode(codeHash, now);
+  std::optional<AccountRecord> target = owner ? _storage->FindAccount(*owner) : std::nullopt;
+  if (!target) throw Refusal{Code::LinkCodeInvalidOrExpired, "The link code is unknown or has expired."};
+  if (target->Id == context.account->Id) {
+    throw Refusal{Code::LinkingSameAccountBlocked, "An account cannot be linked to itself."};
+  }
+  if (!_storage->LinkAccount(codeHash, context.account->Id, target->Id, _settings.GameId, now)) {
+    throw Refusal{Code::LinkCodeInvalidOrExpired, "The link code is unknown or has expired."};
+  }
+  std::string token;
+  std::int64_t expires = 0;
+  context.Reply(NewSession(*target, token, expires));
+}
+
+void GameServer::GetCurrentMasterUser(Context& context) {
+  context.Reply(json{{"MasterAccountData", AccountJson(*context.account)}});
+}
+
+void GameServer::DeleteAccount(Context& context) {
+  if (!_storage->DeleteAccount(context.account->Id)) throw Refusal{Code::AccountNotFound, "The account is gone."};
+  context.Reply(json::object());
+}
+
+void GameServer::GetCloudSave(Context& context) {
+  std::optional<CloudSaveRecord> save = _storage->GetCloudSave(context.account->Id, _settings.GameId);
+  if (!save) throw Refusal{Code::CloudStorageNotFound, "There is no cloud save."};
+  if (save->OwnerAccountId != context.account->Id) throw Refusal{Code::CloudStorageNotOwned, "Not your save."};
+  context.Reply(json{{"CloudSaveData",
+                      {{"GameId", save->GameId},
+                       {"GameVersion", save->GameVersion},
+                       {"OwnerMasterAccountId", save->OwnerAccountId},
+                       {"PlayerLevel", save->PlayerLevel},
+                       {"DisplayName", save->DisplayName},
+                       {"SaveGuid", save->SaveGuid},
+                       {"SaveStateGuid", save->SaveStateGuid},
+                       {"PushedTimeStampMillis", save->PushedMillis},
+                       {"GamePayloadBase64", save->PayloadBase64},
+                       {"LastPushedDeviceId", save->DeviceId},
+                       {"VisitingDataPayloadBase64", ""},
+                       {"DeviceLastPushedSaveStateGuid", save->SaveStateGuid}}}});
+}
+
+void GameServer::UpdateCloudSave(Context& context) {
+  CloudSaveRecord save;
+  save.OwnerAccountId = context.account->Id;
+  save.GameId = _settings.GameId;
+  save.PayloadBase64 = context.Field("saveGameBlob", _settings.MaxBodyBytes);
+  save.GameVersion = context.Field("gameVersion", 64);
+  save.PushedMillis = context.Number("pushedMillis", 0, std::numeric_limits<std::int64_t>::max());
+  save.SaveStateGuid = context.Field("saveStateGuid", 64);
+  save.SaveGuid = context.Field("saveGuid", 64);
+  save.DeviceId = context.Field("deviceId", 128);
+  save.PlayerLevel = static_cast<std::int32_t>(context.Number("playerLevel", 0, std::numeric_limits<std::int32_t>::max()));
+  save.DisplayName = context.account->DisplayName;
+  if (std::string problem = CheckCompressedPayload(save.PayloadBase64); !problem.empty()) {
+    throw Refusal{Code::BadRequest, "The save is not in the compressed text form: " + problem};
+  }
+  _storage->PutCloudSave(save);
+  context.Reply(json::object());
+}
+
+}  // namespace isle::server

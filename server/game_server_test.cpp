@@ -1,0 +1,464 @@
+#include "server/game_server.h"
+
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/core/loop.h"
+#include "engine/core/testing/temp_folder.h"
+#include "server/security/local_certificate_authority.h"
+#include "server/storage/sqlite_storage.h"
+#include "src/backend/vardel/vardel_backend_instance.h"
+#include "src/foundations/scheduling/routine_runner.h"
+
+namespace isle::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kNowMillis = 1'700'000'000'000;
+
+// One player's game: a backend client of its own on the shared loop.
+struct Player {
+  Player(const std::string& baseUrl, const std::string& apiKey, std::string gameId = "raxo") {
+    VardelBackendSettings settings;
+    settings.BaseUrl = baseUrl;
+    settings.GameId = std::move(gameId);
+    settings.GameVersion = "1.4.0";
+    settings.GameAPIKey = apiKey;
+    backend = std::make_unique<VardelBackendInstance>(settings, std::make_shared<RoutineRunner>("PlayerRunner"),
+                                                      [] { return engine::DateTime::FromUnixTimeMilliseconds(kNowMillis); });
+  }
+  std::unique_ptr<VardelBackendInstance> backend;
+};
+
+// What one call ended in.
+template <class T>
+struct Outcome {
+  std::optional<T> reply;
+  std::optional<VardelErrorResponse> error;
+  bool Done() const { return reply || error; }
+  std::int32_t ErrorCode() const { return error ? error->ErrorCode : -1; }
+};
+
+class GameServerTest : public ::testing::Test {
+ protected:
+  GameServerTest() {
+    ServerSettings settings;
+    settings.DataFolder = folder.path();
+    settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+    settings.AdminKey = "admin";
+    settings.MaxBodyBytes = 256 * 1024;
+    settings.PasswordCost = PasswordHashCost::Minimal();
+    storage = std::make_shared<SqliteStorage>(folder.path() / "isletown.sqlite3");
+    server = std::make_unique<GameServer>(settings, storage, [this] { return serverNowMillis.load(); });
+    server->Start();
+  }
+
+  Player NewPlayer() { return Player(server->BaseUrl(), "0123456789abcdef0123456789abcdef"); }
+
+  template <class T>
+  void Wait(const Outcome<T>& outcome) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!outcome.Done() && std::chrono::steady_clock::now() < deadline) {
+      loop.Step(0.02);
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(outcome.Done());
+  }
+
+  Outcome<CreateAccountUsernamePasswordResponse> Register(Player& player, const std::string& name,
+                                                          const std::string& password) {
+    Outcome<CreateAccountUsernamePasswordResponse> outcome;
+    player.backend->UsersAPI().RegisterAccountWithUsernamePassword(
+        name, password, [&](const auto& r) { outcome.reply = r; }, [&](const auto& e) { outcome.error = e; });
+    Wait(outcome);
+    return outcome;
+  }
+
+  Outcome<UserAuthenticateUsernamePasswordResponse> SignIn(Player& player, const std::string& name,
+                                                           const std::string& password) {
+    Outcome<UserAuthenticateUsernamePasswordResponse> outcome;
+    player.backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
+        name, password, [&](const auto& r, auto) { outcome.reply = r; }, [&](const auto& e) { outcome.error = e; });
+    Wait(outcome);
+    return outcome;
+  }
+
+  Outcome<VardelBaseAPIResponse> Push(Player& player, const std::string& save, std::int32_t level = 4) {
+    Outcome<VardelBaseAPIResponse> outcome;
+    const VardelCloudGameState state(save, "", "lineage-1", "", "", std::nullopt, level, "", "1.4.0", "", false);
+    player.backend->CloudSavingAPI().PushCloudStorage(state, "state-" + std::to_string(level), "device-a",
+                                                      [&](const auto& r) { outcome.reply = r; },
+                                                      [&](const auto& e) { outcome.error = e; });
+    Wait(outcome);
+    return outcome;
+  }
+
+  Outcome<VardelGetCloudStorageResponse> Pull(Player& player) {
+    Outcome<VardelGetCloudStorageResponse> outcome;
+    player.backend->CloudSavingAPI().GetCloudStorage([&](const auto& r) { outcome.reply = r; },
+                                                     [&](const auto& e) { outcome.error = e; });
+    Wait(outcome);
+    return outcome;
+  }
+
+  std::string PulledSave(Player& player) {
+    Outcome<VardelGetCloudStorageResponse> pulled = Pull(player);
+    std::string save;
+    if (pulled.reply) TryDecompressSaveData(pulled.reply->CloudSaveData.GamePayloadBase64, save);
+    return save;
+  }
+
+  // A raw form POST, for what the game's client would never send.
+  int RawPost(const std::string& route, const std::string& body, const std::string& token = "") {
+    httplib::Client client("127.0.0.1", server->Port());
+    httplib::Headers headers{{"AuthAPIKey", "0123456789abcdef0123456789abcdef"}};
+    if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+    auto result = client.Post("/api/raxo/" + route, headers, body, "application/x-www-form-urlencoded");
+    return result ? result->status : -1;
+  }
+
+  engine::testing::TempFolder folder;
+  engine::Loop loop;
+  std::atomic<std::int64_t> serverNowMillis = kNowMillis;  // the server's clock, which a test may move on
+  std::shared_ptr<SqliteStorage> storage;
+  std::unique_ptr<GameServer> server;
+};
+
+TEST_F(GameServerTest, APlayerRegistersSignsInAndKeepsACloudSave) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Annika", "5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8").reply);
+  auto signedIn = SignIn(player, "annika", "5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8");
+  ASSERT_TRUE(signedIn.reply);
+  EXPECT_EQ(signedIn.reply->ResponseCode, 1);
+  EXPECT_EQ(signedIn.reply->Username, "Annika");
+  EXPECT_EQ(signedIn.reply->SessionToken.size(), 64u);
+  EXPECT_EQ(signedIn.reply->SessionTokenExpirationTimeStamp, kNowMillis / 1000 + 30 * 24 * 3600);
+  EXPECT_TRUE(player.backend->IsAuthenticated());
+
+  Outcome<GetMasterUserAccountResponse> me;
+  player.backend->UsersAPI().GetActiveMasterAccountData([&](const auto& r) { me.reply = r; },
+                                                        [&](const auto& e) { me.error = e; });
+  Wait(me);
+  ASSERT_TRUE(me.reply);
+  EXPECT_EQ(me.reply->MasterAccountData.UserId, signedIn.reply->MasterAccountUserId);
+
+  EXPECT_EQ(Pull(player).ErrorCode(), 6);  // nothing pushed yet
+  const std::string town = "town \u00e9 " + std::string(200 * 1024, 'x');
+  ASSERT_TRUE(Push(player, town).reply);
+  Outcome<VardelGetCloudStorageResponse> pulled = Pull(player);
+  ASSERT_TRUE(pulled.reply);
+  EXPECT_EQ(pulled.reply->CloudSaveData.OwnerMasterAccountId, signedIn.reply->MasterAccountUserId);
+  EXPECT_EQ(pulled.reply->CloudSaveData.SaveGuid, "lineage-1");
+  EXPECT_EQ(pulled.reply->CloudSaveData.SaveStateGuid, "state-4");
+  EXPECT_EQ(pulled.reply->CloudSaveData.PlayerLevel, 4);
+  EXPECT_EQ(pulled.reply->CloudSaveData.PushedTimeStampMillis, kNowMillis);
+  EXPECT_EQ(pulled.reply->CloudSaveData.GameVersion, "1.4.0");
+  EXPECT_EQ(pulled.reply->CloudSaveData.LastPushedDeviceId, "device-a");
+  std::string save;
+  ASSERT_TRUE(TryDecompressSaveData(pulled.reply->CloudSaveData.GamePayloadBase64, save));
+  EXPECT_EQ(save, town);
+}
+
+TEST_F(GameServerTest, SignInRefusalsCarryTheirCodes) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Bo-Bo", "secret1").reply);
+  EXPECT_EQ(Register(player, "BO-BO", "other").ErrorCode(), 3);
+  EXPECT_EQ(SignIn(player, "Bo-Bo", "wrong").ErrorCode(), 5);
+  EXPECT_EQ(SignIn(player, "nobody", "secret1").ErrorCode(), 4);
+  EXPECT_EQ(Register(player, "ab", "secret1").ErrorCode(), 8);
+  EXPECT_EQ(Register(player, std::string(26, 'a'), "secret1").ErrorCode(), 8);
+  EXPECT_EQ(Register(player, "tab\tname", "secret1").ErrorCode(), 8);
+  EXPECT_FALSE(player.backend->IsAuthenticated());
+
+  Player wrongKey(server->BaseUrl(), "ffffffffffffffffffffffffffffffff");
+  EXPECT_EQ(SignIn(wrongKey, "Bo-Bo", "secret1").ErrorCode(), 2);
+  Player otherGame(server->BaseUrl(), "0123456789abcdef0123456789abcdef", "othergame");
+  EXPECT_EQ(SignIn(otherGame, "Bo-Bo", "secret1").ErrorCode(), 0);  // no such route: 404
+}
+
+TEST_F(GameServerTest, MalformedUploadsChangeNothingStored) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Cleo", "pw123").reply);
+  const std::string token = SignIn(player, "Cleo", "pw123").reply->SessionToken;
+  ASSERT_TRUE(Push(player, "first town").reply);
+
+  const std::string good = "saveGameBlob=" + httplib::detail::encode_query_param(VardelStringCompression::CompressToBase64("x")) +
+                           "&gameVersion=1.0.0&pushedMillis=5&saveStateGuid=s&saveGuid=g&deviceId=d&playerLevel=3";
+  struct Case {
+    std::string name;
+    std::string body;
+    std::string token;
+    int status;
+  };
+  const Case cases[] = {
+      {"no token", good, "", 418},
+      {"unknown token", good, std::string(64, 'a'), 418},
+      {"missing field", "saveGameBlob=AAAA&gameVersion=1", token, 418},
+      {"level not a number", good.substr(0, good.size() - 1) + "x", token, 418},
+      {"negative level", good.substr(0, good.size() - 1) + "-3", token, 418},
+      {"blob not gzip", "saveGameBlob=AAAA" + good.substr(good.find("&gameVersion")), token, 418},
+      {"body too large", good + "&pad=" + std::string(300 * 1024, 'p'), token, 413},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RawPost("cloudsaving/v2/updateCloudSave", c.body, c.token), c.status) << c.name;
+  }
+  EXPECT_EQ(PulledSave(player), "first town");
+  // The client meets the same refusal for a save over the body limit, and reports it as a failure.
+  std::string noise(400 * 1024, '\0');
+  std::uint32_t state = 12345;
+  for (char& c : noise) {
+    state = state * 1664525u + 1013904223u;
+    c = static_cast<char>(state >> 24);
+  }
+  EXPECT_EQ(Push(player, noise).ErrorCode(), 0);
+  EXPECT_EQ(PulledSave(player), "first town");
+}
+
+TEST_F(GameServerTest, AnExpiredSessionIsRefusedAndForgotten) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Hal", "pw-hal").reply);
+  const auto signedIn = SignIn(player, "Hal", "pw-hal");
+  ASSERT_TRUE(signedIn.reply);
+  ASSERT_TRUE(Push(player, "hal's town").reply);
+  // The client's clock stands still, so it still sends the token the server has let expire.
+  serverNowMillis = signedIn.reply->SessionTokenExpirationTimeStamp * 1000;
+  EXPECT_EQ(Pull(player).ErrorCode(), 2);
+  EXPECT_EQ(Push(player, "overwritten").ErrorCode(), 2);
+  serverNowMillis = kNowMillis;  // the session is gone, not just out of date
+  EXPECT_EQ(Pull(player).ErrorCode(), 2);
+  ASSERT_TRUE(SignIn(player, "Hal", "pw-hal").reply);
+  EXPECT_EQ(PulledSave(player), "hal's town");
+}
+
+TEST_F(GameServerTest, AnAccountSeesOnlyItsOwnSave) {
+  Player ann = NewPlayer();
+  Player bob = NewPlayer();
+  ASSERT_TRUE(Register(ann, "Ann", "pw-ann").reply);
+  ASSERT_TRUE(Register(bob, "Bob", "pw-bob").reply);
+  ASSERT_TRUE(SignIn(ann, "Ann", "pw-ann").reply);
+  ASSERT_TRUE(SignIn(bob, "Bob", "pw-bob").reply);
+  ASSERT_TRUE(Push(ann, "ann's town").reply);
+  EXPECT_EQ(Pull(bob).ErrorCode(), 6);
+  ASSERT_TRUE(Push(bob, "bob's town").reply);
+  EXPECT_EQ(PulledSave(ann), "ann's town");
+  EXPECT_EQ(PulledSave(bob), "bob's town");
+}
+
+TEST_F(GameServerTest, DeletingAnAccountRemovesItsRowsAndEndsItsSession) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Dana", "pw-dana").reply);
+  ASSERT_TRUE(SignIn(player, "Dana", "pw-dana").reply);
+  const std::string id = player.backend->CredentialManager().CurrentAuthenticationData()->MasterAccountId;
+  ASSERT_TRUE(Push(player, "dana's town").reply);
+  Outcome<VardelBaseAPIResponse> deleted;
+  player.backend->UsersAPI().DeleteAccount([&](const auto& r) { deleted.reply = r; },
+                                           [&](const auto& e) { deleted.error = e; });
+  Wait(deleted);
+  ASSERT_TRUE(deleted.reply);
+  EXPECT_FALSE(storage->FindAccount(id));
+  EXPECT_FALSE(storage->GetCloudSave(id, "raxo"));
+  EXPECT_EQ(Pull(player).ErrorCode(), 2);  // the token still held by the client is refused by the server
+  EXPECT_EQ(SignIn(player, "Dana", "pw-dana").ErrorCode(), 4);
+}
+
+TEST_F(GameServerTest, ALinkCodeBringsASecondDeviceToTheSameAccount) {
+  Player first = NewPlayer();
+  Player second = NewPlayer();
+  ASSERT_TRUE(Register(first, "Gina", "pw-gina").reply);
+  ASSERT_TRUE(Register(second, "Gina2", "pw-gina2").reply);
+  const std::string gina = SignIn(first, "Gina", "pw-gina").reply->MasterAccountUserId;
+  ASSERT_TRUE(SignIn(second, "Gina2", "pw-gina2").reply);
+  ASSERT_TRUE(Push(first, "gina's town", 12).reply);
+
+  Outcome<GetAccountLinkCodeResponse> code;
+  first.backend->UsersAPI().GetAccountLinkCode([&](const auto& r) { code.reply = r; },
+                                               [&](const auto& e) { code.error = e; });
+  Wait(code);
+  ASSERT_TRUE(code.reply);
+  const std::string linkCode = code.reply->LinkCode.Code;
+  EXPECT_EQ(linkCode.size(), 8u);
+  EXPECT_EQ(code.reply->LinkCode.ExpirationUTCSeconds, kNowMillis / 1000 + 600);
+
+  auto metadata = [&](Player& player, const std::string& text) {
+    Outcome<GetAccountLinkMetadataResponse> outcome;
+    player.backend->UsersAPI().GetAccountLinkMetadata(text, [&](const auto& r) { outcome.reply = r; },
+                                                      [&](const auto& e) { outcome.error = e; });
+    Wait(outcome);
+    return outcome;
+  };
+  auto link = [&](Player& player, const std::string& text) {
+    Outcome<UserLinkAccountResponse> outcome;
+    player.backend->UsersAPI().LinkAccount(text, [&](const auto& r) { outcome.reply = r; },
+                                           [&](const auto& e) { outcome.error = e; });
+    Wait(outcome);
+    return outcome;
+  };
+  Outcome<GetAccountLinkMetadataResponse> seen = metadata(second, linkCode);
+  ASSERT_TRUE(seen.reply);
+  EXPECT_EQ(seen.reply->AccountLinkMetadata.DisplayName, "Gina");
+  EXPECT_EQ(seen.reply->AccountLinkMetadata.PlayerLevel, 12);
+  EXPECT_EQ(metadata(second, "WRONG123").ErrorCode(), 11);
+  EXPECT_EQ(link(first, linkCode).ErrorCode(), 14);  // not with itself
+
+  Outcome<UserLinkAccountResponse> linked = link(second, linkCode);
+  ASSERT_TRUE(linked.reply);
+  EXPECT_EQ(linked.reply->MasterAccountData.UserId, gina);
+  EXPECT_EQ(PulledSave(second), "gina's town");
+  EXPECT_EQ(link(second, linkCode).ErrorCode(), 11);  // used up
+  // Signing in again on the second device leads to the linked account.
+  second.backend->AuthenticationAPI().Logout();
+  EXPECT_EQ(SignIn(second, "Gina2", "pw-gina2").reply->MasterAccountUserId, gina);
+}
+
+TEST_F(GameServerTest, SecretsAreStoredOnlyAsHashes) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Eve", "plain-password").reply);
+  const std::string token = SignIn(player, "Eve", "plain-password").reply->SessionToken;
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder.path() / "isletown.sqlite3").c_str(), &db), SQLITE_OK);
+  auto text = [&](const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    std::string value = sqlite3_step(statement) == SQLITE_ROW
+                            ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                            : "";
+    sqlite3_finalize(statement);
+    return value;
+  };
+  EXPECT_EQ(text("SELECT password_hash FROM password_logins").rfind("$argon2id$", 0), 0u);
+  const std::string stored = text("SELECT token_hash FROM sessions");
+  EXPECT_EQ(stored.size(), 64u);
+  EXPECT_NE(stored, token);
+  EXPECT_EQ(text("SELECT version FROM schema_version"), std::to_string(SqliteStorage::kSchemaVersion));
+  sqlite3_close(db);
+}
+
+TEST_F(GameServerTest, AnUploadCutOffHalfWayLeavesThePreviousSaveWhole) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Finn", "pw-finn").reply);
+  const std::string token = SignIn(player, "Finn", "pw-finn").reply->SessionToken;
+  ASSERT_TRUE(Push(player, "finn's first town").reply);
+
+  // The connection dies with half the body sent, as when the game is killed during an upload.
+  const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(server->Port()));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  const std::string body = "saveGameBlob=" + httplib::detail::encode_query_param(VardelStringCompression::CompressToBase64("new")) +
+                           "&gameVersion=1&pushedMillis=9&saveStateGuid=s&saveGuid=g&deviceId=d&playerLevel=9";
+  const std::string head = "POST /api/raxo/cloudsaving/v2/updateCloudSave HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                           "Authorization: Bearer " + token + "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+  const std::string half = head + body.substr(0, body.size() / 2);
+  ASSERT_EQ(::send(socketFd, half.data(), half.size(), 0), static_cast<ssize_t>(half.size()));
+  ::close(socketFd);
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(PulledSave(player), "finn's first town");
+}
+
+TEST(GameServerTlsTest, TheGameTrustsTheLocalAuthorityOnlyWhenTold) {
+  engine::testing::TempFolder folder;
+  const LocalCertificates certificates = EnsureLocalCertificates(folder.path() / "tls");
+  // A second start keeps the authority, so clients that trust it go on doing so.
+  const std::string authority = [&] {
+    std::ifstream in(certificates.AuthorityCertificate);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  std::filesystem::remove(certificates.ServerCertificate);
+  EnsureLocalCertificates(folder.path() / "tls");
+  std::ifstream again(certificates.AuthorityCertificate);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), authority);
+
+  ServerSettings settings;
+  settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+  settings.CertificateFile = certificates.ServerCertificate.string();
+  settings.KeyFile = certificates.ServerKey.string();
+  settings.PasswordCost = PasswordHashCost::Minimal();
+  GameServer server(settings, std::make_shared<SqliteStorage>(folder.path() / "db.sqlite3"), [] { return kNowMillis; });
+  server.Start();
+  ASSERT_EQ(server.BaseUrl().rfind("https://", 0), 0u);
+  engine::Loop loop;
+  for (bool trusted : {false, true}) {
+    VardelBackendSettings client;
+    client.BaseUrl = server.BaseUrl();
+    client.GameId = "raxo";
+    client.GameAPIKey = settings.GameAPIKey;
+    if (trusted) client.CertificateAuthorityFile = certificates.AuthorityCertificate.string();
+    VardelBackendInstance backend(client, std::make_shared<RoutineRunner>("TlsRunner"),
+                                  [] { return engine::DateTime::FromUnixTimeMilliseconds(kNowMillis); });
+    Outcome<CreateAccountUsernamePasswordResponse> outcome;
+    backend.UsersAPI().RegisterAccountWithUsernamePassword("Tess", "pw-tess", [&](const auto& r) { outcome.reply = r; },
+                                                           [&](const auto& e) { outcome.error = e; });
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!outcome.Done() && std::chrono::steady_clock::now() < deadline) {
+      loop.Step(0.02);
+      std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(outcome.reply.has_value(), trusted);
+    if (!trusted) {
+      EXPECT_EQ(outcome.ErrorCode(), 0);
+    }
+  }
+}
+
+TEST(SqliteStorageTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
+  engine::testing::TempFolder folder;
+  const auto file = folder.path() / "s.sqlite3";
+  auto sql = [&](const char* statement) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+    sqlite3_close(db);
+  };
+  {
+    SqliteStorage first(file);
+    EXPECT_EQ(first.SchemaVersion(), SqliteStorage::kSchemaVersion);
+    ASSERT_TRUE(first.CreatePasswordAccount("kept", "h", 1));
+  }
+  // Back to the first schema, as an older server left it: reopening adds the later steps only.
+  sql("DROP TABLE link_codes; DROP TABLE account_links; UPDATE schema_version SET version = 1");
+  {
+    SqliteStorage migrated(file);
+    EXPECT_EQ(migrated.SchemaVersion(), SqliteStorage::kSchemaVersion);
+    ASSERT_TRUE(migrated.FindPasswordLogin("KEPT"));
+    EXPECT_FALSE(migrated.FindLinkCode("x", 0));  // the new tables are there
+  }
+  sql("UPDATE schema_version SET version = 99");
+  EXPECT_THROW(SqliteStorage newer(file), StorageError);
+  sql("UPDATE schema_version SET version = 2");
+  SqliteStorage back(file);
+  EXPECT_TRUE(back.FindPasswordLogin("kept"));  // nothing was lost by the refusal
+}
+
+TEST(ServerSettingsTest, KeysAreMadeOnceAndKeptPrivate) {
+  engine::testing::TempFolder folder;
+  const ServerSettings first = ServerSettings::LoadOrCreate(folder.path() / "data");
+  EXPECT_EQ(first.GameAPIKey.size(), 32u);
+  EXPECT_EQ(first.AdminKey.size(), 64u);
+  const ServerSettings second = ServerSettings::LoadOrCreate(folder.path() / "data");
+  EXPECT_EQ(second.GameAPIKey, first.GameAPIKey);
+  const auto perms = std::filesystem::status(folder.path() / "data" / "server.json").permissions();
+  EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
+  std::ofstream(folder.path() / "data" / "server.json") << "{\"port\": \"eighty\"}";
+  EXPECT_THROW(ServerSettings::LoadOrCreate(folder.path() / "data"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace isle::server

@@ -1,0 +1,75 @@
+// isletown-server: serves the game's backend calls from a data folder.
+//   isletown-server [--data-dir DIR] [--port N] [--bind ADDRESS]
+#include <pthread.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "server/game_server.h"
+#include "server/security/local_certificate_authority.h"
+#include "server/storage/sqlite_storage.h"
+
+int main(int argc, char** argv) {
+  std::filesystem::path dataFolder;
+  if (const char* home = std::getenv("XDG_DATA_HOME"); home != nullptr && *home != '\0') {
+    dataFolder = std::filesystem::path(home) / "isletown-server";
+  } else if (const char* user = std::getenv("HOME"); user != nullptr) {
+    dataFolder = std::filesystem::path(user) / ".local/share/isletown-server";
+  } else {
+    dataFolder = "isletown-server-data";
+  }
+  std::string port;
+  std::string bind;
+  for (int i = 1; i < argc; ++i) {
+    const std::string flag = argv[i];
+    if (i + 1 >= argc) {
+      std::cerr << "isletown-server: " << flag << " needs a value\n";
+      return 2;
+    }
+    if (flag == "--data-dir") {
+      dataFolder = argv[++i];
+    } else if (flag == "--port") {
+      port = argv[++i];
+    } else if (flag == "--bind") {
+      bind = argv[++i];
+    } else {
+      std::cerr << "isletown-server: unknown flag " << flag << "\n";
+      return 2;
+    }
+  }
+  // Blocked before any thread starts, so only the wait below takes them and the server stops cleanly.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  try {
+    isle::server::ServerSettings settings = isle::server::ServerSettings::LoadOrCreate(dataFolder);
+    if (!port.empty()) settings.Port = std::stoi(port);
+    if (!bind.empty()) settings.BindAddress = bind;
+    if (settings.Tls && (settings.CertificateFile.empty() || settings.KeyFile.empty())) {
+      const isle::server::LocalCertificates certificates = isle::server::EnsureLocalCertificates(dataFolder / "tls");
+      settings.CertificateFile = certificates.ServerCertificate.string();
+      settings.KeyFile = certificates.ServerKey.string();
+      std::cout << "isletown-server: clients trust it through " << certificates.AuthorityCertificate.string()
+                << std::endl;
+    }
+    auto storage = std::make_shared<isle::server::SqliteStorage>(dataFolder / "isletown.sqlite3");
+    isle::server::GameServer server(settings, storage);
+    server.Start();
+    // The keys stay in the settings file; only where it is is printed.
+    std::cout << "isletown-server: serving " << server.BaseUrl() << " (settings and keys in "
+              << (dataFolder / "server.json").string() << ")" << std::endl;
+    int signal = 0;
+    sigwait(&stop, &signal);
+    server.Stop();
+  } catch (const std::exception& error) {
+    std::cerr << "isletown-server: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

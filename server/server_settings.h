@@ -1,0 +1,38 @@
+// The server's settings: "server.json" in its data folder, written with fresh keys at first start
+// and readable by its owner only. The game's API key and the admin key live here, never in code.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "server/security/credentials.h"
+
+namespace isle::server {
+
+struct ServerSettings {
+  std::filesystem::path DataFolder;
+  std::string BindAddress = "127.0.0.1";
+  int Port = 0;  // 0: any free port
+  std::string GameId = "raxo";  // the game's short code on the backend
+  std::string GameAPIKey;  // 32 lower-case hexadecimal digits
+  std::string AdminKey;
+  // https when both are set. With neither, and Tls on, the server makes its own authority and
+  // certificate under "tls/" in the data folder at first start.
+  std::string CertificateFile;
+  std::string KeyFile;
+  bool Tls = true;
+  std::size_t MaxBodyBytes = 8u * 1024u * 1024u;
+  std::int64_t SessionLifetimeSeconds = 30 * 24 * 3600;
+  // Requests a minute; what passes both limits is served.
+  int RequestsPerMinutePerAddress = 600;
+  int RequestsPerMinutePerAccount = 300;
+  PasswordHashCost PasswordCost = PasswordHashCost::Interactive();
+
+  // Reads the folder's settings, making the folder, the keys and the file where they are missing.
+  // Throws std::runtime_error for a settings file that does not read.
+  static ServerSettings LoadOrCreate(const std::filesystem::path& dataFolder);
+};
+
+}  // namespace isle::server

@@ -1,0 +1,88 @@
+// What the server keeps, one interface per concern, so that every storage engine offers the same.
+// Handlers hold no state between requests: everything lives behind these calls. Failures of the
+// engine itself throw StorageError.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace isle::server {
+
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct AccountRecord {
+  std::string Id;
+  std::string DisplayName;
+  std::int64_t CreatedAtSeconds = 0;
+  bool MarkedAsCheater = false;
+};
+
+struct PasswordLogin {
+  AccountRecord Account;
+  std::string Username;
+  std::string PasswordHash;  // argon2id in libsodium's text form
+};
+
+class IAccountStorage {
+ public:
+  virtual ~IAccountStorage() = default;
+  // None when the user name is taken (names compare without letter case).
+  virtual std::optional<AccountRecord> CreatePasswordAccount(const std::string& username,
+                                                             const std::string& passwordHash,
+                                                             std::int64_t nowSeconds) = 0;
+  virtual std::optional<PasswordLogin> FindPasswordLogin(const std::string& username) = 0;
+  virtual std::optional<AccountRecord> FindAccount(const std::string& accountId) = 0;
+  // Sessions are kept by the hash of their token only.
+  virtual void AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAtSeconds) = 0;
+  // None for an unknown or expired session; expired ones are removed on the way.
+  virtual std::optional<AccountRecord> FindSession(const std::string& tokenHash, std::int64_t nowSeconds) = 0;
+  // Removes the account with its logins, sessions, link codes, links and saves; false when there was none.
+  virtual bool DeleteAccount(const std::string& accountId) = 0;
+
+  // Link codes are kept by their hash, like tokens.
+  virtual void AddLinkCode(const std::string& codeHash, const std::string& accountId, std::int64_t expiresAtSeconds) = 0;
+  // The account an unexpired code was made for; expired codes are removed on the way.
+  virtual std::optional<std::string> FindLinkCode(const std::string& codeHash, std::int64_t nowSeconds) = 0;
+  // Links `fromAccountId` to `toAccountId` for the game (replacing an earlier link) and uses the code up,
+  // in one transaction; false when the code was used up meanwhile.
+  virtual bool LinkAccount(const std::string& codeHash, const std::string& fromAccountId,
+                           const std::string& toAccountId, const std::string& gameId, std::int64_t nowSeconds) = 0;
+  // The account a sign-in to `accountId` leads to for the game: the linked one, or none.
+  virtual std::optional<AccountRecord> FindLinkTarget(const std::string& accountId, const std::string& gameId) = 0;
+};
+
+struct CloudSaveRecord {
+  std::string OwnerAccountId;
+  std::string GameId;
+  std::string GameVersion;
+  std::int32_t PlayerLevel = 0;
+  std::string DisplayName;
+  std::string SaveGuid;
+  std::string SaveStateGuid;
+  std::int64_t PushedMillis = 0;
+  std::string PayloadBase64;
+  std::string DeviceId;
+};
+
+class ICloudSaveStorage {
+ public:
+  virtual ~ICloudSaveStorage() = default;
+  virtual std::optional<CloudSaveRecord> GetCloudSave(const std::string& accountId, const std::string& gameId) = 0;
+  // Replaces the account's save for the game in one transaction: the old one stays whole until the new
+  // one is written completely.
+  virtual void PutCloudSave(const CloudSaveRecord& save) = 0;
+};
+
+// Every concern on one engine.
+class IServerStorage : public IAccountStorage, public ICloudSaveStorage {
+ public:
+  // The schema version the storage runs on after its migrations.
+  virtual int SchemaVersion() = 0;
+};
+
+}  // namespace isle::server

@@ -1,0 +1,343 @@
+#include "server/storage/sqlite_storage.h"
+
+#include <sodium.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace isle::server {
+
+// A prepared statement with its values bound by position, so no outside text becomes SQL.
+class SqliteStorage::Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : _db(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK) Fail("prepare");
+  }
+  ~Statement() { sqlite3_finalize(_statement); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(const std::string& text) {
+    if (sqlite3_bind_text(_statement, ++_index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK) {
+      Fail("bind");
+    }
+    return *this;
+  }
+  Statement& Bind(std::int64_t value) {
+    if (sqlite3_bind_int64(_statement, ++_index, value) != SQLITE_OK) Fail("bind");
+    return *this;
+  }
+  // True while a row is there.
+  bool Step() {
+    const int result = sqlite3_step(_statement);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    Fail("step");
+    return false;
+  }
+  std::string Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : "";
+  }
+  std::int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
+  int Changes() const { return sqlite3_changes(_db); }
+
+ private:
+  [[noreturn]] void Fail(const char* what) const {
+    throw StorageError(std::string("SQLite could not ") + what + ": " + sqlite3_errmsg(_db));
+  }
+  sqlite3* _db;
+  sqlite3_stmt* _statement = nullptr;
+  int _index = 0;
+};
+
+namespace {
+
+// Schema steps, oldest first; a database at version N runs the steps after N, each in a transaction.
+const std::array<const char*, SqliteStorage::kSchemaVersion> kMigrations = {
+    R"(CREATE TABLE accounts(
+         id TEXT PRIMARY KEY,
+         display_name TEXT NOT NULL,
+         created_at INTEGER NOT NULL,
+         marked_as_cheater INTEGER NOT NULL DEFAULT 0);
+       CREATE TABLE password_logins(
+         username TEXT PRIMARY KEY COLLATE NOCASE,
+         account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         password_hash TEXT NOT NULL);
+       CREATE TABLE sessions(
+         token_hash TEXT PRIMARY KEY,
+         account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         expires_at INTEGER NOT NULL);
+       CREATE INDEX sessions_by_account ON sessions(account_id);
+       CREATE TABLE cloud_saves(
+         account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         game_id TEXT NOT NULL,
+         game_version TEXT NOT NULL,
+         player_level INTEGER NOT NULL,
+         display_name TEXT NOT NULL,
+         save_guid TEXT NOT NULL,
+         save_state_guid TEXT NOT NULL,
+         pushed_millis INTEGER NOT NULL,
+         payload TEXT NOT NULL,
+         device_id TEXT NOT NULL,
+         PRIMARY KEY(account_id, game_id));)",
+    R"(CREATE TABLE link_codes(
+         code_hash TEXT PRIMARY KEY,
+         account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         expires_at INTEGER NOT NULL);
+       CREATE TABLE account_links(
+         from_account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         game_id TEXT NOT NULL,
+         to_account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         linked_at INTEGER NOT NULL,
+         PRIMARY KEY(from_account_id, game_id));)",
+};
+
+std::string NewAccountId() {
+  unsigned char bytes[16];
+  randombytes_buf(bytes, sizeof bytes);
+  char hex[sizeof bytes * 2 + 1];
+  sodium_bin2hex(hex, sizeof hex, bytes, sizeof bytes);
+  return hex;
+}
+
+AccountRecord ReadAccount(const auto& statement, int first) {
+  return AccountRecord{statement.Text(first), statement.Text(first + 1), statement.Int(first + 2),
+                       statement.Int(first + 3) != 0};
+}
+
+}  // namespace
+
+SqliteStorage::SqliteStorage(const std::filesystem::path& file) {
+  if (sodium_init() < 0) throw StorageError("libsodium could not start");
+  if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK) {
+    std::string message = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
+    sqlite3_close(_db);
+    _db = nullptr;
+    throw StorageError("SQLite could not open " + file.string() + ": " + message);
+  }
+  try {
+    sqlite3_busy_timeout(_db, 5000);
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=FULL");
+    Execute("PRAGMA foreign_keys=ON");
+    Migrate();
+  } catch (...) {
+    sqlite3_close(_db);
+    _db = nullptr;
+    throw;
+  }
+}
+
+SqliteStorage::~SqliteStorage() { sqlite3_close(_db); }
+
+void SqliteStorage::Execute(const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string message = error != nullptr ? error : "unknown error";
+    sqlite3_free(error);
+    throw StorageError("SQLite could not run a statement: " + message);
+  }
+}
+
+void SqliteStorage::Migrate() {
+  Execute("CREATE TABLE IF NOT EXISTS schema_version(version INTEGER NOT NULL)");
+  int version = 0;
+  {
+    Statement read(_db, "SELECT version FROM schema_version");
+    if (read.Step()) version = static_cast<int>(read.Int(0));
+  }
+  if (version > kSchemaVersion) {
+    throw StorageError("The database was written by a newer server (schema " + std::to_string(version) + ")");
+  }
+  for (int step = version; step < kSchemaVersion; ++step) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+      Execute(kMigrations[static_cast<std::size_t>(step)]);
+      Execute("DELETE FROM schema_version");
+      Statement write(_db, "INSERT INTO schema_version(version) VALUES (?)");
+      write.Bind(static_cast<std::int64_t>(step + 1)).Step();
+      Execute("COMMIT");
+    } catch (...) {
+      sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+}
+
+int SqliteStorage::SchemaVersion() {
+  std::lock_guard guard(_lock);
+  Statement read(_db, "SELECT version FROM schema_version");
+  return read.Step() ? static_cast<int>(read.Int(0)) : 0;
+}
+
+std::optional<AccountRecord> SqliteStorage::CreatePasswordAccount(const std::string& username,
+                                                                  const std::string& passwordHash,
+                                                                  std::int64_t nowSeconds) {
+  std::lock_guard guard(_lock);
+  Execute("BEGIN IMMEDIATE");
+  try {
+    {
+      Statement taken(_db, "SELECT 1 FROM password_logins WHERE username = ?");
+      if (taken.Bind(username).Step()) {
+        Execute("ROLLBACK");
+        return std::nullopt;
+      }
+    }
+    AccountRecord account{NewAccountId(), username, nowSeconds, false};
+    Statement insertAccount(_db, "INSERT INTO accounts(id, display_name, created_at) VALUES (?, ?, ?)");
+    insertAccount.Bind(account.Id).Bind(account.DisplayName).Bind(nowSeconds).Step();
+    Statement insertLogin(_db, "INSERT INTO password_logins(username, account_id, password_hash) VALUES (?, ?, ?)");
+    insertLogin.Bind(username).Bind(account.Id).Bind(passwordHash).Step();
+    Execute("COMMIT");
+    return account;
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::optional<PasswordLogin> SqliteStorage::FindPasswordLogin(const std::string& username) {
+  std::lock_guard guard(_lock);
+  Statement find(_db,
+                 "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater, p.username, p.password_hash "
+                 "FROM password_logins p JOIN accounts a ON a.id = p.account_id WHERE p.username = ?");
+  if (!find.Bind(username).Step()) return std::nullopt;
+  return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
+}
+
+std::optional<AccountRecord> SqliteStorage::FindAccount(const std::string& accountId) {
+  std::lock_guard guard(_lock);
+  Statement find(_db, "SELECT id, display_name, created_at, marked_as_cheater FROM accounts WHERE id = ?");
+  if (!find.Bind(accountId).Step()) return std::nullopt;
+  return ReadAccount(find, 0);
+}
+
+void SqliteStorage::AddSession(const std::string& tokenHash, const std::string& accountId,
+                               std::int64_t expiresAtSeconds) {
+  std::lock_guard guard(_lock);
+  Statement insert(_db, "INSERT INTO sessions(token_hash, account_id, expires_at) VALUES (?, ?, ?)");
+  insert.Bind(tokenHash).Bind(accountId).Bind(expiresAtSeconds).Step();
+}
+
+std::optional<AccountRecord> SqliteStorage::FindSession(const std::string& tokenHash, std::int64_t nowSeconds) {
+  std::lock_guard guard(_lock);
+  {
+    Statement expire(_db, "DELETE FROM sessions WHERE expires_at <= ?");
+    expire.Bind(nowSeconds).Step();
+  }
+  Statement find(_db,
+                 "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM sessions s "
+                 "JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = ?");
+  if (!find.Bind(tokenHash).Step()) return std::nullopt;
+  return ReadAccount(find, 0);
+}
+
+bool SqliteStorage::DeleteAccount(const std::string& accountId) {
+  std::lock_guard guard(_lock);
+  // The logins, sessions and saves go with it (ON DELETE CASCADE).
+  Statement remove(_db, "DELETE FROM accounts WHERE id = ?");
+  remove.Bind(accountId).Step();
+  return remove.Changes() > 0;
+}
+
+void SqliteStorage::AddLinkCode(const std::string& codeHash, const std::string& accountId,
+                                std::int64_t expiresAtSeconds) {
+  std::lock_guard guard(_lock);
+  Statement insert(_db, "INSERT INTO link_codes(code_hash, account_id, expires_at) VALUES (?, ?, ?)");
+  insert.Bind(codeHash).Bind(accountId).Bind(expiresAtSeconds).Step();
+}
+
+std::optional<std::string> SqliteStorage::FindLinkCode(const std::string& codeHash, std::int64_t nowSeconds) {
+  std::lock_guard guard(_lock);
+  {
+    Statement expire(_db, "DELETE FROM link_codes WHERE expires_at <= ?");
+    expire.Bind(nowSeconds).Step();
+  }
+  Statement find(_db, "SELECT account_id FROM link_codes WHERE code_hash = ?");
+  if (!find.Bind(codeHash).Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+bool SqliteStorage::LinkAccount(const std::string& codeHash, const std::string& fromAccountId,
+                                const std::string& toAccountId, const std::string& gameId, std::int64_t nowSeconds) {
+  std::lock_guard guard(_lock);
+  Execute("BEGIN IMMEDIATE");
+  try {
+    Statement use(_db, "DELETE FROM link_codes WHERE code_hash = ? AND account_id = ? AND expires_at > ?");
+    use.Bind(codeHash).Bind(toAccountId).Bind(nowSeconds).Step();
+    if (use.Changes() == 0) {
+      Execute("ROLLBACK");
+      return false;
+    }
+    Statement link(_db,
+                   "INSERT INTO account_links(from_account_id, game_id, to_account_id, linked_at) VALUES (?, ?, ?, ?) "
+                   "ON CONFLICT(from_account_id, game_id) DO UPDATE SET to_account_id = excluded.to_account_id, "
+                   "linked_at = excluded.linked_at");
+    link.Bind(fromAccountId).Bind(gameId).Bind(toAccountId).Bind(nowSeconds).Step();
+    Execute("COMMIT");
+    return true;
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+std::optional<AccountRecord> SqliteStorage::FindLinkTarget(const std::string& accountId, const std::string& gameId) {
+  std::lock_guard guard(_lock);
+  Statement find(_db,
+                 "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM account_links l "
+                 "JOIN accounts a ON a.id = l.to_account_id WHERE l.from_account_id = ? AND l.game_id = ?");
+  if (!find.Bind(accountId).Bind(gameId).Step()) return std::nullopt;
+  return ReadAccount(find, 0);
+}
+
+std::optional<CloudSaveRecord> SqliteStorage::GetCloudSave(const std::string& accountId, const std::string& gameId) {
+  std::lock_guard guard(_lock);
+  Statement find(_db,
+                 "SELECT account_id, game_id, game_version, player_level, display_name, save_guid, save_state_guid, "
+                 "pushed_millis, payload, device_id FROM cloud_saves WHERE account_id = ? AND game_id = ?");
+  if (!find.Bind(accountId).Bind(gameId).Step()) return std::nullopt;
+  CloudSaveRecord save;
+  save.OwnerAccountId = find.Text(0);
+  save.GameId = find.Text(1);
+  save.GameVersion = find.Text(2);
+  save.PlayerLevel = static_cast<std::int32_t>(find.Int(3));
+  save.DisplayName = find.Text(4);
+  save.SaveGuid = find.Text(5);
+  save.SaveStateGuid = find.Text(6);
+  save.PushedMillis = find.Int(7);
+  save.PayloadBase64 = find.Text(8);
+  save.DeviceId = find.Text(9);
+  return save;
+}
+
+void SqliteStorage::PutCloudSave(const CloudSaveRecord& save) {
+  std::lock_guard guard(_lock);
+  // One statement is one transaction: a kill mid-write leaves the previous row as it was.
+  Statement upsert(_db,
+                   "INSERT INTO cloud_saves(account_id, game_id, game_version, player_level, display_name, save_guid, "
+                   "save_state_guid, pushed_millis, payload, device_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                   "ON CONFLICT(account_id, game_id) DO UPDATE SET game_version = excluded.game_version, "
+                   "player_level = excluded.player_level, display_name = excluded.display_name, "
+                   "save_guid = excluded.save_guid, save_state_guid = excluded.save_state_guid, "
+                   "pushed_millis = excluded.pushed_millis, payload = excluded.payload, device_id = excluded.device_id");
+  upsert.Bind(save.OwnerAccountId)
+      .Bind(save.GameId)
+      .Bind(save.GameVersion)
+      .Bind(static_cast<std::int64_t>(save.PlayerLevel))
+      .Bind(save.DisplayName)
+      .Bind(save.SaveGuid)
+      .Bind(save.SaveStateGuid)
+      .Bind(save.PushedMillis)
+      .Bind(save.PayloadBase64)
+      .Bind(save.DeviceId)
+      .Step();
+}
+
+}  // namespace isle::server

@@ -1,0 +1,49 @@
+// The embedded storage: one SQLite file in WAL mode, its schema migrated forward when opened.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include "server/storage/server_storage.h"
+
+struct sqlite3;
+
+namespace isle::server {
+
+class SqliteStorage : public IServerStorage {
+ public:
+  static constexpr int kSchemaVersion = 2;
+
+  // Throws StorageError when the file cannot be opened or migrated, or was written by a newer server.
+  explicit SqliteStorage(const std::filesystem::path& file);
+  ~SqliteStorage() override;
+  SqliteStorage(const SqliteStorage&) = delete;
+  SqliteStorage& operator=(const SqliteStorage&) = delete;
+
+  std::optional<AccountRecord> CreatePasswordAccount(const std::string& username, const std::string& passwordHash,
+                                                     std::int64_t nowSeconds) override;
+  std::optional<PasswordLogin> FindPasswordLogin(const std::string& username) override;
+  std::optional<AccountRecord> FindAccount(const std::string& accountId) override;
+  void AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAtSeconds) override;
+  std::optional<AccountRecord> FindSession(const std::string& tokenHash, std::int64_t nowSeconds) override;
+  bool DeleteAccount(const std::string& accountId) override;
+  void AddLinkCode(const std::string& codeHash, const std::string& accountId, std::int64_t expiresAtSeconds) override;
+  std::optional<std::string> FindLinkCode(const std::string& codeHash, std::int64_t nowSeconds) override;
+  bool LinkAccount(const std::string& codeHash, const std::string& fromAccountId, const std::string& toAccountId,
+                   const std::string& gameId, std::int64_t nowSeconds) override;
+  std::optional<AccountRecord> FindLinkTarget(const std::string& accountId, const std::string& gameId) override;
+  std::optional<CloudSaveRecord> GetCloudSave(const std::string& accountId, const std::string& gameId) override;
+  void PutCloudSave(const CloudSaveRecord& save) override;
+  int SchemaVersion() override;
+
+ private:
+  class Statement;
+  void Execute(const char* sql);
+  void Migrate();
+
+  std::mutex _lock;  // one connection, one statement at a time
+  sqlite3* _db = nullptr;
+};
+
+}  // namespace isle::server

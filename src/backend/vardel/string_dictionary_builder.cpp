@@ -1,0 +1,146 @@
+#include "src/backend/vardel/string_dictionary_builder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace isle {
+
+void SetEntry(VardelStringMap& map, std::string_view key, std::string value) {
+  for (auto& entry : map) {
+    if (entry.first == key) {
+      entry.second = std::move(value);
+      return;
+    }
+  }
+  map.emplace_back(std::string(key), std::move(value));
+}
+
+const std::string* FindEntry(const VardelStringMap& map, std::string_view key) {
+  for (const auto& entry : map) {
+    if (entry.first == key) return &entry.second;
+  }
+  return nullptr;
+}
+
+void StringDictionaryBuilder::SetString(std::string_view key, std::string value) {
+  SetEntry(_map, key, std::move(value));
+}
+
+void StringDictionaryBuilder::Remove(std::string_view key) {
+  std::erase_if(_map, [&](const auto& entry) { return entry.first == key; });
+}
+
+std::optional<std::string> StringDictionaryBuilder::TryGetString(std::string_view key) const {
+  const std::string* value = FindEntry(_map, key);
+  return value != nullptr ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+std::optional<std::int64_t> ParseInvariantWholeNumber(std::string_view text) {
+  auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  } else if (!text.empty() && (text.back() == '-' || text.back() == '+')) {
+    negative = text.back() == '-';
+    text.remove_suffix(1);
+  }
+  // Magnitude as unsigned so the most negative value fits; digits after the point must all be zero.
+  std::uint64_t magnitude = 0;
+  bool digits = false;
+  bool afterPoint = false;
+  for (char c : text) {
+    if (c == ',' && !afterPoint && digits) continue;
+    if (c == '.' && !afterPoint) {
+      afterPoint = true;
+      continue;
+    }
+    if (c < '0' || c > '9') return std::nullopt;
+    digits = true;
+    if (afterPoint) {
+      if (c != '0') return std::nullopt;
+      continue;
+    }
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
+    magnitude = magnitude * 10 + digit;
+  }
+  if (!digits) return std::nullopt;
+  const auto limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (negative) {
+    if (magnitude > limit + 1) return std::nullopt;
+    return magnitude == limit + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+  }
+  if (magnitude > limit) return std::nullopt;
+  return static_cast<std::int64_t>(magnitude);
+}
+
+std::string GetString(const IStringDictionaryReader& reader, std::string_view key, std::string defaultValue) {
+  std::optional<std::string> value = reader.TryGetString(key);
+  return value ? std::move(*value) : std::move(defaultValue);
+}
+
+std::int64_t GetLong(const IStringDictionaryReader& reader, std::string_view key, std::int64_t defaultValue) {
+  const std::optional<std::string> text = reader.TryGetString(key);
+  if (!text) return defaultValue;
+  return ParseInvariantWholeNumber(*text).value_or(defaultValue);
+}
+
+std::int32_t GetInt(const IStringDictionaryReader& reader, std::string_view key, std::int32_t defaultValue) {
+  const std::optional<std::string> text = reader.TryGetString(key);
+  if (!text) return defaultValue;
+  const std::optional<std::int64_t> value = ParseInvariantWholeNumber(*text);
+  if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max()) {
+    return defaultValue;
+  }
+  return static_cast<std::int32_t>(*value);
+}
+
+bool GetBool(const IStringDictionaryReader& reader, std::string_view key, bool defaultValue) {
+  std::optional<std::string> text = reader.TryGetString(key);
+  if (!text) return defaultValue;
+  std::string word;
+  for (char c : *text) {
+    if (std::isspace(static_cast<unsigned char>(c)) == 0) word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  const std::size_t first = text->find_first_not_of(" \t\r\n");
+  const std::size_t last = text->find_last_not_of(" \t\r\n");
+  if (first == std::string::npos || last - first + 1 != word.size()) return defaultValue;  // inner spaces
+  if (word == "true") return true;
+  if (word == "false") return false;
+  return defaultValue;
+}
+
+engine::DateTime GetDateTime(const IStringDictionaryReader& reader, std::string_view key,
+                             engine::DateTime defaultValue) {
+  const std::optional<std::string> text = reader.TryGetString(key);
+  if (!text) return defaultValue;
+  const std::optional<std::int64_t> binary = ParseInvariantWholeNumber(*text);
+  if (!binary) return defaultValue;
+  try {
+    return engine::DateTime::FromBinary(*binary);
+  } catch (const std::exception&) {
+    return defaultValue;
+  }
+}
+
+void SetInt(IStringDictionaryWriter& writer, std::string_view key, std::int32_t value) {
+  writer.SetString(key, std::to_string(value));
+}
+
+void SetLong(IStringDictionaryWriter& writer, std::string_view key, std::int64_t value) {
+  writer.SetString(key, std::to_string(value));
+}
+
+void SetBool(IStringDictionaryWriter& writer, std::string_view key, bool value) {
+  writer.SetString(key, value ? "true" : "false");
+}
+
+void SetDateTime(IStringDictionaryWriter& writer, std::string_view key, engine::DateTime value) {
+  SetLong(writer, key, value.ToBinary());
+}
+
+}  // namespace isle

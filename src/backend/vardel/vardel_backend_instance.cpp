@@ -1,0 +1,33 @@
+#include "src/backend/vardel/vardel_backend_instance.h"
+
+#include <utility>
+
+#include "src/foundations/scheduling/routine_runner.h"
+
+namespace isle {
+
+const char* VardelBackendInstance::DefaultVardelAPIUrl() { return "https://backend.isletown.invalid"; }
+
+VardelBackendInstance::VardelBackendInstance(const VardelBackendSettings& settings, std::shared_ptr<RoutineRunner> runner,
+                                             VardelCredentialManager::Clock utcNow)
+    : _runner(runner ? std::move(runner) : std::make_shared<RoutineRunner>("VardelRoutineRunner")),
+      _credentials(std::move(utcNow)),
+      _settings(settings.BaseUrl, settings.GameId, settings.GameAPIKey) {
+  _settings.SetCertificateAuthorityFile(settings.CertificateAuthorityFile);
+  _webservice = std::make_unique<VardelWebservice>(_settings, _credentials, *_runner, DefaultWebRequestTimeoutSeconds);
+  _authenticationApi = std::make_unique<VardelAuthenticationAPI>(_credentials, *_webservice, settings.AppleBundleId);
+  _usersApi = std::make_unique<VardelUsersAPI>(*_webservice, _credentials);
+  _cloudSavingApi = std::make_unique<VardelCloudSavingAPI>(settings.CloudSaveAPIVersion, settings.GameVersion,
+                                                           *_webservice, _credentials);
+}
+
+VardelBackendInstance::~VardelBackendInstance() { Release(); }
+
+void VardelBackendInstance::Release() {
+  if (_released) return;
+  _released = true;
+  _authenticationApi->Release();
+  _runner->Release();
+}
+
+}  // namespace isle
