@@ -3,7 +3,8 @@ JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON)
 
-FUZZ_RUNS ?= 2000
+# The time of all fuzz targets together in make fuzz-check, in seconds.
+FUZZ_SECONDS ?= 300
 
 .PHONY: play server test bench fuzz fuzz-check deps clean
 
@@ -35,7 +36,9 @@ bench: deps
 	@for b in build/bench/bench/*_bench; do echo "== $$b"; $$b $(ARGS) || exit 1; done
 
 # libFuzzer targets need clang (installed here): `make fuzz` builds them into build/fuzz/fuzz/;
-# `make fuzz-check` then runs each over its corpus and FUZZ_RUNS new inputs, as CI does.
+# `make fuzz-check` then runs each over its corpus and on for its share of FUZZ_SECONDS, keeps what
+# found new coverage in fuzz/corpus/, and replays every grown corpus through the sanitizer build (the
+# fuzz build has no UBSan), as CI does.
 fuzz:
 	@scripts/install-deps fuzz
 	@CXX=clang++ CC=clang cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DISLE_FUZZ=ON >/dev/null
@@ -44,7 +47,10 @@ fuzz:
 	@cmake --build build/fuzz --target fuzz isletown -j $(JOBS)
 
 fuzz-check: fuzz
-	@fuzz/run-targets build/fuzz $(FUZZ_RUNS)
+	@fuzz/run-targets build/fuzz $(FUZZ_SECONDS)
+	@cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DISLE_SANITIZE=ON >/dev/null
+	@cmake --build build/test --target fuzz_replay -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS) -R '_fuzz_replay$$'
 
 clean:
 	rm -rf build

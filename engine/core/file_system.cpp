@@ -84,19 +84,31 @@ std::error_code FileSystem::CreateDirectories(const fs::path& folder) {
   return error;
 }
 
-ListFilesResult FileSystem::ListFiles(const fs::path& folder, std::string_view pattern) {
+namespace {
+
+ListFilesResult ListMatching(const fs::path& folder, std::string_view pattern, bool regularOnly) {
   ListFilesResult result;
   const std::string glob(pattern);
   fs::directory_iterator it(folder, result.error);
   for (; !result.error && it != fs::directory_iterator(); it.increment(result.error)) {
     std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
+    if (regularOnly && !it->is_regular_file(typeError)) continue;
     std::string name = it->path().filename().string();
     if (::fnmatch(glob.c_str(), name.c_str(), FNM_PERIOD) == 0) result.names.push_back(std::move(name));
   }
   if (result.error) result.names.clear();
   std::sort(result.names.begin(), result.names.end());
   return result;
+}
+
+}  // namespace
+
+ListFilesResult FileSystem::ListFiles(const fs::path& folder, std::string_view pattern) {
+  return ListMatching(folder, pattern, true);
+}
+
+ListFilesResult FileSystem::ListEntries(const fs::path& folder, std::string_view pattern) {
+  return ListMatching(folder, pattern, false);
 }
 
 ReadTextResult FileSystem::ReadText(const fs::path& file) {

@@ -36,6 +36,8 @@ class FileSystem {
   // Regular files directly in the folder whose names match a shell pattern ("Data*").
   // A missing folder reports std::errc::no_such_file_or_directory.
   static ListFilesResult ListFiles(const std::filesystem::path& folder, std::string_view pattern);
+  // Every entry directly in the folder whose name matches, whatever it is (files, folders, links).
+  static ListFilesResult ListEntries(const std::filesystem::path& folder, std::string_view pattern);
 
   static ReadTextResult ReadText(const std::filesystem::path& file);
   static ReadBytesResult ReadBytes(const std::filesystem::path& file);

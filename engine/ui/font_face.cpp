@@ -18,10 +18,27 @@ namespace {
 constexpr int kProbeSize = 16;
 constexpr int kMaxPixelSize = 1000;
 
+// Where the system's DejaVu faces lie (Debian's fonts-dejavu-core); they stand in for a shipped font
+// that is missing or damaged, so that the game still shows its texts.
+constexpr const char* kSystemFontFolder = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kSystemDefaultFont = "DejaVuSans.ttf";
+
 std::string Resolve(const std::string& path) {
   if (std::filesystem::path(path).is_absolute()) return path;
   const std::optional<std::filesystem::path> full = Resources::FullPath(path);
   return full ? full->string() : std::string();
+}
+
+std::vector<unsigned char> ReadWhole(const std::string& file) {
+  std::vector<unsigned char> bytes;
+  std::error_code error;
+  const auto size = file.empty() ? 0 : std::filesystem::file_size(file, error);
+  if (!error && size > 0 && size < (1u << 30)) {
+    std::ifstream in(file, std::ios::binary);
+    bytes.resize(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) bytes.clear();
+  }
+  return bytes;
 }
 }  // namespace
 
@@ -36,15 +53,22 @@ FontFace::~FontFace() {
 
 std::shared_ptr<FontFace> FontFace::Load(const std::string& path) {
   auto face = std::shared_ptr<FontFace>(new FontFace(path, Resolve(path)));
-  std::error_code error;
-  const auto size = face->_file.empty() ? 0 : std::filesystem::file_size(face->_file, error);
-  if (!error && size > 0 && size < (1u << 30)) {
-    std::ifstream in(face->_file, std::ios::binary);
-    face->_bytes.resize(static_cast<size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(face->_bytes.data()), static_cast<std::streamsize>(size))) face->_bytes.clear();
-  }
+  face->_bytes = ReadWhole(face->_file);
   face->_valid = !face->_bytes.empty() && face->AtSize(kProbeSize) != nullptr;
-  if (!face->_valid) Log::ErrorFormat("Font '{0}' could not be opened", path);
+  if (face->_valid) return face;
+  Log::ErrorFormat("Font '{0}' could not be opened", path);
+  if (std::filesystem::path(path).is_absolute()) return face;
+  // A shipped font: the system's face of the same name serves, else its plain one.
+  const std::string name = std::filesystem::path(path).filename().string();
+  for (const std::string& file : {kSystemFontFolder + name, std::string(kSystemFontFolder) + kSystemDefaultFont}) {
+    face->_bytes = ReadWhole(file);
+    if (face->_bytes.empty() || face->AtSize(kProbeSize) == nullptr) continue;
+    face->_file = file;
+    face->_valid = true;
+    Log::WarningFormat("Font '{0}' is replaced by the system's '{1}'", path, file);
+    return face;
+  }
+  face->_bytes.clear();
   return face;
 }
 

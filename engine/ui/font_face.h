@@ -17,8 +17,9 @@ namespace engine {
 
 class FontFace {
  public:
-  // A path in the data folder or an absolute one. A file that cannot be opened gives a face that
-  // has no glyphs (its text falls back or draws nothing); the failure is logged once.
+  // A path in the data folder or an absolute one. A shipped file (in the data folder) that cannot be
+  // opened is replaced by the system's DejaVu face of its name, else the plain one; any other gives a
+  // face that has no glyphs (its text falls back or draws nothing). The failure is logged once.
   static std::shared_ptr<FontFace> Load(const std::string& path);
   // The default face with its fallbacks, as data/ui/fonts.json names them; shared while in use.
   static std::shared_ptr<FontFace> Default();

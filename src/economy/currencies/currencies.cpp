@@ -320,11 +320,15 @@ std::optional<Currencies> Currencies::TryParseStoreProductString(std::string_vie
     bool parsed = pieces.size() == 2 && !pieces[0].empty();
     std::int64_t amount = 0;
     if (parsed) {
+      // A trailing sign and a negative amount are refused: a product grants amounts, it never takes them.
+      const std::string_view number = TrimWhiteSpace(pieces[1]);
+      parsed = !number.empty() && number.back() != '-' && number.back() != '+';
       try {
-        amount = ParseBalanceInteger(pieces[1], kMin, kMax, "int64");
+        if (parsed) amount = ParseBalanceInteger(number, kMin, kMax, "int64");
       } catch (const std::exception&) {
         parsed = false;
       }
+      parsed = parsed && amount >= 0;
     }
     if (!parsed) {
       engine::Log::Error("Failed to parse " + std::string(text) + " to Currencies!");

@@ -160,7 +160,10 @@ TEST(CurrenciesTest, TextFormsAndCollectionQueries) {
   const std::optional<Currencies> product = Currencies::TryParseStoreProductString("Gold=500&Cash=20000");
   ASSERT_TRUE(product);
   EXPECT_EQ(product->ToString(), "{[Gold, 500],[Cash, 20000]}");
-  for (std::string_view bad : {"", "Gold=5&Cash", "Gold=x", "=5", "Gold=1=2"}) {
+  EXPECT_EQ(Currencies::TryParseStoreProductString("Gold= +1,000.00 &Cash=0")->ToString(),
+            "{[Gold, 1000],[Cash, 0]}");
+  for (std::string_view bad : {"", "Gold=5&Cash", "Gold=x", "=5", "Gold=1=2", "Gold=-65", "Gold=65-", "Gold=65+",
+                               "Cash=10&Gold=-1", "Gold=-"}) {
     EXPECT_FALSE(Currencies::TryParseStoreProductString(bad)) << bad;
   }
 

@@ -51,7 +51,13 @@ IAPCatalog::IAPCatalog(StorageDictionary storage, std::optional<PricePointsServe
 void IAPCatalog::LoadFromStorage() {
   if (!_storage.Contains(StoreProductsKey)) return;
   try {
-    for (StorageDictionary& record : _storage.GetList<StorageDictionary>(StoreProductsKey)) AddOrUpdate(record);
+    for (StorageDictionary& record : _storage.GetList<StorageDictionary>(StoreProductsKey)) {
+      if (IsRefused(record)) {
+        _refusedStoredProduct = true;
+        continue;
+      }
+      AddOrUpdate(record);
+    }
   } catch (const StorageDictionaryError& error) {
     // A broken cache is refilled by the shipped and the remote price points.
     engine::Log::Error(std::string("The stored store products cannot be read: ") + error.what());
@@ -76,7 +82,8 @@ void IAPCatalog::ApplyDefaultPricePoints(std::string_view name) {
     engine::Log::Error("Invalid default pricepoints. - Not using them.");
     return;
   }
-  if (storedVersion != -1 && storedVersion >= version) return;
+  // A refused cached product is taken from the shipped price points again.
+  if (storedVersion != -1 && storedVersion >= version && !_refusedStoredProduct) return;
   UpdateFromRecords(std::move(records));
   _storage.Set(DefaultPricePointsVersionKey, version);
   Save();
@@ -111,9 +118,36 @@ void IAPCatalog::AddOrUpdate(StorageDictionary record) {
   if (std::unique_ptr<Product> made = _storeProductFactory(std::move(record))) _products.push_back(std::move(made));
 }
 
+bool IAPCatalog::IsRefused(const StorageDictionary& record) {
+  const std::optional<std::string> reason = Product::RefusalReason(record);
+  if (!reason) return false;
+  std::string identifier(StoreProduct::UnknownIdentifier);
+  try {
+    identifier = record.Get<std::string>(StoreProduct::ProductIdentifierKey, identifier);
+  } catch (const StorageDictionaryError&) {
+  }
+  engine::Log::Error("Store product '" + identifier + "' is refused, " + *reason + "; the product as it was is kept.");
+  return true;
+}
+
 void IAPCatalog::UpdateFromRecords(std::vector<StorageDictionary> records) {
-  for (const std::unique_ptr<Product>& product : _products) product->Available = false;
-  for (StorageDictionary& record : records) AddOrUpdate(std::move(record));
+  // A refused record leaves its product as it was, available or not, so a paid pack never grants nothing.
+  std::vector<std::string> kept;
+  std::vector<StorageDictionary> accepted;
+  for (StorageDictionary& record : records) {
+    if (!IsRefused(record)) {
+      accepted.push_back(std::move(record));
+      continue;
+    }
+    try {
+      kept.push_back(record.Get<std::string>(StoreProduct::ProductIdentifierKey, std::string()));
+    } catch (const StorageDictionaryError&) {
+    }
+  }
+  for (const std::unique_ptr<Product>& product : _products) {
+    if (std::find(kept.begin(), kept.end(), product->Identifier) == kept.end()) product->Available = false;
+  }
+  for (StorageDictionary& record : accepted) AddOrUpdate(std::move(record));
 }
 
 void IAPCatalog::Save() {

@@ -86,6 +86,7 @@ class IAPCatalog {
   void ApplyDefaultPricePoints(std::string_view name);
   void AddOrUpdate(StorageDictionary record);
   void UpdateFromRecords(std::vector<StorageDictionary> records);
+  static bool IsRefused(const StorageDictionary& record);
   void Save();
 
   engine::TimeSpan _pricepointsExpirationtime = engine::TimeSpan::FromDays(1);
@@ -95,6 +96,7 @@ class IAPCatalog {
   ProductFactory _storeProductFactory;
   UtcNow _utcNow;
   std::vector<std::unique_ptr<Product>> _products;
+  bool _refusedStoredProduct = false;
 };
 
 }  // namespace isle

@@ -145,6 +145,46 @@ TEST_F(IAPCatalogTest, ARefreshFromTheGameServerReplacesThePricePoints) {
   EXPECT_TRUE(catalog.IsOutdated());
 }
 
+TEST_F(IAPCatalogTest, AProductThatWouldGrantNothingIsRefusedAndTheShippedOneKept) {
+  // From the server: the gold pack with a negative amount, a new pack with a trailing sign.
+  PricePointsServer server(certificate);
+  server.answer =
+      "version = 9\n"
+      "r1.name = com.isletown.gold.pack1\n"
+      "r1.dollar = 0.99\n"
+      "r1.available = true\n"
+      "r1.game_category = Shop\n"
+      "r1.properties = game_product_name:gold_pack_1,currencies:Gold=-25\n"
+      "r2.name = com.remote.only\n"
+      "r2.dollar = 3.99\n"
+      "r2.available = true\n"
+      "r2.game_category = Shop\n"
+      "r2.properties = game_product_name:remote,currencies:Cash=65-\n";
+  IAPCatalog catalog = MakeCatalog(Settings(server));
+  engine::testing::LogCapture log;
+  ASSERT_TRUE(Refresh(catalog, false));
+  const LumoStoreProduct* gold = catalog.FindProduct("com.isletown.gold.pack1");
+  ASSERT_NE(gold, nullptr);
+  EXPECT_TRUE(gold->Available);
+  EXPECT_EQ(gold->Currencies.GetValue(CurrencyType::Gold), 20);
+  EXPECT_EQ(catalog.FindProduct("com.remote.only"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Store product 'com.isletown.gold.pack1' is refused"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Store product 'com.remote.only' is refused"));
+
+  // A refused product in the saved catalogue is dropped and the shipped one read again.
+  std::vector<StorageDictionary> stored = storage.GetList<StorageDictionary>(IAPCatalog::StoreProductsKey);
+  for (StorageDictionary& record : stored) {
+    if (record.Get<std::string>(StoreProduct::ProductIdentifierKey, "") != "com.isletown.gold.pack1") continue;
+    StoreProduct::PropertyMap custom = record.GetDictionary<std::string>(StoreProduct::CustomPropertiesKey);
+    custom.Set("properties", "game_product_name:gold_pack_1,currencies:Gold=-20");
+    record.SetDictionary(StoreProduct::CustomPropertiesKey, custom);
+  }
+  storage.SetCollection(IAPCatalog::StoreProductsKey, stored);
+  IAPCatalog again = MakeCatalog();
+  ASSERT_NE(again.FindProduct("com.isletown.gold.pack1"), nullptr);
+  EXPECT_EQ(again.FindProduct("com.isletown.gold.pack1")->Currencies.GetValue(CurrencyType::Gold), 20);
+}
+
 TEST_F(IAPCatalogTest, AFailedRefreshKeepsTheCatalogueAndItsCacheStamp) {
   PricePointsServer server(certificate);
   struct Case {

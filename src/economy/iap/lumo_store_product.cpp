@@ -32,7 +32,37 @@ std::optional<StoreProductCategory> ParseCategory(std::string_view name) {
   return std::nullopt;
 }
 
+StoreProduct::PropertyMap SplitPairs(const StoreProduct::PropertyMap& customProperties, bool log) {
+  StoreProduct::PropertyMap list;
+  if (const std::string* properties = customProperties.Find(LumoStoreProduct::PropertiesKey)) {
+    for (const std::string& pair : Split(*properties, ',')) {
+      std::vector<std::string> parts = Split(pair, ':');
+      if (parts.size() != 2) {
+        if (log) engine::Log::Error("Cannot split IAP property pair '" + pair + "' into key/value.");
+        continue;
+      }
+      list.Set(std::move(parts[0]), std::move(parts[1]));
+    }
+  }
+  return list;
+}
+
 }  // namespace
+
+std::optional<std::string> LumoStoreProduct::RefusalReason(const StorageDictionary& record) {
+  StoreProduct::PropertyMap customProperties;
+  try {
+    if (!record.Contains(CustomPropertiesKey)) return std::nullopt;
+    StorageDictionary view = record;  // reads go through a view; the record stays as it is
+    customProperties = view.GetDictionary<std::string>(CustomPropertiesKey);
+  } catch (const StorageDictionaryError&) {
+    return std::nullopt;  // read as no custom properties, as the product itself does
+  }
+  const PropertyMap list = SplitPairs(customProperties, false);
+  const std::string* currencies = list.Find(CurrenciesKey);
+  if (currencies == nullptr || isle::Currencies::TryParseStoreProductString(*currencies)) return std::nullopt;
+  return "its currencies '" + *currencies + "' are not amounts to grant";
+}
 
 LumoStoreProduct::LumoStoreProduct(StorageDictionary storage) { Update(std::move(storage)); }
 
@@ -42,17 +72,7 @@ void LumoStoreProduct::Update(StorageDictionary storage) {
 }
 
 void LumoStoreProduct::ReadCustomProperties() {
-  PropertyMap list;
-  if (const std::string* properties = CustomProperties.Find(PropertiesKey)) {
-    for (const std::string& pair : Split(*properties, ',')) {
-      std::vector<std::string> parts = Split(pair, ':');
-      if (parts.size() != 2) {
-        engine::Log::Error("Cannot split IAP property pair '" + pair + "' into key/value.");
-        continue;
-      }
-      list.Set(std::move(parts[0]), std::move(parts[1]));
-    }
-  }
+  const PropertyMap list = SplitPairs(CustomProperties, true);
 
   const std::string* name = list.Find(GameProductNameKey);
   GameProductName = name != nullptr ? *name : std::string();
@@ -69,6 +89,7 @@ void LumoStoreProduct::ReadCustomProperties() {
   const std::string* currencies = list.Find(CurrenciesKey);
   std::optional<isle::Currencies> read =
       currencies != nullptr ? isle::Currencies::TryParseStoreProductString(*currencies) : std::nullopt;
+  _currenciesRefused = currencies != nullptr && !read;
   Currencies = read ? std::move(*read) : isle::Currencies();
 
   const std::string* buildings = list.Find(BuildingsKey);
@@ -91,6 +112,10 @@ int LumoStoreProduct::CompareTo(const StoreProduct& other) const {
 }
 
 std::optional<Reward> LumoStoreProduct::ToReward(const BuildingPropertiesList& buildingPropertiesList) const {
+  if (_currenciesRefused) {
+    engine::Log::Error("Product could not be consumed, because its currencies cannot be read.");
+    return std::nullopt;
+  }
   Reward reward;
   if (Buildings && !Buildings->empty()) {
     const std::vector<const BuildingProperties*> found = buildingPropertiesList.GetAllBuildingProperties(*Buildings);

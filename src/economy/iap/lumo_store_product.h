@@ -35,8 +35,11 @@ class LumoStoreProduct final : public StoreProduct {
   // The base order; then a product without Gold before one with it; then by the sum of amounts.
   int CompareTo(const StoreProduct& other) const override;
 
-  // None when a building key or a road name is not valid.
+  // None when a building key or a road name is not valid, or the currencies could not be read.
   std::optional<Reward> ToReward(const BuildingPropertiesList& buildingPropertiesList) const;
+  // Why a product record cannot be sold as it stands (currencies that do not read as amounts to
+  // grant); none when it can. The catalogue refuses such a record and keeps what it had.
+  static std::optional<std::string> RefusalReason(const StorageDictionary& record);
   BuildingObtainSource GetBuildingObtainSource() const;
 
   StoreProductCategory Category = StoreProductCategory::Unknown;
@@ -47,6 +50,8 @@ class LumoStoreProduct final : public StoreProduct {
 
  private:
   void ReadCustomProperties();
+
+  bool _currenciesRefused = false;
 };
 
 }  // namespace isle

@@ -132,6 +132,9 @@ TEST(LumoStoreProductTest, TurnsIntoARewardOnlyWhenEveryBuildingAndRoadIsValid) 
   EXPECT_FALSE(reward("roads:Motorway"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "'Motorway' can't be parsed to RoadType."));
   EXPECT_TRUE(reward("")->IsEmpty());
+  // A paid pack whose amounts cannot be read is not consumed as an empty reward.
+  EXPECT_FALSE(reward("buildings:sprigCottage,currencies:Gold=-3"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "because its currencies cannot be read."));
 }
 
 }  // namespace

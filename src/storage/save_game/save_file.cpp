@@ -48,6 +48,13 @@ SaveError SaveFile::GetStorageWarning(const StorageFailure& failure) {
 }
 
 SaveError SaveFile::Load() {
+  // A save cut off before its rename (a full disk) leaves its temporary file, which is never read.
+  if (!_filePath.empty() && !_filePath.filename().empty()) {
+    const fs::path temporary = Companion(TempFileSuffix);
+    if (std::error_code error = _files->Delete(temporary)) {
+      engine::Log::Warning(FileFailure("Failed to delete the leftover " + Quoted(temporary) + ".", error).message);
+    }
+  }
   std::optional<StorageFailure> failure;
   StorageMapPtr map = LoadDictionary(failure);
   if (failure) {

@@ -74,9 +74,9 @@ TEST(SaveFileTest, OnlyTheBackupLeftIsRestored) {
   SaveFile file = SaveFile::TryLoad(kFile, files);
   ASSERT_EQ(file.Error(), SaveError::None);
   EXPECT_EQ(Marker(file), 3);
-  EXPECT_EQ(files.Names("/data/acdt"), (std::vector<std::string>{"progress.dat", "progress.dat_temp"}));
+  // The leftover of a save cut off (a full disk) is never read, and goes at the next load.
+  EXPECT_EQ(files.Names("/data/acdt"), (std::vector<std::string>{"progress.dat"}));
 
-  // The next save overwrites the leftover and leaves the file alone.
   file.Root()->Set("n", std::int32_t{4});
   ASSERT_EQ(file.Save(), SaveError::None);
   EXPECT_EQ(files.Names("/data/acdt"), (std::vector<std::string>{"progress.dat"}));

@@ -14,6 +14,9 @@ class DiskStorageFiles final : public IStorageFiles {
   engine::ListFilesResult ListFiles(const std::filesystem::path& folder, std::string_view pattern) override {
     return engine::FileSystem::ListFiles(folder, pattern);
   }
+  engine::ListFilesResult ListEntries(const std::filesystem::path& folder, std::string_view pattern) override {
+    return engine::FileSystem::ListEntries(folder, pattern);
+  }
   engine::ReadBytesResult ReadBytes(const std::filesystem::path& file, std::size_t maxBytes) override {
     return engine::FileSystem::ReadBytes(file, maxBytes);
   }

@@ -24,6 +24,10 @@ class IStorageFiles {
   // Names of the regular files directly in the folder that match a shell pattern; a missing folder
   // reports std::errc::no_such_file_or_directory.
   virtual engine::ListFilesResult ListFiles(const std::filesystem::path& folder, std::string_view pattern) = 0;
+  // Every matching entry, folders and other non-files included.
+  virtual engine::ListFilesResult ListEntries(const std::filesystem::path& folder, std::string_view pattern) {
+    return ListFiles(folder, pattern);
+  }
   // A missing file reports std::errc::no_such_file_or_directory, a larger one std::errc::file_too_large.
   virtual engine::ReadBytesResult ReadBytes(const std::filesystem::path& file, std::size_t maxBytes) = 0;
   // Writes the temporary file, flushes it, renames it over the target in one step and flushes the

@@ -68,6 +68,8 @@ std::optional<std::int64_t> Storage::ParseFileVersion(std::string_view fileName)
   if (!fileName.starts_with(DataFilename)) return std::nullopt;
   std::string_view rest = fileName.substr(DataFilename.size());
   if (rest.empty()) return 0;
+  // Versions count up from 1: a sign ("Data-5") names no version.
+  if (rest.front() < '0' || rest.front() > '9') return std::nullopt;
   std::int64_t version = 0;
   auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), version);
   if (error != std::errc() || end != rest.data() + rest.size()) return std::nullopt;
@@ -117,6 +119,7 @@ void Storage::Load() {
     _root = std::make_shared<StorageMap>();
     return;
   }
+  RemoveLeftovers();
   std::vector<fs::path> files = ListSaveFiles();
   for (auto file = files.rbegin(); file != files.rend(); ++file) {
     if (StorageMapPtr map = LoadDictionary(*file)) {
@@ -127,6 +130,34 @@ void Storage::Load() {
   }
   // The unreadable files stay where they are: the next save goes to a version above them.
   _root = std::make_shared<StorageMap>();
+}
+
+void Storage::RemoveLeftovers() {
+  // A save cut off (a full disk, a kill) leaves its temporary file, which nothing ever reads.
+  const std::string temporaries = std::string(TemporaryFilePrefix) + std::string(kSaveFilePattern);
+  for (const std::string& name : _files.ListFiles(*_path, temporaries).names) {
+    if (std::error_code error = _files.Delete(*_path / name)) {
+      engine::Log::Warning("Unable to delete the leftover " + (*_path / name).string() + ": " + error.message());
+    } else {
+      engine::Log::Info("Deleted the leftover " + (*_path / name).string() + " of a save that did not finish.");
+    }
+  }
+  // What is named like a save but is no file (a folder, a device) is never read or written over.
+  const std::vector<std::string> files = _files.ListFiles(*_path, kSaveFilePattern).names;
+  for (const std::string& name : _files.ListEntries(*_path, kSaveFilePattern).names) {
+    if (std::find(files.begin(), files.end(), name) != files.end()) continue;
+    engine::Log::ErrorFormat("The save file {0} is not a file and cannot be read; it is left alone.",
+                             (*_path / name).string());
+  }
+}
+
+std::int64_t Storage::NewestVersionPresent() const {
+  std::int64_t newest = 0;
+  if (!_path) return newest;
+  for (const std::string& name : _files.ListEntries(*_path, kSaveFilePattern).names) {
+    newest = std::max(newest, ParseFileVersion(name).value_or(0));
+  }
+  return newest;
 }
 
 StorageMapPtr Storage::LoadDictionary(const fs::path& file) const {
@@ -162,15 +193,15 @@ Storage::SaveFileTarget Storage::FindSaveFile() {
   std::int64_t version = Version();
   // Both tick counts lie in 0..kMaxTicks, so the difference cannot overflow.
   const std::int64_t age = now.Ticks() - creation.Ticks();
-  const bool isNewVersion = age >= TimestampGranularity || -age >= TimestampGranularity;
+  // Files of higher numbers than the tree's own version (a copied or restored file, newer files that
+  // did not read, a folder of a save's name) are loaded first at every start: a save below them
+  // would never be read again.
+  const std::int64_t present = NewestVersionPresent();
+  const bool isNewVersion = age >= TimestampGranularity || -age >= TimestampGranularity || version < present;
   if (isNewVersion) {
-    // Above every file on disk, so that newer files this tree was not loaded from (they did not
-    // read) are never overwritten with older content.
-    std::int64_t newest = version;
-    for (const fs::path& file : ListSaveFiles()) {
-      newest = std::max(newest, ParseFileVersion(file.filename().string()).value_or(0));
-    }
-    if (newest < std::numeric_limits<std::int64_t>::max()) version = newest + 1;
+    // Above every file on disk, so that no file this tree was not loaded from is overwritten.
+    const std::int64_t newest = std::max(version, present);
+    version = newest < std::numeric_limits<std::int64_t>::max() ? newest + 1 : newest;
     SetVersion(version);
     SetCreationTimestamp(now);
   }

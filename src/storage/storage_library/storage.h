@@ -102,6 +102,8 @@ class Storage {
   void WriteTimestamp(std::string_view key, engine::DateTime value);
   engine::DateTime UtcNow() const;
   std::filesystem::path FileOfVersion(std::int64_t version) const;
+  void RemoveLeftovers();
+  std::int64_t NewestVersionPresent() const;
 
   std::optional<std::filesystem::path> _path;
   StorageClock _clock;

@@ -111,6 +111,11 @@ TEST(StorageTest, SaveFilesAreOrderedByTheirNumber) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Unable to parse fileVersion of DataX"));
 
   EXPECT_TRUE(Storage::ListSaveFiles(kFolder / "missing", files).empty());
+
+  for (const char* name : {"Data-5", "Data+5", "Data 5", "Data5x", "Data99999999999999999999", "data5"}) {
+    EXPECT_FALSE(Storage::ParseFileVersion(name)) << name;
+  }
+  EXPECT_EQ(Storage::ParseFileVersion("Data007"), 7);
 }
 
 TEST(StorageTest, ADamagedNewestFileFallsBackToTheOneBefore) {
@@ -162,6 +167,76 @@ TEST(StorageTest, WhenNoFileReadsTheGameStartsEmptyAndKeepsTheDamagedFiles) {
   EXPECT_EQ(FileNames(storage.ListSaveFiles()), (std::vector<std::string>{"Data1", "Data2", "Data3"}));
   EXPECT_EQ(files.Get(kFolder / "Data1"), MemoryStorageFiles::Bytes({'b', 'r', 'o', 'k', 'e', 'n'}));
   EXPECT_EQ(Marker(Storage(kFolder, clock.AsClock(), files)), 1);
+}
+
+TEST(StorageTest, AFileWhoseInnerVersionIsLowerThanItsNameIsSavedAfterAndItsProgressKept) {
+  struct Case {
+    const char* name;
+    double hoursLater;  // from the loaded file's creation to the save
+  };
+  // The same day would rewrite the tree's own version, the next day start the one after it.
+  const Case cases[] = {{"same day", 1}, {"next day", 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryStorageFiles files;
+    SteppedClock clock;
+    StorageDictionary copied;
+    copied.Set("n", 5);
+    copied.Set("~Version~", std::int64_t{2});
+    copied.Set("~Creation~", clock.now.Ticks());
+    files.Put(kFolder / "Data1", testing::SaveBytesWith("n", 1));
+    files.Put(kFolder / "Data5", testing::SaveBytes(copied));
+
+    Storage storage(kFolder, clock.AsClock(), files);
+    ASSERT_EQ(Marker(storage), 5);
+    clock.AddHours(c.hoursLater);
+    SetMarker(storage, 6);
+    ASSERT_TRUE(storage.Save());
+    EXPECT_EQ(storage.Version(), 6);
+    EXPECT_EQ(files.Get(kFolder / "Data5"), testing::SaveBytes(copied));
+    EXPECT_FALSE(files.Exists(kFolder / "Data2"));
+
+    // The next start reads the progress made after loading the copied file, and goes on saving there.
+    Storage next(kFolder, clock.AsClock(), files);
+    EXPECT_EQ(Marker(next), 6);
+    SetMarker(next, 7);
+    ASSERT_TRUE(next.Save());
+    EXPECT_EQ(Marker(Storage(kFolder, clock.AsClock(), files)), 7);
+  }
+}
+
+TEST(StorageTest, LeftoversOfACutOffSaveAreDeletedAtTheNextStart) {
+  MemoryStorageFiles files;
+  files.Put(kFolder / "Data1", testing::SaveBytesWith("n", 1));
+  files.Put(kFolder / "tmp_Data2", "half a sav");
+  files.Put(kFolder / "tmp_Other", "not ours");
+  LogCapture log;
+  Storage storage(kFolder, {}, files);
+  EXPECT_EQ(Marker(storage), 1);
+  EXPECT_FALSE(files.Exists(kFolder / "tmp_Data2"));
+  EXPECT_TRUE(files.Exists(kFolder / "tmp_Other"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Deleted the leftover /data/Storage/tmp_Data2"));
+}
+
+TEST(StorageTest, ASaveFileThatIsAFolderIsLoggedLeftAloneAndSavedAfter) {
+  engine::testing::TempFolder temp;
+  const fs::path folder = temp / "Storage";
+  SteppedClock clock;
+  {
+    Storage first(folder, clock.AsClock());
+    SetMarker(first, 3);
+    ASSERT_TRUE(first.Save());
+  }
+  fs::create_directories(folder / "Data4" / "inside");
+  LogCapture log;
+  Storage storage(folder, clock.AsClock());
+  EXPECT_EQ(Marker(storage), 3);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Data4 is not a file and cannot be read; it is left alone."));
+  SetMarker(storage, 4);
+  ASSERT_TRUE(storage.Save());
+  EXPECT_EQ(storage.Version(), 5);
+  EXPECT_TRUE(fs::is_directory(folder / "Data4" / "inside"));
+  EXPECT_EQ(Marker(Storage(folder, clock.AsClock())), 4);
 }
 
 TEST(StorageTest, AFailedSaveSetsTheWarningOfItsErrorAndKeepsEveryOldFile) {

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include <exception>
+#include <string>
+
 #include "engine/core/scene_manager.h"
+#include "src/core/damaged_data/damaged_data_report.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
@@ -11,6 +15,7 @@
 #include "src/foundations/scheduling/main_thread_dispatcher.h"
 #include "src/services/native_bindings/native_bindings.h"
 #include "src/services/language_select/language_select_scene.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -22,6 +27,14 @@ void FirstBootstrapper::Start() {
   PackagesBootstrapper::Starters packages;
   packages.NativeBindings = &NativeBindings::Initialize;
   PackagesBootstrapper::Initialize(packages);
+  // Every scene speaks through the translations: without them the game says so, in English.
+  try {
+    (void)Localization::CurrentCulture();
+  } catch (const std::exception& error) {
+    DamagedDataReport::Report(DamagedDataReport::Part::Texts, std::string("The texts (Localization/): ") + error.what());
+    engine::SceneManager::LoadScene(DamagedDataReport::SceneName, engine::LoadSceneMode::Single);
+    return;
+  }
   if (LanguageSelectScene::ShouldShowLanguageSelect()) {
     engine::SceneManager::LoadScene(LanguageSelectScene::SceneName, engine::LoadSceneMode::Single);
     return;

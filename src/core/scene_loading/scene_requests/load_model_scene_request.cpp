@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "src/core/damaged_data/damaged_data_report.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/game/game.h"
 #include "src/citylife/audio/audio_manager.h"
@@ -14,7 +15,11 @@
 #include "src/core/scene_loading/scene_requests/model_loading_services.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/services/exception_reporter/exception_reporter.h"
+#include "src/storage/migration/migration_exception.h"
+#include "src/storage/properties/parsing/properties_exception.h"
 #include "src/storage/storage_controller/storage_controller.h"
+#include "src/storage/storage_dictionary/storage_dictionary.h"
+#include "src/storage/tagged_value/tagged_value_error.h"
 
 namespace isle {
 
@@ -122,6 +127,7 @@ bool LoadModelSceneRequest::TryCreateNewModel() {
   } catch (const std::exception& error) {
     AudioManager::Initialize(nullptr);
     Fail(error);
+    ReportDamagedData(error);
     return false;
   }
   AudioManager::Initialize(&_model->GetDevice().GetSettings());
@@ -134,9 +140,28 @@ bool LoadModelSceneRequest::TryStartModel() {
     OnGameStarted(*_model);
   } catch (const std::exception& error) {
     Fail(error);
+    ReportDamagedData(error);
     return false;
   }
   return true;
+}
+
+void LoadModelSceneRequest::ReportDamagedData(const std::exception& error) {
+  // The model is built from the shipped data and the save alone: what stops it is damaged data.
+  _damagedData = true;
+  std::string what;
+  if (dynamic_cast<const PropertiesException*>(&error) != nullptr) {
+    what = "The balance data (" + std::string(Properties::BalanceFile) + "): ";
+  } else if (dynamic_cast<const StorageDictionaryError*>(&error) != nullptr ||
+             dynamic_cast<const TaggedValueFormatError*>(&error) != nullptr ||
+             dynamic_cast<const MigrationException*>(&error) != nullptr) {
+    what = "The save (" + StorageController::StoragePath().filename().string() + "/): ";
+  }
+  DamagedDataReport::Report(DamagedDataReport::Part::GameData, what + error.what());
+}
+
+std::string LoadModelSceneRequest::SceneAfter(std::string_view sceneName) const {
+  return _damagedData ? std::string(DamagedDataReport::SceneName) : std::string(sceneName);
 }
 
 engine::Routine LoadModelSceneRequest::WaitForServerConfirmedTime() {

@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "src/core/scene_loading/scene_requests/i_model_scene_request.h"
 #include "src/core/scene_loading/scene_requests/scene_request.h"
@@ -29,6 +30,9 @@ class LoadModelSceneRequest : public SceneRequest, public IModelSceneRequest {
   engine::Routine LoadDuringSceneSwitch() override;
   // After the game has started.
   virtual void OnGameStarted(Model& /*model*/) {}
+  // The scene to go to: the one given, or the damaged-data scene when the model could not be built
+  // or started.
+  std::string SceneAfter(std::string_view sceneName) const;
 
  private:
   void CompleteProcess();
@@ -37,10 +41,12 @@ class LoadModelSceneRequest : public SceneRequest, public IModelSceneRequest {
   // Runs a step to its end; false when it threw, and then the model is gone.
   engine::Routine RunStep(engine::Routine step, bool* succeeded);
   void Fail(const std::exception& error);
+  void ReportDamagedData(const std::exception& error);
   engine::Routine WaitForServerConfirmedTime();
 
   std::int32_t _completedProcesses = 0;
   std::shared_ptr<Model> _model;
+  bool _damagedData = false;
 };
 
 // The welcome scene behind the splash screen, or the game itself when the model has one and the
@@ -49,7 +55,7 @@ class WelcomeSceneRequest : public LoadModelSceneRequest {
  public:
   using LoadModelSceneRequest::LoadModelSceneRequest;
 
-  std::string SceneName() const override { return SkipWelcomeScene() ? "Game" : "Welcome"; }
+  std::string SceneName() const override { return SceneAfter(SkipWelcomeScene() ? "Game" : "Welcome"); }
   std::string LoaderSceneName() const override { return "SplashKorvel"; }
 
   bool SkipWelcomeScene() const;
@@ -61,7 +67,7 @@ class SessionRestartSceneRequest : public LoadModelSceneRequest {
  public:
   using LoadModelSceneRequest::LoadModelSceneRequest;
 
-  std::string SceneName() const override { return GetModel() ? "Game" : "Welcome"; }
+  std::string SceneName() const override { return SceneAfter(GetModel() ? "Game" : "Welcome"); }
   std::string LoaderSceneName() const override { return "SplashKorvel"; }
 };
 

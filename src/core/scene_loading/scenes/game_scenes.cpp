@@ -26,6 +26,8 @@
 #include "src/core/managers/auto_saver.h"
 #include "src/backend/welcome_scene/welcome_scene_builder.h"
 #include "src/citylife/audio/audio_scene.h"
+#include "src/core/damaged_data/damaged_data_report.h"
+#include "src/core/damaged_data/views/damaged_data_scene_builder.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
@@ -322,6 +324,7 @@ void GameScenes::Register() {
   isle::Register(Game, &BuildGame);
   isle::Register(Loading, &BuildLoading);
   isle::Register(SplashKorvel, &BuildSplash);
+  isle::Register(DamagedDataReport::SceneName, &BuildDamagedDataScene);
 }
 
 }  // namespace isle

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include <memory>
 #include <stdexcept>
@@ -11,6 +13,13 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/file_system.h"
+#include "engine/core/resources.h"
+#include "engine/core/testing/temp_folder.h"
+#include "engine/ui/text.h"
+#include "src/core/damaged_data/damaged_data_report.h"
+#include "src/services/localization/localization.h"
+#include "src/storage/storage_library/storage.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/testing/log_capture.h"
@@ -215,6 +224,86 @@ TEST_F(GameStartTest, AFailingLoadingStepOpensTheWelcomeSceneWithoutAModel) {
   EXPECT_EQ(FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel(), nullptr);
   EXPECT_FALSE(services.crashReporter->Exceptions().empty());
 }
+
+// The shipped data copied aside with one file written over, for the game to read instead.
+class DamagedDataFolder {
+ public:
+  DamagedDataFolder(const char* file, const char* content) {
+    const std::filesystem::path data = _folder.path() / "data";
+    std::filesystem::copy(engine::Resources::root(), data, std::filesystem::copy_options::recursive);
+    std::ofstream(data / file, std::ios::trunc) << content;
+    engine::Resources::SetRoot(data);
+    Localization::ResetForTests();
+  }
+  ~DamagedDataFolder() {
+    engine::Resources::SetRoot({});
+    Localization::ResetForTests();
+  }
+  DamagedDataFolder(const DamagedDataFolder&) = delete;
+  DamagedDataFolder& operator=(const DamagedDataFolder&) = delete;
+
+ private:
+  engine::testing::TempFolder _folder;
+};
+
+std::vector<std::string> TextsIn(std::string_view sceneName) {
+  std::vector<std::string> texts;
+  engine::Scene scene = engine::SceneManager::GetSceneByName(sceneName);
+  if (!scene.IsValid()) return texts;
+  for (engine::GameObject* root : scene.GetRootGameObjects()) {
+    for (engine::Text* text : root->GetComponentsInChildren<engine::Text>(true)) texts.push_back(text->text());
+  }
+  return texts;
+}
+
+struct DamagedCase {
+  const char* name;
+  const char* file;
+  const char* content;
+  bool withSave;
+  const char* reasonPart;  // what the reason shown names
+};
+
+class DamagedDataStartTest : public GameStartTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedDataStartTest, OpensAScreenThatSaysSoAndKeepsTheSave) {
+  const DamagedCase& c = GetParam();
+  DamagedDataFolder data(c.file, c.content);
+  if (c.withSave) {
+    StorageController controller{StorageClock()};
+    controller.GameRoot().Set("town", std::string_view("kept"));
+    controller.Save();
+  }
+  LogCapture log;
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  for (int i = 0; i < 400; ++i) {
+    loop.Step(1.0 / 30);
+    if (!Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{std::string(DamagedDataReport::SceneName)}) break;
+  }
+  for (int i = 0; i < 5; ++i) loop.Step(1.0 / 30);
+
+  EXPECT_THAT(LoadedScenes(), ElementsAre(DamagedDataReport::SceneName));
+  const std::vector<std::string> texts = TextsIn(DamagedDataReport::SceneName);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0], "Damaged files");
+  EXPECT_NE(texts[1].find("Your saved town is kept"), std::string::npos);
+  EXPECT_NE(texts[2].find(c.reasonPart), std::string::npos) << texts[2];
+  EXPECT_FALSE(texts[2].empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The game cannot start"));
+  // The player's town reads back as it was saved.
+  if (c.withSave) {
+    EXPECT_EQ(StorageController(StorageClock()).GameRoot().Get<std::string>("town", ""), "kept");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedDataStartTest,
+    ::testing::Values(DamagedCase{"BrokenCulturesOnAFreshInstall", "Localization/CulturesInfo.json", "[{\"identifier\": ",
+                                  false, "Localization/"},
+                      DamagedCase{"EmptyCulturesWithASave", "Localization/CulturesInfo.json", "[]", true, "CulturesInfo"},
+                      DamagedCase{"BrokenBalanceWithASave", "Properties/raxo.objects.properties",
+                                  "xpLevels.levels = [1, two]\n", true, "balance data (Properties/raxo.objects.properties)"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace isle
