@@ -1,7 +1,7 @@
 #include "src/builder/stoeps/stoep_decoration_properties.h"
 #include "src/core/properties_root/properties.h"
 
-#include "src/backend/welcome_scene/welcome_scene_social_buttons.h"
+#include "src/backend/welcome_scene/welcome_scene_social_buttons_properties.h"
 #include "src/buildings/building_warehouse/building_warehouse_properties.h"
 #include "src/buildings/crane_offers/crane_offer_properties.h"
 #include "src/buildings/cranes/cranes_properties.h"
