@@ -10,10 +10,10 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
-#include "src/citylife/asset_collections/font_asset_collection.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
-#include "src/citylife/asset_collections/particles_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/font_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 
 namespace {
 

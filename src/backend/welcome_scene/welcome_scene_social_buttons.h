@@ -1,10 +1,11 @@
-// The title screen's social-media buttons: which of them show, and in which order, is balance data.
+// The title screen's social-media buttons, shown as the balance data lists them.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/backend/welcome_scene/welcome_scene_social_buttons_properties.h"
 #include "src/foundations/packages/social_media_links.h"
 
 namespace engine {
@@ -12,25 +13,6 @@ class GameObject;
 }
 
 namespace isle {
-
-class IPropertyDictionaryRoot;
-
-class WelcomeSceneSocialButtonsProperties {
- public:
-  static constexpr const char* PropertiesBaseKey = "socialButtons";
-  static constexpr const char* ButtonsKey = "buttons";
-
-  WelcomeSceneSocialButtonsProperties() = default;
-  explicit WelcomeSceneSocialButtonsProperties(std::vector<SocialMediaType> buttons) : _buttons(std::move(buttons)) {}
-  // A missing section shows no buttons; a value that is no social media type is a broken file.
-  explicit WelcomeSceneSocialButtonsProperties(const IPropertyDictionaryRoot& root);
-
-  // In display order.
-  const std::vector<SocialMediaType>& Buttons() const { return _buttons; }
-
- private:
-  std::vector<SocialMediaType> _buttons;
-};
 
 class WelcomeSceneSocialButtons : public engine::Component {
  public:

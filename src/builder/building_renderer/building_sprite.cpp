@@ -11,7 +11,7 @@
 #include "src/builder/building_renderer/building_image_definition.h"
 #include "src/builder/building_renderer/building_pool_items.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/foundations/geometry/collider_extensions.h"
 #include "src/foundations/sprite_animation/animated_sprite.h"
 #include "src/foundations/sprite_animation/animated_sprite_group.h"

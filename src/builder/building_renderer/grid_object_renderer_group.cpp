@@ -1,7 +1,7 @@
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
 
 #include "src/builder/building_renderer/building_image_definition.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 
 namespace isle {
 

@@ -1,7 +1,7 @@
 #include "src/builder/building_renderer/ui_object_renderer.h"
 
 #include "engine/ui/image.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/foundations/sprite_animation/animated_sprite.h"
 
 namespace isle {

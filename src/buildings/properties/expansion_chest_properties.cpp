@@ -3,7 +3,7 @@
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_property_dictionary_extensions.h"
 #include "src/economy/currencies/reward/reward.h"
-#include "src/foundations/utilities/range_extensions.h"
+#include "src/services/localization/range_extensions.h"
 #include "src/storage/properties/property_dictionary/i_property_dictionary_root.h"
 
 namespace isle {

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/foundations/timing/timing.h"
 #include "src/grid/i_grid_object.h"
 

@@ -16,18 +16,18 @@
 #include "src/buildings/views/building_animations.h"
 #include "src/buildings/views/building_view_components.h"
 #include "src/buildings/views/building_view_overlays.h"
+#include "src/buildings/views/construction_yard_animation_view.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/core/wallet/balance.h"
-#include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/currencies/currency.h"
-#include "src/buildings/views/construction_yard_animation_view.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/gui/grid_tile_icons/building_view_icons.h"
 #include "src/services/particles/building_particles.h"
 #include "src/services/particles/spawned_particles.h"
 #include "src/services/particles/spawned_particles_template.h"
-#include "src/gui/grid_tile_icons/building_view_icons.h"
 
 namespace isle {
 

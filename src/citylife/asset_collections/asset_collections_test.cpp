@@ -7,7 +7,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "src/citylife/asset_collections/asset_collections.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 
 namespace isle {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/testing/log_capture.h"
 #include "src/citylife/asset_collections/audio_asset_collections.h"
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
-#include "src/citylife/asset_collections/particles_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 
 namespace isle {
 namespace {

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "engine/base/random.h"
-#include "src/services/localization/localization.h"
-#include "src/foundations/utilities/range_extensions.h"
 #include "src/foundations/utilities/serialized_range.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/range_extensions.h"
 
 namespace isle {
 namespace {

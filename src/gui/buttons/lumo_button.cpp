@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/image.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/gui/buttons/button_style_asset_collection.h"
 #include "src/gui/buttons/button_style_settings.h"
 #include "src/gui/materials/material_extensions.h"

@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "src/economy/hud_video_button/hud_video_button_manager.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
-#include "src/gui/hud/hud_video_button_manager.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/timers/timer_views.h"
 

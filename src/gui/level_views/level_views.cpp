@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/economy/currencies/currency.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/xp_levels/xp_level.h"

@@ -1,7 +1,7 @@
 #include "src/gui/materials/material_extensions.h"
 
 #include "engine/ui/maskable_graphic.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 
 namespace isle {
 

@@ -1,7 +1,7 @@
 #include "src/gui/materials/material_setter.h"
 
 #include "engine/ui/graphic.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/gui/materials/material_extensions.h"
 
 namespace isle {

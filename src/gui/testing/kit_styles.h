@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/gui/buttons/button_style_asset_collection.h"
 #include "src/gui/text/text_style_asset_collection.h"
 

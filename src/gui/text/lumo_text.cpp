@@ -5,8 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "src/citylife/asset_collections/font_asset_collection.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/font_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/gui/materials/material_extensions.h"
 #include "src/gui/text/text_style_asset_collection.h"
 #include "src/gui/text/text_style_settings.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "src/builder/road_builder/i_road_builder_input_filter.h"
 #include "src/builder/road_builder/road_builder_process.h"
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/citylife/roads/roads_manager.h"
 #include "src/citylife/roads/views/road_layer_settings.h"

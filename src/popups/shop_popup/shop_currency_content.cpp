@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/properties_root/properties.h"

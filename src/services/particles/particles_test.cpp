@@ -9,7 +9,7 @@
 #include "engine/core/testing/temp_folder.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/citylife/audio/testing/audio_rig.h"
 #include "src/services/particles/building_particles.h"
 #include "src/services/particles/spawned_particles.h"

@@ -6,7 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/particle_system_renderer.h"
 #include "engine/render/ui_particle_renderer.h"
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/foundations/utilities/particle_system_extensions.h"
 

@@ -9,7 +9,7 @@
 #include "src/buildings/cranes/crane_popup_requests.h"
 #include "src/buildings/cranes/cranes_properties.h"
 #include "src/buildings/cranes/views/crane_iap_frame_view.h"
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"

@@ -8,7 +8,7 @@
 #include "src/buildings/cranes/i_crane_manager.h"
 #include "src/buildings/cranes/views/crane_iap_frame_view.h"
 #include "src/buildings/cranes/views/cranes_overview_entry_views.h"
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/gui/timers/timer_views.h"

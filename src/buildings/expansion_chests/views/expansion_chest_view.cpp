@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "src/buildings/expansion_chests/expansion_chest.h"
-#include "src/citylife/asset_collections/particles_asset_collection.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/foundations/scheduling/restartable_routine.h"

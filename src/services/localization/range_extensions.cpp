@@ -1,4 +1,4 @@
-#include "src/foundations/utilities/range_extensions.h"
+#include "src/services/localization/range_extensions.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 // The video button's reward table: which row an offer draws (never a disabled one) and the amounts
 // a row gives.
-#include "src/gui/hud/hud_video_button_manager.h"
+#include "src/economy/hud_video_button/hud_video_button_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <set>
 #include <vector>
 
+#include "sdk/ads/rewarded_video_sdk.h"
 #include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/economy/hud_video_button/hud_video_button_properties.h"
 #include "src/foundations/korv_linq/i_random_provider.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
-#include "src/gui/hud/hud_video_button_properties.h"
 #include "src/popups/popup_manager/popup_manager.h"
-#include "sdk/ads/rewarded_video_sdk.h"
 
 namespace isle {
 namespace {

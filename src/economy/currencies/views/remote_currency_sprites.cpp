@@ -1,4 +1,4 @@
-#include "src/economy/currencies/remote_currency_sprites.h"
+#include "src/economy/currencies/views/remote_currency_sprites.h"
 
 #include "src/citylife/requestable_assets/i_loaded_asset.h"
 

@@ -1,4 +1,4 @@
-#include "src/gui/hud/hud_video_button_properties.h"
+#include "src/economy/hud_video_button/hud_video_button_properties.h"
 
 #include "src/storage/properties/property_dictionary/i_property_dictionary_root.h"
 

@@ -1,4 +1,4 @@
-#include "src/citylife/asset_collections/font_asset_collection.h"
+#include "src/citylife/asset_collections/views/font_asset_collection.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include "engine/render/sprite_library.h"
 #include "src/citylife/asset_collections/asset_collection_data.h"
 #include "src/economy/currencies/currency.h"
-#include "src/economy/currencies/remote_currency_sprites.h"
+#include "src/economy/currencies/views/remote_currency_sprites.h"
 #include "src/foundations/utilities/enum_by_name.h"
 #include "src/gui/buttons/button_style_type.h"
 #include "src/gui/frames/frame_styles.h"

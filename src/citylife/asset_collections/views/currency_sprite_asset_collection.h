@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "src/citylife/asset_collections/asset_collection.h"
-#include "src/economy/currencies/currency_asset_settings.h"
 #include "src/economy/currencies/currency_type.h"
+#include "src/economy/currencies/views/currency_asset_settings.h"
 #include "src/quests/treasure_chests/treasure_chest_type.h"
 
 namespace isle {

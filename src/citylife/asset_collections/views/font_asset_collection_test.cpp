@@ -1,6 +1,6 @@
 // The shipped fonts: every script the languages need draws with some face, and the languages that
 // share Chinese characters get their own faces first.
-#include "src/citylife/asset_collections/font_asset_collection.h"
+#include "src/citylife/asset_collections/views/font_asset_collection.h"
 
 #include <gtest/gtest.h>
 

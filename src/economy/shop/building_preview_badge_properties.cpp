@@ -1,4 +1,4 @@
-#include "src/popups/shop_popup/building_preview_badge_properties.h"
+#include "src/economy/shop/building_preview_badge_properties.h"
 
 #include "engine/core/log.h"
 #include "src/storage/properties/parsing/enum_names.h"

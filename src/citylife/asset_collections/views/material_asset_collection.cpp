@@ -1,4 +1,4 @@
-#include "src/citylife/asset_collections/material_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 
 #include "src/citylife/asset_collections/asset_collection_data.h"
 

@@ -1,4 +1,4 @@
-#include "src/gui/hud/hud_video_button_manager.h"
+#include "src/economy/hud_video_button/hud_video_button_manager.h"
 
 #include <utility>
 
@@ -11,11 +11,11 @@
 #include "src/core/game_state/game_state.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/economy/currencies/reward/reward.h"
+#include "src/economy/hud_video_button/hud_video_button_properties.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/korv_linq/engine_random_provider.h"
 #include "src/foundations/scheduling/routine_runner.h"
-#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/timing/timing_waits.h"
-#include "src/gui/hud/hud_video_button_properties.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {

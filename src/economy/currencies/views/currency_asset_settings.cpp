@@ -1,11 +1,11 @@
-#include "src/economy/currencies/currency_asset_settings.h"
+#include "src/economy/currencies/views/currency_asset_settings.h"
 
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "src/economy/currencies/views/remote_currency_sprites.h"
 #include "src/gui/buttons/button_style_asset_collection.h"
 #include "src/gui/frames/frame_styles.h"
-#include "src/economy/currencies/remote_currency_sprites.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {

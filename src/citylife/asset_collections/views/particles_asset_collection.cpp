@@ -1,4 +1,4 @@
-#include "src/citylife/asset_collections/particles_asset_collection.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 
 #include "engine/base/format.h"
 #include "src/citylife/asset_collections/asset_collection_data.h"

@@ -1,6 +1,6 @@
 // A currency's look: names by amount, pack entries by position, pictures and names from a
 // downloaded package, and the collection that every view looks currencies up in.
-#include "src/economy/currencies/currency_asset_settings.h"
+#include "src/economy/currencies/views/currency_asset_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include "engine/core/testing/temp_folder.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/citylife/requestable_assets/i_loaded_asset.h"
 #include "src/economy/currencies/currency.h"
-#include "src/economy/currencies/remote_currency_sprites.h"
+#include "src/economy/currencies/views/remote_currency_sprites.h"
 #include "src/gui/buttons/button_style_type.h"
 #include "src/gui/frames/frame_styles.h"
 #include "src/services/localization/localization.h"
