@@ -1,7 +1,7 @@
 # The two commands of the README, and the benchmarks.
 JOBS  ?= $(shell nproc)
 ARGS  ?=
-CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON)
+CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON -DISLE_PCH=ON)
 
 FUZZ_RUNS ?= 2000
 
