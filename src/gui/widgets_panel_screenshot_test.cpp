@@ -1,7 +1,8 @@
 // A panel of the kit's widgets as the shop and the heads-up display use them: progress bars of
 // three styles, currency cards in their frames, a recycling list, a tooltip, a sale badge, level
 // balloons, a timer, grouped numbers in two cultures and the price and video buttons. Drawn
-// offscreen and written to the screenshot folder as widgets-panel.png for a person to look at; a few pixels are checked.
+// offscreen and written to the screenshot folder as widgets-panel.png for a person to look at; a few
+// pixels are checked.
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,7 +1,8 @@
 // The warehouse in the game scene of a new game, drawn offscreen at 1280x720 and driven by scripted
 // touches: a stored decoration is placed from the warehouse beside the road (and a cancelled placement
 // keeps it stored); a received house opens its building dialog, which builds it for nothing; a
-// standing house goes back into the warehouse from its popup. Screenshots go to the screenshot folder as warehouse-scene-*.png.
+// standing house goes back into the warehouse from its popup. Screenshots go to the screenshot folder as
+// warehouse-scene-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -180,24 +180,24 @@ double SecondsUntilWelcome(std::optional<bool> answer) {
   StorageController(StorageClock()).Save();
   engine::SceneManager::LoadScene(GameScenes::Start);
   constexpr double kFrame = 0.05;
+  constexpr const char* kServerDate = "Wed, 01 May 2024 08:00:05 GMT";
   double seconds = 0;
   for (int i = 0; i < 400; ++i) {
     clock.Play(kFrame);
     seconds += kFrame;
     if (answer && !clock.server->exchanges.empty() && !clock.server->exchanges.back()->done) {
-      clock.server->Answer(*answer ? std::optional<std::string>("Wed, 01 May 2024 08:00:05 GMT") : std::nullopt, *answer);
+      clock.server->Answer(*answer ? std::optional<std::string>(kServerDate) : std::nullopt, *answer);
     }
     if (i > 2 && !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Welcome"}) break;
   }
   EXPECT_THAT(LoadedScenes(), ElementsAre("Welcome"));
-  if (auto* welcome = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome); welcome != nullptr && welcome->GetModel()) {
-    welcome->GetModel()->Release();
-  }
+  auto* welcome = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome);
+  if (welcome != nullptr && welcome->GetModel()) welcome->GetModel()->Release();
   return seconds;
 }
 
-// The start waits for the server's time only while the clock is still asking for it, and at most
-// the request's wait: a refused or failed request holds nothing up.
+// The start waits for the server's time only while the clock is still asking for it, and never
+// longer than the model-loading request's wait: a request that failed holds nothing up.
 TEST(ServerTimeWaitTest, TheStartWaitsOnlyForAnAnswerThatCanStillCome) {
   GameScenes::Register();
   const double answered = SecondsUntilWelcome(true);
