@@ -1,7 +1,7 @@
 # The two commands of the README, and the benchmarks.
 JOBS  ?= $(shell nproc)
 ARGS  ?=
-CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON)
+CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON -DISLE_PCH=ON)
 
 # The time of all fuzz targets together in make fuzz-check, in seconds.
 FUZZ_SECONDS ?= 300

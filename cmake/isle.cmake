@@ -17,6 +17,27 @@ function(isle_add_library name dir)
   endif()
 endfunction()
 
+# The headers most sources include, compiled once per library when ISLE_PCH is on; the test
+# programs share one header compiled with GoogleTest's, since their flags are the same.
+set(ISLE_PCH_HEADERS <algorithm> <cstdint> <functional> <map> <memory> <optional> <string> <string_view>
+    <unordered_map> <utility> <vector> "${CMAKE_SOURCE_DIR}/engine/core/game_object.h"
+    "${CMAKE_SOURCE_DIR}/engine/base/event.h" "${CMAKE_SOURCE_DIR}/engine/core/log.h")
+
+function(isle_precompile_headers)
+  if(NOT ISLE_PCH)
+    return()
+  endif()
+  foreach(library engine isle)
+    get_target_property(type ${library} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      target_precompile_headers(${library} PRIVATE ${ISLE_PCH_HEADERS})
+    endif()
+  endforeach()
+  add_library(isle_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_stub.cpp)
+  target_link_libraries(isle_test_pch PRIVATE isle GTest::gtest GTest::gmock PkgConfig::HTTPLIB)
+  target_precompile_headers(isle_test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${ISLE_PCH_HEADERS})
+endfunction()
+
 # One GoogleTest program per first-level sub-folder of dir that holds *_test.cpp files (or dir itself).
 # Sources under a "testing/" folder are test helpers and are linked into that folder's program.
 function(isle_add_tests prefix dir)
@@ -38,6 +59,9 @@ function(isle_add_tests prefix dir)
     file(GLOB_RECURSE helpers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/${group}/testing/*.cpp)
     add_executable(${target} ${tests_${group}} ${helpers})
     target_link_libraries(${target} PRIVATE ${prefix} isle GTest::gtest GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+    if(ISLE_PCH)
+      target_precompile_headers(${target} REUSE_FROM isle_test_pch)
+    endif()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
   endforeach()
 endfunction()

@@ -38,8 +38,8 @@ class LoopbackServer : public testing::LoopbackListener<httplib::Server> {
       response.status = 404;
       response.set_content("no such page", "text/plain");
     });
-    server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
-      std::this_thread::sleep_for(2500ms);
+    server.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+      Stall(2500ms);
       response.set_content("late", "text/plain");
     });
     server.Get("/redirect", [](const httplib::Request&, httplib::Response& response) {

@@ -17,7 +17,9 @@ namespace engine {
 
 FrameRenderer::FrameRenderer(Loop& loop, Renderer& renderer)
     : _loop(loop), _renderer(renderer), _canvases(std::make_unique<CanvasRenderPass>()) {
-  _handle = _loop.RenderEvent.Add([this] { DrawFrame(); });
+  _handle = _loop.RenderEvent.Add([this] {
+    if (_drawing) DrawFrame();
+  });
   // Pictures are made for the renderer that shows them.
   SpriteLibrary::SetRenderer(&_renderer);
 }

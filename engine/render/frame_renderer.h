@@ -25,6 +25,9 @@ class FrameRenderer {
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
   void DrawFrame();
+  // While off, the loop's frames are neither laid out nor drawn: for a stepped run that lets time
+  // pass with nobody looking and nothing tapped.
+  void SetDrawing(bool drawing) { _drawing = drawing; }
   // What a frame draws into the list: every active renderer and world-space canvas, leaving out the
   // quads no camera shows.
   static void Collect(DrawList& list, CanvasRenderPass& canvases, Renderer& renderer);
@@ -42,6 +45,7 @@ class FrameRenderer {
   std::unique_ptr<CanvasRenderPass> _canvases;
   std::string _screenshotPath;
   std::function<void(bool)> _screenshotDone;
+  bool _drawing = true;
 };
 
 }  // namespace engine

@@ -275,7 +275,7 @@ void Renderer::BeginFrame() {
   Screen::Set(_width, _height, dpi());
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(_renderer);
+  if (_rasterizing) SDL_RenderClear(_renderer);
 }
 
 void Renderer::Render(const DrawList& list, const OrthographicView& view, std::optional<Color> clear,
@@ -301,7 +301,7 @@ void Renderer::Render(const DrawList& list, const OrthographicView& view, std::o
     const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
     _clip = {x0, y0, x1, y1};
     SDL_RenderSetClipRect(_renderer, &clip);
-    if (clear) {
+    if (clear && _rasterizing) {
       const Color32 c = clear->ToColor32();
       SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
@@ -327,7 +327,7 @@ void Renderer::Present() { SDL_RenderFlush(_renderer); }
 
 void Renderer::DrawQuad(const DrawCommand& command, const Affine2D& toTarget) {
   SDL_Texture* texture = command.texture != nullptr ? command.texture->native() : nullptr;
-  if (texture == nullptr) return;
+  if (texture == nullptr || !_rasterizing) return;
   const Rect& s = command.source;
   const Rect& l = command.local;
   const Affine2D m = toTarget * command.world;
@@ -404,7 +404,7 @@ void Renderer::DrawQuad(const DrawCommand& command, const Affine2D& toTarget) {
 
 void Renderer::DrawMesh(const DrawCommand& command, const Affine2D& toTarget) {
   const Mesh& mesh = *command.mesh;
-  if (!mesh.drawable()) return;
+  if (!mesh.drawable() || !_rasterizing) return;
   SDL_Texture* texture = command.texture != nullptr ? command.texture->native() : nullptr;
   const Affine2D m = toTarget * command.world;
   const auto& positions = mesh.vertices();
@@ -432,6 +432,7 @@ void Renderer::DrawGeometry(const DrawCommand& command, const Affine2D& toTarget
   static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex) && offsetof(Vertex2D, color) == offsetof(SDL_Vertex, color) &&
                     offsetof(Vertex2D, uv) == offsetof(SDL_Vertex, tex_coord),
                 "Vertex2D is laid out as SDL_Vertex");
+  if (!_rasterizing) return;
   const Geometry& geometry = *command.geometry;
   const Affine2D m = toTarget * command.world;
   _vertices.resize(geometry.vertices.size());

@@ -59,6 +59,9 @@ class Renderer {
               Texture* target = nullptr);
   // Shows the frame; offscreen it finishes drawing into memory.
   virtual void Present();
+  // While off, frames are worked out as ever but no pixel is drawn: for a test that reads none.
+  void SetRasterizing(bool rasterizing) { _rasterizing = rasterizing; }
+  bool rasterizing() const { return _rasterizing; }
 
   // The screen, or a render target, in rows from the bottom up; (x, y) from the bottom-left.
   std::vector<Color32> ReadPixels(Texture* target = nullptr);
@@ -81,6 +84,7 @@ class Renderer {
   void DrawMesh(const DrawCommand& command, const Affine2D& toTarget);
   void DrawGeometry(const DrawCommand& command, const Affine2D& toTarget);
 
+  bool _rasterizing = true;
   SDL_Renderer* _renderer;
   std::shared_ptr<int> _alive = std::make_shared<int>(0);  // textures check it before freeing themselves
   int _width = 0;

@@ -125,6 +125,33 @@ TEST_F(OffscreenRendererTest, ShearedSpriteIsDrawnAsGeometry) {
   EXPECT_EQ(At(-14, 5), kGrey);
 }
 
+// With rasterizing off a frame leaves the last drawn pixels alone, sprite and sheared geometry
+// alike; back on, the next frame draws again.
+TEST_F(OffscreenRendererTest, AFrameNotRasterizedLeavesThePixelsAlone) {
+  const Sprite sprite = Sprite::Create(Quarters(), {0.5f, 0.5f}, 1);
+  SpriteDraw plain;
+  plain.world = Affine2D::FromTRS({30, 10}, 0, {1, 1});
+  SpriteDraw sheared;
+  sheared.world = {1, 0, 1, 1, -30, 0};
+  list.AddSprite(sprite, plain);
+  Draw();
+  ASSERT_EQ(At(25, 5), kRed);
+  ASSERT_EQ(At(-30, 5), kGrey);
+
+  renderer->SetRasterizing(false);
+  list.Clear();
+  list.AddSprite(sprite, sheared);
+  Draw();
+  renderer->Present();
+  EXPECT_EQ(At(25, 5), kRed) << "nothing cleared";
+  EXPECT_EQ(At(-30, 5), kGrey) << "nothing drawn";
+
+  renderer->SetRasterizing(true);
+  Draw();
+  EXPECT_EQ(At(25, 5), kGrey);
+  EXPECT_EQ(At(-30, 5), kBlue);
+}
+
 TEST_F(OffscreenRendererTest, PivotScaleAndTintPlaceTheSprite) {
   // Bottom-middle pivot, 2 pixels per unit, scaled 3x: covers x in [-15, 15], y in [0, 30].
   const Sprite sprite = Sprite::Create(Solid(kWhite, 20), {0.5f, 0}, 2);

@@ -1,5 +1,5 @@
 // A panel of every button style and every text style, drawn offscreen in English and in Arabic and
-// written to /tmp/kit-panel-<language>.png for a person to look at; a few pixels are checked here.
+// written to the screenshot folder as kit-panel-<language>.png for a person to look at; a few pixels are checked here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
@@ -117,6 +118,7 @@ void BuildPanel(engine::Transform* canvas, Shot& shot) {
 
 class KitPanelScreenshotOffscreenTest : public ::testing::TestWithParam<const char*> {
  protected:
+  engine::testing::ScreenshotFolder shots;
   void SetUp() override {
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
@@ -145,7 +147,7 @@ TEST_P(KitPanelScreenshotOffscreenTest, EveryButtonAndTextStyleIsDrawn) {
   Shot shot;
   BuildPanel(root->transform(), shot);
   for (int frame = 0; frame < 3; ++frame) loop.Step(1.0 / 60);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/kit-panel-" + language + ".png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / ("kit-panel-" + language + ".png")));
 
   // Every style has its picture; the first large button (green) is green in its middle band.
   for (LumoButton* button : shot.buttons) EXPECT_TRUE(button->buttonImage()->sprite()) << button->name();

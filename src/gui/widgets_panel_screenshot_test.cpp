@@ -1,7 +1,8 @@
 // A panel of the kit's widgets as the shop and the heads-up display use them: progress bars of
 // three styles, currency cards in their frames, a recycling list, a tooltip, a sale badge, level
 // balloons, a timer, grouped numbers in two cultures and the price and video buttons. Drawn
-// offscreen and written to /tmp/widgets-panel.png for a person to look at; a few pixels are checked.
+// offscreen and written to the screenshot folder as widgets-panel.png for a person to look at; a few
+// pixels are checked.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
@@ -279,6 +281,7 @@ void BuildBottomRow(engine::Transform* canvas, Panel& panel) {
 }
 
 TEST(WidgetsPanelScreenshotOffscreenTest, TheWidgetsOfTheShopAndHeadsUpDisplayAreDrawn) {
+  const engine::testing::ScreenshotFolder shots;
   SystemLocale::ResetForTests(std::vector<std::string>{"en"});
   Localization::ResetForTests();
   {
@@ -319,7 +322,7 @@ TEST(WidgetsPanelScreenshotOffscreenTest, TheWidgetsOfTheShopAndHeadsUpDisplayAr
     BuildList(root->transform(), panel);
     BuildBottomRow(root->transform(), panel);
     for (int frame = 0; frame < 3; ++frame) loop.Step(1.0 / 60);
-    ASSERT_TRUE(renderer->Screenshot("/tmp/widgets-panel.png"));
+    ASSERT_TRUE(renderer->Screenshot(shots / "widgets-panel.png"));
 
     EXPECT_EQ(panel.englishNumber->text(), "1,234,567");
     EXPECT_EQ(panel.germanNumber->text(), "1.234.567");

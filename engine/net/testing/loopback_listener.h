@@ -5,6 +5,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -17,6 +19,11 @@ class LoopbackListener {
   template <class... Args>
   explicit LoopbackListener(Args&&... args) : server(std::forward<Args>(args)...) {}
   ~LoopbackListener() {
+    {
+      const std::lock_guard<std::mutex> lock(_stallMutex);
+      _stopping = true;
+    }
+    _stallEnded.notify_all();
     if (!_thread.joinable()) return;
     server.stop();
     _thread.join();
@@ -30,11 +37,21 @@ class LoopbackListener {
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
+  // For a handler that answers too late: waits up to `most`, but ends as soon as the test is over,
+  // so that stopping the server does not wait out an answer nobody reads.
+  void Stall(std::chrono::milliseconds most) {
+    std::unique_lock<std::mutex> lock(_stallMutex);
+    _stallEnded.wait_for(lock, most, [this] { return _stopping; });
+  }
+
   Server server;
   int port = 0;
 
  private:
   std::thread _thread;
+  std::mutex _stallMutex;
+  std::condition_variable _stallEnded;
+  bool _stopping = false;
 };
 
 }  // namespace engine::testing

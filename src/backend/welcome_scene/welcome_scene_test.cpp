@@ -1,5 +1,5 @@
 // The title screen as a player meets it: the town's start drawn offscreen at 1280x720 and driven
-// with scripted taps. Screenshots in English and Arabic go to /tmp/welcome-*.png.
+// with scripted taps. Screenshots in English and Arabic go to the screenshot folder as welcome-*.png.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/testing/log_capture.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
@@ -84,6 +85,7 @@ class FailingAbGroups : public ModelLoadingServices {
 
 class WelcomeSceneTest : public ::testing::Test {
  protected:
+  engine::testing::ScreenshotFolder shots;
   WelcomeSceneTest() {
     GameScenes::Register();
     ScreenView::ResetForTests();
@@ -214,7 +216,7 @@ TEST_F(WelcomeSceneTest, ScreenshotsInEnglishAndArabic) {
   StorageController(StorageClock()).Save();
   StartWelcome();
   Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 60);
-  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-title-en.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-title-en.png"));
   std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
   // The player picked Arabic last time: the scene is built again in it.
   model->GetDevice().GetSettings().SwitchLanguage("Arabic", false);
@@ -222,7 +224,7 @@ TEST_F(WelcomeSceneTest, ScreenshotsInEnglishAndArabic) {
   RunUntilIdle();
   Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 60);
   EXPECT_EQ(ButtonNamed("Play Button")->mainText()->text(), "العب");
-  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-title-ar.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-title-ar.png"));
   Localization::ResetForTests();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
@@ -27,6 +28,7 @@ class Caller : public engine::Component {};
 
 class CinematicEffectTest : public ::testing::Test {
  protected:
+  engine::testing::ScreenshotFolder shots;
   CinematicEffectTest() {
     renderer = engine::OffscreenRenderer::Create(1280, 720);
     frames = std::make_unique<engine::FrameRenderer>(loop, *renderer);
@@ -141,9 +143,9 @@ TEST_F(CinematicEffectTest, ScreenshotOfTheCoverHalfWayWithItsAirplanes) {
                                    std::nullopt),
       in);
   Play(12);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/camera-transition-start.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "camera-transition-start.png"));
   Play(38);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/camera-transition.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "camera-transition.png"));
   // The pale cloud over the sea's blue (red 77). The cloud is many times the screen's size; before
   // geometry was cut to the target, the software renderer drew half of it as noise.
   const engine::Color32 middle = renderer->ReadPixel(640, 360);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/screen.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
@@ -154,6 +155,7 @@ TEST_F(IslandCinematicTest, BarRequestsStackAndTheNewestStylesThem) {
 // The introduction a second in, drawn at the reference size over a patch of ground.
 class IslandCinematicScreenshotTest : public IslandCinematicTest {
  protected:
+  engine::testing::ScreenshotFolder shots;
   void SetUp() override {
     renderer = engine::OffscreenRenderer::Create(1280, 720);
     frames = std::make_unique<engine::FrameRenderer>(loop, *renderer);
@@ -185,7 +187,7 @@ TEST_F(IslandCinematicScreenshotTest, TheBarsFrameTheIslandWhileTheCameraSweeps)
   Play(80);
   Show();
   Play(90);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/camera-bars.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "camera-bars.png"));
   const engine::Color32 top = renderer->ReadPixel(640, 20);
   const engine::Color32 bottom = renderer->ReadPixel(640, 700);
   const engine::Color32 middle = renderer->ReadPixel(640, 360);

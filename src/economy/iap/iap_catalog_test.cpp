@@ -43,7 +43,7 @@ class PricePointsServer : public engine::testing::LoopbackListener<httplib::SSLS
       ++served;
       action = request.get_param_value("action");
       if (answer == "stall") {
-        std::this_thread::sleep_for(2500ms);
+        Stall(2500ms);
         response.set_content(kRemote, "text/plain");
       } else if (answer == "truncated") {
         const std::string body = kRemote;

@@ -43,7 +43,15 @@ IAPStore::~IAPStore() { Release(); }
 void IAPStore::Release() {
   if (_released) return;
   _released = true;
+  if (!_syncRoutine.IsEmpty() && !_syncRoutine.IsDone()) _routineRunner.StopRoutine(_syncRoutine);
+  _syncRoutine = engine::Routine();
   if (_platform) _platform->RemoveListener(*this);
+}
+
+void IAPStore::StartSyncWithServer(bool forceReload) {
+  if (_released || (!_syncRoutine.IsEmpty() && !_syncRoutine.IsDone())) return;
+  _syncRoutine = SyncWithServer(forceReload);
+  _routineRunner.StartRoutine(_syncRoutine);
 }
 
 engine::Routine IAPStore::SyncWithServer(bool forceReload) {

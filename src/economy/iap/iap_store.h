@@ -46,6 +46,9 @@ class IAPStore : public sdk::IStoreListener {
 
   // Refreshes the catalogue, then starts the platform service; does not wait for its answer.
   engine::Routine SyncWithServer(bool forceReload);
+  // The same on the store's own runner, so a start-up need not wait for the price points; one at a
+  // time, and stopped when the store is released.
+  void StartSyncWithServer(bool forceReload);
   void InitiatePurchase(Product* product, IapSource source);
   // Confirms a granted purchase to the platform.
   void MarkPurchaseAsConsumed(const Purchase& purchase);
@@ -104,6 +107,7 @@ class IAPStore : public sdk::IStoreListener {
   std::deque<std::string> _grantedTransactions;
   IAPStoreError _loadingError = IAPStoreError::ProductsNotLoaded;
   bool _released = false;
+  engine::Routine _syncRoutine;
 };
 
 // Keeps the cheapest available product that matches up to date as the store initialises.

@@ -295,6 +295,8 @@ void AntiCheatDateTime::UpdateLastConfirmedTimestamp(DateTime dateTime, std::int
   _updateEvent.Fire(source);
 }
 
+bool AntiCheatDateTime::IsAskingServer() const { return _state != nullptr && _state->serverRoutineRunning; }
+
 void AntiCheatDateTime::OnFocusChanged(bool focus) {
   if (_state == nullptr) return;
   if (focus) {

@@ -74,6 +74,8 @@ class AntiCheatDateTime {
   engine::DateTime Today() const;
 
   TimestampSource LastConfirmedTimestampSource() const;
+  // A request for the server's time is on its way; false once it has been answered or has failed.
+  bool IsAskingServer() const;
   // Raised after every confirmation, on the main thread. Handlers stay across RestartForTests.
   LockedEvent<TimestampSource>& LastConfirmedTimestampUpdateEvent() { return _updateEvent; }
 

@@ -1,6 +1,6 @@
 // The store-product buttons as the shop builds them (a plain price, a sale with the old price and
 // its badge, a sale that does not apply) and three heads-up display buttons of features gated by
-// level (open, next and locked, hidden), drawn offscreen to /tmp/widgets2-store-buttons.png for a
+// level (open, next and locked, hidden), drawn offscreen to the screenshot folder as widgets2-store-buttons.png for a
 // person to look at. A tap on the price button starts the purchase with the local store.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/event_system.h"
@@ -45,6 +46,7 @@ using engine::testing::Picture;
 
 class StoreButtonsScreenshotOffscreenTest : public engine::testing::ScreenFixture {
  protected:
+  engine::testing::ScreenshotFolder shots;
   void SetUp() override {
     ScreenFixture::SetUp();
     engine::GameObject* system = engine::GameObject::Create("EventSystem");
@@ -156,7 +158,7 @@ TEST_F(StoreButtonsScreenshotOffscreenTest, PriceAndSaleButtonsAndLevelGatedFeat
   LumoButton* wheelButton = FeatureButton(740, "ui/buttons/Misc_GoTo", *requirements[2]);
 
   Run(30);  // the regions' show animations end
-  ASSERT_TRUE(renderer->Screenshot("/tmp/widgets2-store-buttons.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "widgets2-store-buttons.png"));
 
   EXPECT_TRUE(questsButton->interactable());
   EXPECT_FALSE(leaderboardButton->interactable());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
@@ -88,6 +89,7 @@ constexpr const char* kConversions =
 
 class BuildingPopupConversionOffscreenTest : public ::testing::Test, protected testing::KindsWorld {
  protected:
+  engine::testing::ScreenshotFolder shots;
   BuildingPopupConversionOffscreenTest() {
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
@@ -233,7 +235,7 @@ TEST_F(BuildingPopupConversionOffscreenTest, PickingAnOfferPaysItAndThePopupFoll
   EXPECT_FALSE(gold->Button()->interactable()) << "2,500 cash is more than the wallet holds";
   EXPECT_EQ(popup->CurrencyConversionsContent()->GetConversionButton(conversions.AllCurrencyConversionProperties()[1]),
             key);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-conversion-offers.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-conversion-offers.png"));
 
   // Tapping a greyed offer does nothing; tapping the key pays 1,500 cash and starts.
   Tap(gold->Button());
@@ -255,7 +257,7 @@ TEST_F(BuildingPopupConversionOffscreenTest, PickingAnOfferPaysItAndThePopupFoll
   for (int i = 0; i < 30; ++i) clock.Play(1.0);
   EXPECT_GT(running.progressBar->CurrentPercentage(), before);
   EXPECT_NEAR(running.progressBar->CurrentPercentage(), shop->ConversionProcess()->CompletionPercentage(), 0.02);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-conversion-running.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-conversion-running.png"));
 
   // Finishing it with gold ends the conversion: the key waits on the shop, and the popup closes.
   const std::int64_t goldBefore = balance.GetValue(CurrencyType::Gold);
@@ -300,7 +302,7 @@ TEST_F(BuildingPopupConversionOffscreenTest, InArabicTheOffersStandWithTheFigure
   EXPECT_GT(Centre(parts.buildingImage).x, Centre(parts.buildingPropertyLinesLayout).x);
   EXPECT_TRUE(besideAndUnder());
   EXPECT_GT(Centre(offers.front()).x, Centre(offers.back()).x) << "the first offer is read first, on the right";
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-conversion-offers-arabic.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-conversion-offers-arabic.png"));
 
   Localization::SetCulture(LanguageType::English);
   Run(2);
@@ -343,7 +345,7 @@ TEST_F(BuildingPopupConversionOffscreenTest, TheShopsCitizensShowOneAtATimeAndSw
   ASSERT_EQ(walkers.Walkers().size(), 3u);
   EXPECT_FALSE(walkers.GetParts().walkerView->GetParts().button->interactable()) << "no citizen of its own is out";
   Run(10);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-conversion-walkers.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-conversion-walkers.png"));
   std::vector<std::int32_t> shown{walkers.CurrentIndex()};
   for (int swap = 0; swap < 3; ++swap) {
     for (int frame = 0; frame < 60 * 3 && walkers.CurrentIndex() == shown.back(); ++frame) Run(1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/camera.h"
@@ -103,6 +104,7 @@ engine::Decimal Half() { return engine::Decimal::Parse("0.5"); }
 
 class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::KindsWorld {
  protected:
+  engine::testing::ScreenshotFolder shots;
   BuildingPopupOffscreenTest() {
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
@@ -262,7 +264,7 @@ TEST_F(BuildingPopupOffscreenTest, APlacedShopShowsItsProfitItsNextProfitAndItsS
   // A shop without upgrades shows no purchase; no road warning either.
   EXPECT_FALSE(popup->GetParts().purchaseButtonsContent->gameObject()->activeSelf());
   EXPECT_EQ(popup->GetParts().warningContent->Type(), BuildingPopupWarningContent::ContentType::None);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-shop-lines.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-shop-lines.png"));
 
   // Figures follow the shop: one more employee redraws the line.
   shop->SetEmployees(4);
@@ -315,7 +317,7 @@ TEST_F(BuildingPopupOffscreenTest, InArabicEachLineReadsFromItsIconOnTheRightAnd
       EXPECT_TRUE(std::is_sorted(x.rbegin(), x.rend()) && std::adjacent_find(x.begin(), x.end()) == x.end()) << print(x);
     }
     if (std::string(c.kind) == "shop") {
-      ASSERT_TRUE(renderer->Screenshot("/tmp/bp-lines-arabic.png"));
+      ASSERT_TRUE(renderer->Screenshot(shots / "bp-lines-arabic.png"));
     }
 
     Localization::SetCulture(LanguageType::English);
@@ -368,7 +370,7 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
   EXPECT_LT(Timed(*popup).CurrentPrice().Value(), timedFull.Value());
   EXPECT_EQ(Instant(*popup).CurrentPrice(), instantFull);
   EXPECT_EQ(popup->BannerEvent(), liveOps.buildingSale.get());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-purchase-sale.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-purchase-sale.png"));
   queue.CloseAllPopups(true);
   Run(5);
 
@@ -410,7 +412,7 @@ TEST_F(BuildingPopupOffscreenTest, AKeyDealIsOfferedTimedAtTheDealsOwnPriceAndIt
   EXPECT_EQ(UpperText(Timed(*popup)), duration);
   EXPECT_FALSE(Instant(*popup).IsShown()) << "a deal is never built at once";
   EXPECT_FALSE(popup->GetParts().buttonsContent->GetParts().root->activeSelf());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-key-deal.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-key-deal.png"));
 
   Tap(Timed(*popup).Button());
   ASSERT_EQ(purchases.keyDeals.size(), 1u);
@@ -475,7 +477,7 @@ TEST_F(BuildingPopupOffscreenTest, AHouseWithoutRoadWarnsAndItsButtonsMoveAndDem
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->GetParts().warningContent->Type(), BuildingPopupWarningContent::ContentType::RoadRequired);
   EXPECT_TRUE(Timed(*popup).IsShown()) << "the upgrade shows beside the warning";
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-road-warning.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-road-warning.png"));
 
   const auto& buttons = popup->GetParts().buttonsContent->GetParts();
   EXPECT_TRUE(buttons.moveButton->interactable());
@@ -492,7 +494,7 @@ TEST_F(BuildingPopupOffscreenTest, AHouseWithoutRoadWarnsAndItsButtonsMoveAndDem
   ASSERT_NE(confirm, nullptr);
   EXPECT_EQ(confirm->AnalyticsScreenName(), "building_demolish_confirm");
   ASSERT_TRUE(confirm->LeftButton().has_value());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-demolish-confirm.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-demolish-confirm.png"));
   confirm->LeftButton()->Action();
   Run(30);
   EXPECT_EQ(house->State(), BuildingState::Demolishing);

@@ -2,7 +2,7 @@
 // a house, upgrades it from its popup, waits for the upgrade on the stepped loop and taps the house
 // again to finish it; the popup's road and move buttons start drawing roads and moving the house;
 // a key deal bought from its popup is placed, paid in keys and counted; and the popup of every
-// building kind is drawn to /tmp/bp-kind-<kind>.png.
+// building kind is drawn to the screenshot folder as bp-kind-<kind>.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
@@ -73,6 +74,9 @@ namespace {
 using engine::Vector2;
 
 class BuildingPopupSceneTest : public ::testing::Test {
+ protected:
+  engine::testing::ScreenshotFolder shots;
+
  public:
   BuildingPopupSceneTest() {
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
@@ -221,7 +225,7 @@ TEST_F(BuildingPopupSceneTest, TheHouseTappedIsUpgradedFromItsPopupAndTappedAgai
 
   TapBuilding(*house);
   Play(1);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-tapped-house.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-tapped-house.png"));
   BuildingPopup* popup = ShownPopup();
   ASSERT_NE(popup, nullptr) << "a tap on a standing house opens its popup";
   EXPECT_EQ(popup->Building(), house);
@@ -283,7 +287,7 @@ TEST_F(BuildingPopupSceneTest, TheRoadAndMoveButtonsOfAHousesPopupStartTheirTool
   auto* roadBar = testing::FindInScene<RoadSelectionPopup>(GameScenes::Game);
   ASSERT_NE(roadBar, nullptr);
   EXPECT_TRUE(roadBar->IsOpen());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-road-drawing.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-road-drawing.png"));
   Popups().CloseAllPopups(true);
   Play(1);
   ASSERT_EQ(roads.CurrentProcess(), nullptr);
@@ -305,7 +309,7 @@ TEST_F(BuildingPopupSceneTest, TheRoadAndMoveButtonsOfAHousesPopupStartTheirTool
   ASSERT_NE(builder.BuildingPreview(), nullptr);
   EXPECT_EQ(builder.BuildingPreview()->OriginalBuilding(), house);
   EXPECT_EQ(builder.BuildingPreview()->Area(), house->Area());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-moving.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-moving.png"));
   Popups().CloseAllPopups(true);
   Play(1);
   EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
@@ -352,7 +356,7 @@ TEST_F(BuildingPopupSceneTest, AKeyDealBoughtFromItsPopupIsPlacedPaidInKeysAndCo
   ASSERT_NE(builder.BuildingPreview(), nullptr);
   ASSERT_TRUE(builder.BuildingPreview()->CanPlace());
   const GridIndex at = builder.BuildingPreview()->Area().Index();
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-key-deal-placing.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-key-deal-placing.png"));
   EXPECT_FALSE(deal->Purchased());
 
   TapButton(*bar->Objects().confirmButton);
@@ -394,7 +398,7 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
     BuildingPopup* popup = ShownPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->GetParts().buildingPropertyLinesLayout->LineViews().empty());
-    ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-" + name + ".png"));
+    ASSERT_TRUE(renderer->Screenshot(shots / ("bp-kind-" + name + ".png")));
     Popups().CloseAllPopups(true);
     Play(0.5);
   }
@@ -422,7 +426,7 @@ TEST_F(BuildingPopupSceneTest, ThePopupOfEveryBuildingKindIsDrawn) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->GetParts().warningContent->Type(), BuildingPopupWarningContent::ContentType::None);
   EXPECT_TRUE(popup->GetParts().currencyConversionsContentParent->gameObject()->activeSelf());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-conversion.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-kind-conversion.png"));
 }
 
 TEST_F(BuildingPopupSceneTest, ThePopupReadsRightToLeftInArabic) {
@@ -459,7 +463,7 @@ TEST_F(BuildingPopupSceneTest, ThePopupReadsRightToLeftInArabic) {
            centreX(*prices.timedPurchaseButton) > centreX(*prices.instantPurchaseButton);
   };
   EXPECT_TRUE(readsRightToLeft());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/bp-kind-commercial-arabic.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "bp-kind-commercial-arabic.png"));
   // A language read left to right puts everything back while the popup is shown.
   Localization::SetCulture(LanguageType::English);
   Play(0.5);

@@ -1,6 +1,6 @@
 // The warehouse over a whole game: the filter's groups, facets and orders; the two tabs with their
 // cards, the slot for sale and the empty slots; placing a stored building through the placing seam and
-// a new one through its dialog. Screenshots go to /tmp/warehouse-*.png.
+// a new one through its dialog. Screenshots go to the screenshot folder as warehouse-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "src/builder/warehouse_builder/island_building_warehouse_builder.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -35,6 +36,7 @@ using SortingType = IBuildingFilter::SortingType;
 
 class BuildingWarehousePopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
+  engine::testing::ScreenshotFolder shots;
   BuildingWarehouseManager& Warehouse() { return game->BuildingWarehouseManager(); }
   const BuildingProperties& Find(const std::function<bool(const BuildingProperties&)>& match) const {
     for (const BuildingProperties* kind : game->Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
@@ -138,7 +140,7 @@ TEST_F(BuildingWarehousePopupOffscreenTest, TheTabsListTheirCardsAndPlacingAStor
   ASSERT_EQ(rewarded.size(), 1u);
   EXPECT_EQ(rewarded[0].GroupedWarehouseBuildings->Amount(), 2);
   EXPECT_TRUE(rewarded[0].IsNewBuilding);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-new.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-new.png"));
 
   // A new building opens its dialog before anything is placed.
   BuildingWarehouseItemView* card = nullptr;
@@ -155,7 +157,7 @@ TEST_F(BuildingWarehousePopupOffscreenTest, TheTabsListTheirCardsAndPlacingAStor
   EXPECT_FALSE(stored[0].GroupedWarehouseBuildings.has_value());
   EXPECT_FALSE(stored[0].IsUnlocked);
   EXPECT_EQ(&stored[1].GroupedWarehouseBuildings->BuildingProperties(), &house);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-stored.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-stored.png"));
 
   // Buying the slot adds an empty slot card.
   ASSERT_TRUE(popup->GetParts().storedRecyclerLayout->TryGetElementView(stored[0], card));
@@ -209,7 +211,7 @@ TEST_F(BuildingWarehousePopupOffscreenTest, TheFilterBarOpensItsPanelsAndHidesOp
   EXPECT_EQ(popup->StoredFilter()->FilteredAndGroupedBuildings().size(), 1u);
   EXPECT_EQ(popup->GetParts().storedRecyclerLayout->Elements()->size(), 2u) << "the slot for sale and the decoration";
   EXPECT_TRUE(barParts.resetButton->interactable());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-filter.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-filter.png"));
 
   // Pressing the open panel's button closes it; the reset clears the selection.
   Tap(barParts.filterButton);

@@ -1,7 +1,8 @@
 // The warehouse in the game scene of a new game, drawn offscreen at 1280x720 and driven by scripted
 // touches: a stored decoration is placed from the warehouse beside the road (and a cancelled placement
 // keeps it stored); a received house opens its building dialog, which builds it for nothing; a
-// standing house goes back into the warehouse from its popup. Screenshots go to /tmp/warehouse-scene-*.png.
+// standing house goes back into the warehouse from its popup. Screenshots go to the screenshot folder as
+// warehouse-scene-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
@@ -78,6 +80,9 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
 class BuildingWarehouseSceneTest : public ::testing::Test {
+ protected:
+  engine::testing::ScreenshotFolder shots;
+
  public:
   BuildingWarehouseSceneTest() {
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
@@ -295,7 +300,7 @@ TEST_F(BuildingWarehouseSceneTest, AStoredDecorationIsPlacedBesideTheRoadAndACan
   Play(1.5);
   ASSERT_EQ(preview->Area().Index(), target);
   EXPECT_TRUE(preview->CanPlace());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-scene-preview.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-scene-preview.png"));
   Tap(*bar->Objects().confirmButton);
   Play(1.5);
 
@@ -306,7 +311,7 @@ TEST_F(BuildingWarehouseSceneTest, AStoredDecorationIsPlacedBesideTheRoadAndACan
   EXPECT_EQ(Warehouse().StoredBuildingCount(), 0);
   EXPECT_EQ(GetGame().Balance().GetValue(CurrencyType::Cash), cash);
   EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-scene-placed.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-scene-placed.png"));
 
   // The go-to-chests button leads to the shop, asked for its chests tab, and closes the warehouse.
   warehouse = OpenWarehouse(BuildingWarehouseTab::Rewarded);
@@ -349,7 +354,7 @@ TEST_F(BuildingWarehouseSceneTest, AReceivedHouseIsBuiltFromItsDialogAndAStandin
   EXPECT_TRUE(buttons.instantPurchaseButton->CurrentPrice().IsMatchingName(CurrencyType::Gold));
   EXPECT_GT(buttons.instantPurchaseButton->CurrentPrice().Value(), 0);
   EXPECT_FALSE(buttons.genericPurchaseButton->gameObject()->activeSelf());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-scene-dialog.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-scene-dialog.png"));
 
   Tap(*buttons.timedPurchaseButton->Button());
   Play(1.5);
@@ -415,7 +420,7 @@ TEST_F(BuildingWarehouseSceneTest, AReceivedHouseIsBuiltFromItsDialogAndAStandin
   EXPECT_FALSE(placing.timedPurchaseButton->IsShown());
   EXPECT_FALSE(placing.instantPurchaseButton->IsShown());
   ASSERT_TRUE(placing.genericPurchaseButton->gameObject()->activeSelf());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/warehouse-scene-stored-dialog.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-scene-stored-dialog.png"));
   Tap(*placing.genericPurchaseButton->GetComponentInChildren<LumoButton>());
   Play(1.5);
   ASSERT_NE(Shown<BuildConfirmPopup>(), nullptr);

@@ -1,13 +1,14 @@
 // The trader's deal as a player meets it in a whole game: the greeting on the first visit, the deal
 // with its costs in red while the wallet falls short, the list of what is missing, and taking the
 // deal: the costs count down with a tick every 0.06 s, then the deal is bought and the popup closes.
-// Screenshots go to /tmp/trader-*.png.
+// Screenshots go to the screenshot folder as trader-*.png.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "src/citylife/audio/testing/audio_rig.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
@@ -28,6 +29,7 @@ namespace {
 
 class CurrenciesTraderPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
+  engine::testing::ScreenshotFolder shots;
   CurrenciesTraderPopupOffscreenTest() {
     Build({popup_builders::CurrenciesTraderPopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
     // Up to the trader's level, with its land open: the next frame makes an offer.
@@ -85,7 +87,7 @@ TEST_F(CurrenciesTraderPopupOffscreenTest, TheFirstVisitGreetsThenShowsTheDealAn
   ASSERT_TRUE(parts.speechBalloonView->gameObject()->activeInHierarchy());
   const SpeechBalloonView::Parts& balloon = parts.speechBalloonView->GetParts();
   EXPECT_NE(balloon.bodyText->text().find(Localization::Translate(Localization::Key("vuza"))), std::string::npos);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/trader-greeting.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "trader-greeting.png"));
   EXPECT_TRUE(Trader().RequiresAttention());
 
   Tap(balloon.button);
@@ -102,7 +104,7 @@ TEST_F(CurrenciesTraderPopupOffscreenTest, TheFirstVisitGreetsThenShowsTheDealAn
   ASSERT_EQ(popup->GainViews().size(), 1u);
   EXPECT_FALSE(parts.offeredCurrenciesInsetBackground->activeSelf());
   EXPECT_EQ(AmountText(popup->GainViews()[0]), std::to_string(Trader().CurrentOffer()->ToCurrencies()[0].Value()));
-  ASSERT_TRUE(renderer->Screenshot("/tmp/trader-deal-short.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "trader-deal-short.png"));
 
   LumoButton* accept = ButtonLabelled(*popup, "currenciesTrader.accept");
   ASSERT_NE(accept, nullptr);
@@ -111,7 +113,7 @@ TEST_F(CurrenciesTraderPopupOffscreenTest, TheFirstVisitGreetsThenShowsTheDealAn
   EXPECT_FALSE(parts.dealView->activeSelf());
   EXPECT_TRUE(parts.missingCurrencyContainer->gameObject()->activeSelf());
   EXPECT_EQ(balloon.bodyText->text(), Localization::Translate(Localization::Key("currenciesTrader.missingCurrencies")));
-  ASSERT_TRUE(renderer->Screenshot("/tmp/trader-missing.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "trader-missing.png"));
   EXPECT_FALSE(Trader().CurrentOffer()->HasPurchasedOffer());
 
   Tap(balloon.button);
@@ -139,7 +141,7 @@ TEST_F(CurrenciesTraderPopupOffscreenTest, TakingTheDealTicksEverySixHundredthsO
   EXPECT_FALSE(popup->GetParts().speechBalloonView->gameObject()->activeInHierarchy());
   for (const CurrencyView* view : popup->CostViews()) EXPECT_FALSE(IsRed(view));
   EXPECT_TRUE(popup->MissingViews().empty());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/trader-deal.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "trader-deal.png"));
 
   Tap(ButtonLabelled(*popup, "currenciesTrader.accept"));
   ASSERT_TRUE(popup->IsDealRunning());

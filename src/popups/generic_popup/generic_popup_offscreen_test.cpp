@@ -1,6 +1,6 @@
 // The generic popup as a player meets it: drawn offscreen at 1280x720 over a town-blue screen,
 // pressed with scripted taps where its buttons are drawn, closed with the back key. Screenshots of
-// a generic popup and of the quit confirmation, in English and Arabic, go to /tmp/popups-*.png.
+// a generic popup and of the quit confirmation, in English and Arabic, go to the screenshot folder as popups-*.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
@@ -50,6 +51,7 @@ constexpr int kHeight = 720;
 
 class GenericPopupOffscreenTest : public ::testing::Test {
  protected:
+  engine::testing::ScreenshotFolder shots;
   GenericPopupOffscreenTest() {
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
@@ -207,13 +209,13 @@ TEST_F(GenericPopupOffscreenTest, TheSpinnerAndAboutUsPopupsAreDrawn) {
   auto spinner = std::make_shared<SpinnerPopupRequest>("purchase_wait", Localization::Key("wait"));
   manager.RequestSinglePopup(spinner);
   Run(40);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/popups-spinner-en.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "popups-spinner-en.png"));
   EXPECT_TRUE(view->TopPopup()->IsOpened());
   EXPECT_FALSE(view->TopPopup()->CanPressBackButton());
   manager.RemovePopupRequest(spinner, true);
   manager.RequestSinglePopup(std::make_shared<AboutUsPopupRequest>());
   Run(40);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/popups-about-en.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "popups-about-en.png"));
   EXPECT_EQ(ScreenView::CurrentScreen(), "popup_about_us");
 }
 
@@ -235,7 +237,7 @@ TEST_P(PopupScreenshotOffscreenTest, IsDrawnFinished) {
   }
   manager.RequestSinglePopup(request);
   Run(40);
-  const std::string path = std::string("/tmp/popups-") + shot.name + "-" + shot.language + ".png";
+  const std::string path = shots / (std::string("popups-") + shot.name + "-" + shot.language + ".png");
   ASSERT_TRUE(renderer->Screenshot(path));
   LumoButton* ok = Left()->ShownButton();
   ASSERT_NE(ok, nullptr);

@@ -1,6 +1,6 @@
 // The options dialog and the language list in the running town: the game started offscreen at
 // 1280x720 from a save, the dialog queued as the heads-up display's settings button will queue it,
-// and pressed with scripted taps. Screenshots of each tab go to /tmp/welcome-settings-*.png.
+// and pressed with scripted taps. Screenshots of each tab go to the screenshot folder as welcome-settings-*.png.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
@@ -64,6 +65,7 @@ constexpr int kHeight = 720;
 
 class SettingsPopupTest : public ::testing::Test {
  protected:
+  engine::testing::ScreenshotFolder shots;
   SettingsPopupTest() {
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
@@ -186,18 +188,18 @@ TEST_F(SettingsPopupTest, TheTabSeenLastOpensAgainAndEachTabIsPhotographed) {
   StartTown();
   OpenSettings();
   Run(30);
-  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-settings-settings.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-settings.png"));
   Tap(ButtonNamed(GameScenes::Game, "community"));
   Run(30);
   EXPECT_EQ(Popup()->ActiveContent()->Tab(), SettingsTabs::Community);
   EXPECT_EQ(ScreenView::CurrentScreen(), "settings_Community");
-  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-settings-community.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-community.png"));
   Tap(ButtonNamed(GameScenes::Game, "Button"));  // the gift code's
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
   Tap(ButtonNamed(GameScenes::Game, "more_games"));
   Run(30);
-  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-settings-more-games.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-more-games.png"));
   Tap(ButtonNamed(GameScenes::Game, "community"));
   Run(10);
 
@@ -232,14 +234,14 @@ TEST_F(SettingsPopupTest, ChoosingGermanAsksFirstAndThenReloadsTheTownInGerman) 
   ASSERT_EQ(shown.size(), Localization::SupportedCultures().size() - 1);
   EXPECT_EQ(shown.front(), "German");
   EXPECT_EQ(std::find(shown.begin(), shown.end(), "English"), shown.end());
-  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-language-list.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-language-list.png"));
 
   // Cancelled, nothing changes.
   Tap(german);
   Run(30);
   auto* confirm = FindInScene<GenericPopup>(GameScenes::Game);
   ASSERT_TRUE(confirm->IsOpened());
-  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-language-confirm.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-language-confirm.png"));
   std::vector<GenericPopupButton*> buttons = confirm->GetComponentsInChildren<GenericPopupButton>(true);
   ASSERT_EQ(buttons.size(), 2u);
   Tap(buttons[1]->ShownButton());
@@ -262,7 +264,7 @@ TEST_F(SettingsPopupTest, ChoosingGermanAsksFirstAndThenReloadsTheTownInGerman) 
   for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
   EXPECT_THAT(texts, ::testing::Contains("Einstellungen"));
   EXPECT_THAT(texts, ::testing::Contains("Musik"));
-  EXPECT_TRUE(renderer->Screenshot("/tmp/welcome-settings-german.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-german.png"));
 }
 
 }  // namespace

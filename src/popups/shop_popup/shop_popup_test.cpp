@@ -1,7 +1,7 @@
 // The shop in the running town: the game started offscreen at 1280x720 from a save, the shop opened
 // with the heads-up display's button and driven with scripted taps and drags; a gold pack bought
 // through the local store, a house picked and placed beside the town's first road. Screenshots of
-// each tab go to /tmp/shop-*.png.
+// each tab go to the screenshot folder as shop-*.png.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/camera.h"
@@ -103,6 +104,7 @@ class RecordingPicker : public IShopBuildingPicker {
 
 class ShopPopupTest : public ::testing::Test {
  protected:
+  engine::testing::ScreenshotFolder shots;
   explicit ShopPopupTest(std::string locale = "en") {
     SystemLocale::ResetForTests(std::vector<std::string>{locale});
     Localization::ResetForTests();
@@ -233,13 +235,13 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
   ASSERT_NE(cashTarget, nullptr);
   EXPECT_EQ(cashTarget->gameObject(), ButtonNamed("shop.cash")->gameObject());
   EXPECT_EQ(gold->ContentTutorialMask()->gameObject(), gold->gameObject());
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-gold.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-gold.png"));
 
   Tap(ButtonNamed("shop.cash"));
   Run(20);
   EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Cash);
   EXPECT_EQ(ScreenView::CurrentScreen(), "shop_Shop_cash");
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-cash.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-cash.png"));
 
   // The homes tab counts the unlocked homes not seen yet, until the player has seen them.
   auto* newHomes = Popup()->TabController()->GetTab(ShopMenuTabs::Residential)->GetComponentInChildren<BadgeView>(true);
@@ -250,7 +252,7 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
   ASSERT_NE(Buildings(), nullptr);
   EXPECT_FALSE(newHomes->gameObject()->activeSelf());
   EXPECT_EQ(ScreenView::CurrentScreen(), "shop_Shop_residential");
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-residential.png"));
   const auto& elements = *Buildings()->Layout()->Elements();
   ASSERT_FALSE(elements.empty());
   // Buyable cards first, then locked ones by level; a buyable building that unlocks another copy
@@ -304,14 +306,14 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
   script.Drag(script.frame() + 1, from, {from.x - 900, from.y}, 12);
   Run(60);
   EXPECT_GT(Buildings()->Layout()->normalizedPosition().x, 0.2f);
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential-scrolled.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-residential-scrolled.png"));
 
   for (const char* tab : {"shop.commercial", "shop.community", "shop.decorations"}) {
     Tap(ButtonNamed(tab));
     Run(20);
     ASSERT_NE(Buildings(), nullptr) << tab;
     EXPECT_FALSE(Buildings()->Layout()->IsEmpty()) << tab;
-    EXPECT_TRUE(renderer->Screenshot(std::string("/tmp/shop-") + (tab + 5) + ".png"));
+    EXPECT_TRUE(renderer->Screenshot(shots / (std::string("shop-") + (tab + 5) + ".png")));
     if (std::string(tab) == "shop.commercial") {
       // A shop's card shows its profit and its time until profit.
       BuildingShopItemView* first = VisibleCards().front();
@@ -347,7 +349,7 @@ TEST_F(ShopPopupTest, BuyingAGoldPackGrowsTheWalletOnceThePlayerCollects) {
   ASSERT_NE(reward, nullptr);
   ASSERT_TRUE(reward->IsOpen());
   EXPECT_EQ(model->GetGame()->Balance().GetValue(CurrencyType::Gold), before);
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-gold-bought.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-gold-bought.png"));
   reward->OnCloseClicked();
   Run(90);
   EXPECT_EQ(model->GetGame()->Balance().GetValue(CurrencyType::Gold), before + pack);
@@ -416,7 +418,7 @@ TEST_F(ShopPopupTest, AHousePickedInTheShopIsPlacedBesideTheRoadAndPaidFor) {
   ASSERT_NE(std::dynamic_pointer_cast<PurchaseBuildingPopupRequest>(purchase->Request()), nullptr);
   EXPECT_EQ(&std::dynamic_pointer_cast<PurchaseBuildingPopupRequest>(purchase->Request())->BuildingProperties(), &house);
   EXPECT_TRUE(Popup()->IsOpen()) << "the purchase opens on top of the shop";
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-house-purchase.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-house-purchase.png"));
   BuildingPopupCurrencyPurchaseButton& timed =
       *purchase->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
   ASSERT_TRUE(timed.IsShown());
@@ -496,7 +498,7 @@ TEST_F(ShopPopupTest, AHousePickedInTheShopIsPlacedBesideTheRoadAndPaidFor) {
   Run(30);
   EXPECT_EQ(preview->Area().Index(), target);
   EXPECT_TRUE(preview->CanPlace());
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-house-preview.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-house-preview.png"));
 
   Tap(bar->Objects().confirmButton);
   Run(30);
@@ -510,7 +512,7 @@ TEST_F(ShopPopupTest, AHousePickedInTheShopIsPlacedBesideTheRoadAndPaidFor) {
   EXPECT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Idle);
   EXPECT_FALSE(bar->IsOpen());
   Run(10);
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-house-built.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-house-built.png"));
   const engine::Color32 site = worldPixel(screenOf(grid.GridPointToWorldPosition(GridArea(target, size).Center())));
   EXPECT_LT((screenOf(grid.GridPointToWorldPosition(GridArea(target, size).Center())) - spot).magnitude(), 1.0f)
       << "the camera stayed where the house was placed";
@@ -605,7 +607,7 @@ TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
       EXPECT_FALSE(shown->GetParts().rays->activeInHierarchy());
     }
   }
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential-sale.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-residential-sale.png"));
 
   // The gold tab has no sale: its title is back.
   Tap(ButtonNamed("shop.gold"));
@@ -642,7 +644,7 @@ TEST_F(ShopPopupTest, TheTabRowRestsAboveTheUnsafeBottomEdgeAndSnapsWhenItChange
   auto* tabs = Popup()->TabController()->gameObject()->GetComponent<engine::RectTransform>();
   // The layout leaves 8 units under the window; the rest of the 40 raises the row.
   EXPECT_NEAR(tabs->anchoredPosition().y, 52 + 32, 0.5f);
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-gold-safe-area.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-gold-safe-area.png"));
   // The display's safe-area watcher reports the change; the town scene has none of its own.
   engine::Screen::SimulateSafeAreaInsets(std::nullopt);
   SafeAreaManager::FireSafeAreaChanged();
@@ -665,7 +667,7 @@ TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
   EXPECT_THAT(texts, ::testing::Contains("Wohnen"));
   EXPECT_THAT(texts, ::testing::Contains("Gemeinschaft"));
   EXPECT_THAT(texts, ::testing::Contains("Stufe 2"));
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-residential-german.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-residential-german.png"));
 
   // A sale of shops reads in German on its ribbon, its tab and its cards.
   LiveOpsEventQuery::ForBuildingSale(BuildingType::Commercial)
@@ -677,7 +679,7 @@ TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
   for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
   EXPECT_THAT(texts, ::testing::Contains("Angebot"));
   EXPECT_THAT(texts, ::testing::Contains("-40\xC2\xA0%"));
-  EXPECT_TRUE(renderer->Screenshot("/tmp/shop-commercial-german-sale.png"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-commercial-german-sale.png"));
 }
 
 }  // namespace

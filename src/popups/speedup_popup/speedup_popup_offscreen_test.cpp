@@ -1,12 +1,13 @@
 // The speed-up popup as a player meets it over a whole game: what it shows for a building's
 // construction, paying gold to finish at once, the wait and stop buttons, the video offers, and a
-// process that finishes while the popup waits or shows. Screenshots go to /tmp/speedup-*.png.
+// process that finishes while the popup waits or shows. Screenshots go to the screenshot folder as speedup-*.png.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "src/adsanalytics/ads/ads.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/cranes/crane_process.h"
@@ -46,6 +47,7 @@ TEST(RoundedTimeLeftTest, HalvesGoToTheEvenNeighbour) {
 
 class SpeedupPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
+  engine::testing::ScreenshotFolder shots;
   SpeedupPopupOffscreenTest() {
     game->Balance().EarnCurrencies(Currency(CurrencyType::Gold, 500), CurrenciesEarnedReason::Unknown);
     settings.GoldCostBuckets = &game->Properties().GoldCostBucketsProperties().BuildingConstructionBuckets();
@@ -93,7 +95,7 @@ TEST_F(SpeedupPopupOffscreenTest, AConstructionShowsItsTimeAndPriceAndGoldFinish
   const std::int64_t price = process->UpspeedableProcess->UpspeedCost().Value();
   ASSERT_GT(price, 0);
   EXPECT_NE(popup->GetParts().bodyText->text().find(std::to_string(price)), std::string::npos);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/speedup-construction.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "speedup-construction.png"));
 
   // A minute later the texts follow the process's own clock.
   PassSeconds(60);
@@ -145,7 +147,7 @@ TEST_F(SpeedupPopupOffscreenTest, TheHalvingOfferHidesTheCancelButtonUntilItIsUs
   EXPECT_FALSE(panel.cancelButtonRoot->activeSelf());
   EXPECT_EQ(panel.watchVideoText->text(), Localization::Translate(Localization::Key("cut_time_in_half")));
   Run(40);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/speedup-halving.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "speedup-halving.png"));
   // With a minute or less left nothing can be halved: the next refresh offers waiting instead.
   PassSeconds(2);
   EXPECT_FALSE(process->UpspeedableProcess->CanHalfTimeWithVideo());

@@ -1,6 +1,6 @@
 // The crane dialogs over a whole game, drawn offscreen and pressed where their buttons are drawn:
 // hiring for a building or buying, the popup a crane offer opens, and the overview of busy and idle
-// cranes with a building's timer and speed-up button. Screenshots go to /tmp/cranes-*.png.
+// cranes with a building's timer and speed-up button. Screenshots go to the screenshot folder as cranes-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "src/adsanalytics/ads/ads.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/cranes/crane_popup_requests.h"
@@ -43,6 +44,7 @@ class NamelessBuilding final : public IBuilding {
 
 class CranePopupsOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
+  engine::testing::ScreenshotFolder shots;
   CranePopupsOffscreenTest() {
     game->Balance().EarnCurrencies(Currency(CurrencyType::Gold, 500), CurrenciesEarnedReason::Unknown);
     settings.GoldCostBuckets = &game->Properties().GoldCostBucketsProperties().BuildingConstructionBuckets();
@@ -83,7 +85,7 @@ TEST_F(CranePopupsOffscreenTest, HiringPassesTheHireCostOnceAndCloses) {
   EXPECT_EQ(parts.descriptionText->text(), "All your Cranes are busy.\nGet more Cranes to start building right away.");
   EXPECT_TRUE(parts.bottomContent->activeSelf());
   EXPECT_FALSE(parts.timerView->gameObject()->activeSelf());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/cranes-hire-buy.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "cranes-hire-buy.png"));
 
   LumoButton* hire = parts.bottomContent->GetComponentInChildren<LumoButton>();
   ASSERT_NE(hire, nullptr);
@@ -141,7 +143,7 @@ TEST_F(CranePopupsOffscreenTest, TheOverviewListsBusyCranesThenIdleTemporaryThen
   EXPECT_EQ(elements[1].CraneType, CurrencyType::Crane12h);
   EXPECT_EQ(elements[2].CraneType, CurrencyType::Crane);
   EXPECT_EQ(elements[0].Size(), engine::Vector2(215, 420));
-  ASSERT_TRUE(renderer->Screenshot("/tmp/cranes-overview.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "cranes-overview.png"));
 
   // The building's card shows its time left and the price of finishing now.
   CranesOverviewEntryView* card = nullptr;

@@ -172,7 +172,8 @@ engine::Routine LoadModelSceneRequest::WaitForServerConfirmedTime() {
       [confirmed](TimestampSource source) {
         if (source == TimestampSource::Server) *confirmed = true;
       });
-  for (double waited = 0; !*confirmed && waited < ServerTimeWaitSeconds;) {
+  // A request that has failed brings no answer: waiting on would only hold the start.
+  for (double waited = 0; !*confirmed && waited < ServerTimeWaitSeconds && clock.IsAskingServer();) {
     co_yield nullptr;
     waited += engine::Time::unscaledDeltaTime();
   }

@@ -20,8 +20,10 @@ struct CurrentServices {
 
 }  // namespace
 
+// The price points may take the server's whole time-out; the store finishes its start after the town shows.
 engine::Routine ModelLoadingServices::SyncStore(Model& model) {
-  co_yield model.GetForever().GetGameServer().IAPStore().SyncWithServer(false);
+  model.GetForever().GetGameServer().IAPStore().StartSyncWithServer(false);
+  co_return;
 }
 
 std::shared_ptr<ModelLoadingServices> ModelLoadingServices::Instance() {

@@ -22,7 +22,7 @@ class ModelLoadingServices {
   virtual engine::Routine SyncWebService(Model& /*model*/) { co_return; }
   virtual engine::Routine SyncAbGroups(Model& /*model*/) { co_return; }
   virtual engine::Routine SyncRemoteConfiguration() { co_return; }
-  // Brings the store's catalogue up to date and starts the platform's store.
+  // Starts bringing the store's catalogue up to date and then the platform's store, without waiting.
   virtual engine::Routine SyncStore(Model& model);
   virtual engine::Routine SyncBackendSession(Model& /*model*/) { co_return; }
   virtual engine::Routine SyncCloudStorage(Model& /*model*/) { co_return; }

@@ -1,7 +1,7 @@
 // A new player's first session, played through the real scenes, the shipped data and the save the
 // game writes: offscreen at 1280x720, scripted taps and drags, and the game's clock advanced as a
 // player would wait. Each step checks the model and what is on screen. ISLE_FIRST_SESSION_SCREENSHOTS
-// names a folder for a picture of every step.
+// names a folder for a picture of every step; without it no pixel is drawn.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -116,6 +116,9 @@ struct GameRun {
     engine::Input::Reset();
     engine::Input::SetSource(&script);
     clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+    // Every frame is laid out and collected as a player's is, but no step reads a pixel: only the
+    // screenshots are rasterized.
+    renderer->SetRasterizing(false);
   }
   ~GameRun() {
     engine::Input::SetSource(nullptr);
@@ -154,9 +157,12 @@ class FirstSessionTest : public ::testing::Test {
     }
     return done();
   }
-  // Game time passing while the player waits with the town on screen, a second a frame.
+  // Game time passing while the player waits with the town on screen, a second a frame. Nothing is
+  // tapped meanwhile, so those frames go undrawn; the ten after it are drawn and laid out again.
   void Wait(double seconds) {
+    run->frames.SetDrawing(false);
     for (double waited = 0; waited < seconds; waited += 1) run->clock.Play(1);
+    run->frames.SetDrawing(true);
     Play(10);
   }
   void TapAt(Vector2 at) {
@@ -170,8 +176,10 @@ class FirstSessionTest : public ::testing::Test {
   }
   void Screenshot(const std::string& name) {
     if (const char* folder = std::getenv("ISLE_FIRST_SESSION_SCREENSHOTS")) {
+      run->renderer->SetRasterizing(true);
       Play(1);
       run->renderer->Screenshot(std::string(folder) + "/" + name + ".png");
+      run->renderer->SetRasterizing(false);
     }
   }
 
@@ -613,7 +621,9 @@ class FirstSessionTest : public ::testing::Test {
     // The profit comes in on game time, while the house's residents work there.
     ProfitCollectionHandler* handler = dynamic_cast<IProfitBuilding&>(*shop).ProfitCollectionHandler();
     ASSERT_NE(handler, nullptr);
+    run->frames.SetDrawing(false);
     for (int seconds = 0; seconds < 3600 && ProfitBalloonOver(*shop) == nullptr; ++seconds) run->clock.Play(1);
+    run->frames.SetDrawing(true);
     Play(20);
     GridTileIcon* balloon = ProfitBalloonOver(*shop);
     ASSERT_NE(balloon, nullptr) << "no profit within an hour";

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "src/core/scene_loading/views/progress_bar_view.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -178,6 +180,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RequestCase{std::make_shared<GameSceneRequest>(nullptr), "Game", "Loading"},
                       RequestCase{std::make_shared<WelcomeSceneRequest>(nullptr), "Welcome", "SplashKorvel"},
                       RequestCase{std::make_shared<SessionRestartSceneRequest>(nullptr), "Welcome", "SplashKorvel"}));
+
+// Seconds of frames until the welcome scene stands after a start with a save, the time server
+// answering the clock's first request with success or failure, or never.
+double SecondsUntilWelcome(std::optional<bool> answer) {
+  testing::RecordedServices services;
+  testing::FakeTrustedClock clock;
+  StorageController(StorageClock()).Save();
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  constexpr double kFrame = 0.05;
+  constexpr const char* kServerDate = "Wed, 01 May 2024 08:00:05 GMT";
+  double seconds = 0;
+  for (int i = 0; i < 400; ++i) {
+    clock.Play(kFrame);
+    seconds += kFrame;
+    if (answer && !clock.server->exchanges.empty() && !clock.server->exchanges.back()->done) {
+      clock.server->Answer(*answer ? std::optional<std::string>(kServerDate) : std::nullopt, *answer);
+    }
+    if (i > 2 && !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Welcome"}) break;
+  }
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Welcome"));
+  auto* welcome = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome);
+  if (welcome != nullptr && welcome->GetModel()) welcome->GetModel()->Release();
+  return seconds;
+}
+
+// The start waits for the server's time only while the clock is still asking for it, and never
+// longer than the model-loading request's wait: a request that failed holds nothing up.
+TEST(ServerTimeWaitTest, TheStartWaitsOnlyForAnAnswerThatCanStillCome) {
+  GameScenes::Register();
+  const double answered = SecondsUntilWelcome(true);
+  struct Case {
+    const char* name;
+    std::optional<bool> answer;
+    double extraAtLeast;
+    double extraAtMost;
+  };
+  const double wait = LoadModelSceneRequest::ServerTimeWaitSeconds;
+  const Case cases[] = {
+      {"failed at once", false, -0.11, 0.11},
+      {"never answered", std::nullopt, wait - 0.11, wait + 0.11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double extra = SecondsUntilWelcome(c.answer) - answered;
+    EXPECT_GE(extra, c.extraAtLeast);
+    EXPECT_LE(extra, c.extraAtMost);
+  }
+}
 
 // A server step that fails while the model is being prepared.
 class FailingAbGroups : public ModelLoadingServices {

@@ -1,6 +1,6 @@
 // The reward, level-up and video-multiplied reward popups as a player meets them: a whole game
 // behind them, drawn offscreen at 1280x720, pressed with scripted taps where their buttons are
-// drawn. Screenshots in English and Arabic go to /tmp/rp-*.png.
+// drawn. Screenshots in English and Arabic go to the screenshot folder as rp-*.png.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
@@ -71,6 +72,7 @@ constexpr int kHeight = 720;
 
 class RewardPopupsOffscreenTest : public ::testing::Test {
  protected:
+  engine::testing::ScreenshotFolder shots;
   RewardPopupsOffscreenTest() {
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
@@ -181,7 +183,7 @@ TEST_F(RewardPopupsOffscreenTest, TheRewardIsPaidOnceOnItsButtonAndOnceWhenEvery
   EXPECT_EQ(elements[2].amount, 2);
   EXPECT_EQ(popup->RecyclerScrollRect()->VisibleViewCount(), 3u);
   EXPECT_EQ(balance().GetValue(CurrencyType::Gold), gold) << "nothing is granted before collecting";
-  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-receive-reward-en.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-receive-reward-en.png"));
 
   LumoButton* collect = ButtonLabelled(*popup, "collect");
   ASSERT_NE(collect, nullptr);
@@ -262,7 +264,7 @@ TEST_F(RewardPopupsOffscreenTest, CollectingLevelsTwoToFourShowsThreeLevelUpPopu
     shown.push_back(popup->ShownLevel()->Level());
     EXPECT_TRUE(hud->IsHidden(HUDRegionType::ShopButton));
     if (i == 0) {
-      ASSERT_TRUE(renderer->Screenshot("/tmp/rp-level-up-en.png"));
+      ASSERT_TRUE(renderer->Screenshot(shots / "rp-level-up-en.png"));
     }
     LumoButton* collect = ButtonLabelled(*popup, "collect");
     ASSERT_NE(collect, nullptr);
@@ -319,7 +321,7 @@ TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupOffersGoldForTheMissi
   EXPECT_TRUE(popup->GetParts().currencyExchangeRoot->activeInHierarchy());
   EXPECT_TRUE(popup->GetParts().withIAPRoot->activeInHierarchy()) << "a cash pack covers the 400";
   EXPECT_FALSE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-not-enough-en.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-not-enough-en.png"));
   // The exchange button shows the 4 Gold it costs.
   auto* goldButton = popup->GetParts().currencyExchangeButton->gameObject()->GetComponentInChildren<LumoButton>();
   ASSERT_NE(goldButton, nullptr);
@@ -341,7 +343,7 @@ TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupIsDrawnInArabic) {
   balance().SpendCurrencies(Currency::CashCurrency(1000), CurrenciesSpentReason::Unknown, {}, 10);
   Run(40);
   ASSERT_NE(Shown<NotEnoughCurrencyPopup>(), nullptr);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-not-enough-ar.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-not-enough-ar.png"));
   // Experience cannot be bought: the dialog tells how to earn it instead.
   popups().CloseAllPopups(true);
   popups().RequestSinglePopup(std::make_shared<NotEnoughCurrencyPopupRequest>(Currency::XPCurrency(0), 0, nullptr));
@@ -350,7 +352,7 @@ TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupIsDrawnInArabic) {
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->GetParts().missingCurrencyRoot->activeInHierarchy());
   EXPECT_TRUE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
-  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-not-enough-xp-ar.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-not-enough-xp-ar.png"));
 }
 
 struct VideoCase {
@@ -385,7 +387,7 @@ TEST_P(VideoRewardOffscreenTest, PaysTheMultipliedAmountOnlyWhenTheVideoWasWatch
   EXPECT_TRUE(popup->GetParts().smallCollectButton->activeInHierarchy());
   EXPECT_FALSE(popup->GetParts().bigCollectButton->activeInHierarchy());
   if (std::string(c.name) == "watched") {
-    ASSERT_TRUE(renderer->Screenshot("/tmp/rp-video-reward-en.png"));
+    ASSERT_TRUE(renderer->Screenshot(shots / "rp-video-reward-en.png"));
   }
 
   LumoButton* watch = ButtonLabelled(*popup, "watch_video");
@@ -400,7 +402,7 @@ TEST_P(VideoRewardOffscreenTest, PaysTheMultipliedAmountOnlyWhenTheVideoWasWatch
   EXPECT_EQ(popup->GetParts().bigCollectButton->activeInHierarchy(), watched);
   if (watched) {
     EXPECT_FALSE(popup->IsCountingUp());
-    ASSERT_TRUE(renderer->Screenshot("/tmp/rp-video-reward-multiplied-en.png"));
+    ASSERT_TRUE(renderer->Screenshot(shots / "rp-video-reward-multiplied-en.png"));
   }
   LumoButton* collect = ButtonLabelled(*popup, "collect");
   ASSERT_NE(collect, nullptr);
@@ -429,7 +431,7 @@ TEST_F(RewardPopupsOffscreenTest, ThePopupsAreDrawnInArabic) {
   popups().RequestSinglePopup(RewardRequest(reward, collected));
   Run(40);
   ASSERT_NE(Shown<ReceiveRewardPopup>(), nullptr);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-receive-reward-ar.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-receive-reward-ar.png"));
   popups().CloseAllPopups(true);
   Run(5);
   EXPECT_EQ(collected, 1);
@@ -438,7 +440,7 @@ TEST_F(RewardPopupsOffscreenTest, ThePopupsAreDrawnInArabic) {
   popups().RequestSinglePopup(std::make_shared<LevelUpPopupRequest>(*xp.GetLevelProperties(xp.Level() + 1)));
   Run(40);
   ASSERT_NE(Shown<LevelUpPopup>(), nullptr);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-level-up-ar.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-level-up-ar.png"));
   popups().CloseAllPopups(true);
   Run(5);
 
@@ -449,7 +451,7 @@ TEST_F(RewardPopupsOffscreenTest, ThePopupsAreDrawnInArabic) {
                                                                                         PopupDismissableType::All));
   Run(40);
   ASSERT_NE(Shown<CollectVideoMultipliedRewardPopup>(), nullptr);
-  ASSERT_TRUE(renderer->Screenshot("/tmp/rp-video-reward-ar.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-video-reward-ar.png"));
   // The owner's reward goes away before the scene does.
   popups().CloseAllPopups(true);
   Run(2);
