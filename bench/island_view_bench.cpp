@@ -2,10 +2,12 @@
 // offscreen at 1280×720: the game's own work (updates, culling the ground to the camera, collecting
 // and sorting what to draw) apart from the whole frame, whose rest is SDL's software rasteriser.
 // At the game's default zoom (half height 360 units) and zoomed out (1000 units). The same with
-// 2,000 real buildings of the shipped catalogue drawn by their building views.
+// 2,000 real buildings of the shipped catalogue drawn by their building views; and how the game's work
+// grows with the number of buildings under one view.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/canvas_render_pass.h"
 #include "src/core/input_filters/input_filters.h"
 #include "src/grid/island/view/island_ground_view.h"
 #include "src/grid/island/view/island_input.h"
@@ -60,18 +63,21 @@ class BenchProperties final : public IGridTileProperties {
 };
 
 struct IslandScene {
-  explicit IslandScene(float zoom) {
+  // 2 × 2 buildings on every other tile pair, row by row, with the camera over the grid's middle or
+  // over a point of its own.
+  explicit IslandScene(float zoom, int gridSize = 100, int objectCount = kObjects,
+                       std::optional<GridPoint> cameraAt = std::nullopt) {
     engine::Log::SetEchoEnabled(false);
     engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
     engine::Screen::Set(1280, 720, 96);
     engine::SpriteLibrary::SetRenderer(renderer.get());
-    island = std::make_unique<testing::ViewTestIsland>(StorageDictionary(), testing::UniformSetup(100, 100));
+    island = std::make_unique<testing::ViewTestIsland>(StorageDictionary(), testing::UniformSetup(gridSize, gridSize));
     for (const char* prefab : {"sprigCottage", "tuftOak", "kelpAndCrumbBakery", "copperkettleCafe", "pebblestoneGrocer"}) {
       properties.push_back(std::make_unique<BenchProperties>(prefab));
     }
-    // A 2 × 2 building on every other tile pair, row by row, until there are 2,000.
-    for (int i = 0; i < kObjects; ++i) {
-      const int u = 1 + (i % 45) * 2, v = 1 + (i / 45) * 2;
+    const int perRow = (gridSize - 10) / 2;
+    for (int i = 0; i < objectCount; ++i) {
+      const int u = 1 + (i % perRow) * 2, v = 1 + (i / perRow) * 2;
       objects.push_back(std::make_unique<testing::FakeGridObject>(*properties[static_cast<std::size_t>(i) % properties.size()],
                                                                   GridIndex{u, v}, "b" + std::to_string(i)));
       island->IsometricGrid().AddGridObject(*objects.back());
@@ -86,8 +92,8 @@ struct IslandScene {
     grid->Initialize(*island, filters, *input, dependencies, {grid});
 
     engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
-    // Over the middle of the grid.
-    const engine::Vector3 middle = IsometricGridView::GridPointToLocalPosition({50, 50});
+    const engine::Vector3 middle = IsometricGridView::GridPointToLocalPosition(
+        cameraAt.value_or(GridPoint{gridSize / 2.0f, gridSize / 2.0f}));
     cameraObject->transform()->SetPosition({middle.x, middle.y, -10});
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(zoom);
@@ -187,23 +193,35 @@ void BM_IslandViewFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IslandViewFrame)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The game's own part of the frame: the same updates and culling, and the draw list collected from
-// every active renderer and sorted, without rasterising it.
-void BM_IslandViewFrameGameWork(benchmark::State& state) {
-  IslandScene scene(static_cast<float>(state.range(0)));
+// The game's own part of the frame as the game does it: the same updates, then the draw list
+// collected (culled to the camera) and sorted the way a frame does, without rasterising it.
+template <class Scene>
+void GameWork(benchmark::State& state, Scene& scene, std::int64_t objects) {
   engine::DrawList list;
+  engine::CanvasRenderPass canvases;
   for (auto _ : state) {
     scene.loop.Step(1.0 / 60);
-    list.Clear();
-    for (engine::RendererComponent* renderer : engine::RendererComponent::ActiveRenderers()) {
-      renderer->Submit(list, *scene.renderer);
-    }
+    engine::FrameRenderer::Collect(list, canvases, *scene.renderer);
     benchmark::DoNotOptimize(list.commands().data());
   }
-  state.SetItemsProcessed(state.iterations() * kObjects);
+  state.SetItemsProcessed(state.iterations() * objects);
   state.counters["drawn"] = static_cast<double>(list.size());
 }
+
+void BM_IslandViewFrameGameWork(benchmark::State& state) {
+  IslandScene scene(static_cast<float>(state.range(0)));
+  GameWork(state, scene, kObjects);
+}
 BENCHMARK(BM_IslandViewFrameGameWork)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// How the game's work grows with what stands on a 200 × 200 island while the view stays the same:
+// 1,000 to 8,000 buildings, the camera at the default zoom over the first rows, which every size fills.
+void BM_IslandFrameGameWorkByObjects(benchmark::State& state) {
+  const int objects = static_cast<int>(state.range(0));
+  IslandScene scene(360, 200, objects, GridPoint{40, 10});
+  GameWork(state, scene, objects);
+}
+BENCHMARK(BM_IslandFrameGameWorkByObjects)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 void BM_IslandViewFrameWithBuildingViews(benchmark::State& state) {
   BuildingIslandScene scene(static_cast<float>(state.range(0)));
@@ -216,17 +234,7 @@ BENCHMARK(BM_IslandViewFrameWithBuildingViews)->Arg(360)->Arg(1000)->Unit(benchm
 
 void BM_IslandViewFrameWithBuildingViewsGameWork(benchmark::State& state) {
   BuildingIslandScene scene(static_cast<float>(state.range(0)));
-  engine::DrawList list;
-  for (auto _ : state) {
-    scene.loop.Step(1.0 / 60);
-    list.Clear();
-    for (engine::RendererComponent* renderer : engine::RendererComponent::ActiveRenderers()) {
-      renderer->Submit(list, *scene.renderer);
-    }
-    benchmark::DoNotOptimize(list.commands().data());
-  }
-  state.SetItemsProcessed(state.iterations() * kObjects);
-  state.counters["drawn"] = static_cast<double>(list.size());
+  GameWork(state, scene, kObjects);
 }
 BENCHMARK(BM_IslandViewFrameWithBuildingViewsGameWork)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);
 

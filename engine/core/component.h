@@ -60,8 +60,6 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -69,6 +67,12 @@ class Component {
   virtual void OnApplicationQuit() {}
 
  private:
+  // Overridden by components with work every frame. Component's own mark the component as having
+  // none, so it leaves the frame's update list and costs nothing more; they are private so that no
+  // override calls them.
+  virtual void Update() { _noUpdate = true; }
+  virtual void LateUpdate() { _noLateUpdate = true; }
+
   friend class GameObject;
   friend class detail::World;
   friend class detail::Scheduler;
@@ -85,7 +89,12 @@ class Component {
   bool _destroyPending = false;
   bool _destroying = false;
   bool _destroyed = false;  // OnDestroy delivered
+  bool _noUpdate = false;
+  bool _noLateUpdate = false;
   std::uint32_t _liveIndex = kNone;
+  std::uint32_t _startIndex = kNone;
+  std::uint32_t _updateIndex = kNone;
+  std::uint32_t _lateUpdateIndex = kNone;
   std::uint32_t _firstRoutine = kNone;
 };
 

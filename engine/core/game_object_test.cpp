@@ -72,6 +72,75 @@ TEST_F(GameObjectTest, ObjectsCreatedDuringAFrameStartInTheNext) {
   EXPECT_THAT(journal.Take(), ElementsAre("B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"));
 }
 
+// Components that do only part of the frame's work, and one that does none.
+class OnlyUpdate : public Component {
+ public:
+  explicit OnlyUpdate(Journal& journal) : _journal(journal) {}
+
+ protected:
+  void Update() override { _journal.Add(name() + ".Update"); }
+
+ private:
+  Journal& _journal;
+};
+
+class OnlyLateUpdate : public Component {
+ public:
+  explicit OnlyLateUpdate(Journal& journal) : _journal(journal) {}
+
+ protected:
+  void LateUpdate() override { _journal.Add(name() + ".LateUpdate"); }
+
+ private:
+  Journal& _journal;
+};
+
+class Idle : public Component {};
+
+TEST_F(GameObjectTest, UpdatesKeepTheEnableOrderWhileIdleComponentsLeaveTheFrame) {
+  GameObject* a = GameObject::Create("A");
+  auto* recorder = a->AddComponent<Recorder>(journal);
+  GameObject* b = GameObject::Create("B");
+  auto* idle = b->AddComponent<Idle>();
+  auto* late = b->AddComponent<OnlyLateUpdate>(journal);
+  GameObject* c = GameObject::Create("C");
+  auto* update = c->AddComponent<OnlyUpdate>(journal);
+  journal.Take();
+
+  loop.Step(kFrame);
+  EXPECT_THAT(journal.Take(), ElementsAre("A.Start", "A.Update", "C.Update", "A.LateUpdate", "B.LateUpdate"));
+  loop.Step(kFrame);
+  EXPECT_THAT(journal.Take(), ElementsAre("A.Update", "C.Update", "A.LateUpdate", "B.LateUpdate"));
+
+  // Enabled again, a component goes after those enabled before it, as always.
+  recorder->SetEnabled(false);
+  recorder->SetEnabled(true);
+  idle->SetEnabled(false);
+  idle->SetEnabled(true);
+  late->SetEnabled(false);
+  journal.Take();
+  loop.Step(kFrame);
+  EXPECT_THAT(journal.Take(), ElementsAre("C.Update", "A.Update", "A.LateUpdate"));
+
+  late->SetEnabled(true);
+  update->SetEnabled(false);
+  loop.Step(kFrame);
+  EXPECT_THAT(journal.Take(), ElementsAre("A.Update", "A.LateUpdate", "B.LateUpdate"));
+  update->SetEnabled(true);
+  c->SetActive(false);
+  c->SetActive(true);
+  loop.Step(kFrame);
+  EXPECT_THAT(journal.Take(), ElementsAre("A.Update", "C.Update", "A.LateUpdate", "B.LateUpdate"));
+
+  // Destroyed while out of the lists or in them, nothing is called on it again.
+  Destroy(b);
+  Destroy(update);
+  loop.Step(kFrame);
+  EXPECT_THAT(journal.Take(), ElementsAre("A.Update", "C.Update", "A.LateUpdate", "B.LateUpdate"));
+  loop.Step(kFrame);
+  EXPECT_THAT(journal.Take(), ElementsAre("A.Update", "A.LateUpdate"));
+}
+
 TEST_F(GameObjectTest, ActivationWakesOnceAndFollowsTheParent) {
   GameObject* parent = GameObject::Create("P");
   parent->SetActive(false);

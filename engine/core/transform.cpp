@@ -1,5 +1,7 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -38,15 +40,18 @@ std::uint64_t& Transform::ChangeCounter() {
   return counter;
 }
 
-bool Transform::ChainUnchangedSince(std::uint64_t number) const {
-  for (const Transform* at = this; at; at = at->_parent) {
-    if (at->_changed > number) return false;
+std::uint64_t Transform::ChainChanged() const {
+  // Every change takes a new number, so an answer made at the current number is still true.
+  const std::uint64_t now = ChangeCounter();
+  if (_chainCheckedAt != now) {
+    _chainChanged = _parent ? std::max(_changed, _parent->ChainChanged()) : _changed;
+    _chainCheckedAt = now;
   }
-  return true;
+  return _chainChanged;
 }
 
 const Transform::WorldPoints& Transform::worldPoints() const {
-  if (_worldPointsMadeAt == 0 || !ChainUnchangedSince(_worldPointsMadeAt)) {
+  if (_worldPointsMadeAt == 0 || ChainChanged() > _worldPointsMadeAt) {
     _worldPoints = {TransformPoint({0, 0, 0}), TransformPoint({1, 0, 0}), TransformPoint({0, 1, 0})};
     _worldPointsMadeAt = ChangeCounter();
   }

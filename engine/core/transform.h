@@ -91,7 +91,9 @@ class Transform {
   // number n is stale once a transform on its chain carries a larger one.
   static std::uint64_t& ChangeCounter();
   void Touch() { _changed = ++ChangeCounter(); }
-  bool ChainUnchangedSince(std::uint64_t number) const;
+  // The largest change number on the chain up to the root. Kept while no transform anywhere changes,
+  // so that siblings share their parents' answer instead of each walking the whole chain.
+  std::uint64_t ChainChanged() const;
 
   GameObject* _gameObject;
   Transform* _parent = nullptr;
@@ -101,6 +103,8 @@ class Transform {
   Vector3 _localScale = Vector3::one();
   std::uint64_t _changed = 0;
   mutable std::uint64_t _worldPointsMadeAt = 0;
+  mutable std::uint64_t _chainChanged = 0;
+  mutable std::uint64_t _chainCheckedAt = 0;
   mutable WorldPoints _worldPoints;
 };
 

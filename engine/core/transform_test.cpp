@@ -81,10 +81,15 @@ TEST(TransformTest, KeptWorldPointsFollowEveryChangeAboveThem) {
   GameObject* top = GameObject::Create("Top");
   GameObject* middle = GameObject::Create("Middle", top->transform());
   GameObject* leaf = GameObject::Create("Leaf", middle->transform());
+  // Read first, so that the leaf finds the chain already worked out by its sibling.
+  GameObject* sibling = GameObject::Create("Sibling", middle->transform());
   GameObject* other = GameObject::Create("Other");
   other->transform()->SetLocalPosition({100, 0, 0});
   Transform& t = *leaf->transform();
   const auto expectFresh = [&](const char* after) {
+    const Transform& s = *sibling->transform();
+    EXPECT_EQ(s.worldPoints().origin, s.TransformPoint({0, 0, 0})) << after;
+    EXPECT_EQ(s.worldPoints().unitY, s.TransformPoint({0, 1, 0})) << after;
     const Transform::WorldPoints& points = t.worldPoints();
     EXPECT_EQ(points.origin, t.TransformPoint({0, 0, 0})) << after;
     EXPECT_EQ(points.unitX, t.TransformPoint({1, 0, 0})) << after;
@@ -105,6 +110,7 @@ TEST(TransformTest, KeptWorldPointsFollowEveryChangeAboveThem) {
   };
   expectFresh("made");
   for (const auto& [after, change] : changes) {
+    (void)sibling->transform()->worldPoints();
     (void)t.worldPoints();
     change();
     expectFresh(after);

@@ -155,16 +155,48 @@ void World::SyncTree(GameObject* object) {
   for (GameObject* child : children) SyncTree(child);
 }
 
+namespace {
+
+void Append(std::vector<Component*>& list, Component* component, std::uint32_t& index) {
+  index = static_cast<std::uint32_t>(list.size());
+  list.push_back(component);
+}
+
+// True when the component was in the list.
+bool Take(std::vector<Component*>& list, std::uint32_t& index) {
+  if (index == kNone) return false;
+  list[index] = nullptr;
+  index = kNone;
+  return true;
+}
+
+void Squeeze(std::vector<Component*>& list, std::size_t& holes, std::uint32_t Component::*index) {
+  if (holes == 0) return;
+  std::size_t out = 0;
+  for (Component* component : list) {
+    if (!component) continue;
+    component->*index = static_cast<std::uint32_t>(out);
+    list[out++] = component;
+  }
+  list.resize(out);
+  holes = 0;
+}
+
+}  // namespace
+
 void World::AddLive(Component* component) {
-  component->_liveIndex = static_cast<std::uint32_t>(_live.size());
-  _live.push_back(component);
-  if (!component->_started) _startsPending = true;
+  Append(_live, component, component->_liveIndex);
+  if (!component->_started) Append(_starting, component, component->_startIndex);
+  if (!component->_noUpdate) Append(_updates, component, component->_updateIndex);
+  if (!component->_noLateUpdate) Append(_lateUpdates, component, component->_lateUpdateIndex);
 }
 
 void World::RemoveLive(Component* component) {
-  _live[component->_liveIndex] = nullptr;
-  component->_liveIndex = kNone;
+  Take(_live, component->_liveIndex);
   ++_liveHoles;
+  Take(_starting, component->_startIndex);
+  if (Take(_updates, component->_updateIndex)) ++_updateHoles;
+  if (Take(_lateUpdates, component->_lateUpdateIndex)) ++_lateUpdateHoles;
 }
 
 template <class... Args>
@@ -322,34 +354,41 @@ void World::DestroyNow(Component* component) {
 // ---- Frame passes ----
 
 void World::RunStarts() {
-  if (!_startsPending) return;
-  _startsPending = false;
+  if (_starting.empty()) return;
   ++_passes;
-  for (std::size_t i = 0; i < _live.size(); ++i) {  // components enabled by a Start start in this pass too
-    Component* component = _live[i];
-    if (!component || component->_started) continue;
+  for (std::size_t i = 0; i < _starting.size(); ++i) {  // components enabled by a Start start in this pass too
+    Component* component = _starting[i];
+    if (!component) continue;
+    _starting[i] = nullptr;
+    component->_startIndex = kNone;
+    if (component->_started) continue;
     component->_started = true;
     Call(component, &Component::Start, "Start");
   }
+  _starting.clear();
   --_passes;
 }
 
 void World::RunUpdates() {
   ++_passes;
-  const std::size_t count = _live.size();  // enabled during the pass: from the next frame
+  const std::size_t count = _updates.size();  // enabled during the pass: from the next frame
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _live[i];
-    if (component && component->_started) Call(component, &Component::Update, "Update");
+    Component* component = _updates[i];
+    if (!component || !component->_started) continue;
+    Call(component, &Component::Update, "Update");
+    if (component->_noUpdate && Take(_updates, component->_updateIndex)) ++_updateHoles;
   }
   --_passes;
 }
 
 void World::RunLateUpdates() {
   ++_passes;
-  const std::size_t count = _live.size();
+  const std::size_t count = _lateUpdates.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = _live[i];
-    if (component && component->_started) Call(component, &Component::LateUpdate, "LateUpdate");
+    Component* component = _lateUpdates[i];
+    if (!component || !component->_started) continue;
+    Call(component, &Component::LateUpdate, "LateUpdate");
+    if (component->_noLateUpdate && Take(_lateUpdates, component->_lateUpdateIndex)) ++_lateUpdateHoles;
   }
   --_passes;
 }
@@ -394,16 +433,9 @@ void World::FreeDeferredObjects() {
 
 void World::Compact() {
   if (_passes > 0) return;
-  if (_liveHoles > 0) {
-    std::size_t out = 0;
-    for (Component* component : _live) {
-      if (!component) continue;
-      component->_liveIndex = static_cast<std::uint32_t>(out);
-      _live[out++] = component;
-    }
-    _live.resize(out);
-    _liveHoles = 0;
-  }
+  Squeeze(_live, _liveHoles, &Component::_liveIndex);
+  Squeeze(_updates, _updateHoles, &Component::_updateIndex);
+  Squeeze(_lateUpdates, _lateUpdateHoles, &Component::_lateUpdateIndex);
   _scheduler.Compact();
 }
 

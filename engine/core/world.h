@@ -145,7 +145,13 @@ class World {
 
   std::vector<Component*> _live;  // enable order; null where one was disabled
   std::size_t _liveHoles = 0;
-  bool _startsPending = false;
+  // The live components still to start, and those with an Update or LateUpdate, in enable order;
+  // null where one was disabled or found to have none.
+  std::vector<Component*> _starting;
+  std::vector<Component*> _updates;
+  std::vector<Component*> _lateUpdates;
+  std::size_t _updateHoles = 0;
+  std::size_t _lateUpdateHoles = 0;
   int _passes = 0;
 
   struct PendingDestroy {

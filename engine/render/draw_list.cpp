@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/mesh.h"
 #include "engine/render/sprite.h"
@@ -10,9 +11,8 @@ namespace engine {
 
 namespace {
 
-// Whether the local rectangle, placed in the world, reaches into one of the areas.
-bool Shown(const std::vector<Rect>& areas, const Affine2D& world, const Rect& local) {
-  const Rect placed = world.Bounds(local);
+// Whether the world rectangle reaches into one of the areas.
+bool Shown(const std::vector<Rect>& areas, const Rect& placed) {
   for (const Rect& area : areas) {
     if (placed.xMax() >= area.x && placed.x <= area.xMax() && placed.yMax() >= area.y && placed.y <= area.yMax()) {
       return true;
@@ -23,6 +23,18 @@ bool Shown(const std::vector<Rect>& areas, const Affine2D& world, const Rect& lo
 
 }  // namespace
 
+bool DrawList::IsShown(const Rect& bounds) const { return !_shownAreas || Shown(*_shownAreas, bounds); }
+
+void DrawList::BeginFootprint() {
+  _footprinting = true;
+  _footprint.reset();
+}
+
+std::optional<Rect> DrawList::EndFootprint() {
+  _footprinting = false;
+  return std::exchange(_footprint, std::nullopt);
+}
+
 void DrawList::Clear() {
   _commands.clear();
   _sorted = true;
@@ -32,7 +44,19 @@ void DrawList::Clear() {
 void DrawList::AddQuad(const std::shared_ptr<Texture>& texture, Rect source, Rect local, const Affine2D& world,
                        Color color, SortingKey key) {
   if (source.width <= 0 || source.height <= 0 || local.width <= 0 || local.height <= 0) return;
-  if (_shownAreas && !Shown(*_shownAreas, world, local)) return;
+  if (_shownAreas || _footprinting) {
+    const Rect placed = world.Bounds(local);
+    if (_footprinting) {
+      if (!_footprint) {
+        _footprint = placed;
+      } else {
+        const float x0 = std::min(_footprint->x, placed.x), y0 = std::min(_footprint->y, placed.y);
+        const float x1 = std::max(_footprint->xMax(), placed.xMax()), y1 = std::max(_footprint->yMax(), placed.yMax());
+        _footprint = Rect{x0, y0, x1 - x0, y1 - y0};
+      }
+    }
+    if (_shownAreas && !Shown(*_shownAreas, placed)) return;
+  }
   DrawCommand& command = _commands.emplace_back();
   command.texture = texture;
   command.source = source;

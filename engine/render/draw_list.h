@@ -72,6 +72,12 @@ class DrawList {
   // Quads that fall wholly outside every one of these world areas are left out, since no camera would
   // show them; none, the default, keeps every quad.
   void SetShownAreas(std::optional<std::vector<Rect>> areas) { _shownAreas = std::move(areas); }
+  // Whether a quad within this world rectangle could be kept: always without shown areas.
+  bool IsShown(const Rect& bounds) const;
+  // The union of the world rectangles of the quads offered since BeginFootprint, kept or left out;
+  // none when no quad was offered. Lets a renderer that stands still skip its quads while off screen.
+  void BeginFootprint();
+  std::optional<Rect> EndFootprint();
   void AddSprite(const Sprite& sprite, const SpriteDraw& draw);
   void AddMesh(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Texture> texture, const Affine2D& world,
                Color color, SortingKey key);
@@ -91,6 +97,8 @@ class DrawList {
                SortingKey key);
 
   std::optional<std::vector<Rect>> _shownAreas;
+  bool _footprinting = false;
+  std::optional<Rect> _footprint;
   mutable std::vector<DrawCommand> _commands;
   mutable bool _sorted = true;
   std::uint32_t _sequence = 0;

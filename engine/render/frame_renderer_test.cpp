@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/render/camera.h"
@@ -251,6 +253,53 @@ TEST_F(OffscreenFrameRendererTest, QuadsNoCameraShowsAreLeftOutOfTheFrame) {
   loop.Step(kFrame);
   FrameRenderer::Collect(list, canvases, *renderer);
   EXPECT_EQ(list.size(), 5u);
+}
+
+TEST_F(OffscreenFrameRendererTest, ASpriteLeftOutOffScreenComesBackOnceItOrTheViewChanges) {
+  const std::shared_ptr<Texture> texture = Solid(kRed);
+  DrawList list;
+  CanvasRenderPass canvases;
+  const auto drawn = [&] {
+    loop.Step(kFrame);
+    FrameRenderer::Collect(list, canvases, *renderer);
+    return list.size();
+  };
+  GameObject* parent = GameObject::Create("Parent");
+  const Vector3 cameraHome = cameraObject->transform()->position();
+  struct Case {
+    const char* change;
+    std::function<void(SpriteRenderer&)> bringIntoView;
+  };
+  const Case cases[] = {
+      {"the camera came over it", [&](SpriteRenderer&) { cameraObject->transform()->SetPosition({0, 500, -10}); }},
+      {"its parent moved", [&](SpriteRenderer&) { parent->transform()->SetPosition({0, -500, 0}); }},
+      {"it took a taller sprite", [&](SpriteRenderer& s) { s.SetSprite(Sprite::Create(texture, {0.5f, 0.5f}, 0.004f)); }},
+      // Standing on its lower edge, above the view; mirrored round that edge it hangs into it.
+      {"it was flipped", [&](SpriteRenderer& s) {
+         s.SetSprite(Sprite::Create(texture, {0.5f, 0.0f}, 4.0f / 600));
+         EXPECT_EQ(drawn(), 0u);
+         s.SetFlipY(true);
+       }},
+      {"it was sliced to a larger size", [&](SpriteRenderer& s) {
+         s.SetSprite(Sprite::Create(texture, {0, 0, 4, 4}, {0.5f, 0.5f}, 0.4f, {1, 1, 1, 1}));
+         s.SetDrawMode(SpriteDrawMode::Sliced);
+         s.SetSize({10, 10});
+         EXPECT_EQ(drawn(), 0u);
+         s.SetSize({10, 1000});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    cameraObject->transform()->SetPosition(cameraHome);
+    parent->transform()->SetPosition({0, 0, 0});
+    SpriteRenderer* sprite = AddSprite("Far", texture, {0, 500, 0});
+    sprite->transform()->SetParent(parent->transform());
+    EXPECT_EQ(drawn(), 0u);
+    EXPECT_EQ(drawn(), 0u) << "still left out once it has stood still";
+    c.bringIntoView(*sprite);
+    EXPECT_GT(drawn(), 0u);
+    Destroy(sprite->gameObject());
+  }
 }
 
 TEST_F(OffscreenFrameRendererTest, AScreenshotIsTakenAtTheEndOfTheNextFrame) {

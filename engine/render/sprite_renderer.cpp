@@ -2,8 +2,18 @@
 
 namespace engine {
 
+namespace {
+
+bool Same(const Transform::WorldPoints& a, const Transform::WorldPoints& b) {
+  return a.origin == b.origin && a.unitX == b.unitX && a.unitY == b.unitY;
+}
+
+}  // namespace
+
 void SpriteRenderer::Submit(DrawList& list, Renderer& /*renderer*/) {
   if (!_sprite) return;
+  const Transform::WorldPoints& points = transform()->worldPoints();
+  if (_footprintKept && Same(points, _footprintPoints) && (!_footprint || !list.IsShown(*_footprint))) return;
   SpriteDraw draw;
   draw.world = worldMatrix();
   draw.color = _color * materialColor();
@@ -12,7 +22,11 @@ void SpriteRenderer::Submit(DrawList& list, Renderer& /*renderer*/) {
   draw.drawMode = _drawMode;
   draw.size = _size;
   draw.key = sortingKey();
+  list.BeginFootprint();
   list.AddSprite(_sprite, draw);
+  _footprint = list.EndFootprint();
+  _footprintPoints = points;
+  _footprintKept = true;
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // Draws a sprite at its object's place: tinted, flipped around the pivot, simple or nine-sliced.
 #pragma once
 
+#include <optional>
+
+#include "engine/core/transform.h"
 #include "engine/render/color.h"
 #include "engine/render/renderer_component.h"
 #include "engine/render/sprite.h"
@@ -10,18 +13,33 @@ namespace engine {
 class SpriteRenderer : public RendererComponent {
  public:
   const Sprite& sprite() const { return _sprite; }
-  void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+  void SetSprite(Sprite sprite) {
+    _sprite = std::move(sprite);
+    _footprintKept = false;
+  }
   Color color() const { return _color; }
   void SetColor(Color color) { _color = color; }
   bool flipX() const { return _flipX; }
-  void SetFlipX(bool flip) { _flipX = flip; }
+  void SetFlipX(bool flip) {
+    _flipX = flip;
+    _footprintKept = false;
+  }
   bool flipY() const { return _flipY; }
-  void SetFlipY(bool flip) { _flipY = flip; }
+  void SetFlipY(bool flip) {
+    _flipY = flip;
+    _footprintKept = false;
+  }
   SpriteDrawMode drawMode() const { return _drawMode; }
-  void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
+  void SetDrawMode(SpriteDrawMode mode) {
+    _drawMode = mode;
+    _footprintKept = false;
+  }
   // World units; what a sliced sprite fills.
   Vector2 size() const { return _size; }
-  void SetSize(Vector2 size) { _size = size; }
+  void SetSize(Vector2 size) {
+    _size = size;
+    _footprintKept = false;
+  }
 
   void Submit(DrawList& list, Renderer& renderer) override;
 
@@ -32,6 +50,11 @@ class SpriteRenderer : public RendererComponent {
   bool _flipY = false;
   SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
   Vector2 _size{1, 1};
+  // Where its quads fell when last drawn, and the world points they were placed by: while neither
+  // the sprite nor the transform changes, a sprite off screen is skipped on a rectangle test.
+  bool _footprintKept = false;
+  std::optional<Rect> _footprint;
+  Transform::WorldPoints _footprintPoints;
 };
 
 }  // namespace engine

@@ -92,36 +92,54 @@ const std::vector<GridIndex>& PathsGrid::GetSpawnableIndices(WalkerType walkerTy
   return Spawnable(walkerType).List();
 }
 
+std::size_t PathsGrid::PathListKeyHash::operator()(const PathListKey& key) const noexcept {
+  std::uint64_t bits = (std::uint64_t{static_cast<std::uint32_t>(key.index.u)} << 32) |
+                       static_cast<std::uint32_t>(key.index.v);
+  bits ^= (std::uint64_t{static_cast<std::uint32_t>(key.walkerType)} * 0x9E3779B97F4A7C15ull) ^
+          (std::uint64_t{static_cast<std::uint32_t>(key.entryDirection)} * 0xC2B2AE3D27D4EB4Full) ^
+          (key.allPaths ? 0x165667B19E3779F9ull : 0);
+  bits *= 0xFF51AFD7ED558CCDull;
+  return static_cast<std::size_t>(bits ^ (bits >> 32));
+}
+
+std::span<const RoadAgentPathPtr> PathsGrid::Find(const PathListKey& key) const {
+  const auto found = _pathLists.find(key);
+  if (found == _pathLists.end()) return kNoPaths;
+  return found->second;
+}
+
 std::span<const RoadAgentPathPtr> PathsGrid::GetPathsAtIndex(const GridIndex& gridIndex, WalkerType walkerType) const {
-  const auto tile = _paths.find(gridIndex);
-  if (tile == _paths.end()) return kNoPaths;
-  const auto type = tile->second._pathsPerWalkerType.find(walkerType);
-  if (type == tile->second._pathsPerWalkerType.end()) return kNoPaths;
-  return type->second._allPaths;
+  return Find({gridIndex, walkerType, Direction::None, true});
 }
 
 std::span<const RoadAgentPathPtr> PathsGrid::GetPathsFromDirectionAtIndex(const GridIndex& gridIndex,
                                                                           WalkerType walkerType,
                                                                           Direction entryDirection) const {
-  const auto tile = _paths.find(gridIndex);
-  if (tile == _paths.end()) return kNoPaths;
-  const auto type = tile->second._pathsPerWalkerType.find(walkerType);
-  if (type == tile->second._pathsPerWalkerType.end()) return kNoPaths;
-  const auto direction = type->second._pathsPerDirection.find(entryDirection);
-  if (direction == type->second._pathsPerDirection.end()) return kNoPaths;
-  return direction->second;
+  return Find({gridIndex, walkerType, entryDirection, false});
+}
+
+std::span<const RoadAgentPathPtr> PathsGrid::GetSuccessorPaths(const RoadAgentPath& path) const {
+  return Find({path.ExitIndex(), path.WalkerType(), path.SuccessorEntryDirection(), false});
 }
 
 void PathsGrid::AddPath(const GridIndex& gridIndex, RoadAgentPathPtr path) {
   const WalkerType walkerType = path->WalkerType();
-  PathsCache& cache = _paths[gridIndex]._pathsPerWalkerType[walkerType];
-  cache._pathsPerDirection[path->EntryDirection()].push_back(path);
-  cache._allPaths.push_back(std::move(path));
+  const PathListKey byEntry{gridIndex, walkerType, path->EntryDirection(), false};
+  const PathListKey all{gridIndex, walkerType, Direction::None, true};
+  std::vector<PathListKey>& keys = _keysAtIndex[gridIndex];
+  for (const PathListKey& key : {byEntry, all}) {
+    std::vector<RoadAgentPathPtr>& list = _pathLists[key];
+    if (list.empty()) keys.push_back(key);
+    list.push_back(path);
+  }
   Spawnable(walkerType).Add(gridIndex);
 }
 
 void PathsGrid::RemovePathsAtIndex(const GridIndex& gridIndex) {
-  if (_paths.erase(gridIndex) == 0) return;
+  const auto found = _keysAtIndex.find(gridIndex);
+  if (found == _keysAtIndex.end()) return;
+  for (const PathListKey& key : found->second) _pathLists.erase(key);
+  _keysAtIndex.erase(found);
   for (auto& [walkerType, spawnable] : _spawnableIndicesCache) spawnable.Remove(gridIndex);
 }
 

@@ -43,14 +43,22 @@ class PathsGrid final : public IPathsGrid {
   std::span<const RoadAgentPathPtr> GetPathsAtIndex(const GridIndex& gridIndex, WalkerType walkerType) const;
   std::span<const RoadAgentPathPtr> GetPathsFromDirectionAtIndex(const GridIndex& gridIndex, WalkerType walkerType,
                                                                   Direction entryDirection) const;
+  // The paths an agent may take when it reaches the end of path: those of its walker type on the
+  // exit tile that enter where it leaves.
+  std::span<const RoadAgentPathPtr> GetSuccessorPaths(const RoadAgentPath& path) const;
 
  private:
-  struct PathsCache {
-    std::vector<RoadAgentPathPtr> _allPaths;
-    std::unordered_map<Direction, std::vector<RoadAgentPathPtr>> _pathsPerDirection;
+  // One flat key per list, so that an agent's step costs a single lookup. A tile's paths of one
+  // type are listed once by entry direction and once in all (allPaths).
+  struct PathListKey {
+    GridIndex index;
+    WalkerType walkerType;
+    Direction entryDirection;
+    bool allPaths;
+    friend bool operator==(const PathListKey&, const PathListKey&) = default;
   };
-  struct PathsPerWalkerTypeCache {
-    std::unordered_map<WalkerType, PathsCache> _pathsPerWalkerType;
+  struct PathListKeyHash {
+    std::size_t operator()(const PathListKey& key) const noexcept;
   };
   // The ordered list with a position index beside it, so that adding, finding and removing an
   // index stay constant time on islands of thousands of tiles. Removed entries are left as holes
@@ -73,7 +81,11 @@ class PathsGrid final : public IPathsGrid {
   SpawnableIndices& Spawnable(WalkerType walkerType) const;
 
   std::unordered_map<GridIndex, ProviderEntry> _pathProviders;
-  std::unordered_map<GridIndex, PathsPerWalkerTypeCache> _paths;
+  std::span<const RoadAgentPathPtr> Find(const PathListKey& key) const;
+
+  std::unordered_map<PathListKey, std::vector<RoadAgentPathPtr>, PathListKeyHash> _pathLists;
+  // The keys of the lists holding a tile's paths, so a tile's update drops only its own.
+  std::unordered_map<GridIndex, std::vector<PathListKey>> _keysAtIndex;
   mutable std::unordered_map<WalkerType, SpawnableIndices> _spawnableIndicesCache;
 };
 

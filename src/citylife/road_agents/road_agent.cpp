@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "src/citylife/walkers/walker_properties.h"
-#include "src/foundations/geometry/direction_extensions.h"
 #include "src/foundations/korv_linq/engine_random_provider.h"
 #include "src/foundations/timing/timing.h"
 
@@ -78,10 +77,7 @@ bool RoadAgent::Move(float speed, float dt) {
       return true;
     }
     // A path that ends inside its tile goes on only with one that starts there.
-    const Direction exit = _path->ExitDirection();
-    const Direction entry = exit == Direction::None ? Direction::None : DirectionExtensions::Opposite(exit);
-    const std::span<const RoadAgentPathPtr> next =
-        _pathsGrid.GetPathsFromDirectionAtIndex(_path->ExitIndex(), WalkerType(), entry);
+    const std::span<const RoadAgentPathPtr> next = _pathsGrid.GetSuccessorPaths(*_path);
     if (next.empty()) return false;
     distance -= _path->TotalDistance();
     _path = next[static_cast<std::size_t>(_random.Range(0, static_cast<std::int32_t>(next.size())))];

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/citylife/road_agents/road_agent_path_assets.h"
+#include "src/foundations/geometry/direction_extensions.h"
 
 namespace isle {
 
@@ -12,7 +13,10 @@ RoadAgentPath::RoadAgentPath(const GridIndex& tileIndex, isle::WalkerType walker
       _entryDirection(pathAsset.EntryDirection()),
       _exitDirection(pathAsset.ExitDirection()),
       _exitIndex(pathAsset.ExitDirection() == Direction::None ? tileIndex
-                                                              : tileIndex.GetNeighbour(pathAsset.ExitDirection())) {
+                                                              : tileIndex.GetNeighbour(pathAsset.ExitDirection())),
+      _successorEntryDirection(pathAsset.ExitDirection() == Direction::None
+                                   ? Direction::None
+                                   : DirectionExtensions::Opposite(pathAsset.ExitDirection())) {
   _waypoints.reserve(pathAsset.Waypoints().size());
   for (const GridPoint& offset : pathAsset.Waypoints()) {
     Waypoint waypoint{tileIndex + offset, 0, 0};

@@ -30,6 +30,8 @@ class RoadAgentPath {
   Direction ExitDirection() const { return _exitDirection; }
   // The neighbour in the exit direction; the tile itself for a path that ends inside it.
   const GridIndex& ExitIndex() const { return _exitIndex; }
+  // Where the next path must enter: opposite the exit, or None for a path that ends inside its tile.
+  Direction SuccessorEntryDirection() const { return _successorEntryDirection; }
   const std::vector<Waypoint>& Waypoints() const { return _waypoints; }
   float TotalDistance() const { return _totalDistance; }
 
@@ -41,6 +43,7 @@ class RoadAgentPath {
   Direction _entryDirection;
   Direction _exitDirection;
   GridIndex _exitIndex;
+  Direction _successorEntryDirection;
   std::vector<Waypoint> _waypoints;
   float _totalDistance = 0;
 };

@@ -127,6 +127,35 @@ TEST_F(PathsGridTest, RegeneratingAnIndexMovesItToTheEndOfTheSpawnableList) {
   EXPECT_TRUE(paths.GetSpawnableIndices(WalkerType::Boat).empty());
 }
 
+TEST_F(PathsGridTest, APathsSuccessorsFollowTheExitTileThroughUpdatesAndRemoval) {
+  Draw({"RRR"});
+  const RoadAgentPathPtr east = paths.GetPathsFromDirectionAtIndex({1, 0}, WalkerType::Car, Direction::NW)[0];
+  ASSERT_EQ(east->ExitIndex(), (GridIndex{2, 0}));
+  const auto successors = [&] {
+    Pairs result;
+    for (const RoadAgentPathPtr& path : paths.GetSuccessorPaths(*east)) {
+      result.emplace_back(path->EntryDirection(), path->ExitDirection());
+    }
+    return result;
+  };
+  EXPECT_EQ(successors(), (Pairs{{Direction::NW, Direction::NW}}));
+  // Regenerating a tile replaces its lists instead of adding to them, and leaves its neighbours' alone.
+  paths.UpdatePathsAtIndex({2, 0});
+  paths.UpdatePathsAtIndex({2, 0});
+  EXPECT_EQ(successors(), (Pairs{{Direction::NW, Direction::NW}}));
+  EXPECT_EQ(PathsAt({2, 0}, WalkerType::Car), (Pairs{{Direction::NW, Direction::NW}}));
+  EXPECT_EQ(PathsAt({1, 0}, WalkerType::Car), (Pairs{{Direction::NW, Direction::SE}, {Direction::SE, Direction::NW}}));
+  roadsGrid.RemoveRoad({2, 0});
+  EXPECT_TRUE(successors().empty());
+  EXPECT_TRUE(PathsAt({2, 0}, WalkerType::Car).empty());
+  // A path that ends inside its tile goes on only with one that starts there.
+  Lay({5, 5}, LayersOf({{RoadType::OneWayRoad, Direction::SE}}));
+  Lay({6, 5}, LayersOf({{RoadType::OneWayRoad, Direction::SE}}));
+  const RoadAgentPathPtr end = paths.GetPathsAtIndex({6, 5}, WalkerType::Car)[0];
+  ASSERT_EQ(end->ExitDirection(), Direction::None);
+  EXPECT_TRUE(paths.GetSuccessorPaths(*end).empty());
+}
+
 class RoadAgentTest : public PathsGridTest {
  protected:
   WalkerProperties car{"walkerCarRed", WalkerType::Car, WalkerAvailability::Island, SurfaceType::Grass};

@@ -114,7 +114,6 @@ void DottedLineGraphic::GenerateMesh(engine::VertexHelper& vh, const std::vector
 }
 
 void DottedLineGraphic::Update() {
-  MaskableGraphic::Update();
   if (_animationSpeed <= 0) return;
   const float period = static_cast<float>(_onLength + _offLength);
   if (period <= 0) return;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kEndOfStream = "Unexpected end of stream.";
 constexpr size_t kTypicalEntries = 16;
+constexpr size_t kReservedListElements = 4096;
 
 // The length of the UTF-8 sequence that starts at bytes[0] (size > 0), and whether it is well formed;
 // an ill-formed one is its maximal subpart, which a reader replaces by one U+FFFD.
@@ -268,6 +269,9 @@ StorageList TaggedValueReader::ReadList(size_t depth) {
   std::uint32_t count = ReadLength();
   if (count > Remaining()) throw TaggedValueFormatError(kEndOfStream);
   StorageList list;
+  // Each element takes a byte at least, so the count is bounded by the input, but not the memory of
+  // the values it would reserve: a larger count is trusted only as it is read.
+  list.reserve(std::min<size_t>(count, kReservedListElements));
   for (std::uint32_t i = 0; i < count; ++i) list.push_back(ReadValue(depth));
   return list;
 }

@@ -62,6 +62,33 @@ TEST(TaggedValueTest, WritesTheDocumentedBytes) {
             Hex("7B 04 24 03 753136 53 0102 24 01 63 63 263A 24 01 6C 6C FFFFFFFFFFFFFFFE 24 01 74 31"));
 }
 
+TEST(TaggedValueTest, EveryDistinctTextIsWrittenOnceAndThenReferencedByItsIndex) {
+  // Enough texts to grow the writer's table several times, some sharing long prefixes, one empty.
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i) {
+    texts.push_back(i == 0 ? "" : i % 2 ? "shared-long-prefix-" + std::to_string(i) : "s" + std::to_string(i));
+  }
+  StorageList list;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& text : texts) list.emplace_back(text);
+  }
+  Bytes written;
+  TaggedValueWriter(written).SerializeObject(StorageValue(list));
+
+  Bytes expected{'['};
+  TaggedValueWriter::WriteLength(expected, static_cast<std::uint32_t>(list.size()));
+  for (const std::string& text : texts) {
+    expected.push_back('$');
+    TaggedValueWriter::WriteLength(expected, static_cast<std::uint32_t>(text.size()));
+    expected.insert(expected.end(), text.begin(), text.end());
+  }
+  for (std::uint32_t index = 0; index < texts.size(); ++index) {
+    expected.push_back('#');
+    TaggedValueWriter::WriteLength(expected, index);
+  }
+  EXPECT_EQ(written, expected);
+}
+
 TEST(TaggedValueTest, LengthsUseSevenBitGroups) {
   const struct {
     std::uint32_t value;
