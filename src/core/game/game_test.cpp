@@ -88,7 +88,7 @@ const std::vector<std::string_view> kBuilt = {
     "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
-    "BuildingWarehouseBuilder", "BuildingsManager", "OverworldManager", "BuildingDistributor",
+    "BuildingWarehouseBuilder", "BuildingsManager", "OverworldManager", "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
