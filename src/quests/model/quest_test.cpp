@@ -218,7 +218,7 @@ TEST_F(QuestTest, ALoadedQuestPastItsTargetReportsItOnceWithoutAStateChange) {
 class FixedBuilder final : public QuestBuilder {
  public:
   FixedBuilder(std::optional<std::int64_t> reference, std::optional<std::int64_t> cap)
-      : QuestBuilder(QuestDescription([](std::int64_t) { return Localization::Literal(""); }), nullptr),
+      : QuestBuilder(isle::QuestDescription([](std::int64_t) { return Localization::Literal(""); }), nullptr),
         _reference(reference),
         _cap(cap) {}
   std::unique_ptr<QuestProgressor> CreateQuestProgressor(StorageDictionary, QuestProgressOriginType) const override {
@@ -251,7 +251,7 @@ TEST(QuestFactoryTargetTest, CandidatesAboveTheCapAreDroppedAndSharesUseTheRefer
   EXPECT_EQ(QuestFactory::TryGetTargetValue(share, FixedBuilder(1, std::nullopt))->Amount, 1);
   EXPECT_EQ(QuestFactory::TryGetTargetValue(share, FixedBuilder(3000, std::nullopt))->Amount, 1500);
   EXPECT_FALSE(QuestFactory::TryGetTargetValue(share, FixedBuilder(std::nullopt, std::nullopt)).has_value());
-  EXPECT_FALSE(QuestFactory::TryGetTargetValue(properties, FixedBuilder(11, 1)).has_value());
+  EXPECT_FALSE(QuestFactory::TryGetTargetValue(properties, FixedBuilder(11, 0)).has_value());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "src/core/properties_root/properties.h"
 #include "src/core/testing/game_fixture.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
@@ -66,6 +67,9 @@ class QuestsGameTest : public testing::GameFixture {
     int placed = 0;
     for (std::int32_t u = 0; u < island.IsometricGrid().Size().u && placed < count; ++u) {
       for (std::int32_t v = 0; v < island.IsometricGrid().Size().v && placed < count; ++v) {
+        if (!island.CanPlaceGridObject(GridArea(GridIndex(u, v), road.Size()), road.SurfaceType(), false, nullptr)) {
+          continue;
+        }
         if (island.PlaceRoad(road, GridIndex(u, v), nullptr) != nullptr) ++placed;
       }
     }
@@ -182,6 +186,8 @@ TEST_F(QuestsGameTest, AnAchievementLevelsUpWithRoadsAndUpgradesCountAndItAllSur
     cottage->FinishConstruction(true);
     ASSERT_TRUE(cottage->CanStartUpgrade());
     cottage->StartUpgrade(Currency::CashCurrency(1), true);
+    EXPECT_EQ(upgrades.Progress(), 0);
+    cottage->OnPressed();  // the tap that finishes the upgrade
     EXPECT_EQ(upgrades.Progress(), 1);
 
     // Fuller quests sort first.
