@@ -126,12 +126,17 @@ class Quest : public IStorable {
 class IQuestsManager {
  public:
   virtual ~IQuestsManager() = default;
+  // Expires with the manager, so that views which may outlive the game can tell.
+  std::weak_ptr<const void> LifeToken() const { return _lifeToken; }
   virtual void RequestPopup() = 0;
   virtual bool IsPopupRequested() const = 0;
   // The name of the kind of quest: "achievement" or "daily quest".
   virtual LocalizedString GetQuestTypeLocalization() const = 0;
 
   engine::Event<Quest&> QuestAchievedEvent;
+
+ private:
+  std::shared_ptr<const int> _lifeToken = std::make_shared<const int>(0);
 };
 
 }  // namespace isle
