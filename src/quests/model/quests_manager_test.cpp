@@ -76,7 +76,7 @@ class QuestsGameTest : public testing::GameFixture {
     return placed;
   }
 
-  // Buys a cottage on a free place of the first island.
+  // Buys a cottage on a free place of the first island, built at once (no crane waits).
   static Building* BuyCottage(Game& game) {
     Island& island = *game.IslandsManager().Islands().GetIsland(IslandId::IslandA);
     const auto& cottage = *game.Properties().BuildingPropertiesList().GetGridTileProperties("sprigCottage");
@@ -86,7 +86,7 @@ class QuestsGameTest : public testing::GameFixture {
         const GridArea area({u, v}, cottage.Size());
         if (!island.CanPlaceBuilding(cottage, area, cottage.SurfaceType(), nullptr)) continue;
         island.BuyBuilding(cottage, area,
-                           {.Cost = Currency::CashCurrency(1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                           {.Cost = Currency::CashCurrency(1), .Instant = true, .BuildingObtainSource = BuildingObtainSource::ShopCash},
                            [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
       }
     }
