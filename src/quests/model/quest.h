@@ -85,6 +85,8 @@ class Quest : public IStorable {
   const VideoMultipliedReward& Reward() const;
   VideoMultipliedReward& Reward();
   QuestActions* Actions() const { return _actions; }
+  // Expires with the quest, so that views which may outlive it can tell.
+  std::weak_ptr<const void> LifeToken() const { return _lifeToken; }
 
   // Pays the reward of an achieved quest; does nothing otherwise.
   void Collect();
@@ -120,6 +122,7 @@ class Quest : public IStorable {
   bool _isAchieved = false;
   engine::EventHandle _progressHandle = 0;
   bool _released = false;
+  std::shared_ptr<const int> _lifeToken = std::make_shared<const int>(0);
 };
 
 // What both quest managers (achievements, daily quests) offer the heads-up display and its banners.

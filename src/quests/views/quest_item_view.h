@@ -6,6 +6,8 @@
 #include "engine/core/object_ref.h"
 #include "engine/base/event.h"
 
+#include <memory>
+
 namespace engine {
 class GameObject;
 class Image;
@@ -57,6 +59,8 @@ class QuestItemView : public engine::Component {
 
   Parts _parts;
   Quest* _quest = nullptr;
+  // The game, and its quests, may go before the popup that shows them.
+  std::weak_ptr<const void> _questAlive;
   engine::EventHandle _stateHandle = 0;
   engine::EventHandle _progressHandle = 0;
 };

@@ -27,11 +27,12 @@ void DailyQuestsPopup::Initialize(PopupManager& popupManager, Model* model, cons
   Popup::Initialize(popupManager, model, popupViewModel);
   if (model != nullptr && model->GetGame() != nullptr) {
     _dailyQuestsManager = &model->GetGame()->QuestsManager().DailyQuestsManager();
+    _managerAlive = _dailyQuestsManager->LifeToken();
   }
 }
 
 void DailyQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*request*/) {
-  if (_dailyQuestsManager == nullptr) return;
+  if (_dailyQuestsManager == nullptr || _managerAlive.expired()) return;
   _changedHandle = _dailyQuestsManager->DailyQuestsChangedEvent.Add([this] {
     DeinitializeViews();
     UpdateDailyQuestVisuals();
@@ -63,7 +64,7 @@ void DailyQuestsPopup::DeinitializeViews() {
 }
 
 void DailyQuestsPopup::Unsubscribe() {
-  if (_dailyQuestsManager != nullptr && _changedHandle != 0) {
+  if (_dailyQuestsManager != nullptr && _changedHandle != 0 && !_managerAlive.expired()) {
     _dailyQuestsManager->DailyQuestsChangedEvent.Remove(_changedHandle);
   }
   _changedHandle = 0;
@@ -90,11 +91,12 @@ void OngoingQuestsPopup::Initialize(PopupManager& popupManager, Model* model, co
   Popup::Initialize(popupManager, model, popupViewModel);
   if (model != nullptr && model->GetGame() != nullptr) {
     _ongoingQuestsManager = &model->GetGame()->QuestsManager().OngoingQuestsManager();
+    _managerAlive = _ongoingQuestsManager->LifeToken();
   }
 }
 
 void OngoingQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*request*/) {
-  if (_ongoingQuestsManager == nullptr) return;
+  if (_ongoingQuestsManager == nullptr || _managerAlive.expired()) return;
   _ongoingQuestsManager->SortQuests();
   InitializeElements();
   // The shown order stays while the popup is open; a collection rebuilds it.
@@ -103,6 +105,7 @@ void OngoingQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*requ
 }
 
 void OngoingQuestsPopup::InitializeElements() {
+  if (_ongoingQuestsManager == nullptr || _managerAlive.expired()) return;
   const auto& quests = _ongoingQuestsManager->OngoingQuests();
   while (_rows.size() < quests.size() && _content != nullptr && _makeRow) {
     QuestItemView* row = _makeRow(*_content);
@@ -122,7 +125,7 @@ void OngoingQuestsPopup::InitializeElements() {
 }
 
 void OngoingQuestsPopup::Unsubscribe() {
-  if (_ongoingQuestsManager != nullptr && _countHandle != 0) {
+  if (_ongoingQuestsManager != nullptr && _countHandle != 0 && !_managerAlive.expired()) {
     _ongoingQuestsManager->AchievedQuestCountChangedEvent.Remove(_countHandle);
   }
   _countHandle = 0;

@@ -3,7 +3,9 @@
 // done first). They change quests only through Collect.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/object_ref.h"
@@ -45,6 +47,8 @@ class DailyQuestsPopup : public Popup {
   QuestItemView* _allDailyQuestsQuestItemView = nullptr;
   std::vector<QuestItemView*> _dailyQuestItems;
   DailyQuestsManager* _dailyQuestsManager = nullptr;
+  // The game may go before the popup.
+  std::weak_ptr<const void> _managerAlive;
   engine::EventHandle _changedHandle = 0;
 };
 
@@ -74,6 +78,7 @@ class OngoingQuestsPopup : public Popup {
   std::vector<QuestItemView*> _rows;
   std::vector<engine::EventHandle> _rowHandles;
   OngoingQuestsManager* _ongoingQuestsManager = nullptr;
+  std::weak_ptr<const void> _managerAlive;
   engine::EventHandle _countHandle = 0;
 };
 

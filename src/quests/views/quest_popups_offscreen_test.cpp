@@ -187,8 +187,8 @@ TEST_F(QuestPopupsOffscreenTest, AnAchievedQuestIsAnnouncedAndItsBannerOpensTheP
   Tap(banner->DisplayHandler());
   Run(40);
   EXPECT_NE(Shown<OngoingQuestsPopup>(), nullptr);
-  // The daily banner's popup is not open; it still shows after the achievement's banner goes.
-  PassSeconds(8);
+  // The daily banner's popup is not open; it shows once the achievement's banner has gone.
+  PassSeconds(2);
   EXPECT_NE(dynamic_cast<QuestCompletedHUDNotificationView*>(queue->CurrentlyShowingNotification()), nullptr);
 }
 
