@@ -86,7 +86,9 @@ class QuestsGameTest : public testing::GameFixture {
         const GridArea area({u, v}, cottage.Size());
         if (!island.CanPlaceBuilding(cottage, area, cottage.SurfaceType(), nullptr)) continue;
         island.BuyBuilding(cottage, area,
-                           {.Cost = Currency::CashCurrency(1), .Instant = true, .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                           {.Cost = Currency::CashCurrency(1),
+                            .Instant = true,
+                            .BuildingObtainSource = BuildingObtainSource::ShopCash},
                            [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
       }
     }

@@ -10,28 +10,28 @@
 #include "engine/core/game_object.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/properties/road_properties.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/reward/video_multiplied_reward.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/grid/island/island.h"
+#include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/hud_notifications.h"
 #include "src/gui/text/lumo_text.h"
-#include "src/grid/island/island.h"
-#include "src/grid/islands_manager/islands_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
+#include "src/quests/model/quest.h"
 #include "src/quests/model/quests_manager.h"
 #include "src/quests/popups/quests_popup_requests.h"
 #include "src/quests/views/quest_hud_notifications.h"
 #include "src/quests/views/quest_item_view.h"
 #include "src/quests/views/quest_popup_builders.h"
 #include "src/quests/views/quest_popups.h"
-#include "src/core/properties_root/properties.h"
-#include "src/core/wallet/balance.h"
-#include "src/economy/currencies/reward/video_multiplied_reward.h"
-#include "src/economy/xp_levels/xp_level.h"
-#include "src/quests/model/quest.h"
-#include "src/storage/storage_controller/storage_controller.h"
 #include "src/services/localization/language_type.h"
+#include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
 namespace {
@@ -69,7 +69,8 @@ class QuestPopupsOffscreenTest : public testing::OffscreenPopupsFixture {
       dir = configured;
     } else {
       const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      dir = std::filesystem::path(::testing::TempDir()) / (std::string(info->name()) + "-" + std::to_string(::getpid()));
+      dir =
+          std::filesystem::path(::testing::TempDir()) / (std::string(info->name()) + "-" + std::to_string(::getpid()));
     }
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(renderer->Screenshot((dir / (name + ".png")).string()));
@@ -122,8 +123,7 @@ TEST_F(QuestPopupsOffscreenTest, TheDailyPopupShowsTheDayAndItsCollectButtonPays
   EXPECT_EQ(Shown<DailyQuestsPopup>(), nullptr);
 }
 
-class QuestPopupsLanguageTest : public QuestPopupsOffscreenTest,
-                                public ::testing::WithParamInterface<LanguageType> {};
+class QuestPopupsLanguageTest : public QuestPopupsOffscreenTest, public ::testing::WithParamInterface<LanguageType> {};
 
 // The popups built in the player's language: texts, the right-to-left rows of Arabic, nothing clipped.
 TEST_P(QuestPopupsLanguageTest, ThePopupsReadInThePlayersLanguage) {
@@ -165,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, QuestPopupsLanguageTest,
 
 TEST_F(QuestPopupsOffscreenTest, AnAchievedQuestIsAnnouncedAndItsBannerOpensThePopup) {
   StartAtLevel5();
-  engine::RectTransform* layer = engine::RectTransform::Create("Notifications", view->GetComponent<engine::RectTransform>());
+  engine::RectTransform* layer =
+      engine::RectTransform::Create("Notifications", view->GetComponent<engine::RectTransform>());
   layer->SetAnchors({0, 0}, {1, 1});
   layer->SetSizeDelta({0, 0});
   auto* queue = layer->gameObject()->AddComponent<HUDNotificationsQueue>();
