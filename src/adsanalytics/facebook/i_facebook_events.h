@@ -12,6 +12,8 @@ class IFacebookEvents {
   virtual void SpentCredits(std::string_view currency, std::int64_t amount) = 0;
   virtual void LevelUp(std::int32_t level) = 0;
   virtual void ReturnedToGame() = 0;
+  // description: "identifier: target amount".
+  virtual void AchievedQuest(std::string_view description) = 0;
 };
 
 }  // namespace isle

@@ -13,7 +13,9 @@ GameFeatureFlags GameFeatureFlags::Built() {
   flags.SetEnabled(GameFeature::Warehouse, true)
       .SetEnabled(GameFeature::CraneOffer, true)
       .SetEnabled(GameFeature::MagnifyingGlass, true)
-      .SetEnabled(GameFeature::Upgrades, true);
+      .SetEnabled(GameFeature::Upgrades, true)
+      .SetEnabled(GameFeature::DailyQuests, true)
+      .SetEnabled(GameFeature::OngoingQuests, true);
   return flags;
 }
 

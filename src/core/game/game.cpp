@@ -58,10 +58,13 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/quests/actions/quest_action_factory.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/core/game/notifications/come_back_notifications_manager.h"
 #include "src/core/notifications/local_notification_manager.h"
 #include "src/core/game/notifications/local_notification_permission_requester.h"
+#include "src/quests/model/quest_factory.h"
+#include "src/quests/model/quests_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -259,6 +262,22 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
+  // The world map, visiting and key deals join the quest actions and builders once they exist.
+  _questActionFactory = std::make_unique<isle::QuestActionFactory>(
+      *_xpLevel, *_islandsManager, *_gameRoutineRunner, *_popupManager, _properties->BuildingPropertiesList());
+  _questFactory = std::make_unique<QuestFactory>(
+      QuestDependencies{.Balance = _balance.get(),
+                        .GameStats = _gameStats.get(),
+                        .XPLevel = _xpLevel.get(),
+                        .VideoAdsManager = &_ads->VideoAds2Manager(),
+                        .LiveOpsEventQueryManager = &_buildingDependencies->LiveOpsEventQueryManager(),
+                        .FacebookEvents = &facebookEvents},
+      *_gameState, *_islandsManager, _questActionFactory.get());
+  _constructionOrder.push_back("QuestFactory");
+  _questsManager = std::make_unique<isle::QuestsManager>(
+      _storage.GetStorageDict(QuestsManagerKey), _properties->QuestsManagerProperties(), *_questFactory, *_popupManager,
+      *_gameRoutineRunner, clock, *_gameStats, *_xpLevel, *_xpLevelUnlockableFeatureManager, *_gameplayFeaturesManager);
+  _constructionOrder.push_back("QuestsManager");
   // The event islands' managers join the list once they exist.
   _buildingDistributor = std::make_unique<isle::BuildingDistributor>(_buildingDependencies->BuildingWarehouseManager(),
                                                                      std::vector<IEventIslandEventManager*>{});
@@ -298,6 +317,7 @@ void Game::Serialize() {
   _storage.Set(BuildingsManagerKey, static_cast<const IStorable*>(_buildingsManager.get()));
   _storage.Set(ExpansionCostManagerKey, static_cast<const IStorable*>(_expansionCostManager.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
+  _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
   _storage.Set(CraneOfferManagerKey, static_cast<const IStorable*>(_craneOfferManager.get()));
@@ -345,6 +365,8 @@ void Game::Release() {
     _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);
   }
   _currencyConversionManager->Release();
+  _questActionFactory->Release();
+  _questsManager->Release();
   _accessoryGroupCounts.Clear();
 }
 

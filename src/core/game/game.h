@@ -69,6 +69,9 @@ class Trackers;
 class XPLevel;
 class XPLevelUnlockableFeatureManager;
 class ILiveOpsEventQueryManager;
+class QuestActionFactory;
+class QuestFactory;
+class QuestsManager;
 
 class Game {
  public:
@@ -96,6 +99,7 @@ class Game {
   static constexpr std::string_view CurrencyConversionManagerKey = "CurrencyConversionManager";
   static constexpr std::string_view ComeBackNotificationsManagerKey = "ComeBackNotificationStorage";
   static constexpr std::string_view LocalNotificationPermissionRequesterKey = "LocalNotificationPermissionRequester";
+  static constexpr std::string_view QuestsManagerKey = "QuestsManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -157,6 +161,8 @@ class Game {
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
   isle::OverworldManager& OverworldManager() { return *_overworldManager; }
+  isle::QuestsManager& QuestsManager() { return *_questsManager; }
+  isle::QuestActionFactory& QuestActionFactory() { return *_questActionFactory; }
   // The live events as the buildings see them: none runs until live events exist.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
 
@@ -228,6 +234,10 @@ class Game {
   std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;
   std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
   std::unique_ptr<isle::OverworldManager> _overworldManager;
+  // Local in the order of construction, kept for the quests that use them.
+  std::unique_ptr<isle::QuestActionFactory> _questActionFactory;
+  std::unique_ptr<QuestFactory> _questFactory;
+  std::unique_ptr<isle::QuestsManager> _questsManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;
   std::unique_ptr<isle::SpecialRewardDistributor> _specialRewardDistributor;

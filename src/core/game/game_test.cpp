@@ -89,7 +89,7 @@ const std::vector<std::string_view> kBuilt = {
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "LocalNotificationPermissionRequester", "OverworldManager",
-    "BuildingDistributor",
+    "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.

@@ -11,6 +11,7 @@ class OfflineSocialEvents : public IFacebookEvents {
   void SpentCredits(std::string_view /*currency*/, std::int64_t /*amount*/) override {}
   void LevelUp(std::int32_t /*level*/) override {}
   void ReturnedToGame() override {}
+  void AchievedQuest(std::string_view /*description*/) override {}
 };
 
 }  // namespace isle

@@ -31,6 +31,7 @@
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/island/island_properties.h"
+#include "src/quests/model/quest_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
@@ -52,6 +53,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
       std::make_unique<isle::BuildingAccessoriesProperties>(root, _buildingPropertiesList->GetAllIBuildingProperties());
   _xpLevelsProperties =
       std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties, _buildingPropertiesList.get());
+  _questsManagerProperties = std::make_unique<isle::QuestsManagerProperties>(root);
   _islandPropertiesList = std::make_unique<isle::IslandPropertiesList>(root);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
   _buildingFeatureFlagsProperties = std::make_unique<isle::BuildingFeatureFlagsProperties>(root);

@@ -24,6 +24,7 @@ class MultiplierProperties;
 class PerformanceMonitorProperties;
 class PropertyDictionary;
 class PropertyOverrideProviders;
+class QuestsManagerProperties;
 class RoadsManagerProperties;
 class StoepDecorationPropertiesList;
 class SessionRestarterProperties;
@@ -62,6 +63,7 @@ class Properties {
   const isle::BuildingXpSourcesProperties& BuildingXpSourcesProperties() const { return *_buildingXpSourcesProperties; }
   const isle::BuildingPropertiesList& BuildingPropertiesList() const { return *_buildingPropertiesList; }
   const isle::XPLevelsProperties& XPLevelsProperties() const { return *_xpLevelsProperties; }
+  const isle::QuestsManagerProperties& QuestsManagerProperties() const { return *_questsManagerProperties; }
   const isle::IslandPropertiesList& IslandPropertiesList() const { return *_islandPropertiesList; }
   // How many accessory variants each building's picture has; read here until the pictures carry it.
   const isle::BuildingAccessoriesProperties& BuildingAccessoriesProperties() const {
@@ -151,6 +153,7 @@ class Properties {
   std::unique_ptr<isle::IapFramesProperties> _iapFramesProperties;
   std::unique_ptr<isle::BuildingPreviewBadgeProperties> _buildingPreviewBadgeProperties;
   std::unique_ptr<isle::WalkerPropertiesList> _walkerPropertiesList;
+  std::unique_ptr<isle::QuestsManagerProperties> _questsManagerProperties;
   std::unique_ptr<isle::WalkerBalloonSpawnerProperties> _walkerBalloonSpawnerProperties;
   std::unique_ptr<isle::WeatherManagerProperties> _weatherManagerProperties;
   std::unique_ptr<isle::ExpansionCostProperties> _expansionCostProperties;

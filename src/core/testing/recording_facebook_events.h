@@ -17,10 +17,12 @@ class RecordingFacebookEvents : public IFacebookEvents {
   }
   void LevelUp(std::int32_t level) override { levelUps.push_back(level); }
   void ReturnedToGame() override { ++returnedToGame; }
+  void AchievedQuest(std::string_view description) override { achievedQuests.emplace_back(description); }
 
   std::vector<std::string> spentCredits;
   std::vector<std::int32_t> levelUps;
   int returnedToGame = 0;
+  std::vector<std::string> achievedQuests;
 };
 
 }  // namespace isle::testing

@@ -271,8 +271,8 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
   // A tap on a feature without its model raises the button's event; the warehouse opens its popup;
   // the magnifying glass hides the tiles and shows its other picture.
   int clicks = 0;
-  view->FeatureButton(GameFeature::DailyQuests)->ClickedEvent.Add([&] { ++clicks; });
-  engine::testing::ScriptTap(script, engine::testing::Centre(view->FeatureButton(GameFeature::DailyQuests)));
+  view->FeatureButton(GameFeature::WorldMap)->ClickedEvent.Add([&] { ++clicks; });
+  engine::testing::ScriptTap(script, engine::testing::Centre(view->FeatureButton(GameFeature::WorldMap)));
   Run(0.3);
   EXPECT_EQ(clicks, 1);
   auto* magnifier = static_cast<HUDMagnifyingGlassToggle*>(view->FeatureButton(GameFeature::MagnifyingGlass));

@@ -11,6 +11,9 @@
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/settings_popup/settings_popup_request.h"
+#include "src/quests/achievements/ongoing_quests_manager.h"
+#include "src/quests/daily_quests/daily_quests_manager.h"
+#include "src/quests/model/quests_manager.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
@@ -179,6 +182,17 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.cranesOverviewButton != nullptr) {
     _objects.cranesOverviewButton->Initialize(game.CraneManager(), game.Properties().FeatureFlagProperties().CranesOverviewEnabled());
   }
+  if (HUDFeatureButton* button = FeatureButton(GameFeature::DailyQuests)) {
+    DailyQuestsManager* daily = &game.QuestsManager().DailyQuestsManager();
+    _dailyQuestsClickedHandle = button->ClickedEvent.Add([daily] {
+      daily->RequestPopup();
+      daily->SetHasShownHUDBadge();
+    });
+  }
+  if (HUDFeatureButton* button = FeatureButton(GameFeature::OngoingQuests)) {
+    OngoingQuestsManager* ongoing = &game.QuestsManager().OngoingQuestsManager();
+    _ongoingQuestsClickedHandle = button->ClickedEvent.Add([ongoing] { ongoing->RequestPopup(); });
+  }
   ApplyFeatureFlags(GameFeatureFlags::Built());
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
@@ -229,6 +243,13 @@ void HUDView::Deinitialize() {
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();
   if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
+  // The quest managers go with the game; the buttons stay with the display.
+  if (HUDFeatureButton* button = FeatureButton(GameFeature::DailyQuests)) {
+    button->ClickedEvent.Remove(_dailyQuestsClickedHandle);
+  }
+  if (HUDFeatureButton* button = FeatureButton(GameFeature::OngoingQuests)) {
+    button->ClickedEvent.Remove(_ongoingQuestsClickedHandle);
+  }
   _popupManager = nullptr;
 }
 

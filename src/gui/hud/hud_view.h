@@ -187,6 +187,8 @@ class HUDView : public HUDBase, public IInputHandler {
 
   SceneObjects _objects;
   engine::EventHandle _releasedHandle = 0;
+  engine::EventHandle _dailyQuestsClickedHandle = 0;
+  engine::EventHandle _ongoingQuestsClickedHandle = 0;
   PopupManager* _popupManager = nullptr;
   engine::ObjectRef<HUDController> _hudController;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;

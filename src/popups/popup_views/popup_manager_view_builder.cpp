@@ -21,6 +21,7 @@
 #include "src/popups/popup_views/popup_modal_background.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/small_popups/small_popup_builders.h"
+#include "src/quests/views/quest_popup_builders.h"
 
 namespace isle::popup_builders {
 
@@ -32,6 +33,8 @@ std::vector<PopupManagerView::PopupTemplate> PopupTemplates(const std::shared_pt
       GenericPopupTemplate(style),
       SpinnerPopupTemplate(style),
       AboutUsPopupTemplate(style),
+      DailyQuestsPopupTemplate(style),
+      OngoingQuestsPopupTemplate(style),
   };
 }
 

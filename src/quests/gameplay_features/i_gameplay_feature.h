@@ -10,11 +10,12 @@
 namespace isle {
 
 enum class GameplayFeatureType : std::int32_t {
-  None = 0,
+  Achievements = 0,
   BuildingConstruction = 1,
   BuildingProfit = 2,
   BuildingUpgrade = 3,
   CurrencyConversion = 4,
+  DailyQuests = 6,
   ExpansionChests = 7,
 };
 

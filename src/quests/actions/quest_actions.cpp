@@ -1,0 +1,148 @@
+#include "src/quests/actions/quest_actions.h"
+
+#include <utility>
+
+#include "engine/base/random.h"
+#include "src/builder/road_builder/road_builder.h"
+#include "src/buildings/building/building.h"
+#include "src/buildings/properties/building_properties.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/citylife/camera_operator/island_camera_operator.h"
+#include "src/citylife/roads/road_enum_extensions.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/foundations/scheduling/routine_runner.h"
+#include "src/grid/expansions/i_expansion_manager.h"
+#include "src/grid/island/island.h"
+#include "src/grid/islands_manager/islands_manager.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
+
+namespace isle {
+
+namespace {
+
+constexpr float kScrollSeconds = 0.6f;
+
+Building* FindIn(const Island& island, const ShowBuildingOnIslandQuestActions::Predicate& predicate) {
+  return island.GridObjectCollection().FindBuilding<Building>(predicate);
+}
+
+}  // namespace
+
+QuestActions::~QuestActions() { Release(); }
+
+void QuestActions::Perform() {
+  Release();
+  _popupManager.CloseAllOpenPopups(false);
+  _performRoutine = PerformActions();
+  _routineRunner.StartRoutine(_performRoutine);
+}
+
+void QuestActions::Release() {
+  if (_performRoutine.IsEmpty()) return;
+  _routineRunner.StopRoutine(_performRoutine);
+  _performRoutine = engine::Routine();
+}
+
+engine::Routine ShowPopupQuestActions::PerformActions() {
+  if (std::shared_ptr<PopupRequest> request = _getPopupRequest()) _popupManager.RequestInActiveSequence(request);
+  co_return;
+}
+
+ShowShopPopupQuestActions::ShowShopPopupQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
+                                                     XPLevel& xpLevel,
+                                                     const BuildingPropertiesList& buildingPropertiesList,
+                                                     Predicate predicate)
+    : QuestActions(routineRunner, popupManager),
+      _xpLevel(xpLevel),
+      _allBuildingProperties(
+          buildingPropertiesList.GetBuildings(BuildingAvailability::Shop, BuildingType::AllBuildings)),
+      _buildingPredicate(std::move(predicate)) {}
+
+engine::Routine ShowShopPopupQuestActions::PerformActions() {
+  std::vector<const BuildingProperties*> candidates;
+  for (const BuildingProperties* properties : _allBuildingProperties) {
+    if (properties->IsUnlocked(_xpLevel.Level()) && _buildingPredicate(*properties)) candidates.push_back(properties);
+  }
+  if (!candidates.empty()) {
+    const auto pick = engine::Random::Range(0, static_cast<std::int32_t>(candidates.size()));
+    _popupManager.RequestInActiveSequence(
+        std::make_shared<ShopPopupRequest>(*candidates[static_cast<std::size_t>(pick)]));
+  }
+  co_return;
+}
+
+Island* IslandQuestActions::CurrentRegularIsland() const {
+  return dynamic_cast<Island*>(_islandsManager.CurrentIsland());
+}
+
+IslandId IslandQuestActions::GetUnlockedIsland(const IslandPredicate& predicate) const {
+  if (Island* current = CurrentRegularIsland(); current != nullptr && (!predicate || predicate(*current))) {
+    return current->IslandId();
+  }
+  if (Island* island = _islandsManager.FindUnlockedIsland(predicate)) return island->IslandId();
+  return GetFallbackIslandId();
+}
+
+IslandId IslandQuestActions::GetFallbackIslandId() const {
+  if (const BaseIsland* current = _islandsManager.CurrentIsland()) return current->IslandId();
+  return IslandId::IslandA;
+}
+
+engine::Routine IslandQuestActions::OpenIslandRoutine(IslandId islandId) {
+  _islandsManager.OpenIsland(islandId);
+  // An island the collection lacks never opens: the wait lasts until the actions run again or stop.
+  for (;;) {
+    const BaseIsland* current = _islandsManager.CurrentIsland();
+    if (current != nullptr && current->IslandId() == islandId) break;
+    co_yield nullptr;
+  }
+}
+
+Building* ShowBuildingOnIslandQuestActions::FindBuilding() const {
+  if (Island* current = CurrentRegularIsland()) {
+    if (Building* building = FindIn(*current, _predicate)) return building;
+  }
+  for (Island* island : _islandsManager.Islands().Islands()) {
+    if (island->LockState() != IslandLockState::Unlocked) continue;
+    if (Building* building = FindIn(*island, _predicate)) return building;
+  }
+  return nullptr;
+}
+
+engine::Routine ShowBuildingOnIslandQuestActions::PerformActions() {
+  Building* building = FindBuilding();
+  const IBaseIsland* island = building != nullptr ? building->CurrentIsland() : nullptr;
+  co_yield OpenIslandRoutine(island != nullptr ? island->IslandId() : GetFallbackIslandId());
+  // The building may have gone while the island opened.
+  building = FindBuilding();
+  if (building != nullptr && _islandsManager.CurrentIsland() != nullptr) {
+    _islandsManager.CurrentIsland()->CameraOperator().ScrollTo(*building, kScrollSeconds);
+  } else if (building == nullptr) {
+    _popupManager.RequestInActiveSequence(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Commercial));
+  }
+}
+
+engine::Routine BuildRoadsOnIslandQuestActions::PerformActions() {
+  co_yield OpenIslandRoutine(GetUnlockedIsland({}));
+  if (Island* island = CurrentRegularIsland(); island != nullptr && island->RoadBuilder() != nullptr) {
+    island->RoadBuilder()->StartProcess();
+  }
+}
+
+engine::Routine ShowExpansionOnIslandQuestAction::PerformActions() {
+  co_yield OpenIslandRoutine(
+      GetUnlockedIsland([](const Island& island) { return island.ExpansionManager().HasExpansionsLeft(); }));
+  if (BaseIsland* island = _islandsManager.CurrentIsland())
+    island->CameraOperator().ScrollToClosestExpansion(kScrollSeconds);
+}
+
+engine::Routine ShowWalkerOnIslandQuestActions::PerformActions() {
+  co_yield OpenIslandRoutine(GetFallbackIslandId());
+  if (Island* island = CurrentRegularIsland();
+      island != nullptr && island->RoadBuilder() != nullptr && !_walkerTypes.empty()) {
+    island->RoadBuilder()->StartProcess(RoadEnumExtensions::ToRoadType(_walkerTypes.front()));
+  }
+}
+
+}  // namespace isle

@@ -1,0 +1,144 @@
+// A quest kind's go-to behaviour: close the popups, then take the player to where the goal can be
+// worked on (a popup, the shop on a fitting building, an island scrolled to a building or an
+// expansion, road building). The navigation runs as a routine because opening an island takes frames.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "src/buildings/properties/building_enums.h"
+#include "src/citylife/walkers/walker_type.h"
+#include "src/grid/island/island_id.h"
+
+namespace isle {
+
+class Building;
+class BuildingProperties;
+class BuildingPropertiesList;
+class Island;
+class IslandsManager;
+class PopupManager;
+class PopupRequest;
+class RoutineRunner;
+class XPLevel;
+
+class QuestActions {
+ public:
+  // Both outlive the actions.
+  QuestActions(RoutineRunner& routineRunner, PopupManager& popupManager)
+      : _routineRunner(routineRunner), _popupManager(popupManager) {}
+  virtual ~QuestActions();
+  QuestActions(const QuestActions&) = delete;
+  QuestActions& operator=(const QuestActions&) = delete;
+
+  // Replaces a navigation still running.
+  void Perform();
+  void Release();
+  bool IsPerforming() const { return !_performRoutine.IsEmpty() && !_performRoutine.IsDone(); }
+
+ protected:
+  virtual engine::Routine PerformActions() = 0;
+
+  RoutineRunner& _routineRunner;
+  PopupManager& _popupManager;
+
+ private:
+  engine::Routine _performRoutine;
+};
+
+class ShowPopupQuestActions final : public QuestActions {
+ public:
+  using PopupRequestFactory = std::function<std::shared_ptr<PopupRequest>()>;
+  ShowPopupQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager, PopupRequestFactory getPopupRequest)
+      : QuestActions(routineRunner, popupManager), _getPopupRequest(std::move(getPopupRequest)) {}
+
+ protected:
+  engine::Routine PerformActions() override;
+
+ private:
+  PopupRequestFactory _getPopupRequest;
+};
+
+class ShowShopPopupQuestActions final : public QuestActions {
+ public:
+  using Predicate = std::function<bool(const BuildingProperties&)>;
+  ShowShopPopupQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager, XPLevel& xpLevel,
+                            const BuildingPropertiesList& buildingPropertiesList, Predicate predicate);
+
+ protected:
+  engine::Routine PerformActions() override;
+
+ private:
+  XPLevel& _xpLevel;
+  std::vector<const BuildingProperties*> _allBuildingProperties;
+  Predicate _buildingPredicate;
+};
+
+// The kinds that open an island first.
+class IslandQuestActions : public QuestActions {
+ public:
+  IslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager, IslandsManager& islandsManager)
+      : QuestActions(routineRunner, popupManager), _islandsManager(islandsManager) {}
+
+ protected:
+  using IslandPredicate = std::function<bool(const Island&)>;
+  // The current regular island if it fits, else the first unlocked one that does, else the fallback.
+  IslandId GetUnlockedIsland(const IslandPredicate& predicate) const;
+  // The current island, or the first island when none is open.
+  IslandId GetFallbackIslandId() const;
+  // Opens the island and waits until it is the current one.
+  engine::Routine OpenIslandRoutine(IslandId islandId);
+  Island* CurrentRegularIsland() const;
+
+  IslandsManager& _islandsManager;
+};
+
+class ShowBuildingOnIslandQuestActions final : public IslandQuestActions {
+ public:
+  using Predicate = std::function<bool(const Building&)>;
+  ShowBuildingOnIslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
+                                   IslandsManager& islandsManager, Predicate predicate)
+      : IslandQuestActions(routineRunner, popupManager, islandsManager), _predicate(std::move(predicate)) {}
+
+ protected:
+  engine::Routine PerformActions() override;
+
+ private:
+  Building* FindBuilding() const;
+  Predicate _predicate;
+};
+
+class BuildRoadsOnIslandQuestActions final : public IslandQuestActions {
+ public:
+  using IslandQuestActions::IslandQuestActions;
+
+ protected:
+  engine::Routine PerformActions() override;
+};
+
+class ShowExpansionOnIslandQuestAction final : public IslandQuestActions {
+ public:
+  using IslandQuestActions::IslandQuestActions;
+
+ protected:
+  engine::Routine PerformActions() override;
+};
+
+// Walkers are not kept where a model can find them, so this goes straight to what the player gets
+// when no walker of the kinds is about: road building for the first kind's road.
+class ShowWalkerOnIslandQuestActions final : public IslandQuestActions {
+ public:
+  ShowWalkerOnIslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
+                                 IslandsManager& islandsManager, std::vector<WalkerType> walkerTypes)
+      : IslandQuestActions(routineRunner, popupManager, islandsManager), _walkerTypes(std::move(walkerTypes)) {}
+
+ protected:
+  engine::Routine PerformActions() override;
+
+ private:
+  std::vector<WalkerType> _walkerTypes;
+};
+
+}  // namespace isle

@@ -1,0 +1,169 @@
+// The quest records of the balance data: the sections "ongoingQuests" (with its "ongoingQuest"
+// records) and "dailyQuests" (its "dailyQuest" records, "allDailyQuestsQuest" and the
+// "dailyQuestGroup" groups). Read once when the game starts.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/decimal.h"
+#include "src/economy/currencies/currency.h"
+#include "src/quests/model/quest_type.h"
+
+namespace isle {
+
+class IPropertyDictionary;
+class IPropertyDictionaryRoot;
+
+class QuestProperties {
+ public:
+  // Throws PropertiesException for a missing or malformed key.
+  explicit QuestProperties(const IPropertyDictionary& dictionary);
+  QuestProperties(std::string identifier, isle::QuestType questType);
+  virtual ~QuestProperties() = default;
+
+  const std::string& Identifier() const { return _identifier; }
+  isle::QuestType QuestType() const { return _questType; }
+
+ private:
+  std::string _identifier;
+  isle::QuestType _questType;
+};
+
+// A one-time quest: candidate targets (a value strictly between 0 and 1 is a share of the builder's
+// reference amount) and the reward of each.
+class SingleQuestProperties : public QuestProperties {
+ public:
+  explicit SingleQuestProperties(const IPropertyDictionary& dictionary);
+  SingleQuestProperties(std::string identifier, isle::QuestType questType, std::vector<engine::Decimal> randomTargets,
+                        std::vector<Currency> randomRewards, std::int64_t randomTargetsMinimum = 1);
+
+  const std::vector<engine::Decimal>& RandomTargets() const { return _randomTargets; }
+  const std::vector<Currency>& RandomRewards() const { return _randomRewards; }
+  std::int64_t RandomTargetsMinimum() const { return _randomTargetsMinimum; }
+
+ private:
+  std::vector<engine::Decimal> _randomTargets;
+  std::vector<Currency> _randomRewards;
+  std::int64_t _randomTargetsMinimum;
+};
+
+class DailyQuestProperties : public SingleQuestProperties {
+ public:
+  static constexpr std::string_view TypeKey = "dailyQuest";
+  using SingleQuestProperties::SingleQuestProperties;
+};
+
+class DailyQuestGroupProperties {
+ public:
+  static constexpr std::string_view TypeKey = "dailyQuestGroup";
+  explicit DailyQuestGroupProperties(std::vector<const DailyQuestProperties*> dailyQuests)
+      : _dailyQuests(std::move(dailyQuests)) {}
+  const std::vector<const DailyQuestProperties*>& DailyQuests() const { return _dailyQuests; }
+
+ private:
+  std::vector<const DailyQuestProperties*> _dailyQuests;
+};
+
+class DailyQuestsManagerProperties {
+ public:
+  static constexpr std::string_view SectionKey = "dailyQuests";
+  static constexpr std::string_view AllDailyQuestsQuestKey = "allDailyQuestsQuest";
+
+  // Throws PropertiesException for a missing key or section, a repeated identifier, or a group naming
+  // an unknown daily quest.
+  explicit DailyQuestsManagerProperties(const IPropertyDictionaryRoot& root);
+  explicit DailyQuestsManagerProperties(const IPropertyDictionary& section);
+  // groups: identifiers of the daily quests of each group.
+  DailyQuestsManagerProperties(std::int32_t unlockLevel, DailyQuestProperties allDailyQuestsQuest,
+                               std::vector<DailyQuestProperties> dailyQuests,
+                               const std::vector<std::vector<std::string>>& groups);
+  DailyQuestsManagerProperties(const DailyQuestsManagerProperties&) = delete;
+  DailyQuestsManagerProperties& operator=(const DailyQuestsManagerProperties&) = delete;
+
+  std::int32_t UnlockLevel() const { return _unlockLevel; }
+  const DailyQuestProperties& AllDailyQuestsQuestTargetProperties() const { return *_allDailyQuestsQuest; }
+  // In balance order.
+  const std::vector<std::unique_ptr<DailyQuestProperties>>& AllDailyQuestProperties() const { return _dailyQuests; }
+  const DailyQuestProperties* FindDailyQuest(std::string_view identifier) const;
+  const std::vector<DailyQuestGroupProperties>& AllQuestGroupProperties() const { return _groups; }
+
+ private:
+  void ResolveGroups(const std::vector<std::vector<std::string>>& groups, std::string_view where);
+
+  std::int32_t _unlockLevel;
+  std::unique_ptr<DailyQuestProperties> _allDailyQuestsQuest;
+  std::vector<std::unique_ptr<DailyQuestProperties>> _dailyQuests;
+  std::vector<DailyQuestGroupProperties> _groups;
+};
+
+// An achievement: the targets and rewards of its first levels, then a step and a reward for every later
+// level (a step below 1 or no valid reward ends it).
+class OngoingQuestProperties : public QuestProperties {
+ public:
+  static constexpr std::string_view TypeKey = "ongoingQuest";
+
+  // Throws PropertiesException also for an empty target or reward list.
+  explicit OngoingQuestProperties(const IPropertyDictionary& dictionary);
+  OngoingQuestProperties(std::string identifier, isle::QuestType questType, std::vector<std::int32_t> predefinedTargets,
+                         std::int32_t autoGeneratedTargetStep, std::vector<Currency> predefinedRewards,
+                         Currency autoGeneratedReward);
+
+  const std::vector<std::int32_t>& PredefinedTargets() const { return _predefinedTargets; }
+  std::int32_t AutoGeneratedTargetStep() const { return _autoGeneratedTargetStep; }
+  const std::vector<Currency>& PredefinedRewards() const { return _predefinedRewards; }
+  const Currency& AutoGeneratedReward() const { return _autoGeneratedReward; }
+
+ private:
+  std::vector<std::int32_t> _predefinedTargets;
+  std::int32_t _autoGeneratedTargetStep;
+  std::vector<Currency> _predefinedRewards;
+  Currency _autoGeneratedReward;
+};
+
+class OngoingQuestsManagerProperties {
+ public:
+  static constexpr std::string_view SectionKey = "ongoingQuests";
+
+  explicit OngoingQuestsManagerProperties(const IPropertyDictionaryRoot& root);
+  explicit OngoingQuestsManagerProperties(const IPropertyDictionary& section);
+  // Both levels 0.
+  explicit OngoingQuestsManagerProperties(std::vector<OngoingQuestProperties> ongoingQuests);
+  OngoingQuestsManagerProperties(const OngoingQuestsManagerProperties&) = delete;
+  OngoingQuestsManagerProperties& operator=(const OngoingQuestsManagerProperties&) = delete;
+
+  std::int32_t UnlockLevel() const { return _unlockLevel; }
+  std::int32_t PopInUnlockLevel() const { return _popInUnlockLevel; }
+  void SetLevels(std::int32_t unlockLevel, std::int32_t popInUnlockLevel) {
+    _unlockLevel = unlockLevel;
+    _popInUnlockLevel = popInUnlockLevel;
+  }
+  const std::vector<std::unique_ptr<OngoingQuestProperties>>& AllOngoingQuestProperties() const {
+    return _ongoingQuests;
+  }
+
+ private:
+  std::int32_t _unlockLevel = 0;
+  std::int32_t _popInUnlockLevel = 0;
+  std::vector<std::unique_ptr<OngoingQuestProperties>> _ongoingQuests;
+};
+
+class QuestsManagerProperties {
+ public:
+  explicit QuestsManagerProperties(const IPropertyDictionaryRoot& root);
+  QuestsManagerProperties(std::unique_ptr<isle::OngoingQuestsManagerProperties> ongoing,
+                          std::unique_ptr<isle::DailyQuestsManagerProperties> daily);
+  ~QuestsManagerProperties();
+
+  const isle::OngoingQuestsManagerProperties& OngoingQuestsManagerProperties() const { return *_ongoing; }
+  const isle::DailyQuestsManagerProperties& DailyQuestsManagerProperties() const { return *_daily; }
+
+ private:
+  std::unique_ptr<isle::OngoingQuestsManagerProperties> _ongoing;
+  std::unique_ptr<isle::DailyQuestsManagerProperties> _daily;
+};
+
+}  // namespace isle

@@ -1,0 +1,107 @@
+#include "src/quests/views/quest_hud_notifications.h"
+
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/quests/model/quest.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::StyledText;
+using popup_layout::TopLeft;
+
+void QuestCompletedHUDNotificationView::Initialize(IQuestsManager& questsManager, LocalizedString description,
+                                                   LocalizedString title, std::string_view iconKey) {
+  _questsManager = &questsManager;
+  _managerAlive = questsManager.LifeToken();
+  if (_parts.icon != nullptr) _parts.icon->SetSprite(engine::SpriteLibrary::Load(std::string(iconKey)));
+  if (_parts.titleText != nullptr) _parts.titleText->SetLocalizedString(std::move(title));
+  if (_parts.descriptionText != nullptr) _parts.descriptionText->SetLocalizedString(std::move(description));
+  HUDNotificationViewBase::Initialize();
+}
+
+void QuestCompletedHUDNotificationView::OnClicked() {
+  if (_questsManager == nullptr || _managerAlive.expired()) return;
+  if (!_questsManager->IsPopupRequested()) _questsManager->RequestPopup();
+}
+
+QuestCompletedHUDNotificationView* BuildQuestCompletedHUDNotification(engine::RectTransform& parent) {
+  constexpr engine::Vector2 kSize{640, 120};
+  engine::RectTransform* rect = Placed("Quest Notification", &parent, {0.5f, 1}, kSize, {0, -kSize.y / 2 - 12});
+  engine::RectTransform* body = popup_layout::Stretched("Body", rect);
+  engine::Image* panel = Picture(body, "ui/panels/white");
+  panel->SetRaycastTarget(true);
+  auto* display = rect->gameObject()->AddComponent<HUDNotificationDisplayHandler>();
+  display->Configure(body->transform());
+  auto* input = rect->gameObject()->AddComponent<HUDNotificationInputHandler>();
+  input->Configure(display);
+  auto* button = body->gameObject()->AddComponent<LumoButton>();
+  button->SetTargetGraphic(panel);
+  button->onClick.Add([input] { input->OnClicked(); });
+  auto* banner = rect->gameObject()->AddComponent<QuestCompletedHUDNotificationView>();
+  banner->SetHandlers(display, input);
+  QuestCompletedHUDNotificationView::Parts parts;
+  engine::RectTransform* icon = TopLeft("Icon", body, 16, 14, 92, 92);
+  parts.icon = icon->gameObject()->AddComponent<engine::Image>();
+  parts.icon->SetPreserveAspect(true);
+  parts.icon->SetRaycastTarget(false);
+  parts.titleText = StyledText(TopLeft("Title", body, 124, 12, kSize.x - 144, 44), TextStyleType::Default_Black,
+                               FontSize::Size30, engine::TextAnchor::MiddleLeft, true, FontSize::Size20);
+  parts.descriptionText = StyledText(TopLeft("Description", body, 124, 60, kSize.x - 144, 44),
+                                     TextStyleType::Default_Black, FontSize::Size24, engine::TextAnchor::MiddleLeft,
+                                     false, FontSize::Size18);
+  banner->SetParts(parts);
+  return banner;
+}
+
+QuestHUDNotificationRequest::QuestHUDNotificationRequest(Template notificationTemplate, IQuestsManager& questsManager,
+                                                         const Quest& quest, std::string_view iconKey)
+    : HUDNotificationRequest(std::move(notificationTemplate)),
+      _questsManager(questsManager),
+      _managerAlive(questsManager.LifeToken()),
+      _description(quest.Description()),
+      _iconKey(iconKey) {}
+
+bool QuestHUDNotificationRequest::IsValid() const {
+  return !_managerAlive.expired() && !_questsManager.IsPopupRequested();
+}
+
+void QuestHUDNotificationRequest::InitializeNotification(QuestCompletedHUDNotificationView& notification) {
+  const LocalizedString title =
+      Localization::Format(Localization::Key("x_completed_exclamation"), {_questsManager.GetQuestTypeLocalization()});
+  notification.Initialize(_questsManager, _description, title, _iconKey);
+}
+
+void QuestsHUDNotificationsTrigger::Initialize(IQuestsManager& questsManager, HUDNotificationsQueue& notificationsQueue,
+                                               std::string iconKey) {
+  OnDestroy();
+  _questsManager = &questsManager;
+  _managerAlive = questsManager.LifeToken();
+  _notificationsQueue = engine::ObjectRef<HUDNotificationsQueue>(&notificationsQueue);
+  _iconKey = std::move(iconKey);
+  _achievedHandle = questsManager.QuestAchievedEvent.Add([this](Quest& quest) { OnQuestAchieved(quest); });
+}
+
+void QuestsHUDNotificationsTrigger::OnQuestAchieved(Quest& quest) {
+  HUDNotificationsQueue* queue = _notificationsQueue.get();
+  if (queue == nullptr || _questsManager == nullptr) return;
+  queue->EnqueueNotification(std::make_shared<QuestHUDNotificationRequest>(&BuildQuestCompletedHUDNotification,
+                                                                           *_questsManager, quest, _iconKey));
+}
+
+void QuestsHUDNotificationsTrigger::OnDestroy() {
+  if (_questsManager == nullptr) return;
+  if (!_managerAlive.expired()) _questsManager->QuestAchievedEvent.Remove(_achievedHandle);
+  _questsManager = nullptr;
+}
+
+}  // namespace isle

@@ -1,0 +1,87 @@
+// The banners that announce an achieved quest at the top of the screen: which kind of quest, the
+// goal, and a tap that opens the kind's popup. One trigger per quest manager fills the queue.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+#include "src/gui/hud/hud_notifications.h"
+#include "src/services/localization/localized_string.h"
+
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
+
+namespace isle {
+
+class IQuestsManager;
+class LumoText;
+class Quest;
+
+class QuestCompletedHUDNotificationView : public HUDNotificationViewBase {
+ public:
+  struct Parts {
+    engine::Image* icon = nullptr;
+    LumoText* titleText = nullptr;
+    LumoText* descriptionText = nullptr;
+  };
+  // Scene data, set by the template's builder.
+  void SetParts(const Parts& parts) { _parts = parts; }
+
+  // A tap after the manager is gone does nothing. iconKey: the picture of the kind of quest.
+  void Initialize(IQuestsManager& questsManager, LocalizedString description, LocalizedString title,
+                  std::string_view iconKey);
+  LumoText* TitleText() const { return _parts.titleText; }
+  LumoText* DescriptionText() const { return _parts.descriptionText; }
+  void OnClicked() override;
+
+ private:
+  Parts _parts;
+  IQuestsManager* _questsManager = nullptr;
+  std::weak_ptr<const void> _managerAlive;
+};
+
+// The banner's template: built under the queue's parent.
+QuestCompletedHUDNotificationView* BuildQuestCompletedHUDNotification(engine::RectTransform& parent);
+
+class QuestHUDNotificationRequest final : public HUDNotificationRequest<QuestCompletedHUDNotificationView> {
+ public:
+  // A request whose manager is gone is no longer valid. The goal text is taken now: the quest may be gone (the day
+  // ended) by the banner's turn.
+  QuestHUDNotificationRequest(Template notificationTemplate, IQuestsManager& questsManager, const Quest& quest,
+                              std::string_view iconKey);
+  // Pointless while the popup it would open is queued or shown.
+  bool IsValid() const override;
+
+ protected:
+  void InitializeNotification(QuestCompletedHUDNotificationView& notification) override;
+
+ private:
+  IQuestsManager& _questsManager;
+  std::weak_ptr<const void> _managerAlive;
+  LocalizedString _description;
+  std::string _iconKey;
+};
+
+class QuestsHUDNotificationsTrigger : public engine::Component {
+ public:
+  // The trigger may outlive both; it lets go of what is gone. iconKey: the kind's picture.
+  void Initialize(IQuestsManager& questsManager, HUDNotificationsQueue& notificationsQueue, std::string iconKey);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnQuestAchieved(Quest& quest);
+
+  IQuestsManager* _questsManager = nullptr;
+  std::weak_ptr<const void> _managerAlive;
+  engine::ObjectRef<HUDNotificationsQueue> _notificationsQueue;
+  std::string _iconKey;
+  engine::EventHandle _achievedHandle = 0;
+};
+
+}  // namespace isle

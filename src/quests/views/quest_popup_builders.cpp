@@ -1,0 +1,218 @@
+#include "src/quests/views/quest_popup_builders.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/progress_bars/progress_bar.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/quests/popups/quests_popup_requests.h"
+#include "src/quests/views/quest_item_view.h"
+#include "src/quests/views/quest_popups.h"
+#include "src/services/localization/localization.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Stretched;
+using popup_layout::StyledText;
+using popup_layout::TopLeft;
+
+// The rows' measures; the popups' windows take their frame and header from the popup style.
+constexpr float kRowWidth = 760;
+constexpr float kRowHeight = 112;
+constexpr float kRowSpacing = 10;
+constexpr float kButtonWidth = 200;
+constexpr float kButtonHeight = 72;
+
+// A quest row: the goal and the bar on the left, the reward in the middle, the button on the right.
+QuestItemView* BuildQuestRow(RectTransform& parent, const char* name, bool showsGoTo = true) {
+  RectTransform* rect = RectTransform::Create(name, &parent);
+  rect->SetSizeDelta({kRowWidth, kRowHeight});
+  popup_layout::Sized(rect, kRowWidth, kRowHeight);
+  Picture(rect, "ui/panels/cream");
+  auto* view = rect->gameObject()->AddComponent<QuestItemView>();
+  QuestItemView::Parts parts;
+
+  const float textWidth = kRowWidth - kButtonWidth - 180;
+  parts.description = StyledText(TopLeft("Description", rect, 24, 12, textWidth, 48), TextStyleType::Default_Black,
+                                 FontSize::Size30, engine::TextAnchor::MiddleLeft, true, FontSize::Size20);
+  RectTransform* track = TopLeft("Progress", rect, 24, 66, textWidth, 30);
+  auto* background = track->gameObject()->AddComponent<engine::Image>();
+  background->SetSprite(engine::SpriteLibrary::Load("ui/progress_bars/Building_Green_background"));
+  background->SetType(engine::Image::Type::Sliced);
+  background->SetRaycastTarget(false);
+  RectTransform* fillRect = Stretched("Fill", track, {3, 3, 3, 3});
+  auto* fill = fillRect->gameObject()->AddComponent<engine::Image>();
+  fill->SetSprite(engine::SpriteLibrary::Load("ui/progress_bars/Building_Green_fill"));
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
+  fill->SetRaycastTarget(false);
+  auto* bar = track->gameObject()->AddComponent<ProgressBar>();
+  BaseProgressBar::Parts barParts;
+  barParts.backgroundImage = background;
+  barParts.fillMask = fill;
+  barParts.fillImage = fill;
+  bar->SetParts(barParts);
+  parts.progressBar = bar;
+  parts.progressText = StyledText(Stretched("Amount", track), TextStyleType::Outline_WhiteOnBlack, FontSize::Size24,
+                                  engine::TextAnchor::MiddleCenter, false, FontSize::Size18);
+
+  RectTransform* reward = TopLeft("Reward", rect, 24 + textWidth + 16, 16, 140, kRowHeight - 32);
+  RectTransform* icon = Placed("Icon", reward, {0.5f, 1}, {56, 56}, {0, -28});
+  parts.rewardIcon = icon->gameObject()->AddComponent<engine::Image>();
+  parts.rewardIcon->SetPreserveAspect(true);
+  parts.rewardIcon->SetRaycastTarget(false);
+  parts.rewardText = StyledText(Placed("Amount", reward, {0.5f, 0}, {140, 28}, {0, 14}), TextStyleType::Default_Black,
+                                FontSize::Size24, engine::TextAnchor::MiddleCenter, true, FontSize::Size18);
+
+  const engine::Vector2 buttonAt{-kButtonWidth / 2 - 20, 0};
+  RectTransform* go = Placed("GoTo", rect, {1, 0.5f}, {kButtonWidth, kButtonHeight}, buttonAt);
+  LumoButtonLook goLook;
+  goLook.style = ButtonStyleType::RectangleLarge_Blue;
+  goLook.fontSize = FontSize::Size30;
+  goLook.textPadding = {16, 14};
+  parts.goToButton = BuildLumoButton(*go, goLook, Localization::Key("show_me"));
+  parts.goToButton->onClick.Add([view] { view->OnGoToClicked(); });
+  RectTransform* collect = Placed("Collect", rect, {1, 0.5f}, {kButtonWidth, kButtonHeight}, buttonAt);
+  LumoButtonLook collectLook;
+  collectLook.fontSize = FontSize::Size30;
+  collectLook.textPadding = {16, 14};
+  parts.collectButton = BuildLumoButton(*collect, collectLook, Localization::Key("collect"));
+  parts.collectButton->onClick.Add([view] { view->OnCollectClicked(); });
+  RectTransform* done = Placed("Done", rect, {1, 0.5f}, {64, 64}, buttonAt);
+  Picture(done, "icons/check")->SetPreserveAspect(true);
+  parts.completedMark = done->gameObject();
+  parts.showsGoTo = showsGoTo;
+  view->SetParts(parts);
+  return view;
+}
+
+struct Window {
+  RectTransform* root;
+  RectTransform* window;
+  engine::CanvasGroup* group;
+};
+
+// The frame, ribbon title and close button every popup of the kit has.
+template <class TPopup>
+Window BuildWindow(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared, const char* name,
+                   engine::Vector2 size, const char* titleKey, TPopup*& popupOut) {
+  const PopupStyle& style = *shared;
+  RectTransform* root = Stretched(name, &parent);
+  auto* group = root->gameObject()->AddComponent<engine::CanvasGroup>();
+  auto* popup = root->gameObject()->AddComponent<TPopup>();
+  RectTransform* windowRect = Placed("Window", root, {0.5f, 0.5f}, size, {0, -20});
+  engine::Image* windowImage = Picture(windowRect, "ui/windows/Square_White");
+  const PopupStyle::Generic& g = style.generic;
+  RectTransform* header = Placed("Header", windowRect, {0.5f, 1}, g.headerSize, {0, g.headerOffset});
+  engine::Image* headerImage = Picture(header, "ui/badges/ribbon");
+  LumoText* title = popup_layout::Label(Stretched("Title", header, {g.headerTextPadding.x, g.headerTextPadding.x,
+                                                                    g.headerTextPadding.y, g.headerTextPadding.y}),
+                                        PopupTextLook{}, engine::TextAnchor::MiddleCenter);
+  RectTransform* close = Placed("Close Button", windowRect, {1, 1}, {g.closeButtonSize, g.closeButtonSize});
+  engine::Image* closeImage = Picture(close, g.closeButtonPicture);
+  auto* closeButton = close->gameObject()->AddComponent<LumoButton>();
+  closeButton->SetTargetGraphic(closeImage);
+  closeButton->onClick.Add([popup] { popup->OnCloseClicked(); });
+  auto* window = windowRect->gameObject()->AddComponent<PopupWindow>();
+  PopupWindow::Parts parts;
+  parts.style = shared;
+  parts.headerImage = headerImage;
+  parts.bodyImage = windowImage;
+  parts.titleText = title;
+  parts.closeButtonRoot = close;
+  window->SetParts(parts);
+  window->ApplyStyle(PopupWindowStyleType::Square_White);
+  window->SetTitle(Localization::Key(titleKey));
+  popupOut = popup;
+  return {root, windowRect, group};
+}
+
+engine::VerticalLayoutGroup* Column(RectTransform* rect) {
+  auto* column = rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetSpacing(kRowSpacing);
+  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  column->SetChildControlWidth(false);
+  column->SetChildControlHeight(false);
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  return column;
+}
+
+Popup* BuildDailyQuestsPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& style) {
+  DailyQuestsPopup* popup = nullptr;
+  const float height = 4 * kRowHeight + 3 * kRowSpacing + 190;
+  Window w = BuildWindow(parent, style, "DailyQuestsPopup", {kRowWidth + 80, height}, "daily_quests_title", popup);
+  auto* timer = TopLeft("Timer", w.window, 40, 70, kRowWidth, 40)->gameObject()->AddComponent<DateTimeFormatTimerView>();
+  timer->SetTimerLabel(StyledText(timer->gameObject()->GetComponent<RectTransform>(), TextStyleType::Default_Black,
+                                  FontSize::Size24, engine::TextAnchor::MiddleCenter, false, FontSize::Size18));
+  RectTransform* list = TopLeft("Quests", w.window, 40, 120, kRowWidth, height - 150);
+  Column(list);
+  std::vector<QuestItemView*> rows;
+  for (const char* name : {"Daily Quest 1", "Daily Quest 2", "Daily Quest 3"}) rows.push_back(BuildQuestRow(*list, name));
+  QuestItemView* all = BuildQuestRow(*list, "All Daily Quests", false);
+  popup->SetParts(timer, all, rows);
+  AddOpenAnimation(*popup, *w.group, *w.window->gameObject()->transform(), *style);
+  return popup;
+}
+
+Popup* BuildOngoingQuestsPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& style) {
+  OngoingQuestsPopup* popup = nullptr;
+  const float height = 4 * kRowHeight + 3 * kRowSpacing + 150;
+  Window w = BuildWindow(parent, style, "OngoingQuestsPopup", {kRowWidth + 80, height}, "achievements_title", popup);
+  RectTransform* list = TopLeft("Achievements", w.window, 30, 80, kRowWidth + 20, height - 110);
+  auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetScrollSensitivity(kRowHeight + kRowSpacing);
+  RectTransform* viewport = Stretched("Viewport", list);
+  viewport->gameObject()->AddComponent<engine::RectMask2D>();
+  scroll->SetViewport(viewport);
+  RectTransform* content = RectTransform::Create("Content", viewport);
+  content->SetAnchors({0, 1}, {1, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({0, 0});
+  content->SetAnchoredPosition({0, 0});
+  Column(content);
+  content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(content);
+  popup->SetParts(content, [](RectTransform& rowParent) { return BuildQuestRow(rowParent, "Achievement"); });
+  AddOpenAnimation(*popup, *w.group, *w.window->gameObject()->transform(), *style);
+  return popup;
+}
+
+}  // namespace
+
+PopupManagerView::PopupTemplate DailyQuestsPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(DailyQuestsPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildDailyQuestsPopup(parent, style); }};
+}
+
+PopupManagerView::PopupTemplate OngoingQuestsPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(OngoingQuestsPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildOngoingQuestsPopup(parent, style); }};
+}
+
+}  // namespace isle::popup_builders

@@ -1,0 +1,146 @@
+#include "src/quests/views/quest_popups.h"
+
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/quests/achievements/ongoing_quests_manager.h"
+#include "src/quests/daily_quests/daily_quests_manager.h"
+#include "src/quests/model/quests_manager.h"
+#include "src/quests/views/quest_item_view.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+void DailyQuestsPopup::SetParts(DateTimeFormatTimerView* timerView, QuestItemView* allDailyQuestsQuestItemView,
+                                std::vector<QuestItemView*> dailyQuestItems) {
+  _timerView = timerView;
+  _allDailyQuestsQuestItemView = allDailyQuestsQuestItemView;
+  _dailyQuestItems = std::move(dailyQuestItems);
+}
+
+void DailyQuestsPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
+  Popup::Initialize(popupManager, model, popupViewModel);
+  if (model != nullptr && model->GetGame() != nullptr) {
+    _dailyQuestsManager = &model->GetGame()->QuestsManager().DailyQuestsManager();
+    _managerAlive = _dailyQuestsManager->LifeToken();
+  }
+}
+
+void DailyQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*request*/) {
+  if (_dailyQuestsManager == nullptr || _managerAlive.expired()) return;
+  _changedHandle = _dailyQuestsManager->DailyQuestsChangedEvent.Add([this] {
+    DeinitializeViews();
+    UpdateDailyQuestVisuals();
+  });
+  UpdateDailyQuestVisuals();
+}
+
+void DailyQuestsPopup::UpdateDailyQuestVisuals() {
+  if (_timerView != nullptr) {
+    const std::optional<engine::DateTime>& end = _dailyQuestsManager->EndTimestampUTC();
+    _timerView->StartTimer(end ? *end : AntiCheatDateTime::RunUtcNow(), Localization::Key("daily_quests_new_in"),
+                           true);
+  }
+  if (_allDailyQuestsQuestItemView != nullptr) {
+    _allDailyQuestsQuestItemView->Initialize(_dailyQuestsManager->AllDailyQuestsQuest());
+  }
+  const auto& quests = _dailyQuestsManager->DailyQuests();
+  for (std::size_t i = 0; i < _dailyQuestItems.size(); ++i) {
+    QuestItemView* view = _dailyQuestItems[i];
+    const bool shown = i < quests.size();
+    view->gameObject()->SetActive(shown);
+    if (shown) view->Initialize(*quests[i]);
+  }
+}
+
+void DailyQuestsPopup::DeinitializeViews() {
+  if (_allDailyQuestsQuestItemView != nullptr) _allDailyQuestsQuestItemView->Deinitialize();
+  for (QuestItemView* view : _dailyQuestItems) view->Deinitialize();
+}
+
+void DailyQuestsPopup::Unsubscribe() {
+  if (_dailyQuestsManager != nullptr && _changedHandle != 0 && !_managerAlive.expired()) {
+    _dailyQuestsManager->DailyQuestsChangedEvent.Remove(_changedHandle);
+  }
+  _changedHandle = 0;
+}
+
+void DailyQuestsPopup::OnPopupClosed() {
+  DeinitializeViews();
+  Unsubscribe();
+  Popup::OnPopupClosed();
+}
+
+void DailyQuestsPopup::OnDestroy() {
+  Unsubscribe();
+  _dailyQuestsManager = nullptr;
+  Popup::OnDestroy();
+}
+
+void OngoingQuestsPopup::SetParts(engine::RectTransform* content, RowFactory makeRow) {
+  _content = content;
+  _makeRow = std::move(makeRow);
+}
+
+void OngoingQuestsPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
+  Popup::Initialize(popupManager, model, popupViewModel);
+  if (model != nullptr && model->GetGame() != nullptr) {
+    _ongoingQuestsManager = &model->GetGame()->QuestsManager().OngoingQuestsManager();
+    _managerAlive = _ongoingQuestsManager->LifeToken();
+  }
+}
+
+void OngoingQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*request*/) {
+  if (_ongoingQuestsManager == nullptr || _managerAlive.expired()) return;
+  _ongoingQuestsManager->SortQuests();
+  InitializeElements();
+  // The shown order stays while the popup is open; a collection rebuilds it.
+  _countHandle = _ongoingQuestsManager->AchievedQuestCountChangedEvent.Add(
+      [this](std::int32_t) { _ongoingQuestsManager->SortQuests(); });
+}
+
+void OngoingQuestsPopup::InitializeElements() {
+  if (_ongoingQuestsManager == nullptr || _managerAlive.expired()) return;
+  const auto& quests = _ongoingQuestsManager->OngoingQuests();
+  while (_rows.size() < quests.size() && _content != nullptr && _makeRow) {
+    QuestItemView* row = _makeRow(*_content);
+    if (row == nullptr) break;
+    _rows.push_back(row);
+    _rowHandles.push_back(row->CollectedEvent.Add([this] { InitializeElements(); }));
+  }
+  for (std::size_t i = 0; i < _rows.size(); ++i) {
+    const bool shown = i < quests.size();
+    _rows[i]->gameObject()->SetActive(shown);
+    if (shown) {
+      _rows[i]->Initialize(*quests[i]);
+    } else {
+      _rows[i]->Deinitialize();
+    }
+  }
+}
+
+void OngoingQuestsPopup::Unsubscribe() {
+  if (_ongoingQuestsManager != nullptr && _countHandle != 0 && !_managerAlive.expired()) {
+    _ongoingQuestsManager->AchievedQuestCountChangedEvent.Remove(_countHandle);
+  }
+  _countHandle = 0;
+}
+
+void OngoingQuestsPopup::OnPopupClosed() {
+  for (QuestItemView* row : _rows) row->Deinitialize();
+  Unsubscribe();
+  Popup::OnPopupClosed();
+}
+
+void OngoingQuestsPopup::OnDestroy() {
+  Unsubscribe();
+  _ongoingQuestsManager = nullptr;
+  Popup::OnDestroy();
+}
+
+}  // namespace isle

@@ -1,0 +1,85 @@
+// The quest popups: today's daily quests (three rows, the quest for completing all of them and the
+// time left in the day) and the achievements (every achievement in a scrolling column, nearest to
+// done first). They change quests only through Collect.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object_ref.h"
+#include "src/popups/popup_views/popup.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace isle {
+
+class DailyQuestsManager;
+class DateTimeFormatTimerView;
+class OngoingQuestsManager;
+class QuestItemView;
+
+class DailyQuestsPopup : public Popup {
+ public:
+  // Scene data, set by the template's builder.
+  void SetParts(DateTimeFormatTimerView* timerView, QuestItemView* allDailyQuestsQuestItemView,
+                std::vector<QuestItemView*> dailyQuestItems);
+
+  void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
+  std::string AnalyticsScreenName() const override { return "quests_daily"; }
+  const std::vector<QuestItemView*>& DailyQuestItems() const { return _dailyQuestItems; }
+  QuestItemView* AllDailyQuestsQuestItemView() const { return _allDailyQuestsQuestItemView; }
+
+ protected:
+  void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
+  void OnPopupClosed() override;
+  void OnDestroy() override;
+
+ private:
+  void UpdateDailyQuestVisuals();
+  void DeinitializeViews();
+  void Unsubscribe();
+
+  DateTimeFormatTimerView* _timerView = nullptr;
+  QuestItemView* _allDailyQuestsQuestItemView = nullptr;
+  std::vector<QuestItemView*> _dailyQuestItems;
+  DailyQuestsManager* _dailyQuestsManager = nullptr;
+  // The game may go before the popup.
+  std::weak_ptr<const void> _managerAlive;
+  engine::EventHandle _changedHandle = 0;
+};
+
+class OngoingQuestsPopup : public Popup {
+ public:
+  using RowFactory = std::function<QuestItemView*(engine::RectTransform& parent)>;
+  // Scene data, set by the template's builder: the column rows are made in and how.
+  void SetParts(engine::RectTransform* content, RowFactory makeRow);
+
+  void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
+  std::string AnalyticsScreenName() const override { return "quests_ongoing"; }
+  const std::vector<QuestItemView*>& Rows() const { return _rows; }
+
+ protected:
+  void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
+  void OnPopupClosed() override;
+  void OnDestroy() override;
+
+ private:
+  // Rows are kept and handed the quests again in the manager's order, never destroyed while a row's
+  // own button runs.
+  void InitializeElements();
+  void Unsubscribe();
+
+  engine::RectTransform* _content = nullptr;
+  RowFactory _makeRow;
+  std::vector<QuestItemView*> _rows;
+  std::vector<engine::EventHandle> _rowHandles;
+  OngoingQuestsManager* _ongoingQuestsManager = nullptr;
+  std::weak_ptr<const void> _managerAlive;
+  engine::EventHandle _countHandle = 0;
+};
+
+}  // namespace isle
