@@ -114,11 +114,11 @@ void BuildingBuilder::FinishProcess(FinishCallback callback) {
                                            request->BuildingImageData()->AccessoryIndex()};
   auto token = std::make_shared<const bool>(true);
   _pendingPurchase = token;
-  const std::weak_ptr<bool> alive = _alive;
+  const engine::LifeGuard alive = _lifetime.guard();
   try {
     _island.BuyBuilding(request->BuildingProperties(), preview->Area(), parameters,
                         [this, alive, token, request, callback](IIslandBuilding* building) {
-                          if (alive.expired()) {
+                          if (!alive) {
                             if (callback) callback(building);
                             return;
                           }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/event.h"
 #include "src/foundations/utilities/game_context.h"
 #include "src/builder/special_building_builder/special_building_builder.h"
@@ -83,7 +84,7 @@ class BuildingBuilder final : public SpecialBuildingBuilder {
   // The purchase waiting for the island's answer; an answer for another one is a late one.
   std::shared_ptr<const bool> _pendingPurchase;
   // Answers that come after the builder is gone find this expired.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -58,7 +58,7 @@ void BuildingBuilderRequestProcessor::RequestBuildingBuilder(std::shared_ptr<Bui
   }
   // Buying what is missing leads on to the placement.
   _popupManager.RequestInActiveSequence(std::make_shared<NotEnoughCurrencyPopupRequest>(
-      price, properties.GoldCostAtMax(), [this, request] { RequestBuildingBuilder(request); }));
+      price, properties.GoldCostAtMax(), _lifetime.Bind([this, request] { RequestBuildingBuilder(request); })));
 }
 
 std::shared_ptr<GenericPopupRequest> BuildingBuilderRequestProcessor::GetBuildingBuilderUnavailablePopupRequest(
@@ -70,7 +70,7 @@ std::shared_ptr<GenericPopupRequest> BuildingBuilderRequestProcessor::GetBuildin
                   Localization::Format(Localization::Key("has_to_be_built_on_x"), {surfaceName}),
                   TextStyleType::Default_Black);
   const IBuildingProperties* properties = &buildingProperties;
-  popup->SetLeftButton(Localization::Key("explore"), [this, properties] { ExploreAction(*properties); },
+  popup->SetLeftButton(Localization::Key("explore"), _lifetime.Bind([this, properties] { ExploreAction(*properties); }),
                        ButtonStyleType::RectangleLarge_Green);
   popup->SetRightButton(Localization::Key("perhaps_later"), {}, ButtonStyleType::RectangleLarge_Red);
   popup->SetIcon("buildings/" + buildingProperties.PrefabName(), std::string("ui_sprites/WorldMap"));

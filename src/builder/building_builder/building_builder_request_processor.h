@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/lifetime.h"
 #include "src/grid/surface_type.h"
 
 namespace isle {
@@ -38,6 +39,8 @@ class BuildingBuilderRequestProcessor {
   IslandsManager& _islandsManager;
   PopupManager& _popupManager;
   Balance& _balance;
+  // Lets a popup answered after this is gone find it gone.
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

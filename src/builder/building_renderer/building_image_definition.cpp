@@ -54,13 +54,20 @@ std::optional<BuildingImageChildDefinition> BuildingImageChildDefinition::TryCre
   return BuildingImageChildDefinition(renderer, std::move(sprite));
 }
 
-BuildingState BuildingBuildingImageData::BuildingState() const { return _building.State(); }
-std::int32_t BuildingBuildingImageData::Level() const { return _building.CurrentLevel(); }
-float BuildingBuildingImageData::ClampedBoostPercentage() const {
-  return static_cast<float>(_building.ClampedBoostPercentage());
+BuildingBuildingImageData::BuildingBuildingImageData(const Building& building)
+    : _building(building), _guard(building.Guard()), _last(Read(building)) {}
+BuildingBuildingImageData::Look BuildingBuildingImageData::Read(const Building& building) {
+  return {building.State(), building.CurrentLevel(), static_cast<float>(building.ClampedBoostPercentage()),
+          building.AccessoryIndexUsage().AccessoryIndex(), building.IsFlipped()};
 }
-std::int32_t BuildingBuildingImageData::AccessoryIndex() const { return _building.AccessoryIndexUsage().AccessoryIndex(); }
-bool BuildingBuildingImageData::IsFlipped() const { return _building.IsFlipped(); }
+BuildingBuildingImageData::Look BuildingBuildingImageData::Current() const {
+  return _guard ? Read(_building) : _last;
+}
+BuildingState BuildingBuildingImageData::BuildingState() const { return Current().state; }
+std::int32_t BuildingBuildingImageData::Level() const { return Current().level; }
+float BuildingBuildingImageData::ClampedBoostPercentage() const { return Current().boost; }
+std::int32_t BuildingBuildingImageData::AccessoryIndex() const { return Current().accessoryIndex; }
+bool BuildingBuildingImageData::IsFlipped() const { return Current().flipped; }
 
 void BuildingImageUtilities::InitializeAnimatedSprite(AnimatedSpriteBase& target,
                                                       const BuildingAnimationDefinition* definition) {

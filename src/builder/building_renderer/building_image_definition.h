@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/vector.h"
 #include "engine/render/sprite.h"
 #include "src/builder/building_renderer/building_animation_definition.h"
@@ -96,7 +97,8 @@ class BuildingImageDefinition {
 // A placed building, read live.
 class BuildingBuildingImageData final : public IBuildingImageData {
  public:
-  explicit BuildingBuildingImageData(const Building& building) : _building(building) {}
+  // Reads the building while it stands and what it last showed once it is destroyed.
+  explicit BuildingBuildingImageData(const Building& building);
   isle::BuildingState BuildingState() const override;
   std::int32_t Level() const override;
   float ClampedBoostPercentage() const override;
@@ -104,7 +106,19 @@ class BuildingBuildingImageData final : public IBuildingImageData {
   bool IsFlipped() const override;
 
  private:
+  struct Look {
+    isle::BuildingState state;
+    std::int32_t level;
+    float boost;
+    std::int32_t accessoryIndex;
+    bool flipped;
+  };
+  Look Current() const;
+  static Look Read(const Building& building);
+
   const Building& _building;
+  engine::LifeGuard _guard;
+  Look _last;
 };
 
 struct BuildingImageUtilities {

@@ -30,8 +30,6 @@
 
 namespace isle {
 
-engine::Event<BuildingState> Building::AnyStateChangedEvent;
-
 namespace {
 
 CurrenciesSpentReason ConstructionSpentReason(const Currency& price, BuildingRarity rarity, bool instant) {
@@ -212,7 +210,6 @@ void Building::SetState(BuildingState state) {
   if (_state == BuildingState::Normal) UpdateStats();
   _stoepArea->SetAccessible(_state == BuildingState::Normal);
   StateChangedEvent.Fire(_state);
-  AnyStateChangedEvent.Fire(_state);
 }
 
 void Building::StartConstructing(const Currency& price, bool instant, PurchaseCallback callback,
@@ -496,6 +493,7 @@ void Building::OnMoved(const GridArea& fromArea, const GridArea& toArea) {
 void Building::OnDestroyed() {
   // A destroyed building pays for nothing more, also when an answer it asked for comes later.
   _payments.Cancel();
+  _lifetime.Cancel();
   StopRoutines();
   StopListeningToExpansions();
   _accessoryClaim.Withdraw();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/backend/visiting/i_visiting_convertable.h"
 #include "src/buildings/accessories/accessory_index_usage.h"
 #include "src/buildings/building/building_accessory_claim.h"
@@ -133,13 +134,15 @@ class Building : public GridTile<Island>,
   // The kinds add their own keys to the form every building has.
   VisitingStorageDictionary CreateVisitingStorage() const override;
 
+  // Ends when the building is destroyed or freed; a request or view that keeps the building checks it.
+  engine::LifeGuard Guard() const { return IsDestroyed() ? engine::LifeGuard() : _lifetime.guard(); }
+
   engine::Event<BuildingState> StateChangedEvent;
   engine::Event<BuildingProperty> StatsChangedEvent;
   engine::Event<std::int32_t> AccessoryIndexChangedEvent;
   engine::Event<bool> HasRoadChangedEvent;
   engine::Event<const Currency&, engine::Decimal> RewardEarnedEvent;
   engine::Event<Building&> UpgradeFinishedEvent;
-  static engine::Event<BuildingState> AnyStateChangedEvent;
 
  protected:
   // dependencies outlive the building.
@@ -200,6 +203,7 @@ class Building : public GridTile<Island>,
   std::vector<IWalkerReservation*> _walkerReservations;
   // Last, so that it goes first: answers that come after the building is gone find it expired.
   BuildingPayments _payments;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

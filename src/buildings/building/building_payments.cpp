@@ -21,15 +21,15 @@ BuildingPayments::BuildingPayments(const BuildingDependencies& dependencies, con
     : _dependencies(dependencies), _properties(properties) {}
 
 BuildingPayments::StillWanted BuildingPayments::Wanted(StillWanted stillWanted) const {
-  return [token = std::weak_ptr<const char>(_token), stillWanted = std::move(stillWanted)] {
-    return !token.expired() && (!stillWanted || stillWanted());
+  return [guard = Guard(), stillWanted = std::move(stillWanted)] {
+    return guard && (!stillWanted || stillWanted());
   };
 }
 
 void BuildingPayments::PayForPurchase(const Currency& price, bool instant, CurrenciesSpentReason reason,
                                       StillWanted stillWanted, std::function<void(bool paid, CraneType craneType)> answer) {
   Balance* balance = _dependencies.Balance();
-  if (balance == nullptr || !_token) {
+  if (balance == nullptr || _cancelled) {
     answer(false, CraneType::Hired);
     return;
   }
@@ -64,7 +64,7 @@ void BuildingPayments::PayForPurchase(const Currency& price, bool instant, Curre
 void BuildingPayments::PayForUpgrade(const Currency& cost, bool instant, StillWanted stillWanted,
                                      std::function<void(CraneType craneType)> paid) {
   Balance* balance = _dependencies.Balance();
-  if (balance == nullptr || !_token) return;
+  if (balance == nullptr || _cancelled) return;
   const StillWanted wanted = Wanted(std::move(stillWanted));
   if (instant) {
     balance->SpendCurrencies(
@@ -96,7 +96,7 @@ void BuildingPayments::PayForUpgrade(const Currency& cost, bool instant, StillWa
 
 void BuildingPayments::PayForDemolition(std::int32_t requiredCranes, StillWanted stillWanted,
                                         std::function<void(CraneType craneType)> paid) {
-  if (!_token) return;
+  if (_cancelled) return;
   const StillWanted wanted = Wanted(std::move(stillWanted));
   _dependencies.CraneManager().CheckCraneAvailable(
       Guarded([this, wanted, paid](const Currency& hireCost) {

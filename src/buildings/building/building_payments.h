@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/lifetime.h"
 #include "src/buildings/cranes/crane_type.h"
 #include "src/economy/currencies/currencies_spent_reason.h"
 
@@ -39,21 +40,26 @@ class BuildingPayments {
   void PayForDemolition(std::int32_t requiredCranes, StillWanted stillWanted, std::function<void(CraneType craneType)> paid);
 
   // Nothing asked for is paid any more, also when its answer comes later.
-  void Cancel() { _token.reset(); }
+  void Cancel() {
+    _cancelled = true;
+    _lifetime.Cancel();
+  }
 
  private:
   // Runs f only while these payments are neither cancelled nor gone.
   template <class F>
   auto Guarded(F f) const {
-    return [token = std::weak_ptr<const char>(_token), f = std::move(f)](auto&&... args) {
-      if (!token.expired()) f(std::forward<decltype(args)>(args)...);
+    return [guard = Guard(), f = std::move(f)](auto&&... args) {
+      if (guard) f(std::forward<decltype(args)>(args)...);
     };
   }
   StillWanted Wanted(StillWanted stillWanted) const;
+  engine::LifeGuard Guard() const { return _cancelled ? engine::LifeGuard() : _lifetime.guard(); }
 
   const BuildingDependencies& _dependencies;
   const BuildingProperties& _properties;
-  std::shared_ptr<const char> _token = std::make_shared<const char>();
+  bool _cancelled = false;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

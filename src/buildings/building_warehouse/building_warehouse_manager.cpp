@@ -123,18 +123,25 @@ void BuildingWarehouseManager::UnlockSlot() {
   request->SetTexts(Localization::Key("slot_empty"), Localization::Key("purchase_item_confirm"), std::nullopt,
                     TextStyleType::Default_Black);
   request->SetLeftButton(Localization::Integer(price.Value(), NumberFormatting::None),
-                         [this, price] { BuySlot(price); }, ButtonStyleType::RectangleLarge_Green);
+                         _lifetime.Bind([this, price] { BuySlot(price); }), ButtonStyleType::RectangleLarge_Green);
   request->SetRightButton(Localization::Key("cancel"), {}, ButtonStyleType::RectangleLarge_Red);
   _popupRequest = request;
   _popupManager.RequestInActiveSequence(std::move(request));
 }
 
 void BuildingWarehouseManager::BuySlot(const Currency& price) {
-  _balance.SpendCurrencies(price, CurrenciesSpentReason::BuildingWarehouse, [this](bool success) {
-    if (!success) return;
-    ++_unlockedSlots;
-    SlotUnlockedEvent.Fire(NewBuildingCount() + _unlockedSlots - 1);
-  });
+  // The price is the next slot's: once another answer has bought that slot, this one is not wanted.
+  const engine::LifeGuard guard = _lifetime.guard();
+  const std::int32_t slots = _unlockedSlots;
+  const auto stillWanted = [this, guard, slots] { return guard && _unlockedSlots == slots; };
+  _balance.SpendCurrencies(
+      price, CurrenciesSpentReason::BuildingWarehouse,
+      [this, stillWanted](bool success) {
+        if (!success || !stillWanted()) return;
+        ++_unlockedSlots;
+        SlotUnlockedEvent.Fire(NewBuildingCount() + _unlockedSlots - 1);
+      },
+      0, stillWanted);
 }
 
 StorageDictionary BuildingWarehouseManager::Serialize() const {

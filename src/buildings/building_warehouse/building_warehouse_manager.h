@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/buildings/building_warehouse/i_building_warehouse_manager.h"
 #include "src/buildings/building_warehouse/stored_building.h"
 #include "src/buildings/properties/building_enums.h"
@@ -94,6 +95,7 @@ class BuildingWarehouseManager final : public IBuildingWarehouseManager<Building
   std::vector<std::shared_ptr<Entry>> _storedBuildings;
   std::int32_t _unlockedSlots = InitiallyUnlockedCount;
   std::shared_ptr<GenericPopupRequest> _popupRequest;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

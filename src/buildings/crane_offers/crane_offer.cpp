@@ -68,6 +68,7 @@ void CraneOffer::AwardOffer() {
 }
 
 void CraneOffer::ExpireOffer() {
+  _lifetime.Cancel();
   if (_offerRoutine) {
     const engine::Routine stopped = std::move(*_offerRoutine);
     _offerRoutine.reset();
@@ -120,9 +121,13 @@ const Currency& CraneOfferCurrency::Price() const { return _currencyProperties.P
 void CraneOfferCurrency::ViewOffer() { LogPresentOffer("crane_offer_currency"); }
 
 void CraneOfferCurrency::PurchaseOffer() {
-  _balance.SpendCurrencies(Price(), CurrenciesSpentReason::CraneOffer, [this](bool success) {
-    if (success) AwardOffer();
-  }, 0);
+  const engine::LifeGuard guard = _lifetime.guard();
+  _balance.SpendCurrencies(
+      Price(), CurrenciesSpentReason::CraneOffer,
+      [this, guard](bool success) {
+        if (success && guard) AwardOffer();
+      },
+      0, [guard] { return guard.alive(); });
 }
 
 void CraneOfferCurrency::AwardOfferInternal() { _craneManager.AddCranes(Cranes()); }

@@ -9,6 +9,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "engine/base/time_span.h"
 #include "engine/core/routine.h"
 #include "src/economy/currencies/currency.h"
@@ -74,6 +75,9 @@ class CraneOffer : public IStorable {
   CraneOffer(StorageDictionary storage, const CraneOfferBaseProperties& properties, const Services& services);
   virtual void AwardOfferInternal() = 0;
   engine::DateTime UtcNow() const;
+
+  // Ends with the offer: a purchase still waiting for its price is let go once the offer is over.
+  engine::Lifetime _lifetime;
 
  private:
   engine::Routine OfferRoutine();

@@ -17,6 +17,7 @@
 #include "src/buildings/cranes/cranes_properties.h"
 #include "src/buildings/testing/building_world.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/iap/testing/store_fixture.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 
@@ -129,6 +130,51 @@ TEST_F(CraneOfferManagerTest, ABoughtOfferAwardsItsCranesAndEndsAtOnce) {
   EXPECT_EQ(offers->CurrentOfferIndex(), 1);
   EXPECT_EQ(*offers->CooldownTime(), Now().AddMinutes(60));
   clock.Play(0.1);
+}
+
+// The wallet asks for the missing gold; the player buys it only after the offer has ended (or was
+// bought through a second request), and the popup's retry must then charge nothing.
+TEST_F(CraneOfferManagerTest, ARetryForAnOfferThatHasEndedChargesNothing) {
+  const auto lastNotEnough = [this]() -> std::shared_ptr<NotEnoughCurrencyPopupRequest> {
+    for (auto sequence = popups.QueuedSequences().rbegin(); sequence != popups.QueuedSequences().rend(); ++sequence) {
+      for (const auto& request : *sequence) {
+        if (auto found = std::dynamic_pointer_cast<NotEnoughCurrencyPopupRequest>(request)) return found;
+      }
+    }
+    return nullptr;
+  };
+  for (const bool boughtMeanwhile : {false, true}) {
+    SCOPED_TRACE(boughtMeanwhile);
+    storage = StorageDictionary();
+    Start(true);
+    Decline(3);
+    auto* offer = dynamic_cast<CraneOfferCurrency*>(offers->CraneOffer());
+    ASSERT_NE(offer, nullptr);
+    const std::int64_t gold = balance.GetValue(CurrencyType::Gold);
+    ASSERT_TRUE(balance.SpendCurrencies(Currency(CurrencyType::Gold, gold - 20), CurrenciesSpentReason()));
+    offer->PurchaseOffer();
+    const auto first = lastNotEnough();
+    ASSERT_NE(first, nullptr);
+    const std::int64_t cranesBefore = cranes.PermanentCranes();
+    if (boughtMeanwhile) {
+      offer->PurchaseOffer();
+      const auto second = lastNotEnough();
+      ASSERT_NE(second, first);
+      balance.EarnCurrencies(Currency(CurrencyType::Gold, 100), {});
+      second->PurchasedExtraCallback()();
+      EXPECT_EQ(cranes.PermanentCranes(), cranesBefore + 1);
+    } else {
+      clock.Play(3601);
+      balance.EarnCurrencies(Currency(CurrencyType::Gold, 100), {});
+    }
+    clock.Play(0.1);  // the ended offer is freed at the end of the frame
+    ASSERT_EQ(offers->CraneOffer(), nullptr);
+    const std::int64_t held = balance.GetValue(CurrencyType::Gold);
+    const std::int64_t awarded = cranes.PermanentCranes();
+    first->PurchasedExtraCallback()();
+    EXPECT_EQ(balance.GetValue(CurrencyType::Gold), held);
+    EXPECT_EQ(cranes.PermanentCranes(), awarded);
+  }
 }
 
 TEST_F(CraneOfferManagerTest, TheOrderEndsWithoutLoopingAndWrapsWithIt) {

@@ -141,9 +141,9 @@ void CraneManager::CheckCraneAvailable(CraneAvailableAction craneAvailableAction
   auto onSuccess = [action = std::move(craneAvailableAction)](const Currency& hireCost) {
     if (action) action(hireCost);
   };
-  auto onCancel = [this, cancel = std::move(cancelAction)] {
+  auto onCancel = [this, guard = _lifetime.guard(), cancel = std::move(cancelAction)] {
     if (cancel) cancel();
-    CraneHireCanceledEvent.Fire();
+    if (guard) CraneHireCanceledEvent.Fire();
   };
   _popupManager.RequestInActiveSequence(
       std::make_shared<CraneHireBuyPopupRequest>(std::move(onSuccess), std::move(onCancel), true));

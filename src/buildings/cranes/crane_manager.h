@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/core/routine.h"
 #include "src/buildings/cranes/i_crane_manager.h"
 #include "src/services/notifications/notification_data.h"
@@ -101,6 +102,8 @@ class CraneManager final : public ICraneManager, public IStorable, public INotif
   std::vector<TemporaryCrane> _temporaryCranes;
   std::vector<std::shared_ptr<const CraneProcess>> _occupiedCranes;
   std::int64_t _permanentCranes = 0;
+  // Lets a popup answered after this is gone find it gone.
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -35,7 +35,7 @@ ExpansionChest::ExpansionChest(StorageDictionary storage,
   }
 }
 
-ExpansionChest::~ExpansionChest() { *_alive = false; }
+ExpansionChest::~ExpansionChest() = default;
 
 void ExpansionChest::OnIslandChanged(const std::optional<Registration>& previousIslandRegistration,
                                      const std::optional<Registration>& newIslandRegistration) {
@@ -117,13 +117,9 @@ void ExpansionChest::EarnRewardWithPopup() {
     _isCollecting = false;
     return;
   }
-  std::weak_ptr<bool> alive = _alive;
   _popupManager->RequestSinglePopup(std::make_shared<ReceiveRewardPopupRequest>(
       reward, reason, BuildingObtainSource::ExpansionChest, GameContext(), BuildingGroupingType::BaseKeyAndAccessory,
-      std::nullopt, nullptr, [this, alive](const Reward&) {
-        if (alive.expired()) return;
-        CompleteCollection();
-      }));
+      std::nullopt, nullptr, _lifetime.Bind([this](const Reward&) { CompleteCollection(); })));
 }
 
 Reward ExpansionChest::CollectReward() {

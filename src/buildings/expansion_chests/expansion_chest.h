@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/decimal.h"
 #include "engine/base/event.h"
 #include "src/buildings/dependencies/building_dependencies.h"
@@ -75,7 +76,7 @@ class ExpansionChest final : public GridTile<IExpansionIsland> {
   ExpansionBlockBase* _expansionBlock = nullptr;
   bool _hasBeenShown;
   // Collect actions of popups that outlive the chest find this expired.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

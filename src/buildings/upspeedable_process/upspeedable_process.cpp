@@ -20,8 +20,7 @@ UpspeedableProcess::UpspeedableProcess(const isle::Timing& timing, double durati
       _speedupCurrenciesSpentReason(settings.SpeedupCurrenciesSpentReason),
       _speedupVideoSource(settings.SpeedupVideoSource),
       _halfTimeVideoSource(settings.HalfTimeVideoSource),
-      _videoAdsManager(&videoAdsManager),
-      _self(std::make_shared<UpspeedableProcess*>(this)) {}
+      _videoAdsManager(&videoAdsManager) {}
 
 UpspeedableProcess::UpspeedableProcess(StorageDictionary storage, const isle::Timing& timing,
                                        BaseVideoAdsManager& videoAdsManager, Balance& balance,
@@ -34,10 +33,9 @@ UpspeedableProcess::UpspeedableProcess(StorageDictionary storage, const isle::Ti
       _halfTimeVideoSource(settings.HalfTimeVideoSource),
       _spedUp(Storage().Get<bool>(SpedUpKey, false)),
       _timesHalved(Storage().Get<std::int32_t>(TimesHalvedUpKey, 0)),
-      _videoAdsManager(&videoAdsManager),
-      _self(std::make_shared<UpspeedableProcess*>(this)) {}
+      _videoAdsManager(&videoAdsManager) {}
 
-UpspeedableProcess::~UpspeedableProcess() { *_self = nullptr; }
+UpspeedableProcess::~UpspeedableProcess() = default;
 
 Currency UpspeedableProcess::UpspeedCost() const {
   return Currency(CurrencyType::Gold, _goldCostBuckets->GetGoldCostForSeconds(TimeLeft()));
@@ -47,21 +45,13 @@ bool UpspeedableProcess::CanSpeedup() const { return !_spedUp && !Cancelled() &&
 
 void UpspeedableProcess::PaidSpeedup() {
   if (!CanSpeedup() || !CanSpeedUpWithCurrency()) return;
-  std::weak_ptr<UpspeedableProcess*> self = _self;
-  const auto alive = [self]() -> UpspeedableProcess* {
-    const auto process = self.lock();
-    return process ? *process : nullptr;
-  };
+  const engine::LifeGuard guard = _lifetime.guard();
   _balance->SpendCurrencies(
       UpspeedCost(), _speedupCurrenciesSpentReason,
-      [alive](bool success) {
-        if (UpspeedableProcess* process = alive(); success && process != nullptr) process->Speedup(SpeedupType::Currency);
+      [this, guard](bool success) {
+        if (success && guard) Speedup(SpeedupType::Currency);
       },
-      0,
-      [alive] {
-        const UpspeedableProcess* process = alive();
-        return process != nullptr && process->CanSpeedup() && process->CanSpeedUpWithCurrency();
-      });
+      0, [this, guard] { return guard && CanSpeedup() && CanSpeedUpWithCurrency(); });
 }
 
 void UpspeedableProcess::FreeSpeedup() {
@@ -74,11 +64,10 @@ bool UpspeedableProcess::VideoSpeedup() {
                              "CanSpeedupWithVideo", CanSpeedupWithVideo());
     return false;
   }
-  std::weak_ptr<UpspeedableProcess*> self = _self;
   return _videoAdsManager->ShowAd(
-      [self](bool watched) {
-        if (const auto process = self.lock(); watched && process && *process) (*process)->Speedup(SpeedupType::Video);
-      },
+      _lifetime.Bind([this](bool watched) {
+        if (watched) Speedup(SpeedupType::Video);
+      }),
       _speedupVideoSource);
 }
 
@@ -88,16 +77,13 @@ bool UpspeedableProcess::VideoHalfTime() {
                              "CanHalfTimeWithVideo", CanHalfTimeWithVideo());
     return false;
   }
-  std::weak_ptr<UpspeedableProcess*> self = _self;
   return _videoAdsManager->ShowAd(
-      [self](bool watched) {
-        const auto alive = self.lock();
-        if (!watched || !alive || *alive == nullptr) return;
-        UpspeedableProcess& process = **alive;
-        process.SetEndTime(process.EndTime() - std::max(0.0, process.TimeLeft() * 0.5));
+      _lifetime.Bind([this](bool watched) {
+        if (!watched) return;
+        SetEndTime(EndTime() - std::max(0.0, TimeLeft() * 0.5));
         // A count read from a save may already be at the top of the type.
-        if (process._timesHalved < std::numeric_limits<std::int32_t>::max()) ++process._timesHalved;
-      },
+        if (_timesHalved < std::numeric_limits<std::int32_t>::max()) ++_timesHalved;
+      }),
       _halfTimeVideoSource);
 }
 

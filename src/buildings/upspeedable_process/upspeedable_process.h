@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "src/adsanalytics/ads/video_source.h"
 #include "src/buildings/upspeedable_process/i_upspeedable_process.h"
 #include "src/buildings/upspeedable_process/timing_process.h"
@@ -74,7 +75,7 @@ class UpspeedableProcess : public TimingProcess, public IUpspeedableProcess {
   std::int32_t _timesHalved = 0;
   BaseVideoAdsManager* _videoAdsManager;
   // Lets late callbacks find the process gone.
-  std::shared_ptr<UpspeedableProcess*> _self;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

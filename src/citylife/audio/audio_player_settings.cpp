@@ -22,7 +22,7 @@ void FallbackAudioPlayerSettings::SetSfxEnabledPref(bool enabled) {
 }
 
 SettingsAudioPlayerSettings::SettingsAudioPlayerSettings(Settings& settings)
-    : _settings(settings), _alive(settings.LifeToken()) {
+    : _settings(settings), _alive(settings.Guard()) {
   _handle = settings.SettingChangedEvent.Add([this](SettingType type) {
     if (type == SettingType::Music || type == SettingType::SoundEffects) SettingsChangedEvent.Fire();
   });
@@ -30,7 +30,7 @@ SettingsAudioPlayerSettings::SettingsAudioPlayerSettings(Settings& settings)
 
 SettingsAudioPlayerSettings::~SettingsAudioPlayerSettings() { Release(); }
 
-Settings* SettingsAudioPlayerSettings::Live() const { return _alive.expired() ? nullptr : &_settings; }
+Settings* SettingsAudioPlayerSettings::Live() const { return _alive ? &_settings : nullptr; }
 
 bool SettingsAudioPlayerSettings::MusicEnabled() const {
   const Settings* settings = Live();

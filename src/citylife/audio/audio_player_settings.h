@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/event.h"
 
 namespace isle {
@@ -53,7 +54,7 @@ class SettingsAudioPlayerSettings final : public AudioPlayerSettings {
   Settings* Live() const;
 
   Settings& _settings;
-  std::weak_ptr<const void> _alive;
+  engine::LifeGuard _alive;
   engine::EventHandle _handle = 0;
 };
 

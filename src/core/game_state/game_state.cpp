@@ -58,23 +58,21 @@ GameState::GameState(StorageDictionary storage, PopupManager& popupManager, Rout
       _onlineTime(_storage.Get<std::int64_t>(kOnlineTimeKey, 0)),
       _offlineTime(_storage.Get<std::int64_t>(kOfflineTimeKey, 0)),
       _backgroundTime(_storage.Get<std::int64_t>(kBackgroundTimeKey, 0)),
-      _undeterminedTime(_storage.Get<std::int64_t>(kUndeterminedTimeKey, 0)),
-      _self(std::make_shared<GameState*>(this)) {
+      _undeterminedTime(_storage.Get<std::int64_t>(kUndeterminedTimeKey, 0)) {
   const engine::DateTime now = _utcNow();
   _firstPlayTimeDateTime = _storage.GetDateTime(kFirstPlayTimeDateTimeKey, now);
   _lastNetworkStateReport = now;
-  gameRoutineRunner.StartRoutine(CountGameTime(_self));
+  gameRoutineRunner.StartRoutine(CountGameTime(_lifetime.guard()));
 }
 
-GameState::~GameState() { *_self = nullptr; }
+GameState::~GameState() = default;
 
-engine::Routine GameState::CountGameTime(std::weak_ptr<GameState*> self) {
+engine::Routine GameState::CountGameTime(engine::LifeGuard guard) {
   // The frame the game is built in has not been played yet.
   for (;;) {
     co_yield nullptr;
-    auto alive = self.lock();
-    if (!alive || *alive == nullptr) co_return;
-    (*alive)->AddFrameTime(engine::Time::unscaledDeltaTime());
+    if (!guard) co_return;
+    AddFrameTime(engine::Time::unscaledDeltaTime());
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/date_time.h"
 #include "engine/core/routine.h"
 #include "src/core/game_state/i_city_stats.h"
@@ -82,7 +83,7 @@ class GameState : public ICityStats, public IStorable {
   StorageDictionary Serialize() const override;
 
  private:
-  engine::Routine CountGameTime(std::weak_ptr<GameState*> self);
+  engine::Routine CountGameTime(engine::LifeGuard guard);
   void AddFrameTime(float unscaledDeltaTime);
   void CountMinute();
   void AddToStatistic(TrackedIntProperty& statistic, std::int32_t delta, std::int32_t* absoluteDelta);
@@ -116,7 +117,7 @@ class GameState : public ICityStats, public IStorable {
   std::int32_t _minutesPlayedInThisSession = 0;
   std::int32_t _secondsPlayedInThisSession = 0;
   // Ends the counting routine should the runner outlive the state.
-  std::shared_ptr<GameState*> _self;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/event.h"
 #include "src/storage/properties/parsing/enum_names.h"
 #include "src/storage/storage_dictionary/istorable.h"
@@ -63,7 +64,7 @@ class Settings : public IStorable {
   engine::Event<SettingType> SettingChangedEvent;
 
   // Expires when the settings go, for listeners that may outlive them.
-  std::weak_ptr<const void> LifeToken() const { return _lifeToken; }
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
  private:
   StorageDictionary _storage;
@@ -73,7 +74,7 @@ class Settings : public IStorable {
   bool _notificationsEnabled;
   bool _socialAuthenticationAllowed;
   std::string _cultureIdentifier;
-  std::shared_ptr<const char> _lifeToken = std::make_shared<const char>('\0');
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -23,10 +23,9 @@ Balance::Balance(StorageDictionary storage, std::int64_t maxXP, PopupManager& po
       _popupManager(popupManager),
       _balance(GetCurrencies(_storage, kBalanceKey)),
       _earned(GetCurrencies(_storage, kEarnedKey)),
-      _spent(GetCurrencies(_storage, kSpentKey)),
-      _self(std::make_shared<Balance*>(this)) {}
+      _spent(GetCurrencies(_storage, kSpentKey)) {}
 
-Balance::~Balance() { *_self = nullptr; }
+Balance::~Balance() = default;
 
 void Balance::EarnCurrencies(const Currency& currency, CurrenciesEarnedReason reason,
                              const std::optional<FlyingCurrenciesData>& flyingCurrenciesData) {
@@ -106,14 +105,12 @@ bool Balance::TrySpendCurrencies(const Currencies& price, const PurchaseCallback
             : price.FindCurrency([](const Currency& currency) {
                 return !currency.IsMatchingName(CurrencyType::Cash) && !currency.IsMatchingName(CurrencyType::Gold);
               });
-    std::weak_ptr<Balance*> self = _self;
-    auto retry = [self, price, callback, maxGoldCost, stillWanted] {
+    auto retry = [this, guard = _lifetime.guard(), price, callback, maxGoldCost, stillWanted] {
       if (stillWanted && !stillWanted()) {
         if (callback) callback(false);
         return;
       }
-      if (auto alive = self.lock(); alive && *alive != nullptr)
-        (*alive)->TrySpendCurrencies(price, callback, maxGoldCost, stillWanted);
+      if (guard) TrySpendCurrencies(price, callback, maxGoldCost, stillWanted);
     };
     _popupManager.RequestInActiveSequence(
         std::make_shared<NotEnoughCurrencyPopupRequest>(offered, maxGoldCost, std::move(retry)));
@@ -197,10 +194,8 @@ void Balance::RegisterEventCurrenciesSource(IEventCurrenciesSource& source) {
   for (const RegisteredSource& entry : _registeredSources) {
     if (entry.Source == &source) return;
   }
-  std::weak_ptr<Balance*> self = _self;
-  const engine::EventHandle handle = source.CurrencyAvailabilityEvent().Add([self](IEventCurrenciesSource& changed) {
-    if (auto alive = self.lock(); alive && *alive != nullptr) (*alive)->OnCurrencyAvailabilityChanged(changed);
-  });
+  const engine::EventHandle handle = source.CurrencyAvailabilityEvent().Add(
+      _lifetime.Bind([this](IEventCurrenciesSource& changed) { OnCurrencyAvailabilityChanged(changed); }));
   _registeredSources.push_back({&source, handle});
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/core/wallet/i_event_currencies_source.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
@@ -140,7 +141,7 @@ class Balance : public IStorable {
   Currencies _spent;
   std::vector<RegisteredSource> _registeredSources;
   // Lets a popup's retry or a source's event that outlives the wallet find it gone.
-  std::shared_ptr<Balance*> _self;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

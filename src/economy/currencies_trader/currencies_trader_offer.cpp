@@ -55,18 +55,14 @@ void CurrenciesTraderOffer::SetOfferViewed() {
 
 void CurrenciesTraderOffer::Purchase(const engine::Transform* earnSource) {
   if (_hasPurchasedOffer) return;
-  std::weak_ptr<CurrenciesTraderOffer> self = weak_from_this();
+  const engine::LifeGuard guard = _lifetime.guard();
   // A shortfall is bought through the wallet's popup first; by then the offer may have been bought
   // or dropped, and a late retry must then charge nothing.
-  auto stillWanted = [self] {
-    auto alive = self.lock();
-    return alive && !alive->_hasPurchasedOffer;
-  };
+  auto stillWanted = [this, guard] { return guard && !_hasPurchasedOffer; };
   _balance.SpendMultipleCurrencies(
       {{_fromCurrencies, CurrenciesSpentReason::CurrenciesTrader}},
-      [self, earnSource](bool success) {
-        if (!success) return;
-        if (auto alive = self.lock()) alive->OnPurchased(earnSource);
+      [this, guard, earnSource](bool success) {
+        if (success && guard) OnPurchased(earnSource);
       },
       0, stillWanted);
 }

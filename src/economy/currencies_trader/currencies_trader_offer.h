@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "src/economy/currencies/currencies.h"
@@ -69,6 +70,8 @@ class CurrenciesTraderOffer : public IStorable, public std::enable_shared_from_t
   bool _couldAffordOfferImmediately = false;
   bool _didViewOffer = false;
   bool _hasPurchasedOffer = false;
+  // Lets a late retry of the wallet find the offer gone.
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

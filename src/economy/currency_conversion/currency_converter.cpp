@@ -25,8 +25,7 @@ CurrencyConverter::CurrencyConverter(StorageDictionary storage, const CurrencyCo
       _videoAdsManager(videoAdsManager),
       _balance(balance),
       _allowUnavailableCurrencies(allowUnavailableCurrencies),
-      _isAllowedPredicate(std::move(isAllowedPredicate)),
-      _self(std::make_shared<CurrencyConverter*>(this)) {
+      _isAllowedPredicate(std::move(isAllowedPredicate)) {
   if (_storage.Contains(CurrencyConversionProcessKey)) {
     _currencyConversionProcess = std::make_unique<isle::CurrencyConversionProcess>(
         _storage.GetStorageDict(CurrencyConversionProcessKey), _timing, _videoAdsManager, _balance,
@@ -39,7 +38,7 @@ CurrencyConverter::CurrencyConverter(StorageDictionary storage, const CurrencyCo
 }
 
 CurrencyConverter::~CurrencyConverter() {
-  *_self = nullptr;
+  _lifetime.Cancel();
   Release();
 }
 
@@ -82,28 +81,19 @@ bool CurrencyConverter::CanAffordConversionToCurrency(CurrencyType type) const {
 
 void CurrencyConverter::StartCurrencyConversion(const CurrencyConversion& conversion) {
   if (IsConverting()) return;
-  std::weak_ptr<CurrencyConverter*> self = _self;
-  const auto alive = [self]() -> CurrencyConverter* {
-    const auto converter = self.lock();
-    return converter ? *converter : nullptr;
-  };
+  const engine::LifeGuard guard = _lifetime.guard();
   // A price paid late, through the shortfall popup, must not replace a conversion started meanwhile.
   _balance.SpendCurrencies(
       conversion.FromCurrency, CurrenciesSpentReason::CurrencyConversion,
-      [alive, conversion](bool success) {
-        CurrencyConverter* converter = alive();
-        if (!success || converter == nullptr || converter->IsConverting()) return;
-        converter->_currencyConversionProcess = std::make_unique<isle::CurrencyConversionProcess>(
-            converter->_timing, DeltaTimeType::Game, converter->_videoAdsManager, converter->_balance,
-            converter->_settings.UpspeedableProcessSettings, converter->_currencyConversionManager, conversion);
-        converter->FireStateChanged();
-        converter->TryStartWaitRoutine();
+      [this, guard, conversion](bool success) {
+        if (!success || !guard || IsConverting()) return;
+        _currencyConversionProcess = std::make_unique<isle::CurrencyConversionProcess>(
+            _timing, DeltaTimeType::Game, _videoAdsManager, _balance, _settings.UpspeedableProcessSettings,
+            _currencyConversionManager, conversion);
+        FireStateChanged();
+        TryStartWaitRoutine();
       },
-      0,
-      [alive] {
-        const CurrencyConverter* converter = alive();
-        return converter != nullptr && converter->CanStartConversion();
-      });
+      0, [this, guard] { return guard && CanStartConversion(); });
 }
 
 void CurrencyConverter::TryStartWaitRoutine() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/decimal.h"
 #include "engine/base/event.h"
 #include "engine/core/routine.h"
@@ -94,7 +95,7 @@ class CurrencyConverter final : public IStorable {
   std::unique_ptr<isle::CurrencyConversionProcess> _currencyConversionProcess;
   std::optional<engine::EventHandle> _availabilityHandle;
   // Lets a late answer of the wallet find the converter gone.
-  std::shared_ptr<CurrencyConverter*> _self;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

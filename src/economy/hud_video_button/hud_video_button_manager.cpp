@@ -84,12 +84,12 @@ void HUDVideoButtonOffer::UpdateVisibility() {
 void HUDVideoButtonOffer::WatchVideo() {
   if (_isCollected) return;
   LogEvent("hud_countdown_timer_clicked");
-  std::weak_ptr<bool> alive = _alive;
+  const engine::LifeGuard alive = _lifetime.guard();
   PopupManager& popups = _services.Popups;
   const Currency reward = _reward;
   _services.VideoAdsManager.ShowAd(
       [this, alive, &popups, reward](bool watched) {
-        if (!alive.expired()) {
+        if (alive) {
           OnVideoWatched(watched);
         } else if (watched) {
           // The offer went while the video played; the player watched it, so the reward stands.
@@ -101,18 +101,16 @@ void HUDVideoButtonOffer::WatchVideo() {
 
 void HUDVideoButtonOffer::OnVideoWatched(bool success) {
   if (!success || _isCollected) return;
-  std::weak_ptr<bool> alive = _alive;
-  RequestRewardPopup(_services.Popups, _reward, [this, alive](const isle::Reward&) {
-    if (alive.expired()) return;
+  RequestRewardPopup(_services.Popups, _reward, _lifetime.Bind([this](const isle::Reward&) {
     _isCollected = true;
     RewardCollectedEvent.Fire(*this);
-  });
+  }));
 }
 
 void HUDVideoButtonOffer::Release() {
   if (_released) return;
   _released = true;
-  _alive.reset();
+  _lifetime.Cancel();
 }
 
 StorageDictionary HUDVideoButtonOffer::Serialize() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/core/routine.h"
@@ -79,7 +80,7 @@ class HUDVideoButtonOffer final : public IStorable {
   bool _released = false;
   std::optional<bool> _shownVisible;
   // Cleared when the offer goes, so that a late ad answer finds it gone.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  engine::Lifetime _lifetime;
 };
 
 class HUDVideoButtonManager final : public IStorable {

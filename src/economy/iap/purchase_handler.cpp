@@ -109,10 +109,7 @@ void PurchaseHandler::ShowPurchaseSuccessPopup(const Purchase& purchase) {
     return;
   }
   _granting.insert(purchase.TransactionID);
-  std::weak_ptr<PurchaseHandler*> self = _self;
-  consumer->TryConsumeProduct(*purchase.Product, [self, purchase] {
-    if (const std::shared_ptr<PurchaseHandler*> alive = self.lock(); alive && *alive) (*alive)->OnConsumePurchase(purchase);
-  });
+  consumer->TryConsumeProduct(*purchase.Product, _lifetime.Bind([this, purchase] { OnConsumePurchase(purchase); }));
 }
 
 bool PurchaseHandler::SaveGame() {
@@ -218,7 +215,7 @@ void PurchaseHandler::OnDestroy() {
   }
   if (_criticalProcesses != nullptr) _criticalProcesses->UnregisterCriticalProcess(this);
   _criticalProcesses = nullptr;
-  *_self = nullptr;
+  _lifetime.Cancel();
 }
 
 }  // namespace isle

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/lifetime.h"
 #include "engine/core/component.h"
 #include "src/economy/iap/iap_store_types.h"
 #include "src/services/localization/localized_string.h"
@@ -64,7 +65,7 @@ class PurchaseHandler : public engine::Component {
   std::uint64_t _successHandle = 0;
   std::uint64_t _failedHandle = 0;
   std::uint64_t _deferredHandle = 0;
-  std::shared_ptr<PurchaseHandler*> _self = std::make_shared<PurchaseHandler*>(this);
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

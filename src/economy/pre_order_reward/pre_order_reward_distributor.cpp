@@ -36,8 +36,7 @@ PreOrderRewardDistributor::PreOrderRewardDistributor(StorageDictionary storage,
       _buildingPropertiesList(buildingPropertiesList),
       _rewardDistributor(rewardDistributor),
       _gameStats(gameStats),
-      _tutorialIntermediary(tutorialIntermediary),
-      _self(std::make_shared<PreOrderRewardDistributor*>(this)) {
+      _tutorialIntermediary(tutorialIntermediary) {
   try {
     _preOrderRewardDistributed = _storage.Get<bool>(PreOrderRewardDistributedKey, false);
     if (std::optional<StorageDictionary> pending = _storage.TryGetStorageDict(PendingRewardKey)) {
@@ -56,7 +55,7 @@ PreOrderRewardDistributor::PreOrderRewardDistributor(StorageDictionary storage,
   TryHandOut();
 }
 
-PreOrderRewardDistributor::~PreOrderRewardDistributor() { *_self = nullptr; }
+PreOrderRewardDistributor::~PreOrderRewardDistributor() = default;
 
 bool PreOrderRewardDistributor::CanEarnReward() const {
   const bool tutorialFinished = _tutorialIntermediary == nullptr || _tutorialIntermediary->InitialTutorialFinished();
@@ -93,16 +92,13 @@ void PreOrderRewardDistributor::TryHandOut() {
     _pendingPopupRequest = nullptr;
     return;
   }
-  std::weak_ptr<PreOrderRewardDistributor*> self = _self;
   _pendingPopupRequest = std::make_shared<ReceiveRewardPopupRequest>(
       *_pendingReward, CurrenciesEarnedReason::PreOrder, BuildingObtainSource::PreOrder, GameContext::Default,
       BuildingGroupingType::BaseKeyAndAccessory, Localization::Key("preregistration_reward_message"), nullptr,
-      [self](const Reward&) {
-        if (const std::shared_ptr<PreOrderRewardDistributor*> alive = self.lock(); alive && *alive) {
-          (*alive)->_pendingReward.reset();
-          (*alive)->_pendingPopupRequest = nullptr;
-        }
-      });
+      _lifetime.Bind([this](const Reward&) {
+        _pendingReward.reset();
+        _pendingPopupRequest = nullptr;
+      }));
   _popupManager.RequestInActiveSequence(_pendingPopupRequest);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/economy/iap/i_product_consumer.h"
 #include "src/storage/storage_dictionary/istorable.h"
@@ -62,7 +63,7 @@ class PreOrderRewardDistributor final : public IStorable, public IProductConsume
   std::optional<Reward> _pendingReward;
   std::shared_ptr<PopupRequest> _pendingPopupRequest;
   // Lets a popup's collect callback tell whether the distributor still exists.
-  std::shared_ptr<PreOrderRewardDistributor*> _self;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -22,8 +22,7 @@ StartingCurrenciesManager::StartingCurrenciesManager(StorageDictionary storage,
     : _storage(std::move(storage)),
       _popupManager(popupManager),
       _hasCollectedAllCurrencies(_storage.Get<bool>(HasCollectedAllCurrenciesKey, false)),
-      _pendingTemporaryCranesCount(_storage.Get<std::int64_t>(PendingTemporaryCranesCountKey, 0)),
-      _self(std::make_shared<StartingCurrenciesManager*>(this)) {
+      _pendingTemporaryCranesCount(_storage.Get<std::int64_t>(PendingTemporaryCranesCountKey, 0)) {
   if (!_hasCollectedAllCurrencies) {
     const engine::DateTime now = utcNow ? utcNow() : AntiCheatDateTime::RunUtcNow();
     const LocalAbTestProperties& goldTest = properties.StartingGoldAbTestProperties();
@@ -52,18 +51,13 @@ StartingCurrenciesManager::StartingCurrenciesManager(StorageDictionary storage,
 
 void StartingCurrenciesManager::EarnTemporaryCraneGift() {
   if (_pendingTemporaryCranesCount < 1) return;
-  std::weak_ptr<StartingCurrenciesManager*> self = _self;
   _popupManager.RequestInActiveSequence(std::make_shared<ReceiveRewardPopupRequest>(
       Reward(Currency(CurrencyType::Crane72h, _pendingTemporaryCranesCount)), CurrenciesEarnedReason::StartingCurrencies,
       BuildingObtainSource::StartingCurrencies, GameContext::Default, BuildingGroupingType::BaseKeyAndAccessory,
-      std::nullopt, nullptr, [self](const Reward&) {
-        if (const std::shared_ptr<StartingCurrenciesManager*> alive = self.lock(); alive && *alive) {
-          (*alive)->_pendingTemporaryCranesCount = 0;
-        }
-      }));
+      std::nullopt, nullptr, _lifetime.Bind([this](const Reward&) { _pendingTemporaryCranesCount = 0; })));
 }
 
-StartingCurrenciesManager::~StartingCurrenciesManager() { *_self = nullptr; }
+StartingCurrenciesManager::~StartingCurrenciesManager() = default;
 
 StorageDictionary StartingCurrenciesManager::Serialize() const {
   StorageDictionary storage = _storage;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/date_time.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
@@ -51,7 +52,7 @@ class StartingCurrenciesManager : public IStorable {
   bool _hasCollectedAllCurrencies;
   std::int64_t _pendingTemporaryCranesCount;
   // Lets a popup collected after the game stopped find the manager gone.
-  std::shared_ptr<StartingCurrenciesManager*> _self;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

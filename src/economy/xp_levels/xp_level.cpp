@@ -28,8 +28,7 @@ XPLevel::XPLevel(StorageDictionary storage, const XPLevelsProperties& properties
       _popupManager(popupManager),
       _rewardedInterstitialAdsManager(rewardedInterstitialAdsManager),
       _levelTracker(_storage.Get<std::int32_t>(LevelKey, 1)),
-      _lastRewardedLevel(_storage.Get<std::int32_t>(LastRewardedLevelStorageKey, 1)),
-      _self(std::make_shared<XPLevel*>(this)) {
+      _lastRewardedLevel(_storage.Get<std::int32_t>(LastRewardedLevelStorageKey, 1)) {
   UserProperties::SetLevelUserProperty(Level());
   _earnedHandle = _balance.CurrenciesEarnedEvent.Add([this](const Currencies&, CurrenciesEarnedReason) {
     ProcessExperience();
@@ -39,7 +38,7 @@ XPLevel::XPLevel(StorageDictionary storage, const XPLevelsProperties& properties
 
 XPLevel::~XPLevel() {
   Release();
-  *_self = nullptr;
+  _lifetime.Cancel();
 }
 
 void XPLevel::Release() {
@@ -146,18 +145,16 @@ void XPLevel::EarnLevelUpReward(std::int32_t level, EarnedCallback callback) {
 
   const Currency bonus = properties->Reward().GetCurrency(CurrencyType::Cash).Multiply(
       _properties.LevelUpBonusCashRewardAdMultiplier() - engine::Decimal::One, Currency::RoundingMethod::Nearest);
-  std::weak_ptr<XPLevel*> self = _self;
   _popupManager->RequestInActiveSequence(std::make_shared<RewardedInterstitialPopupRequest>(
       *_rewardedInterstitialAdsManager, Currencies{bonus}, VideoSource::LevelUp,
       Localization::Key("reward_congratulations"), Localization::Key("increase_reward_watch_ad"),
-      [self, level, properties, bonus, callback](bool watched) {
-        const std::shared_ptr<XPLevel*> alive = self.lock();
+      [this, guard = _lifetime.guard(), level, properties, bonus, callback](bool watched) {
         // A second collection asked while the question was open may have paid the level already.
-        if (alive == nullptr || *alive == nullptr || level <= (*alive)->_lastRewardedLevel) {
+        if (!guard || level <= _lastRewardedLevel) {
           if (callback) callback();
           return;
         }
-        (*alive)->Grant(level, *properties, watched ? bonus : Currency::Invalid, callback);
+        Grant(level, *properties, watched ? bonus : Currency::Invalid, callback);
       }));
 }
 

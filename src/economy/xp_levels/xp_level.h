@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/decimal.h"
 #include "engine/base/event.h"
 #include "src/core/tracked_property/tracked_int_property.h"
@@ -87,7 +88,7 @@ class XPLevel : public IStorable {
   engine::EventHandle _earnedHandle = 0;
   bool _released = false;
   // Lets a bonus question that is answered late find the level gone.
-  std::shared_ptr<XPLevel*> _self;
+  engine::Lifetime _lifetime;
 };
 
 class XPLevelRequirement {

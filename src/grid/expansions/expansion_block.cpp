@@ -139,10 +139,15 @@ void ExpansionBlockBase::TryPurchase(const Currency& toSpend) {
       engine::Log::ErrorFormat("Expansion {0} cannot be paid for without a wallet.", _expansionIndex.ToString());
       return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    _services.Balance->SpendCurrencies(toSpend, CurrenciesSpentReason(), [this, alive, toSpend](bool success) {
-      if (success && !alive.expired() && !_unlocked) Unlock(toSpend);
-    });
+    // A block already opened by another pending retry is no longer wanted: that retry charges nothing.
+    const engine::LifeGuard guard = _lifetime.guard();
+    const auto stillWanted = [this, guard] { return guard && !_unlocked; };
+    _services.Balance->SpendCurrencies(
+        toSpend, CurrenciesSpentReason(),
+        [stillWanted, this, toSpend](bool success) {
+          if (success && stillWanted()) Unlock(toSpend);
+        },
+        0, stillWanted);
     return;
   }
   Unlock(toSpend);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/economy/currencies/currency.h"
 #include "src/economy/currencies/currencies_spent_reason.h"
 #include "src/grid/expansions/i_expansion_manager.h"
@@ -148,8 +149,8 @@ class ExpansionBlockBase : public IExpansionBlock, public IReadOnlyExpansionBloc
   bool _isPlayerUnlockable = false;
   bool _unlocked;
   ExpansionSign* _buySign = nullptr;
-  // A wallet answer that comes after the block is gone finds this expired.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  // A wallet answer that comes after the block is gone finds its guard ended.
+  engine::Lifetime _lifetime;
 };
 
 // The block of the regular islands.

@@ -7,6 +7,7 @@
 
 #include "src/buildings/expansion_chests/expansion_chest.h"
 #include "src/buildings/expansion_chests/expansion_sign.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/grid/expansions/buy_expansion_popup_request.h"
 #include "src/grid/expansions/expansion_utilities.h"
@@ -181,6 +182,26 @@ TEST(ExpansionManagerTest, ARefusedPaymentLeavesTheBlockLocked) {
   // A price of zero opens it without the wallet.
   block.TryPurchase(Currency(CurrencyType::Cash, 0));
   EXPECT_TRUE(block.Unlocked());
+}
+
+// Two asks for the missing cash wait for one block; the player buys cash and both retries come back.
+TEST(ExpansionManagerTest, TwoPendingRetriesForOneBlockChargeItOnce) {
+  ExpansionWorld world;
+  auto island = world.MakeIsland(ExpansionWorld::Setup(16, 8, {Block(0, 0, true), Block(1, 0)}));
+  ExpansionBlockBase& block = *ExpansionWorld::Blocks(*island).GetBlock(1, 0);
+  const Currency price(CurrencyType::Cash, 1000);
+  std::vector<std::shared_ptr<NotEnoughCurrencyPopupRequest>> retries;
+  for (int ask = 0; ask < 2; ++ask) {
+    block.TryPurchase(price);
+    auto request = std::dynamic_pointer_cast<NotEnoughCurrencyPopupRequest>(world.popups.QueuedSequences().back().front());
+    ASSERT_NE(request, nullptr);
+    retries.push_back(std::move(request));
+  }
+  world.balance.EarnCurrencies(Currency(CurrencyType::Cash, 5000), CurrenciesEarnedReason::Unknown);
+  for (const auto& retry : retries) retry->PurchasedExtraCallback()();
+  EXPECT_TRUE(block.Unlocked());
+  EXPECT_EQ(world.balance.GetCurrency(CurrencyType::Cash).Value(), 4000);
+  EXPECT_EQ(world.costs->PurchasedExpansionCostCounter(), 1);
 }
 
 TEST(ExpansionManagerTest, BlocksSaveAndReadBack) {

@@ -255,15 +255,15 @@ void Island::StartUnlocking(const Currency& price, bool instant) {
     engine::Log::ErrorFormat("[{0}] The island cannot be bought without the game's wallet.", IslandId());
     return;
   }
-  std::weak_ptr<bool> alive = _alive;
+  const engine::LifeGuard alive = _lifetime.guard();
   // A second retry through the popup must not buy the island again.
   _dependencies.Balance->SpendCurrencies(
       price, CurrenciesSpentReason::UnlockIsland,
       [this, alive, price, instant](bool success) {
-        if (alive.expired() || !success) return;
+        if (!alive || !success) return;
         OnPaidForUnlock(price, instant);
       },
-      0, [this, alive] { return !alive.expired() && _lockState == IslandLockState::Locked; });
+      0, [this, alive] { return alive && _lockState == IslandLockState::Locked; });
 }
 
 void Island::OnPaidForUnlock(const Currency& price, bool instant) {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/event.h"
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/base_island.h"
@@ -275,7 +276,7 @@ class Island : public BaseIsland,
   std::shared_ptr<CurrencyUpspeedableProcess> _unlockUpspeedableProcess;
   std::unique_ptr<XPLevelRequirement> _levelRequirement;
   // Wallet answers that come after the island is gone find this expired.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  engine::Lifetime _lifetime;
   isle::BoostGrid _boostGrid{"GameIslandBoostGrid"};
   std::unique_ptr<isle::BuildingBuilder> _buildingBuilder;
   std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();

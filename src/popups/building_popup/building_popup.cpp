@@ -113,6 +113,7 @@ void BuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
   _request = std::dynamic_pointer_cast<BuildingPopupRequest>(request);
   if (_request == nullptr) throw std::logic_error("The building popup shows a request of another class.");
   _building = _request->Building();
+  _buildingGuard = _building != nullptr ? _building->Guard() : engine::LifeGuard();
   _buildingProperties = &_request->BuildingProperties();
   _buildingImageData = _request->BuildingImageData();
   _buildingObtainSource = _request->BuildingObtainSource();
@@ -141,6 +142,11 @@ void BuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
 
   if (_building != nullptr) {
     _stateHandle = _building->StateChangedEvent.Add([this](BuildingState state) {
+      // A destroyed building is freed at the end of this frame, before the popup has finished closing.
+      if (state == BuildingState::Destroyed) {
+        Unsubscribe();
+        ForgetBuilding();
+      }
       // An upgrade, a demolition or an unlocking has started: the building is no longer shown as it was.
       if (state != BuildingState::Normal) ClosePopupRequest();
     });
@@ -279,9 +285,11 @@ void BuildingPopup::OnConverterStateChanged() {
 }
 
 void BuildingPopup::Unsubscribe() {
-  if (_building != nullptr && _stateHandle != 0) _building->StateChangedEvent.Remove(_stateHandle);
+  // A building that is gone took its events with it.
+  const bool standing = _building != nullptr && _buildingGuard;
+  if (standing && _stateHandle != 0) _building->StateChangedEvent.Remove(_stateHandle);
   _stateHandle = 0;
-  if (_currencyConversionBuilding != nullptr && _converterStateHandle != 0) {
+  if (standing && _currencyConversionBuilding != nullptr && _converterStateHandle != 0) {
     if (CurrencyConverter* converter = _currencyConversionBuilding->CurrencyConverter()) {
       converter->StateChangedEvent.Remove(_converterStateHandle);
     }
@@ -318,6 +326,7 @@ void BuildingPopup::ForgetBuilding() {
   if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
   if (_parts.walkerContent != nullptr) _parts.walkerContent->Hide();
   _building = nullptr;
+  _buildingGuard = engine::LifeGuard();
   if (_parts.buildingPropertyLinesLayout != nullptr) _parts.buildingPropertyLinesLayout->ForgetBuilding();
   if (_parts.warningContent != nullptr) _parts.warningContent->Hide();
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/buildings/properties/building_enums.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/popups/building_popup/building_popup_services.h"
@@ -75,7 +76,7 @@ class BuildingPopup final : public Popup {
   std::string AnalyticsScreenName() const override { return std::string(AnalyticsScreenNameValue); }
 
   // The placed building shown, or null.
-  isle::Building* Building() const { return _building; }
+  isle::Building* Building() const { return _buildingGuard ? _building : nullptr; }
   const Parts& GetParts() const { return _parts; }
   // The event the banner shows, or null.
   const TimedLiveOpsEvent* BannerEvent() const { return _bannerEvent; }
@@ -112,6 +113,7 @@ class BuildingPopup final : public Popup {
   const BuildingProperties* _buildingProperties = nullptr;
   std::shared_ptr<const IBuildingImageData> _buildingImageData;
   isle::Building* _building = nullptr;
+  engine::LifeGuard _buildingGuard;
   BuildingObtainSource _buildingObtainSource = BuildingObtainSource::Unknown;
   const BuildingSaleEvent* _purchaseSaleEvent = nullptr;
   const UpgradeSaleEvent* _upgradeSaleEvent = nullptr;

@@ -503,3 +503,28 @@ TEST_F(BuildingPopupOffscreenTest, AHouseWithoutRoadWarnsAndItsButtonsMoveAndDem
 
 }  // namespace
 }  // namespace isle
+
+namespace isle {
+namespace {
+
+// A demolition's information, opened while it runs (as from the cranes overview), stays open until the
+// demolition ends; the building is freed at the end of that frame, before the popup finishes closing.
+TEST_F(BuildingPopupOffscreenTest, ADemolitionsPopupLetsGoOfItsBuildingWhenTheDemolitionEnds) {
+  auto* house = Place<ResidentialBuilding>(*island, "house", GridIndex(5, 5));
+  ASSERT_NE(house, nullptr);
+  house->StartDemolishing();
+  ASSERT_EQ(house->State(), BuildingState::Demolishing);
+  auto request = std::make_shared<InfoBuildingPopupRequest>(*house);
+  BuildingPopup* popup = Open(request);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(request->Building(), house);
+  for (int second = 0; second < 3600 && !island->GridObjectCollection().Buildings().empty(); ++second) clock.Play(1);
+  ASSERT_TRUE(island->GridObjectCollection().Buildings().empty()) << "the demolition ends";
+  EXPECT_EQ(request->Building(), nullptr) << "the request lets go of its building with the demolition";
+  Run(60);  // the house is freed, then the popup finishes closing
+  EXPECT_EQ(view->TopPopup(), nullptr);
+  EXPECT_FALSE(queue.IsPopupRequested<BuildingPopupRequest>());
+}
+
+}  // namespace
+}  // namespace isle

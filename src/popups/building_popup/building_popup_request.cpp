@@ -14,6 +14,7 @@ BuildingPopupRequest::BuildingPopupRequest(isle::Building& building)
       _buildingProperties(&building.BuildingProperties()),
       _buildingImageData(std::make_shared<BuildingBuildingImageData>(building)),
       _building(&building),
+      _buildingGuard(building.Guard()),
       _buildingObtainSource(building.BuildingObtainSource()),
       _isNewBuilding(true) {}
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/popups/popup_manager/popup_request.h"
 
@@ -23,8 +24,8 @@ class BuildingPopupRequest : public PopupRequest {
 
   const isle::BuildingProperties& BuildingProperties() const { return *_buildingProperties; }
   const std::shared_ptr<const IBuildingImageData>& BuildingImageData() const { return _buildingImageData; }
-  // Only for a placed building, which outlives the request while it is queued or shown.
-  isle::Building* Building() const { return _building; }
+  // Only for a placed building, and only until it is destroyed.
+  isle::Building* Building() const { return _buildingGuard ? _building : nullptr; }
   isle::BuildingObtainSource BuildingObtainSource() const { return _buildingObtainSource; }
   // The request's own sale; none when the popup looks the sale up itself.
   const std::shared_ptr<const isle::BuildingSaleEvent>& BuildingSaleEvent() const { return _buildingSaleEvent; }
@@ -42,6 +43,7 @@ class BuildingPopupRequest : public PopupRequest {
   const isle::BuildingProperties* _buildingProperties;
   std::shared_ptr<const IBuildingImageData> _buildingImageData;
   isle::Building* _building = nullptr;
+  engine::LifeGuard _buildingGuard;
   isle::BuildingObtainSource _buildingObtainSource;
   std::shared_ptr<const isle::BuildingSaleEvent> _buildingSaleEvent;
   bool _isNewBuilding;

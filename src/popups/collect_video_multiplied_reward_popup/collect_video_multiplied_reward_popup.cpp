@@ -19,12 +19,9 @@ void CollectVideoMultipliedRewardPopup::OnPopupOpen(const std::shared_ptr<PopupR
   _collecting = false;
   if (_parts.closeButton != nullptr) _parts.closeButton->SetActive(request->Dismissable() != PopupDismissableType::None);
   if (_parts.watchVideoButton != nullptr && GetPopupManager() != nullptr) {
-    _self = std::make_shared<CollectVideoMultipliedRewardPopup*>(this);
-    std::weak_ptr<CollectVideoMultipliedRewardPopup*> self = _self;
-    _parts.watchVideoButton->Initialize(_videoMultipliedReward->VideoAdsManager(), *GetPopupManager(), [self] {
-      const auto alive = self.lock();
-      return alive != nullptr && *alive != nullptr && (*alive)->OnMultiplyClicked();
-    });
+    _shownLifetime.Cancel();
+    _parts.watchVideoButton->Initialize(_videoMultipliedReward->VideoAdsManager(), *GetPopupManager(),
+                                        [this, guard = _shownLifetime.guard()] { return guard && OnMultiplyClicked(); });
     _parts.watchVideoButton->Show();
   }
   if (_parts.currencyViews != nullptr) {
@@ -137,14 +134,14 @@ void CollectVideoMultipliedRewardPopup::OnPopupClosed() {
     _parts.watchVideoButton->Hide();
     _parts.watchVideoButton->Deinitialize();
   }
-  _self.reset();
+  _shownLifetime.Cancel();
   Unsubscribe();
   _onCollect = nullptr;
   ToggleableInteractionPopup::OnPopupClosed();
 }
 
 void CollectVideoMultipliedRewardPopup::OnDestroy() {
-  _self.reset();
+  _shownLifetime.Cancel();
   Unsubscribe();
   _onCollect = nullptr;
   ToggleableInteractionPopup::OnDestroy();

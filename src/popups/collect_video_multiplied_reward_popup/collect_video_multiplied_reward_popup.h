@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/lifetime.h"
 #include "engine/core/routine.h"
 #include "src/popups/popup_views/popup.h"
 
@@ -69,8 +70,8 @@ class CollectVideoMultipliedRewardPopup : public ToggleableInteractionPopup {
   bool _doubleRewardRunning = false;
   bool _collecting = false;
   engine::EventHandle _multipliedHandle = 0;
-  // Lets a video's late answer find the popup gone.
-  std::shared_ptr<CollectVideoMultipliedRewardPopup*> _self;
+  // Ends when the popup closes: a late press or video answer finds it let go.
+  engine::Lifetime _shownLifetime;
 };
 
 }  // namespace isle

@@ -99,7 +99,11 @@ void LanguageSelectButtonView::OnClicked() {
       .SetTexts(Localization::Key("confirmspend.sure"), Localization::Key("title.switch_to_this_language"),
                 std::nullopt, TextStyleType::Default_Black)
       .SetBody2(_culture->NativeName(), TextStyleType::Default_Black, _culture)
-      .SetLeftOkButton([this] { OnLanguageConfirmed(); }, ButtonStyleType::RectangleLarge_Green)
+      .SetLeftOkButton(
+          [self = engine::ObjectRef<LanguageSelectButtonView>(this)] {
+            if (self) self->OnLanguageConfirmed();
+          },
+          ButtonStyleType::RectangleLarge_Green)
       .SetRightCancelButton(nullptr, ButtonStyleType::RectangleLarge_Red);
   _popupManager->RequestInActiveSequence(std::move(request));
 }

@@ -17,25 +17,24 @@ NotEnoughCurrencyPopupModel::NotEnoughCurrencyPopupModel(Balance& balance, const
                                                          PopupManager& popupManager)
     : _balance(balance),
       _shopManager(shopManager),
-      _popupManager(popupManager),
-      _self(std::make_shared<NotEnoughCurrencyPopupModel*>(this)) {}
+      _popupManager(popupManager) {}
 
-NotEnoughCurrencyPopupModel::~NotEnoughCurrencyPopupModel() { *_self = nullptr; }
+NotEnoughCurrencyPopupModel::~NotEnoughCurrencyPopupModel() = default;
 
 void NotEnoughCurrencyPopupModel::Open(std::shared_ptr<NotEnoughCurrencyPopupRequest> request) {
+  _requestLifetime.Cancel();
   _request = std::move(request);
   _currency = _request->Currency();
   _context = _request->Context();
   _purchasedExtraCallback = _request->PurchasedExtraCallback();
   _missing = _balance.MissingCurrency(_currency);
-  std::weak_ptr<NotEnoughCurrencyPopupModel*> self = _self;
-  _options = GetPurchaseOptions(_balance, _shopManager, _currency, _missing, _request->MaxGoldCost(),
-                                [self](const Currency& from, const Currency& to) {
-                                  if (auto alive = self.lock(); alive && *alive) (*alive)->OnExchangeCurrency(from, to);
-                                });
+  _options = GetPurchaseOptions(
+      _balance, _shopManager, _currency, _missing, _request->MaxGoldCost(),
+      _requestLifetime.Bind([this](const Currency& from, const Currency& to) { OnExchangeCurrency(from, to); }));
 }
 
 void NotEnoughCurrencyPopupModel::Closed() {
+  _requestLifetime.Cancel();
   _purchasedExtraCallback = nullptr;
   _request = nullptr;
 }
@@ -98,13 +97,15 @@ LumoStoreProduct* NotEnoughCurrencyPopupModel::FindIAP(const ShopManager& shopMa
 }
 
 void NotEnoughCurrencyPopupModel::OnExchangeCurrency(const Currency& from, const Currency& to) {
-  std::weak_ptr<NotEnoughCurrencyPopupModel*> self = _self;
-  _balance.SpendCurrencies(from, CurrenciesSpentReason::CashExchange, [self, to](bool success) {
-    auto alive = self.lock();
-    if (!success || !alive || !*alive) return;
-    (*alive)->_balance.EarnCurrencies(to, CurrenciesEarnedReason::CashExchange, FlyingCurrenciesData::None());
-    (*alive)->OnPurchasedExtra();
-  });
+  const engine::LifeGuard guard = _requestLifetime.guard();
+  _balance.SpendCurrencies(
+      from, CurrenciesSpentReason::CashExchange,
+      [this, guard, to](bool success) {
+        if (!success || !guard) return;
+        _balance.EarnCurrencies(to, CurrenciesEarnedReason::CashExchange, FlyingCurrenciesData::None());
+        OnPurchasedExtra();
+      },
+      0, [guard] { return guard.alive(); });
 }
 
 void NotEnoughCurrencyPopupModel::OnPurchasedExtra() {

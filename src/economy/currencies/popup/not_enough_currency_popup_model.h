@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "src/economy/currencies/currency.h"
 #include "src/foundations/utilities/game_context.h"
 
@@ -86,7 +87,8 @@ class NotEnoughCurrencyPopupModel {
   GameContext _context = GameContext::Default;
   PurchaseOptions _options;
   std::function<void()> _purchasedExtraCallback;
-  std::shared_ptr<NotEnoughCurrencyPopupModel*> _self;
+  // Ends when the dialog closes: an exchange still waiting for its Gold is no longer wanted.
+  engine::Lifetime _requestLifetime;
 };
 
 }  // namespace isle

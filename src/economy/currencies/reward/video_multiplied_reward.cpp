@@ -25,8 +25,7 @@ VideoMultipliedReward::VideoMultipliedReward(BaseVideoAdsManager& videoAdsManage
       _isMultiplied(isMultiplied),
       _videoSource(videoSource),
       _multipliedCurrency(InExperience(multipliedCurrency, xpLevel)),
-      _dividedCurrency(_multipliedCurrency / _multiplier),
-      _self(std::make_shared<VideoMultipliedReward*>(this)) {}
+      _dividedCurrency(_multipliedCurrency / _multiplier) {}
 
 VideoMultipliedReward::VideoMultipliedReward(const StorageDictionary& storage, BaseVideoAdsManager& videoAdsManager,
                                              isle::VideoSource videoSource)
@@ -35,23 +34,19 @@ VideoMultipliedReward::VideoMultipliedReward(const StorageDictionary& storage, B
       _isMultiplied(storage.Get<bool>(IsMultipliedKey, false)),
       _videoSource(videoSource),
       _multipliedCurrency(GetCurrency(storage, MultipliedCurrencyKey)),
-      _dividedCurrency(GetCurrency(storage, DividedCurrencyKey)),
-      _self(std::make_shared<VideoMultipliedReward*>(this)) {}
+      _dividedCurrency(GetCurrency(storage, DividedCurrencyKey)) {}
 
-VideoMultipliedReward::~VideoMultipliedReward() { *_self = nullptr; }
+VideoMultipliedReward::~VideoMultipliedReward() = default;
 
 bool VideoMultipliedReward::MultiplyWithVideo() {
   if (_isMultiplied) {
     engine::Log::Error("Cannot multiply reward with video, as it is already multiplied!");
     return false;
   }
-  std::weak_ptr<VideoMultipliedReward*> self = _self;
   return _videoAdsManager->ShowAd(
-      [self](bool watched) {
-        const std::shared_ptr<VideoMultipliedReward*> alive = self.lock();
-        if (!watched || alive == nullptr || *alive == nullptr) return;
-        (*alive)->SetMultiplied();
-      },
+      _lifetime.Bind([this](bool watched) {
+        if (watched) SetMultiplied();
+      }),
       _videoSource);
 }
 

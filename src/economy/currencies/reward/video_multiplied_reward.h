@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/decimal.h"
 #include "engine/base/event.h"
 #include "src/adsanalytics/ads/video_source.h"
@@ -68,7 +69,7 @@ class VideoMultipliedReward : public IStorable {
   isle::Currency _multipliedCurrency;
   isle::Currency _dividedCurrency;
   // Lets a video's late answer find the reward gone.
-  std::shared_ptr<VideoMultipliedReward*> _self;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

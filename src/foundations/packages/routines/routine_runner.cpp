@@ -52,11 +52,11 @@ engine::Routine Utilities::YieldSeconds(float seconds, bool realTime) {
 }
 
 RoutineRunner::RoutineRunner(std::shared_ptr<IRoutineRunner> runner) : _runner(std::move(runner)) {
-  if (_runner) _runner->RunRoutine(HandlePendingRoutines(_alive));
+  if (_runner) _runner->RunRoutine(HandlePendingRoutines(_lifetime.guard()));
 }
 
 RoutineRunner::~RoutineRunner() {
-  *_alive = false;
+  _lifetime.Cancel();
   if (!_released && _runner && !_runner->Destroyed()) _runner->Release();
 }
 
@@ -106,7 +106,7 @@ void RoutineRunner::StartRoutine(engine::Routine routine) {
     engine::Log::WarningFormat("Routine '{0}' cannot be started, as it is already running.", kRoutineText);
     return;
   }
-  engine::Routine wrapper = InternalRoutine(routine, _alive);
+  engine::Routine wrapper = InternalRoutine(routine, _lifetime.guard());
   _routines.emplace_back(std::move(routine), wrapper);
   _runner->RunRoutine(std::move(wrapper));
 }
@@ -149,7 +149,7 @@ void RoutineRunner::InvokeInternal(Action action, float time, std::optional<floa
     engine::Log::WarningFormat("Invoke '{0}' cannot be started, as it is already running.", action.ToString());
     return;
   }
-  engine::Routine routine = InvokeRoutine(action, time, repeatRate, realTime, _alive);
+  engine::Routine routine = InvokeRoutine(action, time, repeatRate, realTime, _lifetime.guard());
   _invokes.emplace_back(std::move(action), routine);
   _runner->RunRoutine(std::move(routine));
 }
@@ -197,17 +197,17 @@ void RoutineRunner::Release() {
   TakeAll(_pendingInvokeCancelLock, _pendingInvokeCancel);
 }
 
-engine::Routine RoutineRunner::HandlePendingRoutines(std::shared_ptr<const bool> alive) {
+engine::Routine RoutineRunner::HandlePendingRoutines(engine::LifeGuard alive) {
   // Each list is emptied under its own lock and carried out after it, so that a routine's first step
   // never runs while another thread waits on the lock.
-  while (*alive) {
+  while (alive) {
     for (engine::Routine& routine : TakeAll(_pendingRoutineStartLock, _pendingRoutineStart)) {
       StartRoutine(std::move(routine));
-      if (!*alive) co_return;
+      if (!alive) co_return;
     }
     for (PendingInvoke& invoke : TakeAll(_pendingInvokeStartLock, _pendingInvokeStart)) {
       InvokeInternal(std::move(invoke.Action), invoke.Time, invoke.RepeatRate, invoke.RealTime);
-      if (!*alive) co_return;
+      if (!alive) co_return;
     }
     for (engine::Routine& routine : TakeAll(_pendingRoutineCancelLock, _pendingRoutineCancel)) StopRoutine(routine);
     for (Action& action : TakeAll(_pendingInvokeCancelLock, _pendingInvokeCancel)) CancelInvoke(action);
@@ -215,24 +215,24 @@ engine::Routine RoutineRunner::HandlePendingRoutines(std::shared_ptr<const bool>
   }
 }
 
-engine::Routine RoutineRunner::InternalRoutine(engine::Routine routine, std::shared_ptr<const bool> alive) {
+engine::Routine RoutineRunner::InternalRoutine(engine::Routine routine, engine::LifeGuard alive) {
   while (_runner) {
-    if (!routine.MoveNext() || !*alive) break;
+    if (!routine.MoveNext() || !alive) break;
     engine::YieldValue value = routine.Current();
     // A wait that is already over costs no frame.
     if (value.kind() == engine::YieldValue::Kind::Custom && !value.custom()->keepWaiting()) continue;
     co_yield value;
-    if (!*alive) co_return;
+    if (!alive) co_return;
   }
-  if (!*alive) co_return;
+  if (!alive) co_return;
   auto it = FindRoutine(routine);
   if (it != _routines.end()) _routines.erase(it);
 }
 
 engine::Routine RoutineRunner::InvokeRoutine(Action action, float time, std::optional<float> repeatRate,
-                                             bool realTime, std::shared_ptr<const bool> alive) {
+                                             bool realTime, engine::LifeGuard alive) {
   co_yield Utilities::YieldSeconds(time, realTime);
-  while (*alive && FindInvoke(action) != _invokes.end()) {
+  while (alive && FindInvoke(action) != _invokes.end()) {
     if (!repeatRate) {
       _invokes.erase(FindInvoke(action));
       action();

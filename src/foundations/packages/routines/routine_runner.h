@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/core/routine.h"
 #include "src/foundations/packages/routines/action.h"
 #include "src/foundations/packages/routines/i_routine_runner.h"
@@ -74,10 +75,10 @@ class RoutineRunner {
   bool OnMainThread() const;
   void InvokeInternal(Action action, float time, std::optional<float> repeatRate, bool realTime);
 
-  engine::Routine HandlePendingRoutines(std::shared_ptr<const bool> alive);
-  engine::Routine InternalRoutine(engine::Routine routine, std::shared_ptr<const bool> alive);
+  engine::Routine HandlePendingRoutines(engine::LifeGuard alive);
+  engine::Routine InternalRoutine(engine::Routine routine, engine::LifeGuard alive);
   engine::Routine InvokeRoutine(Action action, float time, std::optional<float> repeatRate, bool realTime,
-                                std::shared_ptr<const bool> alive);
+                                engine::LifeGuard alive);
 
   std::vector<std::pair<engine::Routine, engine::Routine>>::iterator FindRoutine(const engine::Routine& routine);
   std::vector<std::pair<Action, engine::Routine>>::iterator FindInvoke(const Action& action);
@@ -99,7 +100,7 @@ class RoutineRunner {
 
   bool _released = false;
   // A routine step may end the runner itself; routines check this before touching it again.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  engine::Lifetime _lifetime;
 };
 
 struct Utilities {
