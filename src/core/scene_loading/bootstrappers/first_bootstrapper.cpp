@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/scene_manager.h"
+#include "engine/render/screen.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
@@ -22,6 +23,8 @@ void FirstBootstrapper::Start() {
   PackagesBootstrapper::Starters packages;
   packages.NativeBindings = &NativeBindings::Initialize;
   PackagesBootstrapper::Initialize(packages);
+  // The screen stays on while the game runs.
+  engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   if (LanguageSelectScene::ShouldShowLanguageSelect()) {
     engine::SceneManager::LoadScene(LanguageSelectScene::SceneName, engine::LoadSceneMode::Single);
     return;
