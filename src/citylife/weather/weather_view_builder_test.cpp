@@ -41,8 +41,12 @@ class WeatherViewBuilderTest : public ::testing::Test, protected testing::CityLi
     lens->SetBackgroundColor({0.36f, 0.62f, 0.34f, 1});
     parent = engine::GameObject::Create("Island View");
   }
-  ~WeatherViewBuilderTest() override {
+  ~WeatherViewBuilderTest() override { DestroyView(); }
+  // The view lets go of its manager before the manager goes.
+  void DestroyView() {
+    if (parent == nullptr) return;
     engine::Destroy(parent);
+    parent = nullptr;
     clock.Play(0.01);
   }
 
@@ -104,7 +108,7 @@ TEST_F(WeatherViewBuilderTest, TheShippedStatesAreReadAndTheSavedOneShowsOverThe
   if (const char* path = std::getenv("ISLE_WEATHER_SCREENSHOT")) {
     ASSERT_TRUE(renderer->Screenshot(path));
   }
-  view->gameObject()->SetActive(false);
+  DestroyView();
 }
 
 }  // namespace

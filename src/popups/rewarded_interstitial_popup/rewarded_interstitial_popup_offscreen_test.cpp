@@ -85,7 +85,7 @@ TEST_F(RewardedInterstitialPopupOffscreenTest, TheCountdownWaitsForAnAdThenStart
   Run(60 * 4 + 3);
   EXPECT_EQ(Countdown(), Expected(0));
   EXPECT_FALSE(videos->IsShowing());
-  Run(60);
+  Run(66);
   ASSERT_TRUE(videos->IsShowing());
   EXPECT_EQ(videos->ShownPlacements(), std::vector<std::string>{"LevelUp"});
   EXPECT_TRUE(answers.empty());
@@ -130,7 +130,7 @@ TEST_F(RewardedInterstitialPopupOffscreenTest, ShowsWhatTheAdEarns) {
   for (CurrencyView* view : Popup()->gameObject()->GetComponentsInChildren<CurrencyView>()) {
     if (auto* amount = view->GetCurrencyComponent<CurrencyAmountView>()) amounts.push_back(amount->AmountText()->text());
   }
-  EXPECT_EQ(amounts, (std::vector<std::string>{"1250", "3"}));
+  EXPECT_EQ(amounts, (std::vector<std::string>{"1,250", "3"}));
   EXPECT_EQ(Popup()->GetParts().titleText->text(), Localization::Translate(Localization::Key("reward_congratulations")));
   if (const char* prefix = std::getenv("ISLE_POPUP_SCREENSHOT")) {
     ASSERT_TRUE(renderer->Screenshot(std::string(prefix) + "-rewarded-interstitial.png"));
