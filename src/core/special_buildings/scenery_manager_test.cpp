@@ -48,9 +48,12 @@ class SceneryManagerTest : public testing::GameFixture {
     }
     return items;
   }
-  static std::set<Item> SceneryOf(const Island& island) {
-    const IntPair size = island.IslandSetup().Size;
-    return SceneryIn(island, GridArea(0, 0, size.x, size.y));
+  static std::set<Item> SceneryOf(Island& island) {
+    std::set<Item> items;
+    for (ExpansionBlockBase* block : dynamic_cast<ExpansionManagerBase&>(island.ExpansionManager()).AllExpansionBlocks()) {
+      for (const Item& item : SceneryIn(island, block->GridArea())) items.insert(item);
+    }
+    return items;
   }
 };
 
