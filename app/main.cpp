@@ -18,6 +18,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layer.h"
+#include "sdk/ads/rewarded_video_sdk.h"
+#include "sdk/purchasing/purchasing_sdk.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
 namespace {
@@ -145,6 +147,11 @@ int main(int argc, char** argv) {
   loop.PollEvent.Add([] { engine::Input::Poll(); });
   // Without a wish of its own the game runs at 60 frames a second rather than spinning.
   if (engine::Application::targetFrameRate() <= 0) engine::Application::SetTargetFrameRate(60);
+
+  // The desktop's ad network plays its videos on screen, as a phone's would,
+  sdk::RewardedVideoSdk::Set(std::make_shared<sdk::LocalRewardedVideoSdk>(sdk::LocalVideoSettings::Load()));
+  // and its store asks on its own sheet before it charges.
+  sdk::PurchasingSdk::Set(std::make_shared<sdk::LocalPurchasingSdk>(sdk::LocalStoreSettings::Load()));
 
   engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
   isle::GameScenes::Register();

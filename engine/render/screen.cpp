@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
+
 namespace engine {
 
 namespace {
@@ -10,6 +12,7 @@ int g_width = 0;
 int g_height = 0;
 float g_dpi = Screen::kFallbackDpi;
 std::optional<ScreenInsets> g_insets;
+int g_sleepTimeout = SleepTimeout::SystemSetting;
 }  // namespace
 
 int Screen::width() { return g_width; }
@@ -33,5 +36,18 @@ void Screen::Set(int width, int height, float dpi) {
 }
 
 void Screen::SimulateSafeAreaInsets(std::optional<ScreenInsets> insets) { g_insets = insets; }
+
+int Screen::sleepTimeout() { return g_sleepTimeout; }
+
+void Screen::SetSleepTimeout(int timeout) {
+  g_sleepTimeout = timeout;
+  // Without a window there is no screen to keep awake.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (timeout == SleepTimeout::NeverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
+}
 
 }  // namespace engine

@@ -17,6 +17,12 @@ struct ScreenInsets {
   friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
 };
 
+// Values of Screen::sleepTimeout besides a number of seconds.
+struct SleepTimeout {
+  static constexpr int NeverSleep = -1;
+  static constexpr int SystemSetting = -2;
+};
+
 class Screen {
  public:
   static constexpr float kFallbackDpi = 96;
@@ -32,6 +38,11 @@ class Screen {
   static void Set(int width, int height, float dpi);
   // Insets to take off the safe area from now on; nullopt goes back to the whole screen.
   static void SimulateSafeAreaInsets(std::optional<ScreenInsets> insets);
+
+  // NeverSleep keeps the desktop's screen saver off while the game runs; any other value hands the
+  // screen back to the system's own setting.
+  static int sleepTimeout();
+  static void SetSleepTimeout(int timeout);
 };
 
 }  // namespace engine

@@ -1,21 +1,107 @@
 #include "sdk/ads/rewarded_video_sdk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/loop.h"
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "sdk/ads/rewarded_video_overlay.h"
 
 namespace sdk {
 
+namespace {
+
+double Clamped(const nlohmann::json& json, const char* key, double fallback, double low, double high) {
+  const auto it = json.find(key);
+  if (it == json.end() || !it->is_number()) return fallback;
+  const double value = it->get<double>();
+  if (!std::isfinite(value)) return fallback;
+  return std::clamp(value, low, high);
+}
+
+// A failing video shows its overlay this long before it reports.
+constexpr double kFailAfterSeconds = 1.0;
+
+}  // namespace
+
+LocalVideoSettings LocalVideoSettings::Load() {
+  LocalVideoSettings settings;
+  const std::optional<std::string> text = engine::Resources::LoadText(File);
+  if (!text) {
+    engine::Log::Error("The video ad settings cannot be read; videos are not shown.");
+    return settings;
+  }
+  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+  if (!json.is_object()) {
+    engine::Log::Error("The video ad settings are malformed; videos are not shown.");
+    return settings;
+  }
+  if (const auto it = json.find("overlay"); it != json.end() && it->is_boolean()) settings.overlay = it->get<bool>();
+  settings.durationSeconds = Clamped(json, "durationSeconds", settings.durationSeconds, 1, 120);
+  settings.loadSeconds = Clamped(json, "loadSeconds", settings.loadSeconds, 0, 600);
+  settings.failureChance = Clamped(json, "failureChance", settings.failureChance, 0, 1);
+  if (const auto it = json.find("seed"); it != json.end() && it->is_number_integer()) {
+    const auto seed = it->get<std::int64_t>();
+    if (seed >= INT32_MIN && seed <= INT32_MAX) settings.seed = static_cast<std::int32_t>(seed);
+  }
+  return settings;
+}
+
+LocalRewardedVideoSdk::LocalRewardedVideoSdk(LocalVideoSettings settings) : _settings(std::move(settings)) {
+  if (_settings.seed) _random.emplace(*_settings.seed);
+}
+
+LocalRewardedVideoSdk::~LocalRewardedVideoSdk() {
+  if (RewardedVideoOverlay* overlay = _overlay) {
+    overlay->Detach();
+    engine::Destroy(overlay->gameObject());
+  }
+}
+
 bool LocalRewardedVideoSdk::IsReady() const {
   std::lock_guard guard(_lock);
-  return _ready && !_showing;
+  return _ready && !_showing && engine::Time::realtimeSinceStartupAsDouble() >= _readyAt;
 }
 
 bool LocalRewardedVideoSdk::Show(std::string_view placement, Completion completion) {
-  std::lock_guard guard(_lock);
-  if (!_ready || _showing) return false;
-  // A completion that does nothing still marks the video as on screen.
-  _showing = completion ? std::move(completion) : [](bool) {};
-  _shown.emplace_back(placement);
+  std::uint64_t show = 0;
+  {
+    std::lock_guard guard(_lock);
+    if (!_ready || _showing || engine::Time::realtimeSinceStartupAsDouble() < _readyAt) return false;
+    // A completion that does nothing still marks the video as on screen.
+    _showing = completion ? std::move(completion) : [](bool) {};
+    _shown.emplace_back(placement);
+    show = ++_show;
+  }
+  if (_settings.overlay && engine::Loop::Current() != nullptr) {
+    const double draw = _random ? _random->NextDouble() : static_cast<double>(engine::Random::Value());
+    std::optional<double> failAfter;
+    if (draw < _settings.failureChance) failAfter = std::min(kFailAfterSeconds, _settings.durationSeconds);
+    _overlay = RewardedVideoOverlay::Create(*this, show, _settings.durationSeconds, failAfter);
+  }
   return true;
+}
+
+void LocalRewardedVideoSdk::Close(std::uint64_t show, RewardedVideoOutcome outcome, bool answer) {
+  Completion completion;
+  {
+    std::lock_guard guard(_lock);
+    if (show != _show || !_showing) return;
+    completion = std::exchange(_showing, nullptr);
+    _readyAt = engine::Time::realtimeSinceStartupAsDouble() + _settings.loadSeconds;
+  }
+  if (RewardedVideoOverlay* overlay = std::exchange(_overlay, nullptr)) {
+    overlay->Detach();
+    engine::Destroy(overlay->gameObject());
+  }
+  // Outside the lock: the completion may show the next video.
+  if (answer) completion(outcome == RewardedVideoOutcome::Watched);
 }
 
 void LocalRewardedVideoSdk::SetReady(bool ready) {
@@ -33,20 +119,24 @@ bool LocalRewardedVideoSdk::IsShowing() const {
   return static_cast<bool>(_showing);
 }
 
+engine::GameObject* LocalRewardedVideoSdk::Overlay() const {
+  RewardedVideoOverlay* overlay = _overlay;
+  return overlay != nullptr ? overlay->gameObject() : nullptr;
+}
+
 bool LocalRewardedVideoSdk::FinishShowing() {
-  Completion completion;
   RewardedVideoOutcome outcome = RewardedVideoOutcome::Watched;
+  std::uint64_t show = 0;
   {
     std::lock_guard guard(_lock);
     if (!_showing) return false;
-    completion = std::exchange(_showing, nullptr);
+    show = _show;
     if (!_outcomes.empty()) {
       outcome = _outcomes.front();
       _outcomes.pop_front();
     }
   }
-  // Outside the lock: the completion may show the next video.
-  completion(outcome == RewardedVideoOutcome::Watched);
+  Close(show, outcome);
   return true;
 }
 

@@ -8,10 +8,12 @@
 #include "engine/base/guid.h"
 #include "engine/core/application.h"
 #include "engine/core/file_system.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "sdk/purchasing/store_purchase_sheet.h"
 
 namespace sdk {
 
@@ -118,10 +120,22 @@ LocalStoreSettings LocalStoreSettings::Load() {
   if (const std::optional<PurchaseOutcome> outcome = PurchaseOutcome::Parse(Text(json, "defaultOutcome"))) {
     settings.defaultOutcome = *outcome;
   }
+  if (const auto sheet = json.find("confirmationSheet"); sheet != json.end() && sheet->is_boolean()) {
+    settings.confirmationSheet = sheet->get<bool>();
+  }
   return settings;
 }
 
-LocalPurchasingSdk::LocalPurchasingSdk() : LocalPurchasingSdk(LocalStoreSettings::Load()) {}
+namespace {
+LocalStoreSettings Scripted(LocalStoreSettings settings) {
+  settings.confirmationSheet = false;
+  return settings;
+}
+}  // namespace
+
+LocalPurchasingSdk::LocalPurchasingSdk() : LocalPurchasingSdk(Scripted(LocalStoreSettings::Load())) {}
+
+LocalPurchasingSdk::~LocalPurchasingSdk() { CloseSheet(); }
 
 LocalPurchasingSdk::LocalPurchasingSdk(LocalStoreSettings settings) : _settings(std::move(settings)) {
   if (const std::optional<std::string> text = engine::Resources::LoadText(CatalogFile)) {
@@ -194,11 +208,53 @@ void LocalPurchasingSdk::RemoveListener(IStoreListener& listener) {
   if (_listener != &listener) return;
   _listener = nullptr;
   _answers.clear();
+  CloseSheet();
 }
 
 void LocalPurchasingSdk::InitiatePurchase(std::string_view productId) {
   const std::string id(productId);
   _started.push_back(id);
+  if (_sheet.get() != nullptr) {
+    // One purchase at a time, as a phone's store allows.
+    Queue([id](IStoreListener& target) {
+      target.OnPurchaseFailed(id, PurchaseFailureReason::ExistingPurchasePending, "");
+    });
+    return;
+  }
+  const StoreProductInfo* known = nullptr;
+  for (const StoreProductInfo& product : _initialized) {
+    if (product.Id == id) known = &product;
+  }
+  if (_settings.confirmationSheet && known != nullptr && engine::Loop::Current() != nullptr) {
+    _sheetProduct = id;
+    _sheet = StorePurchaseSheet::Create(*this, ++_sheetId, *known);
+    return;
+  }
+  Purchase(id);
+}
+
+StorePurchaseSheet* LocalPurchasingSdk::Sheet() const { return _sheet.get(); }
+
+void LocalPurchasingSdk::OnSheetAnswered(std::uint64_t sheet, bool buy) {
+  if (sheet != _sheetId || _sheet.get() == nullptr) return;
+  const std::string id = std::exchange(_sheetProduct, std::string());
+  CloseSheet();
+  if (buy) {
+    Purchase(id);
+  } else {
+    Queue([id](IStoreListener& target) { target.OnPurchaseFailed(id, PurchaseFailureReason::UserCancelled, ""); });
+  }
+}
+
+void LocalPurchasingSdk::CloseSheet() {
+  if (StorePurchaseSheet* sheet = _sheet.get()) {
+    sheet->Detach();
+    engine::Destroy(sheet->gameObject());
+  }
+  _sheet = nullptr;
+}
+
+void LocalPurchasingSdk::Purchase(const std::string& id) {
   PurchaseOutcome outcome = _settings.defaultOutcome;
   if (!_scripted.empty()) {
     outcome = _scripted.front();

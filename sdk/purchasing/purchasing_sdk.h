@@ -5,9 +5,12 @@
 //
 // The local stand-in sells the products of data/IAP/store_catalog.json, answers as
 // data/IAP/store_settings.json (or a test) says, after a delay, on the main thread, and keeps its
-// unconfirmed transactions in the data folder, so a kill before confirming redelivers them.
+// unconfirmed transactions in the data folder, so a kill before confirming redelivers them. With
+// its confirmation sheet on (the app's store) a purchase first asks the player, as a phone's store
+// does: product, price, buy or cancel.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -18,9 +21,12 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/core/object_ref.h"
 #include "sdk/instance.h"
 
 namespace sdk {
+
+class StorePurchaseSheet;
 
 enum class StoreProductType { Consumable, NonConsumable, Subscription };
 
@@ -110,6 +116,9 @@ struct LocalStoreSettings {
   PurchaseOutcome defaultOutcome;
   // The store's file of unconfirmed transactions, under the data folder.
   std::string pendingFile = "purchasing_pending.json";
+  // Each purchase waits for the player's buy or cancel on the store's own sheet; off, the scripted
+  // or default outcome answers at once.
+  bool confirmationSheet = false;
 
   // From data/IAP/store_settings.json; the defaults above for what it lacks or cannot be read.
   static LocalStoreSettings Load();
@@ -121,8 +130,10 @@ class LocalPurchasingSdk : public IPurchasingSdk, public std::enable_shared_from
   static constexpr std::string_view CatalogFile = "IAP/store_catalog.json";
   static constexpr std::string_view SettingsFile = "IAP/store_settings.json";
 
+  // From the settings file, without the sheet: the stand-in that tests script.
   LocalPurchasingSdk();
   explicit LocalPurchasingSdk(LocalStoreSettings settings);
+  ~LocalPurchasingSdk() override;
 
   void Initialize(IStoreListener& listener, std::vector<StoreProductDefinition> products) override;
   void RemoveListener(IStoreListener& listener) override;
@@ -142,8 +153,16 @@ class LocalPurchasingSdk : public IPurchasingSdk, public std::enable_shared_from
   std::vector<StoreTransaction> PendingTransactions() const;
   std::vector<std::string> ConfirmedTransactionIds() const;
   std::vector<std::string> StartedPurchases() const;
+  // The sheet asking the player, or null.
+  StorePurchaseSheet* Sheet() const;
 
  private:
+  friend class StorePurchaseSheet;
+  // The player's answer on the sheet `sheet` (a stale one is ignored).
+  void OnSheetAnswered(std::uint64_t sheet, bool buy);
+  void Purchase(const std::string& id);
+  void CloseSheet();
+
   struct Answer {
     double dueAt = 0;
     std::function<void(IStoreListener&)> deliver;
@@ -166,6 +185,9 @@ class LocalPurchasingSdk : public IPurchasingSdk, public std::enable_shared_from
   std::vector<std::string> _confirmed;
   std::vector<std::string> _started;
   bool _delivering = false;
+  engine::ObjectRef<StorePurchaseSheet> _sheet;
+  std::uint64_t _sheetId = 0;
+  std::string _sheetProduct;
 };
 
 using PurchasingSdk = Instance<IPurchasingSdk, LocalPurchasingSdk>;

@@ -1,6 +1,6 @@
 // Pictures of particles, on one sheet so a system drawing several of them draws in one batch: a
 // soft puff of smoke or dust (white, tinted by the particle's colour), a sparkle, a glow, confetti
-// in four paints, a leaf and a chip of stone. 64 px cells, centred.
+// in four paints, a leaf, a chip of stone and a falling raindrop. 64 px cells, centred.
 #include <cmath>
 
 #include "tools/make_art/art.h"
@@ -84,13 +84,23 @@ Canvas Chip() {
   return c;
 }
 
+// A streak that the weather's rain stretches by its speed: long, thin, pale water, lit at its head.
+Canvas Raindrop() {
+  Canvas c(kCell, kCell);
+  Mask streak(kCell, kCell);
+  streak.Fill(Path{Polygon({{31, 6}, {33, 6}, {34.5f, 50}, {32, 58}, {29.5f, 50}})});
+  c.Paint(streak.Blurred(0.8f), Linear({32, 6}, {32, 58}, WithAlpha(C("waterShallow"), 0.15f),
+                                        WithAlpha(Shade(C("white"), 0.96f), 0.9f)));
+  return c;
+}
+
 }  // namespace
 
 void MakeEffects(Registry& r) {
   std::vector<std::string> keys = {"fx/puff", "fx/spark", "fx/glow", "fx/confetti_0", "fx/confetti_1",
-                                   "fx/confetti_2", "fx/confetti_3", "fx/leaf", "fx/chip"};
+                                   "fx/confetti_2", "fx/confetti_3", "fx/leaf", "fx/chip", "fx/raindrop"};
   std::vector<Canvas> cells = {Puff(), Spark(), Glow(), Confetti(0), Confetti(1), Confetti(2), Confetti(3), Leaf(),
-                               Chip()};
+                               Chip(), Raindrop()};
   r.AddSheet("effects/particles.png", "effects", keys, cells, 3, {0.5f, 0.5f});
 }
 

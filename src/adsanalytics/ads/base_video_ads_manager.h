@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "src/adsanalytics/ads/video_source.h"
 
@@ -49,10 +50,21 @@ class VideoAds2Manager final : public BaseVideoAdsManager {
 // format exists they play through the rewarded-video service.
 class RewardedInterstitialAdsManager final : public BaseVideoAdsManager {
  public:
-  using BaseVideoAdsManager::BaseVideoAdsManager;
+  // Until the rewarded-interstitial sections of the balance data exist, the offer counts this long.
+  static constexpr int DefaultCountdownSeconds = 5;
+
+  explicit RewardedInterstitialAdsManager(std::shared_ptr<sdk::IRewardedVideoSdk> videos,
+                                          int countdownSeconds = DefaultCountdownSeconds)
+      : BaseVideoAdsManager(std::move(videos)), _countdownSeconds(countdownSeconds < 0 ? 0 : countdownSeconds) {}
+
+  // The seconds the offer counts down before it starts the ad by itself.
+  int CountdownSeconds() const { return _countdownSeconds; }
 
  protected:
   std::string_view ClassName() const override { return "RewardedInterstitialAdsManager"; }
+
+ private:
+  int _countdownSeconds;
 };
 
 }  // namespace isle

@@ -24,6 +24,7 @@
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/game_stats/game_stats.h"
+#include "src/core/special_buildings/scenery_manager.h"
 #include "src/core/special_buildings/special_building_manager.h"
 #include "src/core/wallet/balance.h"
 #include "src/builder/building_builder/building_builder.h"
@@ -94,9 +95,7 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
     if (_roadBuilder == nullptr || _roadBuilder->CurrentProcess() == nullptr) FireRoadsChangedEvent();
   });
   // Kept as they were until their models read them.
-  for (std::string_view key : {WalkerBalloonSpawnerKey, SceneryManagerKey}) {
-    Storage().GetStorageDict(key);
-  }
+  Storage().GetStorageDict(WalkerBalloonSpawnerKey);
   _islandCinematic = std::make_unique<isle::IslandCinematic>(Storage().GetStorageDict(IslandCinematicKey), *this);
   _roadBuilder = std::make_unique<isle::RoadBuilder>(*this, _dependencies.PopupManager, _dependencies.BuildingPropertiesList);
   _roadsAppliedHandle = _roadBuilder->RoadsAppliedEvent.Add([this] { FireRoadsChangedEvent(); });
@@ -148,14 +147,26 @@ Island::Island(StorageDictionary storage, isle::IslandSetup islandSetup,
     GridUpdateHandler::BatchBuildScope batch = GridUpdateHandler().BatchBuild();
     blocks->UpdateExpansionBlocks();
   }
+  // After the blocks' signs and chests, which the scenery must leave room for.
+  _sceneryManager = std::make_unique<isle::SceneryManager>(Storage().GetStorageDict(SceneryManagerKey), IsometricGrid(),
+                                                           *this, _dependencies.BuildingPropertiesList);
+  if (_lockState == IslandLockState::Unlocked) {
+    GridUpdateHandler::BatchBuildScope batch = GridUpdateHandler().BatchBuild();
+    _sceneryManager->PlaceSceneryOnExpansions(*_expansionManager);
+  }
   _expansionPerimeterManager =
       std::make_unique<isle::ExpansionPerimeterManager>(ToString(IslandId()), *_expansionManager, IsometricGrid());
   BuildCityLife();
   _boostChangedHandle = _boostGrid.BoostChangedEvent.Add([this](const GridIndex& index) {
     if (auto* building = dynamic_cast<IBuilding*>(IsometricGrid().GetGridObject(index))) building->UpdateBoostPercentage();
   });
-  _expansionUnlockedHandle = _expansionManager->ExpansionUnlockedEvent.Add(
-      [this](IExpansionBlock&, const Currency& spent) { OnExpansionUnlocked(spent); });
+  _expansionUnlockedHandle =
+      _expansionManager->ExpansionUnlockedEvent.Add([this](IExpansionBlock& block, const Currency& spent) {
+        if (const auto* opened = dynamic_cast<const IReadOnlyExpansionBlock*>(&block)) {
+          _sceneryManager->RemoveSceneryFromExpansion(*opened, false);
+        }
+        OnExpansionUnlocked(spent);
+      });
   if (_dependencies.LocalNotificationManager != nullptr) {
     _dependencies.LocalNotificationManager->RegisterNotificationProvider(*this);
   }
@@ -334,7 +345,9 @@ void Island::SetUnlocked() {
   if (_lockState == IslandLockState::Unlocked) return;
   SetLockState(IslandLockState::Unlocked);
   _islandState->AddHappiness(_islandProperties.BaseHappiness);
-  // Scenery is placed here once its manager stands on the island.
+  if (_sceneryManager == nullptr) return;  // built unlocked: the constructor places it
+  GridUpdateHandler::BatchBuildScope batch = GridUpdateHandler().BatchBuild();
+  _sceneryManager->PlaceSceneryOnExpansions(*_expansionManager);
 }
 
 void Island::SetLockState(IslandLockState lockState) {
@@ -517,9 +530,9 @@ VisitingStorageDictionary Island::CreateVisitingStorage() const {
   VisitingStorageDictionary storage;
   storage.SetVisitingConvertable(IsometricGridKey, IsometricGrid());
   storage.SetVisitingConvertable(IslandStateKey, *_islandState);
-  // Neither the expansion blocks nor the scenery stand on the island yet: their forms are empty.
+  // The expansion blocks do not travel yet; the scenery's seed does, so a visitor sees the owner's scenery.
   storage.Set(ExpansionsKey, VisitingStorageDictionary());
-  storage.Set(SceneryManagerKey, VisitingStorageDictionary());
+  storage.SetVisitingConvertable(SceneryManagerKey, *_sceneryManager);
   return storage;
 }
 
@@ -659,6 +672,7 @@ void Island::Serialize(StorageDictionary& storage) const {
   }
   storage.SetEnum(LockStateKey, _lockState);
   if (_weatherManager) storage.Set(WeatherManagerKey, _weatherManager->Serialize());
+  storage.Set(SceneryManagerKey, _sceneryManager->Serialize());
   if (_walkerBalloonsSpawner) storage.Set(WalkerBalloonSpawnerKey, _walkerBalloonsSpawner->Serialize());
 }
 

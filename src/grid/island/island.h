@@ -67,6 +67,7 @@ class WalkerBalloonsSpawner;
 class WalkerPropertiesList;
 class WalkerSpawnerManager;
 class WeatherManager;
+class SceneryManager;
 class WeatherManagerProperties;
 class BuildingPropertiesList;
 class ExpansionCostManager;
@@ -304,6 +305,7 @@ class Island : public BaseIsland,
   std::unique_ptr<PendingPurchase> _pendingPurchase;
   // After the tiles, so they go first; the balloons before the walkers that carry them.
   std::unique_ptr<isle::WeatherManager> _weatherManager;
+  std::unique_ptr<isle::SceneryManager> _sceneryManager;
   std::unique_ptr<isle::WalkerBalloonsSpawner> _walkerBalloonsSpawner;
   // Last, so that a running drawing goes before the roads it mirrors.
   std::unique_ptr<isle::RoadBuilder> _roadBuilder;

@@ -31,6 +31,7 @@
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud/level_extra_xp_event_view.h"
 #include "src/gui/hud/pling_templates.h"
+#include "src/gui/hud/hud_notifications.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/number_texts/number_text_view.h"
@@ -753,6 +754,14 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.cranesOverviewButton = cranesOverview;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
+
+  // Banners slide in at the top, inside the safe area, over the bars but under the flying icons.
+  RectTransform* banners = Place("HUD Notifications", safe, {0.5f, 1}, {0, -style.notificationTop},
+                                 {style.notificationWidth, style.notificationHeight});
+  auto* queue = banners->gameObject()->AddComponent<HUDNotificationsQueue>();
+  queue->SetNotificationParent(banners);
+  objects.notifications = banners->gameObject()->AddComponent<HUDNotificationsManager>();
+  objects.notifications->SetQueue(queue);
 
   // Icons fly above the display, from the middle of the screen unless their source is known.
   RectTransform* flying = Stretched("Flying Currencies", rootRect);

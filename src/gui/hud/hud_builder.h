@@ -11,12 +11,14 @@ namespace isle {
 
 class CurrencyAnimationSpawner;
 class HUDController;
+class HUDNotificationsManager;
 class HUDView;
 
 struct HUDObjects {
   HUDController* controller = nullptr;
   HUDView* view = nullptr;
   CurrencyAnimationSpawner* spawner = nullptr;
+  HUDNotificationsManager* notifications = nullptr;
 };
 
 // root becomes a screen overlay canvas; layout and pictures come from data/ui/hud.json.

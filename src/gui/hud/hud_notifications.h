@@ -20,6 +20,7 @@ class Transform;
 namespace isle {
 
 class HUDNotificationViewBase;
+class Model;
 
 class IHUDNotificationRequest {
  public:
@@ -147,8 +148,14 @@ class HUDNotificationsManager : public engine::Component {
   void SetQueue(HUDNotificationsQueue* queue) { _notificationsQueue = queue; }
   HUDNotificationsQueue* Queue() const { return _notificationsQueue; }
 
+  // Called by the game scene's bootstrapper after the heads-up display. The producers' triggers (the
+  // quests') connect to the queue here once the game has them.
+  void Initialize(Model& model) { _model = &model; }
+  bool IsInitialized() const { return _model != nullptr; }
+
  private:
   HUDNotificationsQueue* _notificationsQueue = nullptr;
+  Model* _model = nullptr;
 };
 
 }  // namespace isle

@@ -171,6 +171,9 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   FeatureButtons(root, style.featureButtons);
   Number(root, "offerTimerFontSize", style.offerTimerFontSize, 8, 60);
   Number(root, "flyingIconSize", style.flyingIconSize, 8, 300);
+  Number(root, "notificationTop", style.notificationTop, 0, 720);
+  Number(root, "notificationWidth", style.notificationWidth, 100, 1280);
+  Number(root, "notificationHeight", style.notificationHeight, 40, 400);
   Number(root, "flightSeconds", style.flightSeconds, 0, 10);
   Number(root, "countSeconds", style.countSeconds, 0, 10);
   Number(root, "levelUpSeconds", style.levelUpSeconds, 0, 10);

@@ -82,6 +82,10 @@ struct HUDStyle {
   std::map<std::string, HUDButtonPlace, std::less<>> featureButtons = DefaultFeatureButtons();
   float offerTimerFontSize = 18;
   float flyingIconSize = 56;
+  // The banners' place: below the screen's top edge, and their size.
+  float notificationTop = 80;
+  float notificationWidth = 620;
+  float notificationHeight = 110;
   float flightSeconds = 0.7f;
   float countSeconds = 0.8f;
   float levelUpSeconds = 0.6f;

@@ -127,9 +127,15 @@ class BuildingPopupSceneTest : public ::testing::Test {
     }
     // Past the first visit's introduction, which holds the island's input.
     Play(6);
-    for (int i = 0; i < 20; ++i) {
-      Play(1);
-      if (!Popups().IsShowingPopup()) break;
+    // Every collected level queues its bonus offer; they show one after another, so the town is
+    // clear only once a few quiet frames pass with none.
+    for (int i = 0, quiet = 0; i < 200 && quiet < 3; ++i) {
+      Play(0.5);
+      if (!Popups().IsShowingPopup()) {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
       Popups().CloseAllPopups(true);
     }
   }

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "src/citylife/asset_collections/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/progress_bars/progress_bar.h"

@@ -7,6 +7,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "src/core/damaged_data/damaged_data_report.h"
+#include "engine/render/screen.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
@@ -27,6 +28,8 @@ void FirstBootstrapper::Start() {
   PackagesBootstrapper::Starters packages;
   packages.NativeBindings = &NativeBindings::Initialize;
   PackagesBootstrapper::Initialize(packages);
+  // The screen stays on while the game runs.
+  engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   // Every scene speaks through the translations: without them the game says so, in English.
   try {
     (void)Localization::CurrentCulture();

@@ -30,6 +30,7 @@
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/gui/hud/currency_animation_spawner.h"
+#include "src/gui/hud/hud_notifications.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -68,6 +69,7 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _backButtonHandler = objects.backButtonHandler;
   _hudController = objects.hudController;
   _hudView = objects.hudView;
+  _hudNotificationsManager = objects.hudNotificationsManager;
   _currencyAnimationSpawner = objects.currencyAnimationSpawner;
   _buildingPopupServices = std::move(objects.buildingPopupServices);
 }
@@ -165,6 +167,7 @@ void GameBootstrapper::Start() {
       }
     }
   }
+  if (_hudNotificationsManager != nullptr) _hudNotificationsManager->Initialize(*_model);
   if (_sessionRestarter != nullptr) {
     _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
                                   properties.SessionRestarterProperties(), properties.FeatureFlagProperties());

@@ -20,6 +20,7 @@ class BackButtonHandlerViewGame;
 class GameSceneLoader;
 class IGridTileViewTemplates;
 class HUDController;
+class HUDNotificationsManager;
 class HUDView;
 class HUDRoadsButton;
 class HUDRegionUpdater;
@@ -66,6 +67,7 @@ class GameBootstrapper : public engine::Component {
     // The town's heads-up display, its controller and the maker of flying icons.
     HUDController* hudController = nullptr;
     HUDView* hudView = nullptr;
+    HUDNotificationsManager* hudNotificationsManager = nullptr;
     CurrencyAnimationSpawner* currencyAnimationSpawner = nullptr;
     // What the building popup's template was handed; bound to the model here.
     std::shared_ptr<GameBuildingPopupServices> buildingPopupServices;
@@ -113,6 +115,7 @@ class GameBootstrapper : public engine::Component {
   BackButtonHandlerViewGame* _backButtonHandler = nullptr;
   HUDController* _hudController = nullptr;
   HUDView* _hudView = nullptr;
+  HUDNotificationsManager* _hudNotificationsManager = nullptr;
   CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
   std::shared_ptr<GameBuildingPopupServices> _buildingPopupServices;
   std::shared_ptr<Model> _model;

@@ -58,6 +58,7 @@
 #include "src/economy/xp_levels/popup/level_up_popup.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/popups/rewarded_interstitial_popup/rewarded_interstitial_popup.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
@@ -667,6 +668,15 @@ class FirstSessionTest : public ::testing::Test {
       Screenshot(shot + "-level-" + std::to_string(next));
       const Currencies before = wallet.GetCurrentBalance();
       Tap(ButtonLabelled(*popup, "collect"));
+      // A cash reward is followed by its bonus offer; this player wants no ad and leaves it with the
+      // back key, which pays the reward without the bonus.
+      ASSERT_TRUE(PlayUntil([&] {
+        return xp.LastRewardedLevel() == next || OpenPopup<RewardedInterstitialPopup>() != nullptr;
+      }, 300)) << "level " << next << " neither collected nor offered a bonus";
+      if (OpenPopup<RewardedInterstitialPopup>() != nullptr) {
+        Play(30);
+        run->script.KeyPress(run->script.frame() + 1, engine::KeyCode::Escape);
+      }
       ASSERT_TRUE(PlayUntil([&] { return xp.LastRewardedLevel() == next; }, 300)) << "level " << next << " not collected";
       for (CurrencyType currency : {CurrencyType::Cash, CurrencyType::Gold}) {
         EXPECT_EQ(wallet.GetValue(currency), before.GetValue(currency) + reward.GetValue(currency)) << next;

@@ -260,6 +260,7 @@ void BuildGame(engine::Scene& scene) {
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));
   objects.hudController = hud.controller;
   objects.hudView = hud.view;
+  objects.hudNotificationsManager = hud.notifications;
   objects.currencyAnimationSpawner = hud.spawner;
   engine::Camera* islandCameraToOperate = islandCamera->CameraToOperate();
   hud.spawner->SetWorldToInterface([islandCameraToOperate](engine::Vector3 world) -> std::optional<engine::Vector3> {

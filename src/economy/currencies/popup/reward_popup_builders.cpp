@@ -18,6 +18,7 @@
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_builder.h"
 #include "src/popups/popup_views/base_popup.h"
+#include "src/popups/rewarded_interstitial_popup/rewarded_interstitial_popup_builder.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -168,7 +169,8 @@ PopupManagerView::PopupTemplate ReceiveRewardPopupTemplate(std::shared_ptr<const
 std::vector<PopupManagerView::PopupTemplate> RewardPopupTemplates(const std::shared_ptr<const PopupStyle>& style) {
   auto layout = std::make_shared<const RewardPopupsStyle>(RewardPopupsStyle::Load());
   return {ReceiveRewardPopupTemplate(style, layout), LevelUpPopupTemplate(style, layout),
-          CollectVideoMultipliedRewardPopupTemplate(style, layout), NotEnoughCurrencyPopupTemplate(style, layout)};
+          CollectVideoMultipliedRewardPopupTemplate(style, layout), RewardedInterstitialPopupTemplate(style, layout),
+          NotEnoughCurrencyPopupTemplate(style, layout)};
 }
 
 }  // namespace popup_builders

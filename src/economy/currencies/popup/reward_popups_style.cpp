@@ -73,6 +73,10 @@ RewardPopupsStyle RewardPopupsStyle::Parse(std::string_view text) {
     ReadPair(*s, "windowSize", style.videoReward.windowSize);
     ReadPair(*s, "amountSize", style.videoReward.amountSize);
   }
+  if (const json* s = Section(root, "rewardedInterstitial")) {
+    ReadPair(*s, "windowSize", style.rewardedInterstitial.windowSize);
+    ReadPair(*s, "currencySize", style.rewardedInterstitial.currencySize);
+  }
   if (const json* s = Section(root, "notEnoughCurrency")) {
     ReadPair(*s, "windowSize", style.notEnoughCurrency.windowSize);
     ReadPair(*s, "packSize", style.notEnoughCurrency.packSize);

@@ -1,5 +1,5 @@
-// The layout numbers of the reward, level-up, video-multiplied reward and not-enough-currency
-// popups, read from "ui/reward_popups.json" so that a designer changes them without a rebuild. A
+// The layout numbers of the reward, level-up, video-multiplied reward, rewarded-interstitial and
+// not-enough-currency popups, read from "ui/reward_popups.json" so that a designer changes them without a rebuild. A
 // missing or malformed file, or a bad value, keeps the built-in layout (logged).
 #pragma once
 
@@ -33,6 +33,11 @@ struct RewardPopupsStyle {
     engine::Vector2 windowSize{720, 480};
     engine::Vector2 amountSize{360, 210};
   } videoReward;
+
+  struct RewardedInterstitial {
+    engine::Vector2 windowSize{720, 500};
+    engine::Vector2 currencySize{200, 150};
+  } rewardedInterstitial;
 
   struct NotEnoughCurrency {
     engine::Vector2 windowSize{820, 520};

@@ -1,5 +1,7 @@
 #include "src/grid/island/view/base_island_view.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "src/builder/building_builder/building_builder_view.h"
@@ -8,6 +10,8 @@
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/citylife/road_agents/road_agent_view.h"
+#include "src/citylife/weather/weather_manager_view.h"
+#include "src/citylife/weather/weather_view_builder.h"
 #include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
 #include "src/grid/expansions/views/expansion_manager_view.h"
 #include "src/grid/island/island.h"
@@ -105,6 +109,22 @@ void IslandView::Initialize(BaseIsland& island, const IslandViewDependencies& is
   }
   if (ownIsland != nullptr && _overlays.expansionPerimeterManagerView != nullptr) {
     _overlays.expansionPerimeterManagerView->Initialize(ownIsland->ExpansionPerimeterManager());
+  }
+  if (ownIsland != nullptr && _overlays.weatherManagerView != nullptr && ownIsland->WeatherManager() != nullptr &&
+      islandViewDependencies.Timing != nullptr && IsometricGridView() != nullptr) {
+    const IntPair size = island.IslandSetup().Size;
+    engine::Vector2 low{0, 0};
+    engine::Vector2 high{0, 0};
+    bool first = true;
+    for (const GridIndex corner : {GridIndex(0, 0), GridIndex(size.x, 0), GridIndex(0, size.y), GridIndex(size.x, size.y)}) {
+      const engine::Vector3 at = IsometricGridView()->GridIndexToWorldPosition(corner);
+      low = first ? engine::Vector2{at.x, at.y} : engine::Vector2{std::min(low.x, at.x), std::min(low.y, at.y)};
+      high = first ? engine::Vector2{at.x, at.y} : engine::Vector2{std::max(high.x, at.x), std::max(high.y, at.y)};
+      first = false;
+    }
+    FitWeatherToArea(*_overlays.weatherManagerView, {(low.x + high.x) / 2, (low.y + high.y) / 2},
+                     {high.x - low.x, high.y - low.y});
+    _overlays.weatherManagerView->Initialize(*ownIsland->WeatherManager(), *islandViewDependencies.Timing);
   }
   if (ownIsland != nullptr && _overlays.islandCinematicView != nullptr && islandViewDependencies.Timing != nullptr) {
     _overlays.islandCinematicView->SetShowGridTiles([] { IsometricGridView::SetTilesHidden(false); });

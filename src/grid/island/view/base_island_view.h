@@ -15,6 +15,7 @@ class BuildableTilesGridOverlay;
 class ExpansionManagerView;
 class ExpansionPerimeterManagerView;
 class ExpansionsGridOverlay;
+class WeatherManagerView;
 class Island;
 class IslandBackgroundLoader;
 class IslandCameraOperatorView;
@@ -66,6 +67,7 @@ class IslandView : public BaseIslandView {
     isle::BuildingBuilderView* buildingBuilderView = nullptr;
     isle::ExpansionManagerView* expansionManagerView = nullptr;
     isle::ExpansionPerimeterManagerView* expansionPerimeterManagerView = nullptr;
+    isle::WeatherManagerView* weatherManagerView = nullptr;
   };
   void SetOverlayObjects(const OverlayObjects& objects) { _overlays = objects; }
 

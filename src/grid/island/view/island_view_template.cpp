@@ -11,6 +11,7 @@
 #include "src/builder/road_builder/road_builder_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/citylife/road_agents/road_agent_view.h"
+#include "src/citylife/weather/weather_view_builder.h"
 #include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
 #include "src/grid/expansions/views/expansion_manager_view.h"
 #include "src/grid/island/view/base_island_view.h"
@@ -109,7 +110,10 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   buildingBuilder->SetBuildingPreviewTemplate(
       [](engine::Transform& parent) { return BuildingPreviewViewTemplate::Instantiate(parent); });
   auto* expansionManagerView = expansionsObject->AddComponent<ExpansionManagerView>();
-  view->SetOverlayObjects({buildable, expansions, cinematic, roadBuilder, buildingBuilder, expansionManagerView, perimeter});
+  // Over the town, under the builders' previews and the cinematic.
+  WeatherManagerView* weather = BuildWeatherView(*root->transform());
+  view->SetOverlayObjects(
+      {buildable, expansions, cinematic, roadBuilder, buildingBuilder, expansionManagerView, perimeter, weather});
   return view;
 }
 
