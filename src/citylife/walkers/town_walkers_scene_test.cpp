@@ -5,6 +5,7 @@
 // ISLE_TOWN_WALKERS_SCREENSHOT names a prefix for the frames of the town and of the dialog.
 #include <gtest/gtest.h>
 
+
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,7 @@
 #include "src/popups/generic_popup/generic_popup_body.h"
 #include "src/popups/generic_popup/generic_popup_button.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {
 namespace {
@@ -68,9 +70,25 @@ class TownWalkersSceneTest : public testing::LandSceneFixture {
       testing::CollectReachedLevels(game);
     });
     Frames(150);
+    ClosePopups();
     view = testing::FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
     island = dynamic_cast<Island*>(model->GetGame()->IslandsManager().CurrentIsland());
     popups = testing::FindInScene<PopupManagerView>(GameScenes::Game);
+  }
+
+  // Every level reached queues its popup and its bonus offer; they show one after another, so the
+  // town is clear only once a few quiet frames pass with none.
+  void ClosePopups() {
+    PopupManager& queue = model->GetGame()->PopupManager();
+    for (int i = 0, quiet = 0; i < 900 && quiet < 90; ++i) {
+      Frames(1);
+      if (!queue.IsShowingPopup()) {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
+      queue.CloseAllPopups(true);
+    }
   }
 
   // The first spot where a 12 by 4 strip of open land lies.

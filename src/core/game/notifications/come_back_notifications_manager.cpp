@@ -26,11 +26,10 @@ namespace isle {
 namespace {
 
 std::array<LocalizedString, 7> RepeatTexts() {
-  std::array<LocalizedString, 7> texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    texts[i] = Localization::Key("come_back_notification" + std::to_string(i + 1));
-  }
-  return texts;
+  return {Localization::Key("come_back_notification1"), Localization::Key("come_back_notification2"),
+          Localization::Key("come_back_notification3"), Localization::Key("come_back_notification4"),
+          Localization::Key("come_back_notification5"), Localization::Key("come_back_notification6"),
+          Localization::Key("come_back_notification7")};
 }
 
 }  // namespace
