@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/quests/model/quest_dependencies.h"
@@ -86,7 +87,7 @@ class Quest : public IStorable {
   VideoMultipliedReward& Reward();
   QuestActions* Actions() const { return _actions; }
   // Expires with the quest, so that views which may outlive it can tell.
-  std::weak_ptr<const void> LifeToken() const { return _lifeToken; }
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
   // Pays the reward of an achieved quest; does nothing otherwise.
   void Collect();
@@ -122,7 +123,7 @@ class Quest : public IStorable {
   bool _isAchieved = false;
   engine::EventHandle _progressHandle = 0;
   bool _released = false;
-  std::shared_ptr<const int> _lifeToken = std::make_shared<const int>(0);
+  engine::Lifetime _lifetime;
 };
 
 // What both quest managers (achievements, daily quests) offer the heads-up display and its banners.
@@ -130,7 +131,7 @@ class IQuestsManager {
  public:
   virtual ~IQuestsManager() = default;
   // Expires with the manager, so that views which may outlive the game can tell.
-  std::weak_ptr<const void> LifeToken() const { return _lifeToken; }
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
   virtual void RequestPopup() = 0;
   virtual bool IsPopupRequested() const = 0;
   // The name of the kind of quest: "achievement" or "daily quest".
@@ -139,7 +140,7 @@ class IQuestsManager {
   engine::Event<Quest&> QuestAchievedEvent;
 
  private:
-  std::shared_ptr<const int> _lifeToken = std::make_shared<const int>(0);
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -22,7 +22,7 @@ using popup_layout::TopLeft;
 void QuestCompletedHUDNotificationView::Initialize(IQuestsManager& questsManager, LocalizedString description,
                                                    LocalizedString title, std::string_view iconKey) {
   _questsManager = &questsManager;
-  _managerAlive = questsManager.LifeToken();
+  _managerAlive = questsManager.Guard();
   if (_parts.icon != nullptr) _parts.icon->SetSprite(engine::SpriteLibrary::Load(std::string(iconKey)));
   if (_parts.titleText != nullptr) _parts.titleText->SetLocalizedString(std::move(title));
   if (_parts.descriptionText != nullptr) _parts.descriptionText->SetLocalizedString(std::move(description));
@@ -30,7 +30,7 @@ void QuestCompletedHUDNotificationView::Initialize(IQuestsManager& questsManager
 }
 
 void QuestCompletedHUDNotificationView::OnClicked() {
-  if (_questsManager == nullptr || _managerAlive.expired()) return;
+  if (_questsManager == nullptr || !_managerAlive) return;
   if (!_questsManager->IsPopupRequested()) _questsManager->RequestPopup();
 }
 
@@ -67,12 +67,12 @@ QuestHUDNotificationRequest::QuestHUDNotificationRequest(Template notificationTe
                                                          const Quest& quest, std::string_view iconKey)
     : HUDNotificationRequest(std::move(notificationTemplate)),
       _questsManager(questsManager),
-      _managerAlive(questsManager.LifeToken()),
+      _managerAlive(questsManager.Guard()),
       _description(quest.Description()),
       _iconKey(iconKey) {}
 
 bool QuestHUDNotificationRequest::IsValid() const {
-  return !_managerAlive.expired() && !_questsManager.IsPopupRequested();
+  return _managerAlive && !_questsManager.IsPopupRequested();
 }
 
 void QuestHUDNotificationRequest::InitializeNotification(QuestCompletedHUDNotificationView& notification) {
@@ -85,7 +85,7 @@ void QuestsHUDNotificationsTrigger::Initialize(IQuestsManager& questsManager, HU
                                                std::string iconKey) {
   OnDestroy();
   _questsManager = &questsManager;
-  _managerAlive = questsManager.LifeToken();
+  _managerAlive = questsManager.Guard();
   _notificationsQueue = engine::ObjectRef<HUDNotificationsQueue>(&notificationsQueue);
   _iconKey = std::move(iconKey);
   _achievedHandle = questsManager.QuestAchievedEvent.Add([this](Quest& quest) { OnQuestAchieved(quest); });
@@ -100,7 +100,7 @@ void QuestsHUDNotificationsTrigger::OnQuestAchieved(Quest& quest) {
 
 void QuestsHUDNotificationsTrigger::OnDestroy() {
   if (_questsManager == nullptr) return;
-  if (!_managerAlive.expired()) _questsManager->QuestAchievedEvent.Remove(_achievedHandle);
+  if (_managerAlive) _questsManager->QuestAchievedEvent.Remove(_achievedHandle);
   _questsManager = nullptr;
 }
 

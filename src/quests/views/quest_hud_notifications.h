@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/base/lifetime.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "src/gui/hud/hud_notifications.h"
@@ -41,7 +42,7 @@ class QuestCompletedHUDNotificationView : public HUDNotificationViewBase {
  private:
   Parts _parts;
   IQuestsManager* _questsManager = nullptr;
-  std::weak_ptr<const void> _managerAlive;
+  engine::LifeGuard _managerAlive;
 };
 
 // The banner's template: built under the queue's parent.
@@ -61,7 +62,7 @@ class QuestHUDNotificationRequest final : public HUDNotificationRequest<QuestCom
 
  private:
   IQuestsManager& _questsManager;
-  std::weak_ptr<const void> _managerAlive;
+  engine::LifeGuard _managerAlive;
   LocalizedString _description;
   std::string _iconKey;
 };
@@ -78,7 +79,7 @@ class QuestsHUDNotificationsTrigger : public engine::Component {
   void OnQuestAchieved(Quest& quest);
 
   IQuestsManager* _questsManager = nullptr;
-  std::weak_ptr<const void> _managerAlive;
+  engine::LifeGuard _managerAlive;
   engine::ObjectRef<HUDNotificationsQueue> _notificationsQueue;
   std::string _iconKey;
   engine::EventHandle _achievedHandle = 0;

@@ -16,7 +16,7 @@ namespace isle {
 void QuestItemView::Initialize(Quest& quest) {
   Deinitialize();
   _quest = &quest;
-  _questAlive = quest.LifeToken();
+  _questAlive = quest.Guard();
   _stateHandle = quest.StateChangedEvent.Add([this](Quest&, QuestState, QuestState) { Refresh(); });
   _progressHandle = quest.ProgressChangedEvent.Add([this](std::int64_t, std::int64_t) { Refresh(); });
   Refresh();
@@ -24,7 +24,7 @@ void QuestItemView::Initialize(Quest& quest) {
 
 void QuestItemView::Deinitialize() {
   if (_quest == nullptr) return;
-  if (!_questAlive.expired()) {
+  if (_questAlive) {
     _quest->StateChangedEvent.Remove(_stateHandle);
     _quest->ProgressChangedEvent.Remove(_progressHandle);
   }
@@ -34,7 +34,7 @@ void QuestItemView::Deinitialize() {
 void QuestItemView::OnDestroy() { Deinitialize(); }
 
 void QuestItemView::Refresh() {
-  if (_quest == nullptr || _questAlive.expired()) return;
+  if (_quest == nullptr || !_questAlive) return;
   const QuestState state = _quest->State();
   if (_parts.description != nullptr) _parts.description->SetLocalizedString(_quest->Description());
   if (_parts.progressText != nullptr) {
@@ -55,13 +55,13 @@ void QuestItemView::Refresh() {
 }
 
 void QuestItemView::OnCollectClicked() {
-  if (_quest == nullptr || _questAlive.expired() || _quest->State() != QuestState::Achieved) return;
+  if (_quest == nullptr || !_questAlive || _quest->State() != QuestState::Achieved) return;
   _quest->Collect();
   CollectedEvent.Fire();
 }
 
 void QuestItemView::OnGoToClicked() {
-  if (_quest == nullptr || _questAlive.expired() || _quest->Actions() == nullptr) return;
+  if (_quest == nullptr || !_questAlive || _quest->Actions() == nullptr) return;
   _quest->Actions()->Perform();
 }
 

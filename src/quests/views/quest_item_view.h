@@ -2,6 +2,7 @@
 // fits its state (go to where it is worked on, collect, or done). Handed its quest by Initialize.
 #pragma once
 
+#include "engine/base/lifetime.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/base/event.h"
@@ -60,7 +61,7 @@ class QuestItemView : public engine::Component {
   Parts _parts;
   Quest* _quest = nullptr;
   // The game, and its quests, may go before the popup that shows them.
-  std::weak_ptr<const void> _questAlive;
+  engine::LifeGuard _questAlive;
   engine::EventHandle _stateHandle = 0;
   engine::EventHandle _progressHandle = 0;
 };

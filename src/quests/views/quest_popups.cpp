@@ -27,12 +27,12 @@ void DailyQuestsPopup::Initialize(PopupManager& popupManager, Model* model, cons
   Popup::Initialize(popupManager, model, popupViewModel);
   if (model != nullptr && model->GetGame() != nullptr) {
     _dailyQuestsManager = &model->GetGame()->QuestsManager().DailyQuestsManager();
-    _managerAlive = _dailyQuestsManager->LifeToken();
+    _managerAlive = _dailyQuestsManager->Guard();
   }
 }
 
 void DailyQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*request*/) {
-  if (_dailyQuestsManager == nullptr || _managerAlive.expired()) return;
+  if (_dailyQuestsManager == nullptr || !_managerAlive) return;
   _changedHandle = _dailyQuestsManager->DailyQuestsChangedEvent.Add([this] {
     DeinitializeViews();
     UpdateDailyQuestVisuals();
@@ -64,7 +64,7 @@ void DailyQuestsPopup::DeinitializeViews() {
 }
 
 void DailyQuestsPopup::Unsubscribe() {
-  if (_dailyQuestsManager != nullptr && _changedHandle != 0 && !_managerAlive.expired()) {
+  if (_dailyQuestsManager != nullptr && _changedHandle != 0 && _managerAlive) {
     _dailyQuestsManager->DailyQuestsChangedEvent.Remove(_changedHandle);
   }
   _changedHandle = 0;
@@ -91,12 +91,12 @@ void OngoingQuestsPopup::Initialize(PopupManager& popupManager, Model* model, co
   Popup::Initialize(popupManager, model, popupViewModel);
   if (model != nullptr && model->GetGame() != nullptr) {
     _ongoingQuestsManager = &model->GetGame()->QuestsManager().OngoingQuestsManager();
-    _managerAlive = _ongoingQuestsManager->LifeToken();
+    _managerAlive = _ongoingQuestsManager->Guard();
   }
 }
 
 void OngoingQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*request*/) {
-  if (_ongoingQuestsManager == nullptr || _managerAlive.expired()) return;
+  if (_ongoingQuestsManager == nullptr || !_managerAlive) return;
   _ongoingQuestsManager->SortQuests();
   InitializeElements();
   // The shown order stays while the popup is open; a collection rebuilds it.
@@ -105,7 +105,7 @@ void OngoingQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*requ
 }
 
 void OngoingQuestsPopup::InitializeElements() {
-  if (_ongoingQuestsManager == nullptr || _managerAlive.expired()) return;
+  if (_ongoingQuestsManager == nullptr || !_managerAlive) return;
   const auto& quests = _ongoingQuestsManager->OngoingQuests();
   while (_rows.size() < quests.size() && _content != nullptr && _makeRow) {
     QuestItemView* row = _makeRow(*_content);
@@ -125,7 +125,7 @@ void OngoingQuestsPopup::InitializeElements() {
 }
 
 void OngoingQuestsPopup::Unsubscribe() {
-  if (_ongoingQuestsManager != nullptr && _countHandle != 0 && !_managerAlive.expired()) {
+  if (_ongoingQuestsManager != nullptr && _countHandle != 0 && _managerAlive) {
     _ongoingQuestsManager->AchievedQuestCountChangedEvent.Remove(_countHandle);
   }
   _countHandle = 0;

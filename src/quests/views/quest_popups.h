@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/core/object_ref.h"
 #include "src/popups/popup_views/popup.h"
 
@@ -48,7 +49,7 @@ class DailyQuestsPopup : public Popup {
   std::vector<QuestItemView*> _dailyQuestItems;
   DailyQuestsManager* _dailyQuestsManager = nullptr;
   // The game may go before the popup.
-  std::weak_ptr<const void> _managerAlive;
+  engine::LifeGuard _managerAlive;
   engine::EventHandle _changedHandle = 0;
 };
 
@@ -78,7 +79,7 @@ class OngoingQuestsPopup : public Popup {
   std::vector<QuestItemView*> _rows;
   std::vector<engine::EventHandle> _rowHandles;
   OngoingQuestsManager* _ongoingQuestsManager = nullptr;
-  std::weak_ptr<const void> _managerAlive;
+  engine::LifeGuard _managerAlive;
   engine::EventHandle _countHandle = 0;
 };
 

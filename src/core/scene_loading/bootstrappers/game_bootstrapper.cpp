@@ -31,6 +31,10 @@
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/hud_notifications.h"
+#include "src/quests/achievements/ongoing_quests_manager.h"
+#include "src/quests/daily_quests/daily_quests_manager.h"
+#include "src/quests/model/quests_manager.h"
+#include "src/quests/views/quest_hud_notifications.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -70,6 +74,8 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _hudController = objects.hudController;
   _hudView = objects.hudView;
   _hudNotificationsManager = objects.hudNotificationsManager;
+  _ongoingQuestsBanners = objects.ongoingQuestsBanners;
+  _dailyQuestsBanners = objects.dailyQuestsBanners;
   _currencyAnimationSpawner = objects.currencyAnimationSpawner;
   _buildingPopupServices = std::move(objects.buildingPopupServices);
 }
@@ -167,7 +173,18 @@ void GameBootstrapper::Start() {
       }
     }
   }
-  if (_hudNotificationsManager != nullptr) _hudNotificationsManager->Initialize(*_model);
+  if (_hudNotificationsManager != nullptr) {
+    _hudNotificationsManager->Initialize(*_model);
+    if (HUDNotificationsQueue* queue = _hudNotificationsManager->Queue()) {
+      QuestsManager& quests = game->QuestsManager();
+      if (_ongoingQuestsBanners != nullptr) {
+        _ongoingQuestsBanners->Initialize(quests.OngoingQuestsManager(), *queue, "ui/buttons/Misc_OngoingQuest");
+      }
+      if (_dailyQuestsBanners != nullptr) {
+        _dailyQuestsBanners->Initialize(quests.DailyQuestsManager(), *queue, "ui/buttons/Misc_DailyQuest");
+      }
+    }
+  }
   if (_sessionRestarter != nullptr) {
     _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
                                   properties.SessionRestarterProperties(), properties.FeatureFlagProperties());

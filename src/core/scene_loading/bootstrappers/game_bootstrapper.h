@@ -21,6 +21,7 @@ class GameSceneLoader;
 class IGridTileViewTemplates;
 class HUDController;
 class HUDNotificationsManager;
+class QuestsHUDNotificationsTrigger;
 class HUDView;
 class HUDRoadsButton;
 class HUDRegionUpdater;
@@ -68,6 +69,9 @@ class GameBootstrapper : public engine::Component {
     HUDController* hudController = nullptr;
     HUDView* hudView = nullptr;
     HUDNotificationsManager* hudNotificationsManager = nullptr;
+    // Beside the banner queue: announce the achievements and the day's quests as they are done.
+    QuestsHUDNotificationsTrigger* ongoingQuestsBanners = nullptr;
+    QuestsHUDNotificationsTrigger* dailyQuestsBanners = nullptr;
     CurrencyAnimationSpawner* currencyAnimationSpawner = nullptr;
     // What the building popup's template was handed; bound to the model here.
     std::shared_ptr<GameBuildingPopupServices> buildingPopupServices;
@@ -116,6 +120,8 @@ class GameBootstrapper : public engine::Component {
   HUDController* _hudController = nullptr;
   HUDView* _hudView = nullptr;
   HUDNotificationsManager* _hudNotificationsManager = nullptr;
+  QuestsHUDNotificationsTrigger* _ongoingQuestsBanners = nullptr;
+  QuestsHUDNotificationsTrigger* _dailyQuestsBanners = nullptr;
   CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
   std::shared_ptr<GameBuildingPopupServices> _buildingPopupServices;
   std::shared_ptr<Model> _model;

@@ -32,7 +32,10 @@
 #include "src/core/testing/scene_queries.h"
 #include "src/core/testing/scene_steps.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/gui/hud/hud_notifications.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/quests/achievements/ongoing_quests_manager.h"
+#include "src/quests/model/quests_manager.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "src/core/managers/game_quitter.h"
@@ -243,6 +246,20 @@ TEST_F(GameBootstrapperTest, TheBackKeyInTheTownShowsTheQuitConfirmationAndDismi
   clock.loop.PollEvent.Remove(poll);
   engine::Input::SetSource(nullptr);
   engine::Input::Reset();
+  model->Release();
+}
+
+TEST_F(GameBootstrapperTest, AnAchievedQuestIsAnnouncedOnTheDisplaysBannerQueue) {
+  OpenGame();
+  auto* notifications = FindInScene<HUDNotificationsManager>(GameScenes::Game);
+  ASSERT_NE(notifications, nullptr);
+  ASSERT_NE(notifications->Queue(), nullptr);
+  OngoingQuestsManager& achievements = model->GetGame()->QuestsManager().OngoingQuestsManager();
+  ASSERT_FALSE(achievements.OngoingQuests().empty());
+  achievements.QuestAchievedEvent.Fire(*achievements.OngoingQuests().front());
+  for (int i = 0; i < 10; ++i) clock.Play(1.0 / 30);
+  EXPECT_TRUE(notifications->Queue()->CurrentlyShowingNotification() != nullptr ||
+              notifications->Queue()->QueuedCount() > 0);
   model->Release();
 }
 

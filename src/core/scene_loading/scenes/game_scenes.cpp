@@ -68,6 +68,7 @@
 #include "src/popups/road_selection_popup/road_selection_popup_builder.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
 #include "src/popups/shop_popup/shop_popup_builder.h"
+#include "src/quests/views/quest_hud_notifications.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 
@@ -261,6 +262,10 @@ void BuildGame(engine::Scene& scene) {
   objects.hudController = hud.controller;
   objects.hudView = hud.view;
   objects.hudNotificationsManager = hud.notifications;
+  if (hud.notifications != nullptr) {
+    objects.ongoingQuestsBanners = hud.notifications->gameObject()->AddComponent<QuestsHUDNotificationsTrigger>();
+    objects.dailyQuestsBanners = hud.notifications->gameObject()->AddComponent<QuestsHUDNotificationsTrigger>();
+  }
   objects.currencyAnimationSpawner = hud.spawner;
   engine::Camera* islandCameraToOperate = islandCamera->CameraToOperate();
   hud.spawner->SetWorldToInterface([islandCameraToOperate](engine::Vector3 world) -> std::optional<engine::Vector3> {
