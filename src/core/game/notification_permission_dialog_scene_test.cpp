@@ -1,17 +1,16 @@
 // The notification permission dialog in the game scene of a new game, drawn offscreen at 1280x720:
 // the first daily reward asks, in the player's language, and a tap on yes starts the device's prompt.
-// ISLE_NOTIFICATION_SCREENSHOTS=DIR writes the dialog's picture in each language there.
+// The dialog's picture in each language goes to the test's screenshot folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
@@ -71,6 +70,7 @@ class NotificationPermissionDialogSceneTest : public ::testing::Test {
     for (double left = seconds; left > 1e-9; left -= 1.0 / 30) clock.Play(std::min(left, 1.0 / 30));
   }
 
+  engine::testing::ScreenshotFolder shots;
   testing::RecordedServices services;
   testing::FakeTrustedClock clock;
   engine::ScriptedInputSource script;
@@ -115,10 +115,8 @@ TEST_F(NotificationPermissionDialogSceneTest, TheFirstDailyRewardAsksInThePlayer
     };
     EXPECT_TRUE(shows("settings_notifications"));
     EXPECT_TRUE(shows("notification_permission_request_daily_reward"));
-    if (const char* folder = std::getenv("ISLE_NOTIFICATION_SCREENSHOTS")) {
-      const std::string name = "notification-permission-" + Localization::CurrentCulture().Identifier() + ".png";
-      ASSERT_TRUE(renderer->Screenshot((std::filesystem::path(folder) / name).string()));
-    }
+    const std::string name = "notification-permission-" + Localization::CurrentCulture().Identifier() + ".png";
+    ASSERT_TRUE(renderer->Screenshot(shots / name));
     const std::vector<GenericPopupButton*> buttons = dialog->gameObject()->GetComponentsInChildren<GenericPopupButton>();
     ASSERT_EQ(buttons.size(), 2u);
     GenericPopupButton* answer = language == languages.back() ? buttons[0] : buttons[1];
