@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/core/transform.h"
@@ -79,6 +80,9 @@ class BuildingPopupSceneTest : public ::testing::Test {
 
  public:
   BuildingPopupSceneTest() {
+    // The island's scenery is drawn from the shared generator: one seed, one island, so the spots
+    // these tests build on are always free.
+    engine::Random::InitState(17);
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
     engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
