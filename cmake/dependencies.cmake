@@ -14,3 +14,15 @@ target_link_libraries(engine PUBLIC PkgConfig::SDL2 CURL::libcurl nlohmann_json:
 # The desktop's notification service, for reminders that fall due while the game runs.
 pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 target_link_libraries(sdk PRIVATE PkgConfig::LIBNOTIFY)
+
+# The analytics service's batch format, compiled from its schema into a library of its own that the
+# game and the game's server (its collector) both link.
+find_package(Protobuf REQUIRED)
+add_library(isle_analytics_proto STATIC)
+protobuf_generate(TARGET isle_analytics_proto LANGUAGE cpp
+                  PROTOS ${CMAKE_SOURCE_DIR}/src/adsanalytics/analytics/quenby/QVAnalyticsEvent.proto
+                  IMPORT_DIRS ${CMAKE_SOURCE_DIR}/src/adsanalytics/analytics/quenby
+                  PROTOC_OUT_DIR ${CMAKE_BINARY_DIR}/generated/quenby)
+target_include_directories(isle_analytics_proto SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/generated/quenby)
+target_link_libraries(isle_analytics_proto PUBLIC protobuf::libprotobuf)
+target_link_libraries(isle PUBLIC isle_analytics_proto)

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "server/analytics/analytics_collector.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
@@ -195,6 +196,35 @@ void GameServer::AddRoutes() {
   Route("users/linkAccount", true, &GameServer::LinkAccount);
   Route("cloudsaving/v2/getCloudSave", true, &GameServer::GetCloudSave);
   Route("cloudsaving/v2/updateCloudSave", true, &GameServer::UpdateCloudSave);
+}
+
+// The analytics client's batches and tunables: it sends no key, so the address's rate is the check.
+void GameServer::AddAnalyticsCollector(std::shared_ptr<AnalyticsCollector> collector) {
+  _analytics = std::move(collector);
+  const std::string base = "/analytics/" + _settings.GameId + "/";
+  auto answer = [](httplib::Response& response, const AnalyticsCollector::Answer& result) {
+    response.status = result.status;
+    response.set_content(result.body, result.contentType);
+  };
+  _http->Post(base + "events", [this, answer](const httplib::Request& request, httplib::Response& response) {
+    if (!Admit("address " + request.remote_addr, _settings.RequestsPerMinutePerAddress)) {
+      answer(response, {429, "Too many requests"});
+      return;
+    }
+    try {
+      answer(response, _analytics->Collect(request.body, _nowMillis() * 1000));
+    } catch (const StorageError& error) {
+      std::clog << "storage: " << error.what() << '\n';
+      answer(response, {500, "The server could not reach its storage"});
+    }
+  });
+  _http->Get(base + "get_properties", [this, answer](const httplib::Request& request, httplib::Response& response) {
+    if (!Admit("address " + request.remote_addr, _settings.RequestsPerMinutePerAddress)) {
+      answer(response, {429, "Too many requests"});
+      return;
+    }
+    answer(response, _analytics->Tunables());
+  });
 }
 
 void GameServer::CreateUserUsernamePassword(Context& context) {

@@ -23,6 +23,8 @@ struct Response;
 
 namespace isle::server {
 
+class AnalyticsCollector;
+
 class GameServer {
  public:
   // Unix time in milliseconds.
@@ -40,6 +42,9 @@ class GameServer {
   void Run();
   void Stop();
   int Port() const { return _port; }
+  // Serves the analytics client's routes under "/analytics/<game id>/" ("events", "get_properties");
+  // call before Start.
+  void AddAnalyticsCollector(std::shared_ptr<AnalyticsCollector> collector);
   bool IsHttps() const;
   std::string BaseUrl() const;
 
@@ -76,6 +81,7 @@ class GameServer {
     std::int64_t minute = 0;
     int count = 0;
   };
+  std::shared_ptr<AnalyticsCollector> _analytics;
   std::mutex _limitsLock;
   std::unordered_map<std::string, Window> _windows;
 };

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "server/analytics/analytics_collector.h"
+#include "server/analytics/sqlite_analytics_storage.h"
 #include "server/game_server.h"
 #include "server/security/local_certificate_authority.h"
 #include "server/storage/sqlite_storage.h"
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
     }
     auto storage = std::make_shared<isle::server::SqliteStorage>(dataFolder / "isletown.sqlite3");
     isle::server::GameServer server(settings, storage);
+    server.AddAnalyticsCollector(std::make_shared<isle::server::AnalyticsCollector>(
+        std::make_shared<isle::server::SqliteAnalyticsStorage>(dataFolder / "analytics.sqlite3")));
     server.Start();
     // The keys stay in the settings file; only where it is is printed.
     std::cout << "isletown-server: serving " << server.BaseUrl() << " (settings and keys in "

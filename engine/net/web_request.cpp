@@ -152,6 +152,10 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, const WebForm& for
   return std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(url), form.Encode()));
 }
 
+std::shared_ptr<WebRequest> WebRequest::PostData(std::string url, std::string body) {
+  return std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(url), std::move(body)));
+}
+
 std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
   return std::shared_ptr<WebRequest>(new WebRequest("HEAD", std::move(url), {}));
 }

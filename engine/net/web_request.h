@@ -50,6 +50,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 
   static std::shared_ptr<WebRequest> Get(std::string url);
   static std::shared_ptr<WebRequest> Post(std::string url, const WebForm& form);
+  // Posts the bytes as they are; the caller names their kind with a "Content-Type" header.
+  static std::shared_ptr<WebRequest> PostData(std::string url, std::string body);
   // Asks for the response's status and headers only.
   static std::shared_ptr<WebRequest> Head(std::string url);
   ~WebRequest();
