@@ -1,15 +1,22 @@
-// Analytics events of advertisements. Each call is recorded (RecordedAnalytics) until the
-// analytics services take them.
+// Analytics events of advertisements, sent through the game's analytics facade (and recorded,
+// RecordedAnalytics). The game statistics count the ads and call these with the change and the
+// new total.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "src/adsanalytics/ads/video_source.h"
+#include "src/adsanalytics/analytics/analytics.h"
 
 namespace isle {
 
 class AdAnalyticsEvents {
  public:
+  static const ConversionTable ConversionEventVideoWatched;
+  static const ConversionTable ConversionEventInterstitialWatched;
+  static const ConversionTable ConversionEventRewardedInterstitialWatched;
+
   static void InterstitialOpened(std::int32_t delta, std::int32_t absValue);
   static void InterstitialWatched(std::int32_t delta, std::int32_t absValue, std::int32_t oldValue);
   // The rewarded formats: videos, rewarded interstitials and app-open ads.
@@ -22,6 +29,12 @@ class AdAnalyticsEvents {
   static void AppOpenAdOpened(std::int32_t delta, std::int32_t absValue, VideoSource source);
   static void AppOpenAdWatched(std::int32_t delta, std::int32_t absValue, VideoSource source);
   static void AppOpenAdCanceled(std::int32_t delta, std::int32_t absValue, VideoSource source);
+  // Taken and ignored: loads are not reported.
+  static void AdLoadedEvent(bool success, std::string_view message);
+
+ private:
+  static void FireVideoEvent(std::string_view eventName, std::int32_t delta, std::int32_t absValue,
+                             VideoSource source);
 };
 
 }  // namespace isle

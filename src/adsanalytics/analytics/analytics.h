@@ -1,10 +1,14 @@
-// The game's analytics events. Those below the device reports are recorded (RecordedAnalytics) until
-// the event catalogue sends them to the analytics services; the device reports go to the platform
-// analytics when it is available.
+// The game's analytics events. Every event goes to the platform analytics (when it is available)
+// and then to the game's own analytics client. The named operations are also recorded
+// (RecordedAnalytics), so tests can read what the game reported.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+
+#include "src/adsanalytics/analytics/analytics_value.h"
 
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/economy/currencies/currencies_spent_reason.h"
@@ -15,8 +19,40 @@ namespace isle {
 class DeviceInfo;
 enum class NotificationPermissionRequestSource : std::int32_t;
 
+struct ConversionEvent {
+  std::int64_t Threshold;
+  std::string_view EventName;
+};
+using ConversionTable = std::span<const ConversionEvent>;
+
 class Analytics {
  public:
+  // The longest text value the platform analytics takes.
+  static constexpr std::size_t MaxParameterValueLength = 100;
+
+  static const ConversionTable ConversionEventSpeedup;
+  static const ConversionTable ConversionEventExpansionPurchasedWithGold;
+  static const ConversionTable ConversionEventSession1Level;
+  static const ConversionTable ConversionEventSession2Level;
+  static const ConversionTable ConversionEventSession1SpendGold;
+  static const ConversionTable ConversionEventSession2SpendGold;
+  static const ConversionTable ConversionEventSession1SessionLength;
+  static const ConversionTable ConversionEventSession2SessionLength;
+  static const ConversionTable ConversionEventSpendGold;
+  static const ConversionTable ConversionEventLevelReached;
+  static const ConversionTable ConversionEventDailyBonusStreakCompleted;
+  static const ConversionTable ConversionEventSession1CurrencyMenuWatched;
+  static const ConversionTable ConversionEventSession1Or2CurrencyMenuWatched;
+  static const ConversionTable ConversionEventWeek1CurrencyMenuWatched;
+
+  static void LogEvent(std::string_view eventName, const AnalyticsParameters& parameters = {},
+                       bool sendToFirebase = true, bool sendToQuenby = true);
+  // One event without parameters for every threshold passed from old to new, in table order.
+  static void LogEventsWhenPassingThreshold(ConversionTable table, std::int64_t oldValue, std::int64_t newValue);
+  // The platform analytics' text of a value: "null", "true"/"false", numbers, or the text cut to
+  // MaxParameterValueLength characters with a warning.
+  static std::string CreateParameter(const AnalyticsValue& value);
+
   static void DeviceUUID(std::string_view id);
   static void UUID(std::string_view id);
   static void AdvertisersID(std::string_view id);
@@ -33,6 +69,8 @@ class Analytics {
                            std::int32_t buildingCount, std::int32_t expansionsBought);
   static void MinutePlayed(std::int32_t oldMinutesPlayed, std::int32_t newMinutesPlayed,
                            std::int32_t totalHoursSinceCleanGame, std::int32_t sessionCount);
+  static void LevelStats(std::int32_t level, std::int32_t population, std::int32_t happiness, std::int32_t jobs,
+                         std::int64_t minutesPlayed);
   static void LevelUp(std::int32_t oldLevel, std::int32_t newLevel, std::int32_t globalPopulation,
                       std::int32_t globalHappiness, std::int32_t globalJobs, std::int64_t totalMinutesPlayed,
                       std::int32_t sessionCount);

@@ -37,4 +37,19 @@ AnalyticsValue ToAnalyticsValue(const T& value) {
   }
 }
 
+// Characters (code points) of UTF-8 text, and its first count characters: the platform analytics'
+// limits count characters, and a cut must not split one.
+inline std::size_t Utf8Length(std::string_view text) {
+  std::size_t count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+inline std::string Utf8Prefix(std::string_view text, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == count) return std::string(text.substr(0, i));
+  }
+  return std::string(text);
+}
+
 }  // namespace isle

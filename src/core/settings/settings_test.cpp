@@ -121,7 +121,7 @@ TEST_F(SettingsTest, TogglesAnnounceAndReportOnlyChanges) {
                                         }));
   EXPECT_FALSE(FallbackAudioPlayerSettings::MusicEnabledPref());
   EXPECT_EQ(analyticsSdk->UserPropertyCalls(),
-            (std::vector<std::pair<std::string, std::string>>{{"notifications", "False"}}));
+            (std::vector<std::pair<std::string, std::string>>{{"notifications", "false"}}));
   sdk::AnalyticsSdk::Set(nullptr);
 }
 

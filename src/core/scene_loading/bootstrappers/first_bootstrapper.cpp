@@ -6,7 +6,11 @@
 #include <string>
 
 #include "engine/core/scene_manager.h"
+#include "engine/core/log.h"
+#include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
+#include "src/adsanalytics/analytics/screen_view.h"
 #include "src/core/damaged_data/damaged_data_report.h"
+#include "src/core/model/device/user_details_cache.h"
 #include "engine/render/screen.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -27,6 +31,15 @@ void FirstBootstrapper::Start() {
   FPSLimiter::Initialize();
   PackagesBootstrapper::Starters packages;
   packages.NativeBindings = &NativeBindings::Initialize;
+  // Without its settings the game's own analytics stay off; the game plays on.
+  packages.AnalyticsClient = [] {
+    try {
+      QuenbyAnalytics::Initialize();
+    } catch (const std::exception& error) {
+      engine::Log::Error(std::string("[QuenbyAnalytics] ") + error.what());
+    }
+  };
+  ScreenView::SetTrailPublisher(&UserDetailsCache::SetBreadCrumbs);
   PackagesBootstrapper::Initialize(packages);
   // The screen stays on while the game runs.
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
 #include "src/core/damaged_data/damaged_data_report.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/game/game.h"
@@ -84,6 +85,7 @@ engine::Routine LoadModelSceneRequest::LoadDuringSceneSwitch() {
   if (!TryStartModel()) co_return;
   try {
     services->SendStartUpAnalytics(*_model);
+    QuenbyAnalytics::TrySendFirstOpen();
   } catch (const std::exception& error) {
     Fail(error);
     co_return;
