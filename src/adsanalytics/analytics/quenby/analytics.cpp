@@ -54,8 +54,8 @@ Analytics::Analytics(Dependencies dependencies)
   if (engine::Loop::Current() != nullptr) _routineRunner = std::make_unique<RoutineRunner>("QuenbyAnalytics");
   try {
     Build();
-  } catch (const SaveObjectError& error) {
-    // A file of another shape is started afresh, as one that does not load.
+  } catch (const std::exception& error) {
+    // A file of another shape (kinds, dates) is started afresh, as one that does not load.
     engine::Log::WarningFormat("[QuenbyAnalytics] {0} does not read, starting anew: {1}",
                                _dependencies.filePath.string(), error.what());
     _specialEventLogger.reset();
