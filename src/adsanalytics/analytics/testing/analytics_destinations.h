@@ -1,0 +1,54 @@
+// Both analytics destinations recorded for one test: the platform analytics as the recording SDK,
+// and the game's own client with no loop, so its queue keeps every event for the test to read.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/testing/temp_folder.h"
+#include "sdk/analytics/analytics_sdk.h"
+#include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
+#include "src/adsanalytics/analytics/user_properties.h"
+
+namespace isle::testing {
+
+class AnalyticsDestinations {
+ public:
+  AnalyticsDestinations() {
+    sdk::AnalyticsSdk::Set(platform);
+    UserProperties::ResetForTests();
+    quenby::Analytics::Dependencies dependencies;
+    dependencies.filePath = folder / "QuenbyAnalytics.dat";
+    dependencies.settings = {"isletown", "http://127.0.0.1:9/"};
+    QuenbyAnalytics::Release();
+    QuenbyAnalytics::Initialize(std::move(dependencies));
+  }
+  ~AnalyticsDestinations() {
+    QuenbyAnalytics::Release();
+    UserProperties::ResetForTests();
+    sdk::AnalyticsSdk::Set(nullptr);
+  }
+  AnalyticsDestinations(const AnalyticsDestinations&) = delete;
+  AnalyticsDestinations& operator=(const AnalyticsDestinations&) = delete;
+
+  std::vector<std::string> PlatformNames() const {
+    std::vector<std::string> names;
+    for (const auto& event : platform->Events()) names.push_back(event.name);
+    return names;
+  }
+  std::vector<quenby::StoredEvent> QuenbyEvents() const { return QuenbyAnalytics::Instance()->Queue().PendingEvents(); }
+  std::vector<std::string> QuenbyNames() const {
+    std::vector<std::string> names;
+    for (const auto& event : QuenbyEvents()) names.push_back(event.EventName);
+    return names;
+  }
+  quenby::StoredValues QuenbyUserProperties() const {
+    return QuenbyAnalytics::Instance()->UserProperties().GetPropertiesCopy(QuenbyUserPropertyType::User);
+  }
+
+  engine::testing::TempFolder folder;
+  std::shared_ptr<sdk::RecordingAnalyticsSdk> platform = std::make_shared<sdk::RecordingAnalyticsSdk>();
+};
+
+}  // namespace isle::testing
