@@ -29,6 +29,7 @@ class EventQueue : public ICanSerialize {
  public:
   static constexpr float InitialBackOffSeconds = 2;
   static constexpr float MaxBackOffSeconds = 300;
+  static constexpr int RequestTimeoutSeconds = 60;
 
   struct Dependencies {
     RoutineRunner* runner = nullptr;

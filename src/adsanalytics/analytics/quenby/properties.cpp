@@ -22,6 +22,7 @@ Properties::Properties(const SaveObject& storage, RoutineRunner* runner, const E
   if (runner == nullptr) return;
   auto request = engine::WebRequest::Get(endPoint.PropertiesEndPoint());
   request->SetMaxResponseBytes(kMaxDocumentBytes);
+  request->SetTimeout(60);
   runner->SendWebRequest(request, [this, guard = _lifetime.guard()](engine::WebRequest& answer) {
     if (!guard || answer.result() != engine::WebRequest::Result::Success) return;
     if (TryApplyOverrides(answer.text())) _lastResponse = answer.text();
