@@ -92,7 +92,7 @@ TEST_F(UserTest, ServerIdsReachTheCacheAnalyticsAndTheCrashReports) {
   EXPECT_EQ(UserDetailsCache::UserId(), "123");
   EXPECT_EQ(UserDetailsCache::UserKey(), "FRIEND-42");
   EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("tavik_id", "FRIEND-42")));
-  EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("developer", "False")));
+  EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("developer", "false")));
   EXPECT_THAT(services.crashReporter->CustomKeys(), Contains(Pair("user_key", "FRIEND-42")));
   EXPECT_THAT(services.crashReporter->CustomKeys(), Contains(Pair("is_developer", "False")));
   EXPECT_THAT(services.nativeBindings->UserMetadata(), Contains(Pair("user_key", "FRIEND-42")));
