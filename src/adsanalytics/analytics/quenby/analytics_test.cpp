@@ -10,6 +10,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
+#include "src/adsanalytics/analytics/quenby/quenby_analytics_settings.h"
 #include "src/adsanalytics/analytics/quenby/testing/fake_collector.h"
 
 namespace isle::quenby {
@@ -136,3 +137,15 @@ TEST_F(ClientCoreTest, AnEmptyTablePrefixStopsTheStart) {
 
 }  // namespace
 }  // namespace isle::quenby
+
+namespace isle {
+namespace {
+
+TEST(QuenbyAnalyticsSettingsTest, TheShippedSettingsNameATableAndTheServicesBase) {
+  const QuenbyAnalyticsSettings settings = QuenbyAnalyticsSettings::Load();
+  EXPECT_FALSE(settings.TablePrefix.empty());
+  EXPECT_TRUE(settings.EndPoint.ends_with("/"));
+}
+
+}  // namespace
+}  // namespace isle
