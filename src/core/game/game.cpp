@@ -65,6 +65,7 @@
 #include "src/core/game/notifications/local_notification_permission_requester.h"
 #include "src/quests/model/quest_factory.h"
 #include "src/quests/model/quests_manager.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -187,6 +188,23 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), nullptr, _properties->CashIapsProperties(),
                                                      _properties->GoldIapsProperties());
   _constructionOrder.push_back("ShopManager");
+  // The live events' chest sales join here once live events exist.
+  _treasureChestManager = std::make_unique<isle::TreasureChestManager>(
+      _storage.GetStorageDict(TreasureChestManagerKey), _properties->TreasureChestManagerProperties(),
+      isle::TreasureChestManager::Dependencies{.Balance = *_balance,
+                                               .XPLevel = *_xpLevel,
+                                               .Notifications = _localNotificationManager.get(),
+                                               .RoutineRunner = *_gameRoutineRunner,
+                                               .PopupManager = *_popupManager,
+                                               .GameStats = *_gameStats,
+                                               .BuildingPropertiesList = _properties->BuildingPropertiesList(),
+                                               .VideoAdsManager = _ads->VideoAds2Manager(),
+                                               .SaleQueries = nullptr,
+                                               .Store = &gameServer.IAPStore(),
+                                               .RewardDistributor = *_rewardDistributor,
+                                               .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
+                                               .Clock = clock});
+  _constructionOrder.push_back("TreasureChestManager");
   _buildingDependencies = std::make_unique<isle::BuildingDependencies>(BuildingDependencies::Services{
       .RoutineRunner = _gameRoutineRunner.get(),
       .Timing = _timing.get(),
@@ -254,10 +272,11 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->BuildingPropertiesList(), _properties->GoldCostBucketsProperties(),
       _properties->BuildingFeatureFlagsProperties());
   _constructionOrder.push_back("BuildingsManager");
-  // Daily progress and treasure chests join the triggers once they exist.
+  // Daily progress joins the triggers once it exists.
   _localNotificationPermissionRequester = std::make_unique<isle::LocalNotificationPermissionRequester>(
       _storage.GetStorageDict(LocalNotificationPermissionRequesterKey), *_localNotificationManager, *_popupManager,
-      isle::LocalNotificationPermissionRequester::Sources{}, *_islandsManager, clock);
+      isle::LocalNotificationPermissionRequester::Sources{.treasureChestOpened = &_treasureChestManager->ChestOpenedEvent},
+      *_islandsManager, clock);
   _constructionOrder.push_back("LocalNotificationPermissionRequester");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
@@ -316,6 +335,7 @@ void Game::Serialize() {
   _storage.Set(BuildingWarehouseManagerKey, static_cast<const IStorable*>(_buildingWarehouseManager.get()));
   _storage.Set(BuildingsManagerKey, static_cast<const IStorable*>(_buildingsManager.get()));
   _storage.Set(ExpansionCostManagerKey, static_cast<const IStorable*>(_expansionCostManager.get()));
+  _storage.Set(TreasureChestManagerKey, static_cast<const IStorable*>(_treasureChestManager.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
   _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
@@ -356,6 +376,8 @@ void Game::Release() {
   _currenciesTrader->Release();
   _storageWarningHandler->Release();
   _releaseOrder.push_back("StorageWarningHandler");
+  _treasureChestManager->Release();
+  _releaseOrder.push_back("TreasureChestManager");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);

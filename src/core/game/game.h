@@ -72,6 +72,7 @@ class ILiveOpsEventQueryManager;
 class QuestActionFactory;
 class QuestFactory;
 class QuestsManager;
+class TreasureChestManager;
 
 class Game {
  public:
@@ -100,6 +101,7 @@ class Game {
   static constexpr std::string_view ComeBackNotificationsManagerKey = "ComeBackNotificationStorage";
   static constexpr std::string_view LocalNotificationPermissionRequesterKey = "LocalNotificationPermissionRequester";
   static constexpr std::string_view QuestsManagerKey = "QuestsManager";
+  static constexpr std::string_view TreasureChestManagerKey = "TreasureChestManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -158,6 +160,7 @@ class Game {
   // Places nothing until the building builder's request processor is handed to it.
   isle::IslandBuildingWarehouseBuilder& BuildingWarehouseBuilder() { return *_buildingWarehouseBuilder; }
   isle::ShopManager& ShopManager() { return *_shopManager; }
+  isle::TreasureChestManager& TreasureChestManager() { return *_treasureChestManager; }
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
   isle::OverworldManager& OverworldManager() { return *_overworldManager; }
@@ -220,6 +223,7 @@ class Game {
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   std::unique_ptr<isle::ShopManager> _shopManager;
+  std::unique_ptr<isle::TreasureChestManager> _treasureChestManager;
   // Not saved; kept as long as the islands that read them.
   std::unique_ptr<isle::BuildingDependencies> _buildingDependencies;
   std::unique_ptr<isle::IslandGridTileFactory> _islandGridTileFactory;

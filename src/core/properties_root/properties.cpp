@@ -32,6 +32,7 @@
 #include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/island/island_properties.h"
 #include "src/quests/model/quest_properties.h"
+#include "src/quests/treasure_chests/model/treasure_chest_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
@@ -84,6 +85,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
   _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
   _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
+  _treasureChestManagerProperties = std::make_unique<isle::TreasureChestManagerProperties>(root);
 }
 
 Properties::~Properties() = default;

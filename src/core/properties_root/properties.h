@@ -45,6 +45,8 @@ class IapFramesProperties;
 class BuildingPreviewBadgeProperties;
 class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
+class TreasureChestManagerProperties;
+class KeyDealsProperties;
 
 class Properties {
  public:
@@ -122,6 +124,9 @@ class Properties {
   const isle::CurrencyConversionsProperties& CurrencyConversionsProperties() const {
     return *_currencyConversionsProperties;
   }
+  const isle::TreasureChestManagerProperties& TreasureChestManagerProperties() const {
+    return *_treasureChestManagerProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -161,6 +166,7 @@ class Properties {
   std::unique_ptr<isle::StoepDecorationPropertiesList> _stoepDecorationPropertiesList;
   std::unique_ptr<isle::CurrenciesTraderProperties> _currenciesTraderProperties;
   std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
+  std::unique_ptr<isle::TreasureChestManagerProperties> _treasureChestManagerProperties;
 };
 
 }  // namespace isle
