@@ -43,6 +43,7 @@
 #include "src/economy/hud_video_button/hud_video_button_manager.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/product_consumers.h"
+#include "src/economy/key_deals/key_deals_manager.h"
 #include "src/economy/pre_order_reward/pre_order_reward_distributor.h"
 #include "src/economy/shop/shop_manager.h"
 #include "src/economy/starting_currencies/starting_currencies_manager.h"
@@ -56,6 +57,7 @@
 #include "src/grid/island/island.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/islands_manager/surface_type_tracker.h"
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/actions/quest_action_factory.h"
@@ -272,6 +274,27 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->BuildingPropertiesList(), _properties->GoldCostBucketsProperties(),
       _properties->BuildingFeatureFlagsProperties());
   _constructionOrder.push_back("BuildingsManager");
+  // The world map and the one-time offers come before the key deals once they exist.
+  _keyDealsManager = std::make_unique<isle::KeyDealsManager>(
+      _storage.GetStorageDict(KeyDealsManagerKey), _properties->KeyDealsProperties(),
+      isle::KeyDealsManager::Dependencies{
+          .BuildingPropertiesList = _properties->BuildingPropertiesList(),
+          .Balance = *_balance,
+          .XPLevel = *_xpLevel,
+          .UnlockableFeatureManager = *_xpLevelUnlockableFeatureManager,
+          .GameStats = *_gameStats,
+          .PopupManager = *_popupManager,
+          .RoutineRunner = *_gameRoutineRunner,
+          .Clock = clock,
+          .IsSurfaceUnlocked =
+              [this](const isle::BuildingProperties& building) {
+                return _islandsManager->SurfaceTypeTracker().IsUnlocked(building.SurfaceType());
+              },
+          .RandomUnusedAccessoryIndex =
+              [this](const isle::BuildingProperties& building) {
+                return _accessoryIndexRegistrar->GetRandomUnusedAccessoryIndex(building);
+              }});
+  _constructionOrder.push_back("KeyDealsManager");
   // Daily progress joins the triggers once it exists.
   _localNotificationPermissionRequester = std::make_unique<isle::LocalNotificationPermissionRequester>(
       _storage.GetStorageDict(LocalNotificationPermissionRequesterKey), *_localNotificationManager, *_popupManager,
@@ -341,6 +364,7 @@ void Game::Serialize() {
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
   _storage.Set(CraneOfferManagerKey, static_cast<const IStorable*>(_craneOfferManager.get()));
+  _storage.Set(KeyDealsManagerKey, static_cast<const IStorable*>(_keyDealsManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
   _storage.Set(ComeBackNotificationsManagerKey, static_cast<const IStorable*>(_comeBackNotificationsManager.get()));
@@ -389,6 +413,7 @@ void Game::Release() {
   _currencyConversionManager->Release();
   _questActionFactory->Release();
   _questsManager->Release();
+  _keyDealsManager->Release();
   _accessoryGroupCounts.Clear();
 }
 

@@ -73,6 +73,7 @@ class QuestActionFactory;
 class QuestFactory;
 class QuestsManager;
 class TreasureChestManager;
+class KeyDealsManager;
 
 class Game {
  public:
@@ -102,6 +103,7 @@ class Game {
   static constexpr std::string_view LocalNotificationPermissionRequesterKey = "LocalNotificationPermissionRequester";
   static constexpr std::string_view QuestsManagerKey = "QuestsManager";
   static constexpr std::string_view TreasureChestManagerKey = "TreasureChestManager";
+  static constexpr std::string_view KeyDealsManagerKey = "KeyDealsManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -157,6 +159,7 @@ class Game {
   isle::RoadsManager& RoadsManager() { return *_roadsManager; }
   isle::BuildingBuilderRequestProcessor& BuildingBuilderRequestProcessor() { return *_buildingBuilderRequestProcessor; }
   isle::BuildingsManager& BuildingsManager() { return *_buildingsManager; }
+  isle::KeyDealsManager& KeyDealsManager() { return *_keyDealsManager; }
   // Places nothing until the building builder's request processor is handed to it.
   isle::IslandBuildingWarehouseBuilder& BuildingWarehouseBuilder() { return *_buildingWarehouseBuilder; }
   isle::ShopManager& ShopManager() { return *_shopManager; }
@@ -235,6 +238,7 @@ class Game {
   std::unique_ptr<isle::RoadsManager> _roadsManager;
   std::unique_ptr<isle::BuildingBuilderRequestProcessor> _buildingBuilderRequestProcessor;
   std::unique_ptr<isle::BuildingsManager> _buildingsManager;
+  std::unique_ptr<isle::KeyDealsManager> _keyDealsManager;
   std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;
   std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
   std::unique_ptr<isle::OverworldManager> _overworldManager;

@@ -88,7 +88,7 @@ const std::vector<std::string_view> kBuilt = {
     "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
-    "BuildingWarehouseBuilder", "BuildingsManager", "LocalNotificationPermissionRequester", "OverworldManager",
+    "BuildingWarehouseBuilder", "BuildingsManager", "KeyDealsManager", "LocalNotificationPermissionRequester", "OverworldManager",
     "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 

@@ -27,6 +27,7 @@
 #include "src/economy/pre_order_reward/pre_order_reward_properties.h"
 #include "src/economy/shop/building_preview_badge_properties.h"
 #include "src/economy/shop/currency_iap_properties.h"
+#include "src/economy/key_deals/key_deals_properties.h"
 #include "src/economy/starting_currencies/starting_currencies_properties.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/expansions/expansion_cost_properties.h"
@@ -86,6 +87,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
   _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
   _treasureChestManagerProperties = std::make_unique<isle::TreasureChestManagerProperties>(root);
+  _keyDealsProperties = std::make_unique<isle::KeyDealsProperties>(root);
 }
 
 Properties::~Properties() = default;

@@ -127,6 +127,7 @@ class Properties {
   const isle::TreasureChestManagerProperties& TreasureChestManagerProperties() const {
     return *_treasureChestManagerProperties;
   }
+  const isle::KeyDealsProperties& KeyDealsProperties() const { return *_keyDealsProperties; }
 
  private:
   std::string _propertiesSource;
@@ -167,6 +168,7 @@ class Properties {
   std::unique_ptr<isle::CurrenciesTraderProperties> _currenciesTraderProperties;
   std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
   std::unique_ptr<isle::TreasureChestManagerProperties> _treasureChestManagerProperties;
+  std::unique_ptr<isle::KeyDealsProperties> _keyDealsProperties;
 };
 
 }  // namespace isle
