@@ -81,6 +81,8 @@ class KeyDealsManager final : public IStorable {
 
   void Release();
   StorageDictionary Serialize() const override;
+  // Ends when the manager is released or destroyed, so a view that outlives it lets go.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
   engine::Event<> KeyDealsChangedEvent;
   engine::Event<> AttentionRequiredChangedEvent;
