@@ -43,6 +43,7 @@
 #include "src/economy/hud_video_button/hud_video_button_manager.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/product_consumers.h"
+#include "src/economy/key_deals/key_deals_manager.h"
 #include "src/economy/pre_order_reward/pre_order_reward_distributor.h"
 #include "src/economy/shop/shop_manager.h"
 #include "src/economy/starting_currencies/starting_currencies_manager.h"
@@ -56,6 +57,7 @@
 #include "src/grid/island/island.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/islands_manager/surface_type_tracker.h"
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/actions/quest_action_factory.h"
@@ -65,6 +67,7 @@
 #include "src/core/game/notifications/local_notification_permission_requester.h"
 #include "src/quests/model/quest_factory.h"
 #include "src/quests/model/quests_manager.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -187,6 +190,23 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), nullptr, _properties->CashIapsProperties(),
                                                      _properties->GoldIapsProperties());
   _constructionOrder.push_back("ShopManager");
+  // The live events' chest sales join here once live events exist.
+  _treasureChestManager = std::make_unique<isle::TreasureChestManager>(
+      _storage.GetStorageDict(TreasureChestManagerKey), _properties->TreasureChestManagerProperties(),
+      isle::TreasureChestManager::Dependencies{.Balance = *_balance,
+                                               .XPLevel = *_xpLevel,
+                                               .Notifications = _localNotificationManager.get(),
+                                               .RoutineRunner = *_gameRoutineRunner,
+                                               .PopupManager = *_popupManager,
+                                               .GameStats = *_gameStats,
+                                               .BuildingPropertiesList = _properties->BuildingPropertiesList(),
+                                               .VideoAdsManager = _ads->VideoAds2Manager(),
+                                               .SaleQueries = nullptr,
+                                               .Store = &gameServer.IAPStore(),
+                                               .RewardDistributor = *_rewardDistributor,
+                                               .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
+                                               .Clock = clock});
+  _constructionOrder.push_back("TreasureChestManager");
   _buildingDependencies = std::make_unique<isle::BuildingDependencies>(BuildingDependencies::Services{
       .RoutineRunner = _gameRoutineRunner.get(),
       .Timing = _timing.get(),
@@ -254,10 +274,32 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->BuildingPropertiesList(), _properties->GoldCostBucketsProperties(),
       _properties->BuildingFeatureFlagsProperties());
   _constructionOrder.push_back("BuildingsManager");
-  // Daily progress and treasure chests join the triggers once they exist.
+  // The world map and the one-time offers come before the key deals once they exist.
+  _keyDealsManager = std::make_unique<isle::KeyDealsManager>(
+      _storage.GetStorageDict(KeyDealsManagerKey), _properties->KeyDealsProperties(),
+      isle::KeyDealsManager::Dependencies{
+          .BuildingPropertiesList = _properties->BuildingPropertiesList(),
+          .Balance = *_balance,
+          .XPLevel = *_xpLevel,
+          .UnlockableFeatureManager = *_xpLevelUnlockableFeatureManager,
+          .GameStats = *_gameStats,
+          .PopupManager = *_popupManager,
+          .RoutineRunner = *_gameRoutineRunner,
+          .Clock = clock,
+          .IsSurfaceUnlocked =
+              [this](const isle::BuildingProperties& building) {
+                return _islandsManager->SurfaceTypeTracker().IsUnlocked(building.SurfaceType());
+              },
+          .RandomUnusedAccessoryIndex =
+              [this](const isle::BuildingProperties& building) {
+                return _accessoryIndexRegistrar->GetRandomUnusedAccessoryIndex(building);
+              }});
+  _constructionOrder.push_back("KeyDealsManager");
+  // Daily progress joins the triggers once it exists.
   _localNotificationPermissionRequester = std::make_unique<isle::LocalNotificationPermissionRequester>(
       _storage.GetStorageDict(LocalNotificationPermissionRequesterKey), *_localNotificationManager, *_popupManager,
-      isle::LocalNotificationPermissionRequester::Sources{}, *_islandsManager, clock);
+      isle::LocalNotificationPermissionRequester::Sources{.treasureChestOpened = &_treasureChestManager->ChestOpenedEvent},
+      *_islandsManager, clock);
   _constructionOrder.push_back("LocalNotificationPermissionRequester");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
@@ -316,11 +358,13 @@ void Game::Serialize() {
   _storage.Set(BuildingWarehouseManagerKey, static_cast<const IStorable*>(_buildingWarehouseManager.get()));
   _storage.Set(BuildingsManagerKey, static_cast<const IStorable*>(_buildingsManager.get()));
   _storage.Set(ExpansionCostManagerKey, static_cast<const IStorable*>(_expansionCostManager.get()));
+  _storage.Set(TreasureChestManagerKey, static_cast<const IStorable*>(_treasureChestManager.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
   _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
   _storage.Set(CraneOfferManagerKey, static_cast<const IStorable*>(_craneOfferManager.get()));
+  _storage.Set(KeyDealsManagerKey, static_cast<const IStorable*>(_keyDealsManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
   _storage.Set(ComeBackNotificationsManagerKey, static_cast<const IStorable*>(_comeBackNotificationsManager.get()));
@@ -356,6 +400,8 @@ void Game::Release() {
   _currenciesTrader->Release();
   _storageWarningHandler->Release();
   _releaseOrder.push_back("StorageWarningHandler");
+  _treasureChestManager->Release();
+  _releaseOrder.push_back("TreasureChestManager");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
@@ -367,6 +413,7 @@ void Game::Release() {
   _currencyConversionManager->Release();
   _questActionFactory->Release();
   _questsManager->Release();
+  _keyDealsManager->Release();
   _accessoryGroupCounts.Clear();
 }
 

@@ -72,6 +72,8 @@ class ILiveOpsEventQueryManager;
 class QuestActionFactory;
 class QuestFactory;
 class QuestsManager;
+class TreasureChestManager;
+class KeyDealsManager;
 
 class Game {
  public:
@@ -100,6 +102,8 @@ class Game {
   static constexpr std::string_view ComeBackNotificationsManagerKey = "ComeBackNotificationStorage";
   static constexpr std::string_view LocalNotificationPermissionRequesterKey = "LocalNotificationPermissionRequester";
   static constexpr std::string_view QuestsManagerKey = "QuestsManager";
+  static constexpr std::string_view TreasureChestManagerKey = "TreasureChestManager";
+  static constexpr std::string_view KeyDealsManagerKey = "KeyDealsManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -155,9 +159,11 @@ class Game {
   isle::RoadsManager& RoadsManager() { return *_roadsManager; }
   isle::BuildingBuilderRequestProcessor& BuildingBuilderRequestProcessor() { return *_buildingBuilderRequestProcessor; }
   isle::BuildingsManager& BuildingsManager() { return *_buildingsManager; }
+  isle::KeyDealsManager& KeyDealsManager() { return *_keyDealsManager; }
   // Places nothing until the building builder's request processor is handed to it.
   isle::IslandBuildingWarehouseBuilder& BuildingWarehouseBuilder() { return *_buildingWarehouseBuilder; }
   isle::ShopManager& ShopManager() { return *_shopManager; }
+  isle::TreasureChestManager& TreasureChestManager() { return *_treasureChestManager; }
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
   isle::OverworldManager& OverworldManager() { return *_overworldManager; }
@@ -220,6 +226,7 @@ class Game {
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   std::unique_ptr<isle::ShopManager> _shopManager;
+  std::unique_ptr<isle::TreasureChestManager> _treasureChestManager;
   // Not saved; kept as long as the islands that read them.
   std::unique_ptr<isle::BuildingDependencies> _buildingDependencies;
   std::unique_ptr<isle::IslandGridTileFactory> _islandGridTileFactory;
@@ -231,6 +238,7 @@ class Game {
   std::unique_ptr<isle::RoadsManager> _roadsManager;
   std::unique_ptr<isle::BuildingBuilderRequestProcessor> _buildingBuilderRequestProcessor;
   std::unique_ptr<isle::BuildingsManager> _buildingsManager;
+  std::unique_ptr<isle::KeyDealsManager> _keyDealsManager;
   std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;
   std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
   std::unique_ptr<isle::OverworldManager> _overworldManager;

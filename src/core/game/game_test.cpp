@@ -86,9 +86,9 @@ const std::vector<std::string_view> kBuilt = {
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
     "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "HUDVideoButtonManager", "StartingCurrenciesManager",
-    "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
-    "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
-    "BuildingWarehouseBuilder", "BuildingsManager", "LocalNotificationPermissionRequester", "OverworldManager",
+    "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "TreasureChestManager",
+    "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
+    "BuildingWarehouseBuilder", "BuildingsManager", "KeyDealsManager", "LocalNotificationPermissionRequester", "OverworldManager",
     "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
@@ -132,7 +132,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 4u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 5u);
   model.Release();
 }
 

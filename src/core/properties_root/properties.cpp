@@ -27,11 +27,13 @@
 #include "src/economy/pre_order_reward/pre_order_reward_properties.h"
 #include "src/economy/shop/building_preview_badge_properties.h"
 #include "src/economy/shop/currency_iap_properties.h"
+#include "src/economy/key_deals/key_deals_properties.h"
 #include "src/economy/starting_currencies/starting_currencies_properties.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/island/island_properties.h"
 #include "src/quests/model/quest_properties.h"
+#include "src/quests/treasure_chests/model/treasure_chest_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
@@ -84,6 +86,8 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
   _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
   _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
+  _treasureChestManagerProperties = std::make_unique<isle::TreasureChestManagerProperties>(root);
+  _keyDealsProperties = std::make_unique<isle::KeyDealsProperties>(root);
 }
 
 Properties::~Properties() = default;

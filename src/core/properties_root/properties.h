@@ -45,6 +45,8 @@ class IapFramesProperties;
 class BuildingPreviewBadgeProperties;
 class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
+class TreasureChestManagerProperties;
+class KeyDealsProperties;
 
 class Properties {
  public:
@@ -122,6 +124,10 @@ class Properties {
   const isle::CurrencyConversionsProperties& CurrencyConversionsProperties() const {
     return *_currencyConversionsProperties;
   }
+  const isle::TreasureChestManagerProperties& TreasureChestManagerProperties() const {
+    return *_treasureChestManagerProperties;
+  }
+  const isle::KeyDealsProperties& KeyDealsProperties() const { return *_keyDealsProperties; }
 
  private:
   std::string _propertiesSource;
@@ -161,6 +167,8 @@ class Properties {
   std::unique_ptr<isle::StoepDecorationPropertiesList> _stoepDecorationPropertiesList;
   std::unique_ptr<isle::CurrenciesTraderProperties> _currenciesTraderProperties;
   std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
+  std::unique_ptr<isle::TreasureChestManagerProperties> _treasureChestManagerProperties;
+  std::unique_ptr<isle::KeyDealsProperties> _keyDealsProperties;
 };
 
 }  // namespace isle

@@ -33,13 +33,17 @@ enum class CurrenciesEarnedReason : std::int32_t {
   HUDVideoButton = 106,
   CurrenciesTrader = 107,
   ComeBackNotification = 108,
+  WoodenTreasureChest = 109,
+  SilverTreasureChest = 110,
+  GoldTreasureChest = 111,
+  DiamondTreasureChest = 112,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 22> kValues{{
+  static constexpr std::array<EnumName<E>, 26> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -62,6 +66,10 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"HUDVideoButton", E::HUDVideoButton},
       {"CurrenciesTrader", E::CurrenciesTrader},
       {"ComeBackNotification", E::ComeBackNotification},
+      {"WoodenTreasureChest", E::WoodenTreasureChest},
+      {"SilverTreasureChest", E::SilverTreasureChest},
+      {"GoldTreasureChest", E::GoldTreasureChest},
+      {"DiamondTreasureChest", E::DiamondTreasureChest},
   }};
 };
 

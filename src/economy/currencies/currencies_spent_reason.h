@@ -36,13 +36,16 @@ enum class CurrenciesSpentReason : std::int32_t {
   WheelOfFortune = 102,
   SpecialReward = 103,
   CurrenciesTrader = 104,
+  SilverTreasureChest = 105,
+  GoldTreasureChest = 106,
+  DiamondTreasureChest = 107,
 };
 
 template <>
 struct EnumNames<CurrenciesSpentReason> {
   using E = CurrenciesSpentReason;
   static constexpr std::string_view kTypeName = "CurrenciesSpentReason";
-  static constexpr std::array<EnumName<E>, 25> kValues{{
+  static constexpr std::array<EnumName<E>, 28> kValues{{
       {"Unknown", E::Unknown},
       {"Speedup_BuildingConstruction", E::Speedup_BuildingConstruction},
       {"Speedup_BuildingUpgrade", E::Speedup_BuildingUpgrade},
@@ -68,6 +71,9 @@ struct EnumNames<CurrenciesSpentReason> {
       {"WheelOfFortune", E::WheelOfFortune},
       {"SpecialReward", E::SpecialReward},
       {"CurrenciesTrader", E::CurrenciesTrader},
+      {"SilverTreasureChest", E::SilverTreasureChest},
+      {"GoldTreasureChest", E::GoldTreasureChest},
+      {"DiamondTreasureChest", E::DiamondTreasureChest},
   }};
 };
 

@@ -1,6 +1,8 @@
 #include "src/economy/key_deals/key_deal.h"
 
+#include "engine/core/log.h"
 #include "src/builder/building_renderer/building_image_data.h"
+#include "src/buildings/properties/building_properties_list.h"
 #include "src/core/game_stats/game_stats.h"
 
 namespace isle {
@@ -9,13 +11,46 @@ KeyDeal::KeyDeal(const isle::BuildingProperties& buildingProperties, GameStats& 
                  Currency price)
     : _buildingProperties(buildingProperties),
       _gameStats(gameStats),
+      _accessoryIndex(accessoryIndex),
       _buildingImageData(std::make_shared<ManualBuildingImageData>(accessoryIndex, 0)),
       _price(std::move(price)) {}
+
+std::shared_ptr<KeyDeal> KeyDeal::FromStorage(const StorageDictionary& storage, GameStats& gameStats,
+                                              const BuildingPropertiesList& buildings) {
+  const std::string baseKey = storage.Get<std::string>(BuildingBaseKeyKey, "unknown_keydeal_building");
+  const isle::BuildingProperties* building = buildings.GetBuildingProperties(baseKey);
+  if (building == nullptr) {
+    engine::Log::Warning("Key deal of unknown building '" + baseKey + "' dropped");
+    return nullptr;
+  }
+  std::optional<StorageDictionary> price = storage.TryGetStorageDict(PriceKey);
+  auto deal = std::make_shared<KeyDeal>(*building, gameStats, storage.Get<std::int32_t>(AccessoryIndexKey, -1),
+                                        price ? Currency(*price) : Currency::Invalid);
+  deal->_viewed = storage.Get<bool>(ViewedKey, false);
+  deal->_purchased = storage.Get<bool>(PurchasedKey, false);
+  return deal;
+}
+
+void KeyDeal::OnViewed() {
+  if (_viewed) return;
+  _viewed = true;
+  ViewedEvent.Fire();
+}
 
 void KeyDeal::OnPurchased(IIslandBuilding& /*building*/) {
   _purchased = true;
   _gameStats.KeydealPurchased(_buildingProperties, _price);
   PurchasedEvent.Fire();
+}
+
+StorageDictionary KeyDeal::Serialize() const {
+  StorageDictionary storage;
+  storage.Set(BuildingBaseKeyKey, std::string_view(_buildingProperties.BaseKey()));
+  storage.Set(AccessoryIndexKey, _accessoryIndex);
+  storage.Set(PriceKey, _price.Serialize());
+  storage.Set(ViewedKey, _viewed);
+  storage.Set(PurchasedKey, _purchased);
+  return storage;
 }
 
 }  // namespace isle

@@ -40,6 +40,7 @@
 #include "src/popups/settings_popup/settings_popup_builder.h"
 #include "src/popups/shop_popup/shop_building_content.h"
 #include "src/popups/shop_popup/shop_currency_content.h"
+#include "src/popups/shop_popup/shop_treasure_chest_content.h"
 #include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/shop_popup/shop_popup_layout.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
@@ -591,6 +592,77 @@ ShopPopupCurrencyIAPContent* BuildCurrencyContent(RectTransform* area, const Sho
   return content;
 }
 
+// --- the chests tab ---
+
+TreasureChestShopItemView* BuildChestCard(engine::Transform& parent, const ShopPopupLayout& layout) {
+  const Vector2 size = layout.currencyCardSize;
+  RectTransform* card = RectTransform::Create("Chest Card", parent.gameObject()->GetComponent<RectTransform>());
+  card->SetSizeDelta(size);
+  Sized(card, size.x, size.y);
+  engine::Image* frame = Picture(card, "ui/frames/Currency_Generic");
+  auto* cardButton = card->gameObject()->AddComponent<LumoButton>();
+  cardButton->SetButtonImage(frame);
+  FrameBand band;
+  LumoText* name = HeaderBand(card, size.x, band);
+  auto* frameView = card->gameObject()->AddComponent<FrameViewWithHeader>();
+  frameView->Configure(band, nullptr);
+  engine::Image* icon = Decoration(Box("Chest", card, 18, 76, size.x - 36, 190), "currencies/WoodenTreasureChest_default", true);
+  LumoText* level = Text(Box("Level", card, 10, 276, size.x - 20, 44), TextStyleType::Default_BlueDark, FontSize::Size30);
+
+  RectTransform* keysRect = Box("Keys Button", card, 16, size.y - 86, size.x - 32, 74);
+  LumoButtonLook keysLook;
+  keysLook.style = ButtonStyleType::RectangleLarge_Green;
+  keysLook.textPadding = {64, 14};
+  LumoButton* keys = BuildLumoButton(*keysRect, keysLook, Localization::Integer(std::int32_t{0}));
+  engine::Image* keysIcon = Decoration(Placed("Key", keysRect, {0, 0.5f}, {52, 52}, {40, 2}), "currencies/SilverKey_default", true);
+
+  RectTransform* videoRect = Box("Video Button", card, 16, size.y - 86, size.x - 32, 74);
+  LumoButtonLook videoLook;
+  videoLook.style = ButtonStyleType::RectangleLarge_Green;
+  videoLook.fontSize = FontSize::Size30;
+  LumoButton* video = BuildLumoButton(*videoRect, videoLook, Localization::Key("watch_video"));
+
+  RectTransform* timerRect = Box("Timer", card, 16, size.y - 86, size.x - 32, 74);
+  Decoration(timerRect, "ui/panels/inset");
+  Decoration(Placed("Clock", timerRect, {0, 0.5f}, {40, 40}, {30, 0}), "icons/timer", true);
+  LumoText* timerText = Text(Stretched("Time Left", timerRect, {54, 8, 4, 4}), TextStyleType::Default_BlueDark, FontSize::Size30);
+  auto* timer = timerText->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+
+  auto* view = card->gameObject()->AddComponent<TreasureChestShopItemView>();
+  TreasureChestShopItemView::Parts parts;
+  parts.icon = icon;
+  parts.nameText = name;
+  parts.levelText = level;
+  parts.keysButton = keys;
+  parts.keysIcon = keysIcon;
+  parts.videoButton = video;
+  parts.timerRoot = timerRect->gameObject();
+  parts.timer = timer;
+  view->SetParts(parts);
+  cardButton->onClick.Add([view] { view->OnItemClicked(); });
+  keys->onClick.Add([view] { view->OnItemClicked(); });
+  video->onClick.Add([view] { view->OnItemClicked(); });
+  return view;
+}
+
+ShopPopupTreasureChestContent* BuildChestContent(RectTransform* area, const ShopPopupLayout& layout) {
+  RectTransform* rect = Stretched("chests", area);
+  rect->gameObject()->SetActive(false);
+  auto* content = rect->gameObject()->AddComponent<ShopPopupTreasureChestContent>();
+  content->SetContentFields(ShopMenuTabs::Chests, "chests", Availability::All);
+  RectTransform* row = Stretched("Cards", rect);
+  auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  group->SetSpacing(layout.cardSpacing);
+  group->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  group->SetChildControlWidth(false);
+  group->SetChildControlHeight(false);
+  group->SetChildForceExpandWidth(false);
+  group->SetChildForceExpandHeight(false);
+  content->Configure([layout](engine::Transform& parent) { return BuildChestCard(parent, layout); }, row);
+  return content;
+}
+
 // --- the filter toggle ---
 
 BuildingShopFilter* BuildFilter(RectTransform* window, const ShopPopupLayout& layout) {
@@ -626,6 +698,7 @@ Popup* BuildShopPopup(RectTransform& parent, const std::shared_ptr<const PopupSt
   parts.content = {
       BuildCurrencyContent(area, layout, ShopMenuTabs::Gold, "shop.gold"),
       BuildCurrencyContent(area, layout, ShopMenuTabs::Cash, "shop.cash"),
+      BuildChestContent(area, layout),
       BuildBuildingContent(area, layout, ShopMenuTabs::Residential, "shop.residential"),
       BuildBuildingContent(area, layout, ShopMenuTabs::Commercial, "shop.commercial"),
       BuildBuildingContent(area, layout, ShopMenuTabs::Community, "shop.community"),
@@ -659,6 +732,7 @@ Popup* BuildShopPopup(RectTransform& parent, const std::shared_ptr<const PopupSt
   controller->SetTabs({
       BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "shop.gold", ShopMenuTabs::Gold),
       BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "shop.cash", ShopMenuTabs::Cash),
+      BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "chests", ShopMenuTabs::Chests),
       BuildBuildingTab(tabs, layout, "shop.residential", ShopMenuTabs::Residential, BuildingType::Residential),
       BuildBuildingTab(tabs, layout, "shop.commercial", ShopMenuTabs::Commercial, BuildingType::Commercial),
       BuildBuildingTab(tabs, layout, "shop.community", ShopMenuTabs::Community, BuildingType::Community),

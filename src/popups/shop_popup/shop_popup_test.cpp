@@ -40,6 +40,10 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/shop_popup/shop_treasure_chest_content.h"
+#include "src/quests/treasure_chests/model/treasure_chest.h"
+#include "src/core/wallet/balance.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/building_popup_request.h"
@@ -222,14 +226,14 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
   ASSERT_NE(gold, nullptr);
   EXPECT_EQ(gold->Items().size(), model->GetGame()->ShopManager().GoldBundles().size());
   EXPECT_FALSE(gold->Items().empty());
-  // Beside the gold the cranes; the keys wait for the chests tab, which this shop does not offer.
+  // Beside the gold the cranes; the keys wait for the chests tab.
   const ShopPopupCurrencyBarsView::Bars& bars = Popup()->CurrencyBarsView()->GetBars();
   ASSERT_NE(bars.craneCurrencyBarView, nullptr);
   EXPECT_TRUE(bars.craneCurrencyBarView->gameObject()->activeInHierarchy());
   EXPECT_FALSE(bars.goldKeyCurrencyBarView->gameObject()->activeInHierarchy());
-  EXPECT_EQ(Popup()->TabController()->GetTab(ShopMenuTabs::Chests), nullptr);
+  EXPECT_NE(Popup()->TabController()->GetTab(ShopMenuTabs::Chests), nullptr);
   EXPECT_EQ(Popup()->TabController()->GetTab(ShopMenuTabs::BuildingPacks), nullptr);
-  EXPECT_EQ(Popup()->GetTutorialTabTarget(ShopMenuTabs::Chests), nullptr);
+  EXPECT_NE(Popup()->GetTutorialTabTarget(ShopMenuTabs::Chests), nullptr);
   // A tutorial's highlight of a tab covers that tab's button.
   engine::RectTransform* cashTarget = Popup()->GetTutorialTabTarget(ShopMenuTabs::Cash);
   ASSERT_NE(cashTarget, nullptr);
@@ -546,9 +550,45 @@ TEST_F(ShopPopupTest, ARequestFromCashOpensTheCashTabAndABuildingRequestItsKind)
   model->GetGame()->PopupManager().ClosePopup(Popup()->Request(), true);
   Run(10);
   // A tab this shop does not offer falls back to the first tab it does.
-  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::BuildingPacks));
   Run(30);
   EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Gold);
+}
+
+// The chests tab: one card per chest, highest kind first, with the keys in the bars; a keys chest's
+// card asks to confirm before it spends, the wooden chest's card offers its video, a chest above the
+// player's level shows the level it opens at.
+TEST_F(ShopPopupTest, TheChestsTabSellsKeysChestsAfterAConfirmationAndOffersTheVideoChest) {
+  StartTown();
+  Game& game = *model->GetGame();
+  game.Balance().EarnCurrencies(Currency::SilverKeyCurrency(40), CurrenciesEarnedReason::Unknown);
+  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
+  Run(30);
+  ASSERT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Chests);
+  auto* chests = Popup()->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
+  ASSERT_NE(chests, nullptr);
+  ASSERT_EQ(chests->Cards().size(), 4u);
+  EXPECT_EQ(chests->Cards().front()->Chest()->TreasureChestType(), TreasureChestType::Diamond);
+  EXPECT_EQ(chests->Cards().back()->Chest()->TreasureChestType(), TreasureChestType::Wooden);
+  const ShopPopupCurrencyBarsView::Bars& bars = Popup()->CurrencyBarsView()->GetBars();
+  EXPECT_TRUE(bars.silverKeyCurrencyBarView->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(bars.craneCurrencyBarView->gameObject()->activeInHierarchy());
+  for (TreasureChestShopItemView* card : chests->Cards()) {
+    const bool unlocked = card->Chest()->LevelRequirement().IsUnlocked();
+    EXPECT_EQ(card->GetParts().levelText->gameObject()->activeSelf(), !unlocked);
+  }
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests.png"));
+
+  // A silver chest at its level: the card asks first and spends nothing yet.
+  TreasureChestShopItemView* silver = chests->Cards()[2];
+  ASSERT_EQ(silver->Chest()->TreasureChestType(), TreasureChestType::Silver);
+  if (silver->Chest()->LevelRequirement().IsUnlocked()) {
+    Tap(silver->GetParts().keysButton);
+    Run(30);
+    EXPECT_EQ(game.Balance().GetValue(CurrencyType::SilverKey), 40);
+    EXPECT_TRUE(game.PopupManager().IsPopupRequested<GenericPopupRequest>(
+        [](const GenericPopupRequest& request) { return request.AnalyticsScreenName() == "buy_chest_confirm"; }));
+  }
 }
 
 // A building sale while the shop is open on its tab: the tab shows it, the window trades its title for

@@ -17,6 +17,7 @@ enum class GameplayFeatureType : std::int32_t {
   CurrencyConversion = 4,
   DailyQuests = 6,
   ExpansionChests = 7,
+  TreasureChests = 8,
 };
 
 class IGameplayFeature {
