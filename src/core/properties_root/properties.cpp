@@ -21,6 +21,7 @@
 #include "src/core/session_restarter/session_restarter_properties.h"
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
 #include "src/economy/currencies_trader/currencies_trader_properties.h"
+#include "src/economy/daily_progress/daily_progress_properties.h"
 #include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
 #include "src/economy/hud_video_button/hud_video_button_properties.h"
@@ -84,6 +85,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
   _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
   _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
+  _dailyProgressManagerProperties = std::make_unique<isle::DailyProgressManagerProperties>(root);
 }
 
 Properties::~Properties() = default;

@@ -45,6 +45,7 @@ class IapFramesProperties;
 class BuildingPreviewBadgeProperties;
 class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
+class DailyProgressManagerProperties;
 
 class Properties {
  public:
@@ -122,6 +123,9 @@ class Properties {
   const isle::CurrencyConversionsProperties& CurrencyConversionsProperties() const {
     return *_currencyConversionsProperties;
   }
+  const isle::DailyProgressManagerProperties& DailyProgressManagerProperties() const {
+    return *_dailyProgressManagerProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -161,6 +165,7 @@ class Properties {
   std::unique_ptr<isle::StoepDecorationPropertiesList> _stoepDecorationPropertiesList;
   std::unique_ptr<isle::CurrenciesTraderProperties> _currenciesTraderProperties;
   std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
+  std::unique_ptr<isle::DailyProgressManagerProperties> _dailyProgressManagerProperties;
 };
 
 }  // namespace isle
