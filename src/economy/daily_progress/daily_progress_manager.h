@@ -12,6 +12,7 @@
 
 #include "engine/base/decimal.h"
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/core/daily/daily_manager.h"
 #include "src/economy/daily_progress/daily_progress_reward.h"
 #include "src/quests/gameplay_features/i_gameplay_feature.h"
@@ -91,6 +92,8 @@ class DailyProgressManager final : public DailyManager, public INotificationProv
   const XPLevelRequirement& LevelRequirement() const { return *_levelRequirement; }
   std::int32_t CurrentDay() const { return _currentDay; }
   bool HasCollected() const { return _hasCollected; }
+  // Ends when the manager is destroyed, so a view that outlives the game lets go of it.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
   engine::Event<> RewardCollectedEvent;
 
@@ -127,6 +130,7 @@ class DailyProgressManager final : public DailyManager, public INotificationProv
   // rather than inside it, so that the list is not changed under the running pass.
   bool _updating = false;
   bool _updateAgain = false;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle
