@@ -40,6 +40,7 @@
 #include "src/economy/currency_conversion/currency_conversion_gameplay_feature.h"
 #include "src/economy/currency_conversion/currency_conversion_manager.h"
 #include "src/economy/currency_conversion/currency_conversion_properties.h"
+#include "src/economy/daily_progress/daily_progress_manager.h"
 #include "src/economy/hud_video_button/hud_video_button_manager.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/product_consumers.h"
@@ -165,6 +166,19 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(CurrenciesTraderKey), _properties->CurrenciesTraderProperties(), *_popupManager,
       *_balance, *_xpLevel, *_gameRoutineRunner, _properties->FeatureFlagProperties().CurrenciesTraderEnabled(), clock);
   _constructionOrder.push_back("CurrenciesTrader");
+  _dailyProgressManager = std::make_unique<isle::DailyProgressManager>(
+      _storage.GetStorageDict(DailyProgressManagerKey),
+      DailyProgressManager::Services{.routineRunner = *_gameRoutineRunner,
+                                     .clock = clock,
+                                     .balance = *_balance,
+                                     .xpLevel = *_xpLevel,
+                                     .popupManager = *_popupManager,
+                                     .videoAdsManager = _ads->VideoAds2Manager(),
+                                     .dailyFirstAppOpenTracker = _trackers->GetDailyFirstAppOpenTracker(),
+                                     .localNotificationManager = _localNotificationManager.get(),
+                                     .gameplayFeaturesManager = _gameplayFeaturesManager.get()},
+      _properties->DailyProgressManagerProperties());
+  _constructionOrder.push_back("DailyProgressManager");
   _hudVideoButtonManager = std::make_unique<isle::HUDVideoButtonManager>(
       _storage.GetStorageDict(HUDVideoButtonManagerKey), _properties->HUDVideoButtonProperties(),
       HUDVideoButtonServices{_ads->VideoAds2Manager(), *_popupManager, clock}, *_gameState, *_gameRoutineRunner,
@@ -295,10 +309,11 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                 return _accessoryIndexRegistrar->GetRandomUnusedAccessoryIndex(building);
               }});
   _constructionOrder.push_back("KeyDealsManager");
-  // Daily progress joins the triggers once it exists.
   _localNotificationPermissionRequester = std::make_unique<isle::LocalNotificationPermissionRequester>(
       _storage.GetStorageDict(LocalNotificationPermissionRequesterKey), *_localNotificationManager, *_popupManager,
-      isle::LocalNotificationPermissionRequester::Sources{.treasureChestOpened = &_treasureChestManager->ChestOpenedEvent},
+      isle::LocalNotificationPermissionRequester::Sources{
+          .dailyProgressRewardCollected = &_dailyProgressManager->RewardCollectedEvent,
+          .treasureChestOpened = &_treasureChestManager->ChestOpenedEvent},
       *_islandsManager, clock);
   _constructionOrder.push_back("LocalNotificationPermissionRequester");
   // Visiting reaches the overworld through its seam once it exists.
@@ -360,6 +375,7 @@ void Game::Serialize() {
   _storage.Set(ExpansionCostManagerKey, static_cast<const IStorable*>(_expansionCostManager.get()));
   _storage.Set(TreasureChestManagerKey, static_cast<const IStorable*>(_treasureChestManager.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
+  _storage.Set(DailyProgressManagerKey, static_cast<const IStorable*>(_dailyProgressManager.get()));
   _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
@@ -398,6 +414,7 @@ void Game::Release() {
   _gameRoutineRunner->Release();
   _releaseOrder.push_back("GameRoutineRunner");
   _currenciesTrader->Release();
+  _dailyProgressManager->Release();
   _storageWarningHandler->Release();
   _releaseOrder.push_back("StorageWarningHandler");
   _treasureChestManager->Release();

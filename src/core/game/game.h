@@ -34,6 +34,7 @@ struct IslandDependencies;
 class ComeBackNotificationsManager;
 class CriticalProcesses;
 class CurrenciesTrader;
+class DailyProgressManager;
 class CurrencyConversionGameplayFeature;
 class CurrencyConversionManager;
 class Device;
@@ -104,6 +105,7 @@ class Game {
   static constexpr std::string_view QuestsManagerKey = "QuestsManager";
   static constexpr std::string_view TreasureChestManagerKey = "TreasureChestManager";
   static constexpr std::string_view KeyDealsManagerKey = "KeyDealsManager";
+  static constexpr std::string_view DailyProgressManagerKey = "DailyProgressManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -132,6 +134,7 @@ class Game {
   isle::LocalNotificationPermissionRequester& LocalNotificationPermissionRequester() {
     return *_localNotificationPermissionRequester;
   }
+  isle::DailyProgressManager& DailyProgressManager() { return *_dailyProgressManager; }
   const isle::IslandGridTileFactory& IslandGridTileFactory() const { return *_islandGridTileFactory; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::InputFilters& InputFilters() { return *_inputFilters; }
@@ -220,6 +223,7 @@ class Game {
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::ComeBackNotificationsManager> _comeBackNotificationsManager;
   std::unique_ptr<isle::CurrenciesTrader> _currenciesTrader;
+  std::unique_ptr<isle::DailyProgressManager> _dailyProgressManager;
   std::unique_ptr<isle::HUDVideoButtonManager> _hudVideoButtonManager;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;
   std::unique_ptr<isle::BuildingWarehouseManager> _buildingWarehouseManager;

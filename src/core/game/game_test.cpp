@@ -85,7 +85,7 @@ const std::vector<std::string_view> kBuilt = {
     "Timing", "LocalNotificationManager", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor", "GameStats",
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
     "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
-    "HUDVideoButtonManager", "StartingCurrenciesManager",
+    "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "KeyDealsManager", "LocalNotificationPermissionRequester", "OverworldManager",

@@ -21,6 +21,7 @@
 #include "src/core/session_restarter/session_restarter_properties.h"
 #include "src/core/splash_screen/splash_screen_trigger_properties.h"
 #include "src/economy/currencies_trader/currencies_trader_properties.h"
+#include "src/economy/daily_progress/daily_progress_properties.h"
 #include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
 #include "src/economy/hud_video_button/hud_video_button_properties.h"
@@ -88,6 +89,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
   _treasureChestManagerProperties = std::make_unique<isle::TreasureChestManagerProperties>(root);
   _keyDealsProperties = std::make_unique<isle::KeyDealsProperties>(root);
+  _dailyProgressManagerProperties = std::make_unique<isle::DailyProgressManagerProperties>(root);
 }
 
 Properties::~Properties() = default;

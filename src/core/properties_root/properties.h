@@ -47,6 +47,7 @@ class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
 class TreasureChestManagerProperties;
 class KeyDealsProperties;
+class DailyProgressManagerProperties;
 
 class Properties {
  public:
@@ -128,6 +129,9 @@ class Properties {
     return *_treasureChestManagerProperties;
   }
   const isle::KeyDealsProperties& KeyDealsProperties() const { return *_keyDealsProperties; }
+  const isle::DailyProgressManagerProperties& DailyProgressManagerProperties() const {
+    return *_dailyProgressManagerProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -169,6 +173,7 @@ class Properties {
   std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
   std::unique_ptr<isle::TreasureChestManagerProperties> _treasureChestManagerProperties;
   std::unique_ptr<isle::KeyDealsProperties> _keyDealsProperties;
+  std::unique_ptr<isle::DailyProgressManagerProperties> _dailyProgressManagerProperties;
 };
 
 }  // namespace isle

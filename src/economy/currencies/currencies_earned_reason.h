@@ -37,13 +37,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   SilverTreasureChest = 110,
   GoldTreasureChest = 111,
   DiamondTreasureChest = 112,
+  DailyReward = 120,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 26> kValues{{
+  static constexpr std::array<EnumName<E>, 27> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -70,6 +71,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"SilverTreasureChest", E::SilverTreasureChest},
       {"GoldTreasureChest", E::GoldTreasureChest},
       {"DiamondTreasureChest", E::DiamondTreasureChest},
+      {"DailyReward", E::DailyReward},
   }};
 };
 

@@ -15,6 +15,7 @@ enum class GameplayFeatureType : std::int32_t {
   BuildingProfit = 2,
   BuildingUpgrade = 3,
   CurrencyConversion = 4,
+  DailyRewards = 5,
   DailyQuests = 6,
   ExpansionChests = 7,
   TreasureChests = 8,

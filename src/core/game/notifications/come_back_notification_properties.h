@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/economy/currencies/reward/reward.h"
+#include "src/economy/daily_progress/daily_rewards_notification_mode.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
@@ -14,16 +15,6 @@ namespace isle {
 class BuildingPropertiesList;
 class IPropertyDictionary;
 class IPropertyDictionaryRoot;
-
-enum class DailyRewardsNotificationMode : std::int32_t { Default = 0, Mean = 1, Median = 2 };
-
-template <>
-struct EnumNames<DailyRewardsNotificationMode> {
-  using E = DailyRewardsNotificationMode;
-  static constexpr std::string_view kTypeName = "DailyRewardsNotificationMode";
-  static constexpr std::array<EnumName<E>, 3> kValues{
-      {{"Default", E::Default}, {"Mean", E::Mean}, {"Median", E::Median}}};
-};
 
 class ComeBackRewardProperties {
  public:

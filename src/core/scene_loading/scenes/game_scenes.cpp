@@ -56,6 +56,7 @@
 #include "src/popups/currencies_trader_popup/currencies_trader_popup_builder.h"
 #include "src/quests/treasure_chests/popup/treasure_chest_popup_builder.h"
 #include "src/economy/key_deals/views/key_deals_popup_builder.h"
+#include "src/popups/daily_progress_popup/daily_progress_popup_builder.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
 #include "src/popups/buy_expansion_popup/buy_expansion_popup_builder.h"
 #include "src/popups/buy_expansion_popup/land_popups_style.h"
@@ -262,6 +263,7 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::TreasureChestPopupTemplate(popupStyle));
   // Key deals.
   popupTemplates.push_back(popup_builders::KeyDealsPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::DailyProgressPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));
