@@ -45,6 +45,8 @@ class IapFramesProperties;
 class BuildingPreviewBadgeProperties;
 class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
+class CitySituationsProperties;
+class CityAdvisorProperties;
 
 class Properties {
  public:
@@ -122,6 +124,8 @@ class Properties {
   const isle::CurrencyConversionsProperties& CurrencyConversionsProperties() const {
     return *_currencyConversionsProperties;
   }
+  const isle::CitySituationsProperties& CitySituationsProperties() const { return *_citySituationsProperties; }
+  const isle::CityAdvisorProperties& CityAdvisorProperties() const { return *_cityAdvisorProperties; }
 
  private:
   std::string _propertiesSource;
@@ -161,6 +165,8 @@ class Properties {
   std::unique_ptr<isle::StoepDecorationPropertiesList> _stoepDecorationPropertiesList;
   std::unique_ptr<isle::CurrenciesTraderProperties> _currenciesTraderProperties;
   std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
+  std::unique_ptr<isle::CitySituationsProperties> _citySituationsProperties;
+  std::unique_ptr<isle::CityAdvisorProperties> _cityAdvisorProperties;
 };
 
 }  // namespace isle

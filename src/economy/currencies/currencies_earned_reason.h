@@ -33,13 +33,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   HUDVideoButton = 106,
   CurrenciesTrader = 107,
   ComeBackNotification = 108,
+  CatchingCrooks = 109,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 22> kValues{{
+  static constexpr std::array<EnumName<E>, 23> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -62,6 +63,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"HUDVideoButton", E::HUDVideoButton},
       {"CurrenciesTrader", E::CurrenciesTrader},
       {"ComeBackNotification", E::ComeBackNotification},
+      {"CatchingCrooks", E::CatchingCrooks},
   }};
 };
 
