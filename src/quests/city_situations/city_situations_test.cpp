@@ -345,5 +345,47 @@ TEST_F(CitySituationsTest, ARestartKeepsThePausesAndOffersAnUncollectedRewardAga
   EXPECT_TRUE(situations->IsWaitingForCooldown());
 }
 
+TEST_F(CitySituationsTest, TheGamesSituationsOfferAnUncollectedRewardAfterEachRestartUntilItIsCollected) {
+  const auto pendingRewards = [](Model& model) {
+    return model.GetStorageController()
+        .GameRoot()
+        .GetStorageDict(Game::CitySituationsManagerKey)
+        .GetStorageDict(CitySituationsManager::EventManagersKey)
+        .GetStorageDict("CatchingCrooks");
+  };
+  const auto offered = [](Game& game) -> std::shared_ptr<ReceiveRewardPopupRequest> {
+    for (const auto& request : game.PopupManager().OpenedPopupRequests()) {
+      if (auto reward = std::dynamic_pointer_cast<ReceiveRewardPopupRequest>(request)) return reward;
+    }
+    return nullptr;
+  };
+  {
+    Model model(trusted, clock);
+    // A chase paid out just before the game was cut off.
+    StorageDictionary branch = pendingRewards(model);
+    branch.Set(BaseCitySituationEventManager::PendingRewardsKey,
+               std::vector<StorageDictionary>{Reward(Currencies::Parse("Cash,30")).Serialize()});
+    model.StartGame();
+    model.GetStorageController().Save();
+    model.Release();
+  }
+  {
+    Model model(trusted, clock);
+    Game& game = model.StartGame();
+    const std::shared_ptr<ReceiveRewardPopupRequest> reward = offered(game);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Reward().Currencies(), Currencies::Parse("Cash,30"));
+    EXPECT_EQ(reward->CurrenciesEarnedReason(), CurrenciesEarnedReason::CatchingCrooks);
+    reward->OnCollect()(reward->Reward());
+    model.GetStorageController().Save();
+    model.Release();
+  }
+  Model model(trusted, clock);
+  Game& game = model.StartGame();
+  EXPECT_EQ(offered(game), nullptr);
+  EXPECT_TRUE(game.CitySituationsManager().CitySituationEventManagers().front()->PendingRewards().empty());
+  model.Release();
+}
+
 }  // namespace
 }  // namespace isle
