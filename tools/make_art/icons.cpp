@@ -90,6 +90,18 @@ std::vector<Icon> Icons() {
          p.Circle(64, 64, 48, p.Lit(64, 64, 48, C("uiGreen")));
          p.Stroke({{40, 64}, {58, 82}, {90, 46}}, 14, C("white"));
        }},
+      // A robber's head and shoulders: striped jumper, eye mask and cap, for the chase's score.
+      {"icons/crook",
+       [](const Pen& p) {
+         p.Box(26, 84, 76, 40, 18, p.Vertical(84, 124, Shade(C("uiBlack"), 1.4f), C("uiBlack")));
+         for (int i = 0; i < 3; ++i) p.Box(28, 92.0f + i * 11, 72, 5, 2, C("white"));
+         p.Circle(64, 60, 28, p.Lit(64, 60, 28, C("wallPeach")));
+         p.Box(34, 50, 60, 14, 6, C("uiBlack"));
+         p.Circle(52, 57, 4, C("white"));
+         p.Circle(76, 57, 4, C("white"));
+         p.Poly({{34, 44}, {40, 24}, {64, 16}, {88, 24}, {94, 44}}, p.Vertical(16, 44, Shade(C("uiBlack"), 1.5f), C("uiBlack")));
+         p.Box(30, 40, 82, 8, 4, C("uiBlack"));
+       }},
       {"icons/close",
        [](const Pen& p) {
          p.Circle(64, 64, 48, p.Lit(64, 64, 48, C("uiRed")));

@@ -1,4 +1,4 @@
-// The island's walkers: citizens, cars and boats, each seen heading to the lower right ("_se") and
+// The island's walkers: citizens, cars and boats (and the chase's police car and robbers), each seen heading to the lower right ("_se") and
 // to the upper right ("_ne"); the game mirrors them for the two left-hand headings. And the balloon
 // a walker may carry, with its exclamation mark.
 #include <cmath>
@@ -97,6 +97,45 @@ void Citizen(Canvas& c, const Iso& iso, Rgba shirt, bool headingSE) {
   }
 }
 
+// The chase's police car: a white car with blue doors and a light bar on its roof.
+void PoliceCar(Canvas& c, const Iso& iso, bool headingSE) {
+  Car(c, iso, C("wallWhite"), headingSE);
+  const float L = 0.21f, W = 0.11f;
+  // A blue stripe along the visible sides.
+  if (headingSE) {
+    Quad(c, OnLeft(iso, W, -L + 0.02f, L - 0.02f, 4, 8), Lit(C("uiBlue"), Face::Left), false);
+    Quad(c, OnRight(iso, L, -W + 0.02f, W - 0.02f, 4, 8), Lit(C("uiBlue"), Face::Right), false);
+  } else {
+    Quad(c, OnLeft(iso, L, -W + 0.02f, W - 0.02f, 4, 8), Lit(C("uiBlue"), Face::Left), false);
+    Quad(c, OnRight(iso, W, -L + 0.02f, L - 0.02f, 4, 8), Lit(C("uiBlue"), Face::Right), false);
+  }
+  // The light bar: red and blue lamps side by side on the cabin's roof.
+  const Vec2 roof = headingSE ? iso(-0.03f, 0, 17) : iso(0, 0.03f, 17);
+  c.Fill(RoundRect(roof.x - 12, roof.y - 7, 24, 7, 3), C("metalDark"));
+  c.Fill(RoundRect(roof.x - 11, roof.y - 9, 10, 7, 3), Radial(roof + Vec2{-6, -7}, 8, C("white"), C("uiRed")));
+  c.Fill(RoundRect(roof.x + 1, roof.y - 9, 10, 7, 3), Radial(roof + Vec2{6, -7}, 8, C("white"), C("uiBlue")));
+}
+
+// A robber: a citizen in a striped jumper with a black eye mask and a cap.
+void Robber(Canvas& c, const Iso& iso, Rgba stripes, bool headingSE) {
+  Citizen(c, iso, C("uiBlack"), headingSE);
+  const Vec2 feet = iso(0, 0);
+  for (int i = 0; i < 3; ++i) {
+    const float y = feet.y - 32 + static_cast<float>(i) * 6.5f;
+    c.Line({feet + Vec2{-8.5f, y - feet.y}, feet + Vec2{8.5f, y - feet.y}}, 2.4f, stripes);
+  }
+  const float side = headingSE ? 1.0f : -1.0f;
+  const Vec2 head = feet + Vec2{side * 1.0f, -45};
+  c.Fill(Ellipse(head + Vec2{-1, -6}, 9.5f, 5), C("uiBlack"));
+  // The cap's peak points the way the robber looks.
+  c.Fill(RoundRect(side > 0 ? head.x - 2 : head.x - 12, head.y - 8, 14, 3, 1.5f), C("uiBlack"));
+  if (headingSE) {
+    c.Fill(RoundRect(head.x - 7, head.y - 2.5f, 15, 4.5f, 2), C("uiBlack"));
+    c.Fill(Ellipse(head + Vec2{4, 0}, 1.5f, 1.5f), C("white"));
+    c.Fill(Ellipse(head + Vec2{0, 0}, 1.5f, 1.5f), C("white"));
+  }
+}
+
 void Sailboat(Canvas& c, const Iso& iso, bool headingSE) {
   const float L = 0.26f, W = 0.09f;
   // The hull as a pointed shape on the water line, with a freeboard.
@@ -150,14 +189,15 @@ Canvas ExclamationMark() {
 void MakeWalkers(Registry& r) {
   struct Kind {
     std::string key;
-    enum { Citizen, Car, Boat } shape;
+    enum { Citizen, Car, Boat, PoliceCar, Robber } shape;
     std::string colour;
   };
   const Kind kinds[] = {
       {"walkerCitizenBlue", Kind::Citizen, "uiBlue"}, {"walkerCitizenRed", Kind::Citizen, "uiRed"},
       {"walkerCitizenGreen", Kind::Citizen, "uiGreen"}, {"walkerCarRed", Kind::Car, "roofRed"},
       {"walkerCarYellow", Kind::Car, "uiGold"},       {"walkerCarBlue", Kind::Car, "roofBlue"},
-      {"walkerBoatSail", Kind::Boat, "white"},
+      {"walkerBoatSail", Kind::Boat, "white"},         {"walkerPoliceCar", Kind::PoliceCar, "wallWhite"},
+      {"walkerRobberStriped", Kind::Robber, "white"},  {"walkerRobberMasked", Kind::Robber, "uiGray"},
   };
   for (const Kind& kind : kinds) {
     for (const bool se : {true, false}) {
@@ -167,6 +207,8 @@ void MakeWalkers(Registry& r) {
         case Kind::Citizen: Citizen(c, iso, C(kind.colour), se); break;
         case Kind::Car: Car(c, iso, C(kind.colour), se); break;
         case Kind::Boat: Sailboat(c, iso, se); break;
+        case Kind::PoliceCar: PoliceCar(c, iso, se); break;
+        case Kind::Robber: Robber(c, iso, C(kind.colour), se); break;
       }
       Finish(c);
       r.Add("walkers/" + kind.key + (se ? "_se" : "_ne"), "walkers", c, Pivot());

@@ -20,6 +20,8 @@
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/citylife/walkers/walker_view.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/quests/city_situations/catching_crooks/catching_crooks_event.h"
+#include "src/quests/city_situations/views/catching_crooks_road_agent_views.h"
 
 namespace isle {
 
@@ -32,6 +34,8 @@ void RoadAgentView::Initialize(RoadAgent& roadAgent, const RoadAgentAssetSetting
   gameObject()->SetName("RoadAgent_" + roadAgent.WalkerProperties().BaseKey());
   const int layer = engine::LayerMask::NameToLayer(roadAgent.InteractionLayerName());
   if (layer >= 0 && _spriteRoot != nullptr) _spriteRoot->gameObject()->SetLayer(layer);
+  // The island's ray casts pick the collider's own layer.
+  if (layer >= 0 && _collider != nullptr) _collider->gameObject()->SetLayer(layer);
   _removedHandle = roadAgent.RemovedEvent.Add([this](RoadAgent&) { OnRemoved(); });
   _clickableHandle = roadAgent.ClickableChangedEvent.Add([this] { UpdateCollider(); });
   _currentDirectionalSprite = {};
@@ -126,7 +130,9 @@ RoadAgentView* RoadAgentViewTemplates::Instantiate(RoadAgent& roadAgent, const R
                                                    const RoadAgentViewDependencies& dependencies,
                                                    engine::Transform* parent) {
   auto* walker = dynamic_cast<Walker*>(&roadAgent);
-  if (walker == nullptr) {
+  auto* policeCar = dynamic_cast<PoliceCar*>(&roadAgent);
+  auto* robber = dynamic_cast<Robber*>(&roadAgent);
+  if (walker == nullptr && policeCar == nullptr && robber == nullptr) {
     engine::Log::Error(std::string("Cannot determine prefab for RoadAgent: ") + typeid(roadAgent).name());
     return nullptr;
   }
@@ -146,6 +152,16 @@ RoadAgentView* RoadAgentViewTemplates::Instantiate(RoadAgent& roadAgent, const R
   collider->SetEnabled(false);
   view->SetRendererGroup(group);
   view->SetSceneObjects(sprites->transform(), collider);
+  if (policeCar != nullptr) {
+    auto* carView = root->AddComponent<PoliceCarView>();
+    carView->SetRoadAgentView(view);
+    return carView->Initialize(*policeCar, settings, dependencies);
+  }
+  if (robber != nullptr) {
+    auto* robberView = root->AddComponent<RobberView>();
+    robberView->SetRoadAgentView(view);
+    return robberView->Initialize(*robber, settings, dependencies);
+  }
   auto* walkerView = root->AddComponent<WalkerView>();
   walkerView->SetRoadAgentView(view);
   walkerView->Initialize(*walker, settings, dependencies);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/ui/events/event_interfaces.h"
 #include "src/citylife/road_agents/road_agent_asset_settings.h"
 #include "src/grid/view/grid_object_view.h"
 
@@ -25,7 +26,9 @@ struct RoadAgentViewDependencies {
   const isle::Timing* Timing = nullptr;
 };
 
-class RoadAgentView : public GridObjectBaseView {
+// A press and release on a clickable agent is its tap; the press is taken, so that the island
+// under it does not treat the same touch as its own.
+class RoadAgentView : public GridObjectBaseView, public engine::IPointerDownHandler, public engine::IPointerClickHandler {
  public:
   static constexpr float RemoveAnimationTime = 2.0f;
 
@@ -46,6 +49,8 @@ class RoadAgentView : public GridObjectBaseView {
   bool IsRemoving() const { return _removing; }
   // A tap on the agent.
   void OnClicked();
+  void OnPointerDown(engine::PointerEventData&) override {}
+  void OnPointerClick(engine::PointerEventData&) override { OnClicked(); }
 
  protected:
   void Update() override;

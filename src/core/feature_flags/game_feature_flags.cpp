@@ -15,7 +15,8 @@ GameFeatureFlags GameFeatureFlags::Built() {
       .SetEnabled(GameFeature::MagnifyingGlass, true)
       .SetEnabled(GameFeature::Upgrades, true)
       .SetEnabled(GameFeature::DailyQuests, true)
-      .SetEnabled(GameFeature::OngoingQuests, true);
+      .SetEnabled(GameFeature::OngoingQuests, true)
+      .SetEnabled(GameFeature::CatchingCrooks, true);
   return flags;
 }
 

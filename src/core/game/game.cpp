@@ -66,6 +66,8 @@
 #include "src/core/game/notifications/come_back_notifications_manager.h"
 #include "src/core/notifications/local_notification_manager.h"
 #include "src/core/game/notifications/local_notification_permission_requester.h"
+#include "src/popups/dialogs/model/dialog_manager.h"
+#include "src/quests/city_situations/city_situations_manager.h"
 #include "src/quests/model/quest_factory.h"
 #include "src/quests/model/quests_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest_manager.h"
@@ -113,6 +115,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _rewardDistributor = std::make_unique<isle::RewardDistributor>(_storage.GetStorageDict(RewardDistributorKey),
                                                                  _properties->BuildingPropertiesList());
   _constructionOrder.push_back("RewardDistributor");
+  // The tutorials' intermediary joins the dialogs once it exists.
+  _dialogManager = std::make_unique<isle::DialogManager>(*_popupManager, nullptr);
+  _constructionOrder.push_back("DialogManager");
   const GameStats::UtcNowSource utcNow = [&clock] { return clock.UtcNow(); };
   _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents, utcNow);
   _constructionOrder.push_back("GameStats");
@@ -262,6 +267,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                      .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
                      .StoepDecorationPropertiesList = &_properties->StoepDecorationPropertiesList(),
                      .BuildingFeatureFlagsProperties = &_properties->BuildingFeatureFlagsProperties(),
+                     .CityAdvisorProperties = &_properties->CityAdvisorProperties(),
                      .PerformanceMonitor = &_trackers->GetPerformanceMonitor()});
   _constructionOrder.push_back("IslandDependencies");
   if (RoadPathAssetCollection::Instance() == nullptr) {
@@ -316,6 +322,11 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
           .treasureChestOpened = &_treasureChestManager->ChestOpenedEvent},
       *_islandsManager, clock);
   _constructionOrder.push_back("LocalNotificationPermissionRequester");
+  _citySituationsManager = std::make_unique<isle::CitySituationsManager>(
+      _storage.GetStorageDict(CitySituationsManagerKey), _properties->CitySituationsProperties(), *_gameState,
+      *_xpLevel, *_popupManager, *_islandsManager, _gameRoutineRunner.get(), *_dialogManager, *_timing,
+      _properties->WalkerPropertiesList(), _properties->BuildingPropertiesList(), _localNotificationManager.get());
+  _constructionOrder.push_back("CitySituationsManager");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
@@ -388,6 +399,7 @@ void Game::Serialize() {
   _storage.Set(LocalNotificationPermissionRequesterKey,
                static_cast<const IStorable*>(_localNotificationPermissionRequester.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
+  _storage.Set(CitySituationsManagerKey, static_cast<const IStorable*>(_citySituationsManager.get()));
 }
 
 const ILiveOpsEventQueryManager& Game::LiveOpsEventQueryManager() const {
@@ -431,6 +443,7 @@ void Game::Release() {
   _questActionFactory->Release();
   _questsManager->Release();
   _keyDealsManager->Release();
+  _citySituationsManager->Release();
   _accessoryGroupCounts.Clear();
 }
 

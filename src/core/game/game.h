@@ -75,6 +75,8 @@ class QuestFactory;
 class QuestsManager;
 class TreasureChestManager;
 class KeyDealsManager;
+class DialogManager;
+class CitySituationsManager;
 
 class Game {
  public:
@@ -106,6 +108,7 @@ class Game {
   static constexpr std::string_view TreasureChestManagerKey = "TreasureChestManager";
   static constexpr std::string_view KeyDealsManagerKey = "KeyDealsManager";
   static constexpr std::string_view DailyProgressManagerKey = "DailyProgressManager";
+  static constexpr std::string_view CitySituationsManagerKey = "CitySituationsManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -171,6 +174,8 @@ class Game {
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
   isle::OverworldManager& OverworldManager() { return *_overworldManager; }
   isle::QuestsManager& QuestsManager() { return *_questsManager; }
+  isle::DialogManager& DialogManager() { return *_dialogManager; }
+  isle::CitySituationsManager& CitySituationsManager() { return *_citySituationsManager; }
   isle::QuestActionFactory& QuestActionFactory() { return *_questActionFactory; }
   // The live events as the buildings see them: none runs until live events exist.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
@@ -208,6 +213,7 @@ class Game {
   std::unique_ptr<isle::InputFilters> _inputFilters;
   std::unique_ptr<isle::GameplayFeaturesManager> _gameplayFeaturesManager;
   std::unique_ptr<isle::RewardDistributor> _rewardDistributor;
+  std::unique_ptr<isle::DialogManager> _dialogManager;
   std::unique_ptr<isle::GameStats> _gameStats;
   std::unique_ptr<isle::Balance> _balance;
   std::unique_ptr<isle::GameState> _gameState;
@@ -244,6 +250,7 @@ class Game {
   std::unique_ptr<isle::BuildingsManager> _buildingsManager;
   std::unique_ptr<isle::KeyDealsManager> _keyDealsManager;
   std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;
+  std::unique_ptr<isle::CitySituationsManager> _citySituationsManager;
   std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
   std::unique_ptr<isle::OverworldManager> _overworldManager;
   // Local in the order of construction, kept for the quests that use them.

@@ -33,6 +33,8 @@
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/island/island_properties.h"
+#include "src/quests/city_advisor/city_advisor_properties.h"
+#include "src/quests/city_situations/city_situations_properties.h"
 #include "src/quests/model/quest_properties.h"
 #include "src/quests/treasure_chests/model/treasure_chest_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
@@ -71,6 +73,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _roadsManagerProperties = std::make_unique<isle::RoadsManagerProperties>(root);
   _cashIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateCashIaps(root));
   _goldIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateGoldIaps(root));
+  _citySituationsProperties = std::make_unique<isle::CitySituationsProperties>(root);
   _preOrderRewardProperties = std::make_unique<isle::PreOrderRewardProperties>(root, *_buildingPropertiesList);
   _cranesProperties = std::make_unique<isle::CranesProperties>(root);
   _craneOfferManagerProperties = std::make_unique<isle::CraneOfferManagerProperties>(root);
@@ -85,6 +88,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _expansionCostProperties = std::make_unique<isle::ExpansionCostProperties>(root, *_multiplierProperties);
   _welcomeSceneSocialButtonsProperties = std::make_unique<isle::WelcomeSceneSocialButtonsProperties>(root);
   _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
+  _cityAdvisorProperties = std::make_unique<isle::CityAdvisorProperties>(root);
   _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
   _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
   _treasureChestManagerProperties = std::make_unique<isle::TreasureChestManagerProperties>(root);

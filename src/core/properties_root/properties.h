@@ -48,6 +48,8 @@ class CurrencyConversionsProperties;
 class TreasureChestManagerProperties;
 class KeyDealsProperties;
 class DailyProgressManagerProperties;
+class CitySituationsProperties;
+class CityAdvisorProperties;
 
 class Properties {
  public:
@@ -132,6 +134,8 @@ class Properties {
   const isle::DailyProgressManagerProperties& DailyProgressManagerProperties() const {
     return *_dailyProgressManagerProperties;
   }
+  const isle::CitySituationsProperties& CitySituationsProperties() const { return *_citySituationsProperties; }
+  const isle::CityAdvisorProperties& CityAdvisorProperties() const { return *_cityAdvisorProperties; }
 
  private:
   std::string _propertiesSource;
@@ -174,6 +178,8 @@ class Properties {
   std::unique_ptr<isle::TreasureChestManagerProperties> _treasureChestManagerProperties;
   std::unique_ptr<isle::KeyDealsProperties> _keyDealsProperties;
   std::unique_ptr<isle::DailyProgressManagerProperties> _dailyProgressManagerProperties;
+  std::unique_ptr<isle::CitySituationsProperties> _citySituationsProperties;
+  std::unique_ptr<isle::CityAdvisorProperties> _cityAdvisorProperties;
 };
 
 }  // namespace isle

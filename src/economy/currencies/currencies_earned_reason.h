@@ -38,13 +38,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   GoldTreasureChest = 111,
   DiamondTreasureChest = 112,
   DailyReward = 120,
+  CatchingCrooks = 113,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 27> kValues{{
+  static constexpr std::array<EnumName<E>, 28> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -72,6 +73,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"GoldTreasureChest", E::GoldTreasureChest},
       {"DiamondTreasureChest", E::DiamondTreasureChest},
       {"DailyReward", E::DailyReward},
+      {"CatchingCrooks", E::CatchingCrooks},
   }};
 };
 

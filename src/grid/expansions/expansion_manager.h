@@ -60,8 +60,8 @@ class ExpansionManagerBase : public IExpansionManager, public IStorable {
   IReadOnlyExpansionBlock* FindClosestUnlockableExpansionBlock(const GridPoint& point) override;
 
   bool AreNeighboursUnlocked(const ExpansionBlockBase& block) const;
-  std::int32_t NumberOfUnlockedElements() const;
-  std::int32_t NumberOfUsedElements() const;
+  std::int32_t NumberOfUnlockedElements() const override;
+  std::int32_t NumberOfUsedElements() const override;
   std::int32_t NumberOfUnlockedExpansions() const;
   // A fraction of 1; 0 without buildable tiles.
   float PercentageOfUnlockedElements() const;

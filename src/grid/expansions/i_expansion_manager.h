@@ -70,6 +70,9 @@ class IExpansionManager : public IReadOnlyExpansionManager {
   virtual std::int32_t GetLockedExpansionCount() const = 0;
   virtual std::int32_t NumberOfBoughtExpansions() const = 0;
   virtual std::int32_t NumberOfExpansionsWithBuildableTiles() const = 0;
+  // Buildable tiles of the open blocks, and how many of them are taken; 0 without blocks.
+  virtual std::int32_t NumberOfUnlockedElements() const { return 0; }
+  virtual std::int32_t NumberOfUsedElements() const { return 0; }
   // The centre of the largest group of unlocked blocks; none without blocks.
   virtual std::optional<GridPoint> LargestUnlockedExpansionGroupCenter() const { return std::nullopt; }
   // The block closest to the point that can be bought now; null without one.

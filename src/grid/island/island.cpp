@@ -12,6 +12,7 @@
 #include "src/buildings/upspeedable_process/i_timing_process.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/citylife/cinematic/island_cinematic.h"
+#include "src/quests/city_advisor/city_advisor.h"
 #include "src/citylife/road_agents/road_agent_manager.h"
 #include "src/citylife/roads/road_base.h"
 #include "src/citylife/walker_balloons/walker_balloons_spawner.h"
@@ -197,8 +198,14 @@ void Island::BuildCityLife() {
           listener->FeatureToggledEvent.Add([this](bool active) { _weatherManager->OnPerformanceListenerToggled(active); });
     }
   }
+  if (services.CityAdvisorProperties != nullptr && services.XPLevel != nullptr && services.PopupManager != nullptr) {
+    _cityAdvisor = std::make_unique<isle::CityAdvisor>(*services.CityAdvisorProperties, *this, _dependencies.GameState,
+                                                       *services.XPLevel, *services.PopupManager,
+                                                       _dependencies.BuildingPropertiesList);
+  }
   if (_walkerSpawnerManager && services.XPLevel != nullptr && services.WalkerBalloonSpawnerProperties != nullptr) {
     WalkerBalloonDependencies balloonDependencies;
+    balloonDependencies.CityAdvisor = _cityAdvisor.get();
     balloonDependencies.Balance = services.Balance;
     balloonDependencies.XPLevel = services.XPLevel;
     balloonDependencies.GameState = &_dependencies.GameState;

@@ -45,6 +45,8 @@ class Balance;
 class BaseVideoAdsManager;
 class BuildingBuilder;
 class BuildingFeatureFlagsProperties;
+class CityAdvisor;
+class CityAdvisorProperties;
 class BuildingProperties;
 class FeatureFlagProperties;
 class GameState;
@@ -104,6 +106,8 @@ struct IslandServices {
   const isle::StoepDecorationPropertiesList* StoepDecorationPropertiesList = nullptr;
   // Without it the building builder places without quick build.
   const isle::BuildingFeatureFlagsProperties* BuildingFeatureFlagsProperties = nullptr;
+  // Without it, or without the level or the popups, the island has no advisor.
+  const isle::CityAdvisorProperties* CityAdvisorProperties = nullptr;
   // The frame-rate watch the islands manager registers the weather's listener with; may be null.
   isle::PerformanceMonitor* PerformanceMonitor = nullptr;
   // Set by the islands manager for its islands; none: the weather always may run.
@@ -228,6 +232,7 @@ class Island : public BaseIsland,
   isle::WalkerSpawnerManager* WalkerSpawnerManager() const { return _walkerSpawnerManager.get(); }
   isle::WeatherManager* WeatherManager() const { return _weatherManager.get(); }
   isle::WalkerBalloonsSpawner* WalkerBalloonsSpawner() const { return _walkerBalloonsSpawner.get(); }
+  isle::CityAdvisor* CityAdvisor() const { return _cityAdvisor.get(); }
 
   // Puts a tile the island now owns on it; false, with the tile ended and freed at the end of the
   // frame, when the grid refused it.
@@ -306,6 +311,8 @@ class Island : public BaseIsland,
   // After the tiles, so they go first; the balloons before the walkers that carry them.
   std::unique_ptr<isle::WeatherManager> _weatherManager;
   std::unique_ptr<isle::SceneryManager> _sceneryManager;
+  // Before the balloons, which ask it for advice when they are made.
+  std::unique_ptr<isle::CityAdvisor> _cityAdvisor;
   std::unique_ptr<isle::WalkerBalloonsSpawner> _walkerBalloonsSpawner;
   // Last, so that a running drawing goes before the roads it mirrors.
   std::unique_ptr<isle::RoadBuilder> _roadBuilder;

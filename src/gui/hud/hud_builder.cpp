@@ -40,6 +40,7 @@
 #include "src/gui/timers/timer_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/liveops/views/live_ops_event_ui_element.h"
+#include "src/quests/city_situations/views/hud_catching_crooks_button_view.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -696,11 +697,24 @@ HUDObjects BuildHUD(engine::GameObject& root) {
       {GameFeature::BuildingPackSale, HUDRegionType::BuildingPackSaleEventButton},
       {GameFeature::BuildingMicroPackSale, HUDRegionType::BuildingPackSaleEventButton},
       {GameFeature::PhotoMode, HUDRegionType::PhotoModeButton},
-      {GameFeature::CatchingCrooks, HUDRegionType::HUDCatchingCrooksButton},
   };
   for (const auto& [feature, regionType] : plainButtons) {
     featureButtons.push_back(FeatureButton<HUDFeatureButton>(safe, style, feature, regionType));
   }
+  // The chase's button counts down the time left to notice the police car.
+  auto* catchingCrooks = FeatureButton<HUDCatchingCrooksButtonView>(safe, style, GameFeature::CatchingCrooks,
+                                                                    HUDRegionType::HUDCatchingCrooksButton);
+  {
+    auto* crooksRect = catchingCrooks->GetComponent<RectTransform>();
+    RectTransform* timerRect = Place("Timer", crooksRect, {0.5f, 0}, {0, -4}, {crooksRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
+    timerRect->SetPivot({0.5f, 1});
+    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
+    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(timerText);
+    timer->SetUseShortTimeSpan(true);
+    catchingCrooks->SetTimerView(timer);
+  }
+  featureButtons.push_back(catchingCrooks);
   // The cranes overview has its own switch in the balance data.
   auto* cranesOverviewHolder = FeatureButton<HUDButton>(safe, style, "CranesOverview", HUDRegionType::CranesOverviewButton);
   auto* cranesOverview = cranesOverviewHolder->gameObject()->AddComponent<CranesOverviewHudButton>();
@@ -752,6 +766,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.magnifyingGlassToggle = magnifyingGlass;
   viewObjects.upgradesToggle = upgrades;
   viewObjects.cranesOverviewButton = cranesOverview;
+  viewObjects.catchingCrooksButton = catchingCrooks;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

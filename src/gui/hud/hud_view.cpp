@@ -35,6 +35,7 @@
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/quests/city_situations/views/hud_catching_crooks_button_view.h"
 
 namespace isle {
 
@@ -179,6 +180,7 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Initialize(game.CraneOfferManager());
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Initialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Initialize(game.BuildingFeatureManager());
+  if (_objects.catchingCrooksButton != nullptr) _objects.catchingCrooksButton->Initialize(game.CitySituationsManager());
   if (_objects.cranesOverviewButton != nullptr) {
     _objects.cranesOverviewButton->Initialize(game.CraneManager(), game.Properties().FeatureFlagProperties().CranesOverviewEnabled());
   }

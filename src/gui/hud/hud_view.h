@@ -21,6 +21,7 @@ namespace isle {
 
 class BaseIslandView;
 class CranesOverviewHudButton;
+class HUDCatchingCrooksButtonView;
 class CurrencyAnimatorTargetFinder;
 class CurrencyAnimationTarget;
 class Game;
@@ -164,6 +165,7 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDMagnifyingGlassToggle* magnifyingGlassToggle = nullptr;
     HUDUpgradeToggle* upgradesToggle = nullptr;
     CranesOverviewHudButton* cranesOverviewButton = nullptr;
+    HUDCatchingCrooksButtonView* catchingCrooksButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

@@ -39,6 +39,7 @@
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/quests/city_situations/views/catching_crooks_event_view.h"
 #include "src/popups/building_popup/game_building_popup_services.h"
 #include "src/popups/shop_popup/game_shop_buildings.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
@@ -77,6 +78,7 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _ongoingQuestsBanners = objects.ongoingQuestsBanners;
   _dailyQuestsBanners = objects.dailyQuestsBanners;
   _currencyAnimationSpawner = objects.currencyAnimationSpawner;
+  _catchingCrooksEventView = objects.catchingCrooksEventView;
   _buildingPopupServices = std::move(objects.buildingPopupServices);
 }
 
@@ -136,6 +138,11 @@ void GameBootstrapper::Start() {
     popupViewModel.shopBuildingPicker = shopBuildings;
     _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
+  }
+  if (_catchingCrooksEventView != nullptr) {
+    _catchingCrooksEventView->Initialize({&game->CitySituationsManager(), &game->DialogManager(), _cinematicHUD,
+                                          _hudRegionUpdater, _inputDisableRequestHandler, _islandInputLayerMask,
+                                          _popupManagerView});
   }
   // Slow seconds switch optional effects off; seconds spent loading islands do not count.
   gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),

@@ -14,6 +14,7 @@ namespace isle {
 class AutoSaver;
 class CinematicEffect;
 class CurrencyAnimationSpawner;
+class CatchingCrooksEventView;
 class GameBuildingPopupServices;
 class CinematicHUD;
 class BackButtonHandlerViewGame;
@@ -73,6 +74,7 @@ class GameBootstrapper : public engine::Component {
     QuestsHUDNotificationsTrigger* ongoingQuestsBanners = nullptr;
     QuestsHUDNotificationsTrigger* dailyQuestsBanners = nullptr;
     CurrencyAnimationSpawner* currencyAnimationSpawner = nullptr;
+    CatchingCrooksEventView* catchingCrooksEventView = nullptr;
     // What the building popup's template was handed; bound to the model here.
     std::shared_ptr<GameBuildingPopupServices> buildingPopupServices;
   };
@@ -86,6 +88,7 @@ class GameBootstrapper : public engine::Component {
   }
 
   const std::shared_ptr<HUDRegionUpdater>& GetHUDRegionUpdater() const { return _hudRegionUpdater; }
+  const std::shared_ptr<IslandInputLayerMask>& GetIslandInputLayerMask() const { return _islandInputLayerMask; }
   IslandCameraOperatorView* GetIslandCameraOperatorView() const { return _islandCameraOperatorView; }
   CinematicHUD* GetCinematicHUD() const { return _cinematicHUD; }
   CinematicEffect* GetCinematicEffect() const { return _cinematicEffect; }
@@ -123,6 +126,7 @@ class GameBootstrapper : public engine::Component {
   QuestsHUDNotificationsTrigger* _ongoingQuestsBanners = nullptr;
   QuestsHUDNotificationsTrigger* _dailyQuestsBanners = nullptr;
   CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
+  CatchingCrooksEventView* _catchingCrooksEventView = nullptr;
   std::shared_ptr<GameBuildingPopupServices> _buildingPopupServices;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.

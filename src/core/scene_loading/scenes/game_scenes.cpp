@@ -20,6 +20,8 @@
 #include "src/backend/world_map/cinematic_effect_builder.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/cinematic_hud_builder.h"
+#include "src/quests/city_situations/views/catching_crooks_event_view.h"
+#include "src/quests/city_situations/views/catching_crooks_templates.h"
 #include "src/citylife/roads/views/road_view.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/multi_touch_input_module.h"
@@ -83,6 +85,8 @@ namespace {
 constexpr float kScreenHalfHeight = 5;
 // The scene layer the grid objects' tap areas lie on.
 constexpr int kGridObjectsLayer = 8;
+// The chase's robbers, which can be tapped only while the chase is played.
+constexpr int kCatchingCrooksLayer = 9;
 // Wider than any window is, and a little taller than the view.
 constexpr engine::Vector2 kCovering{60, 12};
 constexpr engine::Vector2 kBarSize{4.8f, 0.24f};
@@ -266,6 +270,7 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::DailyProgressPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
+  objects.catchingCrooksEventView = CatchingCrooksTemplates::BuildEventView(scene, CatchingCrooksStyle::Load());
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));
   objects.hudController = hud.controller;
   objects.hudView = hud.view;
@@ -331,6 +336,9 @@ void Register(std::string_view name, void (*builder)(engine::Scene&)) {
 void GameScenes::Register() {
   if (engine::LayerMask::NameToLayer(IslandInput::GridObjectsLayerName) < 0) {
     engine::LayerMask::SetLayerName(kGridObjectsLayer, IslandInput::GridObjectsLayerName);
+  }
+  if (engine::LayerMask::NameToLayer(CatchingCrooksEventView::LayerName) < 0) {
+    engine::LayerMask::SetLayerName(kCatchingCrooksLayer, CatchingCrooksEventView::LayerName);
   }
   isle::Register(Start, &BuildStart);
   isle::Register(LanguageSelect, &BuildLanguageSelectScene);

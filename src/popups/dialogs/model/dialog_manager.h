@@ -1,0 +1,123 @@
+// Short scripted conversations: the manager queues requested dialogs and lets one run at a time,
+// never while a popup is open. A dialog's content (its lines) comes from its settings asset, found
+// by its type; a type without an asset, or an asset without lines, starts nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "src/storage/properties/parsing/enum_names.h"
+
+namespace isle {
+
+class PopupManager;
+class ITutorialIntermediary;
+
+enum class DialogType : std::int32_t { CatchingCrooks_Start = 0, CatchingCrooks_Success = 1, CatchingCrooks_Fail = 2 };
+
+template <>
+struct EnumNames<DialogType> {
+  using E = DialogType;
+  static constexpr std::string_view kTypeName = "DialogType";
+  static constexpr std::array<EnumName<E>, 3> kValues{{{"CatchingCrooks_Start", E::CatchingCrooks_Start},
+                                                       {"CatchingCrooks_Success", E::CatchingCrooks_Success},
+                                                       {"CatchingCrooks_Fail", E::CatchingCrooks_Fail}}};
+};
+
+struct DialogLineSettingsAsset {
+  // The spoken text and the continue button's caption.
+  std::string DialogLocalizationKey;
+  std::string ButtonLocalizationKey = "continue";
+};
+
+struct DialogSettingsAsset {
+  std::string BannerLocalizationKey;
+  std::vector<DialogLineSettingsAsset> DialogLines;
+  bool IsValid() const { return !DialogLines.empty(); }
+};
+
+// The game's dialog contents by type; the game's own dialogs are there from the start.
+class DialogSettingsAssetCollection {
+ public:
+  static bool ContainsAsset(DialogType type);
+  // Null without an asset.
+  static const DialogSettingsAsset* GetAsset(DialogType type);
+  // For tests: replaces (or, with none, removes) the asset of a type.
+  static void SetAsset(DialogType type, std::optional<DialogSettingsAsset> asset);
+};
+
+class Dialog {
+ public:
+  using Action = std::function<void()>;
+
+  Dialog(isle::DialogType dialogType, const DialogSettingsAsset& asset, Action onFinished, bool canSkipDialog,
+         Action onQuit, bool canQuitDialog);
+
+  isle::DialogType DialogType() const { return _dialogType; }
+  bool CanSkipDialog() const { return _canSkipDialog; }
+  bool CanQuitDialog() const { return _canQuitDialog; }
+  const std::string& BannerLocalizationKey() const { return _bannerLocalizationKey; }
+  // Null once every line is said.
+  const DialogLineSettingsAsset* CurrentDialogLine() const {
+    return _dialogLines.empty() ? nullptr : &_dialogLines.front();
+  }
+
+  // The continue button: the next line, or the end after the last one.
+  void TryNextDialogLine();
+  void SkipDialog();
+  void QuitDialog();
+
+  engine::Event<Dialog&> DialogUpdatedEvent;
+  engine::Event<Dialog&> DialogFinishedEvent;
+  engine::Event<Dialog&> DialogQuitEvent;
+
+ private:
+  isle::DialogType _dialogType;
+  std::string _bannerLocalizationKey;
+  std::vector<DialogLineSettingsAsset> _dialogLines;
+  Action _onDialogFinished;
+  Action _onDialogQuit;
+  bool _canSkipDialog;
+  bool _canQuitDialog;
+  bool _finished = false;
+};
+
+class DialogManager {
+ public:
+  // tutorialIntermediary may be null.
+  DialogManager(PopupManager& popupManager, const ITutorialIntermediary* tutorialIntermediary);
+  ~DialogManager();
+  DialogManager(const DialogManager&) = delete;
+  DialogManager& operator=(const DialogManager&) = delete;
+
+  void StartDialog(DialogType dialogIdentifier, Dialog::Action onFinished = {}, bool canSkipDialog = false,
+                   Dialog::Action onQuit = {}, bool canQuitDialog = false);
+  bool CanStartDialog() const;
+  // Starts the first queued dialog when it may; finished is the dialog that just ended, if any.
+  void TryStartDialog(Dialog* finished = nullptr);
+
+  Dialog* ActiveDialog() const { return _activeDialog; }
+  bool HasActiveDialog() const { return _activeDialog != nullptr; }
+
+  engine::Event<> DialogChangedEvent;
+
+ private:
+  void OnDialogFinished(Dialog& dialog);
+
+  PopupManager& _popupManager;
+  const ITutorialIntermediary* _tutorialIntermediary;
+  struct Queued {
+    std::unique_ptr<Dialog> dialog;
+    engine::EventHandle finishedHandle;
+  };
+  std::vector<Queued> _dialogQueue;
+  Dialog* _activeDialog = nullptr;
+};
+
+}  // namespace isle

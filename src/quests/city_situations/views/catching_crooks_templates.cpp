@@ -1,0 +1,163 @@
+#include "src/quests/city_situations/views/catching_crooks_templates.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/quests/city_situations/views/catching_crooks_event_view.h"
+
+namespace isle {
+
+namespace {
+
+using engine::RectTransform;
+using nlohmann::json;
+
+RectTransform* Place(const char* name, RectTransform* parent, engine::Vector2 anchor, engine::Vector2 position,
+                     engine::Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetPivot(anchor);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return rect;
+}
+
+engine::Image* Picture(RectTransform* rect, const std::string& key) {
+  auto* image = rect->gameObject()->AddComponent<engine::Image>();
+  image->SetSprite(engine::SpriteLibrary::Load(key));
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+CatchingCrooksPopupScoreItemView* ScoreItem(RectTransform* parent, int index, const CatchingCrooksStyle& style) {
+  const float x = static_cast<float>(index) * (style.itemSize + style.itemSpacing);
+  RectTransform* rect = Place("Score Item", parent, {0, 0.5f}, {x, 0}, {style.itemSize, style.itemSize});
+  engine::Image* icon = Picture(rect, style.robberPicture);
+  RectTransform* checkRect = Place("Checkmark", rect, {1, 0}, {4, -4}, {style.checkSize, style.checkSize});
+  Picture(checkRect, style.checkPicture);
+  auto* item = rect->gameObject()->AddComponent<CatchingCrooksPopupScoreItemView>();
+  item->SetSceneObjects(checkRect->gameObject(), icon, style.caughtColour);
+  item->SetState(false);
+  return item;
+}
+
+}  // namespace
+
+CatchingCrooksStyle CatchingCrooksStyle::Load() {
+  CatchingCrooksStyle style;
+  const std::optional<std::string> text = engine::Resources::LoadText(AssetPath);
+  const json root = text ? json::parse(*text, nullptr, false) : json();
+  if (!root.is_object()) {
+    engine::Log::ErrorFormat("The chase's layout '{0}' could not be read; the defaults are used.", AssetPath);
+    return style;
+  }
+  auto number = [&](const char* key, float& out) {
+    if (const auto it = root.find(key); it != root.end() && it->is_number()) out = it->get<float>();
+  };
+  auto integer = [&](const char* key, int& out) {
+    if (const auto it = root.find(key); it != root.end() && it->is_number_integer()) out = it->get<int>();
+  };
+  auto text_ = [&](const char* key, std::string& out) {
+    if (const auto it = root.find(key); it != root.end() && it->is_string()) out = it->get<std::string>();
+  };
+  auto colour = [&](const char* key, engine::Color& out) {
+    if (const auto it = root.find(key); it != root.end() && it->is_string()) {
+      if (const std::optional<engine::Color> parsed = engine::ParseHexColor(it->get<std::string>())) out = *parsed;
+    }
+  };
+  integer("sortingOrder", style.sortingOrder);
+  number("panelTop", style.panelTop);
+  if (const auto it = root.find("panelSize"); it != root.end() && it->is_array() && it->size() == 2 &&
+                                              (*it)[0].is_number() && (*it)[1].is_number()) {
+    style.panelWidth = (*it)[0].get<float>();
+    style.panelHeight = (*it)[1].get<float>();
+  }
+  text_("panelPicture", style.panelPicture);
+  text_("timerIcon", style.timerIcon);
+  number("timerWidth", style.timerWidth);
+  integer("timerFontSize", style.timerFontSize);
+  colour("timerColour", style.timerColour);
+  number("itemSize", style.itemSize);
+  number("itemSpacing", style.itemSpacing);
+  text_("robberPicture", style.robberPicture);
+  text_("checkPicture", style.checkPicture);
+  number("checkSize", style.checkSize);
+  colour("caughtColour", style.caughtColour);
+  number("showSeconds", style.showSeconds);
+  number("successDialogDelay", style.successDialogDelay);
+  number("rewardPopupDelay", style.rewardPopupDelay);
+  return style;
+}
+
+CatchingCrooksEventView* CatchingCrooksTemplates::BuildEventView(engine::Scene& scene, const CatchingCrooksStyle& style) {
+  engine::GameObject* root = scene.CreateGameObject("Catching Crooks");
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(style.sortingOrder);
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1280, 720});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  auto* rootRect = root->GetComponent<RectTransform>();
+
+  RectTransform* panel = Place("Score Panel", rootRect, {0.5f, 1}, {0, -style.panelTop},
+                               {style.panelWidth, style.panelHeight});
+  auto* group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+  group->SetBlocksRaycasts(false);
+  auto* background = panel->gameObject()->AddComponent<engine::Image>();
+  background->SetSprite(engine::SpriteLibrary::Load(style.panelPicture));
+  background->SetType(engine::Image::Type::Sliced);
+  background->SetRaycastTarget(false);
+
+  const float inset = (style.panelHeight - style.itemSize) / 2;
+  RectTransform* timerIcon = Place("Timer Icon", panel, {0, 0.5f}, {inset, 0}, {style.itemSize * 0.6f, style.itemSize * 0.6f});
+  Picture(timerIcon, style.timerIcon);
+  RectTransform* timerRect = Place("Timer", panel, {0, 0.5f}, {inset + style.itemSize * 0.6f + 6, 0},
+                                   {style.timerWidth - style.itemSize * 0.6f, style.itemSize});
+  auto* timerText = timerRect->gameObject()->AddComponent<LumoText>();
+  timerText->SetFontSize(style.timerFontSize);
+  timerText->SetFontStyle(engine::FontStyle::Bold);
+  timerText->SetColor(style.timerColour);
+  timerText->SetDesignedAlignment(engine::TextAnchor::MiddleLeft);
+  timerText->SetRaycastTarget(false);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+  timer->SetUseShortTimeSpan(false);
+
+  RectTransform* items = Place("Score Items", panel, {0, 0.5f}, {inset + style.timerWidth + 12, 0},
+                               {style.panelWidth - style.timerWidth - 2 * inset - 12, style.itemSize});
+  auto* scoreView = panel->gameObject()->AddComponent<CatchingCrooksPopupScoreView>();
+  scoreView->SetSceneObjects(items, [style](RectTransform* parent, int index) {
+    return ScoreItem(parent, index, style);
+  });
+
+  auto* tweener = panel->gameObject()->AddComponent<Tweener>();
+  auto* fade = panel->gameObject()->AddComponent<CanvasGroupAlphaTweenerTrack>();
+  fade->SetComponent(group);
+  fade->SetFrom(0);
+  fade->SetTo(1);
+  fade->SetDuration(style.showSeconds);
+  tweener->AddTrack(fade);
+
+  auto* ui = panel->gameObject()->AddComponent<CatchingCrooksUI>();
+  ui->SetSceneObjects(scoreView, timer, tweener);
+
+  auto* view = root->AddComponent<CatchingCrooksEventView>();
+  view->SetSceneObjects(ui, style.successDialogDelay, style.rewardPopupDelay);
+  return view;
+}
+
+}  // namespace isle
