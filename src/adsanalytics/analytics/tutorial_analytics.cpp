@@ -31,4 +31,10 @@ void TutorialAnalytics::TutorialStepReached(TutorialType type, TutorialSequenceT
                             delta, absValue);
 }
 
+void TutorialAnalytics::TutorialQuit(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber) {
+  RecordedAnalytics::Record("TutorialAnalytics.TutorialQuit", type, sequenceType, tutorialNumber, 0, 0);
+}
+
+void TutorialAnalytics::SpeedupDuringTutorial() { RecordedAnalytics::Record("Analytics.SpeedupDuringTutorial"); }
+
 }  // namespace isle

@@ -20,6 +20,9 @@ class TutorialAnalytics {
                               std::int32_t delta, std::int32_t absValue);
   static void TutorialStepReached(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber,
                                   std::int32_t tutorialStep, std::int32_t delta, std::int32_t absValue);
+  // Counted nowhere: sent with delta and absolute value 0.
+  static void TutorialQuit(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber);
+  static void SpeedupDuringTutorial();
 };
 
 }  // namespace isle

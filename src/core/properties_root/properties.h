@@ -45,6 +45,7 @@ class IapFramesProperties;
 class BuildingPreviewBadgeProperties;
 class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
+class TutorialManagerProperties;
 
 class Properties {
  public:
@@ -122,6 +123,7 @@ class Properties {
   const isle::CurrencyConversionsProperties& CurrencyConversionsProperties() const {
     return *_currencyConversionsProperties;
   }
+  const isle::TutorialManagerProperties& TutorialManagerProperties() const { return *_tutorialManagerProperties; }
 
  private:
   std::string _propertiesSource;
@@ -145,6 +147,7 @@ class Properties {
   std::unique_ptr<isle::RoadsManagerProperties> _roadsManagerProperties;
   std::unique_ptr<CurrencyIapsProperties> _cashIapsProperties;
   std::unique_ptr<CurrencyIapsProperties> _goldIapsProperties;
+  std::unique_ptr<isle::TutorialManagerProperties> _tutorialManagerProperties;
   std::unique_ptr<isle::PreOrderRewardProperties> _preOrderRewardProperties;
   std::unique_ptr<isle::CranesProperties> _cranesProperties;
   std::unique_ptr<isle::CraneOfferManagerProperties> _craneOfferManagerProperties;
