@@ -8,6 +8,10 @@
 
 namespace isle {
 
+// The nine of the first session, in their sequence's order.
+std::vector<std::unique_ptr<ITutorial>> MakeFirstSessionTutorials(TutorialManager& manager,
+                                                                  const TutorialManager::GetTutorialStorage& storage,
+                                                                  const TutorialDependencies& dependencies);
 std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manager,
                                                           const TutorialManager::GetTutorialStorage& storage,
                                                           const TutorialDependencies& dependencies);

@@ -121,7 +121,7 @@ class Tutorial : public TutorialBase, public IStateTutorial<TState> {
 
   const TProperties& Properties() const { return _properties; }
   TIsland* CurrentIsland() const { return static_cast<TIsland*>(CurrentBaseIsland()); }
-  TIsland* Island() const { return static_cast<TIsland*>(HeldIsland()); }
+  TIsland* HeldTutorialIsland() const { return static_cast<TIsland*>(HeldIsland()); }
   void SetCurrentState(TState state) { SetStep(static_cast<std::int32_t>(state)); }
   void FireStateChangedEvent(TState state) { this->StateChangedEvent.Fire(state); }
 
