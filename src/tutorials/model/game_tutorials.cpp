@@ -21,11 +21,16 @@ std::vector<std::unique_ptr<ITutorial>> MakeFirstSessionTutorials(TutorialManage
   return tutorials;
 }
 
-std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& /*manager*/,
-                                                          const TutorialManager::GetTutorialStorage& /*storage*/,
-                                                          const TutorialDependencies& /*dependencies*/) {
-  // The first session's tutorials join once their views guide the player through them.
-  return {};
+std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manager,
+                                                          const TutorialManager::GetTutorialStorage& storage,
+                                                          const TutorialDependencies& dependencies) {
+  // The tutorials whose views guide the player; the rest of the first session's join as their views do.
+  std::vector<std::unique_ptr<ITutorial>> tutorials;
+  tutorials.push_back(std::make_unique<StartTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CranesTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CraneGiftTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CityStatsBarsTutorial>(storage, manager, dependencies));
+  return tutorials;
 }
 
 }  // namespace isle

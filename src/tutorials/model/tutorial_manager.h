@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 #include "src/tutorials/model/tutorial_dependencies.h"
@@ -64,6 +65,8 @@ class TutorialManager final : public IStorable {
 
   StorageDictionary Serialize() const override;
   void Release();
+  // Ends when the manager goes; its views check it before they touch a tutorial.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
   engine::Event<ITutorial&> TutorialStartedEvent;
   engine::Event<ITutorial&> TutorialStoppedEvent;
@@ -85,6 +88,7 @@ class TutorialManager final : public IStorable {
   ITutorial* _activeTutorial = nullptr;
   engine::EventHandle _speedupHandle = 0;
   bool _released = false;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

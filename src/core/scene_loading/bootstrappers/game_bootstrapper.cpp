@@ -44,6 +44,7 @@
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/performance_monitor/performance_monitor_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
+#include "src/tutorials/view/tutorial_manager_view.h"
 
 namespace isle {
 
@@ -73,6 +74,7 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _backButtonHandler = objects.backButtonHandler;
   _hudController = objects.hudController;
   _hudView = objects.hudView;
+  _tutorialManagerView = objects.tutorialManagerView;
   _hudNotificationsManager = objects.hudNotificationsManager;
   _ongoingQuestsBanners = objects.ongoingQuestsBanners;
   _dailyQuestsBanners = objects.dailyQuestsBanners;
@@ -136,6 +138,15 @@ void GameBootstrapper::Start() {
     popupViewModel.shopBuildingPicker = shopBuildings;
     _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
+  }
+  if (_tutorialManagerView != nullptr) {
+    TutorialViewDependencies tutorialViews;
+    tutorialViews.PopupManagerView = _popupManagerView;
+    tutorialViews.IslandsManagerView = _islandsManagerView;
+    tutorialViews.HUDView = _hudView;
+    tutorialViews.InputDisableRequestHandler = _inputDisableRequestHandler;
+    tutorialViews.HUDRegionUpdater = _hudRegionUpdater;
+    _tutorialManagerView->Initialize(game->TutorialManager(), game->PopupManager(), std::move(tutorialViews));
   }
   // Slow seconds switch optional effects off; seconds spent loading islands do not count.
   gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),

@@ -36,6 +36,7 @@ class PopupManagerView;
 class SessionRestarter;
 class SplashScreenTriggerView;
 class TimingView;
+class TutorialManagerView;
 
 class GameBootstrapper : public engine::Component {
  public:
@@ -75,6 +76,8 @@ class GameBootstrapper : public engine::Component {
     CurrencyAnimationSpawner* currencyAnimationSpawner = nullptr;
     // What the building popup's template was handed; bound to the model here.
     std::shared_ptr<GameBuildingPopupServices> buildingPopupServices;
+    // Shows the running tutorial over everything but the cinematic bars.
+    TutorialManagerView* tutorialManagerView = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -124,6 +127,7 @@ class GameBootstrapper : public engine::Component {
   QuestsHUDNotificationsTrigger* _dailyQuestsBanners = nullptr;
   CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
   std::shared_ptr<GameBuildingPopupServices> _buildingPopupServices;
+  TutorialManagerView* _tutorialManagerView = nullptr;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.
   engine::ObjectRef<HUDRoadsButton> _roadsButton;
