@@ -153,6 +153,25 @@ Canvas House() {
   return canvas;
 }
 
+// A white hand pointing down with its fingertip at the bottom middle, outlined so it reads on grass,
+// water and the interface alike.
+Canvas Hand() {
+  Canvas canvas(96, 96);
+  const Rgba outline = Rgb(40, 44, 60), skin = Rgb(255, 255, 255), shade = Rgb(214, 220, 232);
+  auto flat = [](Rgba c) { return [c](int, int) { return c; }; };
+  auto shape = [&](float grow, Rgba palm, Rgba finger) {
+    // Palm and folded fingers above, the pointing finger below, the thumb along the left.
+    canvas.Fill({{26 - grow, 8 - grow}, {74 + grow, 8 - grow}, {74 + grow, 50 + grow}, {26 - grow, 50 + grow}}, flat(palm));
+    canvas.Fill({{38 - grow, 40}, {58 + grow, 40}, {58 + grow, 86}, {48, 94 + grow}, {38 - grow, 86}}, flat(finger));
+    canvas.Fill({{14 - grow, 30 - grow}, {28, 26 - grow}, {30 + grow, 46 + grow}, {18 - grow, 50 + grow}}, flat(palm));
+  };
+  shape(3, outline, outline);
+  shape(0, skin, skin);
+  // Knuckle lines of the folded fingers.
+  for (float x : {42.0f, 58.0f}) canvas.Fill({{x - 1, 10}, {x + 1, 10}, {x + 1, 34}, {x - 1, 34}}, flat(shade));
+  return canvas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,8 +186,10 @@ int main(int argc, char** argv) {
       {"tile_grass.png", Tile(112, 176, 84, 1, 0.05f)},
       {"tile_water.png", Tile(70, 146, 206, 2, 0.03f)},
       {"house.png", House()},
+      {"tutorials/hand.png", Hand()},
   };
   for (const Picture& picture : pictures) {
+    std::filesystem::create_directories((out / picture.file).parent_path(), error);
     const std::string path = (out / picture.file).string();
     if (!picture.canvas.Save(path)) {
       std::fprintf(stderr, "make_pictures: cannot write %s: %s\n", path.c_str(), IMG_GetError());

@@ -59,8 +59,10 @@ void TutorialAnalytics::TutorialStepReached(TutorialType type, TutorialSequenceT
 
 void TutorialAnalytics::TutorialQuit(TutorialType type, TutorialSequenceType sequenceType,
                                      std::int32_t tutorialNumber) {
-  RecordedAnalytics::Record("TutorialAnalytics.TutorialQuit", type, sequenceType, tutorialNumber);
+  RecordedAnalytics::Record("TutorialAnalytics.TutorialQuit", type, sequenceType, tutorialNumber, 0, 0);
   Analytics::LogEvent("tutorial_quit", GenerateTutorialParameters(type, sequenceType, tutorialNumber, 0, 0));
 }
+
+void TutorialAnalytics::SpeedupDuringTutorial() { RecordedAnalytics::Record("Analytics.SpeedupDuringTutorial"); }
 
 }  // namespace isle

@@ -22,6 +22,7 @@ class TutorialAnalytics {
                                   std::int32_t tutorialStep, std::int32_t delta, std::int32_t absValue);
   // The player quit the tutorial: counted by no one, so delta and total are 0.
   static void TutorialQuit(TutorialType type, TutorialSequenceType sequenceType, std::int32_t tutorialNumber);
+  static void SpeedupDuringTutorial();
 };
 
 }  // namespace isle

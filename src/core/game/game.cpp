@@ -72,6 +72,10 @@
 #include "src/quests/model/quests_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
+#include "src/tutorials/model/game_tutorials.h"
+#include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/tutorial_intermediary.h"
+#include "src/tutorials/model/tutorial_manager.h"
 
 namespace isle {
 
@@ -83,6 +87,18 @@ LumoGameVersion ReadFirstVersion(const StorageDictionary& storage) {
       [] { return LumoGameVersion::GetCurrentVersion(); });
 }
 
+// A town saved before the game had tutorials is past its first session: its guidance would only
+// stand in the player's way. Such a save has played islands but neither tutorial branch.
+void MarkFirstSessionDoneInSaveFromBeforeTutorials(StorageDictionary& root) {
+  if (root.Contains(Game::TutorialIntermediaryKey) || root.Contains(Game::TutorialManagerKey) ||
+      !root.Contains(Game::IslandsManagerKey)) {
+    return;
+  }
+  root.GetStorageDict(Game::TutorialIntermediaryKey).Set(TutorialIntermediary::InitialTutorialFinishedCachedKey, true);
+  TutorialManager::RecordSequenceCompleted(root.GetStorageDict(Game::TutorialManagerKey),
+                                           TutorialSequenceType::InitialSequence);
+}
+
 }  // namespace
 
 Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
@@ -90,6 +106,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
            const AntiCheatDateTime& clock)
     : _storage(std::move(storage)), _firstVersion(ReadFirstVersion(_storage)) {
   _constructionOrder.push_back("FirstVersion");
+  MarkFirstSessionDoneInSaveFromBeforeTutorials(_storage);
+  _tutorialIntermediary = std::make_unique<isle::TutorialIntermediary>(_storage.GetStorageDict(TutorialIntermediaryKey));
+  _constructionOrder.push_back("_tutorialIntermediary");
   _legacyFeatureFlags = std::make_unique<isle::LegacyFeatureFlags>(_firstVersion);
   _constructionOrder.push_back("LegacyFeatureFlags");
   _gameRoutineRunner = std::make_unique<RoutineRunner>("GameRoutineRunner");
@@ -189,10 +208,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       HUDVideoButtonServices{_ads->VideoAds2Manager(), *_popupManager, clock}, *_gameState, *_gameRoutineRunner,
       _properties->FeatureFlagProperties());
   _constructionOrder.push_back("HUDVideoButtonManager");
-  // The tutorials, which hand out the temporary-crane gift, join here once they exist.
   _startingCurrenciesManager = std::make_unique<isle::StartingCurrenciesManager>(
       _storage.GetStorageDict(StartingCurrenciesManagerKey), _properties->StartingCurrenciesProperties(), *_balance,
-      *_popupManager, device.GetLocalAbTestManager(), nullptr);
+      *_popupManager, device.GetLocalAbTestManager(), _tutorialIntermediary.get());
   _constructionOrder.push_back("StartingCurrenciesManager");
   _buildingWarehouseManager = std::make_unique<isle::BuildingWarehouseManager>(
       _storage.GetStorageDict(BuildingWarehouseManagerKey), *_balance, _properties->BuildingPropertiesList(),
@@ -263,6 +281,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                      .WalkerPropertiesList = &_properties->WalkerPropertiesList(),
                      .WalkerBalloonSpawnerProperties = &_properties->WalkerBalloonSpawnerProperties(),
                      .WeatherManagerProperties = &_properties->WeatherManagerProperties(),
+                     .TutorialIntermediary = _tutorialIntermediary.get(),
                      .ExpansionCostManager = _expansionCostManager.get(),
                      .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
                      .StoepDecorationPropertiesList = &_properties->StoepDecorationPropertiesList(),
@@ -353,16 +372,42 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _specialRewardDistributor = std::make_unique<isle::SpecialRewardDistributor>(
       *_balance, *_xpLevel, *_rewardDistributor, *_buildingDistributor, *_roadsManager);
   _constructionOrder.push_back("SpecialRewardDistributor");
-  // The tutorials' intermediary joins here once the tutorials exist.
   _preOrderRewardDistributor = std::make_unique<isle::PreOrderRewardDistributor>(
       _storage.GetStorageDict(PreOrderRewardDistributorKey), _properties->PreOrderRewardProperties(), *_popupManager,
-      _properties->BuildingPropertiesList(), *_rewardDistributor, *_gameStats, nullptr);
+      _properties->BuildingPropertiesList(), *_rewardDistributor, *_gameStats, _tutorialIntermediary.get());
   _constructionOrder.push_back("PreOrderRewardDistributor");
   _genericProductConsumer = std::make_unique<GenericProductConsumer>(
       *_popupManager, _properties->BuildingPropertiesList(), *_rewardDistributor);
   _productConsumers = std::make_unique<isle::ProductConsumers>(
       std::vector<IProductConsumer*>{_preOrderRewardDistributor.get(), _genericProductConsumer.get()});
   _constructionOrder.push_back("ProductConsumers");
+  const TutorialDependencies tutorialDependencies{
+      .TutorialManagerProperties = &_properties->TutorialManagerProperties(),
+      .OverworldManager = _overworldManager.get(),
+      .IslandsManager = _islandsManager.get(),
+      .PopupManager = _popupManager.get(),
+      .GameStats = _gameStats.get(),
+      .Balance = _balance.get(),
+      .XPLevel = _xpLevel.get(),
+      .OngoingQuestsManager = &_questsManager->OngoingQuestsManager(),
+      .BuildingsManager = _buildingsManager.get(),
+      .BuildingWarehouseManager = _buildingWarehouseManager.get(),
+      .CraneManager = _craneManager.get(),
+      .CurrencyConversionManager = _currencyConversionManager.get(),
+      .RoadsManager = _roadsManager.get(),
+      .InputFilters = _inputFilters.get(),
+      .StartingCurrenciesManager = _startingCurrenciesManager.get(),
+      .BuildingFeatureManager = _buildingFeatureManager.get(),
+  };
+  _constructionOrder.push_back("TutorialDependencies");
+  _tutorialManager = std::make_unique<isle::TutorialManager>(_storage.GetStorageDict(TutorialManagerKey),
+                                                             tutorialDependencies, &MakeGameTutorials);
+  _constructionOrder.push_back("TutorialManager");
+  _tutorialIntermediary->SetTutorialManager(_tutorialManager.get());
+  // The pre-order reward waits for the first session's end.
+  _tutorialFinishedHandle = _tutorialIntermediary->TutorialFinishedEvent.Add(
+      [this](ITutorial&) { _preOrderRewardDistributor->OnTutorialFinished(); });
+  _preOrderRewardDistributor->OnTutorialFinished();
   _currencyConversionGameplayFeature = std::make_unique<isle::CurrencyConversionGameplayFeature>(
       GameplayFeatureType::CurrencyConversion, _properties->CurrencyConversionsProperties(),
       _currencyConversionManager->LevelRequirement());
@@ -398,6 +443,8 @@ void Game::Serialize() {
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
   _storage.Set(LocalNotificationPermissionRequesterKey,
                static_cast<const IStorable*>(_localNotificationPermissionRequester.get()));
+  _storage.Set(TutorialManagerKey, static_cast<const IStorable*>(_tutorialManager.get()));
+  _storage.Set(TutorialIntermediaryKey, static_cast<const IStorable*>(_tutorialIntermediary.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
   _storage.Set(CitySituationsManagerKey, static_cast<const IStorable*>(_citySituationsManager.get()));
 }
@@ -433,6 +480,9 @@ void Game::Release() {
   _releaseOrder.push_back("TreasureChestManager");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
+  _tutorialIntermediary->TutorialFinishedEvent.Remove(_tutorialFinishedHandle);
+  _tutorialManager->Release();
+  _releaseOrder.push_back("TutorialManager");
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");
@@ -444,6 +494,7 @@ void Game::Release() {
   _questsManager->Release();
   _keyDealsManager->Release();
   _citySituationsManager->Release();
+  _tutorialIntermediary->SetTutorialManager(nullptr);
   _accessoryGroupCounts.Clear();
 }
 

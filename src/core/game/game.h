@@ -77,6 +77,8 @@ class TreasureChestManager;
 class KeyDealsManager;
 class DialogManager;
 class CitySituationsManager;
+class TutorialIntermediary;
+class TutorialManager;
 
 class Game {
  public:
@@ -109,6 +111,8 @@ class Game {
   static constexpr std::string_view KeyDealsManagerKey = "KeyDealsManager";
   static constexpr std::string_view DailyProgressManagerKey = "DailyProgressManager";
   static constexpr std::string_view CitySituationsManagerKey = "CitySituationsManager";
+  static constexpr std::string_view TutorialIntermediaryKey = "TutorialIntermediary";
+  static constexpr std::string_view TutorialManagerKey = "TutorialManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -126,6 +130,7 @@ class Game {
   void Release();
 
   const LumoGameVersion& FirstVersion() const { return _firstVersion; }
+  isle::TutorialIntermediary& TutorialIntermediary() { return *_tutorialIntermediary; }
   const isle::LegacyFeatureFlags& LegacyFeatureFlags() const { return *_legacyFeatureFlags; }
   RoutineRunner& GameRoutineRunner() { return *_gameRoutineRunner; }
   isle::CriticalProcesses& CriticalProcesses() { return *_criticalProcesses; }
@@ -177,6 +182,7 @@ class Game {
   isle::DialogManager& DialogManager() { return *_dialogManager; }
   isle::CitySituationsManager& CitySituationsManager() { return *_citySituationsManager; }
   isle::QuestActionFactory& QuestActionFactory() { return *_questActionFactory; }
+  isle::TutorialManager& TutorialManager() { return *_tutorialManager; }
   // The live events as the buildings see them: none runs until live events exist.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
 
@@ -187,6 +193,9 @@ class Game {
  private:
   StorageDictionary _storage;
   LumoGameVersion _firstVersion;
+  // Built before every other manager, so that those built later can hold it; the manager it answers
+  // for is built last.
+  std::unique_ptr<isle::TutorialIntermediary> _tutorialIntermediary;
   std::unique_ptr<isle::LegacyFeatureFlags> _legacyFeatureFlags;
   std::unique_ptr<RoutineRunner> _gameRoutineRunner;
   std::unique_ptr<isle::CriticalProcesses> _criticalProcesses;
@@ -263,6 +272,8 @@ class Game {
   std::unique_ptr<isle::PreOrderRewardDistributor> _preOrderRewardDistributor;
   std::unique_ptr<GenericProductConsumer> _genericProductConsumer;
   std::unique_ptr<isle::ProductConsumers> _productConsumers;
+  std::unique_ptr<isle::TutorialManager> _tutorialManager;
+  std::uint64_t _tutorialFinishedHandle = 0;
   std::unique_ptr<isle::CurrencyConversionGameplayFeature> _currencyConversionGameplayFeature;
 
   std::vector<std::string_view> _constructionOrder;

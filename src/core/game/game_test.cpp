@@ -1,4 +1,6 @@
 #include "src/core/game/game.h"
+#include "src/tutorials/model/tutorial_intermediary.h"
+#include "src/tutorials/model/tutorial_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,7 +83,7 @@ const std::vector<std::string_view> kSavedBranches = {
 
 // The members a game builds today; each new one goes into its place in the tables above.
 const std::vector<std::string_view> kBuilt = {
-    "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
+    "FirstVersion", "_tutorialIntermediary", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
     "Timing", "LocalNotificationManager", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor",
     "DialogManager", "GameStats",
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
@@ -92,7 +94,8 @@ const std::vector<std::string_view> kBuilt = {
     "BuildingWarehouseBuilder", "BuildingsManager", "KeyDealsManager", "LocalNotificationPermissionRequester", "CitySituationsManager",
     "OverworldManager",
     "QuestFactory", "QuestsManager", "BuildingDistributor",
-    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
+    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers", "TutorialDependencies",
+    "TutorialManager"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
@@ -158,6 +161,7 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
       // The video button's and the come-back reminders' managers save under names of their own.
       const std::string_view member = key == "HUDVideoManager"               ? "HUDVideoButtonManager"
                                       : key == "ComeBackNotificationStorage" ? "ComeBackNotificationsManager"
+                                      : key == "TutorialIntermediary"        ? "_tutorialIntermediary"
                                                                              : key;
       if (std::find(kBuilt.begin(), kBuilt.end(), member) != kBuilt.end()) expected.push_back(key);
     }
@@ -235,6 +239,51 @@ TEST_F(GameTest, AStoredFirstVersionKeepsTheLegacyRulesOfThatTown) {
   model.GetStorageController().Save();
   EXPECT_EQ(LumoGameVersion(*model.GetStorageController().GameRoot().TryGetStorageDict(Game::FirstVersionKey)),
             LumoGameVersion(1, 2, 9));
+  model.Release();
+}
+
+TEST_F(GameTest, ATownSavedBeforeTheTutorialsExistedLoadsWithItsFirstSessionDone) {
+  {
+    Model model(trusted, clock);
+    model.StartGame();
+    model.GetStorageController().Save();
+    model.StopGame();
+    // What a build without tutorials saved.
+    model.GetStorageController().GameRoot().Remove(Game::TutorialManagerKey);
+    model.GetStorageController().GameRoot().Remove(Game::TutorialIntermediaryKey);
+    model.GetStorageController().Save();
+    model.Release();
+  }
+  Model model(trusted, clock);
+  Game& game = model.StartGame();
+  EXPECT_TRUE(game.TutorialIntermediary().InitialTutorialFinished());
+  EXPECT_FALSE(game.TutorialManager().HasActiveTutorial());
+  model.GetStorageController().Save();
+  const StorageDictionary root = model.GetStorageController().GameRoot();
+  EXPECT_TRUE(root.TryGetStorageDict(Game::TutorialIntermediaryKey)
+                  ->Get<bool>(TutorialIntermediary::InitialTutorialFinishedCachedKey, false));
+  const StorageDictionary tutorials = *root.TryGetStorageDict(Game::TutorialManagerKey)->TryGetStorageDict("Tutorials");
+  for (const char* type : {"1", "2", "3", "4", "5", "7", "23", "25", "26"}) {
+    ASSERT_TRUE(tutorials.TryGetStorageDict(type).has_value()) << type;
+    EXPECT_TRUE(tutorials.TryGetStorageDict(type)->Get<bool>("IsCompleted", false)) << type;
+  }
+  EXPECT_FALSE(tutorials.TryGetStorageDict("6").has_value() &&
+               tutorials.TryGetStorageDict("6")->Get<bool>("IsCompleted", false))
+      << "the feature tutorials are still to come";
+  model.Release();
+}
+
+TEST_F(GameTest, ANewTownKeepsItsFirstSessionAhead) {
+  Model model(trusted, clock);
+  Game& game = model.StartGame();
+  model.GetStorageController().Save();
+  const StorageDictionary root = model.GetStorageController().GameRoot();
+  const std::optional<StorageDictionary> tutorials =
+      root.TryGetStorageDict(Game::TutorialManagerKey)->TryGetStorageDict("Tutorials");
+  ASSERT_TRUE(tutorials.has_value());
+  const std::optional<StorageDictionary> start = tutorials->TryGetStorageDict("1");
+  EXPECT_FALSE(start.has_value() && start->Get<bool>("IsCompleted", false));
+  (void)game;
   model.Release();
 }
 

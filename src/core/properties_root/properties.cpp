@@ -41,6 +41,7 @@
 #include "src/services/performance_monitor/performance_monitor_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
+#include "src/tutorials/model/tutorial_properties.h"
 
 namespace isle {
 
@@ -74,6 +75,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _cashIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateCashIaps(root));
   _goldIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateGoldIaps(root));
   _citySituationsProperties = std::make_unique<isle::CitySituationsProperties>(root);
+  _tutorialManagerProperties = std::make_unique<isle::TutorialManagerProperties>(root, *_buildingPropertiesList);
   _preOrderRewardProperties = std::make_unique<isle::PreOrderRewardProperties>(root, *_buildingPropertiesList);
   _cranesProperties = std::make_unique<isle::CranesProperties>(root);
   _craneOfferManagerProperties = std::make_unique<isle::CraneOfferManagerProperties>(root);

@@ -50,6 +50,7 @@ class KeyDealsProperties;
 class DailyProgressManagerProperties;
 class CitySituationsProperties;
 class CityAdvisorProperties;
+class TutorialManagerProperties;
 
 class Properties {
  public:
@@ -136,6 +137,7 @@ class Properties {
   }
   const isle::CitySituationsProperties& CitySituationsProperties() const { return *_citySituationsProperties; }
   const isle::CityAdvisorProperties& CityAdvisorProperties() const { return *_cityAdvisorProperties; }
+  const isle::TutorialManagerProperties& TutorialManagerProperties() const { return *_tutorialManagerProperties; }
 
  private:
   std::string _propertiesSource;
@@ -159,6 +161,7 @@ class Properties {
   std::unique_ptr<isle::RoadsManagerProperties> _roadsManagerProperties;
   std::unique_ptr<CurrencyIapsProperties> _cashIapsProperties;
   std::unique_ptr<CurrencyIapsProperties> _goldIapsProperties;
+  std::unique_ptr<isle::TutorialManagerProperties> _tutorialManagerProperties;
   std::unique_ptr<isle::PreOrderRewardProperties> _preOrderRewardProperties;
   std::unique_ptr<isle::CranesProperties> _cranesProperties;
   std::unique_ptr<isle::CraneOfferManagerProperties> _craneOfferManagerProperties;

@@ -45,6 +45,7 @@
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/performance_monitor/performance_monitor_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
+#include "src/tutorials/view/tutorial_manager_view.h"
 
 namespace isle {
 
@@ -74,6 +75,7 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _backButtonHandler = objects.backButtonHandler;
   _hudController = objects.hudController;
   _hudView = objects.hudView;
+  _tutorialManagerView = objects.tutorialManagerView;
   _hudNotificationsManager = objects.hudNotificationsManager;
   _ongoingQuestsBanners = objects.ongoingQuestsBanners;
   _dailyQuestsBanners = objects.dailyQuestsBanners;
@@ -143,6 +145,15 @@ void GameBootstrapper::Start() {
     _catchingCrooksEventView->Initialize({&game->CitySituationsManager(), &game->DialogManager(), _cinematicHUD,
                                           _hudRegionUpdater, _inputDisableRequestHandler, _islandInputLayerMask,
                                           _popupManagerView});
+  }
+  if (_tutorialManagerView != nullptr) {
+    TutorialViewDependencies tutorialViews;
+    tutorialViews.PopupManagerView = _popupManagerView;
+    tutorialViews.IslandsManagerView = _islandsManagerView;
+    tutorialViews.HUDView = _hudView;
+    tutorialViews.InputDisableRequestHandler = _inputDisableRequestHandler;
+    tutorialViews.HUDRegionUpdater = _hudRegionUpdater;
+    _tutorialManagerView->Initialize(game->TutorialManager(), game->PopupManager(), std::move(tutorialViews));
   }
   // Slow seconds switch optional effects off; seconds spent loading islands do not count.
   gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),

@@ -37,6 +37,7 @@ class PopupManagerView;
 class SessionRestarter;
 class SplashScreenTriggerView;
 class TimingView;
+class TutorialManagerView;
 
 class GameBootstrapper : public engine::Component {
  public:
@@ -77,6 +78,8 @@ class GameBootstrapper : public engine::Component {
     CatchingCrooksEventView* catchingCrooksEventView = nullptr;
     // What the building popup's template was handed; bound to the model here.
     std::shared_ptr<GameBuildingPopupServices> buildingPopupServices;
+    // Shows the running tutorial over everything but the cinematic bars.
+    TutorialManagerView* tutorialManagerView = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -128,6 +131,7 @@ class GameBootstrapper : public engine::Component {
   CurrencyAnimationSpawner* _currencyAnimationSpawner = nullptr;
   CatchingCrooksEventView* _catchingCrooksEventView = nullptr;
   std::shared_ptr<GameBuildingPopupServices> _buildingPopupServices;
+  TutorialManagerView* _tutorialManagerView = nullptr;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.
   engine::ObjectRef<HUDRoadsButton> _roadsButton;

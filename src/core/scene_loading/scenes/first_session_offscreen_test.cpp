@@ -32,6 +32,7 @@
 #include "src/buildings/profit/profit_building.h"
 #include "src/buildings/profit/profit_collection_handler.h"
 #include "src/gui/grid_tile_icons/building_view_icons.h"
+#include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
@@ -95,6 +96,10 @@
 #include "src/services/localization/localization_culture.h"
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/storage/storage_library/storage.h"
+#include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/tutorial_intermediary.h"
+#include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/view/tutorial_presentation.h"
 
 namespace isle {
 namespace {
@@ -244,12 +249,100 @@ class FirstSessionTest : public ::testing::Test {
     ASSERT_TRUE(PlayUntil([this] {
       return !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Game"} && IslandViewShown() != nullptr;
     }, 1200));
-    // The first visit's introduction moves the camera over the island; then the display shows.
+    // The first visit's introduction moves the camera over the island; then the advisor speaks.
     Play(200);
     ASSERT_NE(Hud(), nullptr);
-    EXPECT_TRUE(Hud()->Objects().shopButton->gameObject()->activeInHierarchy());
     EXPECT_TRUE(IslandShown().GridObjectCollection().Buildings().empty()) << "a new island starts empty";
     Screenshot("03-town");
+  }
+
+  // --- The guided first steps ----------------------------------------------------------------------
+
+  TutorialType ActiveTutorial() const {
+    const ITutorial* active = GetGame().TutorialManager().ActiveTutorial();
+    return active != nullptr ? active->TutorialType() : TutorialType::None;
+  }
+  TutorialDialog* Dialog() const { return FindInScene<TutorialDialog>(GameScenes::Game); }
+  TutorialMask* Mask() const { return FindInScene<TutorialMask>(GameScenes::Game); }
+  bool MaskShown() const { return Mask() != nullptr && Mask()->gameObject()->activeInHierarchy() && Mask()->IsShown(); }
+  // The advisor's words are on screen with their button; the shot is taken, then the button tapped.
+  void Continue(const std::string& shot) {
+    ASSERT_NE(Dialog(), nullptr);
+    ASSERT_TRUE(PlayUntil([this] { return Dialog()->IsShown() && Dialog()->ShownButton() != nullptr; }, 120))
+        << "no dialog for " << shot;
+    Play(20);  // what closed beneath it has gone
+    Screenshot(shot);
+    Tap(Dialog()->ShownButton());
+    Play(10);
+  }
+  // A slow drag across the town, as a player would pan; whether the camera followed.
+  bool DragMovesTheCamera() {
+    const Vector2 before = IslandViewShown()->CameraOperatorView()->CameraPosition();
+    engine::ScriptedInputSource& script = run->script;
+    const int frame = script.frame() + 1;
+    script.Press(frame, kMiddle);
+    for (int i = 1; i <= 20; ++i) script.Move(frame + i, kMiddle + Vector2{8.0f * i, 4.0f * i});
+    script.Release(frame + 21, kMiddle + Vector2{160, 80});
+    Play(40);
+    const Vector2 after = IslandViewShown()->CameraOperatorView()->CameraPosition();
+    return (after - before).magnitude() > 1;
+  }
+
+  void TheAdvisorGuidesTheFirstSteps() {
+    TutorialManager& tutorials = GetGame().TutorialManager();
+    ASSERT_EQ(ActiveTutorial(), TutorialType::Start);
+    EXPECT_FALSE(GetGame().TutorialIntermediary().InitialTutorialFinished());
+    EXPECT_FALSE(Hud()->Objects().shopButton->gameObject()->activeInHierarchy()) << "the display hides while he speaks";
+    EXPECT_FALSE(DragMovesTheCamera()) << "the town stands still while he speaks";
+    Continue("04-tutorial-welcome");
+    Continue("04-tutorial-introduction");
+    Continue("04-tutorial-build-city");
+    EXPECT_TRUE(tutorials.IsTutorialFinished(TutorialType::Start));
+
+    // The crane limit: the display is back, dimmed all around the crane bar.
+    ASSERT_EQ(ActiveTutorial(), TutorialType::Cranes);
+    ASSERT_TRUE(PlayUntil([this] { return MaskShown() && Mask()->Spot().has_value(); }, 60));
+    const auto crane = Hud()->Objects().craneBar->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const TutorialTarget::ScreenRect spot = *Mask()->Spot();
+    EXPECT_NEAR(spot.min.x, crane[0].x, 1);
+    EXPECT_NEAR(spot.max.y, crane[2].y, 1);
+    // Beside the spot nothing answers: the shop stays shut and the town does not pan.
+    ASSERT_TRUE(Hud()->Objects().shopButton->gameObject()->activeInHierarchy());
+    TapAt(Centre(Hud()->Objects().shopButton));
+    Play(20);
+    EXPECT_EQ(OpenPopup<ShopPopup>(), nullptr) << "a tap outside the step is refused";
+    EXPECT_FALSE(DragMovesTheCamera());
+    Continue("04-tutorial-crane-limit");
+    Continue("04-tutorial-hire-cranes");
+
+    // The promised temporary cranes, when this player has some, come in a reward to collect.
+    if (ActiveTutorial() == TutorialType::CraneGift) {
+      ASSERT_FALSE(tutorials.ActiveTutorial()->CanQuit());
+      ASSERT_NE(Dialog(), nullptr);
+      ASSERT_TRUE(PlayUntil([this] { return Dialog()->IsShown(); }, 60));
+      for (LumoButton* quit : FindInScene<TutorialQuitButtons>(GameScenes::Game)->Buttons()) {
+        EXPECT_FALSE(quit->gameObject()->activeInHierarchy()) << "the gift cannot be given up";
+      }
+      Continue("04-tutorial-crane-gift");
+      ASSERT_TRUE(PlayUntil([this] { return FindInScene<PopupManagerView>(GameScenes::Game)->TopPopup() != nullptr; }, 120));
+      Play(45);
+      Screenshot("04-tutorial-crane-gift-reward");
+      run->script.KeyPress(run->script.frame() + 1, engine::KeyCode::Escape);
+      ASSERT_TRUE(PlayUntil([this] { return FindInScene<PopupManagerView>(GameScenes::Game)->TopPopup() == nullptr; }, 300));
+    }
+
+    ASSERT_EQ(ActiveTutorial(), TutorialType::CityStatsBars);
+    ASSERT_TRUE(PlayUntil([this] { return MaskShown(); }, 60)) << "the city bars are shown";
+    Continue("04-tutorial-city-bars");
+    Continue("04-tutorial-good-luck");
+
+    EXPECT_EQ(ActiveTutorial(), TutorialType::None);
+    EXPECT_TRUE(GetGame().TutorialIntermediary().InitialTutorialFinished());
+    EXPECT_FALSE(Dialog()->IsShown());
+    EXPECT_FALSE(MaskShown());
+    EXPECT_TRUE(Hud()->Objects().shopButton->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(DragMovesTheCamera()) << "the town is the player's again";
+    Screenshot("04-tutorial-done");
   }
 
   // Six free grass tiles in a row, in view and clear of everything, for a road.
@@ -852,6 +945,8 @@ TEST_F(FirstSessionTest, ANewPlayersFirstSessionAndTheTownAsItWasLeft) {
   PickingEnglishOpensTheWelcomeScene();
   if (HasFatalFailure()) return;
   PlayOpensTheTownAfterItsIntroduction();
+  if (HasFatalFailure()) return;
+  TheAdvisorGuidesTheFirstSteps();
   if (HasFatalFailure()) return;
   DrawingARoadLaysItOnApply();
   if (HasFatalFailure()) return;

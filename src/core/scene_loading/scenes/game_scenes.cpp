@@ -76,6 +76,7 @@
 #include "src/quests/views/quest_hud_notifications.h"
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/tutorials/view/tutorial_manager_view_builder.h"
 
 namespace isle {
 
@@ -285,6 +286,7 @@ void BuildGame(engine::Scene& scene) {
     if (islandCameraToOperate == nullptr) return std::nullopt;
     return islandCameraToOperate->WorldToScreenPoint(world);
   });
+  objects.tutorialManagerView = TutorialManagerViewBuilder::Build(scene);
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 

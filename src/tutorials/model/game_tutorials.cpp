@@ -1,0 +1,36 @@
+#include "src/tutorials/model/game_tutorials.h"
+
+#include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/initial/initial_tutorials.h"
+
+namespace isle {
+
+std::vector<std::unique_ptr<ITutorial>> MakeFirstSessionTutorials(TutorialManager& manager,
+                                                                  const TutorialManager::GetTutorialStorage& storage,
+                                                                  const TutorialDependencies& dependencies) {
+  std::vector<std::unique_ptr<ITutorial>> tutorials;
+  tutorials.push_back(std::make_unique<StartTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BuildResidentialTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<FinishConstructionTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BuildRoadTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BuildCommercialTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BuildCommunityTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CranesTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CraneGiftTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CityStatsBarsTutorial>(storage, manager, dependencies));
+  return tutorials;
+}
+
+std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manager,
+                                                          const TutorialManager::GetTutorialStorage& storage,
+                                                          const TutorialDependencies& dependencies) {
+  // The tutorials whose views guide the player; the rest of the first session's join as their views do.
+  std::vector<std::unique_ptr<ITutorial>> tutorials;
+  tutorials.push_back(std::make_unique<StartTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CranesTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CraneGiftTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CityStatsBarsTutorial>(storage, manager, dependencies));
+  return tutorials;
+}
+
+}  // namespace isle

@@ -1,0 +1,43 @@
+// The managers every tutorial may use, handed to the manager and to each tutorial. A member is null
+// while the game has no such manager (tests build only what they watch).
+#pragma once
+
+namespace isle {
+
+class Balance;
+class BuildingFeatureManager;
+class BuildingWarehouseManager;
+class BuildingsManager;
+class CraneManager;
+class CurrencyConversionManager;
+class GameStats;
+class InputFilters;
+class IslandsManager;
+class OngoingQuestsManager;
+class OverworldManager;
+class PopupManager;
+class RoadsManager;
+class StartingCurrenciesManager;
+class TutorialManagerProperties;
+class XPLevel;
+
+struct TutorialDependencies {
+  const isle::TutorialManagerProperties* TutorialManagerProperties = nullptr;
+  isle::OverworldManager* OverworldManager = nullptr;
+  isle::IslandsManager* IslandsManager = nullptr;
+  isle::PopupManager* PopupManager = nullptr;
+  isle::GameStats* GameStats = nullptr;
+  isle::Balance* Balance = nullptr;
+  isle::XPLevel* XPLevel = nullptr;
+  isle::OngoingQuestsManager* OngoingQuestsManager = nullptr;
+  isle::BuildingsManager* BuildingsManager = nullptr;
+  isle::BuildingWarehouseManager* BuildingWarehouseManager = nullptr;
+  isle::CraneManager* CraneManager = nullptr;
+  isle::CurrencyConversionManager* CurrencyConversionManager = nullptr;
+  isle::RoadsManager* RoadsManager = nullptr;
+  isle::InputFilters* InputFilters = nullptr;
+  isle::StartingCurrenciesManager* StartingCurrenciesManager = nullptr;
+  isle::BuildingFeatureManager* BuildingFeatureManager = nullptr;
+};
+
+}  // namespace isle

@@ -1,0 +1,158 @@
+#include "src/tutorials/view/tutorial_manager_view_builder.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/services/localization/localization.h"
+#include "src/tutorials/characters/character_views.h"
+#include "src/tutorials/view/initial_tutorial_views.h"
+#include "src/tutorials/view/tutorial_manager_view.h"
+#include "src/tutorials/view/tutorial_view_style.h"
+
+namespace isle {
+
+namespace {
+
+using engine::RectTransform;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Stretched;
+
+engine::Image* Dim(RectTransform* rect, const TutorialViewStyle& style) {
+  engine::Image* image = Picture(rect, style.dimPicture);
+  image->SetColor(style.dimColor);
+  image->SetRaycastTarget(true);
+  return image;
+}
+
+SpeechBalloonView* BuildBalloon(RectTransform& parent, const char* name, engine::Vector2 anchor, engine::Vector2 offset,
+                                const TutorialViewStyle& style, RectTransform*& root) {
+  root = Placed(name, &parent, anchor, style.balloonSize, offset);
+  Picture(root, style.balloonPicture)->SetRaycastTarget(true);
+  const auto& insets = style.balloonTextInsets;
+  LumoText* body = popup_layout::StyledText(Stretched("Body", root, insets), TextStyleType::Default_Black,
+                                            FontSize::Size30, engine::TextAnchor::MiddleCenter, true, FontSize::Size20);
+  LumoText* title = popup_layout::StyledText(Placed("Title", root, {0.5f, 1}, {style.balloonSize.x - 60, 44}, {0, -34}),
+                                             TextStyleType::Default_BlueDark, FontSize::Size30,
+                                             engine::TextAnchor::MiddleCenter, true, FontSize::Size20);
+  LumoButton* button = reward_popup_builders::BuildWideButton(*root, style.buttonSize, style.buttonBottom,
+                                                              ButtonStyleType::RectangleLarge_Green,
+                                                              Localization::Key("continue_message_simple"), nullptr);
+  auto* balloon = root->gameObject()->AddComponent<SpeechBalloonView>();
+  button->onClick.Add([balloon] { balloon->OnButtonClicked(); });
+  SpeechBalloonView::Parts parts;
+  parts.titleText = title;
+  parts.bodyText = body;
+  parts.button = button;
+  parts.buttonText = button->mainText();
+  balloon->SetParts(parts);
+  return balloon;
+}
+
+TutorialDialog::Advisor BuildAdvisor(RectTransform& parent, AdvisorPositionType side, const TutorialViewStyle& style) {
+  const bool left = side == AdvisorPositionType::Left;
+  TutorialDialog::Advisor advisor;
+  advisor.root = Stretched(left ? "Left Advisor" : "Right Advisor", &parent);
+  const engine::Vector2 size = style.characterSize;
+  RectTransform* characterRect =
+      Placed("Character", advisor.root, {left ? 0.0f : 1.0f, 0}, size,
+             {left ? style.characterMargin + size.x / 2 : -(style.characterMargin + size.x / 2), size.y / 2});
+  engine::Image* picture = Picture(characterRect, CharacterView::PictureKey(CharacterType::Rudo));
+  picture->SetPreserveAspect(true);
+  picture->SetRaycastTarget(false);
+  if (!left) characterRect->transform()->SetLocalScale({-1, 1, 1});  // he faces the middle from either side
+  advisor.character = characterRect->gameObject()->AddComponent<CharacterView>();
+  advisor.character->SetImage(picture);
+  // Top: across the screen's upper part; bottom: beside the character.
+  const float side_x = left ? 1.0f : -1.0f;
+  advisor.balloons[static_cast<std::size_t>(DialogPositionType::Top)] =
+      BuildBalloon(*advisor.root, "Top Balloon", {0.5f, 1}, {side_x * style.topBalloonShift, -style.topBalloonMargin - style.balloonSize.y / 2},
+                   style, advisor.balloonRoots[0]);
+  advisor.balloons[static_cast<std::size_t>(DialogPositionType::Bottom)] = BuildBalloon(
+      *advisor.root, "Bottom Balloon", {left ? 0.0f : 1.0f, 0},
+      {side_x * (style.characterMargin + size.x + style.balloonSize.x / 2), style.bottomBalloonMargin + style.balloonSize.y / 2},
+      style, advisor.balloonRoots[1]);
+  return advisor;
+}
+
+LumoButton* BuildQuitButton(RectTransform& parent, AdvisorPositionType side, const TutorialViewStyle& style) {
+  const bool left = side == AdvisorPositionType::Left;
+  const engine::Vector2 size = style.quitButtonSize;
+  // Beside the advisor's head, clear of the display's corners and of his balloons.
+  const float x = style.characterMargin + style.characterSize.x + style.quitButtonMargin + size.x / 2;
+  RectTransform* holder = Placed(left ? "Quit Left" : "Quit Right", &parent, {left ? 0.0f : 1.0f, 0}, size,
+                                 {left ? x : -x, style.characterSize.y - size.y / 2});
+  LumoButton* button = reward_popup_builders::BuildWideButton(*holder, size, 0, ButtonStyleType::RectangleLarge_Red,
+                                                              std::nullopt, nullptr);
+  RectTransform* icon = Placed("Icon", button->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f},
+                               {size.y * 0.6f, size.y * 0.6f});
+  Picture(icon, style.quitIcon)->SetRaycastTarget(false);
+  return button;
+}
+
+}  // namespace
+
+TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
+  const TutorialViewStyle style = TutorialViewStyle::Load();
+  engine::GameObject* rootObject = scene.CreateGameObject("Tutorials");
+  auto* canvas = rootObject->AddComponent<engine::Canvas>();
+  canvas->SetSortingOrder(style.sortingOrder);
+  auto* scaler = rootObject->AddComponent<engine::CanvasScaler>();
+  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1280, 720});
+  scaler->SetMatchWidthOrHeight(0.5f);
+  rootObject->AddComponent<engine::GraphicRaycaster>();
+  auto* root = rootObject->GetComponent<RectTransform>();
+  TutorialManagerView::SceneObjects objects;
+
+  RectTransform* maskRect = Stretched("Tutorial Mask", root);
+  objects.mask = maskRect->gameObject()->AddComponent<TutorialMask>();
+  TutorialMask::Parts maskParts;
+  const char* panelNames[] = {"Below", "Above", "Left", "Right"};
+  for (std::size_t i = 0; i < maskParts.panels.size(); ++i) {
+    maskParts.panels[i] = Stretched(panelNames[i], maskRect);
+    Dim(maskParts.panels[i], style);
+  }
+  RectTransform* spot = Stretched("Spot", maskRect);
+  maskParts.spot = Picture(spot, style.dimPicture);
+  maskParts.spot->SetColor(style.spotColor);
+  objects.mask->SetParts(maskParts);
+
+  RectTransform* dialogRect = Stretched("Tutorial Dialog", root);
+  objects.dialog = dialogRect->gameObject()->AddComponent<TutorialDialog>();
+  TutorialDialog::Parts dialogParts;
+  dialogParts.overlay = Stretched("Overlay", dialogRect);
+  Dim(dialogParts.overlay, style);
+  dialogParts.advisors[0] = BuildAdvisor(*dialogRect, AdvisorPositionType::Left, style);
+  dialogParts.advisors[1] = BuildAdvisor(*dialogRect, AdvisorPositionType::Right, style);
+  objects.dialog->SetParts(dialogParts);
+
+  RectTransform* pointerRect = Stretched("Tutorial Pointer", root);
+  objects.pointer = pointerRect->gameObject()->AddComponent<TutorialPointer>();
+  RectTransform* hand = Placed("Hand", pointerRect, {0.5f, 0.5f}, style.handSize);
+  hand->SetPivot({style.handTip.x, style.handTip.y});
+  Picture(hand, style.handPicture)->SetRaycastTarget(false);
+  objects.pointer->SetHand(hand);
+
+  RectTransform* quitRect = Stretched("Tutorial Quit Buttons", root);
+  objects.quitButtons = quitRect->gameObject()->AddComponent<TutorialQuitButtons>();
+  objects.quitButtons->SetButtons(
+      {BuildQuitButton(*quitRect, AdvisorPositionType::Left, style), BuildQuitButton(*quitRect, AdvisorPositionType::Right, style)});
+
+  engine::GameObject* views = scene.CreateGameObject("Tutorial Views");
+  objects.views = {views->AddComponent<StartTutorialView>(), views->AddComponent<CranesTutorialView>(),
+                   views->AddComponent<CraneGiftTutorialView>(), views->AddComponent<CityStatsBarsTutorialView>()};
+  auto* managerView = rootObject->AddComponent<TutorialManagerView>();
+  managerView->SetSceneObjects(std::move(objects));
+  return managerView;
+}
+
+}  // namespace isle

@@ -1,0 +1,275 @@
+#include "src/tutorials/view/tutorial_presentation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/grid/grid_area.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/road_selection_popup/road_selection_popup_request.h"
+#include "src/economy/currencies/popup/receive_reward_popup_request.h"
+#include "src/economy/xp_levels/popup/level_up_popup_request.h"
+#include "src/services/localization/localization.h"
+#include "src/tutorials/characters/character_views.h"
+#include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/tutorial_manager.h"
+
+namespace isle {
+
+namespace {
+
+// The rectangle's place among its parent's, as anchors from 0 to 1.
+void PlaceByFractions(engine::RectTransform& rect, engine::Vector2 min, engine::Vector2 max) {
+  rect.SetAnchors(min, max);
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
+}
+
+// A screen point as a fraction of the rectangle.
+engine::Vector2 Fraction(const engine::RectTransform& within, engine::Vector2 point) {
+  const auto corners = within.GetWorldCorners();
+  const float width = corners[2].x - corners[0].x;
+  const float height = corners[2].y - corners[0].y;
+  if (width <= 0 || height <= 0) return {0, 0};
+  return {std::clamp((point.x - corners[0].x) / width, 0.0f, 1.0f), std::clamp((point.y - corners[0].y) / height, 0.0f, 1.0f)};
+}
+
+}  // namespace
+
+TutorialTarget TutorialTarget::OnUI(engine::RectTransform& rect) {
+  return {[target = engine::ObjectRef<engine::RectTransform>(&rect)]() -> std::optional<ScreenRect> {
+    const engine::RectTransform* live = target.get();
+    if (live == nullptr) return std::nullopt;
+    const auto corners = live->GetWorldCorners();
+    return ScreenRect{{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y)},
+                      {std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)}};
+  }};
+}
+
+TutorialTarget TutorialTarget::OnIsland(const BaseIslandView& islandView, const GridArea& area) {
+  return {[view = engine::ObjectRef<const BaseIslandView>(&islandView), area]() -> std::optional<ScreenRect> {
+    const BaseIslandView* live = view.get();
+    if (live == nullptr || live->IsometricGridView() == nullptr || live->CameraOperatorView() == nullptr) return std::nullopt;
+    const engine::Camera* camera = live->CameraOperatorView()->CameraToOperate();
+    if (camera == nullptr) return std::nullopt;
+    // A tile's index names its far corner: its area runs one grid point back on each axis.
+    const float u0 = static_cast<float>(area.Index().u - area.Size().u);
+    const float v0 = static_cast<float>(area.Index().v - area.Size().v);
+    const float u1 = static_cast<float>(area.Index().u);
+    const float v1 = static_cast<float>(area.Index().v);
+    ScreenRect rect{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const GridPoint corner : {GridPoint(u0, v0), GridPoint(u1, v0), GridPoint(u1, v1), GridPoint(u0, v1)}) {
+      const engine::Vector3 screen = camera->WorldToScreenPoint(live->IsometricGridView()->GridPointToWorldPosition(corner));
+      rect.min = {std::min(rect.min.x, screen.x), std::min(rect.min.y, screen.y)};
+      rect.max = {std::max(rect.max.x, screen.x), std::max(rect.max.y, screen.y)};
+    }
+    return rect;
+  }};
+}
+
+void TutorialMask::Show(TutorialTarget target, bool canClickInsideMask) {
+  _target = std::move(target);
+  gameObject()->SetActive(true);
+  if (_parts.spot != nullptr) _parts.spot->SetRaycastTarget(!canClickInsideMask);
+  Place();
+}
+
+void TutorialMask::Hide() {
+  _target = {};
+  _lastSpot.reset();
+  gameObject()->SetActive(false);
+}
+
+void TutorialMask::LateUpdate() { Place(); }
+
+void TutorialMask::Place() {
+  if (!_target.locate) return;
+  // A target that is gone leaves the spot where it was last.
+  if (std::optional<TutorialTarget::ScreenRect> spot = _target.locate()) _lastSpot = spot;
+  auto* root = gameObject()->GetComponent<engine::RectTransform>();
+  if (!_lastSpot || root == nullptr) return;
+  const engine::Vector2 a = Fraction(*root, _lastSpot->min);
+  const engine::Vector2 b = Fraction(*root, _lastSpot->max);
+  if (auto* below = _parts.panels[0]) PlaceByFractions(*below, {0, 0}, {1, a.y});
+  if (auto* above = _parts.panels[1]) PlaceByFractions(*above, {0, b.y}, {1, 1});
+  if (auto* left = _parts.panels[2]) PlaceByFractions(*left, {0, a.y}, {a.x, b.y});
+  if (auto* right = _parts.panels[3]) PlaceByFractions(*right, {b.x, a.y}, {1, b.y});
+  if (_parts.spot != nullptr) {
+    if (auto* spot = _parts.spot->gameObject()->GetComponent<engine::RectTransform>()) PlaceByFractions(*spot, a, b);
+  }
+}
+
+void TutorialPointer::Show(TutorialTarget target, float rotation, float offset) {
+  _target = std::move(target);
+  _offset = offset;
+  gameObject()->SetActive(true);
+  if (_hand != nullptr) _hand->transform()->SetLocalEulerAngles({0, 0, rotation});
+  Place();
+}
+
+void TutorialPointer::Hide() {
+  _target = {};
+  _lastTip.reset();
+  gameObject()->SetActive(false);
+}
+
+void TutorialPointer::LateUpdate() { Place(); }
+
+void TutorialPointer::Place() {
+  if (!_target.locate || _hand == nullptr) return;
+  if (std::optional<TutorialTarget::ScreenRect> spot = _target.locate()) {
+    _lastTip = engine::Vector2{(spot->min.x + spot->max.x) / 2, (spot->min.y + spot->max.y) / 2};
+  }
+  auto* root = gameObject()->GetComponent<engine::RectTransform>();
+  if (!_lastTip || root == nullptr) return;
+  const engine::Vector2 at = Fraction(*root, *_lastTip);
+  _hand->SetAnchors(at, at);
+  _hand->SetAnchoredPosition({0, _offset});
+}
+
+TutorialDialogRequest::TutorialDialogRequest(AdvisorPositionType advisorPosition, DialogPositionType dialogPosition,
+                                             LocalizedString bodyText, isle::CharacterType characterType)
+    : _advisorPosition(advisorPosition),
+      _dialogPosition(dialogPosition),
+      _bodyText(std::move(bodyText)),
+      _characterType(characterType) {}
+
+TutorialDialogRequest& TutorialDialogRequest::WithButton(std::function<void()> callback,
+                                                         std::optional<LocalizedString> text) {
+  _buttonCallback = std::move(callback);
+  _buttonText = text ? std::move(text) : std::optional<LocalizedString>(Localization::Key("continue_message_simple"));
+  return *this;
+}
+
+TutorialDialogRequest& TutorialDialogRequest::WithTitle(LocalizedString title) {
+  _titleText = std::move(title);
+  return *this;
+}
+
+TutorialDialogRequest& TutorialDialogRequest::SetOverlay(bool showOverlay) {
+  _showOverlay = showOverlay;
+  return *this;
+}
+
+void TutorialDialog::Initialize() {
+  for (Advisor& advisor : _parts.advisors) {
+    if (advisor.character != nullptr) {
+      advisor.character->Initialize();
+      advisor.character->HideInstant();
+    }
+    for (SpeechBalloonView* balloon : advisor.balloons) {
+      if (balloon != nullptr) balloon->HideInstant();
+    }
+    if (advisor.root != nullptr) advisor.root->gameObject()->SetActive(false);
+  }
+  if (_parts.overlay != nullptr) _parts.overlay->gameObject()->SetActive(false);
+  _shown.reset();
+}
+
+void TutorialDialog::ShowDialog(const TutorialDialogRequest& request) {
+  _shown = request;
+  if (_parts.overlay != nullptr) _parts.overlay->gameObject()->SetActive(request.ShowOverlay());
+  for (std::size_t side = 0; side < _parts.advisors.size(); ++side) {
+    Advisor& advisor = _parts.advisors[side];
+    const bool speaks = side == static_cast<std::size_t>(request.AdvisorPosition());
+    if (advisor.root != nullptr) advisor.root->gameObject()->SetActive(speaks);
+    if (!speaks) continue;
+    if (advisor.character != nullptr && !advisor.character->IsVisible()) advisor.character->ShowCharacter(request.CharacterType());
+    for (std::size_t place = 0; place < advisor.balloons.size(); ++place) {
+      SpeechBalloonView* balloon = advisor.balloons[place];
+      if (balloon == nullptr) continue;
+      if (place != static_cast<std::size_t>(request.DialogPosition())) {
+        balloon->HideInstant();
+        continue;
+      }
+      balloon->ShowSpeechBalloon(request.TitleText(), request.BodyText(),
+                                 request.ButtonText().value_or(LocalizedString()), request.ButtonCallback());
+      // A request without a button cannot be tapped away.
+      if (LumoButton* button = balloon->GetParts().button) button->gameObject()->SetActive(request.ButtonCallback() != nullptr);
+    }
+  }
+}
+
+void TutorialDialog::HideDialog() {
+  _shown.reset();
+  for (Advisor& advisor : _parts.advisors) {
+    for (SpeechBalloonView* balloon : advisor.balloons) {
+      if (balloon != nullptr) balloon->HideInstant();
+    }
+    if (advisor.character != nullptr) advisor.character->HideInstant();
+    if (advisor.root != nullptr) advisor.root->gameObject()->SetActive(false);
+  }
+  if (_parts.overlay != nullptr) _parts.overlay->gameObject()->SetActive(false);
+}
+
+LumoButton* TutorialDialog::ShownButton() const {
+  if (!_shown || !_shown->ButtonCallback()) return nullptr;
+  const Advisor& advisor = _parts.advisors[static_cast<std::size_t>(_shown->AdvisorPosition())];
+  SpeechBalloonView* balloon = advisor.balloons[static_cast<std::size_t>(_shown->DialogPosition())];
+  return balloon != nullptr ? balloon->GetParts().button : nullptr;
+}
+
+void TutorialQuitButtons::Initialize(TutorialManager& tutorialManager, PopupManager& popupManager) {
+  _tutorialManager = &tutorialManager;
+  _popupManager = &popupManager;
+  for (LumoButton* button : _buttons) {
+    if (button == nullptr) continue;
+    button->onClick.Add([this] { OnClicked(); });
+  }
+  Hide();
+}
+
+bool TutorialQuitButtons::IsConfirmPopupRequested() const {
+  return _popupManager != nullptr && _popupManager->IsPopupRequested<GenericPopupRequest>([](const GenericPopupRequest& request) {
+    return request.AnalyticsScreenName() == ConfirmScreenName;
+  });
+}
+
+bool TutorialQuitButtons::CanShowOnPopup() const {
+  if (_popupManager == nullptr) return false;
+  if (const PopupManager::RequestPtr top = _popupManager->TopPopupRequest()) {
+    const PopupRequest* request = top.get();
+    if (dynamic_cast<const RoadSelectionPopupRequest*>(request) != nullptr ||
+        dynamic_cast<const ReceiveRewardPopupRequest*>(request) != nullptr ||
+        dynamic_cast<const LevelUpPopupRequest*>(request) != nullptr) {
+      return false;
+    }
+  }
+  return !IsConfirmPopupRequested();
+}
+
+void TutorialQuitButtons::Show(const ITutorial& tutorial, AdvisorPositionType positionType) {
+  const bool allowed = tutorial.CanQuit() && CanShowOnPopup();
+  for (std::size_t side = 0; side < _buttons.size(); ++side) {
+    if (_buttons[side] == nullptr) continue;
+    _buttons[side]->gameObject()->SetActive(allowed && side == static_cast<std::size_t>(positionType));
+  }
+}
+
+void TutorialQuitButtons::Hide() {
+  for (LumoButton* button : _buttons) {
+    if (button != nullptr) button->gameObject()->SetActive(false);
+  }
+}
+
+void TutorialQuitButtons::OnClicked() {
+  if (_popupManager == nullptr || _tutorialManager == nullptr || IsConfirmPopupRequested()) return;
+  auto request = std::make_shared<GenericPopupRequest>(ConfirmScreenName);
+  TutorialManager* manager = _tutorialManager;
+  request->SetTexts(Localization::Key("quit_tutorial"), Localization::Key("tutorial_quit_confirm"), std::nullopt,
+                    TextStyleType::Default_Black);
+  // The manager outlives the popup queue's answers: both belong to the same game.
+  request->SetLeftOkButton([manager] { manager->QuitTutorial(); });
+  request->SetRightCancelButton({});
+  _popupManager->RequestInActiveSequence(std::move(request));
+}
+
+}  // namespace isle

@@ -1,0 +1,185 @@
+// The shared objects a running tutorial shows the player with: the mask that dims all but one spot,
+// the hand that points at it, the advisor who speaks, and the buttons that give the tutorial up.
+// Tutorial views show and hide them; none of them decides anything about a tutorial's progress.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/base/event.h"
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+#include "engine/ui/rect_transform.h"
+#include "src/services/localization/localized_string.h"
+#include "src/tutorials/characters/character_type.h"
+
+namespace engine {
+class Camera;
+class Image;
+}  // namespace engine
+
+namespace isle {
+
+class BaseIslandView;
+class CharacterView;
+class GridArea;
+class ITutorial;
+class LumoButton;
+class PopupManager;
+class SpeechBalloonView;
+class TutorialManager;
+
+enum class AdvisorPositionType : std::int32_t { Left = 0, Right = 1 };
+enum class DialogPositionType : std::int32_t { Top = 0, Bottom = 1 };
+
+// Where a spot lies on the screen, worked out again every frame from its live target: an interface
+// element, or a place on the island seen through the island's camera. Empty once the target is gone.
+struct TutorialTarget {
+  struct ScreenRect {
+    engine::Vector2 min;
+    engine::Vector2 max;
+  };
+  std::function<std::optional<ScreenRect>()> locate;
+
+  static TutorialTarget OnUI(engine::RectTransform& rect);
+  static TutorialTarget OnIsland(const BaseIslandView& islandView, const GridArea& area);
+};
+
+// Dims the screen around the spot. Touches outside it are caught; inside it they reach what lies
+// beneath only when allowed.
+class TutorialMask : public engine::Component {
+ public:
+  struct Parts {
+    // The four dim panels around the spot (below, above, left, right) and the spot itself.
+    std::array<engine::RectTransform*, 4> panels{};
+    engine::Image* spot = nullptr;
+  };
+  void SetParts(const Parts& parts) { _parts = parts; }
+
+  void Show(TutorialTarget target, bool canClickInsideMask);
+  void Hide();
+  bool IsShown() const { return _target.locate != nullptr; }
+  // The spot as last placed, in screen coordinates.
+  const std::optional<TutorialTarget::ScreenRect>& Spot() const { return _lastSpot; }
+
+ private:
+  void LateUpdate() override;
+  void Place();
+
+  Parts _parts;
+  TutorialTarget _target;
+  std::optional<TutorialTarget::ScreenRect> _lastSpot;
+};
+
+// A hand that points at a spot from above and stays on it while the camera moves.
+class TutorialPointer : public engine::Component {
+ public:
+  void SetHand(engine::RectTransform* hand) { _hand = hand; }
+
+  // offset: how far above the spot's middle the fingertip rests, in canvas units.
+  void Show(TutorialTarget target, float rotation = 0, float offset = 60);
+  void Hide();
+  bool IsShown() const { return _target.locate != nullptr; }
+  // The fingertip's screen position as last placed.
+  const std::optional<engine::Vector2>& Tip() const { return _lastTip; }
+
+ private:
+  void LateUpdate() override;
+  void Place();
+
+  engine::RectTransform* _hand = nullptr;
+  TutorialTarget _target;
+  float _offset = 60;
+  std::optional<engine::Vector2> _lastTip;
+};
+
+// What the advisor says: a body, optionally a title, a button and a dimming overlay.
+class TutorialDialogRequest {
+ public:
+  TutorialDialogRequest(AdvisorPositionType advisorPosition, DialogPositionType dialogPosition, LocalizedString bodyText,
+                        CharacterType characterType = CharacterType::Rudo);
+
+  // Without a text the button reads "continue_message_simple".
+  TutorialDialogRequest& WithButton(std::function<void()> callback, std::optional<LocalizedString> text = std::nullopt);
+  TutorialDialogRequest& WithTitle(LocalizedString title);
+  TutorialDialogRequest& SetOverlay(bool showOverlay);
+
+  AdvisorPositionType AdvisorPosition() const { return _advisorPosition; }
+  DialogPositionType DialogPosition() const { return _dialogPosition; }
+  isle::CharacterType CharacterType() const { return _characterType; }
+  const std::optional<LocalizedString>& TitleText() const { return _titleText; }
+  const LocalizedString& BodyText() const { return _bodyText; }
+  const std::optional<LocalizedString>& ButtonText() const { return _buttonText; }
+  const std::function<void()>& ButtonCallback() const { return _buttonCallback; }
+  bool ShowOverlay() const { return _showOverlay; }
+
+ private:
+  AdvisorPositionType _advisorPosition;
+  DialogPositionType _dialogPosition;
+  LocalizedString _bodyText;
+  isle::CharacterType _characterType;
+  std::optional<LocalizedString> _titleText;
+  std::optional<LocalizedString> _buttonText;
+  std::function<void()> _buttonCallback;
+  bool _showOverlay = false;
+};
+
+// The advisor at one side of the screen with a balloon above or below. Re-showing the same request
+// after a hide in the same frame shows it again without a blink.
+class TutorialDialog : public engine::Component {
+ public:
+  struct Advisor {
+    engine::RectTransform* root = nullptr;
+    CharacterView* character = nullptr;
+    // By DialogPositionType.
+    std::array<SpeechBalloonView*, 2> balloons{};
+    std::array<engine::RectTransform*, 2> balloonRoots{};
+  };
+  struct Parts {
+    engine::RectTransform* overlay = nullptr;
+    // By AdvisorPositionType.
+    std::array<Advisor, 2> advisors;
+  };
+  void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
+
+  void Initialize();
+  void ShowDialog(const TutorialDialogRequest& request);
+  void HideDialog();
+  bool IsShown() const { return _shown.has_value(); }
+  const std::optional<TutorialDialogRequest>& Shown() const { return _shown; }
+  // The balloon's button of the shown request, when it has one.
+  LumoButton* ShownButton() const;
+
+ private:
+  Parts _parts;
+  std::optional<TutorialDialogRequest> _shown;
+};
+
+// One quit button per advisor side; tapping asks the player to confirm before the tutorial manager
+// gives the running tutorial up.
+class TutorialQuitButtons : public engine::Component {
+ public:
+  static constexpr const char* ConfirmScreenName = "tutorial_quit_confirm";
+
+  // By AdvisorPositionType.
+  void SetButtons(const std::array<LumoButton*, 2>& buttons) { _buttons = buttons; }
+  const std::array<LumoButton*, 2>& Buttons() const { return _buttons; }
+
+  void Initialize(TutorialManager& tutorialManager, PopupManager& popupManager);
+  void Show(const ITutorial& tutorial, AdvisorPositionType positionType);
+  void Hide();
+  void OnClicked();
+  bool IsConfirmPopupRequested() const;
+  bool CanShowOnPopup() const;
+
+ private:
+  std::array<LumoButton*, 2> _buttons{};
+  TutorialManager* _tutorialManager = nullptr;
+  PopupManager* _popupManager = nullptr;
+};
+
+}  // namespace isle

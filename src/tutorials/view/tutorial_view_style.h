@@ -1,0 +1,43 @@
+// The tutorials' overlay layout, from data/ui/tutorials.json; a missing or malformed value keeps its
+// default, with a warning.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/vector.h"
+#include "engine/render/vector4.h"
+#include "engine/render/color.h"
+
+namespace isle {
+
+struct TutorialViewStyle {
+  static constexpr std::string_view AssetPath = "ui/tutorials.json";
+
+  int sortingOrder = 600;
+  std::string dimPicture = "ui/panels/white";
+  engine::Color dimColor{0, 0, 0, 0.55f};
+  // Nearly clear, yet drawn, so it can catch the touches on the spot when they are not allowed.
+  engine::Color spotColor{0, 0, 0, 0.01f};
+  std::string balloonPicture = "ui/tooltip";
+  engine::Vector2 balloonSize{600, 200};
+  engine::Vector4 balloonTextInsets{36, 36, 30, 84};
+  engine::Vector2 buttonSize{240, 64};
+  float buttonBottom = 16;
+  float topBalloonMargin = 100;
+  float topBalloonShift = 60;
+  float bottomBalloonMargin = 60;
+  engine::Vector2 characterSize{240, 330};
+  float characterMargin = 10;
+  std::string handPicture = "tutorials/hand";
+  engine::Vector2 handSize{96, 96};
+  // Where the fingertip lies in the picture, as a fraction of its size.
+  engine::Vector2 handTip{0.5f, 0.0f};
+  engine::Vector2 quitButtonSize{84, 64};
+  float quitButtonMargin = 16;
+  std::string quitIcon = "icons/close";
+
+  static TutorialViewStyle Load();
+};
+
+}  // namespace isle
