@@ -6,6 +6,7 @@
 #include "src/builder/road_builder/i_road_builder_island.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/cranes/crane_manager.h"
+#include "src/backend/cloud_storage/views/scene_cloud_save_resolver.h"
 #include "src/core/game/game.h"
 #include "src/core/trackers/trackers.h"
 #include "src/core/managers/auto_saver.h"
@@ -189,6 +190,8 @@ void GameBootstrapper::Start() {
     _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
                                   properties.SessionRestarterProperties(), properties.FeatureFlagProperties());
   }
+  // The cloud save's judgement, made while the game loaded or whenever the player signs in.
+  gameObject()->AddComponent<GameSceneCloudSaveResolver>()->Initialize(_model, _gameSceneLoader);
 }
 
 void GameBootstrapper::OnApplicationPause(bool paused) {
