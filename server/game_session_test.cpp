@@ -10,12 +10,15 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/core/loop.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/game_server.h"
 #include "server/storage/sqlite_storage.h"
+#include "src/backend/accounts/accounts_deleter.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/vardel/vardel_utils.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
@@ -252,6 +255,52 @@ TEST_F(GameSessionTest, AManualSignInWithTheWrongPasswordStoresNothing) {
   EXPECT_EQ(refused->ErrorCode, 5);
   EXPECT_EQ(other.Account().LoadAccount().Username, "");
   EXPECT_FALSE(other.setting.SocialAuthenticationAllowed());
+}
+
+TEST_F(GameSessionTest, DeletingTheAccountRemovesItOnTheServerAndTheLocalSignIn) {
+  GameDevice device;
+  RegisterAndSignIn(device, "Greta", "tidepool");
+  device.Build("town");
+  SaveAndPush(device);
+  AccountsDeleter deleter(runner, *device.server);
+  std::vector<bool> outcomes;
+  deleter.RequestFinishedEvent.Add([&](bool success) { outcomes.push_back(success); });
+  deleter.DeleteAccounts();
+  deleter.DeleteAccounts();  // a second press while it runs starts nothing
+  ASSERT_TRUE(StepUntil([&] { return !outcomes.empty(); }));
+  for (int i = 0; i < 20; ++i) loop.Step(0.02);
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
+  EXPECT_FALSE(device.server->IsAuthenticated());
+  EXPECT_FALSE(device.setting.SocialAuthenticationAllowed());
+  EXPECT_EQ(device.Account().LoadAccount().Username, "");
+  EXPECT_EQ(device.Town(), "town");  // the local save stays
+
+  // The account is gone on the server: signing in with it is refused.
+  std::optional<VardelErrorResponse> refused;
+  device.server->AuthenticationController().AuthenticateUserName(
+      "Greta", SecurityUtils::ToHashedString("tidepool"), [](const auto&, auto) { ADD_FAILURE(); },
+      [&](const VardelErrorResponse& error) { refused = error; });
+  ASSERT_TRUE(StepUntil([&] { return refused.has_value(); }));
+  EXPECT_EQ(refused->ErrorCode, 4);
+
+  // Not signed in is nothing to delete: that succeeds at once.
+  deleter.DeleteAccounts();
+  EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
+}
+
+TEST_F(GameSessionTest, AFailedDeletionKeepsTheSignIn) {
+  GameDevice device;
+  RegisterAndSignIn(device, "Hugo", "moonlight");
+  httpServer->Stop();
+  AccountsDeleter deleter(runner, *device.server);
+  std::optional<bool> outcome;
+  deleter.RequestFinishedEvent.Add([&](bool success) { outcome = success; });
+  deleter.DeleteAccounts();
+  ASSERT_TRUE(StepUntil([&] { return outcome.has_value(); }));
+  EXPECT_FALSE(*outcome);
+  EXPECT_TRUE(device.setting.SocialAuthenticationAllowed());
+  EXPECT_EQ(device.Account().LoadAccount().Username, "Hugo");
+  EXPECT_FALSE(deleter.IsDeleting());
 }
 
 // A backend that is down, holds the request, or answers garbage: the launch goes on, the local save

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "src/backend/accounts/views/accounts_deleter_button.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout_group.h"
@@ -166,8 +167,10 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   parts.rateUsButtonRoot = GridButton(grid, "Rate Us", "rate_us", ButtonStyleType::RectangleLarge_Green, [] {})->gameObject();
   parts.manageConsentButtonRoot =
       GridButton(grid, "Manage Consent", "manage_consent", ButtonStyleType::RectangleLarge_BlueGray, [] {})->gameObject();
-  parts.accountsDeleterButtonRoot =
-      GridButton(grid, "Delete Account", "delete_account", ButtonStyleType::RectangleLarge_Red, [] {})->gameObject();
+  LumoButton* deleteAccount = GridButton(grid, "Delete Account", "delete_account", ButtonStyleType::RectangleLarge_Red, [] {});
+  parts.accountsDeleterButtonRoot = deleteAccount->gameObject();
+  parts.accountsDeleterButton = deleteAccount->gameObject()->AddComponent<AccountsDeleterButton>();
+  deleteAccount->onClick.Add([button = parts.accountsDeleterButton] { button->OnClicked(); });
 
   RectTransform* ids = Cell("Ids", rect, -1, 64);
   Column(ids->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 2);

@@ -5,7 +5,10 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "src/backend/accounts/views/accounts_deleter_button.h"
 #include "src/core/managers/fps_limiter.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/device/user.h"
 #include "src/core/model/model.h"
@@ -16,6 +19,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/language_select_popup/language_select_popup.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_view_model.h"
 #include "src/popups/small_popups/small_popup_requests.h"
 #include "src/services/localization/localization.h"
 
@@ -38,12 +42,18 @@ void SettingsPopupSettingsContent::SetParts(const Parts& parts) {
 
 LocalizedString SettingsPopupSettingsContent::LocalizedTitle() const { return Localization::Key("settings_title"); }
 
-void SettingsPopupSettingsContent::Initialize(Model* model, PopupManager& popupManager, const PopupViewModel&) {
+void SettingsPopupSettingsContent::Initialize(Model* model, PopupManager& popupManager,
+                                              const PopupViewModel& popupViewModel) {
   if (model != nullptr) {
     _settings = &model->GetDevice().GetSettings();
     _user = &model->GetDevice().GetUser();
   }
   _popupManager = &popupManager;
+  if (model != nullptr && _parts.accountsDeleterButton != nullptr) {
+    _parts.accountsDeleterButton->Initialize(model->GetForever().GetAccountsDeleter(), popupManager,
+                                             popupViewModel.sessionRestarter,
+                                             model->GetForever().GetGameServer().VardelServer());
+  }
 }
 
 void SettingsPopupSettingsContent::Show() {
@@ -65,10 +75,14 @@ void SettingsPopupSettingsContent::UpdateAllContent() {
     if (AnimatedToggle* toggle = _soundToggle.get()) toggle->ToggleInstant(_settings->SoundEffectsEnabled());
     if (AnimatedToggle* toggle = _notificationToggle.get()) toggle->ToggleInstant(_settings->NotificationsEnabled());
   }
-  // No ad-consent dialog, store rating or account deletion on this platform yet.
+  // No ad-consent dialog or store rating on this platform yet.
   SetActive(_parts.manageConsentButtonRoot, false);
   SetActive(_parts.rateUsButtonRoot, false);
-  SetActive(_parts.accountsDeleterButtonRoot, false);
+  if (_parts.accountsDeleterButton != nullptr) {
+    _parts.accountsDeleterButton->UpdateVisibility();
+  } else {
+    SetActive(_parts.accountsDeleterButtonRoot, false);
+  }
   UpdateSocialContent();
 }
 

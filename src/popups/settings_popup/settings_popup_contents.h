@@ -1,5 +1,5 @@
-// The options dialog's three panels. Services this game does not have yet (sign-in, linking a
-// device, the ad-consent dialog, account deletion, the newsletter, store ratings, the
+// The options dialog's three panels. Services this game does not have yet (the social sign-in
+// button, linking a device, the ad-consent dialog, the newsletter, store ratings, the
 // cross-promotion banners) keep their places in the layout, hidden or switched off.
 #pragma once
 
@@ -14,6 +14,7 @@ class GameObject;
 
 namespace isle {
 
+class AccountsDeleterButton;
 class AnimatedToggle;
 class LumoButton;
 class LumoText;
@@ -34,6 +35,7 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
     engine::GameObject* manageConsentButtonRoot = nullptr;
     engine::GameObject* rateUsButtonRoot = nullptr;
     engine::GameObject* accountsDeleterButtonRoot = nullptr;
+    AccountsDeleterButton* accountsDeleterButton = nullptr;
     LumoText* gameVersionText = nullptr;
   };
   void SetParts(const Parts& parts);

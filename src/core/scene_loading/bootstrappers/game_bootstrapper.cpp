@@ -135,6 +135,7 @@ void GameBootstrapper::Start() {
     auto shopBuildings = std::make_shared<GameShopBuildings>(game->BuildingsManager(), game->PopupManager());
     popupViewModel.shopBuildings = shopBuildings;
     popupViewModel.shopBuildingPicker = shopBuildings;
+    popupViewModel.sessionRestarter = _sessionRestarter;
     _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
   }
