@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,6 +49,10 @@
 #include "src/popups/generic_popup/generic_popup_button.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/settings_popup/settings_popup_request.h"
+#include "src/backend/vardel_server/vardel_account_storage.h"
+#include "src/core/model/device/device.h"
+#include "src/core/settings/settings.h"
 #include "src/services/localization/localization.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -245,6 +250,77 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
   // Settled: this device now pushes the first town's lineage as its own.
   ASSERT_TRUE(PlayUntil(clock, [&] { return !cloud.IsPushing(); }));
   EXPECT_NE(testing::FindInScene<PopupManagerView>(GameScenes::Game), nullptr);
+  model->Release();
+  engine::Input::SetSource(nullptr);
+  engine::Input::Reset();
+}
+
+// The settings' account deletion, as a player meets it: the button shows once signed in, asks twice,
+// and after the deletion the account is gone on the server and on this device, the town stays.
+TEST_F(CloudSaveSceneTest, TheSettingsDeleteTheAccountAndKeepTheTown) {
+  testing::RecordedServices services;
+  testing::FakeTrustedClock clock;
+  engine::ScriptedInputSource script;
+  engine::Input::Reset();
+  engine::Input::SetSource(&script);
+  clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+  GameScenes::Register();
+  auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  engine::Scene active = engine::SceneManager::GetActiveScene();
+  AudioScene::Build(active);
+  std::shared_ptr<Model> model = testing::LoadNewGameScene(clock, [](Game& game) { testing::CollectReachedLevels(game); });
+  Game* game = model->GetGame();
+  ASSERT_NE(game, nullptr);
+  PlayUntil(clock, [] { return false; }, 180);
+  for (int i = 0; i < 20 && game->PopupManager().IsShowingPopup(); ++i) {
+    game->PopupManager().CloseAllPopups(true);
+    PlayUntil(clock, [] { return false; }, 30);
+  }
+  VardelServer& backend = model->GetForever().GetGameServer().VardelServer();
+  SignIn(clock, backend, true);
+  auto* popups = testing::FindInScene<PopupManagerView>(GameScenes::Game);
+  ASSERT_NE(popups, nullptr);
+  game->PopupManager().RequestSinglePopup(std::make_shared<SettingsPopupRequest>(SettingsTabs::Settings));
+  PlayUntil(clock, [] { return false; }, 45);
+  ASSERT_NE(popups->TopPopup(), nullptr);
+  LumoButton* deleteButton = nullptr;
+  for (LumoButton* button : popups->TopPopup()->gameObject()->GetComponentsInChildren<LumoButton>()) {
+    if (button->gameObject()->name() == "Delete Account") deleteButton = button;
+  }
+  ASSERT_NE(deleteButton, nullptr);
+  ASSERT_TRUE(deleteButton->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(renderer->Screenshot(shots / "settings-signed-in.png"));
+
+  Tap(script, clock, deleteButton);
+  auto* first = dynamic_cast<GenericPopup*>(popups->TopPopup());
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "delete-account.png"));
+  std::vector<GenericPopupButton*> answers = first->gameObject()->GetComponentsInChildren<GenericPopupButton>();
+  ASSERT_EQ(answers.size(), 2u);
+  Tap(script, clock, answers[1]->ShownButton());
+  auto* second = dynamic_cast<GenericPopup*>(popups->TopPopup());
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second, first);
+  ASSERT_TRUE(renderer->Screenshot(shots / "delete-account-confirm.png"));
+  answers = second->gameObject()->GetComponentsInChildren<GenericPopupButton>();
+  ASSERT_EQ(answers.size(), 2u);
+  Tap(script, clock, answers[1]->ShownButton());
+  ASSERT_TRUE(PlayUntil(clock, [&] { return !backend.IsAuthenticated(); }));
+  PlayUntil(clock, [] { return false; }, 45);
+  ASSERT_TRUE(renderer->Screenshot(shots / "delete-account-done.png"));
+  EXPECT_FALSE(model->GetDevice().GetSettings().SocialAuthenticationAllowed());
+  EXPECT_EQ(VardelAccountStorage().LoadAccount().Username, "");
+  EXPECT_EQ(model->GetGame(), game);  // the town plays on until the player restarts
+
+  // Gone on the server: the same account cannot sign in any more.
+  std::optional<VardelErrorResponse> refused;
+  backend.AuthenticationController().AuthenticateUserName(
+      "Annika", SecurityUtils::ToHashedString("harbour1"), [](const auto&, auto) { ADD_FAILURE(); },
+      [&](const VardelErrorResponse& error) { refused = error; });
+  ASSERT_TRUE(PlayUntil(clock, [&] { return refused.has_value(); }));
+  EXPECT_EQ(refused->ErrorCode, 4);
   model->Release();
   engine::Input::SetSource(nullptr);
   engine::Input::Reset();

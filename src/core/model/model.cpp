@@ -10,7 +10,6 @@
 #include "src/core/model/device/device.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
-#include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -61,7 +60,7 @@ void Model::OnSerialize() {
 // The island-visiting data follow the cloud save here once visiting exists.
 void Model::OnSerialized() {
   if (!_game) return;
-  _forever->GetGameServer().VardelServer().CloudStorage().TryPush(_game->XPLevel().Level());
+  _forever->GetGameServer().VardelServer().CloudStorage().TryPush(_game->PlayerLevel());
 }
 
 void Model::ApplicationPaused(bool paused) {

@@ -85,12 +85,6 @@ void SceneCloudSaveResolver::OnConflictResultPickCloud(std::function<void()> cal
                                        _lifetime.Bind([this, callback] { OnPickCloudError(callback); }));
 }
 
-void SceneCloudSaveResolver::OnPickCloudSuccess(std::function<void()> callback) {
-  _model->StartGame();
-  ConflictResolved();
-  if (callback) callback();
-}
-
 void SceneCloudSaveResolver::OnPickCloudError(std::function<void()> callback) {
   if (callback) callback();
 }

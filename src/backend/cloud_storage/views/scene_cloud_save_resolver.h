@@ -30,7 +30,8 @@ class SceneCloudSaveResolver : public engine::Component {
  protected:
   virtual void OnConflictAskPlayer() {}
   virtual void OnConflictResultInvalidGameVersion() {}
-  virtual void OnPickCloudSuccess(std::function<void()> callback);
+  // Where the loaded save's game starts is the scene's to decide.
+  virtual void OnPickCloudSuccess(std::function<void()> callback) = 0;
   virtual void OnPickCloudError(std::function<void()> callback);
   void OnDestroy() override;
 
@@ -46,9 +47,6 @@ class SceneCloudSaveResolver : public engine::Component {
   // The cloud storage outlives every scene; the guard tells whether this resolver still listens.
   engine::Lifetime _lifetime;
 };
-
-// The welcome scene only settles what needs no player: a kept or loaded save.
-class WelcomeSceneCloudSaveResolver final : public SceneCloudSaveResolver {};
 
 class GameSceneCloudSaveResolver final : public SceneCloudSaveResolver {
  public:
