@@ -296,13 +296,14 @@ TEST_F(CloudSaveSceneTest, TheSettingsDeleteTheAccountAndKeepTheTown) {
   Tap(script, clock, deleteButton);
   auto* first = dynamic_cast<GenericPopup*>(popups->TopPopup());
   ASSERT_NE(first, nullptr);
+  const std::shared_ptr<PopupRequest> firstRequest = first->Request();
   ASSERT_TRUE(renderer->Screenshot(shots / "delete-account.png"));
   std::vector<GenericPopupButton*> answers = first->gameObject()->GetComponentsInChildren<GenericPopupButton>();
   ASSERT_EQ(answers.size(), 2u);
   Tap(script, clock, answers[1]->ShownButton());
   auto* second = dynamic_cast<GenericPopup*>(popups->TopPopup());
   ASSERT_NE(second, nullptr);
-  ASSERT_NE(second, first);
+  ASSERT_NE(second->Request(), firstRequest);
   ASSERT_TRUE(renderer->Screenshot(shots / "delete-account-confirm.png"));
   answers = second->gameObject()->GetComponentsInChildren<GenericPopupButton>();
   ASSERT_EQ(answers.size(), 2u);

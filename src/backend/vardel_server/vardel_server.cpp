@@ -1,6 +1,10 @@
 #include "src/backend/vardel_server/vardel_server.h"
 
+#include <fstream>
+#include <sstream>
 #include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -19,6 +23,38 @@ VardelServerSettings& MutableSettings() {
 }
 
 }  // namespace
+
+std::optional<VardelServerSettings> VardelServerSettings::LoadFile(const std::filesystem::path& file,
+                                                                  std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = "it cannot be opened";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!json.is_object()) {
+    error = "it is not a JSON object";
+    return std::nullopt;
+  }
+  VardelServerSettings settings;
+  for (auto [key, field] : {std::pair{"BaseUrl", &settings.BaseUrl}, std::pair{"GameAPIKey", &settings.GameAPIKey},
+                            std::pair{"CertificateAuthorityFile", &settings.CertificateAuthorityFile}}) {
+    auto found = json.find(key);
+    if (found == json.end()) continue;
+    if (!found->is_string()) {
+      error = std::string("\"") + key + "\" is not a text";
+      return std::nullopt;
+    }
+    *field = found->get<std::string>();
+  }
+  if (!settings.BaseUrl.starts_with("http://") && !settings.BaseUrl.starts_with("https://")) {
+    error = "\"BaseUrl\" is neither an http nor an https address";
+    return std::nullopt;
+  }
+  return settings;
+}
 
 void VardelServer::Configure(VardelServerSettings settings) { MutableSettings() = std::move(settings); }
 const VardelServerSettings& VardelServer::Settings() { return MutableSettings(); }

@@ -3,7 +3,9 @@
 // in memory only, and offers the routine that signs the player in before the game starts.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/event.h"
@@ -31,6 +33,11 @@ struct VardelServerSettings {
   std::string CertificateAuthorityFile;
   // The application's bundle identifier.
   std::string BundleId = "com.isletown.game";
+
+  // A JSON object with "BaseUrl", "GameAPIKey" and "CertificateAuthorityFile" (a local server's
+  // client file); none, with the reason in error, when the file does not read or a value is not a
+  // text, or the address is neither http nor https.
+  static std::optional<VardelServerSettings> LoadFile(const std::filesystem::path& file, std::string& error);
 };
 
 class VardelServer : public IStorable {

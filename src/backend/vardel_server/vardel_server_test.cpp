@@ -5,6 +5,7 @@
 #include "engine/core/testing/temp_folder.h"
 #include "src/backend/vardel_server/game_profile_cache.h"
 #include "src/backend/vardel_server/vardel_account_storage.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 #include "src/storage/storage_library/lifecycles.h"
 #include "src/storage/storage_library/storage.h"
@@ -75,6 +76,36 @@ TEST(GameProfileCacheTest, VisitingDataCountsOnlyForKnownVersions) {
     profile.VisitingDataVersion = version;
     EXPECT_EQ(profile.HasVisitingData(), expected) << version;
   }
+}
+
+TEST(VardelServerSettingsTest, AClientFileIsReadOrRefusedWithItsReason) {
+  engine::testing::TempFolder folder;
+  struct Case {
+    const char* name;
+    const char* text;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"whole", R"({"BaseUrl": "https://127.0.0.1:8443", "GameAPIKey": "k", "CertificateAuthorityFile": "/ca.pem"})", true},
+      {"not json", "BaseUrl=https://x", false},
+      {"key not a text", R"({"BaseUrl": "https://x", "GameAPIKey": 5})", false},
+      {"not a web address", R"({"BaseUrl": "file:///etc/passwd"})", false},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path file = folder.path() / (std::string(c.name) + ".json");
+    std::ofstream(file) << c.text;
+    std::string error;
+    const std::optional<VardelServerSettings> settings = VardelServerSettings::LoadFile(file, error);
+    EXPECT_EQ(settings.has_value(), c.reads) << c.name;
+    EXPECT_EQ(error.empty(), c.reads) << c.name;
+    if (settings) {
+      EXPECT_EQ(settings->BaseUrl, "https://127.0.0.1:8443");
+      EXPECT_EQ(settings->GameAPIKey, "k");
+      EXPECT_EQ(settings->CertificateAuthorityFile, "/ca.pem");
+    }
+  }
+  std::string error;
+  EXPECT_FALSE(VardelServerSettings::LoadFile(folder.path() / "missing.json", error));
 }
 
 }  // namespace
