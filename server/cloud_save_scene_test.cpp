@@ -291,6 +291,8 @@ TEST_F(CloudSaveSceneTest, TheSettingsDeleteTheAccountAndKeepTheTown) {
   }
   ASSERT_NE(deleteButton, nullptr);
   ASSERT_TRUE(deleteButton->gameObject()->activeInHierarchy());
+  const std::vector<std::string> settingsTexts = Texts(popups->TopPopup());
+  EXPECT_NE(std::find(settingsTexts.begin(), settingsTexts.end(), "Logged in as Annika"), settingsTexts.end());
   ASSERT_TRUE(renderer->Screenshot(shots / "settings-signed-in.png"));
 
   Tap(script, clock, deleteButton);

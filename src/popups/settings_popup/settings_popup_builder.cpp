@@ -144,7 +144,7 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   parts.soundToggle = ToggleCell(toggles, "sounds", [content] { content->OnSFXToggleClicked(); });
   parts.notificationToggle = ToggleCell(toggles, "notifications", [content] { content->OnNotificationsToggleClicked(); });
 
-  // The sign-in line and its button; hidden while the game has no sign-in service.
+  // The sign-in line and its button; the button stays hidden while the game has no login popups.
   RectTransform* loginRow = Cell("Login", rect, -1, 64);
   parts.loginText = Text(Stretched("Login Text", loginRow, {0, 330, 0, 0}), TextStyleType::Default_Black, FontSize::Size24,
                          engine::TextAnchor::MiddleLeft);

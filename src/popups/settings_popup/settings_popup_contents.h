@@ -1,5 +1,5 @@
-// The options dialog's three panels. Services this game does not have yet (the social sign-in
-// button, linking a device, the ad-consent dialog, the newsletter, store ratings, the
+// The options dialog's three panels. Services this game does not have yet (the sign-in button and
+// its popups, linking a device, the ad-consent dialog, the newsletter, store ratings, the
 // cross-promotion banners) keep their places in the layout, hidden or switched off.
 #pragma once
 
@@ -21,6 +21,7 @@ class LumoText;
 class Settings;
 class SocialMediaLinks;
 class User;
+class VardelServer;
 
 class SettingsPopupSettingsContent : public SettingsPopupContentBase {
  public:
@@ -54,6 +55,10 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
   void OnSupportClicked();
   void OnAboutUsClicked();
 
+ protected:
+  void Subscribe() override;
+  void Unsubscribe() override;
+
  private:
   void UpdateAllContent();
   void UpdateSocialContent();
@@ -65,6 +70,9 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
   Settings* _settings = nullptr;
   User* _user = nullptr;
   PopupManager* _popupManager = nullptr;
+  VardelServer* _vardelServer = nullptr;
+  engine::EventHandle _settingHandle = 0;
+  engine::EventHandle _accountHandle = 0;
 };
 
 class SettingsPopupCommunityContent : public SettingsPopupContentBase {
