@@ -11,10 +11,11 @@ FUZZ_SECONDS ?= 300
 deps:
 	@scripts/install-deps
 
+# The game with a local server of its own beside it (scripts/play-with-server), stopped with the game.
 play: deps
 	@cmake -S . -B build/play $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build build/play --target isletown -j $(JOBS)
-	./build/play/app/isletown $(ARGS)
+	@cmake --build build/play --target isletown isletown-server -j $(JOBS)
+	scripts/play-with-server build/play $(ARGS)
 
 # The game's server alone, on loopback, keeping its data (and its keys, in server.json) in
 # build/server-data unless ARGS says otherwise (--data-dir, --port, --bind).

@@ -20,13 +20,14 @@
 #include "engine/render/sorting_layer.h"
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: isletown [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--size WxH]\n"
-    "                [--safe-area LEFT,RIGHT,TOP,BOTTOM]\n";
+    "                [--safe-area LEFT,RIGHT,TOP,BOTTOM] [--backend FILE]\n";
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct Options {
@@ -37,6 +38,7 @@ struct Options {
   int width = 1280;
   int height = 720;
   std::optional<engine::ScreenInsets> safeArea;  // a phone's insets, simulated
+  std::string backendFile;  // the backend's address, key and authority (a local server's client file)
 };
 
 bool ParseInt(std::string_view text, int& value) {
@@ -68,6 +70,10 @@ std::optional<Options> Parse(int argc, char** argv) {
       const auto text = value();
       if (!text || text->empty()) return fail("--screenshot needs a file path");
       options.screenshot = *text;
+    } else if (flag == "--backend") {
+      const auto text = value();
+      if (!text || text->empty()) return fail("--backend needs a file");
+      options.backendFile = *text;
     } else if (flag == "--data-dir") {
       const auto text = value();
       if (!text || text->empty()) return fail("--data-dir needs a folder");
@@ -111,6 +117,15 @@ int main(int argc, char** argv) {
   const std::optional<Options> options = Parse(argc, argv);
   if (!options) return 2;
   if (!options->dataDir.empty()) engine::Application::SetPersistentDataPath(options->dataDir);
+  if (!options->backendFile.empty()) {
+    // A file that does not read leaves the game offline, as a backend that is down would.
+    std::string error;
+    if (std::optional<isle::VardelServerSettings> backend = isle::VardelServerSettings::LoadFile(options->backendFile, error)) {
+      isle::VardelServer::Configure(*backend);
+    } else {
+      std::fprintf(stderr, "isletown: the backend file %s is not used: %s\n", options->backendFile.c_str(), error.c_str());
+    }
+  }
   engine::Application::SetBatchMode(options->headless);
   engine::Screen::SimulateSafeAreaInsets(options->safeArea);
 

@@ -30,10 +30,12 @@ struct GameServer::Context {
   const httplib::Request& request;
   httplib::Response& response;
   std::optional<AccountRecord> account;  // the session's, on authenticated routes
+  httplib::Params fields;  // the form's, read from the body
 
   const std::string& Field(const char* name, std::size_t maxBytes) const {
-    if (!request.has_param(name)) throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is missing"};
-    const std::string& value = request.params.find(name)->second;
+    auto found = fields.find(name);
+    if (found == fields.end()) throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is missing"};
+    const std::string& value = found->second;
     if (value.size() > maxBytes) throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is too long"};
     return value;
   }
@@ -152,14 +154,38 @@ bool GameServer::Admit(const std::string& key, int limit) {
 }
 
 void GameServer::Route(const std::string& route, bool authenticated, Handler handler) {
+  // The body is read here rather than by the library, whose own form parsing refuses any form over
+  // 8 KiB: a town's save is bigger than that. The body limit still holds while it is read.
   _http->Post("/api/" + _settings.GameId + "/" + route,
-              [this, authenticated, handler](const httplib::Request& request, httplib::Response& response) {
+              [this, authenticated, handler](const httplib::Request& request, httplib::Response& response,
+                                             const httplib::ContentReader& contentReader) {
                 if (!Admit("address " + request.remote_addr, _settings.RequestsPerMinutePerAddress)) {
                   response.status = 429;
                   response.set_content("Too many requests", "text/plain");
                   return;
                 }
-                Context context{request, response, std::nullopt};
+                std::string body;
+                bool tooLarge = false;
+                const bool read = contentReader([&](const char* data, std::size_t length) {
+                  if (body.size() + length > _settings.MaxBodyBytes) {
+                    tooLarge = true;
+                    return false;
+                  }
+                  body.append(data, length);
+                  return true;
+                });
+                if (tooLarge || (!read && response.status == 413)) {
+                  response.status = 413;
+                  response.set_content("The request is too large", "text/plain");
+                  return;
+                }
+                if (!read) {
+                  response.status = 400;
+                  response.set_content("The request's body could not be read", "text/plain");
+                  return;
+                }
+                Context context{request, response, std::nullopt, {}};
+                httplib::detail::parse_query_text(body, context.fields);
                 try {
                   if (authenticated) {
                     const std::string token = BearerToken(request);

@@ -228,6 +228,21 @@ TEST_F(GameServerTest, MalformedUploadsChangeNothingStored) {
   EXPECT_EQ(PulledSave(player), "first town");
 }
 
+// A real town compresses to far more than a few kilobytes; its form must be read whole all the same.
+TEST_F(GameServerTest, ATownSaveOfManyKilobytesIsKeptWhole) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Dora", "pw123").reply);
+  ASSERT_TRUE(SignIn(player, "Dora", "pw123").reply);
+  std::string town(60 * 1024, '\0');
+  std::uint32_t state = 777;
+  for (char& c : town) {
+    state = state * 1664525u + 1013904223u;
+    c = static_cast<char>('a' + (state >> 24) % 26);
+  }
+  ASSERT_TRUE(Push(player, town).reply);
+  EXPECT_EQ(PulledSave(player), town);
+}
+
 TEST_F(GameServerTest, AnExpiredSessionIsRefusedAndForgotten) {
   Player player = NewPlayer();
   ASSERT_TRUE(Register(player, "Hal", "pw-hal").reply);

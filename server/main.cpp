@@ -1,13 +1,20 @@
 // isletown-server: serves the game's backend calls from a data folder.
-//   isletown-server [--data-dir DIR] [--port N] [--bind ADDRESS]
+//   isletown-server [--data-dir DIR] [--port N] [--bind ADDRESS] [--client-file FILE]
+// With a client file, the address, the game's key and the authority to trust are written there for a
+// game beside it (readable by this user alone), and removed when the server stops.
 #include <pthread.h>
 #include <signal.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "server/analytics/analytics_collector.h"
 #include "server/analytics/sqlite_analytics_storage.h"
@@ -26,6 +33,7 @@ int main(int argc, char** argv) {
   }
   std::string port;
   std::string bind;
+  std::filesystem::path clientFile;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
     if (i + 1 >= argc) {
@@ -38,6 +46,8 @@ int main(int argc, char** argv) {
       port = argv[++i];
     } else if (flag == "--bind") {
       bind = argv[++i];
+    } else if (flag == "--client-file") {
+      clientFile = argv[++i];
     } else {
       std::cerr << "isletown-server: unknown flag " << flag << "\n";
       return 2;
@@ -53,10 +63,12 @@ int main(int argc, char** argv) {
     isle::server::ServerSettings settings = isle::server::ServerSettings::LoadOrCreate(dataFolder);
     if (!port.empty()) settings.Port = std::stoi(port);
     if (!bind.empty()) settings.BindAddress = bind;
+    std::string authority;
     if (settings.Tls && (settings.CertificateFile.empty() || settings.KeyFile.empty())) {
       const isle::server::LocalCertificates certificates = isle::server::EnsureLocalCertificates(dataFolder / "tls");
       settings.CertificateFile = certificates.ServerCertificate.string();
       settings.KeyFile = certificates.ServerKey.string();
+      authority = std::filesystem::absolute(certificates.AuthorityCertificate).string();
       std::cout << "isletown-server: clients trust it through " << certificates.AuthorityCertificate.string()
                 << std::endl;
     }
@@ -65,12 +77,29 @@ int main(int argc, char** argv) {
     server.AddAnalyticsCollector(std::make_shared<isle::server::AnalyticsCollector>(
         std::make_shared<isle::server::SqliteAnalyticsStorage>(dataFolder / "analytics.sqlite3")));
     server.Start();
+    if (!clientFile.empty()) {
+      const std::filesystem::path temporary = clientFile.string() + ".tmp";
+      {
+        std::ofstream out(temporary, std::ios::trunc);
+        ::chmod(temporary.c_str(), S_IRUSR | S_IWUSR);
+        out << nlohmann::json{{"BaseUrl", server.BaseUrl()},
+                              {"GameAPIKey", settings.GameAPIKey},
+                              {"CertificateAuthorityFile", authority}}
+                   .dump(2);
+        if (!out.flush()) throw std::runtime_error("the client file cannot be written");
+      }
+      std::filesystem::rename(temporary, clientFile);
+    }
     // The keys stay in the settings file; only where it is is printed.
     std::cout << "isletown-server: serving " << server.BaseUrl() << " (settings and keys in "
               << (dataFolder / "server.json").string() << ")" << std::endl;
     int signal = 0;
     sigwait(&stop, &signal);
     server.Stop();
+    if (!clientFile.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove(clientFile, ignored);
+    }
   } catch (const std::exception& error) {
     std::cerr << "isletown-server: " << error.what() << "\n";
     return 1;

@@ -509,4 +509,6 @@ void Game::AccessoryGroupCounts::Clear() {
   AccessoryUtilities::SetAccessoryGroupCounts(nullptr);
 }
 
+std::int32_t Game::PlayerLevel() const { return _xpLevel->Level(); }
+
 }  // namespace isle

@@ -153,6 +153,8 @@ class Game {
   isle::GameState& GameState() { return *_gameState; }
   isle::Ads& Ads() { return *_ads; }
   isle::XPLevel& XPLevel() { return *_xpLevel; }
+  // The player's level, which the cloud save pushed after every save carries.
+  std::int32_t PlayerLevel() const;
   isle::XPLevelUnlockableFeatureManager& XPLevelUnlockableFeatureManager() { return *_xpLevelUnlockableFeatureManager; }
   isle::CurrencyConversionManager& CurrencyConversionManager() { return *_currencyConversionManager; }
   isle::CraneIAPManager& CraneIAPManager() { return *_craneIAPManager; }

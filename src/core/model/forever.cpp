@@ -23,7 +23,7 @@ Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageControlle
                                              *_foreverRoutineRunner);
   _requestableAssets =
       std::make_unique<RequestableAssets>(_storage.GetStorageDict(kRequestableAssets), *_foreverRoutineRunner);
-  _accountsDeleter = std::make_unique<AccountsDeleter>(*_foreverRoutineRunner);
+  _accountsDeleter = std::make_unique<AccountsDeleter>(*_foreverRoutineRunner, _gameServer->VardelServer());
 }
 
 Forever::~Forever() = default;

@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "src/adsanalytics/analytics/user_properties.h"
+#include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/game_quitter.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -54,8 +57,11 @@ void Model::OnSerialize() {
   if (_game) _game->Serialize();
 }
 
-// The cloud save and the island-visiting data are offered here once the backend exists.
-void Model::OnSerialized() {}
+// The island-visiting data follow the cloud save here once visiting exists.
+void Model::OnSerialized() {
+  if (!_game) return;
+  _forever->GetGameServer().VardelServer().CloudStorage().TryPush(_game->PlayerLevel());
+}
 
 void Model::ApplicationPaused(bool paused) {
   std::shared_ptr<PluginBreadcrumb> breadcrumb =

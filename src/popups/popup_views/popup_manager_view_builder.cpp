@@ -15,6 +15,7 @@
 #include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/gui/materials/modal_background.h"
 #include "src/gui/safe_area/root_canvas.h"
+#include "src/popups/cloud_storage_conflict_popup/cloud_storage_conflict_popup_builder.h"
 #include "src/popups/generic_popup/generic_popup_builder.h"
 #include "src/popups/popup_views/base_popup.h"
 #include "src/popups/popup_views/popup_layout.h"
@@ -35,6 +36,7 @@ std::vector<PopupManagerView::PopupTemplate> PopupTemplates(const std::shared_pt
       AboutUsPopupTemplate(style),
       DailyQuestsPopupTemplate(style),
       OngoingQuestsPopupTemplate(style),
+      CloudStorageConflictPopupTemplate(style),
   };
 }
 

@@ -13,6 +13,7 @@ class OverworldManagerView;
 class IShopBuildingPicker;
 class IShopBuildings;
 class PurchaseHandler;
+class SessionRestarter;
 
 struct PopupViewModel {
   std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
@@ -25,6 +26,8 @@ struct PopupViewModel {
   std::shared_ptr<IShopBuildings> shopBuildings = nullptr;
   // Where a building picked in the shop goes to be placed; null: the pick is only logged.
   std::shared_ptr<IShopBuildingPicker> shopBuildingPicker = nullptr;
+  // What restarts the session after the account is deleted; null where the scene has none.
+  SessionRestarter* sessionRestarter = nullptr;
 };
 
 }  // namespace isle

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "src/backend/accounts/views/accounts_deleter_button.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout_group.h"
@@ -143,7 +144,7 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   parts.soundToggle = ToggleCell(toggles, "sounds", [content] { content->OnSFXToggleClicked(); });
   parts.notificationToggle = ToggleCell(toggles, "notifications", [content] { content->OnNotificationsToggleClicked(); });
 
-  // The sign-in line and its button; hidden while the game has no sign-in service.
+  // The sign-in line and its button; the button stays hidden while the game has no login popups.
   RectTransform* loginRow = Cell("Login", rect, -1, 64);
   parts.loginText = Text(Stretched("Login Text", loginRow, {0, 330, 0, 0}), TextStyleType::Default_Black, FontSize::Size24,
                          engine::TextAnchor::MiddleLeft);
@@ -166,8 +167,10 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   parts.rateUsButtonRoot = GridButton(grid, "Rate Us", "rate_us", ButtonStyleType::RectangleLarge_Green, [] {})->gameObject();
   parts.manageConsentButtonRoot =
       GridButton(grid, "Manage Consent", "manage_consent", ButtonStyleType::RectangleLarge_BlueGray, [] {})->gameObject();
-  parts.accountsDeleterButtonRoot =
-      GridButton(grid, "Delete Account", "delete_account", ButtonStyleType::RectangleLarge_Red, [] {})->gameObject();
+  LumoButton* deleteAccount = GridButton(grid, "Delete Account", "delete_account", ButtonStyleType::RectangleLarge_Red, [] {});
+  parts.accountsDeleterButtonRoot = deleteAccount->gameObject();
+  parts.accountsDeleterButton = deleteAccount->gameObject()->AddComponent<AccountsDeleterButton>();
+  deleteAccount->onClick.Add([button = parts.accountsDeleterButton] { button->OnClicked(); });
 
   RectTransform* ids = Cell("Ids", rect, -1, 64);
   Column(ids->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 2);

@@ -1,11 +1,17 @@
 #include "src/popups/settings_popup/settings_popup_contents.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "src/backend/accounts/views/accounts_deleter_button.h"
+#include "src/backend/vardel_server/vardel_authentication_controller.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/managers/fps_limiter.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/device/user.h"
 #include "src/core/model/model.h"
@@ -16,6 +22,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/language_select_popup/language_select_popup.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_view_model.h"
 #include "src/popups/small_popups/small_popup_requests.h"
 #include "src/services/localization/localization.h"
 
@@ -38,12 +45,19 @@ void SettingsPopupSettingsContent::SetParts(const Parts& parts) {
 
 LocalizedString SettingsPopupSettingsContent::LocalizedTitle() const { return Localization::Key("settings_title"); }
 
-void SettingsPopupSettingsContent::Initialize(Model* model, PopupManager& popupManager, const PopupViewModel&) {
+void SettingsPopupSettingsContent::Initialize(Model* model, PopupManager& popupManager,
+                                              const PopupViewModel& popupViewModel) {
   if (model != nullptr) {
     _settings = &model->GetDevice().GetSettings();
     _user = &model->GetDevice().GetUser();
   }
   _popupManager = &popupManager;
+  if (model != nullptr) _vardelServer = &model->GetForever().GetGameServer().VardelServer();
+  if (model != nullptr && _parts.accountsDeleterButton != nullptr) {
+    _parts.accountsDeleterButton->Initialize(model->GetForever().GetAccountsDeleter(), popupManager,
+                                             popupViewModel.sessionRestarter,
+                                             model->GetForever().GetGameServer().VardelServer());
+  }
 }
 
 void SettingsPopupSettingsContent::Show() {
@@ -65,19 +79,54 @@ void SettingsPopupSettingsContent::UpdateAllContent() {
     if (AnimatedToggle* toggle = _soundToggle.get()) toggle->ToggleInstant(_settings->SoundEffectsEnabled());
     if (AnimatedToggle* toggle = _notificationToggle.get()) toggle->ToggleInstant(_settings->NotificationsEnabled());
   }
-  // No ad-consent dialog, store rating or account deletion on this platform yet.
+  // No ad-consent dialog or store rating on this platform yet.
   SetActive(_parts.manageConsentButtonRoot, false);
   SetActive(_parts.rateUsButtonRoot, false);
-  SetActive(_parts.accountsDeleterButtonRoot, false);
+  if (_parts.accountsDeleterButton != nullptr) {
+    _parts.accountsDeleterButton->UpdateVisibility();
+  } else {
+    SetActive(_parts.accountsDeleterButtonRoot, false);
+  }
   UpdateSocialContent();
 }
 
 void SettingsPopupSettingsContent::UpdateSocialContent() {
-  // Without a sign-in service there is nobody to be logged in as: the login line and its button
-  // stay hidden, and a device can only be added once logged in.
-  if (_parts.loginText != nullptr) _parts.loginText->gameObject()->SetActive(false);
+  // The sign-in button needs the login popups, which the game does not have yet: the line tells only
+  // who is signed in, or that the server cannot be reached, and a device is added once linking exists.
   SetActive(_parts.socialLoginButtonRoot, false);
   if (_parts.addDeviceButton != nullptr) _parts.addDeviceButton->SetInteractable(false);
+  if (_parts.loginText == nullptr) return;
+  std::optional<LocalizedString> line;
+  if (_vardelServer != nullptr && _settings != nullptr && _settings->SocialAuthenticationAllowed()) {
+    const MasterAccountUserData* account = _vardelServer->CachedMasterAccountUserData();
+    const bool named = account != nullptr && account->DisplayName.find_first_not_of(" \t\r\n") != std::string::npos;
+    if (_vardelServer->AuthenticationController().HasConnectionFailure() || !named) {
+      line = Localization::Key("korvnest.general_error");
+    } else {
+      line = Localization::Format(Localization::Key("DIVE_LOGGED_IN_AS"), {Localization::Literal(account->DisplayName)});
+    }
+  }
+  _parts.loginText->gameObject()->SetActive(line.has_value());
+  if (line) _parts.loginText->SetLocalizedString(*line);
+}
+
+void SettingsPopupSettingsContent::Subscribe() {
+  Unsubscribe();
+  if (_settings != nullptr) {
+    _settingHandle = _settings->SettingChangedEvent.Add([this](SettingType type) {
+      if (type == SettingType::SocialAuthentication) UpdateSocialContent();
+    });
+  }
+  if (_vardelServer != nullptr) {
+    _accountHandle = _vardelServer->CachedMasterAccountDataChangedEvent.Add([this] { UpdateSocialContent(); });
+  }
+}
+
+void SettingsPopupSettingsContent::Unsubscribe() {
+  if (_settings != nullptr && _settingHandle != 0) _settings->SettingChangedEvent.Remove(_settingHandle);
+  if (_vardelServer != nullptr && _accountHandle != 0) _vardelServer->CachedMasterAccountDataChangedEvent.Remove(_accountHandle);
+  _settingHandle = 0;
+  _accountHandle = 0;
 }
 
 void SettingsPopupSettingsContent::OnMusicToggleClicked() {

@@ -1,5 +1,5 @@
-// The options dialog's three panels. Services this game does not have yet (sign-in, linking a
-// device, the ad-consent dialog, account deletion, the newsletter, store ratings, the
+// The options dialog's three panels. Services this game does not have yet (the sign-in button and
+// its popups, linking a device, the ad-consent dialog, the newsletter, store ratings, the
 // cross-promotion banners) keep their places in the layout, hidden or switched off.
 #pragma once
 
@@ -14,12 +14,14 @@ class GameObject;
 
 namespace isle {
 
+class AccountsDeleterButton;
 class AnimatedToggle;
 class LumoButton;
 class LumoText;
 class Settings;
 class SocialMediaLinks;
 class User;
+class VardelServer;
 
 class SettingsPopupSettingsContent : public SettingsPopupContentBase {
  public:
@@ -34,6 +36,7 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
     engine::GameObject* manageConsentButtonRoot = nullptr;
     engine::GameObject* rateUsButtonRoot = nullptr;
     engine::GameObject* accountsDeleterButtonRoot = nullptr;
+    AccountsDeleterButton* accountsDeleterButton = nullptr;
     LumoText* gameVersionText = nullptr;
   };
   void SetParts(const Parts& parts);
@@ -52,6 +55,10 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
   void OnSupportClicked();
   void OnAboutUsClicked();
 
+ protected:
+  void Subscribe() override;
+  void Unsubscribe() override;
+
  private:
   void UpdateAllContent();
   void UpdateSocialContent();
@@ -63,6 +70,9 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
   Settings* _settings = nullptr;
   User* _user = nullptr;
   PopupManager* _popupManager = nullptr;
+  VardelServer* _vardelServer = nullptr;
+  engine::EventHandle _settingHandle = 0;
+  engine::EventHandle _accountHandle = 0;
 };
 
 class SettingsPopupCommunityContent : public SettingsPopupContentBase {

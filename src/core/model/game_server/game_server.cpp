@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "sdk/purchasing/purchasing_sdk.h"
+#include "src/backend/vardel_server/social_authentication_setting.h"
+#include "src/backend/vardel_server/vardel_account_storage.h"
+#include "src/backend/vardel_server/vardel_server.h"
+#include "src/core/model/device/device.h"
+#include "src/core/settings/settings.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
@@ -10,9 +15,48 @@
 
 namespace isle {
 
-GameServer::GameServer(StorageDictionary storage, Device& /*device*/, StorageController& storageController,
+namespace {
+constexpr std::string_view kVardelServer = "VardelServer";
+
+// The trusted clock of the run once it has started; the device's before that (a model built
+// without a run, as in tools and tests).
+engine::DateTime TrustedUtcNow() {
+  AntiCheatDateTime* clock = AntiCheatDateTime::OfRun();
+  if (clock != nullptr && clock->IsStarted()) return clock->UtcNow();
+  return engine::DateTime::UtcNow();
+}
+}  // namespace
+
+// The device settings' social sign-in switch, as the backend's objects see it.
+class SettingsSocialAuthentication : public ISocialAuthenticationSetting {
+ public:
+  explicit SettingsSocialAuthentication(Settings& settings) : _settings(settings), _settingsGuard(settings.Guard()) {
+    _handle = _settings.SettingChangedEvent.Add([this](SettingType type) {
+      if (type == SettingType::SocialAuthentication) SocialAuthenticationChangedEvent.Fire();
+    });
+  }
+  // The device, and its settings, may go first.
+  ~SettingsSocialAuthentication() override {
+    if (_settingsGuard) _settings.SettingChangedEvent.Remove(_handle);
+  }
+  SettingsSocialAuthentication(const SettingsSocialAuthentication&) = delete;
+  SettingsSocialAuthentication& operator=(const SettingsSocialAuthentication&) = delete;
+
+  bool SocialAuthenticationAllowed() const override { return _settings.SocialAuthenticationAllowed(); }
+  void ToggleSocialAuthenticationAllowed(bool on) override { _settings.ToggleSocialAuthenticationAllowed(on); }
+
+ private:
+  Settings& _settings;
+  engine::LifeGuard _settingsGuard;
+  engine::EventHandle _handle = 0;
+};
+
+GameServer::GameServer(StorageDictionary storage, Device& device, StorageController& storageController,
                        RoutineRunner& routineRunner)
     : _storage(std::move(storage)) {
+  _socialAuthentication = std::make_unique<SettingsSocialAuthentication>(device.GetSettings());
+  _vardelServer = std::make_unique<isle::VardelServer>(_storage.GetStorageDict(kVardelServer), *_socialAuthentication,
+                                                       storageController, &TrustedUtcNow, VardelAccountStorage());
   // The price points come from the game server, the same host as the trusted clock's.
   const AntiCheatDateTimeSettings& server = AntiCheatDateTime::Settings();
   PricePointsServerSettings pricePoints;
@@ -27,10 +71,15 @@ GameServer::GameServer(StorageDictionary storage, Device& /*device*/, StorageCon
 GameServer::~GameServer() = default;
 
 StorageDictionary GameServer::Serialize() const {
+  StorageDictionary storage = _storage;
+  storage.Set(kVardelServer, _vardelServer->Serialize());
   _iapStore->Serialize();
-  return _storage;
+  return storage;
 }
 
-void GameServer::Release() { _iapStore->Release(); }
+void GameServer::Release() {
+  _vardelServer->Release();
+  _iapStore->Release();
+}
 
 }  // namespace isle

@@ -1,5 +1,6 @@
-// The server objects that outlive a game, on the forever root's branch "GameServer", and the in-app
-// store, which keeps itself in the save tree's purchase root.
+// The server objects that outlive a game, on the forever root's branch "GameServer": the backend's
+// server object (branch "VardelServer"), and the in-app store, which keeps itself in the save tree's
+// purchase root.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,8 @@ class Device;
 class IAPStore;
 class RoutineRunner;
 class StorageController;
+class VardelServer;
+class SettingsSocialAuthentication;
 
 class GameServer {
  public:
@@ -22,6 +25,7 @@ class GameServer {
   GameServer& operator=(const GameServer&) = delete;
 
   isle::IAPStore& IAPStore() { return *_iapStore; }
+  isle::VardelServer& VardelServer() { return *_vardelServer; }
 
   // Its branch, as kept; the store writes itself into the purchase root.
   StorageDictionary Serialize() const;
@@ -29,6 +33,8 @@ class GameServer {
 
  private:
   StorageDictionary _storage;
+  std::unique_ptr<SettingsSocialAuthentication> _socialAuthentication;
+  std::unique_ptr<isle::VardelServer> _vardelServer;
   std::unique_ptr<isle::IAPStore> _iapStore;
 };
 

@@ -6,6 +6,7 @@
 #include "src/builder/road_builder/i_road_builder_island.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/cranes/crane_manager.h"
+#include "src/backend/cloud_storage/views/scene_cloud_save_resolver.h"
 #include "src/core/game/game.h"
 #include "src/core/trackers/trackers.h"
 #include "src/core/managers/auto_saver.h"
@@ -138,6 +139,7 @@ void GameBootstrapper::Start() {
     auto shopBuildings = std::make_shared<GameShopBuildings>(game->BuildingsManager(), game->PopupManager());
     popupViewModel.shopBuildings = shopBuildings;
     popupViewModel.shopBuildingPicker = shopBuildings;
+    popupViewModel.sessionRestarter = _sessionRestarter;
     _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
   }
@@ -207,6 +209,8 @@ void GameBootstrapper::Start() {
     _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
                                   properties.SessionRestarterProperties(), properties.FeatureFlagProperties());
   }
+  // The cloud save's judgement, made while the game loaded or whenever the player signs in.
+  gameObject()->AddComponent<GameSceneCloudSaveResolver>()->Initialize(_model, _gameSceneLoader);
 }
 
 void GameBootstrapper::OnApplicationPause(bool paused) {

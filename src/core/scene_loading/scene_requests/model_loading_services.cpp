@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
+#include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/model/model.h"
@@ -24,6 +26,17 @@ struct CurrentServices {
 engine::Routine ModelLoadingServices::SyncStore(Model& model) {
   model.GetForever().GetGameServer().IAPStore().StartSyncWithServer(false);
   co_return;
+}
+
+engine::Routine ModelLoadingServices::SyncBackendSession(Model& model) {
+  co_yield model.GetForever().GetGameServer().VardelServer().SyncWithServer();
+}
+
+// The game starts right after this step, which is where a sign-in starts pulling too.
+engine::Routine ModelLoadingServices::SyncCloudStorage(Model& model) {
+  CloudStorage& cloudStorage = model.GetForever().GetGameServer().VardelServer().CloudStorage();
+  co_yield cloudStorage.SyncWithServer();
+  cloudStorage.EnablePullOnAuthenticationChange();
 }
 
 std::shared_ptr<ModelLoadingServices> ModelLoadingServices::Instance() {

@@ -24,8 +24,10 @@ class ModelLoadingServices {
   virtual engine::Routine SyncRemoteConfiguration() { co_return; }
   // Starts bringing the store's catalogue up to date and then the platform's store, without waiting.
   virtual engine::Routine SyncStore(Model& model);
-  virtual engine::Routine SyncBackendSession(Model& /*model*/) { co_return; }
-  virtual engine::Routine SyncCloudStorage(Model& /*model*/) { co_return; }
+  // Signs in to the backend, waiting at most the server object's time-out.
+  virtual engine::Routine SyncBackendSession(Model& model);
+  // Pulls the account's cloud save and judges it; from then on every sign-in pulls again.
+  virtual engine::Routine SyncCloudStorage(Model& model);
   virtual void SendStartUpAnalytics(Model& /*model*/) {}
 
   // The services in use for this run of the loop; null goes back to the ones with nothing to do.
