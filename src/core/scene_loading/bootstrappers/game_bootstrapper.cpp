@@ -8,6 +8,7 @@
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/core/game/game.h"
 #include "src/core/trackers/trackers.h"
+#include "src/core/wallet/views/balance_view.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
@@ -54,6 +55,7 @@ std::shared_ptr<Model> GameBootstrapper::TryGetModelFromSceneRequest() {
 
 void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _timingView = objects.timingView;
+  _balanceView = objects.balanceView;
   _autoSaver = objects.autoSaver;
   _gameSceneLoader = objects.gameSceneLoader;
   _sessionRestarter = objects.sessionRestarter;
@@ -116,6 +118,7 @@ void GameBootstrapper::Start() {
       _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView);
     }
   }
+  if (_balanceView != nullptr) _balanceView->Initialize(game->Balance());
   if (_splashScreenTriggerView != nullptr) {
     _splashScreenTriggerView->Initialize(game->CriticalProcesses(), properties.SplashScreenTriggerProperties(),
                                          properties.FeatureFlagProperties(), _inputDisableRequestHandler,

@@ -12,6 +12,7 @@
 namespace isle {
 
 class AutoSaver;
+class BalanceView;
 class CinematicEffect;
 class CurrencyAnimationSpawner;
 class GameBuildingPopupServices;
@@ -42,6 +43,7 @@ class GameBootstrapper : public engine::Component {
   // The scene's objects, set by the scene's builder; a missing one is not connected.
   struct SceneObjects {
     TimingView* timingView = nullptr;
+    BalanceView* balanceView = nullptr;
     AutoSaver* autoSaver = nullptr;
     GameSceneLoader* gameSceneLoader = nullptr;
     SessionRestarter* sessionRestarter = nullptr;
@@ -100,6 +102,7 @@ class GameBootstrapper : public engine::Component {
 
  private:
   TimingView* _timingView = nullptr;
+  BalanceView* _balanceView = nullptr;
   AutoSaver* _autoSaver = nullptr;
   GameSceneLoader* _gameSceneLoader = nullptr;
   SessionRestarter* _sessionRestarter = nullptr;
