@@ -204,10 +204,9 @@ void IsometricGrid::RemoveGridObject(IGridObject& gridObject) {
 
 void IsometricGrid::Add(IGridObject& gridObject) {
   const GridArea area = gridObject.Area();
-  std::weak_ptr<const bool> alive = _alive;
   const engine::EventHandle handle =
-      gridObject.MovedEvent.Add([this, alive](IGridObject& moved, GridArea fromArea, GridArea toArea) {
-        if (!alive.expired()) OnGridObjectMoved(moved, fromArea, toArea);
+      gridObject.MovedEvent.Add([this, alive = _lifetime.guard()](IGridObject& moved, GridArea fromArea, GridArea toArea) {
+        if (alive) OnGridObjectMoved(moved, fromArea, toArea);
       });
   auto entry = _entries.insert(_entries.end(), Entry{&gridObject, area, handle, gridObject.UniqueIdentifier()});
   _gridObjects.emplace(entry->uniqueIdentifier, entry);

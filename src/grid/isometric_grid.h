@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/event.h"
 #include "src/backend/visiting/i_visiting_convertable.h"
 #include "src/grid/grid_area.h"
@@ -158,7 +159,7 @@ class IsometricGrid : public IWritableIsometricGrid, public IStorable, public IV
   std::unordered_map<const IGridObject*, Entries::iterator> _gridAreas;
   std::vector<IGridObject*> _grid;
   // The handlers left on objects that outlive the grid see it expire.
-  std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -85,8 +85,8 @@ StoepPathsGrid::~StoepPathsGrid() {
 void StoepPathsGrid::RegisterArea(IStoepArea& stoepArea) {
   if (_accessibilityHandles.contains(&stoepArea)) return;
   _accessibilityHandles[&stoepArea] =
-      stoepArea.AccessibilityChangedEvent.Add([this, alive = std::weak_ptr<char>(_alive)](IStoepArea& area) {
-        if (!alive.expired()) UpdateArea(area);
+      stoepArea.AccessibilityChangedEvent.Add([this, alive = _lifetime.guard()](IStoepArea& area) {
+        if (alive) UpdateArea(area);
       });
   const GridArea& area = stoepArea.Area();
   if (area.Size().u == 1 && area.Size().v == 1) {

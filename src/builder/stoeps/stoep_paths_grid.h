@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/base/lifetime.h"
 #include "engine/base/event.h"
 #include "src/builder/stoeps/stoep_area.h"
 #include "src/citylife/road_agents/paths_grid.h"
@@ -119,7 +120,7 @@ class StoepPathsGrid final : public IReadOnlyStoepPathsGrid {
   PathsGrid* _pathsGrid;
   std::unordered_map<GridIndex, std::unique_ptr<StoepPath>> _paths;
   std::unordered_map<IStoepArea*, engine::EventHandle> _accessibilityHandles;
-  std::shared_ptr<char> _alive = std::make_shared<char>(0);
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

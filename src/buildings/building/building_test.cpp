@@ -559,7 +559,7 @@ TEST_F(BuildingTest, TheConstructionExperienceFollowsTheLiveEventAndStopsAtTheMa
 
 TEST_F(BuildingTest, AnUpgradeWaitsForTheUpgradeLevel) {
   XPLevel below(LevelStorage(testing::BuildingSwitches::UpgradeUnlockLevel - 1), switches.xpLevels, balance, gameState, stats);
-  BuildingFeatureManager features(switches.flags, below);
+  BuildingFeatureManager features(switches.flags, catalogue.list, popups, below, gameState, gameplayFeatures);
   BuildingDependencies::Services services = Services();
   services.XPLevel = &below;
   services.BuildingFeatureManager = &features;

@@ -1,20 +1,30 @@
 // The game's building feature switches over the balance data's building feature flags.
 #pragma once
 
+#include <memory>
+
+#include "src/buildings/building_manager/building_gameplay_features.h"
 #include "src/buildings/building_manager/i_building_feature_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
 
 namespace isle {
 
 class BuildingFeatureFlagsProperties;
+class GameplayFeaturesManager;
 class XPLevel;
 
 class BuildingFeatureManager final : public IBuildingFeatureManager {
  public:
-  // flags and xpLevel outlive the manager. The shop call-to-action gameplay features register here once
-  // the gameplay features manager exists; the constructor then also takes it, the catalogue, the popup
-  // manager and the game state.
-  BuildingFeatureManager(const BuildingFeatureFlagsProperties& buildingFeatureFlagsProperties, XPLevel& xpLevel);
+  // Everything given outlives the manager. Registers the three shop gameplay features (construction,
+  // profit, upgrade, in this order) until Release.
+  BuildingFeatureManager(const BuildingFeatureFlagsProperties& buildingFeatureFlagsProperties,
+                         const IBuildingPropertiesList& buildingPropertiesList, PopupManager& popupManager,
+                         XPLevel& xpLevel, const GameState& gameState, GameplayFeaturesManager& gameplayFeaturesManager);
+  BuildingFeatureManager(const BuildingFeatureManager&) = delete;
+  BuildingFeatureManager& operator=(const BuildingFeatureManager&) = delete;
+  ~BuildingFeatureManager();
+  // Takes the gameplay features back; called before the gameplay features manager goes.
+  void Release();
 
   const XPLevelRequirement& UpgradeUnlockLevelRequirement() const override { return _upgradeUnlockLevelRequirement; }
   bool DemolishCraneEnabled() const override;
@@ -29,6 +39,10 @@ class BuildingFeatureManager final : public IBuildingFeatureManager {
  private:
   const BuildingFeatureFlagsProperties& _buildingFeatureFlagsProperties;
   XPLevelRequirement _upgradeUnlockLevelRequirement;
+  GameplayFeaturesManager* _gameplayFeaturesManager;  // null once released
+  BuildingConstructionFeature _constructionFeature;
+  BuildingProfitFeature _profitFeature;
+  BuildingUpgradeFeature _upgradeFeature;
 };
 
 }  // namespace isle

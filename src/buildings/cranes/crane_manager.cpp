@@ -194,6 +194,8 @@ std::vector<NotificationData> CraneManager::GetNotifications() const {
   for (const TemporaryCrane& crane : _temporaryCranes) shortest = std::min(shortest, crane.Process->TimeLeft());
   const std::int64_t occupied = OccupiedPermanentCranes() + OccupiedTemporaryCranes();
   const bool idleCrane = occupied < TemporaryCranesCount();
+  // Both reminders name the crane in the player's language; the text is fixed when scheduled.
+  const LocalizedString craneName = Localization::Key("currency.crane$1");
   for (const TemporaryCrane& crane : _temporaryCranes) {
     const TimingProcess& process = *crane.Process;
     if (shortest < process.Duration() / 2 && shortest < NotificationLeadSeconds && idleCrane) {
@@ -201,7 +203,7 @@ std::vector<NotificationData> CraneManager::GetNotifications() const {
       // A reminder due now or in the past would only confuse; the crane may already be gone.
       if (seconds > 0) {
         notifications.emplace_back(NotificationId::UseTemporaryCrane, NotificationChannelId::General, seconds,
-                                   Localization::Key("temporary_constructor_notification_x_expires_soon"));
+                                   Localization::Format(Localization::Key("temporary_constructor_notification_x_expires_soon"), {craneName}));
       }
       break;
     }
@@ -209,7 +211,7 @@ std::vector<NotificationData> CraneManager::GetNotifications() const {
   if (idleCrane) {
     notifications.emplace_back(NotificationId::UseTemporaryCrane, NotificationChannelId::General,
                                static_cast<std::int64_t>(NotificationLeadSeconds),
-                               Localization::Key("temporary_special_reward_notification_unused_x"));
+                               Localization::Format(Localization::Key("temporary_special_reward_notification_unused_x"), {craneName}));
   }
   return notifications;
 }

@@ -217,8 +217,8 @@ TEST_F(CraneManagerTest, RemindersSkipADueTimeInThePastAndOfferTheUnusedCrane) {
   // The expiry reminder would be due 1200 seconds ago: only the unused-crane one remains.
   std::vector<NotificationData> notifications = manager->GetNotifications();
   ASSERT_EQ(notifications.size(), 1u);
-  EXPECT_EQ(notifications[0].Description,
-            Localization::Translate(Localization::Key("temporary_special_reward_notification_unused_x")));
+  // The reminder names the crane; no placeholder reaches the player.
+  EXPECT_EQ(notifications[0].Description, "You have an unused Crane. Start building!");
   EXPECT_EQ(notifications[0].Seconds, 1800);
 
   // A longer crane granted first is the one the expiry reminder is for.
@@ -229,8 +229,7 @@ TEST_F(CraneManagerTest, RemindersSkipADueTimeInThePastAndOfferTheUnusedCrane) {
   clock.Play(43200 - 600);
   notifications = manager->GetNotifications();
   ASSERT_EQ(notifications.size(), 2u);
-  EXPECT_EQ(notifications[0].Description,
-            Localization::Translate(Localization::Key("temporary_constructor_notification_x_expires_soon")));
+  EXPECT_EQ(notifications[0].Description, "Your Crane expires soon. Put it to work!");
   EXPECT_EQ(notifications[0].NotificationId, NotificationId::UseTemporaryCrane);
   EXPECT_NEAR(static_cast<double>(notifications[0].Seconds), 72 * 3600 - (43200 - 600) - 1800, 1);
 }

@@ -28,6 +28,7 @@
 #include "src/grid/island/island.h"
 #include "src/grid/testing/shipped_catalogue.h"
 #include "src/popups/testing/recording_popup_manager.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 
 namespace isle::testing {
 
@@ -58,7 +59,8 @@ struct BuildingWorldOf {
   TCatalogue catalogue;
   BuildingSwitches switches;
   XPLevel xpLevel{LevelStorage(BuildingSwitches::UpgradeUnlockLevel), switches.xpLevels, balance, gameState, stats};
-  BuildingFeatureManager buildingFeatures{switches.flags, xpLevel};
+  GameplayFeaturesManager gameplayFeatures;
+  BuildingFeatureManager buildingFeatures{switches.flags, catalogue.list, popups, xpLevel, gameState, gameplayFeatures};
   ScriptedCraneManager cranes;
   RecordingWarehouse warehouse;
   FixedLiveOps liveOps;

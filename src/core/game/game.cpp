@@ -221,7 +221,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->FeatureFlagProperties().CacheExpansionCostWhenViewedEnabled());
   _constructionOrder.push_back("ExpansionCostManager");
   _buildingFeatureManager = std::make_unique<isle::BuildingFeatureManager>(
-      _properties->BuildingFeatureFlagsProperties(), *_xpLevel);
+      _properties->BuildingFeatureFlagsProperties(), _properties->BuildingPropertiesList(), *_popupManager, *_xpLevel,
+      *_gameState, *_gameplayFeaturesManager);
   _constructionOrder.push_back("BuildingFeatureManager");
   // The live events' sale queries join here once live events exist.
   _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), nullptr, _properties->CashIapsProperties(),
@@ -489,6 +490,7 @@ void Game::Release() {
   if (_currencyConversionGameplayFeature) {
     _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);
   }
+  _buildingFeatureManager->Release();
   _currencyConversionManager->Release();
   _questActionFactory->Release();
   _questsManager->Release();

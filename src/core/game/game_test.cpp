@@ -18,8 +18,10 @@
 #include "src/foundations/timing/timing.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/building/building.h"
+#include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/core/game_state/game_state.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
@@ -28,6 +30,9 @@
 #include "src/grid/expansions/expansion_manager.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -310,6 +315,32 @@ TEST_F(GameTest, ItsBuildingsAndIslandsRunTheirTimedProcesses) {
   ASSERT_NE(bought, nullptr);
   EXPECT_EQ(bought->State(), BuildingState::Constructing);
   model.Release();
+}
+
+TEST_F(GameTest, TheBuildingFeaturesLeadToTheShopAndLeaveWithTheGame) {
+  Model model(trusted, clock);
+  Game& game = model.StartGame();
+  GameplayFeaturesManager& features = game.GameplayFeaturesManager();
+  PopupManager& popups = game.PopupManager();
+  const ShopMenuTabs lowest = game.GameState().GetShopMenuTabForLowestStat();
+  for (const auto& [type, tab] : std::vector<std::pair<GameplayFeatureType, ShopMenuTabs>>{
+           {GameplayFeatureType::BuildingConstruction, lowest},
+           {GameplayFeatureType::BuildingProfit, ShopMenuTabs::Commercial},
+           {GameplayFeatureType::BuildingUpgrade, lowest}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    IGameplayFeature* feature = features.GetFeature(type);
+    ASSERT_NE(feature, nullptr);
+    EXPECT_FALSE(feature->SupportedCurrencies().empty());
+    popups.RemovePopupRequestsOfType<ShopPopupRequest>(true);
+    feature->OnCallToAction();
+    EXPECT_TRUE(popups.IsPopupRequested<ShopPopupRequest>(
+        [tab = tab](const ShopPopupRequest& request) { return request.Tab() == tab; }));
+  }
+  auto* upgrade = dynamic_cast<IGameplayFeatureWithLevelRequirement*>(features.GetFeature(GameplayFeatureType::BuildingUpgrade));
+  ASSERT_NE(upgrade, nullptr);
+  EXPECT_EQ(&upgrade->LevelRequirement(), &game.BuildingFeatureManager().UpgradeUnlockLevelRequirement());
+  model.Release();
+  EXPECT_EQ(features.GetFeature(GameplayFeatureType::BuildingProfit), nullptr);
 }
 
 }  // namespace isle

@@ -27,9 +27,6 @@ class SplashScreenAnimationView : public engine::Component {
   // so the clip sequence itself reaches Finished.
   void SetOutroFollowsIntro(bool follows) { _outroFollowsIntro = follows; }
 
-  // Expires when the view is destroyed, so that holders of a handler know whether to remove it.
-  std::weak_ptr<const void> AliveToken() const { return _alive; }
-
   State LoadingState() const { return _loadingState; }
   void SetLoadingState(State state);
   // The clip playing now, empty when none plays.
@@ -59,7 +56,6 @@ class SplashScreenAnimationView : public engine::Component {
   float _clipSeconds = 0;
   float _clipElapsed = 0;
   bool _outroFollowsIntro = false;
-  std::shared_ptr<const void> _alive = std::make_shared<char>(0);
 };
 
 }  // namespace isle

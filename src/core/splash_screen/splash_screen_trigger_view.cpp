@@ -21,8 +21,7 @@ void SplashScreenTriggerView::Initialize(CriticalProcesses& criticalProcesses,
   _properties = &properties;
   _featureFlagProperties = &featureFlagProperties;
   _inputDisableRequestHandler = inputDisableRequestHandler;
-  if (_splashScreenAnimationView != nullptr && _animationViewAlive.expired()) {
-    _animationViewAlive = _splashScreenAnimationView->AliveToken();
+  if (_splashScreenAnimationView != nullptr && _loadingStateHandle == 0) {
     _loadingStateHandle = _splashScreenAnimationView->LoadingStateChangedEvent.Add(
         [this](SplashScreenAnimationView::State state) { OnLoadingStateChanged(state); });
   }
@@ -36,9 +35,7 @@ bool SplashScreenTriggerView::IsShowing() const {
 void SplashScreenTriggerView::Show() {
   if (auto handler = _inputDisableRequestHandler.lock()) handler->RequestDisableInput(_inputDisableRequest);
   if (_animationRoot != nullptr) _animationRoot->SetActive(true);
-  if (_splashScreenAnimationView != nullptr && !_animationViewAlive.expired()) {
-    _splashScreenAnimationView->StartIntroAnimation();
-  }
+  if (SplashScreenAnimationView* animation = _splashScreenAnimationView) animation->StartIntroAnimation();
 }
 
 void SplashScreenTriggerView::Hide() {
@@ -67,10 +64,11 @@ void SplashScreenTriggerView::OnApplicationPause(bool paused) {
 }
 
 void SplashScreenTriggerView::OnDestroy() {
-  if (!_animationViewAlive.expired() && _splashScreenAnimationView != nullptr) {
-    _splashScreenAnimationView->LoadingStateChangedEvent.Remove(_loadingStateHandle);
+  // The animation may already be gone with the scene; then so is its event.
+  if (SplashScreenAnimationView* animation = _splashScreenAnimationView) {
+    animation->LoadingStateChangedEvent.Remove(_loadingStateHandle);
   }
-  _animationViewAlive.reset();
+  _loadingStateHandle = 0;
   if (auto handler = _inputDisableRequestHandler.lock()) handler->RequestEnableInput(_inputDisableRequest);
   _inputDisableRequestHandler.reset();
 }

@@ -7,6 +7,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "src/core/splash_screen/splash_screen_animation_view.h"
 #include "src/gui/input/input_disable_request.h"
 
@@ -26,7 +27,7 @@ class SplashScreenTriggerView : public engine::Component {
  public:
   // Scene fields.
   engine::GameObject* _animationRoot = nullptr;
-  SplashScreenAnimationView* _splashScreenAnimationView = nullptr;
+  engine::ObjectRef<SplashScreenAnimationView> _splashScreenAnimationView;
 
   // The clock tells how long the game was away; it outlives the view.
   void Initialize(CriticalProcesses& criticalProcesses, const SplashScreenTriggerProperties& properties,
@@ -52,7 +53,6 @@ class SplashScreenTriggerView : public engine::Component {
   std::weak_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   InputDisableRequest _inputDisableRequest{InputDisableRequestSource::SplashScreen,
                                            InputHandlerFlags::IslandAndWorldMap};
-  std::weak_ptr<const void> _animationViewAlive;
   engine::EventHandle _loadingStateHandle = 0;
   engine::DateTime _pauseTime;
   bool _paused = false;

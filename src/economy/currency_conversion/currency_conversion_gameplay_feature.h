@@ -10,7 +10,7 @@ namespace isle {
 class CurrencyConversionsProperties;
 class XPLevelRequirement;
 
-class CurrencyConversionGameplayFeature final : public IGameplayFeature {
+class CurrencyConversionGameplayFeature final : public IGameplayFeatureWithLevelRequirement {
  public:
   // levelRequirement outlives the feature.
   CurrencyConversionGameplayFeature(isle::GameplayFeatureType type, const CurrencyConversionsProperties& properties,
@@ -18,7 +18,7 @@ class CurrencyConversionGameplayFeature final : public IGameplayFeature {
 
   isle::GameplayFeatureType GameplayFeatureType() const override { return _type; }
   std::vector<CurrencyType> SupportedCurrencies() const override { return _supportedCurrencies; }
-  const XPLevelRequirement& LevelRequirement() const { return _levelRequirement; }
+  const XPLevelRequirement& LevelRequirement() const override { return _levelRequirement; }
   // Conversions are started on their buildings; there is nowhere to lead the player.
   void OnCallToAction() override {}
 

@@ -76,29 +76,29 @@ std::vector<std::pair<engine::Routine, engine::Routine>>::iterator RoutineRunner
 // Each list is taken whole under its lock and replayed outside it, so that what a replayed request
 // does (a routine's first step, a release) never waits for a lock this step holds.
 engine::Routine RoutineRunner::HandlePendingRoutines() {
-  std::weak_ptr<char> alive = _alive;
+  const engine::LifeGuard alive = _lifetime.guard();
   for (;;) {
     for (engine::Routine& routine : TakeAll(_pendingRoutineStartLock, _pendingRoutineStart)) {
-      if (alive.expired()) co_return;
+      if (!alive) co_return;
       StartRoutine(std::move(routine));
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     for (PendingInvoke& pending : TakeAll(_pendingInvokeStartLock, _pendingInvokeStart)) {
-      if (alive.expired()) co_return;
+      if (!alive) co_return;
       if (pending.RepeatRate) {
         InvokeRepeating(pending.Action, pending.Time, *pending.RepeatRate, pending.RealTime);
       } else {
         Invoke(pending.Action, pending.Time, pending.RealTime);
       }
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     for (engine::Routine& routine : TakeAll(_pendingRoutineCancelLock, _pendingRoutineCancel)) {
-      if (alive.expired()) co_return;
+      if (!alive) co_return;
       StopRoutine(routine);
     }
-    if (alive.expired()) co_return;
+    if (!alive) co_return;
     for (Action& action : TakeAll(_pendingInvokeCancelLock, _pendingInvokeCancel)) {
-      if (alive.expired()) co_return;
+      if (!alive) co_return;
       CancelInvoke(action);
     }
     co_yield nullptr;
@@ -131,9 +131,9 @@ void RoutineRunner::StartRoutine(engine::Routine routine) {
 engine::Routine RoutineRunner::InternalRoutine(engine::Routine routine) {
   // An exception from a step leaves through here and ends the wrapper; the entry then stays, so
   // the same routine can never be started again on this runner.
-  std::weak_ptr<char> alive = _alive;
+  const engine::LifeGuard alive = _lifetime.guard();
   while (routine.MoveNext()) co_yield routine.Current();
-  if (!alive.expired()) RoutineFinished(routine);
+  if (alive) RoutineFinished(routine);
 }
 
 void RoutineRunner::RoutineFinished(const engine::Routine& routine) {

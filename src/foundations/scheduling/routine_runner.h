@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "engine/core/routine.h"
 #include "src/foundations/scheduling/action.h"
 #include "src/foundations/scheduling/i_routine_runner.h"
@@ -76,7 +77,7 @@ class RoutineRunner {
 
   std::shared_ptr<IRoutineRunner> _runner;
   // Lets the pump and the wrappers notice a runner destroyed during one of their steps.
-  std::shared_ptr<char> _alive = std::make_shared<char>(0);
+  engine::Lifetime _lifetime;
   // Routine -> the wrapper that really runs on the host; main thread only.
   std::vector<std::pair<engine::Routine, engine::Routine>> _routines;
 

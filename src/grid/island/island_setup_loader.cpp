@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 #include "engine/base/format.h"
 #include "engine/core/file_system.h"
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
 #include "engine/core/resources.h"
 #include "src/buildings/properties/building_enums.h"
 
@@ -244,11 +247,48 @@ std::string IslandSetupLoader::GetSetupPath(IslandId islandId) {
   return std::string(folder) + ToString(islandId) + std::string(FileExtension);
 }
 
+namespace {
+
+// Every game of a run (a session restart, a cloud save taken, a visit) reads the same setups; each
+// is parsed once and read again only when its file changed. Setups are immutable, so games share them.
+struct SetupCache {
+  struct Entry {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    std::shared_ptr<const IslandSetup> setup;
+  };
+  std::unordered_map<std::string, Entry> byFile;
+};
+
+}  // namespace
+
 std::shared_ptr<const IslandSetup> IslandSetupLoader::Load(const std::string& path) {
+  SetupCache* cache = nullptr;
+  std::string file;
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  if (engine::Loop* loop = engine::Loop::Current()) {
+    if (std::optional<std::filesystem::path> full = engine::Resources::FullPath(path)) {
+      std::error_code timeError;
+      std::error_code sizeError;
+      written = std::filesystem::last_write_time(*full, timeError);
+      size = std::filesystem::file_size(*full, sizeError);
+      if (!timeError && !sizeError) {
+        cache = &loop->RunState<SetupCache>();
+        file = full->string();
+        auto found = cache->byFile.find(file);
+        if (found != cache->byFile.end() && found->second.written == written && found->second.size == size) {
+          return found->second.setup;
+        }
+      }
+    }
+  }
   std::optional<std::string> text = engine::Resources::LoadText(path);
   if (!text) return nullptr;
   try {
-    return std::make_shared<const IslandSetup>(Parse(*text));
+    auto setup = std::make_shared<const IslandSetup>(Parse(*text));
+    if (cache != nullptr) cache->byFile[file] = {written, size, setup};
+    return setup;
   } catch (const IslandSetupError& error) {
     engine::Log::ErrorFormat("Island setup '{0}' is refused: {1}.", path, error.what());
     return nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/loop.h"
 #include "engine/core/resources.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
@@ -235,6 +236,23 @@ TEST_F(IslandSetupLoaderTest, ARefusedFileIsNamedAndLeftOut) {
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0]->IslandId, IslandId::IslandA);
   EXPECT_EQ(all[1]->IslandId, IslandId::IslandB);
+}
+
+TEST_F(IslandSetupLoaderTest, ARunReadsEachSetupOnceUntilItsFileChanges) {
+  engine::Loop loop;
+  Write("IslandSetups/IslandB.json", Valid("IslandB"));
+  std::shared_ptr<const IslandSetup> first = IslandSetupLoader::LoadIslandSetup(IslandId::IslandB);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(IslandSetupLoader::LoadAllRegularIslandSetups().at(0), first);
+  EXPECT_EQ(IslandSetupLoader::LoadIslandSetup(IslandId::IslandB), first);
+
+  // A file written again (an update, a download) is read again.
+  Write("IslandSetups/IslandB.json",
+        R"({"IslandId": "IslandB", "Size": [2, 1], "SurfaceTypes": ["GG"], "Buildable": ["##"]})");
+  std::shared_ptr<const IslandSetup> second = IslandSetupLoader::LoadIslandSetup(IslandId::IslandB);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->Size.x, 2);
 }
 
 }  // namespace

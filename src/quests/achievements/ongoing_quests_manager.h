@@ -26,12 +26,12 @@ class XPLevel;
 class XPLevelRequirement;
 class XPLevelUnlockableFeatureManager;
 
-class AchievementsGameplayFeature final : public IGameplayFeature {
+class AchievementsGameplayFeature final : public IGameplayFeatureWithLevelRequirement {
  public:
   AchievementsGameplayFeature(OngoingQuestsManager& manager, const OngoingQuestsManagerProperties& properties);
   isle::GameplayFeatureType GameplayFeatureType() const override { return GameplayFeatureType::Achievements; }
   std::vector<CurrencyType> SupportedCurrencies() const override { return _supportedCurrencies; }
-  const XPLevelRequirement& LevelRequirement() const;
+  const XPLevelRequirement& LevelRequirement() const override;
   void OnCallToAction() override;
 
  private:

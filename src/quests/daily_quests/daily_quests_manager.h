@@ -29,12 +29,12 @@ class XPLevel;
 class XPLevelRequirement;
 class XPLevelUnlockableFeatureManager;
 
-class DailyQuestsGameplayFeature final : public IGameplayFeature {
+class DailyQuestsGameplayFeature final : public IGameplayFeatureWithLevelRequirement {
  public:
   DailyQuestsGameplayFeature(DailyQuestsManager& manager, const DailyQuestsManagerProperties& properties);
   isle::GameplayFeatureType GameplayFeatureType() const override { return GameplayFeatureType::DailyQuests; }
   std::vector<CurrencyType> SupportedCurrencies() const override { return _supportedCurrencies; }
-  const XPLevelRequirement& LevelRequirement() const;
+  const XPLevelRequirement& LevelRequirement() const override;
   void OnCallToAction() override;
 
  private:

@@ -9,6 +9,8 @@
 
 namespace isle {
 
+class XPLevelRequirement;
+
 enum class GameplayFeatureType : std::int32_t {
   Achievements = 0,
   BuildingConstruction = 1,
@@ -28,6 +30,12 @@ class IGameplayFeature {
   // Empty while the feature has nothing to offer.
   virtual std::vector<CurrencyType> SupportedCurrencies() const = 0;
   virtual void OnCallToAction() = 0;
+};
+
+// A feature that opens only from a level on.
+class IGameplayFeatureWithLevelRequirement : public IGameplayFeature {
+ public:
+  virtual const XPLevelRequirement& LevelRequirement() const = 0;
 };
 
 }  // namespace isle

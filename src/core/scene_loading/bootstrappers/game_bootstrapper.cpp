@@ -9,6 +9,7 @@
 #include "src/backend/cloud_storage/views/scene_cloud_save_resolver.h"
 #include "src/core/game/game.h"
 #include "src/core/trackers/trackers.h"
+#include "src/core/wallet/views/balance_view.h"
 #include "src/core/managers/auto_saver.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
@@ -57,6 +58,7 @@ std::shared_ptr<Model> GameBootstrapper::TryGetModelFromSceneRequest() {
 
 void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _timingView = objects.timingView;
+  _balanceView = objects.balanceView;
   _autoSaver = objects.autoSaver;
   _gameSceneLoader = objects.gameSceneLoader;
   _sessionRestarter = objects.sessionRestarter;
@@ -121,6 +123,7 @@ void GameBootstrapper::Start() {
       _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView);
     }
   }
+  if (_balanceView != nullptr) _balanceView->Initialize(game->Balance());
   if (_splashScreenTriggerView != nullptr) {
     _splashScreenTriggerView->Initialize(game->CriticalProcesses(), properties.SplashScreenTriggerProperties(),
                                          properties.FeatureFlagProperties(), _inputDisableRequestHandler,

@@ -12,6 +12,7 @@
 namespace isle {
 
 class AutoSaver;
+class BalanceView;
 class CinematicEffect;
 class CurrencyAnimationSpawner;
 class CatchingCrooksEventView;
@@ -44,6 +45,7 @@ class GameBootstrapper : public engine::Component {
   // The scene's objects, set by the scene's builder; a missing one is not connected.
   struct SceneObjects {
     TimingView* timingView = nullptr;
+    BalanceView* balanceView = nullptr;
     AutoSaver* autoSaver = nullptr;
     GameSceneLoader* gameSceneLoader = nullptr;
     SessionRestarter* sessionRestarter = nullptr;
@@ -106,6 +108,7 @@ class GameBootstrapper : public engine::Component {
 
  private:
   TimingView* _timingView = nullptr;
+  BalanceView* _balanceView = nullptr;
   AutoSaver* _autoSaver = nullptr;
   GameSceneLoader* _gameSceneLoader = nullptr;
   SessionRestarter* _sessionRestarter = nullptr;

@@ -1,6 +1,7 @@
 // The loader of the "SplashKorvel" scene: the splash animation covers the change, with a bar.
 #pragma once
 
+#include "engine/core/object_ref.h"
 #include "src/core/scene_loading/core/loader.h"
 
 namespace isle {
@@ -20,7 +21,7 @@ class SplashScreenLoader : public Loader {
   engine::Routine DoOutroAnimation() override;
 
  private:
-  SplashScreenAnimationView* _splashScreenAnimationView = nullptr;
+  engine::ObjectRef<SplashScreenAnimationView> _splashScreenAnimationView;
   ProgressBarView* _progressbar = nullptr;
 };
 

@@ -47,6 +47,7 @@
 #include "src/economy/iap/purchase_handler.h"
 #include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
+#include "src/core/wallet/views/balance_view.h"
 #include "src/grid/island/view/island_input.h"
 #include "src/grid/island/view/island_view_template.h"
 #include "src/grid/island/view/islands_manager_view.h"
@@ -227,6 +228,7 @@ void BuildGame(engine::Scene& scene) {
   objects.roadViewTemplates = std::make_shared<RoadViewTemplates>();
   objects.gameSceneLoader = root->AddComponent<GameSceneLoader>();
   objects.timingView = root->AddComponent<TimingView>();
+  objects.balanceView = root->AddComponent<BalanceView>();
   objects.autoSaver = root->AddComponent<AutoSaver>();
   objects.sessionRestarter = root->AddComponent<SessionRestarter>();
   objects.splashScreenTriggerView = splashScreenTrigger;
