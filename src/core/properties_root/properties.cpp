@@ -60,6 +60,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _xpLevelsProperties =
       std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties, _buildingPropertiesList.get());
   _questsManagerProperties = std::make_unique<isle::QuestsManagerProperties>(root);
+  _treasureChestManagerProperties = std::make_unique<isle::TreasureChestManagerProperties>(root);
   _islandPropertiesList = std::make_unique<isle::IslandPropertiesList>(root);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
   _buildingFeatureFlagsProperties = std::make_unique<isle::BuildingFeatureFlagsProperties>(root);
@@ -93,7 +94,6 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _cityAdvisorProperties = std::make_unique<isle::CityAdvisorProperties>(root);
   _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
   _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
-  _treasureChestManagerProperties = std::make_unique<isle::TreasureChestManagerProperties>(root);
   _keyDealsProperties = std::make_unique<isle::KeyDealsProperties>(root);
   _dailyProgressManagerProperties = std::make_unique<isle::DailyProgressManagerProperties>(root);
 }

@@ -15,6 +15,7 @@
 #include "src/economy/pre_order_reward/pre_order_reward_properties.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/tutorials/i_tutorial_intermediary.h"
 
 namespace isle {
@@ -108,11 +109,13 @@ TEST_F(PreOrderRewardDistributorTest, WaitsForTheTutorialAsksOnceAndSurvivesARes
 TEST_F(PreOrderRewardDistributorTest, TreasureChestsAloneGoStraightToTheRewardDistributor) {
   const Reward chests(Currencies{Currency(CurrencyType::SilverTreasureChest, 2)});
   const PreOrderRewardProperties properties(chests, {PlatformType::Playstore}, FirstPlayed());
-  const std::int64_t before = game->Balance().GetValue(CurrencyType::SilverTreasureChest);
+  const std::size_t before = game->TreasureChestManager().RewardDistributor().UnconsumedRewards().size();
   std::unique_ptr<PreOrderRewardDistributor> distributor = Make(properties);
   EXPECT_FALSE(distributor->PendingReward().has_value());
   EXPECT_EQ(RewardPopups(), 0u);
-  EXPECT_EQ(game->Balance().GetValue(CurrencyType::SilverTreasureChest), before + 2);
+  // The chests reaching the wallet are opened at once, each waiting in its own opening popup.
+  EXPECT_EQ(game->Balance().GetValue(CurrencyType::SilverTreasureChest), 0);
+  EXPECT_EQ(game->TreasureChestManager().RewardDistributor().UnconsumedRewards().size(), before + 2);
 }
 
 }  // namespace
