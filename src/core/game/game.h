@@ -35,6 +35,8 @@ class ComeBackNotificationsManager;
 class CriticalProcesses;
 class CurrenciesTrader;
 class DailyProgressManager;
+class StarterPackManager;
+class OneTimeOfferManager;
 class CurrencyConversionGameplayFeature;
 class CurrencyConversionManager;
 class Device;
@@ -102,6 +104,8 @@ class Game {
   static constexpr std::string_view LocalNotificationPermissionRequesterKey = "LocalNotificationPermissionRequester";
   static constexpr std::string_view QuestsManagerKey = "QuestsManager";
   static constexpr std::string_view DailyProgressManagerKey = "DailyProgressManager";
+  static constexpr std::string_view StarterPackManagerKey = "StarterPackManager";
+  static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -131,6 +135,8 @@ class Game {
     return *_localNotificationPermissionRequester;
   }
   isle::DailyProgressManager& DailyProgressManager() { return *_dailyProgressManager; }
+  isle::StarterPackManager& StarterPackManager() { return *_starterPackManager; }
+  isle::OneTimeOfferManager& OneTimeOfferManager() { return *_oneTimeOfferManager; }
   const isle::IslandGridTileFactory& IslandGridTileFactory() const { return *_islandGridTileFactory; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::InputFilters& InputFilters() { return *_inputFilters; }
@@ -214,6 +220,7 @@ class Game {
   std::unique_ptr<isle::CraneOfferManager> _craneOfferManager;
   std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
+  std::unique_ptr<isle::StarterPackManager> _starterPackManager;
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::ComeBackNotificationsManager> _comeBackNotificationsManager;
   std::unique_ptr<isle::CurrenciesTrader> _currenciesTrader;
@@ -235,6 +242,7 @@ class Game {
   std::unique_ptr<isle::RoadsManager> _roadsManager;
   std::unique_ptr<isle::BuildingBuilderRequestProcessor> _buildingBuilderRequestProcessor;
   std::unique_ptr<isle::BuildingsManager> _buildingsManager;
+  std::unique_ptr<isle::OneTimeOfferManager> _oneTimeOfferManager;
   std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;
   std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
   std::unique_ptr<isle::OverworldManager> _overworldManager;

@@ -84,11 +84,11 @@ const std::vector<std::string_view> kBuilt = {
     "FirstVersion", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
     "Timing", "LocalNotificationManager", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor", "GameStats",
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
-    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
+    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "StarterPackManager", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "BuildingDependencies",
     "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
-    "BuildingWarehouseBuilder", "BuildingsManager", "LocalNotificationPermissionRequester", "OverworldManager",
+    "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "LocalNotificationPermissionRequester", "OverworldManager",
     "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers"};
 
@@ -132,7 +132,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 4u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 6u);
   model.Release();
 }
 

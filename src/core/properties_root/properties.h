@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace isle {
@@ -46,6 +47,8 @@ class BuildingPreviewBadgeProperties;
 class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
 class DailyProgressManagerProperties;
+class StarterPackProperties;
+class OneTimeOfferBuildingProperties;
 
 class Properties {
  public:
@@ -126,6 +129,11 @@ class Properties {
   const isle::DailyProgressManagerProperties& DailyProgressManagerProperties() const {
     return *_dailyProgressManagerProperties;
   }
+  // In balance order.
+  const std::vector<isle::StarterPackProperties>& StarterPackProperties() const { return *_starterPackProperties; }
+  const isle::OneTimeOfferBuildingProperties& OneTimeOfferBuildingProperties() const {
+    return *_oneTimeOfferBuildingProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -166,6 +174,8 @@ class Properties {
   std::unique_ptr<isle::CurrenciesTraderProperties> _currenciesTraderProperties;
   std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
   std::unique_ptr<isle::DailyProgressManagerProperties> _dailyProgressManagerProperties;
+  std::unique_ptr<std::vector<isle::StarterPackProperties>> _starterPackProperties;
+  std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
 };
 
 }  // namespace isle

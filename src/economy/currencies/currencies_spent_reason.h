@@ -36,13 +36,14 @@ enum class CurrenciesSpentReason : std::int32_t {
   WheelOfFortune = 102,
   SpecialReward = 103,
   CurrenciesTrader = 104,
+  OneTimeOffer = 120,
 };
 
 template <>
 struct EnumNames<CurrenciesSpentReason> {
   using E = CurrenciesSpentReason;
   static constexpr std::string_view kTypeName = "CurrenciesSpentReason";
-  static constexpr std::array<EnumName<E>, 25> kValues{{
+  static constexpr std::array<EnumName<E>, 26> kValues{{
       {"Unknown", E::Unknown},
       {"Speedup_BuildingConstruction", E::Speedup_BuildingConstruction},
       {"Speedup_BuildingUpgrade", E::Speedup_BuildingUpgrade},
@@ -68,6 +69,7 @@ struct EnumNames<CurrenciesSpentReason> {
       {"WheelOfFortune", E::WheelOfFortune},
       {"SpecialReward", E::SpecialReward},
       {"CurrenciesTrader", E::CurrenciesTrader},
+      {"OneTimeOffer", E::OneTimeOffer},
   }};
 };
 

@@ -30,6 +30,7 @@ class HUDRegionGroup;
 class HUDRegionUpdater;
 class GameFeatureFlags;
 class HUDCraneOfferButton;
+class HUDStarterPackButton;
 class HUDFeatureButton;
 class HUDMagnifyingGlassToggle;
 class HUDUpgradeToggle;
@@ -164,6 +165,7 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDMagnifyingGlassToggle* magnifyingGlassToggle = nullptr;
     HUDUpgradeToggle* upgradesToggle = nullptr;
     CranesOverviewHudButton* cranesOverviewButton = nullptr;
+    HUDStarterPackButton* starterPackButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

@@ -55,6 +55,8 @@
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/currencies_trader_popup/currencies_trader_popup_builder.h"
 #include "src/popups/daily_progress_popup/daily_progress_popup_builder.h"
+#include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
+#include "src/popups/starter_pack_popup/starter_pack_popup_builder.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
 #include "src/popups/buy_expansion_popup/buy_expansion_popup_builder.h"
 #include "src/popups/buy_expansion_popup/land_popups_style.h"
@@ -258,6 +260,8 @@ void BuildGame(engine::Scene& scene) {
       popupStyle, GameBuildingPopupServices::Services(objects.buildingPopupServices)));
   popupTemplates.push_back(popup_builders::CurrenciesTraderPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::DailyProgressPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::StarterPackPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::OneTimeOfferPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   const HUDObjects hud = BuildHUD(*scene.CreateGameObject("HUD"));
