@@ -45,8 +45,10 @@
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/product_consumers.h"
 #include "src/economy/key_deals/key_deals_manager.h"
+#include "src/economy/one_time_offer/one_time_offer.h"
 #include "src/economy/pre_order_reward/pre_order_reward_distributor.h"
 #include "src/economy/shop/shop_manager.h"
+#include "src/economy/starter_pack/starter_pack_manager.h"
 #include "src/economy/starting_currencies/starting_currencies_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
@@ -176,6 +178,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("CraneOfferManager");
   _storageWarningHandler = std::make_unique<isle::StorageWarningHandler>(*_popupManager, storageController);
   _constructionOrder.push_back("StorageWarningHandler");
+  _starterPackManager = std::make_unique<isle::StarterPackManager>(
+      _storage.GetStorageDict(StarterPackManagerKey), *_xpLevel, *_gameRoutineRunner, *_popupManager,
+      gameServer.IAPStore(), _properties->StarterPackProperties(), clock);
+  _constructionOrder.push_back("StarterPackManager");
   _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
                                                _properties->DailyFirstAppOpenTrackerProperties(),
                                                _properties->PerformanceMonitorProperties(), *_gameState, clock);
@@ -314,7 +320,19 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->BuildingPropertiesList(), _properties->GoldCostBucketsProperties(),
       _properties->BuildingFeatureFlagsProperties());
   _constructionOrder.push_back("BuildingsManager");
-  // The world map and the one-time offers come before the key deals once they exist.
+  // The treasure-chest offer joins once treasure chests exist.
+  _oneTimeOfferManager = std::make_unique<isle::OneTimeOfferManager>(
+      _storage.GetStorageDict(OneTimeOfferManagerKey),
+      OneTimeOfferBuilding::Services{.popupManager = *_popupManager,
+                                     .buildingWarehouseManager = *_buildingWarehouseManager,
+                                     .balance = *_balance,
+                                     .xpLevel = *_xpLevel,
+                                     .buildingsManager = *_buildingsManager,
+                                     .buildingPropertiesList = _properties->BuildingPropertiesList(),
+                                     .timing = *_timing},
+      _properties->OneTimeOfferBuildingProperties());
+  _constructionOrder.push_back("OneTimeOfferManager");
+  // The world map comes before the key deals once it exists.
   _keyDealsManager = std::make_unique<isle::KeyDealsManager>(
       _storage.GetStorageDict(KeyDealsManagerKey), _properties->KeyDealsProperties(),
       isle::KeyDealsManager::Dependencies{
@@ -434,10 +452,12 @@ void Game::Serialize() {
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
   _storage.Set(DailyProgressManagerKey, static_cast<const IStorable*>(_dailyProgressManager.get()));
   _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
+  _storage.Set(StarterPackManagerKey, static_cast<const IStorable*>(_starterPackManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
   _storage.Set(CraneOfferManagerKey, static_cast<const IStorable*>(_craneOfferManager.get()));
   _storage.Set(KeyDealsManagerKey, static_cast<const IStorable*>(_keyDealsManager.get()));
+  _storage.Set(OneTimeOfferManagerKey, static_cast<const IStorable*>(_oneTimeOfferManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
   _storage.Set(ComeBackNotificationsManagerKey, static_cast<const IStorable*>(_comeBackNotificationsManager.get()));
@@ -473,6 +493,8 @@ void Game::Release() {
   _hudVideoButtonManager->Release();
   _gameRoutineRunner->Release();
   _releaseOrder.push_back("GameRoutineRunner");
+  _oneTimeOfferManager->Release();
+  _releaseOrder.push_back("OneTimeOfferManager");
   _currenciesTrader->Release();
   _dailyProgressManager->Release();
   _storageWarningHandler->Release();
@@ -484,6 +506,8 @@ void Game::Release() {
   _tutorialIntermediary->TutorialFinishedEvent.Remove(_tutorialFinishedHandle);
   _tutorialManager->Release();
   _releaseOrder.push_back("TutorialManager");
+  _starterPackManager->Release();
+  _releaseOrder.push_back("StarterPackManager");
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");

@@ -35,6 +35,8 @@ class ComeBackNotificationsManager;
 class CriticalProcesses;
 class CurrenciesTrader;
 class DailyProgressManager;
+class StarterPackManager;
+class OneTimeOfferManager;
 class CurrencyConversionGameplayFeature;
 class CurrencyConversionManager;
 class Device;
@@ -113,6 +115,8 @@ class Game {
   static constexpr std::string_view CitySituationsManagerKey = "CitySituationsManager";
   static constexpr std::string_view TutorialIntermediaryKey = "TutorialIntermediary";
   static constexpr std::string_view TutorialManagerKey = "TutorialManager";
+  static constexpr std::string_view StarterPackManagerKey = "StarterPackManager";
+  static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -143,6 +147,8 @@ class Game {
     return *_localNotificationPermissionRequester;
   }
   isle::DailyProgressManager& DailyProgressManager() { return *_dailyProgressManager; }
+  isle::StarterPackManager& StarterPackManager() { return *_starterPackManager; }
+  isle::OneTimeOfferManager& OneTimeOfferManager() { return *_oneTimeOfferManager; }
   const isle::IslandGridTileFactory& IslandGridTileFactory() const { return *_islandGridTileFactory; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::InputFilters& InputFilters() { return *_inputFilters; }
@@ -237,6 +243,7 @@ class Game {
   std::unique_ptr<isle::CraneOfferManager> _craneOfferManager;
   std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
+  std::unique_ptr<isle::StarterPackManager> _starterPackManager;
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::ComeBackNotificationsManager> _comeBackNotificationsManager;
   std::unique_ptr<isle::CurrenciesTrader> _currenciesTrader;
@@ -260,6 +267,7 @@ class Game {
   std::unique_ptr<isle::BuildingBuilderRequestProcessor> _buildingBuilderRequestProcessor;
   std::unique_ptr<isle::BuildingsManager> _buildingsManager;
   std::unique_ptr<isle::KeyDealsManager> _keyDealsManager;
+  std::unique_ptr<isle::OneTimeOfferManager> _oneTimeOfferManager;
   std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;
   std::unique_ptr<isle::CitySituationsManager> _citySituationsManager;
   std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;

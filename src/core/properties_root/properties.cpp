@@ -25,10 +25,12 @@
 #include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
 #include "src/economy/hud_video_button/hud_video_button_properties.h"
+#include "src/economy/one_time_offer/one_time_offer_properties.h"
 #include "src/economy/pre_order_reward/pre_order_reward_properties.h"
 #include "src/economy/shop/building_preview_badge_properties.h"
 #include "src/economy/shop/currency_iap_properties.h"
 #include "src/economy/key_deals/key_deals_properties.h"
+#include "src/economy/starter_pack/starter_pack_properties.h"
 #include "src/economy/starting_currencies/starting_currencies_properties.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/expansions/expansion_cost_properties.h"
@@ -96,6 +98,9 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
   _keyDealsProperties = std::make_unique<isle::KeyDealsProperties>(root);
   _dailyProgressManagerProperties = std::make_unique<isle::DailyProgressManagerProperties>(root);
+  _starterPackProperties =
+      std::make_unique<std::vector<isle::StarterPackProperties>>(isle::StarterPackProperties::ReadAll(root));
+  _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
 }
 
 Properties::~Properties() = default;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace isle {
@@ -51,6 +52,8 @@ class DailyProgressManagerProperties;
 class CitySituationsProperties;
 class CityAdvisorProperties;
 class TutorialManagerProperties;
+class StarterPackProperties;
+class OneTimeOfferBuildingProperties;
 
 class Properties {
  public:
@@ -138,6 +141,11 @@ class Properties {
   const isle::CitySituationsProperties& CitySituationsProperties() const { return *_citySituationsProperties; }
   const isle::CityAdvisorProperties& CityAdvisorProperties() const { return *_cityAdvisorProperties; }
   const isle::TutorialManagerProperties& TutorialManagerProperties() const { return *_tutorialManagerProperties; }
+  // In balance order.
+  const std::vector<isle::StarterPackProperties>& StarterPackProperties() const { return *_starterPackProperties; }
+  const isle::OneTimeOfferBuildingProperties& OneTimeOfferBuildingProperties() const {
+    return *_oneTimeOfferBuildingProperties;
+  }
 
  private:
   std::string _propertiesSource;
@@ -183,6 +191,8 @@ class Properties {
   std::unique_ptr<isle::DailyProgressManagerProperties> _dailyProgressManagerProperties;
   std::unique_ptr<isle::CitySituationsProperties> _citySituationsProperties;
   std::unique_ptr<isle::CityAdvisorProperties> _cityAdvisorProperties;
+  std::unique_ptr<std::vector<isle::StarterPackProperties>> _starterPackProperties;
+  std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
 };
 
 }  // namespace isle

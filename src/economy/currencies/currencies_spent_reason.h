@@ -39,13 +39,14 @@ enum class CurrenciesSpentReason : std::int32_t {
   SilverTreasureChest = 105,
   GoldTreasureChest = 106,
   DiamondTreasureChest = 107,
+  OneTimeOffer = 120,
 };
 
 template <>
 struct EnumNames<CurrenciesSpentReason> {
   using E = CurrenciesSpentReason;
   static constexpr std::string_view kTypeName = "CurrenciesSpentReason";
-  static constexpr std::array<EnumName<E>, 28> kValues{{
+  static constexpr std::array<EnumName<E>, 29> kValues{{
       {"Unknown", E::Unknown},
       {"Speedup_BuildingConstruction", E::Speedup_BuildingConstruction},
       {"Speedup_BuildingUpgrade", E::Speedup_BuildingUpgrade},
@@ -74,6 +75,7 @@ struct EnumNames<CurrenciesSpentReason> {
       {"SilverTreasureChest", E::SilverTreasureChest},
       {"GoldTreasureChest", E::GoldTreasureChest},
       {"DiamondTreasureChest", E::DiamondTreasureChest},
+      {"OneTimeOffer", E::OneTimeOffer},
   }};
 };
 

@@ -1,5 +1,8 @@
 #include "src/gui/hud/currency_bar_view.h"
 
+#include "src/economy/one_time_offer/one_time_offer.h"
+#include "src/economy/one_time_offer/one_time_offer_popup_request.h"
+
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -276,6 +279,12 @@ void LevelBarView::StopLevelUpFlow() {
   if (!_isLevelingUp) return;
   SetIsLevelingUp(false);
   if (_inputDisableRequestHandler) _inputDisableRequestHandler->RequestEnableInput(_inputDisableRequest);
+  // The flow ends with the offer of the level just shown, in the same sequence.
+  if (_levelUpPopupSequence && _oneTimeOfferManager != nullptr && _popupManager != nullptr) {
+    if (OneTimeOfferBase* offer = _oneTimeOfferManager->GetAvailableOffer(_currentlyShowingLevel)) {
+      _popupManager->RequestInSequence(_levelUpPopupSequence, std::make_shared<OneTimeOfferPopupRequest>(*offer));
+    }
+  }
   if (_levelUpPopupSequence) {
     _levelUpPopupSequence->SetDisposable();
     _levelUpPopupSequence = nullptr;

@@ -29,6 +29,7 @@ class LiveOpsEventQuery;
 class LiveOpsEventUIElementWithTimer;
 class LumoText;
 class NumberTweener;
+class OneTimeOfferManager;
 class PopupManager;
 class PopupSequence;
 class XPLevel;
@@ -100,6 +101,9 @@ class LevelBarView : public engine::Component {
                   std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler,
                   LiveOpsEventQuery* extraXpEventQuery = nullptr);
   void Deinitialize();
+  // Asked for an offer when the bar has caught up with the level; none asks nothing. The manager
+  // outlives the bar's initialisation.
+  void SetOneTimeOfferManager(OneTimeOfferManager* oneTimeOfferManager) { _oneTimeOfferManager = oneTimeOfferManager; }
 
   bool IsLevelingUp() const { return _isLevelingUp; }
   bool IsWaitingForPopup() const { return _isWaitingForPopup; }
@@ -127,6 +131,7 @@ class LevelBarView : public engine::Component {
   SceneObjects _objects;
   XPLevel* _xpLevel = nullptr;
   PopupManager* _popupManager = nullptr;
+  OneTimeOfferManager* _oneTimeOfferManager = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   float _currentProgress = 0;
   int _currentlyShowingLevel = 0;

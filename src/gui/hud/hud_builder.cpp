@@ -26,6 +26,7 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
+#include "src/gui/hud/hud_starter_pack_button.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
@@ -683,16 +684,26 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     timer->SetUseShortTimeSpan(true);
     craneOffer->SetTimerView(timer);
   }
+  auto* starterPack = FeatureButton<HUDStarterPackButton>(safe, style, GameFeature::StarterPack, HUDRegionType::StarterPackButton);
+  {
+    auto* packRect = starterPack->GetComponent<RectTransform>();
+    RectTransform* timerRect = Place("Timer", packRect, {0.5f, 0}, {0, -4}, {packRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
+    timerRect->SetPivot({0.5f, 1});
+    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
+    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(timerText);
+    timer->SetUseShortTimeSpan(true);
+    starterPack->SetTimerView(timer);
+  }
   auto* magnifyingGlass = Toggle<HUDMagnifyingGlassToggle>(safe, style, GameFeature::MagnifyingGlass, HUDRegionType::MagnifyingGlassButton);
   auto* upgrades = Toggle<HUDUpgradeToggle>(safe, style, GameFeature::Upgrades, HUDRegionType::UpgradesButton);
-  featureButtons = {warehouse, craneOffer, magnifyingGlass, upgrades};
+  featureButtons = {warehouse, craneOffer, magnifyingGlass, upgrades, starterPack};
   const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
       {GameFeature::WorldMap, HUDRegionType::MapButton},
       {GameFeature::Leaderboard, HUDRegionType::SocialButton},
       {GameFeature::WheelOfFortune, HUDRegionType::WheelOfFortuneButton},
       {GameFeature::DailyQuests, HUDRegionType::DailyQuests},
       {GameFeature::OngoingQuests, HUDRegionType::OngoingQuests},
-      {GameFeature::StarterPack, HUDRegionType::StarterPackButton},
       {GameFeature::KeyDeals, HUDRegionType::KeyDealsButton},
       {GameFeature::BuildingPackSale, HUDRegionType::BuildingPackSaleEventButton},
       {GameFeature::BuildingMicroPackSale, HUDRegionType::BuildingPackSaleEventButton},
@@ -763,6 +774,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.featureButtons = featureButtons;
   viewObjects.warehouseButton = warehouse;
   viewObjects.craneOfferButton = craneOffer;
+  viewObjects.starterPackButton = starterPack;
   viewObjects.magnifyingGlassToggle = magnifyingGlass;
   viewObjects.upgradesToggle = upgrades;
   viewObjects.cranesOverviewButton = cranesOverview;

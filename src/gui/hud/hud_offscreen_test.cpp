@@ -215,11 +215,12 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
   const Row rows[] = {
       {GameFeature::Warehouse, 1, 0},      {GameFeature::WorldMap, 0, 0},         {GameFeature::Leaderboard, 0, 0},
       {GameFeature::WheelOfFortune, 0, 0}, {GameFeature::DailyQuests, 0, 0.5f},   {GameFeature::OngoingQuests, 0, 0.5f},
-      {GameFeature::StarterPack, 0.5f, 1}, {GameFeature::KeyDeals, 0.5f, 1},      {GameFeature::BuildingPackSale, 0.5f, 1},
+      {GameFeature::KeyDeals, 0.5f, 1},      {GameFeature::BuildingPackSale, 0.5f, 1},
       {GameFeature::BuildingMicroPackSale, 0.5f, 1}, {GameFeature::MagnifyingGlass, 1, 1}, {GameFeature::Upgrades, 1, 1},
       {GameFeature::PhotoMode, 1, 0.5f},   {GameFeature::CatchingCrooks, 1, 0.5f},
   };
-  ASSERT_EQ(std::size(rows) + 1, GameFeatureFlags::AllFeatures.size());  // the crane offer waits for an offer
+  // The crane offer and the starter pack wait for an offer.
+  ASSERT_EQ(std::size(rows) + 2, GameFeatureFlags::AllFeatures.size());
   auto rectOf = [](const engine::Component* c) { return c->GetComponent<engine::RectTransform>()->GetWorldCorners(); };
   auto overlaps = [&](const engine::Component* a, const engine::Component* b) {
     const auto ra = rectOf(a), rb = rectOf(b);

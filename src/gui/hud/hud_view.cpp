@@ -25,7 +25,9 @@
 #include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/economy/one_time_offer/one_time_offer.h"
 #include "src/gui/hud/hud_buttons.h"
+#include "src/gui/hud/hud_starter_pack_button.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/buildings/cranes/views/cranes_overview_hud_button.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
@@ -155,6 +157,7 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   _inputDisableRequestHandler = dependencies.inputDisableRequestHandler;
   if (_inputDisableRequestHandler) _inputDisableRequestHandler->RegisterInputHandler(*this);
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Initialize();
+  if (_objects.levelView != nullptr) _objects.levelView->SetOneTimeOfferManager(&game.OneTimeOfferManager());
   if (_objects.levelView != nullptr) {
     _objects.levelView->Initialize(game.XPLevel(), *_popupManager, _inputDisableRequestHandler,
                                    &LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP));
@@ -178,6 +181,7 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.warehouseButton != nullptr) _objects.warehouseButton->Initialize(*_popupManager, game.BuildingWarehouseManager());
   if (_objects.roadsButton != nullptr) _objects.roadsButton->Initialize(game.IslandsManager(), game.RoadsManager());
   if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Initialize(game.CraneOfferManager());
+  if (_objects.starterPackButton != nullptr) _objects.starterPackButton->Initialize(game.StarterPackManager());
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Initialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Initialize(game.BuildingFeatureManager());
   if (_objects.catchingCrooksButton != nullptr) _objects.catchingCrooksButton->Initialize(game.CitySituationsManager());
@@ -231,7 +235,10 @@ void HUDView::DisableInput() {
 void HUDView::Deinitialize() {
   if (_popupManager == nullptr) return;
   _popupManager->ReleasedEvent.Remove(_releasedHandle);
-  if (_objects.levelView != nullptr) _objects.levelView->Deinitialize();
+  if (_objects.levelView != nullptr) {
+    _objects.levelView->Deinitialize();
+    _objects.levelView->SetOneTimeOfferManager(nullptr);
+  }
   if (_objects.goldCurrencyBar != nullptr) _objects.goldCurrencyBar->Deinitialize();
   if (_objects.cashCurrencyBar != nullptr) _objects.cashCurrencyBar->Deinitialize();
   if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Deinitialize();
@@ -241,6 +248,7 @@ void HUDView::Deinitialize() {
   if (_objects.warehouseButton != nullptr) _objects.warehouseButton->Deinitialize();
   if (_objects.roadsButton != nullptr) _objects.roadsButton->Deinitialize();
   if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Deinitialize();
+  if (_objects.starterPackButton != nullptr) _objects.starterPackButton->Deinitialize();
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Deinitialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();
   if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();

@@ -31,6 +31,7 @@ class HUDRegionGroup;
 class HUDRegionUpdater;
 class GameFeatureFlags;
 class HUDCraneOfferButton;
+class HUDStarterPackButton;
 class HUDFeatureButton;
 class HUDMagnifyingGlassToggle;
 class HUDUpgradeToggle;
@@ -166,6 +167,7 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDUpgradeToggle* upgradesToggle = nullptr;
     CranesOverviewHudButton* cranesOverviewButton = nullptr;
     HUDCatchingCrooksButtonView* catchingCrooksButton = nullptr;
+    HUDStarterPackButton* starterPackButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

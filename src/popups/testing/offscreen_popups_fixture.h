@@ -95,7 +95,7 @@ class OffscreenPopupsFixture : public GameFixture {
     std::vector<PopupManagerView::PopupTemplate> templates = popup_builders::PopupTemplates(style);
     for (auto& t : extra) templates.push_back(std::move(t));
     view = popup_builders::BuildPopupManagerView(style, std::move(templates));
-    view->Initialize(game->PopupManager(), model.get(), PopupViewModel{hud, input});
+    view->Initialize(game->PopupManager(), model.get(), PopupViewModel{hud, input, purchaseHandler});
     Run(2);
   }
 
@@ -144,6 +144,8 @@ class OffscreenPopupsFixture : public GameFixture {
   Game* game = nullptr;
   std::shared_ptr<HUDRegionUpdater> hud = std::make_shared<HUDRegionUpdater>();
   std::shared_ptr<InputDisableRequestHandler> input = std::make_shared<InputDisableRequestHandler>();
+  // Set before Build by a test of popups that sell store products.
+  PurchaseHandler* purchaseHandler = nullptr;
   std::unique_ptr<KitStyles> kit;
   std::unique_ptr<CurrencyViewSettings> currencyLooks;
   std::unique_ptr<CurrencySpriteAssetCollection> currencySprites;

@@ -1,0 +1,134 @@
+#include "src/popups/one_time_offer_popup/one_time_offer_popup.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "src/buildings/accessories/accessory_utilities.h"
+#include "src/buildings/properties/building_properties.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_data.h"
+#include "src/builder/building_renderer/building_image_definition.h"
+#include "src/builder/building_renderer/grid_object_renderer.h"
+#include "src/builder/building_renderer/building_renderer_group.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/economy/one_time_offer/one_time_offer.h"
+#include "src/economy/one_time_offer/one_time_offer_popup_request.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+namespace {
+
+// The building's look with the offer's variant, read from a template built asleep and thrown away.
+std::unique_ptr<BuildingImageDefinition> MakeImageDefinition(const BuildingProperties& properties,
+                                                             std::int32_t accessoryIndex) {
+  engine::GameObject* holder = engine::GameObject::Create("Building Image Template");
+  holder->SetActive(false);
+  GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(),
+                               AccessoryUtilities::GetAccessoryGroupCount(properties), holder->transform());
+  std::unique_ptr<BuildingImageDefinition> definition;
+  if (auto* group = holder->GetComponentInChildren<BuildingRendererGroup>(true);
+      group != nullptr && group->MainRenderer() != nullptr) {
+    const ManualBuildingImageData data(accessoryIndex, 0);
+    definition = std::make_unique<BuildingImageDefinition>(BuildingImageChildDefinition::Create(*group->MainRenderer()),
+                                                           group->GetImageChildDefinitions(properties, data));
+  }
+  engine::Destroy(holder);
+  return definition;
+}
+
+}  // namespace
+
+OneTimeOfferPopup::OneTimeOfferPopup() = default;
+OneTimeOfferPopup::~OneTimeOfferPopup() = default;
+
+void OneTimeOfferPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
+  ToggleableInteractionPopup::OnPopupOpen(request);
+  auto typed = std::dynamic_pointer_cast<OneTimeOfferPopupRequest>(request);
+  auto* building = typed != nullptr ? dynamic_cast<OneTimeOfferBuilding*>(&typed->OneTimeOffer()) : nullptr;
+  if (building == nullptr || building->BuildingProperties() == nullptr) {
+    engine::Log::Error("Invalid OneTimeOffer type in OneTimeOfferPopup.");
+    _analyticsScreenName = "one_time_offer_";
+    ClosePopupRequest(true);
+    return;
+  }
+  _offer = building;
+  _analyticsScreenName = "one_time_offer_building";
+  ShowBuilding(*building);
+  _offerGuard = _offer->Guard();
+  _stoppedHandle = _offer->OfferStoppedEvent.Add([this] {
+    if (IsOpen()) ClosePopupRequest(false);
+  });
+}
+
+void OneTimeOfferPopup::ShowBuilding(OneTimeOfferBuilding& offer) {
+  if (_parts.buildingFrame != nullptr) _parts.buildingFrame->SetActive(true);
+  if (_parts.buildingImage != nullptr) {
+    _parts.buildingImage->Deinitialize();
+    _imageDefinition = MakeImageDefinition(*offer.BuildingProperties(), offer.AccessoryIndex());
+    _parts.buildingImage->Initialize(_imageDefinition.get(), offer.BuildingProperties()->HasStoep());
+  }
+  if (_parts.badgeText != nullptr) {
+    const auto percent = static_cast<std::int32_t>(std::lround(offer.CurrentDiscountPercentage() * 100));
+    _parts.badgeText->SetLocalizedString(
+        Localization::Format(Localization::Key("percentage"), {Localization::Integer(-percent)}));
+  }
+  if (_parts.currencySaleButton != nullptr) {
+    _parts.currencySaleButton->Initialize(offer.DiscountedPrice(), offer.NormalPrice(), true);
+  }
+}
+
+void OneTimeOfferPopup::OnPurchaseClicked() {
+  if (!_offerGuard) return;
+  if (auto* building = dynamic_cast<OneTimeOfferBuilding*>(_offer)) building->Purchase();
+}
+
+void OneTimeOfferPopup::OnHandleCloseClicked() {
+  if (_offer == nullptr || GetPopupManager() == nullptr) {
+    ClosePopupRequest(false);
+    return;
+  }
+  SetInteractable(false);
+  auto confirm = std::make_shared<GenericPopupRequest>("one_time_offer_confirm_close");
+  confirm->SetWindowStyle(PopupWindowStyleType::Square_Red)
+      .SetDismissable(PopupDismissableType::None)
+      .SetTexts(Localization::Key("confirmspend.sure"), Localization::Key("limited_time_offer_close"), std::nullopt,
+                TextStyleType::Default_Black)
+      .SetLeftButton(Localization::Key("transfer_accept_confirm_yes"), _offerLifetime.Bind([this] {
+                       if (_offer != nullptr && _offerGuard) _offer->IgnoreOffer();
+                       if (IsOpen()) ClosePopupRequest(false);
+                     }),
+                     ButtonStyleType::RectangleLarge_Green)
+      .SetRightButton(Localization::Key("transfer_accept_confirm_no"), _offerLifetime.Bind([this] {
+                        SetInteractable(true);
+                      }),
+                      ButtonStyleType::RectangleLarge_Red);
+  GetPopupManager()->RequestInActiveSequence(confirm);
+}
+
+void OneTimeOfferPopup::Forget() {
+  _offerLifetime.Cancel();
+  if (_offer != nullptr && _offerGuard) _offer->OfferStoppedEvent.Remove(_stoppedHandle);
+  _offerGuard = engine::LifeGuard();
+  _offer = nullptr;
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
+  _imageDefinition.reset();
+}
+
+void OneTimeOfferPopup::OnPopupClosed() {
+  ToggleableInteractionPopup::OnPopupClosed();
+  Forget();
+}
+
+void OneTimeOfferPopup::OnDestroy() {
+  Forget();
+  ToggleableInteractionPopup::OnDestroy();
+}
+
+}  // namespace isle

@@ -1,0 +1,62 @@
+// The one-time offer after a level-up: a gold building at a discount with its old and new price.
+// Closing it without buying asks first, since a declined offer is gone; it closes by itself when
+// the offer ends.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/event.h"
+#include "engine/base/lifetime.h"
+#include "src/popups/popup_views/popup.h"
+
+namespace isle {
+
+class BuildingImage;
+class BuildingImageDefinition;
+class CurrencySaleButton;
+class LumoText;
+class OneTimeOfferBase;
+class OneTimeOfferBuilding;
+class XPLevel;
+
+class OneTimeOfferPopup : public ToggleableInteractionPopup {
+ public:
+  struct Parts {
+    engine::GameObject* buildingFrame = nullptr;
+    BuildingImage* buildingImage = nullptr;
+    LumoText* badgeText = nullptr;
+    CurrencySaleButton* currencySaleButton = nullptr;
+  };
+  OneTimeOfferPopup();
+  ~OneTimeOfferPopup() override;
+  void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
+
+  std::string AnalyticsScreenName() const override { return _analyticsScreenName; }
+  OneTimeOfferBase* Offer() const { return _offer; }
+  void OnPurchaseClicked();
+  // Asks whether the player really lets the offer go.
+  void OnHandleCloseClicked() override;
+
+ protected:
+  void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
+  void OnPopupClosed() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowBuilding(OneTimeOfferBuilding& offer);
+  void Forget();
+
+  Parts _parts;
+  std::string _analyticsScreenName = "one_time_offer_";
+  OneTimeOfferBase* _offer = nullptr;
+  engine::EventHandle _stoppedHandle = 0;
+  // Ends with the game's offer, which may go before the popup.
+  engine::LifeGuard _offerGuard;
+  std::unique_ptr<BuildingImageDefinition> _imageDefinition;
+  // The confirmation's answer may come after the popup let the offer go.
+  engine::Lifetime _offerLifetime;
+};
+
+}  // namespace isle

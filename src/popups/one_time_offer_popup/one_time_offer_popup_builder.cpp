@@ -1,0 +1,86 @@
+#include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/economy/one_time_offer/one_time_offer_popup_request.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/layout/layout_numbers.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/buy_expansion_popup/price_button_builder.h"
+#include "src/popups/one_time_offer_popup/one_time_offer_popup.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/localization.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Stretched;
+
+Popup* BuildOneTimeOfferPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+  const LayoutNumbers layout = LayoutNumbers::Load(OneTimeOfferPopupLayoutPath);
+  const Vector2 windowSize = layout.Size("window", "size", {700, 560});
+  const Vector2 frameSize = layout.Size("window", "frameSize", {420, 300});
+  const float frameTop = layout.Number("window", "frameTop", 96);
+  const Vector2 badgeSize = layout.Size("window", "badgeSize", {140, 56});
+  const Vector2 buttonSize = layout.Size("window", "buttonSize", {300, 104});
+  const float buttonBottom = layout.Number("window", "buttonBottom", 36);
+
+  OneTimeOfferPopup* popup = nullptr;
+  reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
+      "OneTimeOfferPopup", parent, *shared, shared, windowSize, PopupWindowStyleType::Rounded_Gold,
+      [&popup](RectTransform& root) {
+        popup = root.gameObject()->AddComponent<OneTimeOfferPopup>();
+        return popup;
+      },
+      true);
+  popup->SetCanvasGroup(w.root->gameObject()->GetComponent<engine::CanvasGroup>());
+  w.popupWindow->SetTitle(Localization::Key("limited_time_offer"));
+
+  RectTransform* frame = Placed("Building Frame", w.window, {0.5f, 1}, frameSize, {0, -frameTop - frameSize.y / 2});
+  Picture(frame, "ui/frames/InfoPanel_Gold")->SetRaycastTarget(false);
+  RectTransform* imageRect = Stretched("Building Image", frame, {24, 24, 24, 24});
+  RectTransform* imageRoot = Placed("Root", imageRect, {0.5f, 0.5f}, {1, 1});
+  RectTransform* buildingRoot = Stretched("Building", imageRoot);
+  auto* image = imageRect->gameObject()->AddComponent<BuildingImage>();
+  image->SetTemplateFields(frameSize.x - 160, true, imageRoot, buildingRoot);
+
+  RectTransform* badge = Placed("Sale Badge", frame, {1, 1}, badgeSize, {-badgeSize.x / 2 + 16, -badgeSize.y / 2 + 12});
+  Picture(badge, "ui/badges/text")->SetRaycastTarget(false);
+  LumoText* badgeText = popup_layout::StyledText(Stretched("Text", badge, {8, 8, 4, 4}), TextStyleType::Default_White,
+                                                 FontSize::Size30, engine::TextAnchor::MiddleCenter, true,
+                                                 FontSize::Size20);
+
+  price_button_builders::PriceButton price = price_button_builders::BuildPriceButton(
+      *w.window, "Buy", buttonSize, {0, -windowSize.y / 2 + buttonBottom + buttonSize.y / 2},
+      ButtonStyleType::RectangleLarge_Green, [popup] { popup->OnPurchaseClicked(); });
+
+  OneTimeOfferPopup::Parts parts;
+  parts.buildingFrame = frame->gameObject();
+  parts.buildingImage = image;
+  parts.badgeText = badgeText;
+  parts.currencySaleButton = price.currencySaleButton;
+  popup->SetParts(parts);
+  return popup;
+}
+
+}  // namespace
+
+PopupManagerView::PopupTemplate OneTimeOfferPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(OneTimeOfferPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildOneTimeOfferPopup(parent, style); }};
+}
+
+}  // namespace isle::popup_builders
