@@ -345,45 +345,34 @@ TEST_F(CitySituationsTest, ARestartKeepsThePausesAndOffersAnUncollectedRewardAga
   EXPECT_TRUE(situations->IsWaitingForCooldown());
 }
 
-TEST_F(CitySituationsTest, TheGamesSituationsOfferAnUncollectedRewardAfterEachRestartUntilItIsCollected) {
-  const auto pendingRewards = [](Model& model) {
-    return model.GetStorageController()
-        .GameRoot()
-        .GetStorageDict(Game::CitySituationsManagerKey)
-        .GetStorageDict(CitySituationsManager::EventManagersKey)
-        .GetStorageDict("CatchingCrooks");
+TEST_F(CitySituationsTest, TheGameKeepsItsSituationsBranchAcrossARestartAlsoForASituationSwitchedOff) {
+  const auto branch = [](Model& model) {
+    return model.GetStorageController().GameRoot().GetStorageDict(Game::CitySituationsManagerKey);
   };
-  const auto offered = [](Game& game) -> std::shared_ptr<ReceiveRewardPopupRequest> {
-    for (const auto& request : game.PopupManager().OpenedPopupRequests()) {
-      if (auto reward = std::dynamic_pointer_cast<ReceiveRewardPopupRequest>(request)) return reward;
-    }
-    return nullptr;
-  };
+  const engine::DateTime ended = trusted.UtcNow();
   {
     Model model(trusted, clock);
-    // A chase paid out just before the game was cut off.
-    StorageDictionary branch = pendingRewards(model);
-    branch.Set(BaseCitySituationEventManager::PendingRewardsKey,
-               std::vector<StorageDictionary>{Reward(Currencies::Parse("Cash,30")).Serialize()});
+    StorageDictionary situations = branch(model);
+    situations.Set(CitySituationsManager::CooldownTimeKey, 1234);
+    situations.SetDateTimes(CitySituationsManager::PlayedEventsKey, {ended});
+    // A chase paid out just before the game was cut off; its kind may be off in this build.
+    situations.GetStorageDict(CitySituationsManager::EventManagersKey)
+        .GetStorageDict("CatchingCrooks")
+        .Set(BaseCitySituationEventManager::PendingRewardsKey,
+             std::vector<StorageDictionary>{Reward(Currencies::Parse("Cash,30")).Serialize()});
     model.StartGame();
     model.GetStorageController().Save();
     model.Release();
   }
-  {
-    Model model(trusted, clock);
-    Game& game = model.StartGame();
-    const std::shared_ptr<ReceiveRewardPopupRequest> reward = offered(game);
-    ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->Reward().Currencies(), Currencies::Parse("Cash,30"));
-    EXPECT_EQ(reward->CurrenciesEarnedReason(), CurrenciesEarnedReason::CatchingCrooks);
-    reward->OnCollect()(reward->Reward());
-    model.GetStorageController().Save();
-    model.Release();
-  }
   Model model(trusted, clock);
-  Game& game = model.StartGame();
-  EXPECT_EQ(offered(game), nullptr);
-  EXPECT_TRUE(game.CitySituationsManager().CitySituationEventManagers().front()->PendingRewards().empty());
+  model.StartGame();
+  model.GetStorageController().Save();
+  StorageDictionary situations = branch(model);
+  EXPECT_EQ(situations.Get<std::int32_t>(CitySituationsManager::CooldownTimeKey, 0), 1234);
+  EXPECT_EQ(situations.GetDateTimes(CitySituationsManager::PlayedEventsKey).size(), 1u);
+  StorageDictionary crooks =
+      situations.GetStorageDict(CitySituationsManager::EventManagersKey).GetStorageDict("CatchingCrooks");
+  EXPECT_EQ(crooks.GetList<StorageDictionary>(BaseCitySituationEventManager::PendingRewardsKey).size(), 1u);
   model.Release();
 }
 

@@ -178,6 +178,7 @@ void CatchingCrooksEventView::OnStateChanged(BaseCitySituationEvent& event, Stat
     if (state == State::Ended) {
       UpdateScorePanelAfter(_rewardPopupDelay);
     } else if (state == State::SuccessOutroDialog && allCaught) {
+      AudioManager::PlayClip(Clip::SuccesPling, 1);
       UpdateScorePanelAfter(_successDialogDelay);
     } else {
       StopDelayedUpdate();
