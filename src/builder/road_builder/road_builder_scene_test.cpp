@@ -57,6 +57,7 @@
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/road_selection_popup/road_selection_popup.h"
 #include "src/services/localization/localization.h"
+#include "src/core/testing/new_game_scene.h"
 
 namespace isle {
 namespace {
@@ -84,6 +85,8 @@ class RoadBuilderSceneTest : public ::testing::Test {
   void OpenGame() {
     clock.Start();
     model = std::make_shared<Model>(clock.clock());
+    // A town past its first session: the advisor would hold the display and the input.
+    isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     testing::StepUntilIdle(clock);

@@ -11,11 +11,13 @@
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scene_requests/game_scene_request.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/storage/storage_controller/storage_controller.h"
 #include "src/core/testing/scene_queries.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
+#include "src/tutorials/model/tutorial_manager.h"
 
 namespace isle::testing {
 
@@ -40,12 +42,22 @@ inline void StepUntilIslandShows(FakeTrustedClock& clock, bool andTheOverworld =
   }
 }
 
+// The save of a town whose first session's guidance is over, so that its advisor does not hold the
+// display and the input of a test about something else. The cached answer is left as a new town's,
+// so the managers built before the tutorials behave as on a first start.
+inline void MarkFirstSessionGuided(StorageDictionary gameRoot) {
+  TutorialManager::RecordSequenceCompleted(gameRoot.GetStorageDict(Game::TutorialManagerKey),
+                                           TutorialSequenceType::InitialSequence);
+}
+
 // A new game on the clock whose scene has loaded until its island shows; prepare sees the game before
-// the scene loads (currencies, collected levels). The first visit's introduction is still to play.
+// the scene loads (currencies, collected levels). The first visit's introduction is still to play; the
+// first session's tutorials are over (the first-session test plays them).
 inline std::shared_ptr<Model> LoadNewGameScene(FakeTrustedClock& clock, const std::function<void(Game&)>& prepare = {},
                                                bool andTheOverworld = false) {
   clock.Start();
   auto model = std::make_shared<Model>(clock.clock());
+  MarkFirstSessionGuided(model->GetStorageController().GameRoot());
   Game& game = model->StartGame();
   if (prepare) prepare(game);
   Loader::LoadScene(std::make_shared<GameSceneRequest>(model));

@@ -24,6 +24,7 @@
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/spinner_popup/spinner_popup_request.h"
 #include "src/storage/storage_files/storage_files.h"
+#include "src/core/testing/new_game_scene.h"
 
 namespace isle {
 namespace {
@@ -97,8 +98,10 @@ class PurchaseFlowTest : public ::testing::Test {
   // One run of the game: the model, its store brought up, and the game scene's purchase handler.
   struct Session {
     // saves: where the handler saves; the model's own save file without it.
-    explicit Session(PurchaseFlowTest& test, StorageController* saves = nullptr)
+    // pastFirstSession: the town's first session is over, as a pre-order reward waits for its end.
+    explicit Session(PurchaseFlowTest& test, StorageController* saves = nullptr, bool pastFirstSession = false)
         : loop(test.loop), model(test.trusted, testing::FixedNow) {
+      if (pastFirstSession) testing::MarkFirstSessionGuided(model.GetStorageController().GameRoot());
       game = &model.StartGame();
       store = &model.GetForever().GetGameServer().IAPStore();
       EXPECT_TRUE(testing::RunToEnd(loop, model.GetForever().ForeverRoutineRunner(), store->SyncWithServer(false)));
@@ -320,7 +323,7 @@ TEST_F(PurchaseFlowTest, ADeferredPurchaseClosesTheSpinnerAndKeepsTheCallback) {
 TEST_F(PurchaseFlowTest, ThePreRegistrationRewardComesFromTheStoreOnceAndWaitsSaved) {
   UseStore();
   {
-    Session run(*this);
+    Session run(*this, nullptr, true);
     run.Buy("com.isletown.preorderreward");
     run.Answer();
     ASSERT_TRUE(run.game->PreOrderRewardDistributor().PendingReward().has_value());
@@ -333,11 +336,16 @@ TEST_F(PurchaseFlowTest, ThePreRegistrationRewardComesFromTheStoreOnceAndWaitsSa
   }
   auto platform = UseStore();
   EXPECT_TRUE(platform->PendingTransactions().empty());
-  Session run(*this);
+  Session run(*this, nullptr, true);
   ASSERT_TRUE(run.game->PreOrderRewardDistributor().PendingReward().has_value());
-  ASSERT_TRUE(run.Collect());
+  // The starting crane gift, which a town past its first session is handed at the start, may come first.
+  for (int popups = 0; popups < 2 && run.game->PreOrderRewardDistributor().PendingReward().has_value(); ++popups) {
+    ASSERT_TRUE(run.Collect());
+  }
   EXPECT_FALSE(run.game->PreOrderRewardDistributor().PendingReward().has_value());
-  EXPECT_FALSE(run.Collect());
+  // Whatever is left to collect is not the pre-order reward a second time.
+  auto* left = dynamic_cast<ReceiveRewardPopupRequest*>(run.Top().get());
+  EXPECT_TRUE(left == nullptr || left->BuildingObtainSource() != BuildingObtainSource::PreOrder);
 }
 
 }  // namespace

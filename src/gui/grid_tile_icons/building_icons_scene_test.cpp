@@ -49,6 +49,7 @@
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/gui/overlays/overlay_manager.h"
 #include "src/gui/testing/kit_styles.h"
+#include "src/core/testing/new_game_scene.h"
 
 namespace isle {
 namespace {
@@ -72,6 +73,8 @@ class BuildingIconsSceneTest : public ::testing::Test {
   void OpenNewGame() {
     clock.Start();
     model = std::make_shared<Model>(clock.clock());
+    // A town past its first session: the advisor would hold the display and the input.
+    isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     for (int i = 0; i < 400; ++i) {

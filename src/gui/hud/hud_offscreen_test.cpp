@@ -49,6 +49,7 @@
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
+#include "src/core/testing/new_game_scene.h"
 
 namespace isle {
 namespace {
@@ -80,6 +81,8 @@ class HUDOffscreenTest : public ::testing::TestWithParam<const char*> {
   void OpenGame() {
     clock.Start();
     model = std::make_shared<Model>(clock.clock());
+    // A town past its first session: the advisor would hold the display and the input.
+    isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     testing::StepUntilIdle(clock);

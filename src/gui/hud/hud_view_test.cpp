@@ -72,6 +72,7 @@
 #include "src/popups/hud_regions/hud_region_hide_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
+#include "src/core/testing/new_game_scene.h"
 
 namespace isle {
 namespace {
@@ -91,6 +92,8 @@ class HUDViewTest : public ::testing::Test {
   void OpenGame() {
     clock.Start();
     model = std::make_shared<Model>(clock.clock());
+    // A town past its first session: the advisor would hold the display and the input.
+    isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     testing::StepUntilIdle(clock);

@@ -68,6 +68,7 @@
 #include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
+#include "src/core/testing/new_game_scene.h"
 
 namespace isle {
 namespace {
@@ -112,6 +113,8 @@ class BuildingPopupSceneTest : public ::testing::Test {
     engine::Scene active = engine::SceneManager::GetActiveScene();
     AudioScene::Build(active);
     model = std::make_shared<Model>(clock.clock());
+    // A town past its first session: the advisor would hold the display and the input.
+    isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
     Game& game = model->StartGame();
     game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
     game.Balance().EarnCurrencies(Currency(CurrencyType::Cash, 1'000'000), CurrenciesEarnedReason::Unknown);

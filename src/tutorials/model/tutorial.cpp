@@ -46,7 +46,10 @@ void TutorialBase::Begin() {
   _running = true;
   // Made here rather than in the constructor, where the tutorial's own filter kinds are not yet its.
   if (!_tutorialInputFilter) _tutorialInputFilter = std::make_unique<TutorialInputFilter>(*this);
-  if (_dependencies.InputFilters != nullptr) _dependencies.InputFilters->RegisterInputFilter(*_tutorialInputFilter);
+  if (_dependencies.InputFilters != nullptr) {
+    _dependencies.InputFilters->RegisterInputFilter(_tutorialInputFilter->RoadFilter());
+    _dependencies.InputFilters->RegisterInputFilter(_tutorialInputFilter->BuildingFilter());
+  }
   if (PopupManager* popups = _dependencies.PopupManager) {
     _popupOpenedHandle = popups->PopupOpenedEvent.Add([this](const PopupManager::RequestPtr& request) {
       OnPopupOpened(request);
@@ -101,7 +104,8 @@ void TutorialBase::Deinitialize() {
   const bool wasRunning = _running;
   _running = false;
   if (_dependencies.InputFilters != nullptr && _tutorialInputFilter && wasRunning) {
-    _dependencies.InputFilters->DeregisterInputFilter(*_tutorialInputFilter);
+    _dependencies.InputFilters->DeregisterInputFilter(_tutorialInputFilter->RoadFilter());
+    _dependencies.InputFilters->DeregisterInputFilter(_tutorialInputFilter->BuildingFilter());
   }
   if (PopupManager* popups = _dependencies.PopupManager) {
     popups->PopupOpenedEvent.Remove(_popupOpenedHandle);

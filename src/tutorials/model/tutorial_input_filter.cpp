@@ -5,23 +5,20 @@
 namespace isle {
 
 TutorialInputFilter::TutorialInputFilter(ITutorial& tutorial)
-    : _roadBuilderInputFilter(dynamic_cast<IRoadBuilderInputFilter*>(&tutorial)),
-      _buildingInputFilter(dynamic_cast<IBuildingInputFilter*>(&tutorial)) {}
+    : _road(dynamic_cast<IRoadBuilderInputFilter*>(&tutorial)), _building(dynamic_cast<IBuildingInputFilter*>(&tutorial)) {}
 
-bool TutorialInputFilter::CanInteractWithIndex(const GridIndex& gridIndex, RoadType roadType) {
-  return _roadBuilderInputFilter != nullptr && _roadBuilderInputFilter->CanInteractWithIndex(gridIndex, roadType);
+bool TutorialInputFilter::Road::CanInteractWithIndex(const GridIndex& gridIndex, RoadType roadType) {
+  return _tutorial != nullptr && _tutorial->CanInteractWithIndex(gridIndex, roadType);
 }
 
-bool TutorialInputFilter::CanApplyChanges() {
-  return _roadBuilderInputFilter == nullptr || _roadBuilderInputFilter->CanApplyChanges();
+bool TutorialInputFilter::Road::CanApplyChanges() { return _tutorial == nullptr || _tutorial->CanApplyChanges(); }
+
+bool TutorialInputFilter::Building::CanInteractWithGrid() {
+  return _tutorial != nullptr && _tutorial->CanInteractWithGrid();
 }
 
-bool TutorialInputFilter::CanInteractWithGrid() {
-  return _buildingInputFilter != nullptr && _buildingInputFilter->CanInteractWithGrid();
-}
-
-bool TutorialInputFilter::CanInteractWithBuilding(IGridObject& gridObject) {
-  return _buildingInputFilter != nullptr && _buildingInputFilter->CanInteractWithBuilding(gridObject);
+bool TutorialInputFilter::Building::CanInteractWithBuilding(IGridObject& gridObject) {
+  return _tutorial != nullptr && _tutorial->CanInteractWithBuilding(gridObject);
 }
 
 }  // namespace isle

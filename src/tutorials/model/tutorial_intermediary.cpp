@@ -13,17 +13,19 @@ TutorialIntermediary::TutorialIntermediary(StorageDictionary storage)
 TutorialIntermediary::~TutorialIntermediary() { Unsubscribe(); }
 
 bool TutorialIntermediary::InitialTutorialFinished() const {
-  return _tutorialManager != nullptr ? _tutorialManager->InitialTutorialFinished() : _initialTutorialFinishedCached;
+  return _tutorialManager != nullptr && _managerAlive ? _tutorialManager->InitialTutorialFinished()
+                                                     : _initialTutorialFinishedCached;
 }
 
 bool TutorialIntermediary::HasActiveTutorial() const {
-  return _tutorialManager != nullptr && _tutorialManager->HasActiveTutorial();
+  return _tutorialManager != nullptr && _managerAlive && _tutorialManager->HasActiveTutorial();
 }
 
 void TutorialIntermediary::SetTutorialManager(TutorialManager* tutorialManager) {
   Unsubscribe();
   _tutorialManager = tutorialManager;
   if (_tutorialManager == nullptr) return;
+  _managerAlive = _tutorialManager->Guard();
   _startedHandle = _tutorialManager->TutorialStartedEvent.Add([this](ITutorial& t) { TutorialStartedEvent.Fire(t); });
   _stoppedHandle = _tutorialManager->TutorialStoppedEvent.Add([this](ITutorial& t) { TutorialStoppedEvent.Fire(t); });
   _finishedHandle =
@@ -32,6 +34,10 @@ void TutorialIntermediary::SetTutorialManager(TutorialManager* tutorialManager) 
 
 void TutorialIntermediary::Unsubscribe() {
   if (_tutorialManager == nullptr) return;
+  if (!_managerAlive) {
+    _tutorialManager = nullptr;
+    return;
+  }
   // The cache goes on answering once the manager is gone.
   _initialTutorialFinishedCached = _tutorialManager->InitialTutorialFinished();
   _tutorialManager->TutorialStartedEvent.Remove(_startedHandle);

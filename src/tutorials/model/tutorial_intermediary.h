@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 #include "src/tutorials/i_tutorial_intermediary.h"
@@ -40,6 +41,7 @@ class TutorialIntermediary final : public ITutorialIntermediary, public IStorabl
 
   StorageDictionary _storage;
   TutorialManager* _tutorialManager = nullptr;
+  engine::LifeGuard _managerAlive;
   bool _initialTutorialFinishedCached;
   engine::EventHandle _startedHandle = 0;
   engine::EventHandle _stoppedHandle = 0;

@@ -266,8 +266,9 @@ void TutorialQuitButtons::OnClicked() {
   TutorialManager* manager = _tutorialManager;
   request->SetTexts(Localization::Key("quit_tutorial"), Localization::Key("tutorial_quit_confirm"), std::nullopt,
                     TextStyleType::Default_Black);
-  // The manager outlives the popup queue's answers: both belong to the same game.
-  request->SetLeftOkButton([manager] { manager->QuitTutorial(); });
+  request->SetLeftOkButton([manager, alive = manager->Guard()] {
+    if (alive) manager->QuitTutorial();
+  });
   request->SetRightCancelButton({});
   _popupManager->RequestInActiveSequence(std::move(request));
 }

@@ -44,6 +44,7 @@
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/core/testing/new_game_scene.h"
 
 namespace isle {
 namespace {
@@ -86,6 +87,8 @@ class GameBootstrapperTest : public ::testing::Test {
   void OpenGame() {
     clock.Start();
     model = std::make_shared<Model>(clock.clock());
+    // A town past its first session: the advisor would hold the display and the input.
+    isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     ASSERT_THAT(StepUntilIdle(), ElementsAre("Loading"));

@@ -313,6 +313,21 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_EQ(OpenPopup<ShopPopup>(), nullptr) << "a tap outside the step is refused";
     EXPECT_FALSE(DragMovesTheCamera());
     Continue("04-tutorial-crane-limit");
+
+    // The quit button beside the advisor asks first; cancelling leaves the step as it was.
+    LumoButton* quit = FindInScene<TutorialQuitButtons>(GameScenes::Game)->Buttons()[0];
+    ASSERT_TRUE(quit->gameObject()->activeInHierarchy()) << "the advisor stands on the left";
+    Tap(quit);
+    Play(30);
+    auto* confirm = OpenPopup<GenericPopup>();
+    ASSERT_NE(confirm, nullptr);
+    Screenshot("04-tutorial-quit-confirm");
+    EXPECT_FALSE(Dialog()->IsShown()) << "the step hides under the question";
+    std::vector<GenericPopupButton*> answers = confirm->GetComponentsInChildren<GenericPopupButton>(true);
+    ASSERT_EQ(answers.size(), 2u);
+    Tap(answers[1]->ShownButton());
+    ASSERT_TRUE(PlayUntil([this] { return OpenPopup<GenericPopup>() == nullptr; }, 120));
+    EXPECT_EQ(ActiveTutorial(), TutorialType::Cranes);
     Continue("04-tutorial-hire-cranes");
 
     // The promised temporary cranes, when this player has some, come in a reward to collect.
@@ -917,6 +932,7 @@ class FirstSessionTest : public ::testing::Test {
       return !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Game"} && IslandViewShown() != nullptr;
     }, 1200));
     Play(200);
+    EXPECT_EQ(ActiveTutorial(), TutorialType::None) << "the first session's guidance is over for good";
     const Town town = TownShown();
     EXPECT_EQ(town.buildings, left.buildings);
     EXPECT_EQ(town.wallet, left.wallet);
