@@ -246,6 +246,11 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(GameFeatureFlags::Name(row.feature)));
     HUDFeatureButton* button = view->FeatureButton(row.feature);
+    // The chase's button shows only while a chase waits to be noticed, whatever its switch says.
+    if (row.feature == GameFeature::CatchingCrooks) {
+      EXPECT_FALSE(shown(button));
+      continue;
+    }
     if (row.feature == GameFeature::Upgrades && !upgradesUnlocked) {
       EXPECT_FALSE(shown(button));
       continue;
