@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/random.h"
+#include <cmath>
+
+#include "src/foundations/korv_linq/system_random_provider.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/building_manager/buildings_manager.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
@@ -15,6 +17,7 @@
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/one_time_offer/one_time_offer_properties.h"
 #include "src/economy/xp_levels/xp_level.h"
+#include "src/foundations/korv_linq/system_random_provider.h"
 #include "src/foundations/timing/timing.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
@@ -43,7 +46,10 @@ OneTimeOfferBuilding::OneTimeOfferBuilding(StorageDictionary storage, Services s
   }
   // A saved discount outside today's bounds is brought back into them.
   SetCurrentDiscountPercentage(_currentDiscount);
+  _random = std::make_unique<SystemRandomProvider>(static_cast<std::int32_t>(std::fmod(Now(), 2147483646.0)));
 }
+
+OneTimeOfferBuilding::~OneTimeOfferBuilding() = default;
 
 double OneTimeOfferBuilding::Now() const { return _services.timing.UtcNow(); }
 
@@ -79,8 +85,8 @@ void OneTimeOfferBuilding::SelectBuilding() {
   const std::vector<const isle::BuildingProperties*>& candidates = unlocked.empty() ? locked : unlocked;
   if (candidates.empty()) return;
   _buildingProperties =
-      candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<std::int32_t>(candidates.size())))];
-  _accessoryIndex = AccessoryUtilities::GetRandomAccessoryIndex(*_buildingProperties);
+      candidates[static_cast<std::size_t>(_random->Range(0, static_cast<std::int32_t>(candidates.size())))];
+  _accessoryIndex = AccessoryUtilities::GetRandomAccessoryIndex(*_buildingProperties, _random.get());
 }
 
 Currency OneTimeOfferBuilding::NormalPrice() const {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ class BuildingWarehouseManager;
 class BuildingsManager;
 class OneTimeOfferBaseProperties;
 class OneTimeOfferBuildingProperties;
+class IRandomProvider;
 class PopupManager;
 class Timing;
 class XPLevel;
@@ -73,6 +75,7 @@ class OneTimeOfferBuilding final : public OneTimeOfferBase {
 
   // Everything given outlives the offer.
   OneTimeOfferBuilding(StorageDictionary storage, Services services, const OneTimeOfferBuildingProperties& properties);
+  ~OneTimeOfferBuilding() override;
 
   isle::OneTimeOfferType OneTimeOfferType() const override { return OneTimeOfferType::Building; }
   // May put a building on offer.
@@ -106,6 +109,8 @@ class OneTimeOfferBuilding final : public OneTimeOfferBase {
   float _currentDiscount;
   const isle::BuildingProperties* _buildingProperties = nullptr;
   std::int32_t _accessoryIndex = -1;
+  // A generator of its own, so an offer leaves the shared one's sequence to the town's scenery.
+  std::unique_ptr<IRandomProvider> _random;
 };
 
 class OneTimeOfferManager final : public IStorable {

@@ -837,6 +837,9 @@ class FirstSessionTest : public ::testing::Test {
                                          CurrenciesEarnedReason::Unknown);
       CollectTheLevelUps(upgrades->UnlockLevel(), "17");
       if (HasFatalFailure()) return;
+      // These levels open the starter pack, daily progress and a one-time offer; the player puts them away.
+      GetGame().PopupManager().CloseAllPopups(true);
+      Play(30);
     }
     ASSERT_TRUE(house->IsUpgradeAvailable());
     TapBuilding(*house);
