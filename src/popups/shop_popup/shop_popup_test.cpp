@@ -88,6 +88,7 @@
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
 #include "src/storage/storage_controller/storage_controller.h"
+#include "src/core/testing/new_game_scene.h"
 
 namespace isle {
 namespace {
@@ -147,7 +148,10 @@ class ShopPopupTest : public ::testing::Test {
   }
 
   void StartTown() {
-    StorageController(StorageClock()).Save();
+    StorageController saves{StorageClock()};
+    // A town past its first session: the advisor would hold the display and the input.
+    testing::MarkFirstSessionGuided(saves.GameRoot());
+    saves.Save();
     engine::SceneManager::LoadScene(GameScenes::Start);
     RunUntilIdle();
     ASSERT_THAT(LoadedScenes(), ElementsAre("Welcome"));
