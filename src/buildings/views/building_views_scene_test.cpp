@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/random.h"
 #include "engine/core/transform.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
@@ -61,6 +62,8 @@ class BuildingViewsSceneTest : public ::testing::Test {
   ~BuildingViewsSceneTest() override { engine::SortingLayer::SetLayers({"Default"}); }
 
   void OpenNewGame() {
+    // The island's random scenery takes part of its first block: one draw, so the room is the same.
+    engine::Random::InitState(17);
     model = testing::LoadNewGameScene(clock);
     // Past the first visit's introduction.
     for (int i = 0; i < 150; ++i) clock.Play(1.0 / 30);

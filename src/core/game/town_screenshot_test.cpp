@@ -226,14 +226,16 @@ TEST_F(TownScreenshotTest, ATownOfEveryKindBoughtAndBuiltOnGameTime) {
     town.push_back(building);
   }
 
-  // The level-ups the openings earned are shown once their experience has flown to the bar; the
-  // player reads each and collects.
+  // The level-ups the openings earned are shown once their experience has flown to the bar, with the
+  // offers the levels open; the player reads each, collects and puts the offers away.
   PopupManager& popups = game.PopupManager();
   for (int frame = 0; frame < 30 * 30; ++frame) {
     Play(1);
-    const auto& current = popups.TopPopupRequest();
-    if (current && dynamic_cast<LevelUpPopupRequest*>(current.get()) != nullptr && frame % 15 == 0) {
-      game.XPLevel().SetLastRewardedLevel(game.XPLevel().Level());
+    const auto current = popups.TopPopupRequest();
+    if (current && frame % 15 == 0) {
+      if (dynamic_cast<LevelUpPopupRequest*>(current.get()) != nullptr) {
+        game.XPLevel().SetLastRewardedLevel(game.XPLevel().Level());
+      }
       popups.ClosePopup(current, true);
     }
     if (frame > 90 && !popups.IsShowingPopup()) break;

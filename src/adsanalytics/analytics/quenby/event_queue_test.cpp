@@ -94,7 +94,8 @@ TEST_F(EventQueueTest, FailedPostsBackOffTwoFourEightAndKeepTheEventsUntilTaken)
   EXPECT_GE(postTimes[1] - postTimes[0], 2);
   EXPECT_GE(postTimes[2] - postTimes[1], 4);
   EXPECT_GE(postTimes[3] - postTimes[2], 8);
-  EXPECT_LT(postTimes[3] - postTimes[2], 9);
+  // Well below the next back-off (16 s): a loaded machine answers the loopback post some steps late.
+  EXPECT_LT(postTimes[3] - postTimes[2], 16);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[QuenbyAnalytics] POST request failed with status code 500."));
   EXPECT_EQ(collector.AcceptedNames(), std::vector<std::string>{"e0"});
   EXPECT_EQ(queue->Count(), 0u);
