@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/color.h"
 #include "src/foundations/utilities/enum_by_name.h"
+#include "src/gui/layout/style_reader.h"
 
 namespace isle {
 
@@ -16,57 +17,11 @@ namespace {
 
 using nlohmann::json;
 
-class Reader {
+// The cinematic file's sections also name banner gradients by kind.
+class Reader : public StyleReader {
  public:
-  Reader(const json& section, std::string name) : _section(section), _name(std::move(name)) {}
+  Reader(const json& section, const std::string& name) : StyleReader(section, "[CinematicStyle] " + name + ".") {}
 
-  void Number(const char* key, float& target, float low, float high) {
-    if (const json* v = Find(key)) {
-      if (v->is_number() && std::isfinite(v->get<double>()) && v->get<double>() >= low && v->get<double>() <= high) {
-        target = v->get<float>();
-      } else {
-        Bad(key);
-      }
-    }
-  }
-  void Integer(const char* key, int& target, int low, int high) {
-    if (const json* v = Find(key)) {
-      if (v->is_number_integer() && v->get<long long>() >= low && v->get<long long>() <= high) {
-        target = v->get<int>();
-      } else {
-        Bad(key);
-      }
-    }
-  }
-  void Text(const char* key, std::string& target) {
-    if (const json* v = Find(key)) {
-      if (v->is_string()) {
-        target = v->get<std::string>();
-      } else {
-        Bad(key);
-      }
-    }
-  }
-  void Colour(const char* key, engine::Color& target) {
-    if (const json* v = Find(key)) {
-      std::optional<engine::Color> color = v->is_string() ? engine::ParseHexColor(v->get<std::string>()) : std::nullopt;
-      if (color) {
-        target = *color;
-      } else {
-        Bad(key);
-      }
-    }
-  }
-  void Pair(const char* key, engine::Vector2& target) {
-    if (const json* v = Find(key)) {
-      if (v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number() &&
-          std::fabs((*v)[0].get<double>()) < 10000 && std::fabs((*v)[1].get<double>()) < 10000) {
-        target = {(*v)[0].get<float>(), (*v)[1].get<float>()};
-      } else {
-        Bad(key);
-      }
-    }
-  }
   void Gradients(const char* key, std::map<BannerGradientType, engine::Color>& target) {
     const json* v = Find(key);
     if (v == nullptr) return;
@@ -81,19 +36,6 @@ class Reader {
       target[*type] = *color;
     }
   }
-
- private:
-  const json* Find(const char* key) const {
-    if (!_section.is_object()) return nullptr;
-    const auto found = _section.find(key);
-    return found == _section.end() ? nullptr : &*found;
-  }
-  void Bad(const char* key) const {
-    engine::Log::Warning(std::string("[CinematicStyle] ") + _name + "." + key + " is malformed; the default is kept.");
-  }
-
-  const json& _section;
-  std::string _name;
 };
 
 }  // namespace
