@@ -18,7 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layer.h"
-#include "sdk/ads/rewarded_video_sdk.h"
+#include "sdk/ads/mobile_ads_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
@@ -148,6 +148,10 @@ int main(int argc, char** argv) {
   engine::Input::SetSource(&input);
   input.QuitRequestedEvent.Add([&] { loop.RequestQuit(); });
   input.FocusChangedEvent.Add([&](bool focused) { loop.SetFocused(focused); });
+  // The desktop's ad network loads and plays its ads on screen, as a phone's would, and hears when
+  // the window comes back, as a phone's network hears the app come to the foreground.
+  auto adNetwork = std::make_shared<sdk::LocalMobileAdsSdk>(sdk::LocalAdNetworkSettings::Load());
+  sdk::MobileAdsSdk::Set(adNetwork);
   // A minimised window is the phone's background: pause saves the game. Focus goes first on the way out and
   // comes back first on the way in, so the trusted clock has caught up before the resume is handled.
   input.MinimizedChangedEvent.Add([&](bool minimized) {
@@ -158,14 +162,13 @@ int main(int argc, char** argv) {
       loop.SetFocused(true);
       loop.SetPaused(false);
     }
+    adNetwork->AppStateChangedEvent.Fire(minimized ? sdk::AppState::Background : sdk::AppState::Foreground);
   });
   loop.PollEvent.Add([] { engine::Input::Poll(); });
   // Without a wish of its own the game runs at 60 frames a second rather than spinning.
   if (engine::Application::targetFrameRate() <= 0) engine::Application::SetTargetFrameRate(60);
 
-  // The desktop's ad network plays its videos on screen, as a phone's would,
-  sdk::RewardedVideoSdk::Set(std::make_shared<sdk::LocalRewardedVideoSdk>(sdk::LocalVideoSettings::Load()));
-  // and its store asks on its own sheet before it charges.
+  // The desktop's store asks on its own sheet before it charges.
   sdk::PurchasingSdk::Set(std::make_shared<sdk::LocalPurchasingSdk>(sdk::LocalStoreSettings::Load()));
 
   engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});

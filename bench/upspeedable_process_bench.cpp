@@ -8,7 +8,7 @@
 
 #include "engine/core/routine.h"
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
 #include "src/core/feature_flags/gold_cost_buckets.h"
 #include "src/core/feature_flags/multiplier_properties.h"

@@ -19,7 +19,7 @@ namespace {
 constexpr float kZoomPerSecond = 0.02f;
 }  // namespace
 
-RewardedVideoOverlay* RewardedVideoOverlay::Create(LocalRewardedVideoSdk& network, std::uint64_t show,
+RewardedVideoOverlay* RewardedVideoOverlay::Create(IVideoOverlayOwner& network, std::uint64_t show,
                                                    double durationSeconds, std::optional<double> failAfter) {
   using overlay::Placed;
   engine::RectTransform* root = overlay::CreateScreen("Rewarded Video", {0.02f, 0.03f, 0.06f, 0.97f});
@@ -78,7 +78,7 @@ void RewardedVideoOverlay::End(RewardedVideoOutcome outcome) {
   if (_ended) return;
   _ended = true;
   // The network destroys the overlay and calls back; the object goes at the end of the frame.
-  if (LocalRewardedVideoSdk* network = _network) network->Close(_show, outcome);
+  if (IVideoOverlayOwner* network = _network) network->Close(_show, outcome, true);
 }
 
 void RewardedVideoOverlay::OnDestroy() {

@@ -19,7 +19,7 @@ namespace sdk {
 class RewardedVideoOverlay : public engine::Component {
  public:
   // Builds the overlay for the video `show` of `network`; a video that fails ends after `failAfter`.
-  static RewardedVideoOverlay* Create(LocalRewardedVideoSdk& network, std::uint64_t show, double durationSeconds,
+  static RewardedVideoOverlay* Create(IVideoOverlayOwner& network, std::uint64_t show, double durationSeconds,
                                       std::optional<double> failAfter);
 
   double secondsLeft() const { return _secondsLeft; }
@@ -36,7 +36,7 @@ class RewardedVideoOverlay : public engine::Component {
   void Redraw();
   void End(RewardedVideoOutcome outcome);
 
-  LocalRewardedVideoSdk* _network = nullptr;
+  IVideoOverlayOwner* _network = nullptr;
   std::uint64_t _show = 0;
   double _duration = 0;
   double _secondsLeft = 0;

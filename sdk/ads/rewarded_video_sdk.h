@@ -41,6 +41,16 @@ enum class RewardedVideoOutcome { Watched, Skipped, Failed };
 
 class RewardedVideoOverlay;
 
+// The network whose ad the overlay plays: told once how the show `show` ended, and whether anyone
+// is to hear of it.
+class IVideoOverlayOwner {
+ public:
+  virtual void Close(std::uint64_t show, RewardedVideoOutcome outcome, bool answer) = 0;
+
+ protected:
+  ~IVideoOverlayOwner() = default;
+};
+
 struct LocalVideoSettings {
   static constexpr std::string_view File = "Ads/video_settings.json";
 
@@ -59,7 +69,7 @@ struct LocalVideoSettings {
   static LocalVideoSettings Load();
 };
 
-class LocalRewardedVideoSdk : public IRewardedVideoSdk {
+class LocalRewardedVideoSdk : public IRewardedVideoSdk, private IVideoOverlayOwner {
  public:
   LocalRewardedVideoSdk() = default;
   explicit LocalRewardedVideoSdk(LocalVideoSettings settings);
@@ -83,7 +93,7 @@ class LocalRewardedVideoSdk : public IRewardedVideoSdk {
  private:
   friend class RewardedVideoOverlay;
   // Ends the video `show` (a stale one is ignored) and calls its completion once, if `answer`.
-  void Close(std::uint64_t show, RewardedVideoOutcome outcome, bool answer = true);
+  void Close(std::uint64_t show, RewardedVideoOutcome outcome, bool answer = true) override;
 
   LocalVideoSettings _settings;
   std::optional<engine::SeededRandom> _random;

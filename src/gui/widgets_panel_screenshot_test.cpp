@@ -21,7 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/place.h"
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/economy/currencies/currency.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"

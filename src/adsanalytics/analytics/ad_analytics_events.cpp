@@ -2,6 +2,9 @@
 
 #include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/adsanalytics/attribution/adjust_manager.h"
+
+#include <string>
 
 namespace isle {
 
@@ -92,5 +95,30 @@ void AdAnalyticsEvents::AppOpenAdCanceled(std::int32_t delta, std::int32_t absVa
 }
 
 void AdAnalyticsEvents::AdLoadedEvent(bool /*success*/, std::string_view /*message*/) {}
+
+void AdAnalyticsEvents::AdmobAdRevenue(std::int64_t valueMicros, std::string_view currencyCode,
+                                       std::string_view precision, VideoSource source, AdType adType) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.AdmobAdRevenue", valueMicros, std::string(currencyCode),
+                            std::string(precision), source, adType);
+  Analytics::LogEvent("ad_revenue", {{"revenue", valueMicros},
+                                     {"currency", std::string(currencyCode)},
+                                     {"precision", std::string(precision)},
+                                     {"video_source", ToAnalyticsValue(source)},
+                                     {"ad_type", std::string(NameOf(adType))}});
+  AdjustManager::SendAdMobAdRevenueEvent(valueMicros, currencyCode);
+}
+
+void AdAnalyticsEvents::AdmobAdImpression(std::int64_t valueMicros, std::string_view currencyCode,
+                                          std::string_view adUnitId, std::string_view adapterName,
+                                          std::string_view adSource, AdType adType) {
+  RecordedAnalytics::Record("AdAnalyticsEvents.AdmobAdImpression", valueMicros, std::string(currencyCode),
+                            std::string(adUnitId), std::string(adapterName), std::string(adSource), adType);
+  Analytics::LogEvent("qv_ad_impression", {{"value", static_cast<double>(valueMicros) / 1'000'000.0},
+                                           {"currency", std::string(currencyCode)},
+                                           {"ad_source", std::string(adSource)},
+                                           {"ad_unit_name", std::string(adUnitId)},
+                                           {"ad_platform", std::string(adapterName)},
+                                           {"ad_format", ToAnalyticsValue(adType)}});
+}
 
 }  // namespace isle

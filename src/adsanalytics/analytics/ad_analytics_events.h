@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "src/adsanalytics/ads/ad_type.h"
 #include "src/adsanalytics/ads/video_source.h"
 #include "src/adsanalytics/analytics/analytics.h"
 
@@ -29,6 +30,12 @@ class AdAnalyticsEvents {
   static void AppOpenAdOpened(std::int32_t delta, std::int32_t absValue, VideoSource source);
   static void AppOpenAdWatched(std::int32_t delta, std::int32_t absValue, VideoSource source);
   static void AppOpenAdCanceled(std::int32_t delta, std::int32_t absValue, VideoSource source);
+  // A paid ad: the game's revenue event, and the ad revenue for attribution.
+  static void AdmobAdRevenue(std::int64_t valueMicros, std::string_view currencyCode, std::string_view precision,
+                             VideoSource source, AdType adType);
+  // A paid ad's impression-level record.
+  static void AdmobAdImpression(std::int64_t valueMicros, std::string_view currencyCode, std::string_view adUnitId,
+                                std::string_view adapterName, std::string_view adSource, AdType adType);
   // Taken and ignored: loads are not reported.
   static void AdLoadedEvent(bool success, std::string_view message);
 

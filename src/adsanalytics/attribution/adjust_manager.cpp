@@ -19,4 +19,9 @@ void AdjustManager::SendUnverifiedIAPEvent(const engine::Decimal& dollarPrice) {
       {std::string(UnverifiedIAPToken), {{"currency", "USD"}, {"value", dollarPrice.ToString()}}});
 }
 
+void AdjustManager::SendAdMobAdRevenueEvent(std::int64_t valueMicros, std::string_view currencyCode) {
+  sdk::AttributionSdk::Get()->TrackAdRevenue(
+      {"admob_sdk", static_cast<double>(valueMicros) / 1'000'000.0, std::string(currencyCode)});
+}
+
 }  // namespace isle

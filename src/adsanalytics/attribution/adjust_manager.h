@@ -20,6 +20,8 @@ class AdjustManager {
   static void SetInstallId(std::string_view installId);
   static void SendLevelUpEvent(std::int32_t level);
   static void SendUnverifiedIAPEvent(const engine::Decimal& dollarPrice);
+  // A paid ad, its value in millionths of the currency.
+  static void SendAdMobAdRevenueEvent(std::int64_t valueMicros, std::string_view currencyCode);
 };
 
 }  // namespace isle

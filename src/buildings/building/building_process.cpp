@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/buildings/building_manager/i_building_feature_manager.h"
 #include "src/buildings/cranes/i_crane_manager.h"
 #include "src/buildings/dependencies/building_dependencies.h"

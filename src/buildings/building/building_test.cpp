@@ -10,7 +10,7 @@
 
 #include "engine/core/testing/log_capture.h"
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/accessories/i_accessory_group_counts.h"

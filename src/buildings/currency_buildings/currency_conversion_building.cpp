@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/buildings/dependencies/building_dependencies.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/economy/currency_conversion/currency_converter.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/backend/visiting/visiting_storage_dictionary.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/buildings/testing/building_world.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/buildings/dependencies/building_dependencies.h"

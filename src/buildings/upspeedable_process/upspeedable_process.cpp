@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/core/feature_flags/gold_cost_buckets.h"
 #include "src/core/wallet/balance.h"
 

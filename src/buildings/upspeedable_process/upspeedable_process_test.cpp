@@ -10,7 +10,7 @@
 
 #include "engine/core/testing/log_capture.h"
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/buildings/testing/game_clock.h"
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
 #include "src/buildings/upspeedable_process/currency_upspeedable_process.h"

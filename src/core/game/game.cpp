@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/ads.h"
+#include "src/citylife/audio/audio_manager.h"
+#include "src/core/ads/ads.h"
+#include "src/core/ads/triggers/interstitial_ads_trigger.h"
 #include "src/builder/building_builder/building_builder_request_processor.h"
 #include "src/builder/building_builder/stored_building_builder_request.h"
 #include "src/builder/warehouse_builder/island_building_warehouse_builder.h"
@@ -148,7 +149,17 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _gameState = std::make_unique<isle::GameState>(_storage.GetStorageDict(GameStateKey), *_popupManager,
                                                  *_gameRoutineRunner, *_gameStats, utcNow);
   _constructionOrder.push_back("GameState");
-  _ads = std::make_unique<isle::Ads>(_storage.GetStorageDict(AdsKey), sdk::RewardedVideoSdk::Get());
+  User& user = device.GetUser();
+  _ads = std::make_unique<isle::Ads>(
+      _storage.GetStorageDict(AdsKey), [&user] { return user.IsPayingUser(); }, _properties->AdsProperties(),
+      AdsServices{*_gameRoutineRunner, *_criticalProcesses, _gameStats.get(), _popupManager.get(), utcNow,
+                  [](bool muted) {
+                    if (muted) {
+                      AudioManager::Mute(AudioTypeFlags::All);
+                    } else {
+                      AudioManager::Unmute();
+                    }
+                  }});
   _constructionOrder.push_back("Ads");
   _xpLevel = std::make_unique<isle::XPLevel>(_storage.GetStorageDict(XPLevelKey), _properties->XPLevelsProperties(),
                                              *_balance, *_gameState, *_gameStats, _popupManager.get(),
@@ -203,7 +214,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                      .balance = *_balance,
                                      .xpLevel = *_xpLevel,
                                      .popupManager = *_popupManager,
-                                     .videoAdsManager = _ads->VideoAds2Manager(),
+                                     .videoAdsManager = _ads->VideoAds3Manager(),
                                      .dailyFirstAppOpenTracker = _trackers->GetDailyFirstAppOpenTracker(),
                                      .localNotificationManager = _localNotificationManager.get(),
                                      .gameplayFeaturesManager = _gameplayFeaturesManager.get()},
@@ -211,7 +222,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("DailyProgressManager");
   _hudVideoButtonManager = std::make_unique<isle::HUDVideoButtonManager>(
       _storage.GetStorageDict(HUDVideoButtonManagerKey), _properties->HUDVideoButtonProperties(),
-      HUDVideoButtonServices{_ads->VideoAds2Manager(), *_popupManager, clock}, *_gameState, *_gameRoutineRunner,
+      HUDVideoButtonServices{_ads->VideoAds1Manager(), *_popupManager, clock}, *_gameState, *_gameRoutineRunner,
       _properties->FeatureFlagProperties());
   _constructionOrder.push_back("HUDVideoButtonManager");
   _startingCurrenciesManager = std::make_unique<isle::StartingCurrenciesManager>(
@@ -244,7 +255,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                .PopupManager = *_popupManager,
                                                .GameStats = *_gameStats,
                                                .BuildingPropertiesList = _properties->BuildingPropertiesList(),
-                                               .VideoAdsManager = _ads->VideoAds2Manager(),
+                                               .VideoAdsManager = _ads->VideoAds3Manager(),
                                                .SaleQueries = nullptr,
                                                .Store = &gameServer.IAPStore(),
                                                .RewardDistributor = *_rewardDistributor,
@@ -368,6 +379,11 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
+  _interstitialAdsTrigger = std::make_unique<isle::InterstitialAdsTrigger>(
+      _storage.GetStorageDict(InterstitialAdsTriggerKey), _properties->AdsProperties().InterstitialAds,
+      _ads->InterstitialAdsManager(), *_gameState, *_xpLevel, *_popupManager, _overworldManager.get(),
+      &gameServer.IAPStore(), utcNow);
+  _constructionOrder.push_back("InterstitialAdsTrigger");
   // The world map, visiting and key deals join the quest actions and builders once they exist.
   _questActionFactory = std::make_unique<isle::QuestActionFactory>(
       *_xpLevel, *_islandsManager, *_gameRoutineRunner, *_popupManager, _properties->BuildingPropertiesList());
@@ -375,7 +391,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       QuestDependencies{.Balance = _balance.get(),
                         .GameStats = _gameStats.get(),
                         .XPLevel = _xpLevel.get(),
-                        .VideoAdsManager = &_ads->VideoAds2Manager(),
+                        .VideoAdsManager = &_ads->VideoAds3Manager(),
                         .LiveOpsEventQueryManager = &_buildingDependencies->LiveOpsEventQueryManager(),
                         .FacebookEvents = &facebookEvents},
       *_gameState, *_islandsManager, _questActionFactory.get());
@@ -423,6 +439,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                              tutorialDependencies, &MakeGameTutorials);
   _constructionOrder.push_back("TutorialManager");
   _tutorialIntermediary->SetTutorialManager(_tutorialManager.get());
+  // No interstitial interrupts a tutorial.
+  _ads->InterstitialAdsManager().SetTutorialRunningQuery(
+      [tutorials = _tutorialManager.get()] { return tutorials->HasActiveTutorial(); });
   // The pre-order reward waits for the first session's end.
   _tutorialFinishedHandle = _tutorialIntermediary->TutorialFinishedEvent.Add(
       [this](ITutorial&) { _preOrderRewardDistributor->OnTutorialFinished(); });
@@ -459,6 +478,7 @@ void Game::Serialize() {
   _storage.Set(KeyDealsManagerKey, static_cast<const IStorable*>(_keyDealsManager.get()));
   _storage.Set(OneTimeOfferManagerKey, static_cast<const IStorable*>(_oneTimeOfferManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
+  _storage.Set(InterstitialAdsTriggerKey, static_cast<const IStorable*>(_interstitialAdsTrigger.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
   _storage.Set(ComeBackNotificationsManagerKey, static_cast<const IStorable*>(_comeBackNotificationsManager.get()));
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
@@ -476,6 +496,7 @@ const ILiveOpsEventQueryManager& Game::LiveOpsEventQueryManager() const {
 
 void Game::ApplicationPaused(bool paused) {
   _trackers->ApplicationPaused(paused);
+  _ads->ApplicationPaused(paused);
   // Reminders exist on the device only while the game is away, computed as it leaves.
   _localNotificationManager->ApplicationPaused(paused);
   if (!paused) _comeBackNotificationsManager->GiveEarnedRewards();
@@ -508,6 +529,10 @@ void Game::Release() {
   _releaseOrder.push_back("TutorialManager");
   _starterPackManager->Release();
   _releaseOrder.push_back("StarterPackManager");
+  _ads->Release();
+  _releaseOrder.push_back("Ads");
+  _interstitialAdsTrigger->Release();
+  _releaseOrder.push_back("InterstitialAdsTrigger");
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");

@@ -71,6 +71,7 @@ class Timing;
 class Trackers;
 class XPLevel;
 class XPLevelUnlockableFeatureManager;
+class InterstitialAdsTrigger;
 class ILiveOpsEventQueryManager;
 class QuestActionFactory;
 class QuestFactory;
@@ -117,6 +118,7 @@ class Game {
   static constexpr std::string_view TutorialManagerKey = "TutorialManager";
   static constexpr std::string_view StarterPackManagerKey = "StarterPackManager";
   static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
+  static constexpr std::string_view InterstitialAdsTriggerKey = "InterstitialAdsTrigger";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -158,6 +160,7 @@ class Game {
   isle::Balance& Balance() { return *_balance; }
   isle::GameState& GameState() { return *_gameState; }
   isle::Ads& Ads() { return *_ads; }
+  isle::InterstitialAdsTrigger& InterstitialAdsTrigger() { return *_interstitialAdsTrigger; }
   isle::XPLevel& XPLevel() { return *_xpLevel; }
   // The player's level, which the cloud save pushed after every save carries.
   std::int32_t PlayerLevel() const;
@@ -285,6 +288,8 @@ class Game {
   std::unique_ptr<isle::TutorialManager> _tutorialManager;
   std::uint64_t _tutorialFinishedHandle = 0;
   std::unique_ptr<isle::CurrencyConversionGameplayFeature> _currencyConversionGameplayFeature;
+  // Last, so that it lets go of the popups, islands and store before they go.
+  std::unique_ptr<isle::InterstitialAdsTrigger> _interstitialAdsTrigger;
 
   std::vector<std::string_view> _constructionOrder;
   std::vector<std::string_view> _releaseOrder;

@@ -97,7 +97,7 @@ const std::vector<std::string_view> kBuilt = {
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
-    "CitySituationsManager", "OverworldManager",
+    "CitySituationsManager", "OverworldManager", "InterstitialAdsTrigger",
     "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers", "TutorialDependencies",
     "TutorialManager"};
@@ -142,7 +142,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 8u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 10u);
   model.Release();
 }
 

@@ -44,6 +44,7 @@
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 #include "src/tutorials/model/tutorial_properties.h"
+#include "src/core/ads/ad_properties.h"
 
 namespace isle {
 
@@ -101,6 +102,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _starterPackProperties =
       std::make_unique<std::vector<isle::StarterPackProperties>>(isle::StarterPackProperties::ReadAll(root));
   _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
+  _adsProperties = std::make_unique<isle::AdsProperties>(root);
 }
 
 Properties::~Properties() = default;

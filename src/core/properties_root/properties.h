@@ -41,6 +41,7 @@ class XPLevelsProperties;
 class CranesProperties;
 class CraneOfferManagerProperties;
 class HUDVideoButtonProperties;
+struct AdsProperties;
 class BuildingWarehouseProperties;
 class IapFramesProperties;
 class BuildingPreviewBadgeProperties;
@@ -146,6 +147,8 @@ class Properties {
   const isle::OneTimeOfferBuildingProperties& OneTimeOfferBuildingProperties() const {
     return *_oneTimeOfferBuildingProperties;
   }
+  // Advertising: the ad managers' limits, the interstitials' rules and the ad network.
+  const isle::AdsProperties& AdsProperties() const { return *_adsProperties; }
 
  private:
   std::string _propertiesSource;
@@ -193,6 +196,7 @@ class Properties {
   std::unique_ptr<isle::CityAdvisorProperties> _cityAdvisorProperties;
   std::unique_ptr<std::vector<isle::StarterPackProperties>> _starterPackProperties;
   std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
+  std::unique_ptr<isle::AdsProperties> _adsProperties;
 };
 
 }  // namespace isle

@@ -8,7 +8,7 @@
 
 #include "engine/base/random.h"
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
 #include "src/economy/daily_progress/daily_progress_popup_request.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/buildings/properties/building_enums.h"
 #include "src/buildings/properties/building_obtain_source.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/economy/hud_video_button/hud_video_button_properties.h"
 #include "src/foundations/korv_linq/i_random_provider.h"
 #include "src/foundations/testing/fake_trusted_clock.h"

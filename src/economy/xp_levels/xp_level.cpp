@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/adsanalytics/analytics/user_properties.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/testing/log_capture.h"
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/buildings/testing/building_world.h"
 #include "src/economy/xp_levels/popup/level_up_popup_request.h"
 #include "src/popups/rewarded_interstitial_popup/rewarded_interstitial_popup_request.h"

@@ -16,7 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/builder/building_builder/building_builder.h"
 #include "src/builder/building_builder/building_builder_request.h"

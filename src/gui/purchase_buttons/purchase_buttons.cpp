@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/economy/currencies/currency.h"
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/economy/iap/purchase_handler.h"
@@ -90,7 +90,7 @@ void SpinnerButton::Toggle(bool showSpinner, bool showContent) {
   if (_contentRoot != nullptr) _contentRoot->SetActive(showContent);
 }
 
-void WatchVideoButton::Initialize(BaseVideoAdsManager& adsManager, PopupManager& popupManager,
+void WatchVideoButton::Initialize(BaseAdsManager& adsManager, PopupManager& popupManager,
                                   TryWatchAdDelegate tryWatchAdCallback, std::function<bool()> secondaryInteractabilityCheck) {
   _adsManager = &adsManager;
   _popupManager = &popupManager;

@@ -21,7 +21,7 @@ class GameObject;
 
 namespace isle {
 
-class BaseVideoAdsManager;
+class BaseAdsManager;
 class ComparisonCurrencyViews;
 class Currency;
 class CurrencyView;
@@ -137,7 +137,7 @@ class WatchVideoButton : public ActivatableBehaviour {
     _defaultIcon = defaultIcon;
     _spinnerIcon = spinnerIcon;
   }
-  void Initialize(BaseVideoAdsManager& adsManager, PopupManager& popupManager, TryWatchAdDelegate tryWatchAdCallback,
+  void Initialize(BaseAdsManager& adsManager, PopupManager& popupManager, TryWatchAdDelegate tryWatchAdCallback,
                   std::function<bool()> secondaryInteractabilityCheck = {});
   // The advertising consent service: whether the player can review the consent, and how.
   void SetAdConsent(std::function<bool()> canManageConsent, std::function<void(PopupManager&)> manageConsent) {
@@ -162,7 +162,7 @@ class WatchVideoButton : public ActivatableBehaviour {
   LumoButton* _button = nullptr;
   engine::GameObject* _defaultIcon = nullptr;
   engine::GameObject* _spinnerIcon = nullptr;
-  BaseVideoAdsManager* _adsManager = nullptr;
+  BaseAdsManager* _adsManager = nullptr;
   PopupManager* _popupManager = nullptr;
   TryWatchAdDelegate _tryWatchAdCallback;
   std::function<bool()> _secondaryInteractabilityCheck;

@@ -7,7 +7,7 @@
 #include "engine/core/loop.h"
 #include "engine/ui/image.h"
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/economy/currencies/currency.h"
 #include "src/gui/buttons/button_style_asset_collection.h"
 #include "src/gui/buttons/lumo_button.h"

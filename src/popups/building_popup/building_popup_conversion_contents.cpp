@@ -1,4 +1,5 @@
 #include "src/popups/building_popup/building_popup_conversion_contents.h"
+#include "src/core/ads/base_ads_manager.h"
 
 #include <utility>
 

@@ -1,4 +1,5 @@
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup.h"
+#include "src/core/ads/base_ads_manager.h"
 
 #include "engine/core/custom_yield_instruction.h"
 #include "engine/core/game_object.h"

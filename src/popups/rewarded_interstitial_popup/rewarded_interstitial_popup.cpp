@@ -5,7 +5,7 @@
 #include "engine/base/time_span.h"
 #include "engine/core/custom_yield_instruction.h"
 #include "engine/core/game_object.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"

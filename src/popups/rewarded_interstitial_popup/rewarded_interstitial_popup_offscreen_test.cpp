@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/core/managers/game_quitter.h"
 #include "src/economy/currencies/popup/reward_popups_style.h"
 #include "src/foundations/back_button_handler/back_button_handler_view_game.h"

@@ -8,7 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
-#include "src/adsanalytics/ads/ads.h"
+#include "src/core/ads/ads.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/cranes/crane_process.h"
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/core/tracked_property/tracked_int_property.h"
 #include "src/economy/testing/level_world.h"
 #include "src/liveops/event_managers/i_live_ops_event_query_manager.h"

@@ -11,7 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
-#include "src/adsanalytics/ads/ads.h"
+#include "src/core/ads/ads.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/cranes/crane_popup_requests.h"
 #include "src/buildings/cranes/cranes_properties.h"

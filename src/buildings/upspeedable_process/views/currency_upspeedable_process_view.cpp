@@ -1,4 +1,5 @@
 #include "src/buildings/upspeedable_process/views/currency_upspeedable_process_view.h"
+#include "src/core/ads/base_ads_manager.h"
 
 #include <cmath>
 #include <utility>

@@ -20,7 +20,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/ads.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/adsanalytics/analytics/screen_view.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -241,7 +242,7 @@ TEST_F(RewardPopupsOffscreenTest, CollectingLevelsTwoToFourShowsThreeLevelUpPopu
   const std::int32_t start = xp.Level();
   ASSERT_EQ(start, xp.LastRewardedLevel());
   // No bonus question: its popup has no view yet.
-  std::dynamic_pointer_cast<sdk::LocalRewardedVideoSdk>(sdk::RewardedVideoSdk::Get())->SetReady(false);
+  game->Ads().AdProviderPool().ClearCache();
   Build();
   std::vector<std::int32_t> raised;
   xp.LevelUpEvent.Add([&raised](std::int32_t level) { raised.push_back(level); });

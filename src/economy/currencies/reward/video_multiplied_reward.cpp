@@ -2,7 +2,7 @@
 
 #include "engine/base/format.h"
 #include "engine/core/log.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
 
 namespace isle {

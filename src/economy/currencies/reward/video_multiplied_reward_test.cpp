@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "sdk/ads/rewarded_video_sdk.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/economy/testing/level_world.h"
 
 namespace isle {

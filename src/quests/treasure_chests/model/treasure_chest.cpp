@@ -8,7 +8,7 @@
 
 #include "engine/core/custom_yield_instruction.h"
 #include "engine/core/log.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/notifications/local_notification_manager.h"
 #include "src/core/wallet/balance.h"

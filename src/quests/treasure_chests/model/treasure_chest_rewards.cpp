@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "src/adsanalytics/ads/base_video_ads_manager.h"
+#include "src/core/ads/base_ads_manager.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/popups/popup_manager/popup_manager.h"

@@ -7,7 +7,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/adsanalytics/ads/ads.h"
+#include "src/core/ads/ads.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
@@ -27,7 +27,7 @@ void TreasureChestPopup::Initialize(PopupManager& popupManager, Model* model, co
   if (model != nullptr && model->GetGame() != nullptr) {
     _manager = &model->GetGame()->TreasureChestManager();
     _balance = &model->GetGame()->Balance();
-    _videoAdsManager = &model->GetGame()->Ads().VideoAds2Manager();
+    _videoAdsManager = &model->GetGame()->Ads().VideoAds3Manager();
   }
 }
 

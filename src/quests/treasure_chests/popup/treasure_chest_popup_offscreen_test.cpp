@@ -9,7 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
-#include "sdk/ads/rewarded_video_sdk.h"
+#include "sdk/ads/mobile_ads_sdk.h"
 #include "src/core/wallet/balance.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -37,10 +37,9 @@ class TreasureChestPopupOffscreenTest : public testing::OffscreenPopupsFixture {
 };
 
 TEST_F(TreasureChestPopupOffscreenTest, AWoodenChestOpensCardByCardThenDoublesOnceAndIsCollected) {
-  const std::shared_ptr<sdk::LocalRewardedVideoSdk> videos =
-      std::dynamic_pointer_cast<sdk::LocalRewardedVideoSdk>(sdk::RewardedVideoSdk::Get());
+  const std::shared_ptr<sdk::LocalMobileAdsSdk> videos =
+      std::dynamic_pointer_cast<sdk::LocalMobileAdsSdk>(sdk::MobileAdsSdk::Get());
   ASSERT_NE(videos, nullptr);
-  videos->SetReady(true);
   Chests().EarnTreasureChest(TreasureChestType::Wooden, 1);
   Run(40);
   TreasureChestPopup* popup = Popup();
