@@ -14,10 +14,13 @@
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/model/model.h"
 #include "src/core/testing/game_fixture.h"
+#include "src/core/testing/new_game_scene.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/purchase.h"
 #include "src/economy/xp_levels/popup/level_up_popup_request.h"
 #include "src/economy/xp_levels/xp_level.h"
+#include "src/grid/overworld/overworld_manager.h"
+#include "src/tutorials/model/tutorial_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
@@ -52,8 +55,22 @@ class InterstitialAdsTriggerTest : public testing::GameFixture {
   std::shared_ptr<sdk::LocalMobileAdsSdk> network = std::make_shared<sdk::LocalMobileAdsSdk>();
 };
 
+TEST_F(InterstitialAdsTriggerTest, NoneInterruptsATutorial) {
+  Model model(trusted, clock);
+  Game& game = model.StartGame();
+  trustedClock.Play(0.1);
+  trustedClock.Play(0.1);
+  ASSERT_TRUE(game.TutorialManager().HasActiveTutorial());
+  EXPECT_FALSE(game.Ads().InterstitialAdsManager().IsReady());
+  EXPECT_FALSE(game.Ads().InterstitialAdsManager().ShowAd());
+  EXPECT_TRUE(game.Ads().VideoAds2Manager().IsReady()) << "the tutorial holds only interstitials off";
+  model.StopGame();
+  model.Release();
+}
+
 TEST_F(InterstitialAdsTriggerTest, PlayTimeLevelsAndAPurchaseDecideWhenAnInterstitialShows) {
   Model model(trusted, clock);
+  testing::MarkFirstSessionGuided(model.GetStorageController().GameRoot());
   Game& game = model.StartGame();
   InterstitialAdsTrigger& trigger = game.InterstitialAdsTrigger();
   trustedClock.Play(0.1);
