@@ -23,6 +23,9 @@
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/foundations/scheduling/routine_runner.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/testing/recording_popup_manager.h"
+#include "src/services/localization/localization.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 
@@ -398,6 +401,34 @@ TEST_F(AdsTest, APaidAdReportsItsRevenueAndImpressionAndReachesAttribution) {
   }
   ASSERT_EQ(attribution->AdRevenues().size(), 1u);
   EXPECT_EQ(attribution->AdRevenues()[0], (sdk::AttributionAdRevenue{"admob_sdk", 0.012, "USD"}));
+}
+
+TEST_F(AdsTest, TheConfirmationShowsTheAdOnlyWhenThePlayerAgrees) {
+  testing::RecordingPopupManager popups;
+  services.PopupManager = &popups;
+  Build();
+  VideoAds1Manager& manager = ads->VideoAds1Manager();
+  int calls = 0;
+  for (const bool agree : {false, true}) {
+    SCOPED_TRACE(agree);
+    manager.ShowAdWithConfirmation([&calls](bool) { ++calls; }, VideoSource::HUDVideoButton,
+                                   Localization::Key("watch_video"), "ui_sprites/Video");
+    ASSERT_FALSE(popups.QueuedSequences().empty());
+    auto request = std::dynamic_pointer_cast<GenericPopupRequest>(popups.QueuedSequences().back().back());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->AnalyticsScreenName(), "watch_video_confirm");
+    ASSERT_TRUE(request->LeftButton() && request->RightButton());
+    if (agree) {
+      request->LeftButton()->Action();
+      EXPECT_TRUE(network->IsShowing());
+      network->FinishShowing();
+      Frames(2);
+    } else if (request->RightButton()->Action) {
+      request->RightButton()->Action();
+    }
+    EXPECT_EQ(calls, agree ? 1 : 0);
+    EXPECT_EQ(manager.WatchedVideoTimestamps().size(), agree ? 1u : 0u);
+  }
 }
 
 TEST_F(AdsTest, AMissingKeyNamesItselfAndBuildsNothing) {

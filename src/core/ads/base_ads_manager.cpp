@@ -11,6 +11,9 @@
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/foundations/scheduling/routine_runner.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -51,6 +54,9 @@ class RewardedVideoSdkGroup final : public IAdProviderGroup {
   RewardedVideoSdkProvider _provider;
   AdType _adType;
 };
+
+// The user interface's video picture, on the confirmation's watch button.
+constexpr std::string_view kVideoIcon = "ui_sprites/Video";
 
 VideoAdsProperties Unlimited() { return VideoAdsProperties(0, 0, 24, std::numeric_limits<std::int32_t>::max()); }
 
@@ -176,6 +182,31 @@ StorageDictionary BaseAdsManager::Serialize() const {
   storage.SetDateTime(UnlockStartTimeKey, _unlockStartTime);
   storage.SetDateTimes(WatchedVideoTimestampsKey, _watchedVideoTimestamps);
   return storage;
+}
+
+void BaseVideoAdsManager::ShowAdWithConfirmation(AdWatchedDelegate callback, VideoSource source,
+                                                 LocalizedString bodyText, std::string icon) {
+  if (Popups() == nullptr) {
+    ShowAd(std::move(callback), source);
+    return;
+  }
+  auto request = std::make_shared<GenericPopupRequest>("watch_video_confirm");
+  request->SetTexts(Localization::Key("watch_video"), std::move(bodyText));
+  auto confirmed = [this, guard = Guard(), callback = std::move(callback), source] {
+    if (!guard) {
+      if (callback) callback(false);
+      return;
+    }
+    if (!ShowAd(callback, source)) {
+      engine::Log::ErrorFormat("[{0}] Failed to show ad with confirmation for {1} {2}", ClassName(), "VideoSource",
+                               NameOf(source));
+    }
+  };
+  request->SetLeftButton(Localization::Key("watch"), std::move(confirmed), ButtonStyleType::RectangleLarge_Green,
+                         std::nullopt, std::string(kVideoIcon));
+  request->SetRightCancelButton({});
+  request->SetIcon(std::move(icon), std::nullopt, true);
+  Popups()->RequestInActiveSequence(request);
 }
 
 void BaseVideoAdsManager::TrackAdOpen(VideoSource source) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "src/adsanalytics/ads/ad_type.h"
 #include "src/adsanalytics/ads/video_source.h"
 #include "src/core/ads/ad_properties.h"
+#include "src/services/localization/localized_string.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
@@ -83,6 +85,8 @@ class BaseAdsManager : public IStorable {
   // As log lines name the manager.
   virtual std::string_view ClassName() const = 0;
   isle::GameStats* Stats() const { return _services->GameStats; }
+  isle::PopupManager* Popups() const { return _services->PopupManager; }
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
  private:
   struct Standalone;
@@ -113,6 +117,10 @@ class BaseVideoAdsManager : public BaseAdsManager {
       : BaseAdsManager(std::move(storage), pool, services, properties, AdType::Video) {}
   explicit BaseVideoAdsManager(std::shared_ptr<sdk::IRewardedVideoSdk> videos)
       : BaseAdsManager(std::move(videos), AdType::Video) {}
+
+  // Asks first in a popup; its cancel button closes it without calling the callback.
+  void ShowAdWithConfirmation(AdWatchedDelegate callback, VideoSource source, LocalizedString bodyText,
+                              std::string icon);
 
  protected:
   void TrackAdOpen(VideoSource source) override;
