@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
@@ -140,6 +141,8 @@ class DialogManager {
 
   Dialog* ActiveDialog() const { return _activeDialog; }
   bool HasActiveDialog() const { return _activeDialog != nullptr; }
+  // Ends with the manager and its dialogs, for views that may outlive them.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
   engine::Event<> DialogChangedEvent;
 
@@ -154,6 +157,7 @@ class DialogManager {
   };
   std::vector<Queued> _dialogQueue;
   Dialog* _activeDialog = nullptr;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -265,6 +265,7 @@ void DialogManagerView::Initialize(DialogManager& dialogManager, PopupManager& p
                                    std::shared_ptr<HUDRegionUpdater> hudRegionUpdater) {
   OnDestroy();
   _dialogManager = &dialogManager;
+  _dialogManagerAlive = dialogManager.Guard();
   _popupManager = &popupManager;
   _inputDisableRequestHandler = std::move(inputDisableRequestHandler);
   _hudRegionUpdater = std::move(hudRegionUpdater);
@@ -279,8 +280,11 @@ void DialogManagerView::Initialize(DialogManager& dialogManager, PopupManager& p
 }
 
 void DialogManagerView::OnDestroy() {
-  if (_dialogManager != nullptr) _dialogManager->DialogChangedEvent.Remove(_dialogChangedHandle);
-  if (_currentDialog != nullptr) _currentDialog->DialogUpdatedEvent.Remove(_dialogUpdatedHandle);
+  // The manager and its dialogs may be gone first, with the game.
+  if (_dialogManager != nullptr && _dialogManagerAlive) {
+    _dialogManager->DialogChangedEvent.Remove(_dialogChangedHandle);
+    if (_currentDialog != nullptr) _currentDialog->DialogUpdatedEvent.Remove(_dialogUpdatedHandle);
+  }
   UnsubscribeBanner();
   _dialogChangedHandle = _dialogUpdatedHandle = 0;
   _currentDialog = nullptr;
@@ -385,7 +389,7 @@ void DialogManagerView::OnQuitDialogClicked() {
   DialogManager* dialogs = _dialogManager;
   request->SetLeftButton(
       Localization::Key("timewarp_confirm"),
-      [dialogs, alive = _lifetime.guard()] {
+      [dialogs, alive = dialogs->Guard()] {
         if (!alive) return;
         if (Dialog* dialog = dialogs->ActiveDialog()) dialog->QuitDialog();
       },

@@ -196,6 +196,7 @@ class DialogManagerView : public engine::Component {
 
   Parts _parts;
   DialogManager* _dialogManager = nullptr;
+  engine::LifeGuard _dialogManagerAlive;
   PopupManager* _popupManager = nullptr;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   std::shared_ptr<HUDRegionUpdater> _hudRegionUpdater;
@@ -208,7 +209,6 @@ class DialogManagerView : public engine::Component {
   engine::EventHandle _dialogChangedHandle = 0;
   engine::EventHandle _dialogUpdatedHandle = 0;
   engine::EventHandle _bannerHandle = 0;
-  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle
