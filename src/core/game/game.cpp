@@ -137,8 +137,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _rewardDistributor = std::make_unique<isle::RewardDistributor>(_storage.GetStorageDict(RewardDistributorKey),
                                                                  _properties->BuildingPropertiesList());
   _constructionOrder.push_back("RewardDistributor");
-  // The tutorials' intermediary joins the dialogs once it exists.
-  _dialogManager = std::make_unique<isle::DialogManager>(*_popupManager, nullptr);
+  _dialogManager = std::make_unique<isle::DialogManager>(*_popupManager, _tutorialIntermediary.get());
   _constructionOrder.push_back("DialogManager");
   const GameStats::UtcNowSource utcNow = [&clock] { return clock.UtcNow(); };
   _gameStats = std::make_unique<isle::GameStats>(_storage.GetStorageDict(GameStatsKey), facebookEvents, utcNow);

@@ -15,6 +15,7 @@
 #include "src/citylife/road_agents/road_agent_manager.h"
 #include "src/citylife/testing/city_life_world.h"
 #include "src/core/game/game.h"
+#include "src/core/testing/new_game_scene.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
@@ -83,7 +84,9 @@ class CitySituationsTest : public testing::GameFixture {
     }
   }
 
+  // A town past its first session: a running tutorial would hold the chase's dialogs back.
   Game& Start(Model& model) {
+    testing::MarkFirstSessionGuided(model.GetStorageController().GameRoot());
     Game& game = model.StartGame();
     game.Balance().EarnCurrencies(Currency::CashCurrency(1'000'000), CurrenciesEarnedReason::Unknown, {});
     BuildTown(game);

@@ -26,7 +26,7 @@ class TutorialIntermediary final : public ITutorialIntermediary, public IStorabl
   TutorialIntermediary& operator=(const TutorialIntermediary&) = delete;
 
   bool InitialTutorialFinished() const override;
-  bool HasActiveTutorial() const;
+  bool HasActiveTutorial() const override;
   // The manager must outlive the intermediary, or be replaced (or set to null) before it goes.
   void SetTutorialManager(TutorialManager* tutorialManager);
 

@@ -26,9 +26,16 @@ using popup_layout::Picture;
 using popup_layout::Placed;
 using popup_layout::Stretched;
 
+// A plain box of the colour: a framed picture stretched over the screen draws its frame's seams and
+// rounded steps where the panels meet.
+engine::Image* Plain(RectTransform* rect, engine::Color color) {
+  auto* image = rect->gameObject()->AddComponent<engine::Image>();
+  image->SetColor(color);
+  return image;
+}
+
 engine::Image* Dim(RectTransform* rect, const TutorialViewStyle& style) {
-  engine::Image* image = Picture(rect, style.dimPicture);
-  image->SetColor(style.dimColor);
+  engine::Image* image = Plain(rect, style.dimColor);
   image->SetRaycastTarget(true);
   return image;
 }
@@ -122,8 +129,7 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
     Dim(maskParts.panels[i], style);
   }
   RectTransform* spot = Stretched("Spot", maskRect);
-  maskParts.spot = Picture(spot, style.dimPicture);
-  maskParts.spot->SetColor(style.spotColor);
+  maskParts.spot = Plain(spot, style.spotColor);
   objects.mask->SetParts(maskParts);
 
   RectTransform* dialogRect = Stretched("Tutorial Dialog", root);

@@ -22,7 +22,6 @@ TutorialViewStyle TutorialViewStyle::Load() {
   }
   const StyleReader r(root, "[TutorialViewStyle] ");
   r.Integer("sortingOrder", style.sortingOrder, -32768, 32767);
-  r.Text("dimPicture", style.dimPicture);
   r.Colour("dimColor", style.dimColor);
   r.Colour("spotColor", style.spotColor);
   r.Text("balloonPicture", style.balloonPicture);

@@ -15,7 +15,6 @@ struct TutorialViewStyle {
   static constexpr std::string_view AssetPath = "ui/tutorials.json";
 
   int sortingOrder = 600;
-  std::string dimPicture = "ui/panels/white";
   engine::Color dimColor{0, 0, 0, 0.55f};
   // Nearly clear, yet drawn, so it can catch the touches on the spot when they are not allowed.
   engine::Color spotColor{0, 0, 0, 0.01f};

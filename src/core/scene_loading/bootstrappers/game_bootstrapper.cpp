@@ -48,6 +48,7 @@
 #include "src/services/performance_monitor/performance_monitor_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
+#include "src/popups/dialogs/views/dialog_views.h"
 
 namespace isle {
 
@@ -79,6 +80,7 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _hudController = objects.hudController;
   _hudView = objects.hudView;
   _tutorialManagerView = objects.tutorialManagerView;
+  _dialogManagerView = objects.dialogManagerView;
   _hudNotificationsManager = objects.hudNotificationsManager;
   _ongoingQuestsBanners = objects.ongoingQuestsBanners;
   _dailyQuestsBanners = objects.dailyQuestsBanners;
@@ -145,6 +147,10 @@ void GameBootstrapper::Start() {
     popupViewModel.sessionRestarter = _sessionRestarter;
     _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
     if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
+  }
+  if (_dialogManagerView != nullptr) {
+    _dialogManagerView->Initialize(game->DialogManager(), game->PopupManager(), _inputDisableRequestHandler,
+                                   _hudRegionUpdater);
   }
   if (_catchingCrooksEventView != nullptr) {
     _catchingCrooksEventView->Initialize({&game->CitySituationsManager(), &game->DialogManager(), _cinematicHUD,

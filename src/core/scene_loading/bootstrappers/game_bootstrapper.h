@@ -39,6 +39,7 @@ class SessionRestarter;
 class SplashScreenTriggerView;
 class TimingView;
 class TutorialManagerView;
+class DialogManagerView;
 
 class GameBootstrapper : public engine::Component {
  public:
@@ -82,6 +83,7 @@ class GameBootstrapper : public engine::Component {
     std::shared_ptr<GameBuildingPopupServices> buildingPopupServices;
     // Shows the running tutorial over everything but the cinematic bars.
     TutorialManagerView* tutorialManagerView = nullptr;
+    DialogManagerView* dialogManagerView = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -135,6 +137,7 @@ class GameBootstrapper : public engine::Component {
   CatchingCrooksEventView* _catchingCrooksEventView = nullptr;
   std::shared_ptr<GameBuildingPopupServices> _buildingPopupServices;
   TutorialManagerView* _tutorialManagerView = nullptr;
+  DialogManagerView* _dialogManagerView = nullptr;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.
   engine::ObjectRef<HUDRoadsButton> _roadsButton;

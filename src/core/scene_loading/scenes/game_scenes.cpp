@@ -80,6 +80,7 @@
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/tutorials/view/tutorial_manager_view_builder.h"
+#include "src/popups/dialogs/views/dialog_views_builder.h"
 
 namespace isle {
 
@@ -293,6 +294,7 @@ void BuildGame(engine::Scene& scene) {
     return islandCameraToOperate->WorldToScreenPoint(world);
   });
   objects.tutorialManagerView = TutorialManagerViewBuilder::Build(scene);
+  objects.dialogManagerView = dialog_views_builder::Build(scene);
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 

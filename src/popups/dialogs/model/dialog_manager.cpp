@@ -6,25 +6,55 @@
 
 #include "engine/core/deferred_destruction.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/tutorials/i_tutorial_intermediary.h"
 
 namespace isle {
 
 namespace {
 
+// The advisor speaks every shipped line, from the left.
+DialogLineSettingsAsset AdvisorLine(std::string text, std::string button) {
+  DialogLineSettingsAsset line;
+  line.DialogLocalizationKey = std::move(text);
+  line.ButtonLocalizationKey = std::move(button);
+  line.Characters.push_back({{"characters/Rudo", "vuza"}, DialogCharacterPositionType::Left, true});
+  return line;
+}
+
+DialogSettingsAsset Asset(std::string banner, std::vector<DialogLineSettingsAsset> lines) {
+  DialogSettingsAsset asset;
+  asset.BannerLocalizationKey = std::move(banner);
+  asset.DialogLines = std::move(lines);
+  return asset;
+}
+
 std::map<DialogType, DialogSettingsAsset>& Assets() {
   static std::map<DialogType, DialogSettingsAsset> assets = [] {
     std::map<DialogType, DialogSettingsAsset> shipped;
-    shipped[DialogType::CatchingCrooks_Start] = {"catch_the_crooks",
-                                                 {{"catching_crooks_dialog_start_1", "continue"},
-                                                  {"catching_crooks_dialog_start_2", "catching_crooks_dialog_go"}}};
-    shipped[DialogType::CatchingCrooks_Success] = {"", {{"catching_crooks_dialog_success", "continue"}}};
-    shipped[DialogType::CatchingCrooks_Fail] = {"", {{"catching_crooks_dialog_fail", "continue"}}};
+    // The chase's cinematic bars carry its title: its dialogs have no banner of their own.
+    shipped[DialogType::CatchingCrooks_Start] =
+        Asset("", {AdvisorLine("catching_crooks_dialog_start_1", "continue"),
+                                   AdvisorLine("catching_crooks_dialog_start_2", "catching_crooks_dialog_go")});
+    shipped[DialogType::CatchingCrooks_Success] = Asset("", {AdvisorLine("catching_crooks_dialog_success", "continue")});
+    shipped[DialogType::CatchingCrooks_Fail] = Asset("", {AdvisorLine("catching_crooks_dialog_fail", "continue")});
     return shipped;
   }();
   return assets;
 }
 
 }  // namespace
+
+const DialogCharacterData* DialogLineSettingsAsset::TalkingCharacter() const {
+  const auto talking = std::find_if(Characters.begin(), Characters.end(), [](const DialogCharacterData& c) { return c.IsTalking; });
+  if (talking != Characters.end()) return &*talking;
+  return Characters.empty() ? nullptr : &Characters.front();
+}
+
+const DialogCharacterData* DialogLineSettingsAsset::GetCharacter(DialogCharacterPositionType position) const {
+  const auto found =
+      std::find_if(Characters.begin(), Characters.end(), [&](const DialogCharacterData& c) { return c.Position == position; });
+  return found != Characters.end() ? &*found : nullptr;
+}
 
 bool DialogSettingsAssetCollection::ContainsAsset(DialogType type) { return Assets().contains(type); }
 
@@ -45,6 +75,8 @@ Dialog::Dialog(isle::DialogType dialogType, const DialogSettingsAsset& asset, Ac
                Action onQuit, bool canQuitDialog)
     : _dialogType(dialogType),
       _bannerLocalizationKey(asset.BannerLocalizationKey),
+      _showCharacterName(asset.ShowCharacterName),
+      _characterNameBackgroundColour(asset.CharacterNameBackgroundColour),
       _dialogLines(asset.DialogLines),
       _onDialogFinished(std::move(onFinished)),
       _onDialogQuit(std::move(onQuit)),
@@ -97,8 +129,8 @@ void DialogManager::StartDialog(DialogType dialogIdentifier, Dialog::Action onFi
 }
 
 bool DialogManager::CanStartDialog() const {
-  // The tutorials cannot be asked yet whether one runs; none is counted as running.
-  return _activeDialog == nullptr && !_dialogQueue.empty() && !_popupManager.IsShowingPopup();
+  return _activeDialog == nullptr && !_dialogQueue.empty() && !_popupManager.IsShowingPopup() &&
+         (_tutorialIntermediary == nullptr || !_tutorialIntermediary->HasActiveTutorial());
 }
 
 void DialogManager::TryStartDialog(Dialog* finished) {

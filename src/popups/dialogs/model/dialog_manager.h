@@ -1,5 +1,5 @@
 // Short scripted conversations: the manager queues requested dialogs and lets one run at a time,
-// never while a popup is open. A dialog's content (its lines) comes from its settings asset, found
+// never while a popup is open or a tutorial runs. A dialog's content (its lines) comes from its settings asset, found
 // by its type; a type without an asset, or an asset without lines, starts nothing.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
@@ -30,15 +31,43 @@ struct EnumNames<DialogType> {
                                                        {"CatchingCrooks_Fail", E::CatchingCrooks_Fail}}};
 };
 
+// Which view draws a line.
+enum class DialogVisualisationType : std::int32_t { Full = 0 };
+
+enum class DialogCharacterPositionType : std::int32_t { Right = 0, Left = 1, Center = 2 };
+
+struct DialogCharacterSettingsAsset {
+  // The character's full picture and the key of the name.
+  std::string Sprite;
+  std::string LocalizationKey;
+};
+
+struct DialogCharacterData {
+  DialogCharacterSettingsAsset Character;
+  DialogCharacterPositionType Position = DialogCharacterPositionType::Left;
+  bool IsTalking = false;
+};
+
 struct DialogLineSettingsAsset {
   // The spoken text and the continue button's caption.
   std::string DialogLocalizationKey;
   std::string ButtonLocalizationKey = "continue";
+  // The characters on screen during the line.
+  std::vector<DialogCharacterData> Characters = {};
+  DialogVisualisationType VisualisationType = DialogVisualisationType::Full;
+
+  // The first character marked talking; without one, the first character; null without characters.
+  const DialogCharacterData* TalkingCharacter() const;
+  // The first character at the position, or null.
+  const DialogCharacterData* GetCharacter(DialogCharacterPositionType position) const;
 };
 
 struct DialogSettingsAsset {
   std::string BannerLocalizationKey;
   std::vector<DialogLineSettingsAsset> DialogLines;
+  bool ShowCharacterName = true;
+  // The name's background, as red, green, blue and alpha from 0 to 1.
+  std::array<float, 4> CharacterNameBackgroundColour = {0.17f, 0.18f, 0.33f, 1};
   bool IsValid() const { return !DialogLines.empty(); }
 };
 
@@ -62,11 +91,17 @@ class Dialog {
   isle::DialogType DialogType() const { return _dialogType; }
   bool CanSkipDialog() const { return _canSkipDialog; }
   bool CanQuitDialog() const { return _canQuitDialog; }
+  // Empty when the dialog has no banner.
   const std::string& BannerLocalizationKey() const { return _bannerLocalizationKey; }
+  bool ShowCharacterName() const { return _showCharacterName; }
+  const std::array<float, 4>& CharacterNameBackgroundColour() const { return _characterNameBackgroundColour; }
   // Null once every line is said.
   const DialogLineSettingsAsset* CurrentDialogLine() const {
     return _dialogLines.empty() ? nullptr : &_dialogLines.front();
   }
+
+  // Lines not yet finished, the current one included: tells a new line from the one shown.
+  std::size_t RemainingLines() const { return _dialogLines.size(); }
 
   // The continue button: the next line, or the end after the last one.
   void TryNextDialogLine();
@@ -80,6 +115,8 @@ class Dialog {
  private:
   isle::DialogType _dialogType;
   std::string _bannerLocalizationKey;
+  bool _showCharacterName;
+  std::array<float, 4> _characterNameBackgroundColour;
   std::vector<DialogLineSettingsAsset> _dialogLines;
   Action _onDialogFinished;
   Action _onDialogQuit;
@@ -104,6 +141,8 @@ class DialogManager {
 
   Dialog* ActiveDialog() const { return _activeDialog; }
   bool HasActiveDialog() const { return _activeDialog != nullptr; }
+  // Ends with the manager and its dialogs, for views that may outlive them.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
   engine::Event<> DialogChangedEvent;
 
@@ -118,6 +157,7 @@ class DialogManager {
   };
   std::vector<Queued> _dialogQueue;
   Dialog* _activeDialog = nullptr;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

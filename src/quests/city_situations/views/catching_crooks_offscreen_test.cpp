@@ -4,6 +4,7 @@
 // and collecting the reward pays once. Screenshots go to the test's screenshot folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,11 +36,14 @@
 #include "src/grid/island/view/base_island_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/hud_view.h"
+#include "src/gui/text/lumo_text.h"
 #include "src/popups/dialogs/model/dialog_manager.h"
+#include "src/popups/dialogs/views/dialog_views.h"
 #include "src/popups/generic_popup/generic_popup.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/popup_layer.h"
 #include "src/quests/city_advisor/city_advisor.h"
+#include "src/services/localization/localization.h"
 #include "src/quests/city_situations/base_city_situation_event_manager.h"
 #include "src/quests/city_situations/catching_crooks/catching_crooks_event.h"
 #include "src/quests/city_situations/city_situations_manager.h"
@@ -173,7 +177,7 @@ class CatchingCrooksOffscreenTest : public testing::LandSceneFixture {
   }
 
   void Shot(const std::string& name) {
-    frames->RequestScreenshot(shots / name);
+    frames->RequestScreenshot(shots / name, [name](bool written) { EXPECT_TRUE(written) << name; });
     Frame();
   }
 
@@ -234,26 +238,69 @@ TEST_F(CatchingCrooksOffscreenTest, TappedRobbersAreCaughtOnceAndTheRewardIsPaid
   Frames(2);
   Shot("crooks-police-car.png");
 
+  // The shipped intro has no banner (the chase's bars carry its title); this one has, to show it first.
+  const DialogSettingsAsset shippedIntro = *DialogSettingsAssetCollection::GetAsset(DialogType::CatchingCrooks_Start);
+  DialogSettingsAsset bannered = shippedIntro;
+  bannered.BannerLocalizationKey = "catching_crooks_dialog_go";
+  DialogSettingsAssetCollection::SetAsset(DialogType::CatchingCrooks_Start, bannered);
   // A tap on the car's balloon starts the intro; the display hides and the island's input waits.
   TapWorld(car->Balloon()->transform()->position() + engine::Vector3{0, 50, 0});
   ASSERT_EQ(event->CurrentState(), State::IntroDialog);
   EXPECT_FALSE(hudButton->Region()->IsEnabled());
+  DialogSettingsAssetCollection::SetAsset(DialogType::CatchingCrooks_Start, shippedIntro);
   ASSERT_TRUE(game.DialogManager().HasActiveDialog());
-  // The dialog's own view finishes it; here the player skips it.
-  game.DialogManager().ActiveDialog()->SkipDialog();
+  // The intro's banner comes first, then the advisor with his first line.
+  DialogManagerView* dialogs = testing::FindInScene<DialogManagerView>(GameScenes::Game);
+  ASSERT_NE(dialogs, nullptr);
+  auto* full = dynamic_cast<FullDialogView*>(dialogs->GetParts().dialogVisualisationTypeSettings.front().dialogView);
+  ASSERT_NE(full, nullptr);
+  EXPECT_TRUE(dialogs->GetParts().banner->IsShowing());
+  EXPECT_FALSE(full->gameObject()->activeSelf()) << "the characters wait for the banner";
+  Frames(45);
+  ASSERT_TRUE(full->gameObject()->activeInHierarchy());
+  DialogCharacterView* advisor = full->GetParts().characterViews.front().dialogCharacterView;
+  EXPECT_TRUE(advisor->IsActive() && advisor->IsTalking());
+  EXPECT_EQ(full->GetTextParts().dialogText->text(), Localization::Translate(Localization::Key("catching_crooks_dialog_start_1")));
+  EXPECT_TRUE(full->GetParts().skipButton->gameObject()->activeSelf());
+  Shot("crooks-intro-dialog.png");
+  // The quit button asks first; cancelling keeps the dialog.
+  TapUI(*full->GetParts().quitButton->gameObject()->GetComponentInChildren<LumoButton>());
   Frames(30);
+  auto* confirm = OpenPopup<GenericPopup>();
+  ASSERT_NE(confirm, nullptr);
+  Shot("crooks-intro-quit.png");
+  TapUI(*testing::ButtonLabelled(*confirm, "timewarp_cancel"));
+  Frames(30);
+  ASSERT_TRUE(game.DialogManager().HasActiveDialog());
+  // Continue says the next line; the second line's continue starts the chase.
+  LumoButton* next = full->GetParts().dialogTransform->gameObject()->GetComponentInChildren<LumoButton>();
+  ASSERT_NE(next, nullptr);
+  TapUI(*next);
+  ASSERT_TRUE(game.DialogManager().HasActiveDialog());
+  EXPECT_EQ(full->GetTextParts().dialogText->text(), Localization::Translate(Localization::Key("catching_crooks_dialog_start_2")));
+  EXPECT_EQ(full->GetTextParts().buttonText->text(), Localization::Translate(Localization::Key("catching_crooks_dialog_go")));
+  Frames(10);
+  // The robbers' walks are drawn when the chase starts: the same walks whatever the dialogs took.
+  engine::Random::InitState(58);
+  // A second tap on the last line finds nothing left to say.
+  full->OnContinueClicked();
+  full->OnContinueClicked();
+  Frames(30);
+  EXPECT_FALSE(game.DialogManager().HasActiveDialog());
   ASSERT_EQ(event->CurrentState(), State::Playing);
   ASSERT_EQ(event->SpawnedRobbers().size(), 3u);
   CatchingCrooksUI* panel = eventView->UI();
   ASSERT_TRUE(panel->IsShowing());
   ASSERT_EQ(panel->ScoreView()->ScoreItems().size(), 3u);
 
-  // Each tap through the island's input catches one robber; the marks fill from the first.
+  // Each tap through the island's input catches one robber (of two walking side by side, the one in
+  // front); the marks fill from the first.
   const std::vector<Robber*> robbers = event->SpawnedRobbers();
   for (std::size_t i = 0; i < robbers.size(); ++i) {
     SCOPED_TRACE(i);
-    TapAgent(*robbers[i]);
-    EXPECT_TRUE(robbers[i]->IsCaught());
+    const auto free = std::find_if(robbers.begin(), robbers.end(), [](const Robber* robber) { return !robber->IsCaught(); });
+    ASSERT_NE(free, robbers.end());
+    TapAgent(**free);
     EXPECT_EQ(event->CaughtRobbers(), static_cast<int>(i + 1));
     if (i == 0) {
       EXPECT_TRUE(panel->ScoreView()->ScoreItems()[0]->IsCaught());
@@ -269,8 +316,15 @@ TEST_F(CatchingCrooksOffscreenTest, TappedRobbersAreCaughtOnceAndTheRewardIsPaid
   EXPECT_FALSE(panel->IsShowing());
   ASSERT_TRUE(game.DialogManager().HasActiveDialog());
   EXPECT_EQ(game.DialogManager().ActiveDialog()->DialogType(), DialogType::CatchingCrooks_Success);
-  game.DialogManager().ActiveDialog()->TryNextDialogLine();
+  Frames(20);
+  EXPECT_FALSE(dialogs->GetParts().banner->IsShowing()) << "the outro has no banner";
+  EXPECT_EQ(full->GetTextParts().dialogText->text(), Localization::Translate(Localization::Key("catching_crooks_dialog_success")));
+  EXPECT_FALSE(full->GetParts().skipButton->gameObject()->activeSelf()) << "the outro cannot be skipped";
+  Shot("crooks-outro-dialog.png");
+  TapUI(*next);
   EXPECT_EQ(situations->ActiveEvent(), nullptr);
+  Frames(30);
+  EXPECT_FALSE(dialogs->gameObject()->activeSelf()) << "the view rests once the last dialog is over";
 
   // The reward: three catches of 10 coins, paid once however often collect is pressed.
   const std::int64_t cash = game.Balance().GetValue(CurrencyType::Cash);

@@ -1,0 +1,93 @@
+// The tutorial overlay's mask drawn offscreen over a white screen: the dim around the spot is one even
+// shade up to the spot's edge, with no line where its panels meet, and the spot itself stays clear.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/testing/screenshot_folder.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/screen_fixture.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/tutorials/view/tutorial_manager_view.h"
+#include "src/tutorials/view/tutorial_manager_view_builder.h"
+#include "src/tutorials/view/tutorial_presentation.h"
+
+namespace isle {
+namespace {
+
+class TutorialMaskScreenTest : public engine::testing::ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->transform()->SetPosition({0, 0, -10});
+    camera->AddComponent<engine::Camera>()->SetBackgroundColor({1, 1, 1, 1});
+    engine::Scene scene = engine::SceneManager::GetActiveScene();
+    overlay = TutorialManagerViewBuilder::Build(scene);
+    ASSERT_NE(overlay, nullptr);
+    mask = overlay->gameObject()->GetComponentInChildren<TutorialMask>(true);
+    ASSERT_NE(mask, nullptr);
+    // Only the mask: the advisor, the hand and the quit buttons stay away.
+    engine::GameObject* root = overlay->gameObject();
+    root->GetComponentInChildren<TutorialDialog>(true)->gameObject()->SetActive(false);
+    root->GetComponentInChildren<TutorialPointer>(true)->gameObject()->SetActive(false);
+    root->GetComponentInChildren<TutorialQuitButtons>(true)->gameObject()->SetActive(false);
+  }
+
+  // The pixel's grey level, x from the left and y from the top.
+  int Grey(int x, int y) const {
+    const engine::Color32 pixel = pixels[static_cast<std::size_t>((kHeight - 1 - y) * kWidth + x)];
+    return pixel.g;
+  }
+
+  TutorialManagerView* overlay = nullptr;
+  TutorialMask* mask = nullptr;
+  std::vector<engine::Color32> pixels;
+  engine::testing::ScreenshotFolder shots;
+};
+
+TEST_F(TutorialMaskScreenTest, TheDimIsOneShadeUpToTheSpotsEdgeAndTheSpotStaysClear) {
+  // A target of 120 by 80 whose lower-left corner is at (400, 300) from the screen's lower left.
+  auto* root = overlay->gameObject()->GetComponent<engine::RectTransform>();
+  engine::RectTransform* target = popup_layout::Placed("Target", root, {0, 0}, {120, 80}, {460, 340});
+  mask->Show(TutorialTarget::OnUI(*target), false);
+  Run(3);
+  frames->RequestScreenshot(shots / "tutorial-mask.png");
+  Run(1);
+  pixels = renderer->ReadPixels();
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(kWidth * kHeight));
+
+  // The spot in pixels from the top: x 400..520, y 340..420.
+  const int left = 400, right = 520, top = kHeight - 380, bottom = kHeight - 300;
+  const int dim = Grey(10, 10);
+  EXPECT_LT(dim, 200) << "the screen is dimmed";
+  const auto inside = [&](int x, int y) { return x > left + 1 && x < right - 2 && y > top + 1 && y < bottom - 2; };
+  const auto outside = [&](int x, int y) { return x < left - 1 || x > right + 1 || y < top - 1 || y > bottom + 1; };
+  int uneven = 0, clouded = 0;
+  std::string first;
+  // Whole rows and columns across the screen, through the spot, the screen's middle and its corners.
+  for (int y : {1, 100, top + 20, 359, 360, 361, bottom - 10, 600, kHeight - 2}) {
+    for (int x = 0; x < kWidth; ++x) {
+      const int grey = Grey(x, y);
+      if (outside(x, y) && std::abs(grey - dim) > 1 && uneven++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+      if (inside(x, y) && grey < 245) ++clouded;
+    }
+  }
+  for (int x : {1, 200, left + 30, 639, 640, 641, 1000, kWidth - 2}) {
+    for (int y = 0; y < kHeight; ++y) {
+      const int grey = Grey(x, y);
+      if (outside(x, y) && std::abs(grey - dim) > 1 && uneven++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+      if (inside(x, y) && grey < 245) ++clouded;
+    }
+  }
+  EXPECT_EQ(uneven, 0) << "the dim is uneven first at " << first;
+  EXPECT_EQ(clouded, 0) << "the spot is clouded";
+}
+
+}  // namespace
+}  // namespace isle
