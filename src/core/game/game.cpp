@@ -62,6 +62,10 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/islands_manager/surface_type_tracker.h"
 #include "src/grid/overworld/overworld_manager.h"
+#include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/events/iap_sale_events.h"
+#include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/actions/quest_action_factory.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
@@ -230,8 +234,26 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->BuildingFeatureFlagsProperties(), _properties->BuildingPropertiesList(), *_popupManager, *_xpLevel,
       *_gameState, *_gameplayFeaturesManager);
   _constructionOrder.push_back("BuildingFeatureManager");
-  // The live events' sale queries join here once live events exist.
-  _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), nullptr, _properties->CashIapsProperties(),
+  _multiCurrencyIAPSaleEventTriggerProperties = std::make_unique<isle::MultiCurrencyIAPSaleEventTriggerProperties>();
+  _liveOps = std::make_unique<isle::LiveOps>(
+      _storage.GetStorageDict(LiveOpsKey),
+      LiveOpsPullFields{.GameVersion = LumoGameVersion::GetCurrentVersion().ToString(),
+                        .CountryCode = "",
+                        .InstallId = device.GetUser().InstallId(),
+                        .SaveId = gameServer.VardelServer().CloudStorage().SaveGuid},
+      LiveOpsEventDependencies{
+          .IAPStore = &gameServer.IAPStore(),
+          .RoutineRunner = _gameRoutineRunner.get(),
+          .PopupManager = _popupManager.get(),
+          .Balance = _balance.get(),
+          .GameStats = _gameStats.get(),
+          .LocalNotificationManager = _localNotificationManager.get(),
+          .TutorialIntermediary = _tutorialIntermediary.get(),
+          .MultiCurrencyIAPSaleEventTriggerProperties = _multiCurrencyIAPSaleEventTriggerProperties.get(),
+          .Clock = &clock});
+  _constructionOrder.push_back("LiveOps");
+  _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), &_liveOps->LiveOpsEventQueryManager(),
+                                                     _properties->CashIapsProperties(),
                                                      _properties->GoldIapsProperties());
   _constructionOrder.push_back("ShopManager");
   // The live events' chest sales join here once live events exist.
@@ -245,7 +267,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                .GameStats = *_gameStats,
                                                .BuildingPropertiesList = _properties->BuildingPropertiesList(),
                                                .VideoAdsManager = _ads->VideoAds2Manager(),
-                                               .SaleQueries = nullptr,
+                                               .SaleQueries = &_liveOps->LiveOpsEventQueryManager(),
                                                .Store = &gameServer.IAPStore(),
                                                .RewardDistributor = *_rewardDistributor,
                                                .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
@@ -260,6 +282,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .PopupManager = _popupManager.get(),
       .AccessoryIndexRegistrar = _accessoryIndexRegistrar.get(),
       .CraneManager = _craneManager.get(),
+      .LiveOpsEventQueryManager = &_liveOps->LiveOpsEventQueryManager(),
       .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
       .CurrencyConversionManager = _currencyConversionManager.get(),
       .VideoAds2Manager = &_ads->VideoAds2Manager(),
@@ -468,6 +491,7 @@ void Game::Serialize() {
   _storage.Set(TutorialIntermediaryKey, static_cast<const IStorable*>(_tutorialIntermediary.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
   _storage.Set(CitySituationsManagerKey, static_cast<const IStorable*>(_citySituationsManager.get()));
+  _storage.Set(LiveOpsKey, static_cast<const IStorable*>(_liveOps.get()));
 }
 
 const ILiveOpsEventQueryManager& Game::LiveOpsEventQueryManager() const {
@@ -503,6 +527,8 @@ void Game::Release() {
   _releaseOrder.push_back("TreasureChestManager");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
+  _liveOps->Release();
+  _releaseOrder.push_back("LiveOps");
   _tutorialIntermediary->TutorialFinishedEvent.Remove(_tutorialFinishedHandle);
   _tutorialManager->Release();
   _releaseOrder.push_back("TutorialManager");

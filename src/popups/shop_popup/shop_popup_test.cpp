@@ -604,9 +604,10 @@ TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
   LiveOpsEventQuery* homes = LiveOpsEventQuery::ForBuildingSale(BuildingType::Residential);
   ASSERT_NE(homes, nullptr);
   const engine::DateTime end = trusted.UtcNow() + engine::TimeSpan::FromHours(5);
-  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(end, BuildingDiscountType::PurchasePrice,
-                                                           engine::Decimal::Parse("0.7"),
-                                                           std::set<BuildingType>{BuildingType::Residential}));
+  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(LiveOpsEventCommon::Until(end), LiveOpsEventDependencies{},
+                                                           BuildingDiscountType::PurchasePrice,
+                                                           engine::Decimal::Parse("0.7"), BuildingCostType::Cash,
+                                                           BuildingType::Residential));
   game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
   Run(30);
   ASSERT_NE(Buildings(), nullptr);
@@ -661,7 +662,10 @@ TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
   EXPECT_FALSE(ribbon->IsShowingSale());
 
   // A sale of instant prices lights the cards at their normal price.
-  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(end, BuildingDiscountType::InstantPrice, engine::Decimal::Parse("0.5")));
+  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(LiveOpsEventCommon::Until(end), LiveOpsEventDependencies{},
+                                                           BuildingDiscountType::InstantPrice,
+                                                           engine::Decimal::Parse("0.5"), BuildingCostType::Cash,
+                                                           BuildingType::Residential));
   Tap(ButtonNamed("shop.residential"));
   Run(20);
   card = VisibleCards().front();
@@ -715,8 +719,10 @@ TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
 
   // A sale of shops reads in German on its ribbon, its tab and its cards.
   LiveOpsEventQuery::ForBuildingSale(BuildingType::Commercial)
-      ->SetActiveEvent(std::make_shared<BuildingSaleEvent>(trusted.UtcNow() + engine::TimeSpan::FromDays(2),
-                                                           BuildingDiscountType::PurchasePrice, engine::Decimal::Parse("0.6")));
+      ->SetActiveEvent(std::make_shared<BuildingSaleEvent>(
+          LiveOpsEventCommon::Until(trusted.UtcNow() + engine::TimeSpan::FromDays(2)), LiveOpsEventDependencies{},
+          BuildingDiscountType::PurchasePrice, engine::Decimal::Parse("0.6"), BuildingCostType::Cash,
+          BuildingType::Commercial));
   Tap(ButtonNamed("shop.commercial"));
   Run(20);
   texts.clear();
