@@ -235,6 +235,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       *_gameState, *_gameplayFeaturesManager);
   _constructionOrder.push_back("BuildingFeatureManager");
   _multiCurrencyIAPSaleEventTriggerProperties = std::make_unique<isle::MultiCurrencyIAPSaleEventTriggerProperties>();
+  _constructionOrder.push_back("LiveOpsEventDependencies");
   _liveOps = std::make_unique<isle::LiveOps>(
       _storage.GetStorageDict(LiveOpsKey),
       LiveOpsPullFields{.GameVersion = LumoGameVersion::GetCurrentVersion().ToString(),
@@ -465,6 +466,7 @@ void Game::Serialize() {
   _storage.Set(BalanceKey, static_cast<const IStorable*>(_balance.get()));
   _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
   _storage.Set(HUDVideoButtonManagerKey, static_cast<const IStorable*>(_hudVideoButtonManager.get()));
+  _storage.Set(LiveOpsKey, static_cast<const IStorable*>(_liveOps.get()));
   _storage.Set(AdsKey, static_cast<const IStorable*>(_ads.get()));
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
   _storage.Set(CraneManagerKey, static_cast<const IStorable*>(_craneManager.get()));
@@ -491,7 +493,6 @@ void Game::Serialize() {
   _storage.Set(TutorialIntermediaryKey, static_cast<const IStorable*>(_tutorialIntermediary.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
   _storage.Set(CitySituationsManagerKey, static_cast<const IStorable*>(_citySituationsManager.get()));
-  _storage.Set(LiveOpsKey, static_cast<const IStorable*>(_liveOps.get()));
 }
 
 const ILiveOpsEventQueryManager& Game::LiveOpsEventQueryManager() const {
@@ -519,6 +520,8 @@ void Game::Release() {
   _releaseOrder.push_back("GameRoutineRunner");
   _oneTimeOfferManager->Release();
   _releaseOrder.push_back("OneTimeOfferManager");
+  _liveOps->Release();
+  _releaseOrder.push_back("LiveOps");
   _currenciesTrader->Release();
   _dailyProgressManager->Release();
   _storageWarningHandler->Release();
@@ -527,8 +530,7 @@ void Game::Release() {
   _releaseOrder.push_back("TreasureChestManager");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
-  _liveOps->Release();
-  _releaseOrder.push_back("LiveOps");
+
   _tutorialIntermediary->TutorialFinishedEvent.Remove(_tutorialFinishedHandle);
   _tutorialManager->Release();
   _releaseOrder.push_back("TutorialManager");

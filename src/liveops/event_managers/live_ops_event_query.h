@@ -42,6 +42,11 @@ class LiveOpsEventQuery {
   // Follows the timeline's events that the predicate accepts from now on, instead of any earlier
   // timeline; null follows nothing. The timeline must outlive the following.
   void Follow(LiveOpsEventsTimeline* timeline, Predicate predicate);
+  bool Follows(const LiveOpsEventsTimeline& timeline) const { return _timeline == &timeline; }
+  // Follows nothing any more if it follows that timeline; another owner's following is kept.
+  void StopFollowing(const LiveOpsEventsTimeline& timeline) {
+    if (_timeline == &timeline) Follow(nullptr, nullptr);
+  }
 
   // The run's query of the type; it lives until the loop ends.
   static LiveOpsEventQuery& ForRun(LiveOpsEventType type);

@@ -110,14 +110,16 @@ void LiveOpsEventQueryManager::OnStoreInitialized() {
     if (auto* sale = dynamic_cast<IAPSaleEventBase*>(event.get())) sale->ReloadIaps();
   }
   for (auto& [query, predicate] : _predicates) {
-    if (query->TrackedEvent() == nullptr) query->Follow(_timeline, predicate);
+    if (query->TrackedEvent() == nullptr && query->Follows(*_timeline)) query->Follow(_timeline, predicate);
   }
 }
 
 void LiveOpsEventQueryManager::Release() {
   if (_iapStore != nullptr && _storeHandle != 0) _iapStore->InitializedEvent.Remove(_storeHandle);
   _storeHandle = 0;
-  for (LiveOpsEventQuery* query : _following) query->Follow(nullptr, nullptr);
+  if (_timeline != nullptr) {
+    for (LiveOpsEventQuery* query : _following) query->StopFollowing(*_timeline);
+  }
   _following.clear();
   _predicates.clear();
   _timeline = nullptr;

@@ -18,10 +18,10 @@ class LiveOpsEventsManager;
 
 // Where the pull goes: settings of the run, never built in. An empty endpoint sends nothing.
 struct LiveOpsSettings {
-  std::string EndpointUrl;
+  std::string EndpointUrl{};
   std::string GameId = "com.isletown.game";
   // A local server's own authority, trusted instead of the system's.
-  std::string CertificateAuthorityFile;
+  std::string CertificateAuthorityFile{};
 
   static void Configure(LiveOpsSettings settings);
   static const LiveOpsSettings& Current();
@@ -29,10 +29,10 @@ struct LiveOpsSettings {
 
 // What the pull tells the server about this player.
 struct LiveOpsPullFields {
-  std::string GameVersion;
-  std::string CountryCode;
-  std::string InstallId;
-  std::string SaveId;
+  std::string GameVersion{};
+  std::string CountryCode{};
+  std::string InstallId{};
+  std::string SaveId{};
 };
 
 class LiveOpsEventsWebManager : public IStorable {
