@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/economy/currencies/currency_type.h"
 #include "src/liveops/events/i_live_ops_event.h"
 #include "src/liveops/events/live_ops_event_type.h"
@@ -42,6 +43,8 @@ class LiveOpsEventQuery {
   // Follows the timeline's events that the predicate accepts from now on, instead of any earlier
   // timeline; null follows nothing. The timeline must outlive the following.
   void Follow(LiveOpsEventsTimeline* timeline, Predicate predicate);
+  // Ends when the query goes: the run's queries go with the loop's run, which a game may outlive.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
   bool Follows(const LiveOpsEventsTimeline& timeline) const { return _timeline == &timeline; }
   // Follows nothing any more if it follows that timeline; another owner's following is kept.
   void StopFollowing(const LiveOpsEventsTimeline& timeline) {
@@ -75,6 +78,7 @@ class LiveOpsEventQuery {
   engine::EventHandle _addedHandle = 0;
   engine::EventHandle _removedHandle = 0;
   engine::EventHandle _startedHandle = 0;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -39,9 +39,10 @@ LiveOpsEventQuery& LiveOpsEventQueryManager::Followed(LiveOpsEventQuery* runQuer
     if (own == nullptr) own = std::make_unique<LiveOpsEventQuery>(LiveOpsEventType::Unknown);
     query = own.get();
   }
-  if (std::find(_following.begin(), _following.end(), query) == _following.end()) {
-    _following.push_back(query);
-    _predicates.emplace_back(query, predicate);
+  const bool known = std::any_of(_following.begin(), _following.end(),
+                                 [query](const Following& following) { return following.query == query && following.alive; });
+  if (!known) {
+    _following.push_back(Following{query, query->Guard(), predicate});
     if (_timeline != nullptr) query->Follow(_timeline, std::move(predicate));
   }
   return *query;
@@ -109,8 +110,10 @@ void LiveOpsEventQueryManager::OnStoreInitialized() {
   for (const auto& event : _timeline->LiveOpsEvents()) {
     if (auto* sale = dynamic_cast<IAPSaleEventBase*>(event.get())) sale->ReloadIaps();
   }
-  for (auto& [query, predicate] : _predicates) {
-    if (query->TrackedEvent() == nullptr && query->Follows(*_timeline)) query->Follow(_timeline, predicate);
+  for (const Following& following : _following) {
+    if (!following.alive) continue;
+    LiveOpsEventQuery& query = *following.query;
+    if (query.TrackedEvent() == nullptr && query.Follows(*_timeline)) query.Follow(_timeline, following.predicate);
   }
 }
 
@@ -118,10 +121,11 @@ void LiveOpsEventQueryManager::Release() {
   if (_iapStore != nullptr && _storeHandle != 0) _iapStore->InitializedEvent.Remove(_storeHandle);
   _storeHandle = 0;
   if (_timeline != nullptr) {
-    for (LiveOpsEventQuery* query : _following) query->StopFollowing(*_timeline);
+    for (const Following& following : _following) {
+      if (following.alive) following.query->StopFollowing(*_timeline);
+    }
   }
   _following.clear();
-  _predicates.clear();
   _timeline = nullptr;
 }
 

@@ -55,8 +55,12 @@ class LiveOpsEventQueryManager final : public ILiveOpsEventQueryManager, public 
   mutable std::map<BuildingType, std::unique_ptr<LiveOpsEventQuery>> _buildingSaleEventQueries;
   mutable std::map<CurrencyType, std::unique_ptr<LiveOpsEventQuery>> _currencySaleEventQueries;
   // Every query made to follow the timeline, the run's included, in the order first asked.
-  mutable std::vector<LiveOpsEventQuery*> _following;
-  mutable std::vector<std::pair<LiveOpsEventQuery*, LiveOpsEventQuery::Predicate>> _predicates;
+  struct Following {
+    LiveOpsEventQuery* query;
+    engine::LifeGuard alive;
+    LiveOpsEventQuery::Predicate predicate;
+  };
+  mutable std::vector<Following> _following;
 };
 
 }  // namespace isle
