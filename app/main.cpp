@@ -21,6 +21,7 @@
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/liveops/event_managers/live_ops_events_web_manager.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
 namespace {
@@ -122,6 +123,9 @@ int main(int argc, char** argv) {
     std::string error;
     if (std::optional<isle::VardelServerSettings> backend = isle::VardelServerSettings::LoadFile(options->backendFile, error)) {
       isle::VardelServer::Configure(*backend);
+      // The same local server answers the live-operations pull.
+      isle::LiveOpsSettings::Configure(isle::LiveOpsSettings{.EndpointUrl = backend->BaseUrl + "/liveops/",
+                                                             .CertificateAuthorityFile = backend->CertificateAuthorityFile});
     } else {
       std::fprintf(stderr, "isletown: the backend file %s is not used: %s\n", options->backendFile.c_str(), error.c_str());
     }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "server/analytics/analytics_collector.h"
+#include "server/liveops/live_ops_timeline.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
@@ -222,6 +223,7 @@ void GameServer::AddRoutes() {
   Route("users/linkAccount", true, &GameServer::LinkAccount);
   Route("cloudsaving/v2/getCloudSave", true, &GameServer::GetCloudSave);
   Route("cloudsaving/v2/updateCloudSave", true, &GameServer::UpdateCloudSave);
+  AddLiveOpsRoutes(*_http, _settings, _nowMillis() / 1000);
 }
 
 // The analytics client's batches and tunables: it sends no key, so the address's rate is the check.

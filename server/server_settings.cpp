@@ -43,6 +43,7 @@ ServerSettings ServerSettings::LoadOrCreate(const std::filesystem::path& dataFol
   read("sessionLifetimeSeconds", settings.SessionLifetimeSeconds);
   read("requestsPerMinutePerAddress", settings.RequestsPerMinutePerAddress);
   read("requestsPerMinutePerAccount", settings.RequestsPerMinutePerAccount);
+  read("liveOpsTimelineFile", settings.LiveOpsTimelineFile);
   bool changed = false;
   if (settings.GameAPIKey.empty()) {
     settings.GameAPIKey = RandomHex(16);

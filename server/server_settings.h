@@ -29,6 +29,8 @@ struct ServerSettings {
   int RequestsPerMinutePerAddress = 600;
   int RequestsPerMinutePerAccount = 300;
   PasswordHashCost PasswordCost = PasswordHashCost::Interactive();
+  // The live-operations timeline served to games; empty: "liveops_timeline.json" in the data folder.
+  std::string LiveOpsTimelineFile;
 
   // Reads the folder's settings, making the folder, the keys and the file where they are missing.
   // Throws std::runtime_error for a settings file that does not read.

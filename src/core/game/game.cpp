@@ -63,6 +63,10 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/islands_manager/surface_type_tracker.h"
 #include "src/grid/overworld/overworld_manager.h"
+#include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/events/iap_sale_events.h"
+#include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/actions/quest_action_factory.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
@@ -240,8 +244,27 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->BuildingFeatureFlagsProperties(), _properties->BuildingPropertiesList(), *_popupManager, *_xpLevel,
       *_gameState, *_gameplayFeaturesManager);
   _constructionOrder.push_back("BuildingFeatureManager");
-  // The live events' sale queries join here once live events exist.
-  _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), nullptr, _properties->CashIapsProperties(),
+  _multiCurrencyIAPSaleEventTriggerProperties = std::make_unique<isle::MultiCurrencyIAPSaleEventTriggerProperties>();
+  _constructionOrder.push_back("LiveOpsEventDependencies");
+  _liveOps = std::make_unique<isle::LiveOps>(
+      _storage.GetStorageDict(LiveOpsKey),
+      LiveOpsPullFields{.GameVersion = LumoGameVersion::GetCurrentVersion().ToString(),
+                        .CountryCode = "",
+                        .InstallId = device.GetUser().InstallId(),
+                        .SaveId = gameServer.VardelServer().CloudStorage().SaveGuid},
+      LiveOpsEventDependencies{
+          .IAPStore = &gameServer.IAPStore(),
+          .RoutineRunner = _gameRoutineRunner.get(),
+          .PopupManager = _popupManager.get(),
+          .Balance = _balance.get(),
+          .GameStats = _gameStats.get(),
+          .LocalNotificationManager = _localNotificationManager.get(),
+          .TutorialIntermediary = _tutorialIntermediary.get(),
+          .MultiCurrencyIAPSaleEventTriggerProperties = _multiCurrencyIAPSaleEventTriggerProperties.get(),
+          .Clock = &clock});
+  _constructionOrder.push_back("LiveOps");
+  _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), &_liveOps->LiveOpsEventQueryManager(),
+                                                     _properties->CashIapsProperties(),
                                                      _properties->GoldIapsProperties());
   _constructionOrder.push_back("ShopManager");
   // The live events' chest sales join here once live events exist.
@@ -255,7 +278,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                .GameStats = *_gameStats,
                                                .BuildingPropertiesList = _properties->BuildingPropertiesList(),
                                                .VideoAdsManager = _ads->VideoAds3Manager(),
-                                               .SaleQueries = nullptr,
+                                               .SaleQueries = &_liveOps->LiveOpsEventQueryManager(),
                                                .Store = &gameServer.IAPStore(),
                                                .RewardDistributor = *_rewardDistributor,
                                                .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
@@ -270,6 +293,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .PopupManager = _popupManager.get(),
       .AccessoryIndexRegistrar = _accessoryIndexRegistrar.get(),
       .CraneManager = _craneManager.get(),
+      .LiveOpsEventQueryManager = &_liveOps->LiveOpsEventQueryManager(),
       .GoldCostBucketsProperties = &_properties->GoldCostBucketsProperties(),
       .CurrencyConversionManager = _currencyConversionManager.get(),
       .VideoAds2Manager = &_ads->VideoAds2Manager(),
@@ -460,6 +484,7 @@ void Game::Serialize() {
   _storage.Set(BalanceKey, static_cast<const IStorable*>(_balance.get()));
   _storage.Set(GameStateKey, static_cast<const IStorable*>(_gameState.get()));
   _storage.Set(HUDVideoButtonManagerKey, static_cast<const IStorable*>(_hudVideoButtonManager.get()));
+  _storage.Set(LiveOpsKey, static_cast<const IStorable*>(_liveOps.get()));
   _storage.Set(AdsKey, static_cast<const IStorable*>(_ads.get()));
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
   _storage.Set(CraneManagerKey, static_cast<const IStorable*>(_craneManager.get()));
@@ -515,6 +540,8 @@ void Game::Release() {
   _releaseOrder.push_back("GameRoutineRunner");
   _oneTimeOfferManager->Release();
   _releaseOrder.push_back("OneTimeOfferManager");
+  _liveOps->Release();
+  _releaseOrder.push_back("LiveOps");
   _currenciesTrader->Release();
   _dailyProgressManager->Release();
   _storageWarningHandler->Release();
@@ -523,6 +550,7 @@ void Game::Release() {
   _releaseOrder.push_back("TreasureChestManager");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
+
   _tutorialIntermediary->TutorialFinishedEvent.Remove(_tutorialFinishedHandle);
   _tutorialManager->Release();
   _releaseOrder.push_back("TutorialManager");

@@ -82,6 +82,8 @@ class DialogManager;
 class CitySituationsManager;
 class TutorialIntermediary;
 class TutorialManager;
+class LiveOps;
+class MultiCurrencyIAPSaleEventTriggerProperties;
 
 class Game {
  public:
@@ -119,6 +121,7 @@ class Game {
   static constexpr std::string_view StarterPackManagerKey = "StarterPackManager";
   static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
   static constexpr std::string_view InterstitialAdsTriggerKey = "InterstitialAdsTrigger";
+  static constexpr std::string_view LiveOpsKey = "LiveOps";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -194,8 +197,9 @@ class Game {
   isle::CitySituationsManager& CitySituationsManager() { return *_citySituationsManager; }
   isle::QuestActionFactory& QuestActionFactory() { return *_questActionFactory; }
   isle::TutorialManager& TutorialManager() { return *_tutorialManager; }
-  // The live events as the buildings see them: none runs until live events exist.
+  // The live events as the buildings see them.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
+  isle::LiveOps& LiveOps() { return *_liveOps; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -256,6 +260,9 @@ class Game {
   std::unique_ptr<isle::BuildingWarehouseManager> _buildingWarehouseManager;
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
+  // The live events, before the shop that sells their sales.
+  std::unique_ptr<isle::MultiCurrencyIAPSaleEventTriggerProperties> _multiCurrencyIAPSaleEventTriggerProperties;
+  std::unique_ptr<isle::LiveOps> _liveOps;
   std::unique_ptr<isle::ShopManager> _shopManager;
   std::unique_ptr<isle::TreasureChestManager> _treasureChestManager;
   // Not saved; kept as long as the islands that read them.

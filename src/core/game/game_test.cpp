@@ -94,7 +94,8 @@ const std::vector<std::string_view> kBuilt = {
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
     "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "StarterPackManager", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
-    "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "TreasureChestManager",
+    "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps",
+    "ShopManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
     "CitySituationsManager", "OverworldManager", "InterstitialAdsTrigger",
@@ -142,7 +143,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 10u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 11u);
   model.Release();
 }
 

@@ -40,13 +40,14 @@ enum class CurrenciesSpentReason : std::int32_t {
   GoldTreasureChest = 106,
   DiamondTreasureChest = 107,
   OneTimeOffer = 120,
+  CurrencyExchangeEvent = 130,
 };
 
 template <>
 struct EnumNames<CurrenciesSpentReason> {
   using E = CurrenciesSpentReason;
   static constexpr std::string_view kTypeName = "CurrenciesSpentReason";
-  static constexpr std::array<EnumName<E>, 29> kValues{{
+  static constexpr std::array<EnumName<E>, 30> kValues{{
       {"Unknown", E::Unknown},
       {"Speedup_BuildingConstruction", E::Speedup_BuildingConstruction},
       {"Speedup_BuildingUpgrade", E::Speedup_BuildingUpgrade},
@@ -76,6 +77,7 @@ struct EnumNames<CurrenciesSpentReason> {
       {"GoldTreasureChest", E::GoldTreasureChest},
       {"DiamondTreasureChest", E::DiamondTreasureChest},
       {"OneTimeOffer", E::OneTimeOffer},
+      {"CurrencyExchangeEvent", E::CurrencyExchangeEvent},
   }};
 };
 

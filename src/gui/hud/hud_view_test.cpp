@@ -68,6 +68,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/liveops/events/building_live_ops_events.h"
+#include "src/liveops/events/simple_live_ops_events.h"
 #include "src/liveops/views/live_ops_event_ui_element.h"
 #include "src/popups/hud_regions/hud_region_hide_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -415,7 +416,7 @@ TEST_F(HUDViewTest, AnExtraExperienceEventChangesTheLevelBarsLookAndItsMultiplie
   EXPECT_THAT(plings(), ::testing::IsEmpty());
 
   LiveOpsEventQuery& query = LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP);
-  query.SetActiveEvent(std::make_shared<ExtraXPEvent>(clock.clock().UtcNow().AddHours(2), engine::Decimal::FromDouble(1.5)));
+  query.SetActiveEvent(std::make_shared<ExtraXPEvent>(LiveOpsEventCommon::Until(clock.clock().UtcNow().AddHours(2)), LiveOpsEventDependencies{}, engine::Decimal::FromDouble(1.5)));
   EXPECT_TRUE(extraXP->ShowsExtraXP());
   earnXP(15, 1.5);
   EXPECT_THAT(plings(), ::testing::ElementsAre("1.5x"));
@@ -442,9 +443,9 @@ TEST_F(HUDViewTest, ACurrencySaleShowsItsBannerUnderItsBarUntilItEnds) {
   EXPECT_EQ(level.levelProgressBar->sprite(), level.regularFillSprite);
 
   LiveOpsEventQuery& sale = LiveOpsEventQuery::ForRunCurrencySale(CurrencyType::Gold);
-  sale.SetActiveEvent(std::make_shared<TimedLiveOpsEvent>(clock.clock().UtcNow().AddHours(5)));
+  sale.SetActiveEvent(std::make_shared<AnnouncementLiveOpsEvent>(LiveOpsEventCommon::Until(clock.clock().UtcNow().AddHours(5)), LiveOpsEventDependencies{}));
   LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP)
-      .SetActiveEvent(std::make_shared<ExtraXPEvent>(clock.clock().UtcNow().AddHours(2), engine::Decimal::FromDouble(1.5)));
+      .SetActiveEvent(std::make_shared<ExtraXPEvent>(LiveOpsEventCommon::Until(clock.clock().UtcNow().AddHours(2)), LiveOpsEventDependencies{}, engine::Decimal::FromDouble(1.5)));
   // Some experience, so the fill shows.
   GetGame().Balance().EarnCurrencies(Currency(CurrencyType::XP, GetGame().XPLevel().GetRemainingXpUntilLevelUp() / 2),
                                      CurrenciesEarnedReason::Unknown,
@@ -464,7 +465,7 @@ TEST_F(HUDViewTest, ACurrencySaleShowsItsBannerUnderItsBarUntilItEnds) {
   EXPECT_FALSE(gold->Root()->activeSelf());
   // A banner that was hidden while a sale began shows it when it is shown again.
   gold->Hide();
-  sale.SetActiveEvent(std::make_shared<TimedLiveOpsEvent>(clock.clock().UtcNow().AddHours(1)));
+  sale.SetActiveEvent(std::make_shared<AnnouncementLiveOpsEvent>(LiveOpsEventCommon::Until(clock.clock().UtcNow().AddHours(1)), LiveOpsEventDependencies{}));
   EXPECT_FALSE(gold->Root()->activeSelf());
   gold->Show();
   EXPECT_TRUE(gold->Root()->activeSelf());

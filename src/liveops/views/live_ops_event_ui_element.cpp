@@ -55,7 +55,7 @@ void LiveOpsEventUIElementWithTimer::ShowEvent(const ILiveOpsEvent* liveOpsEvent
   LiveOpsEventUIElement::ShowEvent(liveOpsEvent);
   if (_timerView == nullptr) return;
   // An event without an end has nothing to count down to.
-  const auto* timed = dynamic_cast<const TimedLiveOpsEvent*>(liveOpsEvent);
+  const auto* timed = dynamic_cast<const LiveOpsEvent*>(liveOpsEvent);
   if (timed != nullptr) {
     _timerView->StartTimer(timed->EndTime(), true);
   } else {

@@ -173,9 +173,9 @@ void BuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
 void BuildingPopup::ShowSaleBanner(const BuildingProperties& properties) {
   // The event that ends first; on a tie the earlier in this order.
   _bannerEvent = nullptr;
-  for (const TimedLiveOpsEvent* event : {static_cast<const TimedLiveOpsEvent*>(_extraXpEvent),
-                                         static_cast<const TimedLiveOpsEvent*>(_purchaseSaleEvent),
-                                         static_cast<const TimedLiveOpsEvent*>(_upgradeSaleEvent)}) {
+  for (const LiveOpsEvent* event : {static_cast<const LiveOpsEvent*>(_extraXpEvent),
+                                         static_cast<const LiveOpsEvent*>(_purchaseSaleEvent),
+                                         static_cast<const LiveOpsEvent*>(_upgradeSaleEvent)}) {
     if (event != nullptr && (_bannerEvent == nullptr || event->EndTime() < _bannerEvent->EndTime())) _bannerEvent = event;
   }
   if (_parts.popupWindow != nullptr) {

@@ -43,7 +43,7 @@ class IBuildingImageData;
 class ICurrencyConversionBuilding;
 class LumoText;
 class PopupWindow;
-class TimedLiveOpsEvent;
+class LiveOpsEvent;
 class UpgradeSaleEvent;
 
 class BuildingPopup final : public Popup {
@@ -79,7 +79,7 @@ class BuildingPopup final : public Popup {
   isle::Building* Building() const { return _buildingGuard ? _building : nullptr; }
   const Parts& GetParts() const { return _parts; }
   // The event the banner shows, or null.
-  const TimedLiveOpsEvent* BannerEvent() const { return _bannerEvent; }
+  const LiveOpsEvent* BannerEvent() const { return _bannerEvent; }
   engine::RectTransform* WarehouseButtonTutorialMask() const;
   engine::RectTransform* UpgradeButtonsTutorialMask() const;
   // The offers of a converting building, for tutorials; null while the popup has none.
@@ -118,7 +118,7 @@ class BuildingPopup final : public Popup {
   const BuildingSaleEvent* _purchaseSaleEvent = nullptr;
   const UpgradeSaleEvent* _upgradeSaleEvent = nullptr;
   const ExtraXPEvent* _extraXpEvent = nullptr;
-  const TimedLiveOpsEvent* _bannerEvent = nullptr;
+  const LiveOpsEvent* _bannerEvent = nullptr;
   std::unique_ptr<BuildingImageDefinition> _imageDefinition;
   engine::EventHandle _stateHandle = 0;
   ICurrencyConversionBuilding* _currencyConversionBuilding = nullptr;

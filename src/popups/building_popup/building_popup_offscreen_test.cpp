@@ -101,6 +101,13 @@ class RecordedPurchases final : public IBuildingPopupPurchases {
 
 engine::Decimal Half() { return engine::Decimal::Parse("0.5"); }
 
+// Half off cash buildings of a kind (homes unless said), running until end.
+std::shared_ptr<BuildingSaleEvent> HouseSale(engine::DateTime end, BuildingDiscountType discountType,
+                                             BuildingType kind = BuildingType::Residential) {
+  return std::make_shared<BuildingSaleEvent>(LiveOpsEventCommon::Until(end), LiveOpsEventDependencies{}, discountType,
+                                             Half(), BuildingCostType::Cash, kind);
+}
+
 
 class BuildingPopupOffscreenTest : public ::testing::Test, protected testing::KindsWorld {
  protected:
@@ -359,7 +366,7 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
                                                                BuildingObtainSource::ShopCash));
   };
   liveOps.buildingSale =
-      std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::PurchasePrice, Half());
+      HouseSale(InAnHour(), BuildingDiscountType::PurchasePrice);
   BuildingPopup* popup = open();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Title(*popup), "Buy");
@@ -375,7 +382,7 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
   Run(5);
 
   liveOps.buildingSale =
-      std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::InstantPrice, Half());
+      HouseSale(InAnHour(), BuildingDiscountType::InstantPrice);
   popup = open();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Timed(*popup).CurrentPrice(), timedFull);
@@ -384,8 +391,7 @@ TEST_F(BuildingPopupOffscreenTest, APurchasePriceSaleLowersOnlyTheTimedPriceAndA
   Run(5);
 
   // A sale for other kinds lowers nothing and shows no banner.
-  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half(),
-                                                             std::set<BuildingType>{BuildingType::Commercial});
+  liveOps.buildingSale = HouseSale(InAnHour(), BuildingDiscountType::All, BuildingType::Commercial);
   popup = open();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(Timed(*popup).CurrentPrice(), timedFull);
@@ -397,7 +403,7 @@ TEST_F(BuildingPopupOffscreenTest, AKeyDealIsOfferedTimedAtTheDealsOwnPriceAndIt
   const Currency price = Currency::SilverKeyCurrency(7);
   auto deal = std::make_shared<KeyDeal>(house, stats, -1, price);
   // A sale in force lowers the shop's prices, never a deal's.
-  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half());
+  liveOps.buildingSale = HouseSale(InAnHour(), BuildingDiscountType::All);
   BuildingPopup* popup = Open(std::make_shared<KeyDealBuildingPopupRequest>(deal));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->Building(), nullptr);
@@ -439,16 +445,15 @@ TEST_F(BuildingPopupOffscreenTest, ATutorialsBuildTimeShowsInWholeSecondsWithHal
 
 TEST_F(BuildingPopupOffscreenTest, TheBannerShowsTheEventThatEndsFirstAndTheExtraExperienceOneOnATie) {
   const BuildingProperties& house = ShippedHouse();
-  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour(), BuildingDiscountType::All, Half());
-  liveOps.extraXp = std::make_shared<ExtraXPEvent>(InAnHour(), engine::Decimal(2));
+  liveOps.buildingSale = HouseSale(InAnHour(), BuildingDiscountType::All);
+  liveOps.extraXp = std::make_shared<ExtraXPEvent>(LiveOpsEventCommon::Until(InAnHour()), LiveOpsEventDependencies{}, engine::Decimal(2));
   BuildingPopup* popup = Open(std::make_shared<PurchaseBuildingPopupRequest>(
       house, std::make_shared<ManualBuildingImageData>(-1, 0), BuildingObtainSource::ShopCash));
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->BannerEvent(), liveOps.extraXp.get());
   queue.CloseAllPopups(true);
   Run(5);
-  liveOps.buildingSale = std::make_shared<BuildingSaleEvent>(InAnHour() - engine::TimeSpan::FromMinutes(1),
-                                                             BuildingDiscountType::All, Half());
+  liveOps.buildingSale = HouseSale(InAnHour() - engine::TimeSpan::FromMinutes(1), BuildingDiscountType::All);
   popup = Open(std::make_shared<PurchaseBuildingPopupRequest>(house, std::make_shared<ManualBuildingImageData>(-1, 0),
                                                               BuildingObtainSource::ShopCash));
   ASSERT_NE(popup, nullptr);

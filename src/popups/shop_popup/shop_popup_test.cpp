@@ -79,6 +79,7 @@
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/small_popups/spinner_popup.h"
 #include "src/economy/currencies/currency_extensions.h"
+#include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "engine/render/screen.h"
@@ -604,9 +605,10 @@ TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
   LiveOpsEventQuery* homes = LiveOpsEventQuery::ForBuildingSale(BuildingType::Residential);
   ASSERT_NE(homes, nullptr);
   const engine::DateTime end = trusted.UtcNow() + engine::TimeSpan::FromHours(5);
-  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(end, BuildingDiscountType::PurchasePrice,
-                                                           engine::Decimal::Parse("0.7"),
-                                                           std::set<BuildingType>{BuildingType::Residential}));
+  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(LiveOpsEventCommon::Until(end), LiveOpsEventDependencies{},
+                                                           BuildingDiscountType::PurchasePrice,
+                                                           engine::Decimal::Parse("0.7"), BuildingCostType::Cash,
+                                                           BuildingType::Residential));
   game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
   Run(30);
   ASSERT_NE(Buildings(), nullptr);
@@ -661,7 +663,10 @@ TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
   EXPECT_FALSE(ribbon->IsShowingSale());
 
   // A sale of instant prices lights the cards at their normal price.
-  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(end, BuildingDiscountType::InstantPrice, engine::Decimal::Parse("0.5")));
+  homes->SetActiveEvent(std::make_shared<BuildingSaleEvent>(LiveOpsEventCommon::Until(end), LiveOpsEventDependencies{},
+                                                           BuildingDiscountType::InstantPrice,
+                                                           engine::Decimal::Parse("0.5"), BuildingCostType::Cash,
+                                                           BuildingType::Residential));
   Tap(ButtonNamed("shop.residential"));
   Run(20);
   card = VisibleCards().front();
@@ -715,8 +720,10 @@ TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
 
   // A sale of shops reads in German on its ribbon, its tab and its cards.
   LiveOpsEventQuery::ForBuildingSale(BuildingType::Commercial)
-      ->SetActiveEvent(std::make_shared<BuildingSaleEvent>(trusted.UtcNow() + engine::TimeSpan::FromDays(2),
-                                                           BuildingDiscountType::PurchasePrice, engine::Decimal::Parse("0.6")));
+      ->SetActiveEvent(std::make_shared<BuildingSaleEvent>(
+          LiveOpsEventCommon::Until(trusted.UtcNow() + engine::TimeSpan::FromDays(2)), LiveOpsEventDependencies{},
+          BuildingDiscountType::PurchasePrice, engine::Decimal::Parse("0.6"), BuildingCostType::Cash,
+          BuildingType::Commercial));
   Tap(ButtonNamed("shop.commercial"));
   Run(20);
   texts.clear();
@@ -728,3 +735,47 @@ TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
 
 }  // namespace
 }  // namespace isle
+
+// A sale the game's live events run (as a pull brings it) lowers the homes in the shop and in the
+// building popup, with its banner and countdown, and is gone from both once its end has passed.
+TEST_F(ShopPopupTest, ASaleOfTheLiveEventsLowersTheShopAndTheBuildingPopupUntilItsEnd) {
+  StartTown();
+  Game& game = *model->GetGame();
+  LiveOpsEventsManager& liveEvents = game.LiveOps().LiveOpsEventsManager();
+  liveEvents.AddLiveOpsEvents({std::make_shared<BuildingSaleEvent>(
+                                  LiveOpsEventCommon::Until(trusted.UtcNow() + engine::TimeSpan::FromSeconds(40), 501),
+                                  liveEvents.Dependencies(), BuildingDiscountType::PurchasePrice,
+                                  engine::Decimal::Parse("0.7"), BuildingCostType::Cash, BuildingType::Residential)},
+                              {}, false);
+  Run(3);
+  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
+  Run(30);
+  ASSERT_NE(Buildings(), nullptr);
+  BuildingShopItemView* card = VisibleCards().front();
+  ASSERT_NE(card->SaleEvent(), nullptr);
+  const Currency price = game.BuildingsManager().GetConstructionCost(*card->Building());
+  EXPECT_EQ(card->ShownPrice().Value(), CurrencyExtensions::ApplyDiscount(price, engine::Decimal::Parse("0.7")).Value());
+  auto* ribbon = Popup()->GetComponentInChildren<SalePopupWindow>();
+  ASSERT_NE(ribbon, nullptr);
+  EXPECT_TRUE(ribbon->IsShowingSale());
+  Tap(card->GetParts().buyButton);
+  Run(30);
+  auto* popup = dynamic_cast<BuildingPopup*>(FindInScene<PopupManagerView>(GameScenes::Game)->TopPopup());
+  ASSERT_NE(popup, nullptr) << "the card opens the home's purchase popup";
+  ASSERT_NE(popup->BannerEvent(), nullptr);
+  EXPECT_EQ(popup->BannerEvent()->Id(), 501);
+  EXPECT_TRUE(renderer->Screenshot(shots / "live-sale-building-popup.png"));
+  game.PopupManager().CloseAllOpenPopups(true);
+  Run(10);
+
+  for (int i = 0; i < 10; ++i) loop.Step(5);
+  Run(3);
+  EXPECT_EQ(game.LiveOpsEventQueryManager().GetActiveBuildingSaleEvent(BuildingType::Residential), nullptr);
+  EXPECT_TRUE(liveEvents.EndedEvents().contains(501));
+  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
+  Run(30);
+  ASSERT_NE(Buildings(), nullptr);
+  card = VisibleCards().front();
+  EXPECT_EQ(card->SaleEvent(), nullptr);
+  EXPECT_EQ(card->ShownPrice(), card->Price());
+}

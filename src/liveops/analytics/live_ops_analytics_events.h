@@ -1,0 +1,51 @@
+// The analytics events about live events: each carries the event's id, type and time remaining,
+// then its own values, and goes to both analytics services.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "src/adsanalytics/analytics/analytics_value.h"
+#include "src/economy/currencies/currencies.h"
+#include "src/economy/currencies/currency.h"
+#include "src/liveops/events/live_ops_event_type.h"
+
+namespace isle {
+
+// A snapshot of an event for its analytics events.
+struct LiveOpsAnalyticsData {
+  std::int64_t Id = 0;
+  isle::LiveOpsEventType LiveOpsEventType = isle::LiveOpsEventType::Unknown;
+  double TimeRemainingSeconds = 0;
+  AnalyticsParameters ExtraParameters;
+
+  // "event_id", "event_type", "time_remaining_seconds", then the extra parameters.
+  AnalyticsParameters GetLiveOpsParameters() const;
+};
+
+class LiveOpsAnalyticsEvents {
+ public:
+  static void LiveOpsEventParticipated(const LiveOpsAnalyticsData& data);
+  static void LiveOpsEventPopupShown(const LiveOpsAnalyticsData& data);
+  static void GameplayEventStarted(const LiveOpsAnalyticsData& data);
+  static void GameplayEventExpired(const LiveOpsAnalyticsData& data);
+  static void GameplayEventEnded(const LiveOpsAnalyticsData& data);
+  static void MilestoneAchieved(const LiveOpsAnalyticsData& data, std::int64_t milestoneId);
+  static void MilestoneCollected(const LiveOpsAnalyticsData& data, std::int64_t milestoneId, std::string_view reward);
+  static void MilestoneIAPBought(const LiveOpsAnalyticsData& data, std::int64_t milestoneId,
+                                 std::string_view productName, const Currencies& reward);
+  static void ChallengeAchieved(const LiveOpsAnalyticsData& data, std::string_view challengeId);
+  static void ChallengeCollected(const LiveOpsAnalyticsData& data, std::string_view challengeId,
+                                 std::string_view reward);
+  static void ChallengeDiscarded(const LiveOpsAnalyticsData& data, std::string_view challengeId);
+  static void ChallengeSkipped(const LiveOpsAnalyticsData& data, std::string_view challengeId, const Currency& price);
+  static void OrderCollected(const LiveOpsAnalyticsData& data, const Currencies& price, const Currencies& reward);
+  static void OrderDiscarded(const LiveOpsAnalyticsData& data, const Currencies& price, const Currencies& reward,
+                             bool couldAfford);
+  static void RewardCollected(const LiveOpsAnalyticsData& data, std::string_view reward);
+  static void RewardCollected(const LiveOpsAnalyticsData& data, const Currencies& reward);
+  static void RewardCollected(const LiveOpsAnalyticsData& data, const Currency& reward);
+};
+
+}  // namespace isle

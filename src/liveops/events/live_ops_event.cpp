@@ -1,0 +1,346 @@
+#include "src/liveops/events/live_ops_event.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <typeinfo>
+#include <utility>
+
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/foundations/scheduling/routine_runner.h"
+#include "src/foundations/timing/timing_waits.h"
+#include "src/liveops/analytics/live_ops_analytics_events.h"
+#include "src/liveops/events/live_ops_event_error_logger.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_manager/popup_request.h"
+#include "src/tutorials/i_tutorial_intermediary.h"
+
+namespace isle {
+
+namespace {
+
+std::optional<std::string> KeyOrNone(const std::string& key) {
+  if (key.empty()) return std::nullopt;
+  return key;
+}
+
+const AntiCheatDateTime* ClockOf(const LiveOpsEventDependencies& dependencies) {
+  return dependencies.Clock != nullptr ? dependencies.Clock : AntiCheatDateTime::OfRun();
+}
+
+}  // namespace
+
+LiveOpsEvent::LiveOpsEvent(const LiveOpsEventCommon& common, LiveOpsEventDependencies dependencies)
+    : _dependencies(dependencies),
+      _id(common.Id),
+      _startDateTime(common.Start),
+      _endDateTime(common.End),
+      _isCancelled(common.IsCancelled),
+      _preStartKey(KeyOrNone(common.PreStartAnnouncementKey)),
+      _startKey(KeyOrNone(common.StartAnnouncementKey)),
+      _endKey(KeyOrNone(common.EndAnnouncementKey)) {
+  if (!std::isfinite(common.PreStartDays)) throw std::out_of_range("The pre-start days are not a number.");
+  _preStartDateTime = common.Start.AddDays(-common.PreStartDays);
+}
+
+LiveOpsEvent::LiveOpsEvent(StorageDictionary storage, LiveOpsEventDependencies dependencies)
+    : _dependencies(dependencies), _storage(std::move(storage)) {
+  _preStartDateTime = _storage.GetDateTime(PreStartDateTimeKey, engine::DateTime::MinValue);
+  _startDateTime = _storage.GetDateTime(StartDateTimeKey, engine::DateTime::MinValue);
+  _endDateTime = _storage.GetDateTime(EndDateTimeKey, engine::DateTime::MinValue);
+  _id = _storage.Get<std::int64_t>(LiveOpsEventIdKey, 0);
+  _forceExpired = _storage.Get<bool>(ForceExpiredKey, false);
+  _isCancelled = _storage.Get<bool>(IsCancelledKey, false);
+  _preStartKey = KeyOrNone(_storage.Get<std::string>(PreStartAnnouncementAssetKey, ""));
+  _startKey = KeyOrNone(_storage.Get<std::string>(StartAnnouncementAssetKey, ""));
+  _endKey = KeyOrNone(_storage.Get<std::string>(EndAnnouncementAssetKey, ""));
+  _hasShownPreStartAnnouncement = _storage.Get<bool>(HasShownPreStartAnnouncementKey, false);
+  _hasShownStartAnnouncement = _storage.Get<bool>(HasShownStartAnnouncementKey, false);
+  _hasShownEndAnnouncement = _storage.Get<bool>(HasShownEndAnnouncementKey, false);
+}
+
+LiveOpsEvent::~LiveOpsEvent() {
+  if (!_stateRoutine.IsEmpty() && _dependencies.RoutineRunner != nullptr) {
+    _dependencies.RoutineRunner->StopRoutine(_stateRoutine);
+  }
+}
+
+engine::DateTime LiveOpsEvent::UtcNow() const {
+  if (const AntiCheatDateTime* clock = ClockOf(_dependencies); clock != nullptr && clock->IsStarted()) {
+    return clock->UtcNow();
+  }
+  // Only events driven by hand, outside any run, get here.
+  return engine::DateTime::UtcNow();
+}
+
+bool LiveOpsEvent::CanEnd() const {
+  return !IsValid() || _hasShownEndAnnouncement || ShouldShowStartAnnouncement() || _isCancelled;
+}
+
+LiveOpsEvent::State LiveOpsEvent::DetermineState() const {
+  if (_dependencies.TutorialIntermediary != nullptr && !_dependencies.TutorialIntermediary->InitialTutorialFinished()) {
+    return State::Pending;
+  }
+  const engine::DateTime now = UtcNow();
+  if (_endDateTime <= now || _forceExpired || _isCancelled) return CanEnd() ? State::Ended : State::Expired;
+  if (_preStartDateTime <= now && _startDateTime > now) return State::PreStart;
+  if (_startDateTime <= now) return State::Active;
+  return State::Pending;
+}
+
+double LiveOpsEvent::TimeRemainingSeconds() const { return (_endDateTime - UtcNow()).TotalSeconds(); }
+
+LiveOpsAnalyticsData LiveOpsEvent::GetLiveOpsAnalyticsData() const {
+  return LiveOpsAnalyticsData{
+      .Id = _id, .LiveOpsEventType = Type(), .TimeRemainingSeconds = TimeRemainingSeconds(),
+      .ExtraParameters = GetExtraAnalyticsParameters()};
+}
+
+void LiveOpsEvent::StartStateRoutine() {
+  if (_released || _dependencies.RoutineRunner == nullptr) return;
+  if (_inRoutineStep) {
+    // Stopping the routine from inside its own step would free the frame it runs on.
+    _restartRequested = true;
+    return;
+  }
+  if (!_stateRoutine.IsEmpty()) _dependencies.RoutineRunner->StopRoutine(_stateRoutine);
+  _stateRoutine = StateRoutine();
+  _dependencies.RoutineRunner->StartRoutine(_stateRoutine);
+}
+
+engine::Routine LiveOpsEvent::StateRoutine() {
+  for (;;) {
+    _inRoutineStep = true;
+    _restartRequested = false;
+    const State state = DetermineState();
+    if (state == State::Ended) {
+      _inRoutineStep = false;
+      _stateRoutine = engine::Routine();
+      LiveOpsEventEndedEvent.Fire(*this);
+      co_return;
+    }
+    switch (state) {
+      case State::Pending:
+        EnterPendingState();
+        break;
+      case State::PreStart:
+        EnterPreStartState();
+        break;
+      case State::Active:
+        EnterActiveState();
+        break;
+      default:
+        EnterExpiredState();
+        break;
+    }
+    _inRoutineStep = false;
+    if (_released) co_return;
+    if (_restartRequested) continue;
+    const AntiCheatDateTime* clock = ClockOf(_dependencies);
+    if (state == State::Expired || clock == nullptr) {
+      co_yield nullptr;
+    } else if (state == State::Pending) {
+      if (_preStartDateTime <= UtcNow()) {
+        co_yield WaitForUnscaledTimeSeconds(*clock, 1.0);
+      } else {
+        co_yield WaitUntilUTCDateTime(*clock, _preStartDateTime);
+      }
+    } else {
+      co_yield WaitUntilUTCDateTime(*clock, state == State::PreStart ? _startDateTime : _endDateTime);
+    }
+  }
+}
+
+void LiveOpsEvent::UpdateEndTime(engine::DateTime newEnd) {
+  _endDateTime = newEnd;
+  StartStateRoutine();
+  TimingChangedEvent.Fire(*this);
+}
+
+void LiveOpsEvent::UpdateIsCancelled(bool isCancelled) {
+  _isCancelled = isCancelled;
+  StartStateRoutine();
+}
+
+void LiveOpsEvent::ForceExpireEvent() {
+  _forceExpired = true;
+  const engine::DateTime now = UtcNow();
+  if (now < _endDateTime) {
+    UpdateEndTime(now);
+  } else {
+    StartStateRoutine();
+  }
+}
+
+void LiveOpsEvent::TryUpdateEventConfig(const LiveOpsEvent& other) {
+  if (typeid(other) != typeid(*this)) return;
+  UpdateEventConfig(other);
+}
+
+void LiveOpsEvent::UpdateEventConfig(const LiveOpsEvent& other) {
+  if (_endDateTime != other._endDateTime) UpdateEndTime(other._endDateTime);
+  if (_isCancelled != other._isCancelled) {
+    _isCancelled = other._isCancelled;
+    StartStateRoutine();
+  }
+  _preStartKey = other._preStartKey;
+  _startKey = other._startKey;
+  _endKey = other._endKey;
+}
+
+bool LiveOpsEvent::Equals(const LiveOpsEvent* other) const {
+  if (other == nullptr || typeid(*other) != typeid(*this)) return false;
+  return _id == other->_id && _preStartDateTime == other->_preStartDateTime &&
+         _startDateTime == other->_startDateTime && _endDateTime == other->_endDateTime &&
+         _preStartKey == other->_preStartKey && _startKey == other->_startKey && _endKey == other->_endKey;
+}
+
+void LiveOpsEvent::EnterPreStartState() {
+  LiveOpsEventPreStartedEvent.Fire(*this);
+  StateChangedEvent.Fire(*this, State::PreStart);
+  if (!_hasShownPreStartAnnouncement) TryShowPreStartAnnouncementPopup();
+}
+
+void LiveOpsEvent::EnterActiveState() {
+  LiveOpsEventStartedEvent.Fire(*this);
+  StateChangedEvent.Fire(*this, State::Active);
+  ShowStartAnnouncementPopup();
+}
+
+void LiveOpsEvent::EnterExpiredState() {
+  LiveOpsEventExpiredEvent.Fire(*this);
+  StateChangedEvent.Fire(*this, State::Expired);
+  ShowEndAnnouncementPopup(false);
+}
+
+void LiveOpsEvent::ShowStartAnnouncementPopup() {
+  if (!ShouldShowStartAnnouncement()) return;
+  TryShowStartAnnouncementPopup([this] {
+    LiveOpsAnalyticsEvents::LiveOpsEventParticipated(GetLiveOpsAnalyticsData());
+    _hasShownStartAnnouncement = true;
+  });
+}
+
+void LiveOpsEvent::ShowEndAnnouncementPopup(bool ignoreState) {
+  if (_hasShownEndAnnouncement || ShouldShowStartAnnouncement()) return;
+  TryShowPopup(Announcement::End, ignoreState, [this] { _hasShownEndAnnouncement = true; });
+}
+
+void LiveOpsEvent::TryShowPreStartAnnouncementPopup() {
+  TryShowPopup(Announcement::PreStart, false, [this] { _hasShownPreStartAnnouncement = true; });
+}
+
+bool LiveOpsEvent::TryShowStartAnnouncementPopup(PopupClosed onClosed) {
+  return TryShowPopup(Announcement::Start, false, std::move(onClosed));
+}
+
+std::shared_ptr<PopupRequest>& LiveOpsEvent::PendingRequest(Announcement announcement) {
+  switch (announcement) {
+    case Announcement::PreStart:
+      return _pendingPreStartRequest;
+    case Announcement::Start:
+      return _pendingStartRequest;
+    default:
+      return _pendingEndRequest;
+  }
+}
+
+bool LiveOpsEvent::TryShowPopup(Announcement announcement, bool ignoreState, PopupClosed onClosed) {
+  if (!IsValid()) return false;
+  const State state = DetermineState();
+  const State wanted = announcement == Announcement::PreStart ? State::PreStart
+                       : announcement == Announcement::Start  ? State::Active
+                                                              : State::Expired;
+  if (state != wanted && !(announcement == Announcement::End && ignoreState)) return false;
+  std::shared_ptr<PopupRequest>& pending = PendingRequest(announcement);
+  PopupManager* popups = _dependencies.PopupManager;
+  if (pending != nullptr && popups != nullptr && popups->IsPopupRequested(pending)) return false;
+  auto closed = [this, guard = _lifetime.guard(), announcement, onClosed] {
+    if (!guard) return;
+    PendingRequest(announcement) = nullptr;
+    if (onClosed) onClosed();
+  };
+  bool answer = false;
+  std::shared_ptr<PopupRequest> request;
+  switch (announcement) {
+    case Announcement::PreStart:
+      answer = TryGetPreStartAnnouncementPopupRequest(closed, request);
+      break;
+    case Announcement::Start:
+      answer = TryGetStartAnnouncementPopupRequest(closed, request);
+      break;
+    default:
+      answer = TryGetEndAnnouncementPopupRequest(closed, request);
+      break;
+  }
+  pending = request;
+  if (answer) {
+    if (request == nullptr) return true;
+    if (request->IsValid() && popups != nullptr) {
+      popups->RequestSinglePopup(request);
+      LiveOpsAnalyticsEvents::LiveOpsEventPopupShown(GetLiveOpsAnalyticsData());
+      return true;
+    }
+  }
+  pending = nullptr;
+  closed();
+  return false;
+}
+
+bool LiveOpsEvent::TryGetPreStartAnnouncementPopupRequest(PopupClosed, std::shared_ptr<PopupRequest>& request) {
+  request = nullptr;
+  return false;
+}
+
+bool LiveOpsEvent::TryGetStartAnnouncementPopupRequest(PopupClosed, std::shared_ptr<PopupRequest>& request) {
+  request = nullptr;
+  return false;
+}
+
+bool LiveOpsEvent::TryGetEndAnnouncementPopupRequest(PopupClosed, std::shared_ptr<PopupRequest>& request) {
+  request = nullptr;
+  return false;
+}
+
+bool LiveOpsEvent::NoStartAnnouncementPopup(std::string_view className) {
+  LiveOpsEventErrorLogger::LogError("There is no announcement popup available for: " + std::string(className));
+  return _startKey.has_value();
+}
+
+void LiveOpsEvent::ClosePending(std::shared_ptr<PopupRequest>& request) {
+  std::shared_ptr<PopupRequest> open = std::exchange(request, nullptr);
+  if (open != nullptr && _dependencies.PopupManager != nullptr && _dependencies.PopupManager->IsPopupRequested(open)) {
+    _dependencies.PopupManager->ClosePopup(open, true);
+  }
+}
+
+void LiveOpsEvent::Release() {
+  if (_released) return;
+  _released = true;
+  if (!_stateRoutine.IsEmpty() && _dependencies.RoutineRunner != nullptr && !_inRoutineStep) {
+    _dependencies.RoutineRunner->StopRoutine(_stateRoutine);
+  }
+  _stateRoutine = engine::Routine();
+  ClosePending(_pendingPreStartRequest);
+  ClosePending(_pendingStartRequest);
+  ClosePending(_pendingEndRequest);
+  _lifetime.Cancel();
+}
+
+StorageDictionary LiveOpsEvent::Serialize() const {
+  _storage.SetEnum(LiveOpsEventTypeKey, Type());
+  _storage.SetDateTime(PreStartDateTimeKey, _preStartDateTime);
+  _storage.SetDateTime(StartDateTimeKey, _startDateTime);
+  _storage.SetDateTime(EndDateTimeKey, _endDateTime);
+  _storage.Set(LiveOpsEventIdKey, _id);
+  _storage.Set(ForceExpiredKey, _forceExpired);
+  _storage.Set(IsCancelledKey, _isCancelled);
+  _storage.SetOrRemove(PreStartAnnouncementAssetKey, _preStartKey);
+  _storage.SetOrRemove(StartAnnouncementAssetKey, _startKey);
+  _storage.SetOrRemove(EndAnnouncementAssetKey, _endKey);
+  _storage.Set(HasShownPreStartAnnouncementKey, _hasShownPreStartAnnouncement);
+  _storage.Set(HasShownStartAnnouncementKey, _hasShownStartAnnouncement);
+  _storage.Set(HasShownEndAnnouncementKey, _hasShownEndAnnouncement);
+  return _storage;
+}
+
+}  // namespace isle

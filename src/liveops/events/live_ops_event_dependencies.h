@@ -1,0 +1,31 @@
+// What every live event is handed: the services it reads, none of them owned. Any may be null in a
+// test that drives an event by hand; an event without a routine runner runs no state routine, and
+// one without a tutorial intermediary counts the first session as finished.
+#pragma once
+
+namespace isle {
+
+class AntiCheatDateTime;
+class Balance;
+class GameStats;
+class IAPStore;
+class ITutorialIntermediary;
+class LocalNotificationManager;
+class MultiCurrencyIAPSaleEventTriggerProperties;
+class PopupManager;
+class RoutineRunner;
+
+struct LiveOpsEventDependencies {
+  isle::IAPStore* IAPStore = nullptr;
+  isle::RoutineRunner* RoutineRunner = nullptr;
+  isle::PopupManager* PopupManager = nullptr;
+  isle::Balance* Balance = nullptr;
+  const isle::GameStats* GameStats = nullptr;
+  isle::LocalNotificationManager* LocalNotificationManager = nullptr;
+  const isle::ITutorialIntermediary* TutorialIntermediary = nullptr;
+  const isle::MultiCurrencyIAPSaleEventTriggerProperties* MultiCurrencyIAPSaleEventTriggerProperties = nullptr;
+  // The trusted clock; null takes the running loop's.
+  const isle::AntiCheatDateTime* Clock = nullptr;
+};
+
+}  // namespace isle
