@@ -13,6 +13,7 @@
 #include "server/analytics/analytics_collector.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
+#include "server/web_service/web_service_routes.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
 
 namespace isle::server {
@@ -222,6 +223,8 @@ void GameServer::AddRoutes() {
   Route("users/linkAccount", true, &GameServer::LinkAccount);
   Route("cloudsaving/v2/getCloudSave", true, &GameServer::GetCloudSave);
   Route("cloudsaving/v2/updateCloudSave", true, &GameServer::UpdateCloudSave);
+  WebServiceRoutes::Register(
+      *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); }, _nowMillis);
 }
 
 // The analytics client's batches and tunables: it sends no key, so the address's rate is the check.
