@@ -21,6 +21,7 @@
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
 namespace {
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (std::optional<isle::VardelServerSettings> backend = isle::VardelServerSettings::LoadFile(options->backendFile, error)) {
       isle::VardelServer::Configure(*backend);
+      // The game's own server answers the older game server's pulls and actions too.
+      isle::TavikServerUrl::Configure(backend->BaseUrl);
     } else {
       std::fprintf(stderr, "isletown: the backend file %s is not used: %s\n", options->backendFile.c_str(), error.c_str());
     }

@@ -79,6 +79,7 @@ engine::WebForm MABManager::RequestForm() {
 }
 
 engine::Routine MABManager::SyncWithServer() {
+  if (!TavikServerUrl::IsConfigured()) co_return;  // nothing to ask: the answer in force stays
   DisposeAtEnd guard{LumoWebRequest::Post("MABManager", ServerURL(), RequestForm(), TimeoutSeconds)};
   guard.request->SetCertificateAuthorityFile(VardelServer::Settings().CertificateAuthorityFile);
   guard.request->SetMaxResponseBytes(WebService::MaxResponseBytes);

@@ -2,7 +2,6 @@
 
 #include "engine/base/format.h"
 #include "engine/core/log.h"
-#include "src/backend/vardel_server/vardel_server.h"
 
 namespace isle {
 
@@ -19,7 +18,7 @@ Configured& State() {
 void TavikServerUrl::Configure(std::string address) { State().address = std::move(address); }
 
 std::string TavikServerUrl::Host() {
-  std::string host = State().address.empty() ? VardelServer::Settings().BaseUrl : State().address;
+  std::string host = State().address;
   while (!host.empty() && host.back() == '/') host.pop_back();
   return host;
 }

@@ -1,5 +1,5 @@
-// The older game server's addresses: the host (a setting of the run, the game's own server by
-// default), "/v2/", the platform's folder and the file that answers.
+// The older game server's addresses: the host (a setting of the run; none until configured, and
+// then nothing is asked), "/v2/", the platform's folder and the file that answers.
 #pragma once
 
 #include <string>
@@ -17,8 +17,9 @@ class TavikServerUrl {
   static constexpr std::string_view AnrReportPhp = "anr.php";
   static constexpr std::string_view NextGenLoggingPhp = "ng_log.php";
 
-  // The host's address with its scheme ("https://host:port"); empty goes back to the game's server.
+  // The host's address with its scheme ("https://host:port"); empty for none.
   static void Configure(std::string address);
+  static bool IsConfigured() { return !Host().empty(); }
   static std::string Host();
 
   static std::string CreateUrl(PlatformType platform, std::string_view fileName);

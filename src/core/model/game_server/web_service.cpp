@@ -118,6 +118,16 @@ std::string WebService::JsonReferrer() {
 }
 
 engine::Routine WebService::SyncWithServer(ParameterExtender extender, int timeoutSeconds) {
+  if (!TavikServerUrl::IsConfigured()) {
+    // Nothing to ask: as offline, without a request or a warning at every try.
+    LumoWebRequestError error;
+    error.IsNetworkError = true;
+    error.Error = "No older game server is configured";
+    _lastPullResponseError = std::move(error);
+    _lastSyncSuccess = false;
+    _lastSyncTime = _clock();
+    co_return;
+  }
   engine::WebForm form = GenerateRequestParameters();
   if (extender) extender(form);
   DisposeAtEnd guard{PostTo("WebService", TavikServerUrl::UserPropsUrl(), form, timeoutSeconds)};
