@@ -22,6 +22,7 @@
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/liveops/event_managers/live_ops_events_web_manager.h"
+#include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 
 namespace {
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
       // The same local server answers the live-operations pull.
       isle::LiveOpsSettings::Configure(isle::LiveOpsSettings{.EndpointUrl = backend->BaseUrl + "/liveops/",
                                                              .CertificateAuthorityFile = backend->CertificateAuthorityFile});
+      // The game's own server answers the older game server's pulls and actions too.
+      isle::TavikServerUrl::Configure(backend->BaseUrl);
     } else {
       std::fprintf(stderr, "isletown: the backend file %s is not used: %s\n", options->backendFile.c_str(), error.c_str());
     }

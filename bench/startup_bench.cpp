@@ -1,7 +1,7 @@
 // Wall time from the first scene to the first frame of the town a player can touch, on a second
-// start (a save on disk) with the game's server absent (its name does not resolve), refusing (a
-// closed loopback port) or connected and silent (a loopback port that takes the connection and never
-// answers). The loop runs in real time with the trusted clock and the store's real requests, every
+// start (a save on disk) with the game's server up (the real server on a loopback port), absent (its
+// name does not resolve), refusing (a closed loopback port), answering slowly (each answer after
+// 3 s) or connected and silent (a loopback port that takes the connection and never answers). The loop runs in real time with the trusted clock and the store's real requests, every
 // frame drawn offscreen; the welcome scene's play button is pressed on the first frame it could be,
 // as a player tapping the title's intro away would. Counters: the seconds to the welcome scene and
 // to the town.
@@ -11,11 +11,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/testing/temp_folder.h"
 #include "engine/core/loop.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/scene_manager.h"
@@ -23,6 +29,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layer.h"
+#include "server/game_server.h"
+#include "server/storage/sqlite_storage.h"
+#include "server/web_service/web_service_routes.h"
+#include "src/backend/vardel_server/vardel_server.h"
+#include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -67,6 +78,31 @@ class SilentPort {
   int _socket = -1;
 };
 
+// A loopback server that answers every post after a pause, with an answer that carries nothing.
+class SlowServer {
+ public:
+  explicit SlowServer(std::chrono::milliseconds pause) {
+    _server.Post(R"(/.*)", [pause](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(pause);
+      response.set_content("abgroup = notset\n", "text/plain");
+    });
+    port = _server.bind_to_any_port("127.0.0.1");
+    _thread = std::thread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~SlowServer() {
+    _server.stop();
+    _thread.join();
+  }
+  SlowServer(const SlowServer&) = delete;
+  SlowServer& operator=(const SlowServer&) = delete;
+  int port = 0;
+
+ private:
+  httplib::Server _server;
+  std::thread _thread;
+};
+
 // A closed loopback port: bound for a moment and let go.
 int ClosedPort() {
   const SilentPort taken;
@@ -88,6 +124,11 @@ Times StartWithServer(const std::string& address) {
   AntiCheatDateTimeSettings settings;
   settings.ServerAddress = address;
   AntiCheatDateTime::Configure(settings);
+  // The backend, the older game server's pulls and the price points ask the same server.
+  VardelServerSettings backend;
+  backend.BaseUrl = address;
+  VardelServer::Configure(backend);
+  TavikServerUrl::Configure(address);
   StorageController(StorageClock()).Save();
   engine::PlayerPrefs::ReloadForTests();
 
@@ -126,6 +167,8 @@ Times StartWithServer(const std::string& address) {
     if (model) model->Release();
   }
   AntiCheatDateTime::Configure({});
+  VardelServer::Configure({});
+  TavikServerUrl::Configure("");
   return times;
 }
 
@@ -142,7 +185,25 @@ void Report(benchmark::State& state, const std::string& address) {
   state.counters["to_town_s"] = times.town;
 }
 
+void BM_StartWithServerUp(benchmark::State& state) {
+  engine::testing::TempFolder folder;
+  isle::server::ServerSettings settings;
+  settings.DataFolder = folder.path();
+  settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+  std::filesystem::create_directories(folder.path() / isle::server::WebServiceRoutes::FolderName);
+  std::ofstream(folder.path() / isle::server::WebServiceRoutes::FolderName / isle::server::WebServiceRoutes::UserPropsFile)
+      << "property.sessionRestarter.restartAfterReturnFromBackgroundSeconds = 1200\n";
+  isle::server::GameServer server(settings,
+                                  std::make_shared<isle::server::SqliteStorage>(folder.path() / "db.sqlite3"));
+  server.Start();
+  Report(state, server.BaseUrl());
+  server.Stop();
+}
 void BM_StartWithoutNetwork(benchmark::State& state) { Report(state, "https://pinewick.lumo.example"); }
+void BM_StartWithServerSlow(benchmark::State& state) {
+  const SlowServer slow(std::chrono::milliseconds(3000));
+  Report(state, "http://127.0.0.1:" + std::to_string(slow.port));
+}
 void BM_StartWithServerRefusing(benchmark::State& state) {
   Report(state, "https://127.0.0.1:" + std::to_string(ClosedPort()));
 }
@@ -150,8 +211,10 @@ void BM_StartWithServerSilent(benchmark::State& state) {
   const SilentPort silent;
   Report(state, "https://127.0.0.1:" + std::to_string(silent.port));
 }
+BENCHMARK(BM_StartWithServerUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_StartWithoutNetwork)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_StartWithServerRefusing)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_StartWithServerSlow)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_StartWithServerSilent)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "server/liveops/live_ops_timeline.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
+#include "server/web_service/web_service_routes.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
 
 namespace isle::server {
@@ -224,6 +225,8 @@ void GameServer::AddRoutes() {
   Route("cloudsaving/v2/getCloudSave", true, &GameServer::GetCloudSave);
   Route("cloudsaving/v2/updateCloudSave", true, &GameServer::UpdateCloudSave);
   AddLiveOpsRoutes(*_http, _settings, _nowMillis() / 1000);
+  WebServiceRoutes::Register(
+      *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); }, _nowMillis);
 }
 
 // The analytics client's batches and tunables: it sends no key, so the address's rate is the check.

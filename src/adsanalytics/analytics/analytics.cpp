@@ -425,4 +425,15 @@ void Analytics::SocialAuthenticationChanged(bool enabled) {
   LogEvent("social_authentication", {{"enabled", FlagText(enabled)}});
 }
 
+void Analytics::MABGroupChanged(std::string_view changeType, std::string_view group) {
+  RecordedAnalytics::Record("Analytics.MABGroupChanged", changeType, group);
+  LogEvent("mab_group_changed", {{"mab_change_type", std::string(changeType)}, {"mab_group", std::string(group)}});
+}
+
+void Analytics::NewsLetterSubscribed(bool receivedReward, std::string_view email) {
+  RecordedAnalytics::Record("Analytics.NewsLetterSubscribed", receivedReward, email);
+  LogEvent("newsletter_subscription", {{"email", std::string(email)}});
+  if (receivedReward) LogEvent("conv_subscribed_to_newsletter");
+}
+
 }  // namespace isle

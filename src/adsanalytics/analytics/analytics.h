@@ -114,6 +114,10 @@ class Analytics {
   static void NotificationPermissionRequested(bool allowed, NotificationPermissionRequestSource requestSource);
   static void SettingsLanguageChanged(std::string_view identifier);
   static void SocialAuthenticationChanged(bool enabled);
+
+  // The server's A/B groups and the newsletter.
+  static void MABGroupChanged(std::string_view changeType, std::string_view group);
+  static void NewsLetterSubscribed(bool receivedReward, std::string_view email);
 };
 
 }  // namespace isle

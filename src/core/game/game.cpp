@@ -1,4 +1,8 @@
 #include "src/core/game/game.h"
+#include "src/core/game/tavik_server_syncer.h"
+#include "src/economy/newsletter/newsletter_manager.h"
+#include "src/economy/server_gifts/server_gifts.h"
+#include "src/citylife/weather/weather_manager.h"
 
 #include <utility>
 
@@ -124,8 +128,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("CriticalProcesses");
   _popupManager = std::make_unique<isle::PopupManager>();
   _constructionOrder.push_back("PopupManager");
-  // The game server's override providers join here once the server objects exist.
-  _properties = std::make_unique<isle::Properties>(nullptr);
+  // The overrides the servers' last answers carry, A/B groups first.
+  _properties = std::make_unique<isle::Properties>(&gameServer.PropertyOverrideProviders());
   _constructionOrder.push_back("Properties");
   _timing = std::make_unique<isle::Timing>(_storage.GetStorageDict(TimingKey), clock);
   _constructionOrder.push_back("Timing");
@@ -192,6 +196,14 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("CraneOfferManager");
   _storageWarningHandler = std::make_unique<isle::StorageWarningHandler>(*_popupManager, storageController);
   _constructionOrder.push_back("StorageWarningHandler");
+  _serverGifts = std::make_unique<isle::ServerGifts>(_storage.GetStorageDict(ServerGiftsKey), device.GetUser(),
+                                                     gameServer.WebService(), *_popupManager,
+                                                     _properties->BuildingPropertiesList());
+  _constructionOrder.push_back("ServerGifts");
+  _newsletterManager = std::make_unique<isle::NewsletterManager>(
+      _storage.GetStorageDict(NewsletterManagerKey), gameServer.WebService(), *_popupManager, *_serverGifts,
+      *_gameRoutineRunner, _properties->NewsletterProperties());
+  _constructionOrder.push_back("NewsletterManager");
   _starterPackManager = std::make_unique<isle::StarterPackManager>(
       _storage.GetStorageDict(StarterPackManagerKey), *_xpLevel, *_gameRoutineRunner, *_popupManager,
       gameServer.IAPStore(), _properties->StarterPackProperties(), clock);
@@ -399,6 +411,12 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       *_xpLevel, *_popupManager, *_islandsManager, _gameRoutineRunner.get(), *_dialogManager, *_timing,
       _properties->WalkerPropertiesList(), _properties->BuildingPropertiesList(), _localNotificationManager.get());
   _constructionOrder.push_back("CitySituationsManager");
+  _tavikServerSyncer = std::make_unique<isle::TavikServerSyncer>(
+      _storage.GetStorageDict(TavikServerSyncerKey),
+      isle::TavikServerSyncer::Collaborators{*_gameRoutineRunner, *_balance, *_gameState, *_xpLevel, *_gameStats,
+                                             *_islandsManager, gameServer.WebService(), device, storageController,
+                                             clock, *_timing, _properties->WeatherManagerProperties().Enabled()});
+  _constructionOrder.push_back("TavikServerSyncer");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
@@ -494,7 +512,9 @@ void Game::Serialize() {
   _storage.Set(TreasureChestManagerKey, static_cast<const IStorable*>(_treasureChestManager.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
   _storage.Set(DailyProgressManagerKey, static_cast<const IStorable*>(_dailyProgressManager.get()));
+  _storage.Set(ServerGiftsKey, static_cast<const IStorable*>(_serverGifts.get()));
   _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
+  _storage.Set(NewsletterManagerKey, static_cast<const IStorable*>(_newsletterManager.get()));
   _storage.Set(StarterPackManagerKey, static_cast<const IStorable*>(_starterPackManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
@@ -511,6 +531,7 @@ void Game::Serialize() {
   _storage.Set(TutorialManagerKey, static_cast<const IStorable*>(_tutorialManager.get()));
   _storage.Set(TutorialIntermediaryKey, static_cast<const IStorable*>(_tutorialIntermediary.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
+  _storage.Set(TavikServerSyncerKey, static_cast<const IStorable*>(_tavikServerSyncer.get()));
   _storage.Set(CitySituationsManagerKey, static_cast<const IStorable*>(_citySituationsManager.get()));
 }
 
@@ -538,6 +559,8 @@ void Game::Release() {
   _hudVideoButtonManager->Release();
   _gameRoutineRunner->Release();
   _releaseOrder.push_back("GameRoutineRunner");
+  _serverGifts->Release();
+  _releaseOrder.push_back("ServerGifts");
   _oneTimeOfferManager->Release();
   _releaseOrder.push_back("OneTimeOfferManager");
   _liveOps->Release();

@@ -67,6 +67,8 @@ class StartingCurrenciesManager;
 class HUDVideoButtonManager;
 class StorageController;
 class StorageWarningHandler;
+class ServerGifts;
+class NewsletterManager;
 class Timing;
 class Trackers;
 class XPLevel;
@@ -80,6 +82,7 @@ class TreasureChestManager;
 class KeyDealsManager;
 class DialogManager;
 class CitySituationsManager;
+class TavikServerSyncer;
 class TutorialIntermediary;
 class TutorialManager;
 class LiveOps;
@@ -115,7 +118,10 @@ class Game {
   static constexpr std::string_view TreasureChestManagerKey = "TreasureChestManager";
   static constexpr std::string_view KeyDealsManagerKey = "KeyDealsManager";
   static constexpr std::string_view DailyProgressManagerKey = "DailyProgressManager";
+  static constexpr std::string_view ServerGiftsKey = "ServerGifts";
+  static constexpr std::string_view NewsletterManagerKey = "NewsletterManager";
   static constexpr std::string_view CitySituationsManagerKey = "CitySituationsManager";
+  static constexpr std::string_view TavikServerSyncerKey = "TavikServerSyncer";
   static constexpr std::string_view TutorialIntermediaryKey = "TutorialIntermediary";
   static constexpr std::string_view TutorialManagerKey = "TutorialManager";
   static constexpr std::string_view StarterPackManagerKey = "StarterPackManager";
@@ -197,6 +203,9 @@ class Game {
   isle::CitySituationsManager& CitySituationsManager() { return *_citySituationsManager; }
   isle::QuestActionFactory& QuestActionFactory() { return *_questActionFactory; }
   isle::TutorialManager& TutorialManager() { return *_tutorialManager; }
+  isle::TavikServerSyncer& TavikServerSyncer() { return *_tavikServerSyncer; }
+  isle::ServerGifts& ServerGifts() { return *_serverGifts; }
+  isle::NewsletterManager& NewsletterManager() { return *_newsletterManager; }
   // The live events as the buildings see them.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
   isle::LiveOps& LiveOps() { return *_liveOps; }
@@ -250,6 +259,8 @@ class Game {
   std::unique_ptr<isle::CraneOfferManager> _craneOfferManager;
   std::uint64_t _craneEarnedHandle = 0;
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
+  std::unique_ptr<isle::ServerGifts> _serverGifts;
+  std::unique_ptr<isle::NewsletterManager> _newsletterManager;
   std::unique_ptr<isle::StarterPackManager> _starterPackManager;
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::ComeBackNotificationsManager> _comeBackNotificationsManager;
@@ -295,6 +306,7 @@ class Game {
   std::unique_ptr<isle::TutorialManager> _tutorialManager;
   std::uint64_t _tutorialFinishedHandle = 0;
   std::unique_ptr<isle::CurrencyConversionGameplayFeature> _currencyConversionGameplayFeature;
+  std::unique_ptr<isle::TavikServerSyncer> _tavikServerSyncer;
   // Last, so that it lets go of the popups, islands and store before they go.
   std::unique_ptr<isle::InterstitialAdsTrigger> _interstitialAdsTrigger;
 

@@ -92,13 +92,13 @@ const std::vector<std::string_view> kBuilt = {
     "Timing", "LocalNotificationManager", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor",
     "DialogManager", "GameStats",
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
-    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "StarterPackManager", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
+    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "ServerGifts", "NewsletterManager", "StarterPackManager", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps",
     "ShopManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
-    "CitySituationsManager", "OverworldManager", "InterstitialAdsTrigger",
+    "CitySituationsManager", "TavikServerSyncer", "OverworldManager", "InterstitialAdsTrigger",
     "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers", "TutorialDependencies",
     "TutorialManager"};
@@ -143,7 +143,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 11u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 12u);
   model.Release();
 }
 

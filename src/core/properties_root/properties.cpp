@@ -15,6 +15,7 @@
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/citylife/weather/weather_manager.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
+#include "src/economy/newsletter/newsletter_properties.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/feature_flags/gold_cost_buckets_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
@@ -98,6 +99,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
   _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
   _keyDealsProperties = std::make_unique<isle::KeyDealsProperties>(root);
+  _newsletterProperties = std::make_unique<isle::NewsletterProperties>(root);
   _dailyProgressManagerProperties = std::make_unique<isle::DailyProgressManagerProperties>(root);
   _starterPackProperties =
       std::make_unique<std::vector<isle::StarterPackProperties>>(isle::StarterPackProperties::ReadAll(root));

@@ -49,6 +49,7 @@ class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
 class TreasureChestManagerProperties;
 class KeyDealsProperties;
+class NewsletterProperties;
 class DailyProgressManagerProperties;
 class CitySituationsProperties;
 class CityAdvisorProperties;
@@ -136,6 +137,7 @@ class Properties {
     return *_treasureChestManagerProperties;
   }
   const isle::KeyDealsProperties& KeyDealsProperties() const { return *_keyDealsProperties; }
+  const isle::NewsletterProperties& NewsletterProperties() const { return *_newsletterProperties; }
   const isle::DailyProgressManagerProperties& DailyProgressManagerProperties() const {
     return *_dailyProgressManagerProperties;
   }
@@ -191,6 +193,7 @@ class Properties {
   std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
   std::unique_ptr<isle::TreasureChestManagerProperties> _treasureChestManagerProperties;
   std::unique_ptr<isle::KeyDealsProperties> _keyDealsProperties;
+  std::unique_ptr<isle::NewsletterProperties> _newsletterProperties;
   std::unique_ptr<isle::DailyProgressManagerProperties> _dailyProgressManagerProperties;
   std::unique_ptr<isle::CitySituationsProperties> _citySituationsProperties;
   std::unique_ptr<isle::CityAdvisorProperties> _cityAdvisorProperties;

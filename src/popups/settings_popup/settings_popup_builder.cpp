@@ -189,7 +189,8 @@ SettingsPopupCommunityContent* BuildCommunityContent(RectTransform* area) {
 
   RectTransform* newsletter = Cell("Newsletter", rect, -1, 76);
   Button(Placed("Button", newsletter, {0.5f, 0.5f}, {400, 72}), ButtonStyleType::RectangleLarge_Purple,
-         Localization::Key("newsletter"));
+         Localization::Key("newsletter"))
+      ->onClick.Add([content] { content->OnNewsletterClicked(); });
 
   RectTransform* gift = Cell("Gift Code", rect, -1, 180);
   Picture(gift, "ui/panels/cream");

@@ -9,6 +9,7 @@
 #include "src/backend/accounts/views/accounts_deleter_button.h"
 #include "src/backend/vardel_server/vardel_authentication_controller.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/economy/newsletter/newsletter_popup_request.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
@@ -171,15 +172,19 @@ void SettingsPopupCommunityContent::SetParts(engine::GameObject* giftCodeContent
 
 LocalizedString SettingsPopupCommunityContent::LocalizedTitle() const { return Localization::Key("community"); }
 
-void SettingsPopupCommunityContent::Initialize(Model* model, PopupManager&, const PopupViewModel&) {
+void SettingsPopupCommunityContent::Initialize(Model* model, PopupManager& popupManager, const PopupViewModel&) {
   if (model != nullptr) _user = &model->GetDevice().GetUser();
+  _popupManager = &popupManager;
 }
 
 void SettingsPopupCommunityContent::Show() {
   SettingsPopupContentBase::Show();
   SetActive(_giftCodeContentRoot.get(), true);
-  // There is no newsletter service yet.
-  SetActive(_newsletterRoot.get(), false);
+  SetActive(_newsletterRoot.get(), true);
+}
+
+void SettingsPopupCommunityContent::OnNewsletterClicked() {
+  if (_popupManager != nullptr) _popupManager->RequestInActiveSequence(std::make_shared<NewsletterPopupRequest>());
 }
 
 void SettingsPopupCommunityContent::OnRedeemGiftCodeClicked() {

@@ -85,11 +85,13 @@ class SettingsPopupCommunityContent : public SettingsPopupContentBase {
   void Show() override;
 
   void OnRedeemGiftCodeClicked();
+  void OnNewsletterClicked();
 
  private:
   engine::ObjectRef<engine::GameObject> _giftCodeContentRoot;
   engine::ObjectRef<engine::GameObject> _newsletterRoot;
   User* _user = nullptr;
+  PopupManager* _popupManager = nullptr;
 };
 
 // Lists the cross-promotion banners; with no cross-promotion service the list is empty and a note

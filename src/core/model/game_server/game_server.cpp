@@ -7,16 +7,22 @@
 #include "src/backend/vardel_server/vardel_account_storage.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/model/device/device.h"
+#include "src/core/model/game_server/mab_manager.h"
+#include "src/core/model/game_server/tavik_server_url.h"
+#include "src/core/model/game_server/web_service.h"
 #include "src/core/settings/settings.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/storage/properties/overrides/property_override_providers.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
 
 namespace {
 constexpr std::string_view kVardelServer = "VardelServer";
+constexpr std::string_view kWebService = "WebService";
+constexpr std::string_view kMABManager = "MABManager";
 
 // The trusted clock of the run once it has started; the device's before that (a model built
 // without a run, as in tools and tests).
@@ -57,23 +63,34 @@ GameServer::GameServer(StorageDictionary storage, Device& device, StorageControl
   _socialAuthentication = std::make_unique<SettingsSocialAuthentication>(device.GetSettings());
   _vardelServer = std::make_unique<isle::VardelServer>(_storage.GetStorageDict(kVardelServer), *_socialAuthentication,
                                                        storageController, &TrustedUtcNow, VardelAccountStorage());
-  // The price points come from the game server, the same host as the trusted clock's.
-  const AntiCheatDateTimeSettings& server = AntiCheatDateTime::Settings();
-  PricePointsServerSettings pricePoints;
-  pricePoints.ServerAddress = server.ServerAddress;
-  pricePoints.CertificateAuthorityFile = server.CertificateAuthorityFile;
+  _webService = std::make_unique<isle::WebService>(_storage.GetStorageDict(kWebService), device.GetUser(),
+                                                   _vardelServer.get(), &TrustedUtcNow);
+  // The price points are an action of the older game server, which the game's server answers.
+  std::optional<PricePointsServerSettings> pricePoints;
+  if (TavikServerUrl::IsConfigured()) {
+    pricePoints.emplace();
+    pricePoints->ServerAddress = TavikServerUrl::ApiUrl();
+    pricePoints->CertificateAuthorityFile = VardelServer::Settings().CertificateAuthorityFile;
+  }
   _iapStore = std::make_unique<isle::IAPStore>(
       storageController.PurchaseRoot(), pricePoints, routineRunner, storageController,
       [](StorageDictionary record) { return std::make_unique<LumoStoreProduct>(std::move(record)); },
       [] { return AntiCheatDateTime::RunUtcNow(); }, sdk::PurchasingSdk::Get());
+  _mabManager = std::make_unique<isle::MABManager>(_storage.GetStorageDict(kMABManager), *_webService,
+                                                   device.GetUser(), _vardelServer->CloudStorage(), &TrustedUtcNow);
+  // No remote configuration runs on this platform, so it gives no overrides between the two.
+  _propertyOverrideProviders = std::make_unique<isle::PropertyOverrideProviders>(
+      std::vector<const IPropertyOverrideProvider*>{_mabManager.get(), _webService.get()});
 }
 
 GameServer::~GameServer() = default;
 
 StorageDictionary GameServer::Serialize() const {
   StorageDictionary storage = _storage;
+  storage.Set(kWebService, _webService->Serialize());
   storage.Set(kVardelServer, _vardelServer->Serialize());
   _iapStore->Serialize();
+  storage.Set(kMABManager, _mabManager->Serialize());
   return storage;
 }
 

@@ -1,6 +1,7 @@
 // The server objects that outlive a game, on the forever root's branch "GameServer": the backend's
-// server object (branch "VardelServer"), and the in-app store, which keeps itself in the save tree's
-// purchase root.
+// server object (branch "VardelServer"), the older game server's web service ("WebService"), the
+// in-app store, which keeps itself in the save tree's purchase root, the server A/B groups
+// ("MABManager") and the ordered sources of balance overrides that a new game's balance data takes.
 #pragma once
 
 #include <memory>
@@ -11,10 +12,13 @@ namespace isle {
 
 class Device;
 class IAPStore;
+class MABManager;
+class PropertyOverrideProviders;
 class RoutineRunner;
 class StorageController;
 class VardelServer;
 class SettingsSocialAuthentication;
+class WebService;
 
 class GameServer {
  public:
@@ -26,6 +30,10 @@ class GameServer {
 
   isle::IAPStore& IAPStore() { return *_iapStore; }
   isle::VardelServer& VardelServer() { return *_vardelServer; }
+  isle::WebService& WebService() { return *_webService; }
+  isle::MABManager& MABManager() { return *_mabManager; }
+  // A/B groups first, then the web service: the first source to give a key keeps it.
+  const isle::PropertyOverrideProviders& PropertyOverrideProviders() const { return *_propertyOverrideProviders; }
 
   // Its branch, as kept; the store writes itself into the purchase root.
   StorageDictionary Serialize() const;
@@ -35,7 +43,10 @@ class GameServer {
   StorageDictionary _storage;
   std::unique_ptr<SettingsSocialAuthentication> _socialAuthentication;
   std::unique_ptr<isle::VardelServer> _vardelServer;
+  std::unique_ptr<isle::WebService> _webService;
   std::unique_ptr<isle::IAPStore> _iapStore;
+  std::unique_ptr<isle::MABManager> _mabManager;
+  std::unique_ptr<isle::PropertyOverrideProviders> _propertyOverrideProviders;
 };
 
 }  // namespace isle

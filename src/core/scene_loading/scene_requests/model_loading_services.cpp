@@ -8,6 +8,8 @@
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
+#include "src/core/model/game_server/mab_manager.h"
+#include "src/core/model/game_server/web_service.h"
 #include "src/core/model/model.h"
 #include "src/economy/iap/iap_store.h"
 
@@ -21,6 +23,14 @@ struct CurrentServices {
 };
 
 }  // namespace
+
+engine::Routine ModelLoadingServices::SyncWebService(Model& model) {
+  co_yield model.GetForever().GetGameServer().WebService().SyncWithServer(nullptr, WebService::DefaultTimeoutSeconds);
+}
+
+engine::Routine ModelLoadingServices::SyncAbGroups(Model& model) {
+  co_yield model.GetForever().GetGameServer().MABManager().SyncWithServer();
+}
 
 // The price points may take the server's whole time-out; the store finishes its start after the town shows.
 engine::Routine ModelLoadingServices::SyncStore(Model& model) {

@@ -19,8 +19,10 @@ class ModelLoadingServices {
   virtual engine::Routine RequestConsent() { co_return; }
   virtual engine::Routine InitializeOnlineServices() { co_return; }
   virtual engine::Routine InitializeRemoteConfiguration() { co_return; }
-  virtual engine::Routine SyncWebService(Model& /*model*/) { co_return; }
-  virtual engine::Routine SyncAbGroups(Model& /*model*/) { co_return; }
+  // The older game server's pull, within its time-out of silence; never fails.
+  virtual engine::Routine SyncWebService(Model& model);
+  // The A/B-group service's answer, before the game's balance data is built; never fails.
+  virtual engine::Routine SyncAbGroups(Model& model);
   virtual engine::Routine SyncRemoteConfiguration() { co_return; }
   // Starts bringing the store's catalogue up to date and then the platform's store, without waiting.
   virtual engine::Routine SyncStore(Model& model);
