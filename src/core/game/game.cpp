@@ -368,7 +368,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
-  // The world map, visiting and key deals join the quest actions and builders once they exist.
+  // The world map and visiting join the quest actions and builders once they exist.
   _questActionFactory = std::make_unique<isle::QuestActionFactory>(
       *_xpLevel, *_islandsManager, *_gameRoutineRunner, *_popupManager, _properties->BuildingPropertiesList());
   _questFactory = std::make_unique<QuestFactory>(
@@ -378,7 +378,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                         .VideoAdsManager = &_ads->VideoAds2Manager(),
                         .LiveOpsEventQueryManager = &_buildingDependencies->LiveOpsEventQueryManager(),
                         .FacebookEvents = &facebookEvents},
-      *_gameState, *_islandsManager, _questActionFactory.get());
+      *_gameState, *_islandsManager, _questActionFactory.get(), _keyDealsManager.get());
   _constructionOrder.push_back("QuestFactory");
   _questsManager = std::make_unique<isle::QuestsManager>(
       _storage.GetStorageDict(QuestsManagerKey), _properties->QuestsManagerProperties(), *_questFactory, *_popupManager,
