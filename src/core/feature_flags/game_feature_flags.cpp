@@ -16,6 +16,7 @@ GameFeatureFlags GameFeatureFlags::Built() {
       .SetEnabled(GameFeature::Upgrades, true)
       .SetEnabled(GameFeature::DailyQuests, true)
       .SetEnabled(GameFeature::OngoingQuests, true)
+      .SetEnabled(GameFeature::KeyDeals, true)
       .SetEnabled(GameFeature::CatchingCrooks, true);
   return flags;
 }

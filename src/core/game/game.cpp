@@ -425,7 +425,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _ads->InterstitialAdsManager(), *_gameState, *_xpLevel, *_popupManager, _overworldManager.get(),
       &gameServer.IAPStore(), utcNow);
   _constructionOrder.push_back("InterstitialAdsTrigger");
-  // The world map, visiting and key deals join the quest actions and builders once they exist.
+  // The world map and visiting join the quest actions and builders once they exist.
   _questActionFactory = std::make_unique<isle::QuestActionFactory>(
       *_xpLevel, *_islandsManager, *_gameRoutineRunner, *_popupManager, _properties->BuildingPropertiesList());
   _questFactory = std::make_unique<QuestFactory>(
@@ -435,7 +435,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                         .VideoAdsManager = &_ads->VideoAds3Manager(),
                         .LiveOpsEventQueryManager = &_buildingDependencies->LiveOpsEventQueryManager(),
                         .FacebookEvents = &facebookEvents},
-      *_gameState, *_islandsManager, _questActionFactory.get());
+      *_gameState, *_islandsManager, _questActionFactory.get(), _keyDealsManager.get());
   _constructionOrder.push_back("QuestFactory");
   _questsManager = std::make_unique<isle::QuestsManager>(
       _storage.GetStorageDict(QuestsManagerKey), _properties->QuestsManagerProperties(), *_questFactory, *_popupManager,

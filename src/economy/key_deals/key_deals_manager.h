@@ -69,7 +69,7 @@ class KeyDealsManager final : public IStorable {
   void SetRefreshTime(const engine::DateTime& time) { _refreshTime = time; }
   // Some deal of the selection was not seen yet.
   bool RequiresAttention() const;
-  const isle::UnlockableFeatureXPLevelRequirement& UnlockableFeatureLevelRequirement() const { return *_requirement; }
+  isle::UnlockableFeatureXPLevelRequirement& UnlockableFeatureLevelRequirement() const { return *_requirement; }
 
   // Renews the selection now; nothing while locked.
   void RefreshKeyDeals();

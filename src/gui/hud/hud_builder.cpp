@@ -27,6 +27,7 @@
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_starter_pack_button.h"
+#include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
@@ -225,6 +226,25 @@ T* FeatureButton(RectTransform* parent, const HUDStyle& style, GameFeature featu
   T* button = FeatureButton<T>(parent, style, std::string(GameFeatureFlags::Name(feature)), regionType, iconOut);
   button->Configure(feature, button->gameObject()->template GetComponent<HUDRegion>());
   return button;
+}
+
+// The lock with the opening level over a button's lower half, and the attention dot at its corner.
+HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const HUDStyle& style) {
+  auto* rect = button->GetComponent<RectTransform>();
+  const float size = rect->sizeDelta().x;
+  HUDUnlockableFeatureButton::LockParts parts;
+  RectTransform* lock = Place("Level Lock", rect, {0.5f, 0}, {0, -size * 0.08f}, {size * 0.46f, size * 0.46f});
+  Picture(lock, style.lockPicture);
+  RectTransform* levelRect = Place("Level", lock, {0.5f, 0}, {0, 0}, {size * 0.46f, size * 0.3f});
+  parts.levelText = Label(levelRect, 24, engine::TextAnchor::MiddleCenter);
+  lock->gameObject()->SetActive(false);
+  parts.lockRoot = lock->gameObject();
+  const float badge = size * style.badgeSize / style.buttonSize;
+  RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
+  Picture(dot, style.countBadgePicture);
+  dot->gameObject()->SetActive(false);
+  parts.attentionBadge = dot->gameObject();
+  return parts;
 }
 
 template <class T>
@@ -698,13 +718,43 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* magnifyingGlass = Toggle<HUDMagnifyingGlassToggle>(safe, style, GameFeature::MagnifyingGlass, HUDRegionType::MagnifyingGlassButton);
   auto* upgrades = Toggle<HUDUpgradeToggle>(safe, style, GameFeature::Upgrades, HUDRegionType::UpgradesButton);
   featureButtons = {warehouse, craneOffer, magnifyingGlass, upgrades, starterPack};
+  // Buttons of features that open at a level: the level on a lock until then, a badge after.
+  auto* dailyQuests = FeatureButton<HUDDailyQuestsButton>(safe, style, GameFeature::DailyQuests, HUDRegionType::DailyQuests);
+  dailyQuests->SetLockParts(LevelLock(dailyQuests, style));
+  {
+    auto* questRect = dailyQuests->GetComponent<RectTransform>();
+    const float size = questRect->sizeDelta().x;
+    HUDDailyQuestsButton::Parts parts;
+    const float star = size * 0.3f;
+    for (std::size_t i = 0; i < parts.stars.size(); ++i) {
+      const float x = (static_cast<float>(i) - 1) * star * 0.9f;
+      const float y = i == 1 ? -star * 0.15f : 0;
+      RectTransform* starRect = Place("Star", questRect, {0.5f, 1}, {x, y + star * 0.5f}, {star, star});
+      starRect->SetPivot({0.5f, 0.5f});
+      Picture(starRect, style.questStarPicture)->SetPreserveAspect(true);
+      starRect->gameObject()->SetActive(false);
+      parts.stars[i] = starRect->gameObject();
+    }
+    // Beside the button: the achievements button sits right below it.
+    RectTransform* timerRect = Place("Timer", questRect, {1, 0.5f}, {4, 0}, {size * 1.2f, style.offerTimerFontSize + 8});
+    timerRect->SetPivot({0, 0.5f});
+    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleLeft);
+    parts.timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+    parts.timer->SetTimerLabel(timerText);
+    parts.timer->SetUseShortTimeSpan(true);
+    parts.timerRoot = timerRect->gameObject();
+    dailyQuests->SetParts(parts);
+  }
+  auto* ongoingQuests =
+      FeatureButton<HUDOngoingQuestsButton>(safe, style, GameFeature::OngoingQuests, HUDRegionType::OngoingQuests);
+  ongoingQuests->SetLockParts(LevelLock(ongoingQuests, style));
+  auto* keyDeals = FeatureButton<HUDKeyDealsButton>(safe, style, GameFeature::KeyDeals, HUDRegionType::KeyDealsButton);
+  keyDeals->SetLockParts(LevelLock(keyDeals, style));
+  featureButtons.insert(featureButtons.end(), {dailyQuests, ongoingQuests, keyDeals});
   const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
       {GameFeature::WorldMap, HUDRegionType::MapButton},
       {GameFeature::Leaderboard, HUDRegionType::SocialButton},
       {GameFeature::WheelOfFortune, HUDRegionType::WheelOfFortuneButton},
-      {GameFeature::DailyQuests, HUDRegionType::DailyQuests},
-      {GameFeature::OngoingQuests, HUDRegionType::OngoingQuests},
-      {GameFeature::KeyDeals, HUDRegionType::KeyDealsButton},
       {GameFeature::BuildingPackSale, HUDRegionType::BuildingPackSaleEventButton},
       {GameFeature::BuildingMicroPackSale, HUDRegionType::BuildingPackSaleEventButton},
       {GameFeature::PhotoMode, HUDRegionType::PhotoModeButton},
@@ -779,6 +829,9 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.upgradesToggle = upgrades;
   viewObjects.cranesOverviewButton = cranesOverview;
   viewObjects.catchingCrooksButton = catchingCrooks;
+  viewObjects.dailyQuestsButton = dailyQuests;
+  viewObjects.ongoingQuestsButton = ongoingQuests;
+  viewObjects.keyDealsButton = keyDeals;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

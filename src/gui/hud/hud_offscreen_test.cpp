@@ -38,6 +38,14 @@
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
+#include "src/gui/hud/hud_unlockable_feature_buttons.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/key_deals/key_deals_manager.h"
+#include "src/economy/key_deals/key_deals_popup_request.h"
+#include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
+#include "src/quests/daily_quests/daily_quests_manager.h"
+#include "src/quests/model/quest.h"
+#include "src/quests/model/quests_manager.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/core/feature_flags/game_feature_flags.h"
@@ -255,6 +263,15 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
       EXPECT_FALSE(shown(button));
       continue;
     }
+    // A feature that opens at a level shows once it is open or the next to open.
+    if (auto* unlockable = dynamic_cast<HUDUnlockableFeatureButton*>(button)) {
+      const UnlockableFeatureXPLevelRequirement* requirement = unlockable->Requirement();
+      ASSERT_NE(requirement, nullptr);
+      if (!requirement->IsUnlocked() && !requirement->IsNextUnlockableFeature()) {
+        EXPECT_FALSE(shown(button));
+        continue;
+      }
+    }
     ASSERT_TRUE(shown(button));
     const engine::Vector2 centre = engine::testing::Centre(button);
     if (row.x != 0.5f) {
@@ -315,6 +332,70 @@ TEST_P(HUDOffscreenEnglishTest, TheTownShowsOnlyTheButtonsOfBuiltFeatures) {
   // The crane offer shows only while an offer runs.
   HUDCraneOfferButton* offer = view->Objects().craneOfferButton;
   EXPECT_EQ(offer->Region()->IsEnabled(), offer->CurrentOffer() != nullptr && offer->CurrentOffer()->CanBeShown());
+}
+
+// The key deals, daily quests and achievements buttons: hidden until their feature is the next to
+// open, then locked with the level it opens at, then tappable with their badges; the daily button
+// counts its stars and the time left of the day.
+TEST_P(HUDOffscreenEnglishTest, LevelFeatureButtonsShowTheirLockThenTheirBadgesAndStars) {
+  OpenGame();
+  Game& game = GetGame();
+  HUDDailyQuestsButton* daily = view->Objects().dailyQuestsButton;
+  HUDOngoingQuestsButton* ongoing = view->Objects().ongoingQuestsButton;
+  HUDKeyDealsButton* deals = view->Objects().keyDealsButton;
+  ASSERT_NE(daily, nullptr);
+  ASSERT_NE(ongoing, nullptr);
+  ASSERT_NE(deals, nullptr);
+  const std::vector<HUDUnlockableFeatureButton*> buttons{daily, ongoing, deals};
+  const auto check = [&](const char* when) {
+    for (HUDUnlockableFeatureButton* button : buttons) {
+      SCOPED_TRACE(std::string(when) + " " + std::string(GameFeatureFlags::Name(button->Feature())));
+      const UnlockableFeatureXPLevelRequirement& requirement = *button->Requirement();
+      EXPECT_EQ(button->Region()->IsEnabled(), requirement.IsUnlocked() || requirement.IsNextUnlockableFeature());
+      EXPECT_EQ(button->GetLockParts().lockRoot->activeSelf(), !requirement.IsUnlocked());
+      EXPECT_EQ(button->Button()->interactable(), requirement.IsUnlocked());
+      if (!requirement.IsUnlocked()) {
+        EXPECT_EQ(button->GetLockParts().levelText->text(), std::to_string(requirement.UnlockLevel()));
+        EXPECT_FALSE(button->GetLockParts().attentionBadge->activeSelf());
+      }
+    }
+  };
+  check("at the start");
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_level_locks.png");
+  const std::int32_t dealsLevel = deals->Requirement()->UnlockLevel();
+  for (std::int32_t level = game.XPLevel().Level() + 1; level <= dealsLevel; ++level) {
+    game.Balance().EarnCurrencies(Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(level) - game.XPLevel().CurrentXP()),
+                                  CurrenciesEarnedReason::Unknown);
+    testing::CollectReachedLevels(game);
+    game.PopupManager().CloseAllPopups(true);
+    Run(0.5);
+    check(("at level " + std::to_string(level)).c_str());
+  }
+
+  ASSERT_TRUE(deals->Requirement()->IsUnlocked());
+
+  // A new selection of deals lights the badge; opening the deals sees them all and puts it out.
+  EXPECT_EQ(deals->GetLockParts().attentionBadge->activeSelf(), game.KeyDealsManager().RequiresAttention());
+  EXPECT_TRUE(game.KeyDealsManager().RequiresAttention());
+  // Pressed, not tapped: the level-up sequence whose popups were put away still holds the input.
+  deals->Button()->onClick.Fire();
+  Run(0.5);
+  EXPECT_TRUE(game.PopupManager().IsPopupRequested<KeyDealsPopupRequest>());
+  for (const auto& deal : game.KeyDealsManager().KeyDeals()) deal->OnViewed();
+  EXPECT_FALSE(deals->GetLockParts().attentionBadge->activeSelf());
+  game.PopupManager().CloseAllPopups(true);
+  Run(0.5);
+
+  // One star per daily quest done; the day's time left while some are open.
+  DailyQuestsManager& dailyQuests = game.QuestsManager().DailyQuestsManager();
+  const std::int64_t done = dailyQuests.AllDailyQuestsQuest().Progress();
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(daily->GetParts().stars[i]->activeSelf(), done > static_cast<std::int64_t>(i)) << i;
+  }
+  EXPECT_EQ(daily->GetParts().timerRoot->activeSelf(),
+            !dailyQuests.AreAllQuestsCompleted() && dailyQuests.EndTimestampUTC().has_value());
+  EXPECT_EQ(daily->GetLockParts().attentionBadge->activeSelf(), dailyQuests.RequiresAttention());
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_level_features.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(English, HUDOffscreenEnglishTest, ::testing::Values("en"));

@@ -136,6 +136,8 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Number(button, "badgeSize", style.badgeSize, 8, 200);
   Text(button, "countBadge", style.countBadgePicture);
   Text(button, "firstTimeBadge", style.firstTimeBadgePicture);
+  Text(button, "lock", style.lockPicture);
+  Text(button, "questStar", style.questStarPicture);
   const json& stats = Section(root, "cityStatsBar");
   Number(stats, "width", style.statBarWidth, 20, 1000);
   Number(stats, "height", style.statBarHeight, 4, 300);

@@ -52,6 +52,9 @@ struct HUDStyle {
   float badgeSize = 40;
   std::string countBadgePicture = "ui/badges/dot";
   std::string firstTimeBadgePicture = "ui/badges/new";
+  // A feature that opens at a level: its lock until then, and the daily quests' stars.
+  std::string lockPicture = "icons/lock";
+  std::string questStarPicture = "icons/experience";
   std::string shopIcon = "buildings/driftwoodBungalow";
   std::string roadsIcon = "road_icons/Road";
   std::string settingsIcon = "icons/settings";

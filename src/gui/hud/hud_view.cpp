@@ -28,6 +28,7 @@
 #include "src/economy/one_time_offer/one_time_offer.h"
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_starter_pack_button.h"
+#include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/buildings/cranes/views/cranes_overview_hud_button.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
@@ -188,17 +189,11 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.cranesOverviewButton != nullptr) {
     _objects.cranesOverviewButton->Initialize(game.CraneManager(), game.Properties().FeatureFlagProperties().CranesOverviewEnabled());
   }
-  if (HUDFeatureButton* button = FeatureButton(GameFeature::DailyQuests)) {
-    DailyQuestsManager* daily = &game.QuestsManager().DailyQuestsManager();
-    _dailyQuestsClickedHandle = button->ClickedEvent.Add([daily] {
-      daily->RequestPopup();
-      daily->SetHasShownHUDBadge();
-    });
+  if (_objects.dailyQuestsButton != nullptr) _objects.dailyQuestsButton->Initialize(game.QuestsManager().DailyQuestsManager());
+  if (_objects.ongoingQuestsButton != nullptr) {
+    _objects.ongoingQuestsButton->Initialize(game.QuestsManager().OngoingQuestsManager());
   }
-  if (HUDFeatureButton* button = FeatureButton(GameFeature::OngoingQuests)) {
-    OngoingQuestsManager* ongoing = &game.QuestsManager().OngoingQuestsManager();
-    _ongoingQuestsClickedHandle = button->ClickedEvent.Add([ongoing] { ongoing->RequestPopup(); });
-  }
+  if (_objects.keyDealsButton != nullptr) _objects.keyDealsButton->Initialize(game.KeyDealsManager());
   ApplyFeatureFlags(GameFeatureFlags::Built());
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
@@ -253,13 +248,10 @@ void HUDView::Deinitialize() {
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();
   if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
-  // The quest managers go with the game; the buttons stay with the display.
-  if (HUDFeatureButton* button = FeatureButton(GameFeature::DailyQuests)) {
-    button->ClickedEvent.Remove(_dailyQuestsClickedHandle);
-  }
-  if (HUDFeatureButton* button = FeatureButton(GameFeature::OngoingQuests)) {
-    button->ClickedEvent.Remove(_ongoingQuestsClickedHandle);
-  }
+  // The quest and deal managers go with the game; the buttons stay with the display.
+  if (_objects.dailyQuestsButton != nullptr) _objects.dailyQuestsButton->Deinitialize();
+  if (_objects.ongoingQuestsButton != nullptr) _objects.ongoingQuestsButton->Deinitialize();
+  if (_objects.keyDealsButton != nullptr) _objects.keyDealsButton->Deinitialize();
   _popupManager = nullptr;
 }
 

@@ -32,6 +32,9 @@ class HUDRegionUpdater;
 class GameFeatureFlags;
 class HUDCraneOfferButton;
 class HUDStarterPackButton;
+class HUDKeyDealsButton;
+class HUDDailyQuestsButton;
+class HUDOngoingQuestsButton;
 class HUDFeatureButton;
 class HUDMagnifyingGlassToggle;
 class HUDUpgradeToggle;
@@ -168,6 +171,9 @@ class HUDView : public HUDBase, public IInputHandler {
     CranesOverviewHudButton* cranesOverviewButton = nullptr;
     HUDCatchingCrooksButtonView* catchingCrooksButton = nullptr;
     HUDStarterPackButton* starterPackButton = nullptr;
+    HUDKeyDealsButton* keyDealsButton = nullptr;
+    HUDDailyQuestsButton* dailyQuestsButton = nullptr;
+    HUDOngoingQuestsButton* ongoingQuestsButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }
@@ -191,8 +197,6 @@ class HUDView : public HUDBase, public IInputHandler {
 
   SceneObjects _objects;
   engine::EventHandle _releasedHandle = 0;
-  engine::EventHandle _dailyQuestsClickedHandle = 0;
-  engine::EventHandle _ongoingQuestsClickedHandle = 0;
   PopupManager* _popupManager = nullptr;
   engine::ObjectRef<HUDController> _hudController;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;

@@ -629,8 +629,18 @@ TreasureChestShopItemView* BuildChestCard(engine::Transform& parent, const ShopP
   auto* timer = timerText->gameObject()->AddComponent<DateTimeTimerView>();
   timer->SetTimerLabel(timerText);
 
+  RectTransform* infoRect = Placed("Info", card, {1, 1}, {56, 56}, {-34, -96});
+  LumoButtonLook infoLook;
+  infoLook.style = ButtonStyleType::None;
+  infoLook.uninteractableStyle = ButtonStyleType::None;
+  LumoButton* info = BuildLumoButton(*infoRect, infoLook, std::nullopt);
+  // The icon is the button: its own frame stays invisible but still takes the taps.
+  if (auto* infoFrame = infoRect->gameObject()->GetComponent<engine::Image>()) infoFrame->SetColor({1, 1, 1, 0});
+  Decoration(Stretched("Info Icon", infoRect), "icons/info", true);
+
   auto* view = card->gameObject()->AddComponent<TreasureChestShopItemView>();
   TreasureChestShopItemView::Parts parts;
+  parts.infoButton = info;
   parts.icon = icon;
   parts.nameText = name;
   parts.levelText = level;
@@ -643,6 +653,7 @@ TreasureChestShopItemView* BuildChestCard(engine::Transform& parent, const ShopP
   cardButton->onClick.Add([view] { view->OnItemClicked(); });
   keys->onClick.Add([view] { view->OnItemClicked(); });
   video->onClick.Add([view] { view->OnItemClicked(); });
+  info->onClick.Add([view] { view->OnContentsClicked(); });
   return view;
 }
 

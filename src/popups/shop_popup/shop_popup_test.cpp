@@ -42,6 +42,7 @@
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/shop_popup/shop_treasure_chest_content.h"
+#include "src/quests/treasure_chests/treasure_chest_contents_popup_request.h"
 #include "src/quests/treasure_chests/model/treasure_chest.h"
 #include "src/core/wallet/balance.h"
 #include "src/popups/building_popup/building_popup.h"
@@ -594,6 +595,15 @@ TEST_F(ShopPopupTest, TheChestsTabSellsKeysChestsAfterAConfirmationAndOffersTheV
     EXPECT_TRUE(game.PopupManager().IsPopupRequested<GenericPopupRequest>(
         [](const GenericPopupRequest& request) { return request.AnalyticsScreenName() == "buy_chest_confirm"; }));
   }
+  // Every shipped chest shows its contents: its info button asks for the contents popup.
+  for (TreasureChestShopItemView* card : chests->Cards()) {
+    EXPECT_TRUE(card->GetParts().infoButton->gameObject()->activeSelf());
+  }
+  silver->OnContentsClicked();
+  EXPECT_TRUE(game.PopupManager().IsPopupRequested<TreasureChestContentsPopupRequest>(
+      [](const TreasureChestContentsPopupRequest& request) {
+        return request.Chest().TreasureChestType() == TreasureChestType::Silver;
+      }));
 }
 
 // A building sale while the shop is open on its tab: the tab shows it, the window trades its title for

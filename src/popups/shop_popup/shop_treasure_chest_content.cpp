@@ -14,12 +14,21 @@
 #include "src/quests/treasure_chests/model/treasure_chest.h"
 #include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest_properties.h"
+#include "src/quests/treasure_chests/treasure_chest_contents_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/core/feature_flags/feature_flag_properties.h"
+#include "src/core/properties_root/properties.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
 
-void TreasureChestShopItemView::Initialize(TreasureChest& chest) {
+void TreasureChestShopItemView::Initialize(TreasureChest& chest, PopupManager* popupManager, bool instantBuy) {
   _chest = &chest;
+  _popupManager = popupManager;
+  _instantBuy = instantBuy;
+  if (_parts.infoButton != nullptr) {
+    _parts.infoButton->gameObject()->SetActive(popupManager != nullptr && chest.Properties().ShowContent());
+  }
   const std::string currency(
       CurrencyEnumExtensions::ToCurrencyString(TreasureChestEnumExtensions::ToCurrencyType(chest.TreasureChestType())));
   if (_parts.icon != nullptr) _parts.icon->SetSprite(engine::SpriteLibrary::Load("currencies/" + currency + "_default"));
@@ -57,8 +66,18 @@ void TreasureChestShopItemView::UpdateVisuals() {
   if (coolingDown && _parts.timer != nullptr) _parts.timer->StartTimer(video->CooldownTime(), true);
 }
 
+void TreasureChestShopItemView::OnContentsClicked() {
+  if (_chest == nullptr || _popupManager == nullptr) return;
+  _popupManager->RequestInActiveSequence(std::make_shared<TreasureChestContentsPopupRequest>(*_chest));
+}
+
 void TreasureChestShopItemView::OnItemClicked() {
-  if (_chest == nullptr || !_chest->LevelRequirement().IsUnlocked()) return;
+  if (_chest == nullptr) return;
+  if (!_instantBuy && _chest->Properties().ShowContent() && _popupManager != nullptr) {
+    OnContentsClicked();
+    return;
+  }
+  if (!_chest->LevelRequirement().IsUnlocked()) return;
   if (auto* keys = dynamic_cast<KeysTreasureChest*>(_chest)) {
     keys->BuyWithKeysWithConfirmation();
   } else if (auto* video = dynamic_cast<VideoTreasureChest*>(_chest)) {
@@ -74,6 +93,9 @@ void TreasureChestShopItemView::OnDestroy() {
 void ShopPopupTreasureChestContent::Initialize(const ShopPopupContentDependencies& dependencies) {
   ShopPopupContentBase::Initialize(dependencies);
   _manager = dependencies.Game != nullptr ? &dependencies.Game->TreasureChestManager() : nullptr;
+  _popupManager = dependencies.Game != nullptr ? &dependencies.Game->PopupManager() : nullptr;
+  _instantBuy = dependencies.Game == nullptr ||
+                dependencies.Game->Properties().FeatureFlagProperties().InstantlyBuyTreasureChestEnabled();
 }
 
 void ShopPopupTreasureChestContent::SetVisible(bool visible) {
@@ -91,7 +113,7 @@ void ShopPopupTreasureChestContent::CreateItems() {
   for (TreasureChest* chest : _manager->AllTreasureChests()) {
     TreasureChestShopItemView* card = _makeCard(*_row->transform());
     if (card == nullptr) continue;
-    card->Initialize(*chest);
+    card->Initialize(*chest, _popupManager, _instantBuy);
     _cards.push_back(card);
   }
 }

@@ -1,6 +1,7 @@
 // The shop's chests tab: one card per chest of the balance data, highest kind first. A keys chest's
 // card sells it for keys after a confirmation; the wooden chest's card opens it after a video, or
-// counts down to the next free opening. Cards follow their chest's openable state and are rebuilt
+// counts down to the next free opening. A chest that shows its contents has an info button for them.
+// Cards follow their chest's openable state and are rebuilt
 // each time the tab shows.
 #pragma once
 
@@ -22,6 +23,7 @@ namespace isle {
 class DateTimeTimerView;
 class LumoButton;
 class LumoText;
+class PopupManager;
 class TreasureChest;
 class TreasureChestManager;
 
@@ -36,13 +38,17 @@ class TreasureChestShopItemView : public engine::Component {
     LumoButton* videoButton = nullptr;
     engine::GameObject* timerRoot = nullptr;
     DateTimeTimerView* timer = nullptr;
+    // Opens the contents popup; shown for chests that show their contents.
+    LumoButton* infoButton = nullptr;
   };
   void SetParts(Parts parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 
-  // The chest outlives the card.
-  void Initialize(TreasureChest& chest);
+  // The chest outlives the card. popupManager null: the card cannot open the contents popup.
+  // instantBuy: a tap on the card pays at once even for a chest that shows its contents.
+  void Initialize(TreasureChest& chest, PopupManager* popupManager = nullptr, bool instantBuy = true);
   void OnItemClicked();
+  void OnContentsClicked();
   void UpdateVisuals();
   const TreasureChest* Chest() const { return _chest; }
 
@@ -52,6 +58,8 @@ class TreasureChestShopItemView : public engine::Component {
  private:
   Parts _parts;
   TreasureChest* _chest = nullptr;
+  PopupManager* _popupManager = nullptr;
+  bool _instantBuy = true;
   engine::EventHandle _openableHandle = 0;
 };
 
@@ -74,6 +82,8 @@ class ShopPopupTreasureChestContent : public ShopPopupContentBase {
   CardTemplate _makeCard;
   engine::RectTransform* _row = nullptr;
   TreasureChestManager* _manager = nullptr;
+  PopupManager* _popupManager = nullptr;
+  bool _instantBuy = true;
   std::vector<TreasureChestShopItemView*> _cards;
 };
 

@@ -3,6 +3,8 @@
 #include "src/builder/building_builder/building_builder_request_processor.h"
 #include "src/citylife/walker_balloons/walker_balloons_spawner.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/key_deals/key_deals_manager.h"
+#include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
@@ -99,6 +101,18 @@ bool UnlockIslandQuestBuilder::IsAvailable() const { return !_islandsManager.Are
 
 std::optional<std::int64_t> UnlockIslandQuestBuilder::TryGetTargetCap() const {
   return _islandsManager.LockedIslandsCount();
+}
+
+KeyDealQuestBuilder::KeyDealQuestBuilder(TrackedPropertyReadOnly<std::int32_t>& trackedProperty,
+                                         const KeyDealsManager& keyDealsManager, isle::QuestActions* actions)
+    : TrackedIntQuestBuilder(trackedProperty, isle::QuestDescription([](std::int64_t amount) {
+                               return Localization::PluralKey("purchase_x_keydeals", amount);
+                             }),
+                             actions),
+      _keyDealsManager(keyDealsManager) {}
+
+bool KeyDealQuestBuilder::IsAvailable() const {
+  return _keyDealsManager.UnlockableFeatureLevelRequirement().IsUnlocked();
 }
 
 bool WalkerBalloonQuestBuilder::IsAvailable() const {

@@ -19,6 +19,7 @@ namespace isle {
 class Balance;
 class GameState;
 class IslandsManager;
+class KeyDealsManager;
 class QuestActions;
 class QuestProgressor;
 class XPLevel;
@@ -145,6 +146,17 @@ class UnlockIslandQuestBuilder final : public TrackedIntQuestBuilder {
 
  private:
   IslandsManager& _islandsManager;
+};
+
+// Counts key deals bought without landmarks; offered once the key deals are open.
+class KeyDealQuestBuilder final : public TrackedIntQuestBuilder {
+ public:
+  KeyDealQuestBuilder(TrackedPropertyReadOnly<std::int32_t>& trackedProperty, const KeyDealsManager& keyDealsManager,
+                      isle::QuestActions* actions);
+  bool IsAvailable() const override;
+
+ private:
+  const KeyDealsManager& _keyDealsManager;
 };
 
 class WalkerBalloonQuestBuilder final : public TrackedIntQuestBuilder {

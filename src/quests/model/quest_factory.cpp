@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
+#include "src/economy/key_deals/key_deals_popup_request.h"
 #include "src/quests/actions/quest_action_factory.h"
 #include "src/quests/model/quest_progressor.h"
 #include "src/quests/model/quest_properties.h"
@@ -36,7 +37,7 @@ std::int64_t ToWholeAmount(const engine::Decimal& value) {
 }  // namespace
 
 QuestFactory::QuestFactory(const QuestDependencies& dependencies, GameState& gameState, IslandsManager& islandsManager,
-                           QuestActionFactory* actions)
+                           QuestActionFactory* actions, const KeyDealsManager* keyDeals)
     : _questDependencies(dependencies) {
   GameStats& stats = *dependencies.GameStats;
   auto act = [actions](auto make) -> QuestActions* { return actions != nullptr ? make(*actions) : nullptr; };
@@ -177,6 +178,13 @@ QuestFactory::QuestFactory(const QuestDependencies& dependencies, GameState& gam
   counter(QuestType::OpenDiamondChest, stats.GetNumberOfTreasureChestsOpened(TreasureChestType::Diamond),
           QuestDescription([](std::int64_t n) { return Localization::PluralKey("collect_x_diamond_chests", n); }),
           chestsShop());
+  if (keyDeals != nullptr) {
+    AddBuilder(QuestType::PurchaseKeyDeal,
+               std::make_unique<KeyDealQuestBuilder>(stats.NumberOfKeyDealsWithoutLandmarksPurchased(), *keyDeals,
+                                                     act([](QuestActionFactory& f) {
+                                                       return f.RequestPopup([] { return std::make_shared<KeyDealsPopupRequest>(); });
+                                                     })));
+  }
   balloons(QuestType::TapPedestrianBalloons, stats.GetWalkerBalloonTapCountProperty(WalkerType::Pedestrian),
            QuestDescription([](std::int64_t n) { return Localization::PluralKey("tap_x_pedestrian_balloons", n); }),
            {WalkerType::Pedestrian});

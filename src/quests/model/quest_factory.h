@@ -18,15 +18,17 @@ namespace isle {
 class DailyQuestProperties;
 class GameState;
 class IslandsManager;
+class KeyDealsManager;
 class OngoingQuestProperties;
 class QuestActionFactory;
 class SingleQuestProperties;
 
 class QuestFactory {
  public:
-  // Everything outlives the factory; actions may be null (no quest has a go-to button then).
+  // Everything outlives the factory; actions may be null (no quest has a go-to button then), keyDeals
+  // null (no key-deal quests then).
   QuestFactory(const QuestDependencies& dependencies, GameState& gameState, IslandsManager& islandsManager,
-               QuestActionFactory* actions);
+               QuestActionFactory* actions, const KeyDealsManager* keyDeals = nullptr);
   ~QuestFactory();
   QuestFactory(const QuestFactory&) = delete;
   QuestFactory& operator=(const QuestFactory&) = delete;

@@ -30,6 +30,18 @@
 #include "src/quests/actions/quest_actions.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
 #include "src/quests/popups/quests_popup_requests.h"
+#include "src/adsanalytics/ads/ads.h"
+#include "src/adsanalytics/ads/video_source.h"
+#include "src/economy/key_deals/key_deals_manager.h"
+#include "src/economy/key_deals/key_deals_popup_request.h"
+#include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
+#include "src/foundations/scheduling/routine_runner.h"
+#include "src/quests/actions/quest_action_factory.h"
+#include "src/quests/model/quest.h"
+#include "src/quests/model/quest_dependencies.h"
+#include "src/quests/model/quest_factory.h"
+#include "src/quests/model/quest_properties.h"
+#include "src/services/localization/localization.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -279,6 +291,50 @@ TEST_F(QuestsGameTest, TheGoToActionsLandWhereTheQuestCanBeWorkedOn) {
   Play(0.1);
   EXPECT_NE(std::dynamic_pointer_cast<DailyQuestsPopupRequest>(popups.TopPopupRequest()), nullptr);
   model.Release();
+}
+
+// The key-deal quest is handed out once the key deals are open, counts deals bought without
+// landmarks, and its go-to button opens the key deals.
+TEST_F(QuestsGameTest, AKeyDealQuestOpensWithTheKeyDealsCountsPurchasesAndGoesToTheDeals) {
+  for (std::int32_t level : {4, 5}) {
+    SCOPED_TRACE(level);
+    Model model(trusted, clock);
+    Game& game = Start(model, level);
+    const bool open = game.KeyDealsManager().UnlockableFeatureLevelRequirement().IsUnlocked();
+    EXPECT_EQ(open, level >= 5);
+    QuestActionFactory actions(game.XPLevel(), game.IslandsManager(), game.GameRoutineRunner(), game.PopupManager(),
+                               game.Properties().BuildingPropertiesList());
+    const QuestFactory factory(QuestDependencies{.Balance = &game.Balance(),
+                                                 .GameStats = &game.GameStats(),
+                                                 .XPLevel = &game.XPLevel(),
+                                                 .VideoAdsManager = &game.Ads().VideoAds2Manager()},
+                               game.GameState(), game.IslandsManager(), &actions, &game.KeyDealsManager());
+    const DailyQuestProperties* record = nullptr;
+    for (const auto& daily : game.Properties().QuestsManagerProperties().DailyQuestsManagerProperties().AllDailyQuestProperties()) {
+      if (daily->Identifier() == "dailyKeyDeal") record = daily.get();
+    }
+    ASSERT_NE(record, nullptr);
+    std::unique_ptr<Quest> quest =
+        factory.TryCreateDailyQuest(StorageDictionary(), *record, QuestProgressOriginType::Current, VideoSource::DoubleDailyQuestReward);
+    ASSERT_EQ(quest != nullptr, open);
+    if (quest != nullptr) {
+      EXPECT_EQ(Localization::Translate(quest->Description()), "Buy 1 key deal");
+      const auto* cottage = dynamic_cast<const BuildingProperties*>(
+          game.Properties().BuildingPropertiesList().GetGridTileProperties("sprigCottage"));
+      ASSERT_NE(cottage, nullptr);
+      game.GameStats().KeydealPurchased(*cottage, Currency(CurrencyType::SilverKey, 3));
+      EXPECT_EQ(quest->Progress(), 1);
+      EXPECT_EQ(quest->State(), QuestState::Achieved);
+      ASSERT_NE(quest->Actions(), nullptr);
+      quest->Actions()->Perform();
+      Play(0.1);
+      Play(0.1);
+      EXPECT_NE(std::dynamic_pointer_cast<KeyDealsPopupRequest>(game.PopupManager().TopPopupRequest()), nullptr);
+      quest->Release();
+    }
+    actions.Release();
+    model.Release();
+  }
 }
 
 }  // namespace

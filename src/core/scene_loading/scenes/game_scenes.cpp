@@ -57,6 +57,7 @@
 #include "src/gui/hud/hud_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/currencies_trader_popup/currencies_trader_popup_builder.h"
+#include "src/quests/treasure_chests/popup/treasure_chest_contents_popup_builder.h"
 #include "src/quests/treasure_chests/popup/treasure_chest_popup_builder.h"
 #include "src/economy/key_deals/views/key_deals_popup_builder.h"
 #include "src/popups/daily_progress_popup/daily_progress_popup_builder.h"
@@ -272,6 +273,7 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::CurrenciesTraderPopupTemplate(popupStyle));
   // Treasure chests.
   popupTemplates.push_back(popup_builders::TreasureChestPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::TreasureChestContentsPopupTemplate(popupStyle));
   // Key deals.
   popupTemplates.push_back(popup_builders::KeyDealsPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::DailyProgressPopupTemplate(popupStyle));

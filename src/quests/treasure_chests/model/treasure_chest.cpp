@@ -81,6 +81,8 @@ LocalizedString TreasureChest::LocalizedName() const {
 }
 
 void TreasureChest::Release() {
+  _releasedForViews = true;
+  _viewsLifetime.Cancel();
   if (_unlockedHandle != 0) {
     _levelRequirement->UnlockedEvent.Remove(_unlockedHandle);
     _unlockedHandle = 0;

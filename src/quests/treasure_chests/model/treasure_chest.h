@@ -70,6 +70,8 @@ class TreasureChest : public IStorable {
   // Opens the chest without payment, whatever its openable state.
   void OpenForFree(bool showPopupInActiveSequence);
   virtual void Release();
+  // Ends when the chest is released or destroyed, so a view that outlives it lets go.
+  engine::LifeGuard Guard() const { return _releasedForViews ? engine::LifeGuard() : _viewsLifetime.guard(); }
 
   StorageDictionary Serialize() const final;
 
@@ -98,6 +100,8 @@ class TreasureChest : public IStorable {
   std::unique_ptr<XPLevelRequirement> _levelRequirement;
   engine::EventHandle _unlockedHandle = 0;
   bool _isOpenable = false;
+  bool _releasedForViews = false;
+  engine::Lifetime _viewsLifetime;
 };
 
 class KeysTreasureChest final : public TreasureChest {

@@ -3,6 +3,7 @@
 // chests and the wallet, and rewards that wait, saved, until they are collected.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,14 @@
 #include "src/quests/treasure_chests/model/treasure_chest_rewards.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 #include "src/storage/storage_controller/storage_controller.h"
+#include "engine/core/game_object.h"
+#include "sdk/purchasing/purchasing_sdk.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
+#include "src/economy/iap/iap_store.h"
+#include "src/economy/iap/purchase_handler.h"
+#include "src/economy/iap/testing/store_fixture.h"
+#include "src/economy/shop/shop_product_bundle.h"
 
 namespace isle {
 namespace {
@@ -425,6 +434,83 @@ TEST_F(TreasureChestGameTest, ChestsThatReachTheWalletAreOpened) {
   const auto& unconsumed = game->TreasureChestManager().RewardDistributor().UnconsumedRewards();
   ASSERT_EQ(unconsumed.size(), 2u);
   EXPECT_EQ(unconsumed[0]->TreasureChestType(), TreasureChestType::Gold);
+}
+
+// The keys chests are also sold in the store: once the store is up each has its normal and sale
+// product, and buying one opens that chest once, even when the game is killed before collecting.
+class TreasureChestStoreTest : public testing::GameFixture {
+ protected:
+  ~TreasureChestStoreTest() override { sdk::PurchasingSdk::Set(nullptr); }
+};
+
+TEST_F(TreasureChestStoreTest, AKeysChestBoughtInTheStoreOpensOnceAcrossARestart) {
+  testing::GameFixture& fixture = *this;
+  sdk::LocalStoreSettings immediate;
+  immediate.answerDelaySeconds = 0;
+  const auto answer = [] { std::dynamic_pointer_cast<sdk::LocalPurchasingSdk>(sdk::PurchasingSdk::Get())->DeliverAnswers(); };
+  struct Run {
+    Run(testing::GameFixture& fixture, const std::function<void()>& answer)
+        : fixture(fixture), model(fixture.trusted, fixture.clock) {
+      game = &model.StartGame();
+      store = &model.GetForever().GetGameServer().IAPStore();
+      EXPECT_TRUE(testing::RunToEnd(fixture.trustedClock.loop, model.GetForever().ForeverRoutineRunner(),
+                                    store->SyncWithServer(false)));
+      answer();
+      object = engine::GameObject::Create("PurchaseHandler");
+      handler = object->AddComponent<PurchaseHandler>();
+      handler->Initialize(*store, game->PopupManager(), game->CriticalProcesses(), game->GameStats(),
+                          model.GetStorageController(), game->ProductConsumers());
+      chests = &game->TreasureChestManager().RewardDistributor().UnconsumedRewards();
+    }
+    ~Run() {
+      engine::Destroy(object);
+      // The handler goes before the store it listens to.
+      fixture.trustedClock.Play(0.02);
+      model.Release();
+    }
+    testing::GameFixture& fixture;
+    Model model;
+    Game* game = nullptr;
+    IAPStore* store = nullptr;
+    engine::GameObject* object = nullptr;
+    PurchaseHandler* handler = nullptr;
+    const std::vector<std::shared_ptr<TreasureChestRewards>>* chests = nullptr;
+  };
+  sdk::PurchasingSdk::Set(std::make_shared<sdk::LocalPurchasingSdk>(immediate));
+  {
+    Run run(fixture, answer);
+    for (TreasureChestType type : {TreasureChestType::Silver, TreasureChestType::Gold, TreasureChestType::Diamond}) {
+      auto* keys = dynamic_cast<KeysTreasureChest*>(run.game->TreasureChestManager().GetTreasureChest(type));
+      ASSERT_NE(keys, nullptr);
+      ASSERT_NE(keys->ShopProductBundle(), nullptr) << NameOf(type);
+      EXPECT_EQ(keys->ShopProductBundle()->NormalStoreProduct->Category, StoreProductCategory::Chest);
+      EXPECT_EQ(keys->ShopProductBundle()->SaleStoreProduct->Category, StoreProductCategory::ChestSale);
+    }
+    auto* silver = dynamic_cast<KeysTreasureChest*>(run.game->TreasureChestManager().GetTreasureChest(TreasureChestType::Silver));
+    run.game->Serialize();
+    run.model.GetStorageController().Save();
+    run.handler->InitiatePurchase(&silver->ShopProductBundle()->ActiveProduct(), IapSource::TreasureChestPopup, {});
+    answer();
+    fixture.trustedClock.Play(0.1);
+    ASSERT_EQ(run.chests->size(), 1u);
+    EXPECT_EQ(run.chests->at(0)->TreasureChestType(), TreasureChestType::Silver);
+    // Killed before collecting: nothing more is saved.
+  }
+  sdk::PurchasingSdk::Set(std::make_shared<sdk::LocalPurchasingSdk>(immediate));
+  {
+    Run run(fixture, answer);
+    fixture.trustedClock.Play(0.1);
+    ASSERT_EQ(run.chests->size(), 1u);
+    EXPECT_EQ(run.chests->at(0)->TreasureChestType(), TreasureChestType::Silver);
+    run.game->Serialize();
+    run.model.GetStorageController().Save();
+  }
+  sdk::PurchasingSdk::Set(std::make_shared<sdk::LocalPurchasingSdk>(immediate));
+  {
+    Run run(fixture, answer);
+    fixture.trustedClock.Play(0.1);
+    EXPECT_EQ(run.chests->size(), 1u);
+  }
 }
 
 TEST(TreasureChestEnumTest, AnUnknownKindIsNoCurrency) {

@@ -1,0 +1,176 @@
+#include "src/gui/hud/hud_unlockable_feature_buttons.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "src/economy/key_deals/key_deals_manager.h"
+#include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/quests/achievements/ongoing_quests_manager.h"
+#include "src/quests/daily_quests/daily_quests_manager.h"
+#include "src/quests/model/quest.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+void HUDUnlockableFeatureButton::InitializeLock(UnlockableFeatureXPLevelRequirement& requirement) {
+  DeinitializeLock();
+  _requirement = &requirement;
+  _unlockedHandle = requirement.UnlockedEvent.Add([this] { UpdateLock(); });
+  _nextHandle = requirement.NextUnlockableFeatureChangedEvent.Add([this] { UpdateLock(); });
+  UpdateLock();
+}
+
+void HUDUnlockableFeatureButton::DeinitializeLock() {
+  if (_requirement != nullptr) {
+    _requirement->UnlockedEvent.Remove(_unlockedHandle);
+    _requirement->NextUnlockableFeatureChangedEvent.Remove(_nextHandle);
+  }
+  _requirement = nullptr;
+  _unlockedHandle = 0;
+  _nextHandle = 0;
+}
+
+bool HUDUnlockableFeatureButton::IsUnlocked() const { return _requirement == nullptr || _requirement->IsUnlocked(); }
+
+bool HUDUnlockableFeatureButton::ShouldShow() const {
+  return _requirement == nullptr || _requirement->IsUnlocked() || _requirement->IsNextUnlockableFeature();
+}
+
+void HUDUnlockableFeatureButton::SetAttention(bool on) {
+  if (_lockParts.attentionBadge != nullptr) _lockParts.attentionBadge->SetActive(on && IsUnlocked());
+}
+
+void HUDUnlockableFeatureButton::UpdateLock() {
+  const bool unlocked = IsUnlocked();
+  if (_lockParts.lockRoot != nullptr) _lockParts.lockRoot->SetActive(!unlocked);
+  if (_lockParts.levelText != nullptr && _requirement != nullptr) {
+    _lockParts.levelText->SetLocalizedString(Localization::Integer(_requirement->UnlockLevel()));
+  }
+  if (Button() != nullptr) Button()->SetInteractable(unlocked);
+  UpdateRegion(false);
+  OnLockChanged();
+}
+
+void HUDKeyDealsButton::Initialize(KeyDealsManager& keyDealsManager) {
+  Deinitialize();
+  _manager = &keyDealsManager;
+  _managerGuard = keyDealsManager.Guard();
+  _attentionHandle = keyDealsManager.AttentionRequiredChangedEvent.Add([this] {
+    if (_managerGuard) SetAttention(_manager->RequiresAttention());
+  });
+  _clickedHandle = ClickedEvent.Add([this] {
+    if (_managerGuard) _manager->ShowKeysDeals();
+  });
+  InitializeLock(keyDealsManager.UnlockableFeatureLevelRequirement());
+  SetAttention(keyDealsManager.RequiresAttention());
+}
+
+void HUDKeyDealsButton::Deinitialize() {
+  if (_manager != nullptr) {
+    if (_managerGuard) {
+      _manager->AttentionRequiredChangedEvent.Remove(_attentionHandle);
+      DeinitializeLock();
+    }
+    ClickedEvent.Remove(_clickedHandle);
+  }
+  _manager = nullptr;
+  _managerGuard = engine::LifeGuard();
+  _attentionHandle = 0;
+  _clickedHandle = 0;
+}
+
+void HUDDailyQuestsButton::Initialize(DailyQuestsManager& dailyQuestsManager) {
+  Deinitialize();
+  _manager = &dailyQuestsManager;
+  _changedHandle = dailyQuestsManager.DailyQuestsChangedEvent.Add([this] {
+    Follow(&_manager->AllDailyQuestsQuest());
+    UpdateVisuals();
+  });
+  _attentionHandle = dailyQuestsManager.RequiresAttentionChangedEvent.Add([this] { UpdateVisuals(); });
+  _clickedHandle = ClickedEvent.Add([this] {
+    if (_manager == nullptr) return;
+    _manager->RequestPopup();
+    _manager->SetHasShownHUDBadge();
+  });
+  Follow(&dailyQuestsManager.AllDailyQuestsQuest());
+  InitializeLock(dailyQuestsManager.UnlockableFeatureLevelRequirement());
+}
+
+void HUDDailyQuestsButton::Follow(Quest* quest) {
+  if (_allDone != nullptr && _allDoneGuard) {
+    _allDone->StateChangedEvent.Remove(_stateHandle);
+    _allDone->ProgressChangedEvent.Remove(_progressHandle);
+  }
+  _allDone = quest;
+  _allDoneGuard = quest != nullptr ? quest->Guard() : engine::LifeGuard();
+  _stateHandle = 0;
+  _progressHandle = 0;
+  if (quest == nullptr) return;
+  _stateHandle = quest->StateChangedEvent.Add([this](Quest&, QuestState, QuestState) { UpdateVisuals(); });
+  _progressHandle = quest->ProgressChangedEvent.Add([this](std::int64_t, std::int64_t) { UpdateVisuals(); });
+}
+
+void HUDDailyQuestsButton::UpdateVisuals() {
+  if (_manager == nullptr) return;
+  const std::int64_t progress = _allDone != nullptr && _allDoneGuard ? _allDone->Progress() : 0;
+  for (std::size_t i = 0; i < _parts.stars.size(); ++i) {
+    if (_parts.stars[i] != nullptr) _parts.stars[i]->SetActive(progress > static_cast<std::int64_t>(i));
+  }
+  const auto& end = _manager->EndTimestampUTC();
+  const bool timer = !_manager->AreAllQuestsCompleted() && end.has_value();
+  if (_parts.timerRoot != nullptr) _parts.timerRoot->SetActive(timer);
+  if (_parts.timer != nullptr) {
+    if (timer) {
+      _parts.timer->StartTimer(*end, true);
+    } else {
+      _parts.timer->StopTimer();
+    }
+  }
+  SetAttention(_manager->RequiresAttention());
+}
+
+void HUDDailyQuestsButton::Deinitialize() {
+  if (_manager != nullptr) {
+    Follow(nullptr);
+    _manager->DailyQuestsChangedEvent.Remove(_changedHandle);
+    _manager->RequiresAttentionChangedEvent.Remove(_attentionHandle);
+    ClickedEvent.Remove(_clickedHandle);
+    DeinitializeLock();
+    if (_parts.timer != nullptr) _parts.timer->StopTimer();
+  }
+  _manager = nullptr;
+  _changedHandle = 0;
+  _attentionHandle = 0;
+  _clickedHandle = 0;
+}
+
+void HUDOngoingQuestsButton::Initialize(OngoingQuestsManager& ongoingQuestsManager) {
+  Deinitialize();
+  _manager = &ongoingQuestsManager;
+  _countHandle = ongoingQuestsManager.AchievedQuestCountChangedEvent.Add([this](std::int32_t) { UpdateVisuals(); });
+  _clickedHandle = ClickedEvent.Add([this] {
+    if (_manager != nullptr) _manager->RequestPopup();
+  });
+  InitializeLock(ongoingQuestsManager.UnlockableFeatureLevelRequirement());
+}
+
+void HUDOngoingQuestsButton::UpdateVisuals() {
+  if (_manager == nullptr) return;
+  _showsAchieved = _manager->OngoingQuestsAchievedCount() > 0 && IsUnlocked();
+  SetAttention(_showsAchieved);
+}
+
+void HUDOngoingQuestsButton::Deinitialize() {
+  if (_manager != nullptr) {
+    _manager->AchievedQuestCountChangedEvent.Remove(_countHandle);
+    ClickedEvent.Remove(_clickedHandle);
+    DeinitializeLock();
+  }
+  _manager = nullptr;
+  _countHandle = 0;
+  _clickedHandle = 0;
+}
+
+}  // namespace isle

@@ -1,0 +1,127 @@
+// The display's buttons of features that open at a level: shown once the feature is open or is the
+// next to open, tappable only once open, with the opening level on a lock until then. The key deals,
+// daily quests and achievements buttons add their badges, stars and timer.
+#pragma once
+
+#include <array>
+
+#include "engine/base/event.h"
+#include "engine/base/lifetime.h"
+#include "src/gui/hud/hud_buttons.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace isle {
+
+class DailyQuestsManager;
+class DateTimeTimerView;
+class KeyDealsManager;
+class LumoText;
+class OngoingQuestsManager;
+class Quest;
+class UnlockableFeatureXPLevelRequirement;
+
+class HUDUnlockableFeatureButton : public HUDFeatureButton {
+ public:
+  struct LockParts {
+    engine::GameObject* lockRoot = nullptr;
+    LumoText* levelText = nullptr;
+    engine::GameObject* attentionBadge = nullptr;
+  };
+  void SetLockParts(LockParts parts) { _lockParts = parts; }
+  const LockParts& GetLockParts() const { return _lockParts; }
+  const UnlockableFeatureXPLevelRequirement* Requirement() const { return _requirement; }
+
+ protected:
+  // The requirement outlives the button or DeinitializeLock runs first.
+  void InitializeLock(UnlockableFeatureXPLevelRequirement& requirement);
+  void DeinitializeLock();
+  bool ShouldShow() const override;
+  bool IsUnlocked() const;
+  void SetAttention(bool on);
+  // The requirement opened or became the next one.
+  virtual void OnLockChanged() {}
+
+ private:
+  void UpdateLock();
+
+  LockParts _lockParts;
+  UnlockableFeatureXPLevelRequirement* _requirement = nullptr;
+  engine::EventHandle _unlockedHandle = 0;
+  engine::EventHandle _nextHandle = 0;
+};
+
+// Opens the key deals; its badge shows while a deal was not seen yet.
+class HUDKeyDealsButton : public HUDUnlockableFeatureButton {
+ public:
+  void Initialize(KeyDealsManager& keyDealsManager);
+  void Deinitialize();
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
+
+ private:
+  KeyDealsManager* _manager = nullptr;
+  engine::LifeGuard _managerGuard;
+  engine::EventHandle _attentionHandle = 0;
+  engine::EventHandle _clickedHandle = 0;
+};
+
+// One star per daily quest done, the time left of the day while some are open, and the badge of new
+// quests; a tap opens the daily quests.
+class HUDDailyQuestsButton : public HUDUnlockableFeatureButton {
+ public:
+  struct Parts {
+    std::array<engine::GameObject*, 3> stars{};
+    engine::GameObject* timerRoot = nullptr;
+    DateTimeTimerView* timer = nullptr;
+  };
+  void SetParts(Parts parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
+  void Initialize(DailyQuestsManager& dailyQuestsManager);
+  void Deinitialize();
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
+  void OnLockChanged() override { UpdateVisuals(); }
+
+ private:
+  void Follow(Quest* quest);
+  void UpdateVisuals();
+
+  Parts _parts;
+  DailyQuestsManager* _manager = nullptr;
+  Quest* _allDone = nullptr;
+  // The day's quests are replaced at the day's end; the old one may be gone when the change is told.
+  engine::LifeGuard _allDoneGuard;
+  engine::EventHandle _stateHandle = 0;
+  engine::EventHandle _progressHandle = 0;
+  engine::EventHandle _changedHandle = 0;
+  engine::EventHandle _attentionHandle = 0;
+  engine::EventHandle _clickedHandle = 0;
+};
+
+// Shows the badge while an achievement waits to be collected.
+class HUDOngoingQuestsButton : public HUDUnlockableFeatureButton {
+ public:
+  void Initialize(OngoingQuestsManager& ongoingQuestsManager);
+  void Deinitialize();
+  bool ShowsAchieved() const { return _showsAchieved; }
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
+  void OnLockChanged() override { UpdateVisuals(); }
+
+ private:
+  void UpdateVisuals();
+
+  OngoingQuestsManager* _manager = nullptr;
+  bool _showsAchieved = false;
+  engine::EventHandle _countHandle = 0;
+  engine::EventHandle _clickedHandle = 0;
+};
+
+}  // namespace isle
