@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "server/analytics/analytics_collector.h"
+#include "server/crash_reports/crash_report_collector.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
@@ -250,6 +251,13 @@ void GameServer::AddAnalyticsCollector(std::shared_ptr<AnalyticsCollector> colle
       return;
     }
     answer(response, _analytics->Tunables());
+  });
+}
+
+void GameServer::AddCrashReportCollector(std::shared_ptr<CrashReportCollector> collector) {
+  _crashReports = std::move(collector);
+  _crashReports->AddRoutes(*_http, "/reports/" + _settings.GameId + "/", [this](const std::string& address) {
+    return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
   });
 }
 

@@ -114,6 +114,11 @@ class Analytics {
   static void NotificationPermissionRequested(bool allowed, NotificationPermissionRequestSource requestSource);
   static void SettingsLanguageChanged(std::string_view identifier);
   static void SocialAuthenticationChanged(bool enabled);
+
+  // Platform services.
+  static void DeepLinkRewardClaimed(std::string_view deepLinkId);
+  static void RatingAction(std::string_view popupAction);
+  static void Crashed();
 };
 
 }  // namespace isle

@@ -92,7 +92,7 @@ const std::vector<std::string_view> kBuilt = {
     "Timing", "LocalNotificationManager", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor",
     "DialogManager", "GameStats",
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
-    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "StarterPackManager", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
+    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "DeepLinkingManager", "StarterPackManager", "RatingRequester", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "ShopManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
@@ -142,7 +142,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 8u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 10u);
   model.Release();
 }
 

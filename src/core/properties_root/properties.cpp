@@ -41,6 +41,8 @@
 #include "src/quests/treasure_chests/model/treasure_chest_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
+#include "src/services/deep_linking/deep_link_reward_properties.h"
+#include "src/services/rating_requester/rating_requester_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 #include "src/tutorials/model/tutorial_properties.h"
@@ -101,6 +103,10 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _starterPackProperties =
       std::make_unique<std::vector<isle::StarterPackProperties>>(isle::StarterPackProperties::ReadAll(root));
   _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
+  // Platform services.
+  _allDeepLinkingRewardProperties = std::make_unique<std::vector<DeepLinkRewardProperties>>(
+      DeepLinkRewardProperties::CreateAll(root, *_buildingPropertiesList));
+  _ratingRequesterProperties = std::make_unique<isle::RatingRequesterProperties>(root);
 }
 
 Properties::~Properties() = default;

@@ -39,13 +39,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   DiamondTreasureChest = 112,
   DailyReward = 120,
   CatchingCrooks = 113,
+  DeepLink = 121,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 28> kValues{{
+  static constexpr std::array<EnumName<E>, 29> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -74,6 +75,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"DiamondTreasureChest", E::DiamondTreasureChest},
       {"DailyReward", E::DailyReward},
       {"CatchingCrooks", E::CatchingCrooks},
+      {"DeepLink", E::DeepLink},
   }};
 };
 
