@@ -19,17 +19,19 @@
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layer.h"
 #include "sdk/ads/mobile_ads_sdk.h"
+#include "sdk/native/deep_link_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/liveops/event_managers/live_ops_events_web_manager.h"
 #include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/services/exception_reporter/exception_reporter.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: isletown [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--size WxH]\n"
-    "                [--safe-area LEFT,RIGHT,TOP,BOTTOM] [--backend FILE]\n";
+    "                [--safe-area LEFT,RIGHT,TOP,BOTTOM] [--backend FILE] [isletown:LINK]\n";
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct Options {
@@ -41,6 +43,7 @@ struct Options {
   int height = 720;
   std::optional<engine::ScreenInsets> safeArea;  // a phone's insets, simulated
   std::string backendFile;  // the backend's address, key and authority (a local server's client file)
+  std::optional<std::string> deepLink;  // the link the desktop's handler opened the game with
 };
 
 bool ParseInt(std::string_view text, int& value) {
@@ -105,6 +108,9 @@ std::optional<Options> Parse(int argc, char** argv) {
       }
       if (!ok) return fail("--safe-area needs LEFT,RIGHT,TOP,BOTTOM insets in pixels, such as 0,0,44,34");
       options.safeArea = engine::ScreenInsets{sides[0], sides[1], sides[2], sides[3]};
+    } else if (!flag.starts_with("--")) {
+      // Checked where every link is checked, as the game starts; a bad one is logged there and dropped.
+      options.deepLink = std::string(flag);
     } else {
       return fail("unknown flag '" + std::string(flag) + "'");
     }
@@ -129,11 +135,14 @@ int main(int argc, char** argv) {
                                                              .CertificateAuthorityFile = backend->CertificateAuthorityFile});
       // The game's own server answers the older game server's pulls and actions too.
       isle::TavikServerUrl::Configure(backend->BaseUrl);
+      isle::ExceptionReporter::Configure({backend->BaseUrl + "/reports/" + isle::VardelServer::VardelGameShortCode + "/",
+                                          backend->CertificateAuthorityFile});
     } else {
       std::fprintf(stderr, "isletown: the backend file %s is not used: %s\n", options->backendFile.c_str(), error.c_str());
     }
   }
   engine::Application::SetBatchMode(options->headless);
+  if (options->deepLink) sdk::DeepLinks::Get()->Deliver(*options->deepLink);
   engine::Screen::SimulateSafeAreaInsets(options->safeArea);
 
   // Outlives the loop, so every source has gone quiet before the mixer closes. Headless runs play

@@ -12,6 +12,7 @@
 
 #include "server/analytics/analytics_collector.h"
 #include "server/liveops/live_ops_timeline.h"
+#include "server/crash_reports/crash_report_collector.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
 #include "server/web_service/web_service_routes.h"
@@ -255,6 +256,13 @@ void GameServer::AddAnalyticsCollector(std::shared_ptr<AnalyticsCollector> colle
       return;
     }
     answer(response, _analytics->Tunables());
+  });
+}
+
+void GameServer::AddCrashReportCollector(std::shared_ptr<CrashReportCollector> collector) {
+  _crashReports = std::move(collector);
+  _crashReports->AddRoutes(*_http, "/reports/" + _settings.GameId + "/", [this](const std::string& address) {
+    return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
   });
 }
 

@@ -24,6 +24,7 @@ struct Response;
 namespace isle::server {
 
 class AnalyticsCollector;
+class CrashReportCollector;
 
 class GameServer {
  public:
@@ -45,6 +46,8 @@ class GameServer {
   // Serves the analytics client's routes under "/analytics/<game id>/" ("events", "get_properties");
   // call before Start.
   void AddAnalyticsCollector(std::shared_ptr<AnalyticsCollector> collector);
+  // Serves the game's error, hang and crash reports under "/reports/<game id>/"; call before Start.
+  void AddCrashReportCollector(std::shared_ptr<CrashReportCollector> collector);
   bool IsHttps() const;
   std::string BaseUrl() const;
 
@@ -82,6 +85,7 @@ class GameServer {
     int count = 0;
   };
   std::shared_ptr<AnalyticsCollector> _analytics;
+  std::shared_ptr<CrashReportCollector> _crashReports;
   std::mutex _limitsLock;
   std::unordered_map<std::string, Window> _windows;
 };

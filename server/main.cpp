@@ -18,6 +18,8 @@
 
 #include "server/analytics/analytics_collector.h"
 #include "server/analytics/sqlite_analytics_storage.h"
+#include "server/crash_reports/crash_report_collector.h"
+#include "server/crash_reports/sqlite_crash_report_storage.h"
 #include "server/game_server.h"
 #include "server/security/local_certificate_authority.h"
 #include "server/storage/sqlite_storage.h"
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
     isle::server::GameServer server(settings, storage);
     server.AddAnalyticsCollector(std::make_shared<isle::server::AnalyticsCollector>(
         std::make_shared<isle::server::SqliteAnalyticsStorage>(dataFolder / "analytics.sqlite3")));
+    server.AddCrashReportCollector(std::make_shared<isle::server::CrashReportCollector>(
+        std::make_shared<isle::server::SqliteCrashReportStorage>(dataFolder / "crash_reports.sqlite3")));
     server.Start();
     if (!clientFile.empty()) {
       const std::filesystem::path temporary = clientFile.string() + ".tmp";

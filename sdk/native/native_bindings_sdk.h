@@ -46,6 +46,8 @@ class INativeBindingsSdk {
   // A busy indicator the platform draws over the game.
   virtual void ShowSpinner() = 0;
   virtual void HideSpinner() = 0;
+  // Opens the store's page of the application, where the player can rate it.
+  virtual void RateThisApp(std::string_view applicationId) = 0;
 };
 
 // Values set by hand, and the metadata it was given.
@@ -71,6 +73,14 @@ class RecordingNativeBindingsSdk : public INativeBindingsSdk {
 
   void ShowSpinner() override { _spinnerCalls.Add(true); }
   void HideSpinner() override { _spinnerCalls.Add(false); }
+  // Records the store page; this desktop has no store app to open it in.
+  void RateThisApp(std::string_view applicationId) override { _storePages.Add(StorePageUrl(applicationId)); }
+
+  // The store's details page of an application.
+  static std::string StorePageUrl(std::string_view applicationId) {
+    return "market://details?id=" + std::string(applicationId);
+  }
+  std::vector<std::string> StorePagesOpened() const { return _storePages.All(); }
 
   void SetIds(Ids ids);
   void SetSystemInfo(SystemInfo info);
@@ -89,6 +99,7 @@ class RecordingNativeBindingsSdk : public INativeBindingsSdk {
   SystemInfo _systemInfo;
   RecordedCalls<std::pair<std::string, std::string>> _userMetadata;
   RecordedCalls<bool> _spinnerCalls;
+  RecordedCalls<std::string> _storePages;
 };
 
 // This desktop: the unique id is derived from the machine's id, which itself never leaves the

@@ -436,4 +436,19 @@ void Analytics::NewsLetterSubscribed(bool receivedReward, std::string_view email
   if (receivedReward) LogEvent("conv_subscribed_to_newsletter");
 }
 
+void Analytics::DeepLinkRewardClaimed(std::string_view deepLinkId) {
+  RecordedAnalytics::Record("Analytics.DeepLinkRewardClaimed", deepLinkId);
+  LogEvent("deep_link_reward_claimed", {{"deep_link_identifier", Trimmed(deepLinkId)}});
+}
+
+void Analytics::RatingAction(std::string_view popupAction) {
+  RecordedAnalytics::Record("Analytics.RatingAction", popupAction);
+  LogEvent("rating_popup_action", {{"rating_action", Trimmed(popupAction)}});
+}
+
+void Analytics::Crashed() {
+  RecordedAnalytics::Record("Analytics.Crashed");
+  LogEvent("exceptionreport");
+}
+
 }  // namespace isle

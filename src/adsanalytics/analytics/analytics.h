@@ -118,6 +118,10 @@ class Analytics {
   // The server's A/B groups and the newsletter.
   static void MABGroupChanged(std::string_view changeType, std::string_view group);
   static void NewsLetterSubscribed(bool receivedReward, std::string_view email);
+  // Platform services.
+  static void DeepLinkRewardClaimed(std::string_view deepLinkId);
+  static void RatingAction(std::string_view popupAction);
+  static void Crashed();
 };
 
 }  // namespace isle

@@ -87,6 +87,9 @@
 #include "src/tutorials/model/i_tutorial.h"
 #include "src/tutorials/model/tutorial_intermediary.h"
 #include "src/tutorials/model/tutorial_manager.h"
+// Platform services.
+#include "src/services/deep_linking/deep_linking_manager.h"
+#include "src/services/rating_requester/rating_requester.h"
 
 namespace isle {
 
@@ -204,10 +207,21 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(NewsletterManagerKey), gameServer.WebService(), *_popupManager, *_serverGifts,
       *_gameRoutineRunner, _properties->NewsletterProperties());
   _constructionOrder.push_back("NewsletterManager");
+  // Platform services.
+  _deepLinkingManager = std::make_unique<isle::DeepLinkingManager>(
+      _storage.GetStorageDict(DeepLinkingManagerKey), *_popupManager, _properties->AllDeepLinkingRewardProperties());
+  _constructionOrder.push_back("DeepLinkingManager");
   _starterPackManager = std::make_unique<isle::StarterPackManager>(
       _storage.GetStorageDict(StarterPackManagerKey), *_xpLevel, *_gameRoutineRunner, *_popupManager,
       gameServer.IAPStore(), _properties->StarterPackProperties(), clock);
   _constructionOrder.push_back("StarterPackManager");
+  // Platform services.
+  _ratingRequester = std::make_unique<isle::RatingRequester>(
+      _storage.GetStorageDict(RatingRequesterKey),
+      isle::RatingRequester::Services{*_popupManager, *_gameState, *_xpLevel, _properties->FeatureFlagProperties(),
+                                      *_tutorialIntermediary, clock},
+      _properties->RatingRequesterProperties());
+  _constructionOrder.push_back("RatingRequester");
   _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
                                                _properties->DailyFirstAppOpenTrackerProperties(),
                                                _properties->PerformanceMonitorProperties(), *_gameState, clock);
@@ -528,6 +542,9 @@ void Game::Serialize() {
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
   _storage.Set(LocalNotificationPermissionRequesterKey,
                static_cast<const IStorable*>(_localNotificationPermissionRequester.get()));
+  // Platform services.
+  _storage.Set(RatingRequesterKey, static_cast<const IStorable*>(_ratingRequester.get()));
+  _storage.Set(DeepLinkingManagerKey, static_cast<const IStorable*>(_deepLinkingManager.get()));
   _storage.Set(TutorialManagerKey, static_cast<const IStorable*>(_tutorialManager.get()));
   _storage.Set(TutorialIntermediaryKey, static_cast<const IStorable*>(_tutorialIntermediary.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
@@ -561,6 +578,9 @@ void Game::Release() {
   _releaseOrder.push_back("GameRoutineRunner");
   _serverGifts->Release();
   _releaseOrder.push_back("ServerGifts");
+  // Platform services.
+  _ratingRequester->Release();
+  _releaseOrder.push_back("RatingRequester");
   _oneTimeOfferManager->Release();
   _releaseOrder.push_back("OneTimeOfferManager");
   _liveOps->Release();
@@ -573,7 +593,9 @@ void Game::Release() {
   _releaseOrder.push_back("TreasureChestManager");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
-
+  // Platform services.
+  _deepLinkingManager->Release();
+  _releaseOrder.push_back("DeepLinkingManager");
   _tutorialIntermediary->TutorialFinishedEvent.Remove(_tutorialFinishedHandle);
   _tutorialManager->Release();
   _releaseOrder.push_back("TutorialManager");

@@ -36,6 +36,9 @@ class CriticalProcesses;
 class CurrenciesTrader;
 class DailyProgressManager;
 class StarterPackManager;
+// Platform services.
+class DeepLinkingManager;
+class RatingRequester;
 class OneTimeOfferManager;
 class CurrencyConversionGameplayFeature;
 class CurrencyConversionManager;
@@ -125,6 +128,9 @@ class Game {
   static constexpr std::string_view TutorialIntermediaryKey = "TutorialIntermediary";
   static constexpr std::string_view TutorialManagerKey = "TutorialManager";
   static constexpr std::string_view StarterPackManagerKey = "StarterPackManager";
+  // Platform services.
+  static constexpr std::string_view DeepLinkingManagerKey = "DeepLinkingManager";
+  static constexpr std::string_view RatingRequesterKey = "RatingRequester";
   static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
   static constexpr std::string_view InterstitialAdsTriggerKey = "InterstitialAdsTrigger";
   static constexpr std::string_view LiveOpsKey = "LiveOps";
@@ -159,6 +165,9 @@ class Game {
   }
   isle::DailyProgressManager& DailyProgressManager() { return *_dailyProgressManager; }
   isle::StarterPackManager& StarterPackManager() { return *_starterPackManager; }
+  // Platform services.
+  isle::DeepLinkingManager& DeepLinkingManager() { return *_deepLinkingManager; }
+  isle::RatingRequester& RatingRequester() { return *_ratingRequester; }
   isle::OneTimeOfferManager& OneTimeOfferManager() { return *_oneTimeOfferManager; }
   const isle::IslandGridTileFactory& IslandGridTileFactory() const { return *_islandGridTileFactory; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
@@ -261,7 +270,11 @@ class Game {
   std::unique_ptr<isle::StorageWarningHandler> _storageWarningHandler;
   std::unique_ptr<isle::ServerGifts> _serverGifts;
   std::unique_ptr<isle::NewsletterManager> _newsletterManager;
+  // Platform services.
+  std::unique_ptr<isle::DeepLinkingManager> _deepLinkingManager;
   std::unique_ptr<isle::StarterPackManager> _starterPackManager;
+  // Platform services.
+  std::unique_ptr<isle::RatingRequester> _ratingRequester;
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::ComeBackNotificationsManager> _comeBackNotificationsManager;
   std::unique_ptr<isle::CurrenciesTrader> _currenciesTrader;

@@ -92,7 +92,7 @@ const std::vector<std::string_view> kBuilt = {
     "Timing", "LocalNotificationManager", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor",
     "DialogManager", "GameStats",
     "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
-    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "ServerGifts", "NewsletterManager", "StarterPackManager", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
+    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "ServerGifts", "NewsletterManager", "DeepLinkingManager", "StarterPackManager", "RatingRequester", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps",
     "ShopManager", "TreasureChestManager",
@@ -143,7 +143,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 12u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 14u);
   model.Release();
 }
 

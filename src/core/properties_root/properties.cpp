@@ -42,6 +42,8 @@
 #include "src/quests/treasure_chests/model/treasure_chest_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/services/performance_monitor/performance_monitor_properties.h"
+#include "src/services/deep_linking/deep_link_reward_properties.h"
+#include "src/services/rating_requester/rating_requester_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 #include "src/tutorials/model/tutorial_properties.h"
@@ -105,6 +107,10 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
       std::make_unique<std::vector<isle::StarterPackProperties>>(isle::StarterPackProperties::ReadAll(root));
   _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
   _adsProperties = std::make_unique<isle::AdsProperties>(root);
+  // Platform services.
+  _allDeepLinkingRewardProperties = std::make_unique<std::vector<DeepLinkRewardProperties>>(
+      DeepLinkRewardProperties::CreateAll(root, *_buildingPropertiesList));
+  _ratingRequesterProperties = std::make_unique<isle::RatingRequesterProperties>(root);
 }
 
 Properties::~Properties() = default;

@@ -55,6 +55,9 @@ class CitySituationsProperties;
 class CityAdvisorProperties;
 class TutorialManagerProperties;
 class StarterPackProperties;
+// Platform services.
+class DeepLinkRewardProperties;
+struct RatingRequesterProperties;
 class OneTimeOfferBuildingProperties;
 
 class Properties {
@@ -146,6 +149,11 @@ class Properties {
   const isle::TutorialManagerProperties& TutorialManagerProperties() const { return *_tutorialManagerProperties; }
   // In balance order.
   const std::vector<isle::StarterPackProperties>& StarterPackProperties() const { return *_starterPackProperties; }
+  // Platform services.
+  const std::vector<DeepLinkRewardProperties>& AllDeepLinkingRewardProperties() const {
+    return *_allDeepLinkingRewardProperties;
+  }
+  const isle::RatingRequesterProperties& RatingRequesterProperties() const { return *_ratingRequesterProperties; }
   const isle::OneTimeOfferBuildingProperties& OneTimeOfferBuildingProperties() const {
     return *_oneTimeOfferBuildingProperties;
   }
@@ -198,6 +206,9 @@ class Properties {
   std::unique_ptr<isle::CitySituationsProperties> _citySituationsProperties;
   std::unique_ptr<isle::CityAdvisorProperties> _cityAdvisorProperties;
   std::unique_ptr<std::vector<isle::StarterPackProperties>> _starterPackProperties;
+  // Platform services.
+  std::unique_ptr<std::vector<DeepLinkRewardProperties>> _allDeepLinkingRewardProperties;
+  std::unique_ptr<isle::RatingRequesterProperties> _ratingRequesterProperties;
   std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
   std::unique_ptr<isle::AdsProperties> _adsProperties;
 };

@@ -40,13 +40,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   DailyReward = 120,
   CatchingCrooks = 113,
   CurrencyExchangeEvent = 130,
+  DeepLink = 121,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 29> kValues{{
+  static constexpr std::array<EnumName<E>, 30> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -76,6 +77,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"DailyReward", E::DailyReward},
       {"CatchingCrooks", E::CatchingCrooks},
       {"CurrencyExchangeEvent", E::CurrencyExchangeEvent},
+      {"DeepLink", E::DeepLink},
   }};
 };
 

@@ -23,6 +23,7 @@
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/small_popups/small_popup_builders.h"
 #include "src/quests/views/quest_popup_builders.h"
+#include "src/popups/support_form_popup/support_form_popup_builder.h"
 
 namespace isle::popup_builders {
 
@@ -37,6 +38,7 @@ std::vector<PopupManagerView::PopupTemplate> PopupTemplates(const std::shared_pt
       DailyQuestsPopupTemplate(style),
       OngoingQuestsPopupTemplate(style),
       CloudStorageConflictPopupTemplate(style),
+      SupportFormPopupTemplate(style),
   };
 }
 

@@ -164,7 +164,8 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   GridButton(grid, "About Us", "about_us", ButtonStyleType::RectangleLarge_Blue, [content] { content->OnAboutUsClicked(); });
   parts.addDeviceButton =
       GridButton(grid, "Add Device", "add_device", ButtonStyleType::RectangleLarge_Blue, [content] { content->OnAddDeviceClicked(); });
-  parts.rateUsButtonRoot = GridButton(grid, "Rate Us", "rate_us", ButtonStyleType::RectangleLarge_Green, [] {})->gameObject();
+  parts.rateUsButtonRoot = GridButton(grid, "Rate Us", "rate_us", ButtonStyleType::RectangleLarge_Green,
+                                      [content] { content->OnRateUsClicked(); })->gameObject();
   parts.manageConsentButtonRoot =
       GridButton(grid, "Manage Consent", "manage_consent", ButtonStyleType::RectangleLarge_BlueGray, [] {})->gameObject();
   LumoButton* deleteAccount = GridButton(grid, "Delete Account", "delete_account", ButtonStyleType::RectangleLarge_Red, [] {});

@@ -26,6 +26,8 @@
 #include "src/popups/popup_views/popup_view_model.h"
 #include "src/popups/small_popups/small_popup_requests.h"
 #include "src/services/localization/localization.h"
+#include "src/services/native_bindings/native_bindings.h"
+#include "src/popups/support_form_popup/support_form_popup_request.h"
 
 namespace isle {
 
@@ -80,9 +82,8 @@ void SettingsPopupSettingsContent::UpdateAllContent() {
     if (AnimatedToggle* toggle = _soundToggle.get()) toggle->ToggleInstant(_settings->SoundEffectsEnabled());
     if (AnimatedToggle* toggle = _notificationToggle.get()) toggle->ToggleInstant(_settings->NotificationsEnabled());
   }
-  // No ad-consent dialog or store rating on this platform yet.
+  // No ad-consent dialog on this platform yet.
   SetActive(_parts.manageConsentButtonRoot, false);
-  SetActive(_parts.rateUsButtonRoot, false);
   if (_parts.accountsDeleterButton != nullptr) {
     _parts.accountsDeleterButton->UpdateVisibility();
   } else {
@@ -156,9 +157,10 @@ void SettingsPopupSettingsContent::OnLanguageClicked() {
   if (_popupManager != nullptr) _popupManager->RequestInActiveSequence(std::make_shared<LanguageSelectPopupRequest>());
 }
 
+void SettingsPopupSettingsContent::OnRateUsClicked() { NativeBindings::RateThisApp(LumoGameConstants::StoreIdentifier()); }
+
 void SettingsPopupSettingsContent::OnSupportClicked() {
-  // The support form of this game is a mail to the support address that carries the player's id.
-  engine::Application::OpenURL(LumoGameConstants::GetSupportEmailString(User::GetUserKey(_user), {}));
+  if (_popupManager != nullptr) _popupManager->RequestInActiveSequence(std::make_shared<SupportFormPopupRequest>());
 }
 
 void SettingsPopupSettingsContent::OnAboutUsClicked() {

@@ -53,6 +53,7 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
   void OnAddDeviceClicked();
   void OnLanguageClicked();
   void OnSupportClicked();
+  void OnRateUsClicked();
   void OnAboutUsClicked();
 
  protected:

@@ -35,6 +35,9 @@
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/core/settings/settings.h"
 #include "src/core/testing/recorded_services.h"
+#include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/support_form_popup/support_form_popup_request.h"
+#include "src/foundations/utilities/lumo_game_constants.h"
 #include "src/core/testing/scene_queries.h"
 #include "src/core/testing/scene_steps.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
@@ -166,12 +169,22 @@ TEST_F(SettingsPopupTest, MusicSwitchedOffStopsAtOnceAndIsRememberedAcrossAResta
   for (auto* text : content->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
   EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("Support ID: ")));
   EXPECT_THAT(texts, ::testing::Contains(::testing::StartsWith("Version 1.4.1")));
-  EXPECT_EQ(ButtonNamed(GameScenes::Game, "Rate Us"), nullptr);
+  // Rating opens the game's page in the store.
+  ASSERT_NE(ButtonNamed(GameScenes::Game, "Rate Us"), nullptr);
+  Tap(ButtonNamed(GameScenes::Game, "Rate Us"));
+  EXPECT_EQ(services.nativeBindings->StorePagesOpened(),
+            std::vector<std::string>{sdk::RecordingNativeBindingsSdk::StorePageUrl(LumoGameConstants::StoreIdentifier())});
   EXPECT_EQ(ButtonNamed(GameScenes::Game, "Delete Account"), nullptr);
   EXPECT_FALSE(ButtonNamed(GameScenes::Game, "Add Device")->IsInteractable());
+  // Support opens the form on top; nothing goes to the mail app before the player writes.
   Tap(ButtonNamed(GameScenes::Game, "Support"));
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].rfind("mailto:", 0), 0u);
+  Run(30);
+  auto* views = FindInScene<PopupManagerView>(GameScenes::Game);
+  ASSERT_NE(views->TopPopup(), nullptr);
+  EXPECT_EQ(views->TopPopup()->Request()->PopupType().Name(), SupportFormPopupRequest::PopupTypeName);
+  EXPECT_TRUE(opened.empty());
+  Tap(ButtonNamed(GameScenes::Game, "Cancel Button"));
+  Run(30);
 
   // A restart from the save keeps the choice.
   model->GetStorageController().Save();

@@ -13,5 +13,8 @@ std::string NativeBindings::AdvertisingID() { return sdk::NativeBindingsSdk::Get
 std::string NativeBindings::VendorID() { return sdk::NativeBindingsSdk::Get()->VendorID(); }
 void NativeBindings::ShowSpinner() { sdk::NativeBindingsSdk::Get()->ShowSpinner(); }
 void NativeBindings::HideSpinner() { sdk::NativeBindingsSdk::Get()->HideSpinner(); }
+void NativeBindings::RateThisApp(std::string_view applicationId) {
+  sdk::NativeBindingsSdk::Get()->RateThisApp(applicationId);
+}
 
 }  // namespace isle

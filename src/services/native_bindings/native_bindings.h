@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace isle {
 
@@ -18,6 +19,8 @@ class NativeBindings {
   static std::string VendorID();
   static void ShowSpinner();
   static void HideSpinner();
+  // The store's page of the application, for rating it.
+  static void RateThisApp(std::string_view applicationId);
 };
 
 }  // namespace isle

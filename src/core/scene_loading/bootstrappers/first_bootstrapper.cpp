@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/log.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
@@ -19,6 +20,7 @@
 #include "src/foundations/packages/packages_bootstrapper.h"
 #include "src/foundations/scheduling/main_thread_dispatcher.h"
 #include "src/services/native_bindings/native_bindings.h"
+#include "src/services/exception_reporter/exception_reporter.h"
 #include "src/services/language_select/language_select_scene.h"
 #include "src/services/localization/localization.h"
 
@@ -26,6 +28,13 @@ namespace isle {
 
 void FirstBootstrapper::Start() {
   MainThreadDispatcher::Initialize();
+  // Lives for the process, watching the log, hangs and crashes; only where reports have a server.
+  if (ExceptionReporter::Instance() == nullptr && !ExceptionReporter::Settings().ReportsUrl.empty()) {
+    engine::GameObject* reporter = engine::GameObject::Create("ExceptionReporter");
+    engine::DontDestroyOnLoad(reporter);
+    reporter->AddComponent<ExceptionReporter>();
+  }
+  ExceptionReporter::SetScreenTrailSource(&ScreenView::ScreenBreadcrumbTrail);
   // The run's one trusted clock, from here until the loop ends; every model of the run is handed it.
   AntiCheatDateTime::StartForRun();
   FPSLimiter::Initialize();

@@ -46,6 +46,7 @@
 #include "src/popups/shop_popup/game_shop_buildings.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/performance_monitor/performance_monitor_view.h"
+#include "src/services/rating_requester/rating_requester_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/popups/dialogs/views/dialog_views.h"
@@ -166,6 +167,8 @@ void GameBootstrapper::Start() {
     tutorialViews.HUDRegionUpdater = _hudRegionUpdater;
     _tutorialManagerView->Initialize(game->TutorialManager(), game->PopupManager(), std::move(tutorialViews));
   }
+  // Platform services.
+  gameObject()->AddComponent<RatingRequesterView>()->Initialize(game->RatingRequester(), game->PopupManager());
   // Slow seconds switch optional effects off; seconds spent loading islands do not count.
   gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),
                                                                           _islandsManagerView);

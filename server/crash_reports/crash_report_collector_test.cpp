@@ -1,0 +1,147 @@
+#include "server/crash_reports/crash_report_collector.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/loop.h"
+#include "engine/core/testing/temp_folder.h"
+#include "server/crash_reports/sqlite_crash_report_storage.h"
+#include "server/game_server.h"
+#include "server/storage/sqlite_storage.h"
+#include "src/foundations/scheduling/main_thread_dispatcher.h"
+#include "src/services/exception_reporter/exception_reporter.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
+
+namespace isle::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Throws in every frame, as a fault in a game component would.
+class Faulty : public engine::Component {
+ protected:
+  void Update() override { throw std::runtime_error("boom for ana@example.com password=hunter2 token 1234"); }
+};
+
+class CrashReportsTest : public ::testing::Test {
+ protected:
+  CrashReportsTest() {
+    ServerSettings settings;
+    settings.DataFolder = folder.path();
+    settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+    reports = std::make_shared<SqliteCrashReportStorage>(folder.path() / "crash_reports.sqlite3");
+    server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(folder.path() / "isletown.sqlite3"));
+    server->AddCrashReportCollector(std::make_shared<CrashReportCollector>(reports));
+    server->Start();
+    MainThreadDispatcher::Initialize();
+    PluginBreadcrumbs::ClearForTests();
+    PluginBreadcrumbs::AddBreadcrumb("native_call_that_returned")->Complete();
+  }
+  ~CrashReportsTest() override {
+    ExceptionReporter::Configure({});
+    server->Stop();
+  }
+
+  ExceptionReporter& StartReporter(std::int32_t anrTimeoutMs = 5000) {
+    ExceptionReporter::Configure({server->BaseUrl() + "/reports/raxo/", "", anrTimeoutMs, 10});
+    auto* reporter = engine::GameObject::Create("ExceptionReporter")->AddComponent<ExceptionReporter>();
+    reporter->QuitAction = [this] { ++quits; };
+    reporter->ReportSentEvent.Add([this](const std::string& route) { sent.push_back(route); });
+    return *reporter;
+  }
+
+  // Real time passes, since the report goes over a socket.
+  void StepUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      loop.Step(0.02);
+      std::this_thread::sleep_for(2ms);
+    }
+  }
+
+  engine::testing::TempFolder folder;
+  engine::Loop loop;
+  std::shared_ptr<SqliteCrashReportStorage> reports;
+  std::unique_ptr<GameServer> server;
+  int quits = 0;
+  std::vector<std::string> sent;
+};
+
+TEST_F(CrashReportsTest, AnUnhandledExceptionSendsOneReportWithoutPersonalDataAndQuits) {
+  StartReporter();
+  loop.Step(0.02);
+  engine::GameObject::Create("Faulty")->AddComponent<Faulty>();
+  StepUntil([&] { return quits > 0; });
+  ASSERT_EQ(quits, 1);
+  // The fault goes on every frame; nothing more is reported in this process.
+  for (int i = 0; i < 20; ++i) loop.Step(0.02);
+  const auto stored = reports->Reports(0, 10);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Kind, "exception");
+  const auto fields = nlohmann::json::parse(stored[0].Fields);
+  EXPECT_EQ(fields.at("log"), "exception");
+  EXPECT_EQ(fields.at("game_version"), "1.4.1");
+  const std::string trace = fields.at("stacktrace");
+  EXPECT_NE(trace.find("boom"), std::string::npos);
+  for (const char* personal : {"ana@example.com", "hunter2", "1234"}) {
+    EXPECT_EQ(stored[0].Fields.find(personal), std::string::npos) << personal << " in " << stored[0].Fields;
+  }
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(CrashReportsTest, AHangSendsOneReportWithTheBreadcrumbsOnceTheMainThreadRunsAgain) {
+  StartReporter(150);
+  for (int i = 0; i < 5; ++i) loop.Step(0.02);
+  std::this_thread::sleep_for(600ms);  // the main thread stands still
+  StepUntil([&] { return !sent.empty(); });
+  for (int i = 0; i < 10; ++i) loop.Step(0.02);
+  const auto stored = reports->Reports(0, 10);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Kind, "anr");
+  const auto data = nlohmann::json::parse(stored[0].Fields).at("data");
+  EXPECT_EQ(data.at("gameVersion"), "1.4.1");
+  // The call made before the hang, and the watchdog's own start.
+  ASSERT_EQ(data.at("pluginBreadcrumbs").size(), 2u);
+  EXPECT_EQ(data.at("pluginBreadcrumbs")[0].at("name"), "native_call_that_returned");
+  EXPECT_EQ(data.at("pluginBreadcrumbs")[1].at("name"), "anr_watchdog_create");
+  EXPECT_EQ(data.at("anrData").at("anrProcessData").size(), 1u);
+  EXPECT_EQ(quits, 0);
+}
+
+TEST_F(CrashReportsTest, TheCollectorKeepsOnlyWhatEachRouteNames) {
+  CrashReportCollector collector(reports);
+  struct Case {
+    const char* route;
+    CrashReportCollector::Form form;
+    int status;
+  };
+  const Case cases[] = {
+      {"error.php", {{"log", "error"}, {"stacktrace", "x"}, {"password", "secret"}}, 200},
+      {"error.php", {{"stacktrace", "x"}}, 400},
+      {"anr.php", {{"data", "{\"userKey\":\"k\"}"}}, 200},
+      {"anr.php", {{"data", "not json"}}, 400},
+      {"ng_log.php", {{"data", "{}"}, {"lType", "native-crash"}}, 200},
+      {"ng_log.php", {{"data", "{}"}}, 400},
+      {"error.php", {{"log", "error"}, {"stacktrace", std::string(CrashReportCollector::kMaxValueBytes + 1, 'a')}}, 413},
+      {"other.php", {{"log", "error"}}, 404},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.route);
+    EXPECT_EQ(collector.Collect(test.route, test.form, 1).status, test.status);
+  }
+  const auto stored = reports->Reports(0, 10);
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[0].Fields.find("secret"), std::string::npos);
+  EXPECT_EQ(stored[2].Kind, "native-crash");
+}
+
+}  // namespace
+}  // namespace isle::server
