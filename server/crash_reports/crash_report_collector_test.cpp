@@ -116,6 +116,20 @@ TEST_F(CrashReportsTest, AHangSendsOneReportWithTheBreadcrumbsOnceTheMainThreadR
   EXPECT_EQ(quits, 0);
 }
 
+TEST_F(CrashReportsTest, AGameInTheBackgroundIsNotAHang) {
+  StartReporter(150);
+  for (int i = 0; i < 5; ++i) loop.Step(0.02);
+  DesktopANRWatchdog::SetSuspended(true);  // as the window is minimised
+  std::this_thread::sleep_for(600ms);
+  DesktopANRWatchdog::SetSuspended(false);
+  for (int i = 0; i < 20; ++i) {
+    loop.Step(0.02);
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_TRUE(sent.empty());
+  EXPECT_TRUE(reports->Reports(0, 10).empty());
+}
+
 TEST_F(CrashReportsTest, TheCollectorKeepsOnlyWhatEachRouteNames) {
   CrashReportCollector collector(reports);
   struct Case {

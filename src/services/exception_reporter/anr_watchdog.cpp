@@ -15,6 +15,7 @@ namespace isle {
 namespace {
 
 std::atomic<std::uint64_t> gBeats{0};
+std::atomic<bool> gSuspended{false};
 
 nlohmann::ordered_json BreadcrumbJson(const PluginBreadcrumb::Record& record) {
   nlohmann::ordered_json json;
@@ -71,6 +72,11 @@ void DesktopANRWatchdog::Release() {
 
 void DesktopANRWatchdog::Beat() { gBeats.fetch_add(1, std::memory_order_relaxed); }
 
+void DesktopANRWatchdog::SetSuspended(bool suspended) {
+  gSuspended.store(suspended);
+  Beat();
+}
+
 void DesktopANRWatchdog::Watch() {
   using Clock = std::chrono::steady_clock;
   std::uint64_t lastBeats = gBeats.load(std::memory_order_relaxed);
@@ -82,7 +88,7 @@ void DesktopANRWatchdog::Watch() {
     if (_stopping) break;
     const std::uint64_t beats = gBeats.load(std::memory_order_relaxed);
     const Clock::time_point now = Clock::now();
-    if (beats != lastBeats) {
+    if (beats != lastBeats || gSuspended.load()) {
       lastBeats = beats;
       lastChange = now;
       reported = false;

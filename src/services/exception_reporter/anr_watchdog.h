@@ -78,6 +78,8 @@ class DesktopANRWatchdog : public IANRWatchdog {
 
   // From the main thread, once a frame.
   static void Beat();
+  // While the game is in the background its frames stop on purpose: that is no hang.
+  static void SetSuspended(bool suspended);
 
  private:
   void Watch();

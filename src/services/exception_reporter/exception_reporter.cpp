@@ -114,7 +114,10 @@ void ExceptionReporter::Awake() {
 
 void ExceptionReporter::Update() { DesktopANRWatchdog::Beat(); }
 
+void ExceptionReporter::OnApplicationPause(bool paused) { DesktopANRWatchdog::SetSuspended(paused); }
+
 void ExceptionReporter::OnDestroy() {
+  DesktopANRWatchdog::SetSuspended(false);
   if (_anrWatchdog) _anrWatchdog->Release();
   _anrWatchdog.reset();
   if (_nativeCrashHandler) _nativeCrashHandler->Release();

@@ -73,6 +73,7 @@ class ExceptionReporter : public engine::Component {
  protected:
   void Awake() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
  private:
