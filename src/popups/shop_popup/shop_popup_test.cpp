@@ -743,9 +743,6 @@ TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-commercial-german-sale.png"));
 }
 
-}  // namespace
-}  // namespace isle
-
 // A sale the game's live events run (as a pull brings it) lowers the homes in the shop and in the
 // building popup, with its banner and countdown, and is gone from both once its end has passed.
 TEST_F(ShopPopupTest, ASaleOfTheLiveEventsLowersTheShopAndTheBuildingPopupUntilItsEnd) {
@@ -789,3 +786,6 @@ TEST_F(ShopPopupTest, ASaleOfTheLiveEventsLowersTheShopAndTheBuildingPopupUntilI
   EXPECT_EQ(card->SaleEvent(), nullptr);
   EXPECT_EQ(card->ShownPrice(), card->Price());
 }
+
+}  // namespace
+}  // namespace isle
