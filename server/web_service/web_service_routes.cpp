@@ -33,6 +33,7 @@ struct Routes {
 
   // The file's text; none when it is missing, unreadable or too large.
   std::optional<std::string> ReadFile(const char* name) const {
+    if (folder.empty()) return std::nullopt;
     const std::filesystem::path path = folder / name;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -148,12 +149,17 @@ void Api(const Routes& routes, const httplib::Request& request, httplib::Respons
 void WebServiceRoutes::Register(httplib::Server& http, const ServerSettings& settings, Admit admit, Clock nowMillis,
                                 std::shared_ptr<IWebServiceStorage> storage) {
   auto routes = std::make_shared<Routes>();
-  routes->folder = settings.DataFolder / FolderName;
+  if (!settings.DataFolder.empty()) routes->folder = settings.DataFolder / FolderName;
   routes->requestsPerMinute = settings.RequestsPerMinutePerAddress;
   routes->admit = std::move(admit);
   routes->nowMillis = std::move(nowMillis);
-  routes->storage = storage ? std::move(storage)
-                            : std::make_shared<SqliteWebServiceStorage>(settings.DataFolder / "web_service.sqlite3");
+  if (!storage) {
+    // A server without a data folder (as in tests) keeps its players in memory, never beside the caller.
+    const std::filesystem::path file =
+        settings.DataFolder.empty() ? std::filesystem::path(":memory:") : settings.DataFolder / "web_service.sqlite3";
+    storage = std::make_shared<SqliteWebServiceStorage>(file);
+  }
+  routes->storage = std::move(storage);
   using Handler = void (*)(const Routes&, const httplib::Request&, httplib::Response&);
   auto serve = [routes](Handler handler) {
     return [routes, handler](const httplib::Request& request, httplib::Response& response) {

@@ -36,7 +36,7 @@ class WebServiceRoutes {
   using Clock = std::function<std::int64_t()>;  // Unix milliseconds
 
   // Adds the routes to http; they keep what they need. The storage is the data folder's
-  // "web_service.sqlite3" unless given.
+  // "web_service.sqlite3" unless given (in memory without a data folder).
   static void Register(httplib::Server& http, const ServerSettings& settings, Admit admit, Clock nowMillis,
                        std::shared_ptr<IWebServiceStorage> storage = nullptr);
 };

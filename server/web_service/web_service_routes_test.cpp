@@ -250,5 +250,25 @@ TEST_F(WebServiceRoutesTest, TheAbGroupServiceServesItsFileAndNothingWhenThereIs
   EXPECT_EQ(served->body, "abgroup = 3a5b\nproperty.a.b = 1\n");
 }
 
+TEST_F(WebServiceRoutesTest, AServerWithoutADataFolderLeavesNoFileWhereItRuns) {
+  engine::testing::TempFolder elsewhere;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(elsewhere.path());
+  {
+    ServerSettings settings;
+    settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+    GameServer bare(settings, std::make_shared<SqliteStorage>(folder.path() / "bare.sqlite3"));
+    bare.Start();
+    TavikServerUrl::Configure(bare.BaseUrl());
+    WebService& service = Service();
+    Run(service.SyncWithServer(nullptr, 5));
+    EXPECT_TRUE(service.LastSyncSuccess());
+    EXPECT_GE(user->UserId(), 1);
+    bare.Stop();
+  }
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
 }  // namespace
 }  // namespace isle::server

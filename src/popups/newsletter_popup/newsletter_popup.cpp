@@ -1,5 +1,8 @@
 #include "src/popups/newsletter_popup/newsletter_popup.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "src/core/game/game.h"
@@ -55,6 +58,15 @@ void NewsletterPopup::UpdateSpinner() {
 void NewsletterPopup::UpdateSendButton() {
   if (_parts.sendButton == nullptr || _parts.emailInputField == nullptr) return;
   _parts.sendButton->SetInteractable(NewsletterManager::IsValidEmail(_parts.emailInputField->text()));
+}
+
+void NewsletterPopup::Update() {
+  // Real time: the wheel turns while the game waits on the server.
+  if (!_waitingForCallback || _parts.spinnerWheel == nullptr) return;
+  engine::Transform* transform = _parts.spinnerWheel->transform();
+  engine::Vector3 angles = transform->localEulerAngles();
+  angles.z -= _parts.wheelDegreesPerSecond * engine::Time::unscaledDeltaTime();
+  transform->SetLocalEulerAngles(angles);
 }
 
 void NewsletterPopup::OnPopupClosed() {

@@ -11,8 +11,9 @@
 #include "src/popups/popup_views/popup.h"
 
 namespace engine {
+class GameObject;
 class InputField;
-}
+}  // namespace engine
 
 namespace isle {
 
@@ -26,6 +27,8 @@ class NewsletterPopup : public ToggleableInteractionPopup {
     engine::InputField* emailInputField = nullptr;
     LumoButton* sendButton = nullptr;
     SpinnerButton* spinnerButton = nullptr;
+    engine::GameObject* spinnerWheel = nullptr;  // turns while the server answers
+    float wheelDegreesPerSecond = 180;
   };
   void SetParts(Parts parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
@@ -41,6 +44,7 @@ class NewsletterPopup : public ToggleableInteractionPopup {
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
   void OnPopupClosed() override;
   void OnDestroy() override;
+  void Update() override;
 
  private:
   void OnSubmitted(bool success);

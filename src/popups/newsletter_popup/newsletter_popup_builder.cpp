@@ -86,7 +86,7 @@ Popup* BuildNewsletterPopup(RectTransform& parent, const std::shared_ptr<const P
   spinner->Configure(wheel->gameObject(), nullptr);
   wheel->gameObject()->SetActive(false);
 
-  popup->SetParts({input, send, spinner});
+  popup->SetParts({input, send, spinner, wheel->gameObject(), shared->spinner.turnSpeed});
   return popup;
 }
 

@@ -189,7 +189,7 @@ SettingsPopupCommunityContent* BuildCommunityContent(RectTransform* area) {
   Column(rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 16);
 
   RectTransform* newsletter = Cell("Newsletter", rect, -1, 76);
-  Button(Placed("Button", newsletter, {0.5f, 0.5f}, {400, 72}), ButtonStyleType::RectangleLarge_Purple,
+  Button(Placed("Newsletter Button", newsletter, {0.5f, 0.5f}, {400, 72}), ButtonStyleType::RectangleLarge_Purple,
          Localization::Key("newsletter"))
       ->onClick.Add([content] { content->OnNewsletterClicked(); });
 

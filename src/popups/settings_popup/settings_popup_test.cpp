@@ -28,6 +28,7 @@
 #include "src/citylife/audio/music_player.h"
 #include "src/core/game/game.h"
 #include "src/core/model/device/device.h"
+#include "src/economy/newsletter/newsletter_popup_request.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
@@ -210,6 +211,13 @@ TEST_F(SettingsPopupTest, TheTabSeenLastOpensAgainAndEachTabIsPhotographed) {
   Tap(ButtonNamed(GameScenes::Game, "Button"));  // the gift code's
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+  // The newsletter's entry opens its sign-up over the settings.
+  Tap(ButtonNamed(GameScenes::Game, "Newsletter Button"));
+  Run(30);
+  ASSERT_NE(std::dynamic_pointer_cast<NewsletterPopupRequest>(model->GetGame()->PopupManager().TopPopupRequest()),
+            nullptr);
+  model->GetGame()->PopupManager().ClosePopup(model->GetGame()->PopupManager().TopPopupRequest(), true);
+  Run(30);
   Tap(ButtonNamed(GameScenes::Game, "more_games"));
   Run(30);
   EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-more-games.png"));
