@@ -30,7 +30,7 @@
 #include "src/quests/actions/quest_actions.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
 #include "src/quests/popups/quests_popup_requests.h"
-#include "src/adsanalytics/ads/ads.h"
+#include "src/core/ads/ads.h"
 #include "src/adsanalytics/ads/video_source.h"
 #include "src/economy/key_deals/key_deals_manager.h"
 #include "src/economy/key_deals/key_deals_popup_request.h"
