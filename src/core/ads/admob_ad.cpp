@@ -177,6 +177,8 @@ void AdMobFullScreenAd::OnAdPaid(const sdk::AdValue& value) {
 }
 
 void AdMobFullScreenAd::Release() {
+  // An ad released while on screen no longer holds itself; it goes when this call returns.
+  const std::shared_ptr<AdMobFullScreenAd> self = std::exchange(_self, nullptr);
   if (_ad) {
     std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb("admob_release_ad");
     _ad->SetHandlers({});

@@ -47,6 +47,7 @@ bool AdMobBaseAdsProvider::ShowAd(VideoSource source, std::function<void(bool wa
       if (ad && ad->ShowAd(source, _lifetime.Bind([this](bool impressionRecorded, bool completed) {
             OnAdShown(impressionRecorded, completed);
           }))) {
+        _shownAd = ad;
         return true;
       }
       if (ad) ad->Release();
@@ -69,6 +70,11 @@ void AdMobBaseAdsProvider::ClearCache() {
   }
   _loadedAds.clear();
   UpdateAdState(isle::AdState::None);
+}
+
+void AdMobBaseAdsProvider::Release() {
+  ClearCache();
+  if (std::shared_ptr<IAdMobAd> shown = std::exchange(_shownAd, {}).lock()) shown->Release();
 }
 
 }  // namespace isle

@@ -37,7 +37,7 @@ class AdMobBaseAdsProvider : public IAdProvider, public IAdMobAdProvider {
   bool IsReady() const override;
   bool ShowAd(VideoSource source, std::function<void(bool watched)> callback) override;
 
-  void Release() override { ClearCache(); }
+  void Release() override;
   engine::Routine StartCaching() override;
   void ClearCache() override;
 
@@ -54,6 +54,8 @@ class AdMobBaseAdsProvider : public IAdProvider, public IAdMobAdProvider {
 
   int _queueSize;
   std::deque<std::shared_ptr<IAdMobAd>> _loadedAds;
+  // The ad on screen keeps itself alive; a provider let go of while it shows lets go of it too.
+  std::weak_ptr<IAdMobAd> _shownAd;
   isle::AdState _adState = isle::AdState::None;
   std::function<void(bool)> _callback;
   engine::Lifetime _lifetime;

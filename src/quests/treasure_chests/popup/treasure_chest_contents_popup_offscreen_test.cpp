@@ -13,7 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
-#include "sdk/ads/rewarded_video_sdk.h"
+#include "sdk/ads/mobile_ads_sdk.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/testing/new_game_scene.h"
@@ -183,10 +183,10 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, BuildingFramesCycleAndAReopenedP
 // The wooden chest: free at first, its video opens it (this popup makes way for the opening), then
 // on cool-down it counts down on the trusted clock and reads "free" again when it is over.
 TEST_F(TreasureChestContentsPopupOffscreenTest, TheVideoChestOpensByVideoThenCountsItsCooldownDownToFree) {
-  const std::shared_ptr<sdk::LocalRewardedVideoSdk> videos =
-      std::dynamic_pointer_cast<sdk::LocalRewardedVideoSdk>(sdk::RewardedVideoSdk::Get());
-  ASSERT_NE(videos, nullptr);
-  videos->SetReady(true);
+  const std::shared_ptr<sdk::LocalMobileAdsSdk> network =
+      std::dynamic_pointer_cast<sdk::LocalMobileAdsSdk>(sdk::MobileAdsSdk::Get());
+  ASSERT_NE(network, nullptr);
+  network->ScriptShow(sdk::RewardedVideoOutcome::Watched);
   ReachLevel(Chests().GetTreasureChest(TreasureChestType::Wooden)->LevelRequirement().UnlockLevel());
   TreasureChestContentsPopup* popup = ShowContents(TreasureChestType::Wooden);
   ASSERT_NE(popup, nullptr);
@@ -195,7 +195,7 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, TheVideoChestOpensByVideoThenCou
   EXPECT_TRUE(popup->GetParts().videoButton->IsInteractable());
 
   Tap(popup->GetParts().videoButton);
-  ASSERT_TRUE(videos->FinishShowing());
+  ASSERT_TRUE(network->FinishShowing());
   Run(60);
   auto* opening = Shown<TreasureChestPopup>();
   ASSERT_NE(opening, nullptr) << "the opening popup follows the contents";
@@ -215,8 +215,7 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, TheVideoChestOpensByVideoThenCou
   EXPECT_FALSE(popup->GetParts().videoButton->IsInteractable());
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-contents-wooden-cooldown.png"));
 
-  // The cool-down ends even without an ad ready: the label reads free.
-  videos->SetReady(false);
+  // The cool-down ends on the trusted clock: the label reads free.
   trustedClock.Play(4 * 3600 + 2);
   Run(2);
   EXPECT_TRUE(popup->GetParts().videoUpperText->gameObject()->activeSelf());
