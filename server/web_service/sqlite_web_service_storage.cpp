@@ -5,58 +5,14 @@
 #include <string>
 
 #include "server/storage/server_storage.h"
+#include "server/storage/sqlite_statement.h"
 
 namespace isle::server {
 
-namespace {
-
-[[noreturn]] void Fail(sqlite3* db, const char* what) {
-  throw StorageError(std::string("SQLite could not ") + what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "no db"));
-}
-
-// Values are bound by position, so nothing a client sends becomes SQL.
-struct Statement {
-  Statement(sqlite3* db_, const char* sql) : db(db_) {
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail(db, "prepare");
-  }
-  ~Statement() { sqlite3_finalize(statement); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-
-  void Text(int index, const std::string& text) {
-    if (sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-      Fail(db, "bind");
-  }
-  void Int(int index, std::int64_t value) {
-    if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) Fail(db, "bind");
-  }
-  bool Step() {
-    const int result = sqlite3_step(statement);
-    if (result == SQLITE_ROW) return true;
-    if (result == SQLITE_DONE) return false;
-    Fail(db, "step");
-  }
-  std::string ColumnText(int column) const {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return data != nullptr ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
-  }
-
-  sqlite3* db;
-  sqlite3_stmt* statement = nullptr;
-};
-
-}  // namespace
+using sqlite::Statement;
 
 SqliteWebServiceStorage::SqliteWebServiceStorage(const std::filesystem::path& file) {
-  if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
-    std::string message = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
-    sqlite3_close(_db);
-    _db = nullptr;
-    throw StorageError("SQLite could not open " + file.string() + ": " + message);
-  }
-  sqlite3_busy_timeout(_db, 5000);
-  Execute("PRAGMA journal_mode=WAL");
+  _db = sqlite::Open(file);
   Execute(R"(CREATE TABLE IF NOT EXISTS web_service_users(
                id INTEGER PRIMARY KEY AUTOINCREMENT,
                user_key TEXT NOT NULL,
@@ -70,12 +26,7 @@ SqliteWebServiceStorage::SqliteWebServiceStorage(const std::filesystem::path& fi
 SqliteWebServiceStorage::~SqliteWebServiceStorage() { sqlite3_close(_db); }
 
 void SqliteWebServiceStorage::Execute(const char* sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-    std::string message = error != nullptr ? error : "unknown error";
-    sqlite3_free(error);
-    throw StorageError("SQLite could not run a statement: " + message);
-  }
+  sqlite::Execute(_db, sql);
 }
 
 WebServiceUser SqliteWebServiceStorage::CreateUser(const std::string& key, std::int64_t nowSeconds) {

@@ -1,0 +1,61 @@
+// What the server's SQLite stores share: opening a database file, running a fixed statement, and a
+// prepared statement whose values are bound by position, so nothing a client sends becomes SQL.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace isle::server::sqlite {
+
+[[noreturn]] void Fail(sqlite3* db, const char* what);
+
+// Opens (or creates) the file in WAL mode with a busy timeout; throws StorageError.
+sqlite3* Open(const std::filesystem::path& file);
+
+// Runs a statement that takes no values; throws StorageError.
+void Execute(sqlite3* db, const char* sql);
+
+struct Statement {
+  Statement(sqlite3* db_, const char* sql) : db(db_) {
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail(db, "prepare");
+  }
+  ~Statement() { sqlite3_finalize(statement); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  void Text(int index, const std::string& text) {
+    if (sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+      Fail(db, "bind");
+  }
+  void Blob(int index, const std::string& bytes) {
+    if (sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+      Fail(db, "bind");
+  }
+  void Int(int index, std::int64_t value) {
+    if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) Fail(db, "bind");
+  }
+  bool Step() {
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    Fail(db, "step");
+  }
+  void Reset() {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  }
+  // A text or blob column's bytes as they are stored.
+  std::string ColumnText(int column) const {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return data != nullptr ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : "";
+  }
+
+  sqlite3* db;
+  sqlite3_stmt* statement = nullptr;
+};
+
+}  // namespace isle::server::sqlite
