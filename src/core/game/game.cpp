@@ -33,6 +33,7 @@
 #include "src/core/managers/critical_processes.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/game_server/game_server.h"
+#include "src/core/model/game_server/web_service.h"
 #include "src/core/model/legacy_feature_flags.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/special_rewards/special_reward_distributor.h"
@@ -92,6 +93,14 @@
 #include "src/services/rating_requester/rating_requester.h"
 
 namespace isle {
+
+namespace {
+
+RatingRequester::ServerProperties RatingProperties(const OrderedMap<std::string, std::string>& properties) {
+  return RatingRequester::ServerProperties(properties.begin(), properties.end());
+}
+
+}  // namespace
 
 namespace {
 
@@ -222,6 +231,13 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                       *_tutorialIntermediary, clock},
       _properties->RatingRequesterProperties());
   _constructionOrder.push_back("RatingRequester");
+  // A player qualifies for the rating request by the older server's answers: the stored one, then each pull.
+  _webService = &gameServer.WebService();
+  _ratingRequester->OnPullRequestCompleted(RatingProperties(_webService->Properties()));
+  _webServicePullHandle = _webService->PullRequestCompletedEvent.Add(
+      [this](const OrderedMap<std::string, std::string>& properties) {
+        _ratingRequester->OnPullRequestCompleted(RatingProperties(properties));
+      });
   _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
                                                _properties->DailyFirstAppOpenTrackerProperties(),
                                                _properties->PerformanceMonitorProperties(), *_gameState, clock);
@@ -579,6 +595,7 @@ void Game::Release() {
   _serverGifts->Release();
   _releaseOrder.push_back("ServerGifts");
   // Platform services.
+  _webService->PullRequestCompletedEvent.Remove(_webServicePullHandle);
   _ratingRequester->Release();
   _releaseOrder.push_back("RatingRequester");
   _oneTimeOfferManager->Release();

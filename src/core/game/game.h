@@ -86,6 +86,7 @@ class KeyDealsManager;
 class DialogManager;
 class CitySituationsManager;
 class TavikServerSyncer;
+class WebService;
 class TutorialIntermediary;
 class TutorialManager;
 class LiveOps;
@@ -275,6 +276,8 @@ class Game {
   std::unique_ptr<isle::StarterPackManager> _starterPackManager;
   // Platform services.
   std::unique_ptr<isle::RatingRequester> _ratingRequester;
+  isle::WebService* _webService = nullptr;
+  std::uint64_t _webServicePullHandle = 0;
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::ComeBackNotificationsManager> _comeBackNotificationsManager;
   std::unique_ptr<isle::CurrenciesTrader> _currenciesTrader;

@@ -13,6 +13,11 @@
 
 #include "src/core/model/legacy_feature_flags.h"
 #include "src/core/model/model.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
+#include "src/core/model/game_server/web_service.h"
+#include "src/services/rating_requester/rating_requester.h"
+#include "src/storage/storage_dictionary/ordered_map.h"
 #include "src/core/testing/game_fixture.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/timing/timing.h"
@@ -144,6 +149,23 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
   EXPECT_EQ(game.ReleaseOrder().size(), 14u);
+  model.Release();
+}
+
+// The older server's answers qualify a player for the rating request, and a released game hears no more of them.
+TEST_F(GameTest, TheOlderServersPullQualifiesForTheRatingRequestUntilTheGameIsReleased) {
+  Model model(trusted, clock);
+  Game& game = model.StartGame();
+  WebService& webService = model.GetForever().GetGameServer().WebService();
+  EXPECT_FALSE(game.RatingRequester().QualifiedForRating());
+  webService.PullRequestCompletedEvent.Fire(OrderedMap<std::string, std::string>({{"unrelated", "1"}}));
+  EXPECT_FALSE(game.RatingRequester().QualifiedForRating());
+  webService.PullRequestCompletedEvent.Fire(
+      OrderedMap<std::string, std::string>({{std::string(RatingRequester::AdjustTokensKey), "token-a"}}));
+  EXPECT_TRUE(game.RatingRequester().QualifiedForRating());
+  game.Release();
+  webService.PullRequestCompletedEvent.Fire(
+      OrderedMap<std::string, std::string>({{std::string(RatingRequester::AdjustTokensKey), "token-b"}}));
   model.Release();
 }
 
