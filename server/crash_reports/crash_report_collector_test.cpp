@@ -98,9 +98,10 @@ TEST_F(CrashReportsTest, AnUnhandledExceptionSendsOneReportWithoutPersonalDataAn
 }
 
 TEST_F(CrashReportsTest, AHangSendsOneReportWithTheBreadcrumbsOnceTheMainThreadRunsAgain) {
-  StartReporter(150);
+  // The watchdog's limit is far above what a step takes on a loaded machine, and the hang far above it.
+  StartReporter(1000);
   for (int i = 0; i < 5; ++i) loop.Step(0.02);
-  std::this_thread::sleep_for(600ms);  // the main thread stands still
+  std::this_thread::sleep_for(2500ms);  // the main thread stands still
   StepUntil([&] { return !sent.empty(); });
   for (int i = 0; i < 10; ++i) loop.Step(0.02);
   const auto stored = reports->Reports(0, 10);
@@ -117,10 +118,10 @@ TEST_F(CrashReportsTest, AHangSendsOneReportWithTheBreadcrumbsOnceTheMainThreadR
 }
 
 TEST_F(CrashReportsTest, AGameInTheBackgroundIsNotAHang) {
-  StartReporter(150);
+  StartReporter(1000);
   for (int i = 0; i < 5; ++i) loop.Step(0.02);
   DesktopANRWatchdog::SetSuspended(true);  // as the window is minimised
-  std::this_thread::sleep_for(600ms);
+  std::this_thread::sleep_for(2500ms);
   DesktopANRWatchdog::SetSuspended(false);
   for (int i = 0; i < 20; ++i) {
     loop.Step(0.02);
