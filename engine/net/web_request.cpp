@@ -97,7 +97,10 @@ std::optional<WebAddress> ParseWebAddress(std::string_view url) {
   if (!scheme || !host || !port || host->empty()) return std::nullopt;
   WebAddress address{Lower(*scheme), Lower(*host), 0};
   if (address.scheme != "http" && address.scheme != "https") return std::nullopt;
-  address.port = std::atoi(port->c_str());
+  // The parser takes any digits, port 0 among them, and nothing can be reached there.
+  const long number = std::strtol(port->c_str(), nullptr, 10);
+  if (number <= 0 || number > 65535) return std::nullopt;
+  address.port = static_cast<int>(number);
   return address;
 }
 

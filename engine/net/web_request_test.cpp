@@ -205,6 +205,7 @@ TEST(WebAddressTest, ReadsWhereAnAddressLeads) {
       {"HTTP://127.0.0.1:8080/", WebAddress{"http", "127.0.0.1", 8080}},
       {"https://user@host.example:8443/a?b#c", WebAddress{"https", "host.example", 8443}},
       {"ftp://host.example/", std::nullopt},
+      {"https://user@host.example:0#c", std::nullopt},
       {"not an address", std::nullopt},
       {"", std::nullopt},
   };
