@@ -129,6 +129,41 @@ class CloudSaveSceneTest : public ::testing::Test {
     return texts;
   }
 
+  // A new town drawn offscreen and driven by scripted taps, its opening popups closed; it lets go of the
+  // model and the input when the test ends, also after a failed assertion.
+  struct ScreenTown {
+    explicit ScreenTown(testing::FakeTrustedClock& clock) {
+      engine::Input::Reset();
+      engine::Input::SetSource(&script);
+      clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+      GameScenes::Register();
+      renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+      if (renderer == nullptr) return;
+      frames.emplace(clock.loop, *renderer);
+      engine::Scene active = engine::SceneManager::GetActiveScene();
+      AudioScene::Build(active);
+      model = testing::LoadNewGameScene(clock, [](Game& town) { testing::CollectReachedLevels(town); });
+      game = model->GetGame();
+      if (game == nullptr) return;
+      PlayUntil(clock, [] { return false; }, 180);
+      for (int i = 0; i < 20 && game->PopupManager().IsShowingPopup(); ++i) {
+        game->PopupManager().CloseAllPopups(true);
+        PlayUntil(clock, [] { return false; }, 30);
+      }
+    }
+    ~ScreenTown() {
+      if (model != nullptr) model->Release();
+      engine::Input::SetSource(nullptr);
+      engine::Input::Reset();
+    }
+
+    engine::ScriptedInputSource script;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::optional<engine::FrameRenderer> frames;
+    std::shared_ptr<Model> model;
+    Game* game = nullptr;
+  };
+
   engine::testing::TempFolder serverFolder;
   engine::testing::ScreenshotFolder shots;
   std::unique_ptr<GameServer> server;
@@ -171,24 +206,12 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
   testing::RecordedServices services;
   services.nativeBindings->SetIds({.uniqueID = "device-two"});
   testing::FakeTrustedClock clock;
-  engine::ScriptedInputSource script;
-  engine::Input::Reset();
-  engine::Input::SetSource(&script);
-  clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
-  GameScenes::Register();
-  auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
-  ASSERT_NE(renderer, nullptr);
-  engine::FrameRenderer frames(clock.loop, *renderer);
-  engine::Scene active = engine::SceneManager::GetActiveScene();
-  AudioScene::Build(active);
-  std::shared_ptr<Model> model = testing::LoadNewGameScene(clock, [](Game& game) { testing::CollectReachedLevels(game); });
-  Game* game = model->GetGame();
-  ASSERT_NE(game, nullptr);
-  PlayUntil(clock, [] { return false; }, 180);
-  for (int i = 0; i < 20 && game->PopupManager().IsShowingPopup(); ++i) {
-    game->PopupManager().CloseAllPopups(true);
-    PlayUntil(clock, [] { return false; }, 30);
-  }
+  ScreenTown town(clock);
+  ASSERT_NE(town.game, nullptr);
+  std::shared_ptr<Model>& model = town.model;
+  Game* game = town.game;
+  engine::ScriptedInputSource& script = town.script;
+  engine::Renderer& renderer = *town.renderer;
   model->GetStorageController().Save();
   const std::string secondSaveGuid = model->GetForever().GetGameServer().VardelServer().CloudStorage().SaveGuid;
   ASSERT_NE(secondSaveGuid, firstSaveGuid);
@@ -207,7 +230,7 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
   EXPECT_TRUE(shows("Annika"));
   EXPECT_TRUE(shows(std::to_string(firstLevel)));
   EXPECT_TRUE(shows(Localization::Translate(Localization::Key("cloud_conflict.load_cloud"))));
-  ASSERT_TRUE(renderer->Screenshot(shots / "cloud-conflict.png"));
+  ASSERT_TRUE(renderer.Screenshot(shots / "cloud-conflict.png"));
   // Nothing of this device reaches the cloud while the player has not chosen.
   model->GetStorageController().Save();
   EXPECT_FALSE(backend.CloudStorage().IsPushing());
@@ -223,7 +246,7 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
   Tap(script, clock, named("Keep Local"));
   auto* warning = dynamic_cast<GenericPopup*>(popups->TopPopup());
   ASSERT_NE(warning, nullptr);
-  ASSERT_TRUE(renderer->Screenshot(shots / "cloud-conflict-level-warning.png"));
+  ASSERT_TRUE(renderer.Screenshot(shots / "cloud-conflict-level-warning.png"));
   std::vector<GenericPopupButton*> answers = warning->gameObject()->GetComponentsInChildren<GenericPopupButton>();
   ASSERT_EQ(answers.size(), 2u);
   Tap(script, clock, answers[1]->ShownButton());
@@ -234,7 +257,7 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
   Tap(script, clock, named("Load Cloud"));
   auto* confirmation = dynamic_cast<GenericPopup*>(popups->TopPopup());
   ASSERT_NE(confirmation, nullptr);
-  ASSERT_TRUE(renderer->Screenshot(shots / "cloud-conflict-confirm.png"));
+  ASSERT_TRUE(renderer.Screenshot(shots / "cloud-conflict-confirm.png"));
   answers = confirmation->gameObject()->GetComponentsInChildren<GenericPopupButton>();
   ASSERT_EQ(answers.size(), 2u);
   Tap(script, clock, answers[0]->ShownButton());
@@ -250,9 +273,6 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
   // Settled: this device now pushes the first town's lineage as its own.
   ASSERT_TRUE(PlayUntil(clock, [&] { return !cloud.IsPushing(); }));
   EXPECT_NE(testing::FindInScene<PopupManagerView>(GameScenes::Game), nullptr);
-  model->Release();
-  engine::Input::SetSource(nullptr);
-  engine::Input::Reset();
 }
 
 // The settings' account deletion, as a player meets it: the button shows once signed in, asks twice,
@@ -260,24 +280,12 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
 TEST_F(CloudSaveSceneTest, TheSettingsDeleteTheAccountAndKeepTheTown) {
   testing::RecordedServices services;
   testing::FakeTrustedClock clock;
-  engine::ScriptedInputSource script;
-  engine::Input::Reset();
-  engine::Input::SetSource(&script);
-  clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
-  GameScenes::Register();
-  auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
-  ASSERT_NE(renderer, nullptr);
-  engine::FrameRenderer frames(clock.loop, *renderer);
-  engine::Scene active = engine::SceneManager::GetActiveScene();
-  AudioScene::Build(active);
-  std::shared_ptr<Model> model = testing::LoadNewGameScene(clock, [](Game& game) { testing::CollectReachedLevels(game); });
-  Game* game = model->GetGame();
-  ASSERT_NE(game, nullptr);
-  PlayUntil(clock, [] { return false; }, 180);
-  for (int i = 0; i < 20 && game->PopupManager().IsShowingPopup(); ++i) {
-    game->PopupManager().CloseAllPopups(true);
-    PlayUntil(clock, [] { return false; }, 30);
-  }
+  ScreenTown town(clock);
+  ASSERT_NE(town.game, nullptr);
+  std::shared_ptr<Model>& model = town.model;
+  Game* game = town.game;
+  engine::ScriptedInputSource& script = town.script;
+  engine::Renderer& renderer = *town.renderer;
   VardelServer& backend = model->GetForever().GetGameServer().VardelServer();
   SignIn(clock, backend, true);
   auto* popups = testing::FindInScene<PopupManagerView>(GameScenes::Game);
@@ -293,26 +301,26 @@ TEST_F(CloudSaveSceneTest, TheSettingsDeleteTheAccountAndKeepTheTown) {
   ASSERT_TRUE(deleteButton->gameObject()->activeInHierarchy());
   const std::vector<std::string> settingsTexts = Texts(popups->TopPopup());
   EXPECT_NE(std::find(settingsTexts.begin(), settingsTexts.end(), "Logged in as Annika"), settingsTexts.end());
-  ASSERT_TRUE(renderer->Screenshot(shots / "settings-signed-in.png"));
+  ASSERT_TRUE(renderer.Screenshot(shots / "settings-signed-in.png"));
 
   Tap(script, clock, deleteButton);
   auto* first = dynamic_cast<GenericPopup*>(popups->TopPopup());
   ASSERT_NE(first, nullptr);
   const std::shared_ptr<PopupRequest> firstRequest = first->Request();
-  ASSERT_TRUE(renderer->Screenshot(shots / "delete-account.png"));
+  ASSERT_TRUE(renderer.Screenshot(shots / "delete-account.png"));
   std::vector<GenericPopupButton*> answers = first->gameObject()->GetComponentsInChildren<GenericPopupButton>();
   ASSERT_EQ(answers.size(), 2u);
   Tap(script, clock, answers[1]->ShownButton());
   auto* second = dynamic_cast<GenericPopup*>(popups->TopPopup());
   ASSERT_NE(second, nullptr);
   ASSERT_NE(second->Request(), firstRequest);
-  ASSERT_TRUE(renderer->Screenshot(shots / "delete-account-confirm.png"));
+  ASSERT_TRUE(renderer.Screenshot(shots / "delete-account-confirm.png"));
   answers = second->gameObject()->GetComponentsInChildren<GenericPopupButton>();
   ASSERT_EQ(answers.size(), 2u);
   Tap(script, clock, answers[1]->ShownButton());
   ASSERT_TRUE(PlayUntil(clock, [&] { return !backend.IsAuthenticated(); }));
   PlayUntil(clock, [] { return false; }, 45);
-  ASSERT_TRUE(renderer->Screenshot(shots / "delete-account-done.png"));
+  ASSERT_TRUE(renderer.Screenshot(shots / "delete-account-done.png"));
   EXPECT_FALSE(model->GetDevice().GetSettings().SocialAuthenticationAllowed());
   EXPECT_EQ(VardelAccountStorage().LoadAccount().Username, "");
   EXPECT_EQ(model->GetGame(), game);  // the town plays on until the player restarts
@@ -324,9 +332,6 @@ TEST_F(CloudSaveSceneTest, TheSettingsDeleteTheAccountAndKeepTheTown) {
       [&](const VardelErrorResponse& error) { refused = error; });
   ASSERT_TRUE(PlayUntil(clock, [&] { return refused.has_value(); }));
   EXPECT_EQ(refused->ErrorCode, 4);
-  model->Release();
-  engine::Input::SetSource(nullptr);
-  engine::Input::Reset();
 }
 
 }  // namespace

@@ -12,19 +12,12 @@
 #include "engine/core/loop.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "sdk/ads/ad_settings_file.h"
 #include "sdk/ads/rewarded_video_overlay.h"
 
 namespace sdk {
 
 namespace {
-
-double Clamped(const nlohmann::json& json, const char* key, double fallback, double low, double high) {
-  const auto it = json.find(key);
-  if (it == json.end() || !it->is_number()) return fallback;
-  const double value = it->get<double>();
-  if (!std::isfinite(value)) return fallback;
-  return std::clamp(value, low, high);
-}
 
 // A failing ad shows its overlay this long before it reports.
 constexpr double kFailAfterSeconds = 1.0;
@@ -114,28 +107,16 @@ class LocalFullScreenAd final : public IFullScreenAd {
 
 LocalAdNetworkSettings LocalAdNetworkSettings::Load() {
   LocalAdNetworkSettings settings;
-  const std::optional<std::string> text = engine::Resources::LoadText(File);
-  if (!text) {
-    engine::Log::Error("The ad network's settings cannot be read; its defaults hold.");
-    return settings;
-  }
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object()) {
-    engine::Log::Error("The ad network's settings are malformed; its defaults hold.");
-    return settings;
-  }
-  if (const auto it = json.find("overlay"); it != json.end() && it->is_boolean()) settings.overlay = it->get<bool>();
-  settings.durationSeconds = Clamped(json, "durationSeconds", settings.durationSeconds, 1, 120);
-  settings.loadSeconds = Clamped(json, "loadSeconds", settings.loadSeconds, 0, 600);
-  settings.noFillChance = Clamped(json, "noFillChance", settings.noFillChance, 0, 1);
-  settings.loadFailureChance = Clamped(json, "loadFailureChance", settings.loadFailureChance, 0, 1);
-  settings.showFailureChance = Clamped(json, "showFailureChance", settings.showFailureChance, 0, 1);
+  const std::optional<nlohmann::json> json =
+      ReadAdSettingsFile(File, "The ad network's settings cannot be read; its defaults hold.",
+                         "The ad network's settings are malformed; its defaults hold.");
+  if (!json) return settings;
+  ReadSharedAdSettings(*json, settings.overlay, settings.durationSeconds, settings.loadSeconds, settings.seed);
+  settings.noFillChance = ClampedSetting(*json, "noFillChance", settings.noFillChance, 0, 1);
+  settings.loadFailureChance = ClampedSetting(*json, "loadFailureChance", settings.loadFailureChance, 0, 1);
+  settings.showFailureChance = ClampedSetting(*json, "showFailureChance", settings.showFailureChance, 0, 1);
   settings.valueMicros = static_cast<std::int64_t>(
-      Clamped(json, "valueMicros", static_cast<double>(settings.valueMicros), 0, 1e9));
-  if (const auto it = json.find("seed"); it != json.end() && it->is_number_integer()) {
-    const auto seed = it->get<std::int64_t>();
-    if (seed >= INT32_MIN && seed <= INT32_MAX) settings.seed = static_cast<std::int32_t>(seed);
-  }
+      ClampedSetting(*json, "valueMicros", static_cast<double>(settings.valueMicros), 0, 1e9));
   return settings;
 }
 

@@ -11,19 +11,12 @@
 #include "engine/core/loop.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
+#include "sdk/ads/ad_settings_file.h"
 #include "sdk/ads/rewarded_video_overlay.h"
 
 namespace sdk {
 
 namespace {
-
-double Clamped(const nlohmann::json& json, const char* key, double fallback, double low, double high) {
-  const auto it = json.find(key);
-  if (it == json.end() || !it->is_number()) return fallback;
-  const double value = it->get<double>();
-  if (!std::isfinite(value)) return fallback;
-  return std::clamp(value, low, high);
-}
 
 // A failing video shows its overlay this long before it reports.
 constexpr double kFailAfterSeconds = 1.0;
@@ -32,24 +25,12 @@ constexpr double kFailAfterSeconds = 1.0;
 
 LocalVideoSettings LocalVideoSettings::Load() {
   LocalVideoSettings settings;
-  const std::optional<std::string> text = engine::Resources::LoadText(File);
-  if (!text) {
-    engine::Log::Error("The video ad settings cannot be read; videos are not shown.");
-    return settings;
-  }
-  const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-  if (!json.is_object()) {
-    engine::Log::Error("The video ad settings are malformed; videos are not shown.");
-    return settings;
-  }
-  if (const auto it = json.find("overlay"); it != json.end() && it->is_boolean()) settings.overlay = it->get<bool>();
-  settings.durationSeconds = Clamped(json, "durationSeconds", settings.durationSeconds, 1, 120);
-  settings.loadSeconds = Clamped(json, "loadSeconds", settings.loadSeconds, 0, 600);
-  settings.failureChance = Clamped(json, "failureChance", settings.failureChance, 0, 1);
-  if (const auto it = json.find("seed"); it != json.end() && it->is_number_integer()) {
-    const auto seed = it->get<std::int64_t>();
-    if (seed >= INT32_MIN && seed <= INT32_MAX) settings.seed = static_cast<std::int32_t>(seed);
-  }
+  const std::optional<nlohmann::json> json =
+      ReadAdSettingsFile(File, "The video ad settings cannot be read; videos are not shown.",
+                         "The video ad settings are malformed; videos are not shown.");
+  if (!json) return settings;
+  ReadSharedAdSettings(*json, settings.overlay, settings.durationSeconds, settings.loadSeconds, settings.seed);
+  settings.failureChance = ClampedSetting(*json, "failureChance", settings.failureChance, 0, 1);
   return settings;
 }
 

@@ -77,6 +77,9 @@ CinematicEffect* CinematicEffectBuilder::Build(engine::Scene& scene) {
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1280, 720});
   scaler->SetMatchWidthOrHeight(0.5f);
+  // Picture borders are in the manifest's pixels per unit; a reference of 100 would blow sliced
+  // corners up over the whole picture.
+  scaler->SetReferencePixelsPerUnit(1);
   objects.canvasGroup = canvasObject->AddComponent<engine::CanvasGroup>();
   auto* rootRect = canvasObject->GetComponent<RectTransform>();
 

@@ -120,6 +120,9 @@ DialogManagerView* Build(engine::Scene& scene) {
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1280, 720});
   scaler->SetMatchWidthOrHeight(0.5f);
+  // Picture borders are in the manifest's pixels per unit; a reference of 100 would blow sliced
+  // corners up over the whole picture.
+  scaler->SetReferencePixelsPerUnit(1);
   rootObject->AddComponent<engine::GraphicRaycaster>();
   auto* root = rootObject->GetComponent<RectTransform>();
   auto* managerView = rootObject->AddComponent<DialogManagerView>();

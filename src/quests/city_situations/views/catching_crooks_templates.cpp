@@ -111,6 +111,9 @@ CatchingCrooksEventView* CatchingCrooksTemplates::BuildEventView(engine::Scene& 
   scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
   scaler->SetReferenceResolution({1280, 720});
   scaler->SetMatchWidthOrHeight(0.5f);
+  // Picture borders are in the manifest's pixels per unit; a reference of 100 would blow sliced
+  // corners up over the whole picture.
+  scaler->SetReferencePixelsPerUnit(1);
   auto* rootRect = root->GetComponent<RectTransform>();
 
   RectTransform* panel = Place("Score Panel", rootRect, {0.5f, 1}, {0, -style.panelTop},
