@@ -157,7 +157,7 @@ TEST_F(ArtManifest, TheInterfaceHasItsIconsButtonsFramesAndBars) {
   for (const std::string& s : SurfaceNames(false)) ExpectPicture("ui/frames/Surface_" + s);
   for (const char* key : {"ui/windows/Square_White", "ui/frames/Currency_Generic", "ui/badges/new", "ui/panels/cream",
                           "ui/progress_bars/Default_Green_background", "ui/progress_bars/Default_Green_fill",
-                          "ui/modal_background", "ui/tooltip", "grid_tile_icons/BuildingLevelBalloon"}) {
+                          "ui/modal_background", "ui/tooltip", "ui/balloon", "ui/balloon_tail", "grid_tile_icons/BuildingLevelBalloon"}) {
     ExpectPicture(key);
   }
 }

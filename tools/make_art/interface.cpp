@@ -285,6 +285,18 @@ void Misc(Registry& r) {
     c.Fill(Polygon({{52, 72}, {76, 72}, {64, 92}}), C("panel"));
     c.Outline(2.2f, 0.5f, 0.9f);
     r.Add("ui/tooltip", "interface", c, {0.5f, 0}, {30, 30, 30, 30});
+    // A speech balloon in two pictures, so that its tail keeps its shape however wide the body is
+    // stretched: the tail repeats the body's bottom rows above it, and its pivot is the row where the
+    // body's picture ends (its 16th row from the top).
+    Canvas body(128, 78);
+    body.Fill(RoundRect(2, 2, 124, 72, 18), C("panel"));
+    body.Outline(2.2f, 0.5f, 0.9f);
+    r.Add("ui/balloon", "interface", body, {0.5f, 0}, {30, 30, 30, 30});
+    Canvas tail(128, 112);
+    tail.Fill(RoundRect(2, 2, 124, 72, 18), C("panel"));
+    tail.Fill(Polygon({{46, 72}, {82, 72}, {64, 106}}), C("panel"));
+    tail.Outline(2.2f, 0.5f, 0.9f);
+    r.Add("ui/balloon_tail", "interface", tail.Cropped(36, 62, 56, 50), {0.5f, 34.0f / 50.0f});
   }
   {
     Canvas c(16, 16);

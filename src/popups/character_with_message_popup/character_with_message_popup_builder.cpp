@@ -65,7 +65,7 @@ Popup* BuildCharacterWithMessagePopup(RectTransform& parent, const LandPopupsSty
   // The balloon beside the character's head.
   RectTransform* balloonRect = Placed("Speech Balloon", root, {0, 0}, s.balloonSize,
                                       {s.characterSize.x + 20 + s.balloonSize.x / 2, s.characterSize.y * 0.55f + s.balloonSize.y / 2});
-  Picture(balloonRect, "ui/tooltip")->SetRaycastTarget(true);
+  popup_layout::BalloonPicture(balloonRect, "ui/balloon", "ui/balloon_tail")->SetRaycastTarget(true);
   auto* balloonGroup = balloonRect->gameObject()->AddComponent<engine::CanvasGroup>();
   LumoText* title = Text(Placed("Title", balloonRect, {0.5f, 1}, {s.balloonSize.x - 60, 56}, {0, -44}),
                          TextStyleType::Default_BlueDark, FontSize::Size36, engine::TextAnchor::MiddleCenter);

@@ -51,6 +51,23 @@ engine::Image* Picture(engine::RectTransform* rect, const std::string& key) {
   return image;
 }
 
+engine::Image* BalloonPicture(engine::RectTransform* rect, const std::string& bodyKey, const std::string& tailKey) {
+  engine::Image* body = Picture(rect, bodyKey);
+  engine::RectTransform* tailRect = engine::RectTransform::Create("Tail", rect);
+  tailRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+  auto* tail = tailRect->gameObject()->AddComponent<engine::Image>();
+  tail->SetSprite(engine::SpriteLibrary::Load(tailKey));
+  tail->SetRaycastTarget(false);
+  tailRect->SetAnchoredPosition({0, 0});
+  // Measured in the picture's own pixels per unit, as the game's canvases draw it: the builder may run
+  // before the balloon hangs under its canvas.
+  if (const engine::Sprite& picture = tail->sprite()) {
+    tailRect->SetPivot(picture.normalizedPivot());
+    tailRect->SetSizeDelta({picture.rect().width / picture.pixelsPerUnit(), picture.rect().height / picture.pixelsPerUnit()});
+  }
+  return body;
+}
+
 LumoText* Label(engine::RectTransform* rect, const PopupTextLook& look, engine::TextAnchor alignment) {
   auto* text = rect->gameObject()->AddComponent<LumoText>();
   PopupWindow::ApplyLook(*text, look);

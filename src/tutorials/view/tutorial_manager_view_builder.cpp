@@ -43,7 +43,7 @@ engine::Image* Dim(RectTransform* rect, const TutorialViewStyle& style) {
 SpeechBalloonView* BuildBalloon(RectTransform& parent, const char* name, engine::Vector2 anchor, engine::Vector2 offset,
                                 const TutorialViewStyle& style, RectTransform*& root) {
   root = Placed(name, &parent, anchor, style.balloonSize, offset);
-  Picture(root, style.balloonPicture)->SetRaycastTarget(true);
+  popup_layout::BalloonPicture(root, style.balloonPicture, style.balloonTailPicture)->SetRaycastTarget(true);
   const auto& insets = style.balloonTextInsets;
   LumoText* body = popup_layout::StyledText(Stretched("Body", root, insets), TextStyleType::Default_Black,
                                             FontSize::Size30, engine::TextAnchor::MiddleCenter, true, FontSize::Size20);

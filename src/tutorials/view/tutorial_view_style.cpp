@@ -25,6 +25,7 @@ TutorialViewStyle TutorialViewStyle::Load() {
   r.Colour("dimColor", style.dimColor);
   r.Colour("spotColor", style.spotColor);
   r.Text("balloonPicture", style.balloonPicture);
+  r.Text("balloonTailPicture", style.balloonTailPicture);
   r.Pair("balloonSize", style.balloonSize);
   r.Quad("balloonTextInsets", style.balloonTextInsets);
   r.Pair("buttonSize", style.buttonSize);

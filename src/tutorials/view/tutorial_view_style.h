@@ -18,7 +18,8 @@ struct TutorialViewStyle {
   engine::Color dimColor{0, 0, 0, 0.55f};
   // Nearly clear, yet drawn, so it can catch the touches on the spot when they are not allowed.
   engine::Color spotColor{0, 0, 0, 0.01f};
-  std::string balloonPicture = "ui/tooltip";
+  std::string balloonPicture = "ui/balloon";
+  std::string balloonTailPicture = "ui/balloon_tail";
   engine::Vector2 balloonSize{600, 200};
   engine::Vector4 balloonTextInsets{36, 36, 30, 84};
   engine::Vector2 buttonSize{240, 64};

@@ -48,6 +48,7 @@ DialogViewStyle DialogViewStyle::Load() {
   r.Number("characterBottom", style.characterBottom, -1000, 1000);
   r.Number("appearSeconds", style.appearSeconds, 0, 10);
   r.Text("balloonPicture", style.balloonPicture);
+  r.Text("balloonTailPicture", style.balloonTailPicture);
   r.Pair("balloonSize", style.balloonSize);
   r.Quad("balloonTextInsets", style.balloonTextInsets);
   r.Number("balloonGap", style.balloonGap, -1000, 1000);
@@ -142,7 +143,7 @@ DialogManagerView* Build(engine::Scene& scene) {
 
   // The speech bubble, moved under the speaker's dialog parent on every line.
   RectTransform* bubble = Stretched("Speech Bubble", parts.characterViews.front().dialogCharacterView->DialogParent());
-  Picture(bubble, style.balloonPicture)->SetRaycastTarget(true);
+  popup_layout::BalloonPicture(bubble, style.balloonPicture, style.balloonTailPicture)->SetRaycastTarget(true);
   LumoText* body = popup_layout::StyledText(Stretched("Text", bubble, style.balloonTextInsets), TextStyleType::Default_Black,
                                             FontSize::Size30, engine::TextAnchor::MiddleCenter, true, FontSize::Size20);
   LumoButton* next = reward_popup_builders::BuildWideButton(*bubble, style.buttonSize, style.buttonBottom,

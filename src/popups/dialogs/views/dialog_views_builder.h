@@ -30,7 +30,8 @@ struct DialogViewStyle {
   // Clear of the cinematic bars.
   float characterBottom = 100;
   float appearSeconds = 0.25f;
-  std::string balloonPicture = "ui/tooltip";
+  std::string balloonPicture = "ui/balloon";
+  std::string balloonTailPicture = "ui/balloon_tail";
   engine::Vector2 balloonSize{620, 200};
   engine::Vector4 balloonTextInsets{36, 36, 36, 84};
   float balloonGap = 10;
