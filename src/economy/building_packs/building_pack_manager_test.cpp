@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "src/buildings/properties/i_building_properties.h"
+#include "src/core/properties_root/properties.h"
+#include "src/economy/currencies/reward/building_reward.h"
+#include "src/economy/building_packs/building_pack_elements.h"
 #include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
 #include "src/economy/building_packs/building_packs_popup_request.h"
 #include "src/economy/iap/lumo_store_product.h"
@@ -270,6 +274,37 @@ TEST_F(BuildingPackManagerTest, GroupsAreShuffledAndPacksOfAGroupStayTogetherInT
     manager->Release();
   }
   EXPECT_EQ(orders.size(), 6u) << "every order of three groups occurs";
+}
+
+TEST_F(BuildingPackManagerTest, APacksGridElementsAreItsKindsOfBuildingRoadAndCurrencyLargestFirst) {
+  const Properties shipped(nullptr);
+  Start(24, {Pack(Type::WinterHolidayPack, "building_pack_winter_holiday", "winter", 0),
+             Pack(Type::WinterHolidayPack, "no_such_product", "winter", 1)});
+  auto elements = CreateBuildingPackElements(*manager->AllBuildingPacks()[0], shipped.BuildingPropertiesList(),
+                                             shipped.WalkerPropertiesList());
+  ASSERT_TRUE(elements.has_value());
+  std::vector<std::string> seen;
+  for (const auto& element : *elements) {
+    std::string line = std::to_string(static_cast<int>(element->Size)) + " ";
+    if (const auto* building = dynamic_cast<const BuildingPackBuildingElement*>(element.get())) {
+      line += building->BuildingReward->BuildingProperties().BaseKey() + " x" + std::to_string(building->Amount);
+    } else if (const auto* road = dynamic_cast<const BuildingPackRoadElement*>(element.get())) {
+      line += "road " + std::to_string(static_cast<int>(road->RoadType));
+    } else if (const auto* currency = dynamic_cast<const BuildingPackCurrencyElement*>(element.get())) {
+      line += currency->Currency.ToString();
+    } else {
+      line += "walker";
+    }
+    seen.push_back(line);
+  }
+  // The landmark is large; a decoration two tiles wide stays small; the lanterns are one element of two.
+  EXPECT_EQ(seen, (std::vector<std::string>{"2 whaleboneClocktower x1", "0 driftwoodArch x1", "0 lanternPost x2",
+                                            "0 mossyBench x1", "0 road 2", "0 Gold:50"}));
+  // A pack whose product the store does not sell has no grid.
+  const BuildingPack* unsold = manager->AllBuildingPacks()[0]->Properties().GameProductName() == "no_such_product"
+                                   ? manager->AllBuildingPacks()[0].get()
+                                   : manager->AllBuildingPacks()[1].get();
+  EXPECT_FALSE(CreateBuildingPackElements(*unsold, shipped.BuildingPropertiesList(), shipped.WalkerPropertiesList()));
 }
 
 TEST(BuildingPackSaleLiveOpsEventTest, ReadsItsJsonKeepsItsStoredFormAndComparesByContent) {
