@@ -9,6 +9,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/economy/building_packs/building_pack.h"
 #include "src/economy/building_packs/building_pack_properties.h"
 #include "src/storage/storage_dictionary/istorable.h"
@@ -44,6 +45,8 @@ class BuildingPackManager final : public IStorable {
   StorageDictionary Serialize() const override;
   // Once; the packs let go of the store and the live events.
   void Release();
+  // Ends when the manager is destroyed, so a view that outlives the game lets go of it.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
   engine::Event<> AvailableBuildingPacksChangedEvent;
 
@@ -64,6 +67,7 @@ class BuildingPackManager final : public IStorable {
   std::vector<std::shared_ptr<BuildingPack>> _availableBuildingPacks;
   engine::EventHandle _timelineHandle = 0;
   bool _released = false;
+  engine::Lifetime _lifetime;
 };
 
 // The manager's order of two packs: true when a comes before b.
