@@ -1,5 +1,5 @@
-// Draws the pictures no artist has made yet (ground tiles and a house in one flat isometric style)
-// and writes them as PNGs. Deterministic, so rerunning it changes nothing unless the code changed.
+// Draws the pictures no artist has made yet (ground tiles, a house and the building packs' shop
+// pictures in one flat style) and writes them as PNGs. Deterministic, so rerunning it changes nothing unless the code changed.
 //   make_pictures [OUTPUT_DIR]   (default: data/pictures)
 #include <SDL.h>
 #include <SDL_image.h>
@@ -172,6 +172,74 @@ Canvas Hand() {
   return canvas;
 }
 
+// A building pack's shop picture: its theme's ground under a sky, a house and, for the park, a big
+// wheel and a tent; for the winter holidays, snow on the roofs and falling flakes.
+Canvas PackScene(bool winter) {
+  constexpr int kW = 300, kH = 210;
+  Canvas canvas(kW, kH);
+  auto flat = [](Rgba c) { return [c](int, int) { return c; }; };
+  const Rgba skyTop = winter ? Rgb(120, 160, 214) : Rgb(110, 190, 240);
+  const Rgba skyBottom = winter ? Rgb(214, 230, 246) : Rgb(200, 236, 250);
+  canvas.Fill({{0, 0}, {kW, 0}, {kW, kH}, {0, kH}}, [&](int, int y) {
+    const float t = static_cast<float>(y) / kH;
+    return Rgba{skyTop.r + (skyBottom.r - skyTop.r) * t, skyTop.g + (skyBottom.g - skyTop.g) * t,
+                skyTop.b + (skyBottom.b - skyTop.b) * t, 1};
+  });
+  const Rgba ground = winter ? Rgb(240, 246, 252) : Rgb(112, 176, 84);
+  canvas.Fill({{150, 110}, {300, 160}, {300, 210}, {0, 210}, {0, 160}}, [&](int x, int y) {
+    return Rgb(static_cast<int>(ground.r * 255), static_cast<int>(ground.g * 255), static_cast<int>(ground.b * 255),
+               1 + 0.04f * Noise(x / 2, y, winter ? 7u : 8u));
+  });
+  if (!winter) {
+    // The big wheel: a rim of spokes round a hub on two legs.
+    const Point hub{92, 82};
+    constexpr int kSpokes = 12;
+    for (int i = 0; i < kSpokes; ++i) {
+      const float a = 6.2831853f * i / kSpokes, b = 6.2831853f * (i + 1) / kSpokes;
+      const Point p{hub.x + 58 * std::cos(a), hub.y + 58 * std::sin(a)};
+      const Point q{hub.x + 58 * std::cos(b), hub.y + 58 * std::sin(b)};
+      canvas.Fill({p, q, {q.x * 0.94f + hub.x * 0.06f, q.y * 0.94f + hub.y * 0.06f},
+                   {p.x * 0.94f + hub.x * 0.06f, p.y * 0.94f + hub.y * 0.06f}}, flat(Rgb(230, 70, 90)));
+      canvas.Fill({{hub.x - 1.5f, hub.y}, {hub.x + 1.5f, hub.y}, {p.x + 1.5f, p.y}, {p.x - 1.5f, p.y}},
+                  flat(Rgb(250, 240, 240)));
+      const Rgba cabin = i % 2 == 0 ? Rgb(250, 200, 60) : Rgb(90, 170, 230);
+      canvas.Fill({{p.x - 7, p.y}, {p.x + 7, p.y}, {p.x + 7, p.y + 11}, {p.x - 7, p.y + 11}}, flat(cabin));
+    }
+    canvas.Fill({{hub.x - 3, hub.y}, {hub.x + 3, hub.y}, {hub.x + 34, 176}, {hub.x + 26, 176}}, flat(Rgb(120, 120, 140)));
+    canvas.Fill({{hub.x - 3, hub.y}, {hub.x + 3, hub.y}, {hub.x - 26, 176}, {hub.x - 34, 176}}, flat(Rgb(120, 120, 140)));
+    // A striped tent.
+    for (int i = 0; i < 6; ++i) {
+      const float x0 = 196 + i * 14.0f, x1 = x0 + 14;
+      canvas.Fill({{238, 96}, {x1, 170}, {x0, 170}}, flat(i % 2 == 0 ? Rgb(236, 60, 70) : Rgb(252, 250, 246)));
+    }
+    canvas.Fill({{236, 84}, {252, 90}, {238, 96}}, flat(Rgb(250, 200, 60)));
+  } else {
+    // A snowed-in house with a tree beside it and flakes in the air.
+    auto drawHouse = [&](float ox, float oy, float s) {
+      auto at = [&](float x, float y) { return Point{ox + x * s, oy + y * s}; };
+      canvas.Fill({at(10, 79), at(50, 99), at(50, 64), at(10, 44)}, flat(Rgb(222, 196, 150)));
+      canvas.Fill({at(50, 99), at(90, 79), at(90, 44), at(50, 64)}, flat(Rgb(184, 154, 112)));
+      canvas.Fill({at(24, 86), at(34, 91), at(34, 73), at(24, 68)}, flat(Rgb(120, 78, 48)));
+      canvas.Fill({at(58, 82), at(68, 77), at(68, 68), at(58, 73)}, flat(Rgb(250, 210, 110)));
+      canvas.Fill({at(74, 74), at(84, 69), at(84, 60), at(74, 65)}, flat(Rgb(250, 210, 110)));
+      canvas.Fill({at(5, 45), at(50, 68), at(50, 6)}, flat(Rgb(248, 250, 255)));
+      canvas.Fill({at(50, 68), at(95, 45), at(50, 6)}, flat(Rgb(214, 224, 240)));
+    };
+    drawHouse(40, 40, 1.3f);
+    for (int tier = 0; tier < 3; ++tier) {
+      const float top = 70 + tier * 26.0f, half = 22 + tier * 9.0f;
+      canvas.Fill({{226, top}, {226 + half, top + 44}, {226 - half, top + 44}}, flat(Rgb(40, 120, 70)));
+      canvas.Fill({{226, top}, {226 + half * 0.45f, top + 18}, {226 - half * 0.45f, top + 18}}, flat(Rgb(248, 250, 255)));
+    }
+    canvas.Fill({{221, 158}, {231, 158}, {231, 176}, {221, 176}}, flat(Rgb(110, 74, 44)));
+    for (int i = 0; i < 40; ++i) {
+      const float x = 8 + static_cast<float>((i * 73) % 284), y = 6 + static_cast<float>((i * 41) % 150);
+      canvas.Fill({{x, y - 3}, {x + 3, y}, {x, y + 3}, {x - 3, y}}, flat(Rgb(255, 255, 255)));
+    }
+  }
+  return canvas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +255,8 @@ int main(int argc, char** argv) {
       {"tile_water.png", Tile(70, 146, 206, 2, 0.03f)},
       {"house.png", House()},
       {"tutorials/hand.png", Hand()},
+      {"building_packs/WinterHolidayPack.png", PackScene(true)},
+      {"building_packs/AmusementParkPack.png", PackScene(false)},
   };
   for (const Picture& picture : pictures) {
     std::filesystem::create_directories((out / picture.file).parent_path(), error);

@@ -17,7 +17,9 @@ GameFeatureFlags GameFeatureFlags::Built() {
       .SetEnabled(GameFeature::DailyQuests, true)
       .SetEnabled(GameFeature::OngoingQuests, true)
       .SetEnabled(GameFeature::KeyDeals, true)
-      .SetEnabled(GameFeature::CatchingCrooks, true);
+      .SetEnabled(GameFeature::CatchingCrooks, true)
+      .SetEnabled(GameFeature::BuildingPackSale, true)
+      .SetEnabled(GameFeature::BuildingMicroPackSale, true);
   return flags;
 }
 

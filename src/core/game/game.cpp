@@ -1,5 +1,6 @@
 #include "src/core/game/game.h"
 #include "src/core/game/tavik_server_syncer.h"
+#include "src/economy/building_packs/building_pack_manager.h"
 #include "src/economy/newsletter/newsletter_manager.h"
 #include "src/economy/server_gifts/server_gifts.h"
 #include "src/citylife/weather/weather_manager.h"
@@ -309,6 +310,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                      _properties->CashIapsProperties(),
                                                      _properties->GoldIapsProperties());
   _constructionOrder.push_back("ShopManager");
+  _buildingPackManager = std::make_unique<isle::BuildingPackManager>(
+      _storage.GetStorageDict(BuildingPackManagerKey), _properties->BuildingPackManagerProperties(), *_popupManager,
+      _liveOps->LiveOpsEventsManager(), _liveOps->LiveOpsEventQueryManager(), gameServer.IAPStore(), clock);
+  _constructionOrder.push_back("BuildingPackManager");
   // The live events' chest sales join here once live events exist.
   _treasureChestManager = std::make_unique<isle::TreasureChestManager>(
       _storage.GetStorageDict(TreasureChestManagerKey), _properties->TreasureChestManagerProperties(),
@@ -547,6 +552,7 @@ void Game::Serialize() {
   _storage.Set(NewsletterManagerKey, static_cast<const IStorable*>(_newsletterManager.get()));
   _storage.Set(StarterPackManagerKey, static_cast<const IStorable*>(_starterPackManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
+  _storage.Set(BuildingPackManagerKey, static_cast<const IStorable*>(_buildingPackManager.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
   _storage.Set(CraneOfferManagerKey, static_cast<const IStorable*>(_craneOfferManager.get()));
   _storage.Set(KeyDealsManagerKey, static_cast<const IStorable*>(_keyDealsManager.get()));
@@ -625,6 +631,8 @@ void Game::Release() {
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");
+  _buildingPackManager->Release();
+  _releaseOrder.push_back("BuildingPackManager");
   if (_currencyConversionGameplayFeature) {
     _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);
   }

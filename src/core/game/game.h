@@ -58,6 +58,7 @@ class PreOrderRewardDistributor;
 class GenericProductConsumer;
 class ProductConsumers;
 class ShopManager;
+class BuildingPackManager;
 class Properties;
 class RequestableAssets;
 class RewardDistributor;
@@ -133,6 +134,7 @@ class Game {
   static constexpr std::string_view DeepLinkingManagerKey = "DeepLinkingManager";
   static constexpr std::string_view RatingRequesterKey = "RatingRequester";
   static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
+  static constexpr std::string_view BuildingPackManagerKey = "BuildingPackManager";
   static constexpr std::string_view InterstitialAdsTriggerKey = "InterstitialAdsTrigger";
   static constexpr std::string_view LiveOpsKey = "LiveOps";
 
@@ -204,6 +206,7 @@ class Game {
   // Places nothing until the building builder's request processor is handed to it.
   isle::IslandBuildingWarehouseBuilder& BuildingWarehouseBuilder() { return *_buildingWarehouseBuilder; }
   isle::ShopManager& ShopManager() { return *_shopManager; }
+  isle::BuildingPackManager& BuildingPackManager() { return *_buildingPackManager; }
   isle::TreasureChestManager& TreasureChestManager() { return *_treasureChestManager; }
   isle::PreOrderRewardDistributor& PreOrderRewardDistributor() { return *_preOrderRewardDistributor; }
   isle::ProductConsumers& ProductConsumers() { return *_productConsumers; }
@@ -291,6 +294,7 @@ class Game {
   std::unique_ptr<isle::MultiCurrencyIAPSaleEventTriggerProperties> _multiCurrencyIAPSaleEventTriggerProperties;
   std::unique_ptr<isle::LiveOps> _liveOps;
   std::unique_ptr<isle::ShopManager> _shopManager;
+  std::unique_ptr<isle::BuildingPackManager> _buildingPackManager;
   std::unique_ptr<isle::TreasureChestManager> _treasureChestManager;
   // Not saved; kept as long as the islands that read them.
   std::unique_ptr<isle::BuildingDependencies> _buildingDependencies;

@@ -100,7 +100,7 @@ const std::vector<std::string_view> kBuilt = {
     "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "ServerGifts", "NewsletterManager", "DeepLinkingManager", "StarterPackManager", "RatingRequester", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps",
-    "ShopManager", "TreasureChestManager",
+    "ShopManager", "BuildingPackManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
     "CitySituationsManager", "TavikServerSyncer", "OverworldManager", "InterstitialAdsTrigger",
@@ -148,7 +148,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 14u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 15u);
   model.Release();
 }
 

@@ -26,6 +26,7 @@
 #include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker_properties.h"
 #include "src/economy/hud_video_button/hud_video_button_properties.h"
+#include "src/economy/building_packs/building_pack_properties.h"
 #include "src/economy/one_time_offer/one_time_offer_properties.h"
 #include "src/economy/pre_order_reward/pre_order_reward_properties.h"
 #include "src/economy/shop/building_preview_badge_properties.h"
@@ -106,6 +107,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _starterPackProperties =
       std::make_unique<std::vector<isle::StarterPackProperties>>(isle::StarterPackProperties::ReadAll(root));
   _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
+  _buildingPackManagerProperties = std::make_unique<isle::BuildingPackManagerProperties>(root);
   _adsProperties = std::make_unique<isle::AdsProperties>(root);
   // Platform services.
   _allDeepLinkingRewardProperties = std::make_unique<std::vector<DeepLinkRewardProperties>>(

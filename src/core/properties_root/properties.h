@@ -59,6 +59,7 @@ class StarterPackProperties;
 class DeepLinkRewardProperties;
 struct RatingRequesterProperties;
 class OneTimeOfferBuildingProperties;
+class BuildingPackManagerProperties;
 
 class Properties {
  public:
@@ -157,6 +158,9 @@ class Properties {
   const isle::OneTimeOfferBuildingProperties& OneTimeOfferBuildingProperties() const {
     return *_oneTimeOfferBuildingProperties;
   }
+  const isle::BuildingPackManagerProperties& BuildingPackManagerProperties() const {
+    return *_buildingPackManagerProperties;
+  }
   // Advertising: the ad managers' limits, the interstitials' rules and the ad network.
   const isle::AdsProperties& AdsProperties() const { return *_adsProperties; }
 
@@ -210,6 +214,7 @@ class Properties {
   std::unique_ptr<std::vector<DeepLinkRewardProperties>> _allDeepLinkingRewardProperties;
   std::unique_ptr<isle::RatingRequesterProperties> _ratingRequesterProperties;
   std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
+  std::unique_ptr<isle::BuildingPackManagerProperties> _buildingPackManagerProperties;
   std::unique_ptr<isle::AdsProperties> _adsProperties;
 };
 

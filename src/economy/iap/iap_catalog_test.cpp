@@ -101,7 +101,7 @@ TEST_F(IAPCatalogTest, WithoutASaveTheShippedPricePointsFillTheCatalogue) {
   ASSERT_NE(gold, nullptr);
   EXPECT_TRUE(gold->Available);
   EXPECT_EQ(gold->Currencies.GetValue(CurrencyType::Gold), 20);
-  EXPECT_EQ(storage.Get<std::int32_t>(IAPCatalog::DefaultPricePointsVersionKey, -1), 1);
+  EXPECT_EQ(storage.Get<std::int32_t>(IAPCatalog::DefaultPricePointsVersionKey, -1), 2);
   EXPECT_EQ(storage.GetList<StorageDictionary>(IAPCatalog::StoreProductsKey).size(), catalog.AllProducts().size());
   // No cache stamp yet: the first refresh runs.
   EXPECT_TRUE(catalog.IsOutdated());

@@ -41,6 +41,7 @@
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
+#include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
 #include "src/liveops/views/live_ops_event_ui_element.h"
 #include "src/quests/city_situations/views/hud_catching_crooks_button_view.h"
 #include "src/services/localization/localization.h"
@@ -751,12 +752,32 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* keyDeals = FeatureButton<HUDKeyDealsButton>(safe, style, GameFeature::KeyDeals, HUDRegionType::KeyDealsButton);
   keyDeals->SetLockParts(LevelLock(keyDeals, style));
   featureButtons.insert(featureButtons.end(), {dailyQuests, ongoingQuests, keyDeals});
+  // The building-pack sales, regular and micro: the sale's picture and its time left.
+  BuildingPackSaleHUDButton* packSales[2] = {};
+  {
+    const std::pair<GameFeature, BuildingPackProductType> sales[] = {
+        {GameFeature::BuildingPackSale, BuildingPackProductType::RegularPack},
+        {GameFeature::BuildingMicroPackSale, BuildingPackProductType::MicroPack}};
+    for (std::size_t i = 0; i < 2; ++i) {
+      engine::Image* icon = nullptr;
+      auto* sale = FeatureButton<BuildingPackSaleHUDButton>(safe, style, sales[i].first,
+                                                            HUDRegionType::BuildingPackSaleEventButton, &icon);
+      auto* saleRect = sale->GetComponent<RectTransform>();
+      RectTransform* timerRect = Place("Timer", saleRect, {0.5f, 0}, {0, -4}, {saleRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
+      timerRect->SetPivot({0.5f, 1});
+      LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
+      auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+      timer->SetTimerLabel(timerText);
+      timer->SetUseShortTimeSpan(true);
+      sale->SetParts(sales[i].second, icon, timer);
+      packSales[i] = sale;
+      featureButtons.push_back(sale);
+    }
+  }
   const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
       {GameFeature::WorldMap, HUDRegionType::MapButton},
       {GameFeature::Leaderboard, HUDRegionType::SocialButton},
       {GameFeature::WheelOfFortune, HUDRegionType::WheelOfFortuneButton},
-      {GameFeature::BuildingPackSale, HUDRegionType::BuildingPackSaleEventButton},
-      {GameFeature::BuildingMicroPackSale, HUDRegionType::BuildingPackSaleEventButton},
       {GameFeature::PhotoMode, HUDRegionType::PhotoModeButton},
   };
   for (const auto& [feature, regionType] : plainButtons) {
@@ -825,6 +846,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.warehouseButton = warehouse;
   viewObjects.craneOfferButton = craneOffer;
   viewObjects.starterPackButton = starterPack;
+  viewObjects.buildingPackSaleButton = packSales[0];
+  viewObjects.buildingMicroPackSaleButton = packSales[1];
   viewObjects.magnifyingGlassToggle = magnifyingGlass;
   viewObjects.upgradesToggle = upgrades;
   viewObjects.cranesOverviewButton = cranesOverview;

@@ -36,6 +36,7 @@
 #include "src/buildings/building_manager/building_feature_manager.h"
 #include "src/gui/hud_regions/hud_region_group.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
+#include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/quests/city_situations/views/hud_catching_crooks_button_view.h"
@@ -183,6 +184,9 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.roadsButton != nullptr) _objects.roadsButton->Initialize(game.IslandsManager(), game.RoadsManager());
   if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Initialize(game.CraneOfferManager());
   if (_objects.starterPackButton != nullptr) _objects.starterPackButton->Initialize(game.StarterPackManager());
+  for (BuildingPackSaleHUDButton* sale : {_objects.buildingPackSaleButton, _objects.buildingMicroPackSaleButton}) {
+    if (sale != nullptr) sale->Initialize(game.BuildingPackManager());
+  }
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Initialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Initialize(game.BuildingFeatureManager());
   if (_objects.catchingCrooksButton != nullptr) _objects.catchingCrooksButton->Initialize(game.CitySituationsManager());
@@ -244,6 +248,9 @@ void HUDView::Deinitialize() {
   if (_objects.roadsButton != nullptr) _objects.roadsButton->Deinitialize();
   if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Deinitialize();
   if (_objects.starterPackButton != nullptr) _objects.starterPackButton->Deinitialize();
+  for (BuildingPackSaleHUDButton* sale : {_objects.buildingPackSaleButton, _objects.buildingMicroPackSaleButton}) {
+    if (sale != nullptr) sale->Deinitialize();
+  }
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Deinitialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();
   if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();

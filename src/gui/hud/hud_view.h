@@ -32,6 +32,7 @@ class HUDRegionUpdater;
 class GameFeatureFlags;
 class HUDCraneOfferButton;
 class HUDStarterPackButton;
+class BuildingPackSaleHUDButton;
 class HUDKeyDealsButton;
 class HUDDailyQuestsButton;
 class HUDOngoingQuestsButton;
@@ -171,6 +172,9 @@ class HUDView : public HUDBase, public IInputHandler {
     CranesOverviewHudButton* cranesOverviewButton = nullptr;
     HUDCatchingCrooksButtonView* catchingCrooksButton = nullptr;
     HUDStarterPackButton* starterPackButton = nullptr;
+    // The regular and the micro building-pack sales.
+    BuildingPackSaleHUDButton* buildingPackSaleButton = nullptr;
+    BuildingPackSaleHUDButton* buildingMicroPackSaleButton = nullptr;
     HUDKeyDealsButton* keyDealsButton = nullptr;
     HUDDailyQuestsButton* dailyQuestsButton = nullptr;
     HUDOngoingQuestsButton* ongoingQuestsButton = nullptr;

@@ -27,6 +27,11 @@
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/citylife/roads/roads_manager.h"
 #include "src/core/game/game.h"
+#include "src/economy/building_packs/building_pack_manager.h"
+#include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
+#include "src/economy/building_packs/building_packs_popup_request.h"
+#include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
+#include "src/liveops/event_managers/live_ops.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
@@ -423,6 +428,44 @@ TEST_F(HUDViewTest, AnExtraExperienceEventChangesTheLevelBarsLookAndItsMultiplie
 
   query.SetActiveEvent(nullptr);
   EXPECT_FALSE(extraXP->ShowsExtraXP());
+}
+
+// A sale of a regular pack shows the regular pack-sale button only, with the sale's time left; a tap
+// opens the sale popup, and the button goes when the sale does.
+TEST_F(HUDViewTest, ARegularPackSaleShowsOnlyTheRegularPackSaleButton) {
+  OpenGame();
+  BuildingPackSaleHUDButton* regular = view->Objects().buildingPackSaleButton;
+  BuildingPackSaleHUDButton* micro = view->Objects().buildingMicroPackSaleButton;
+  ASSERT_NE(regular, nullptr);
+  ASSERT_NE(micro, nullptr);
+  EXPECT_FALSE(regular->Region()->IsEnabled());
+  const auto unix = [&](double hours) {
+    return std::to_string(static_cast<std::int64_t>(
+        (clock.clock().UtcNow().AddHours(hours) - engine::DateTime::UnixEpoch).TotalSeconds()));
+  };
+  GetGame().LiveOps().LiveOpsEventsWebManager().ParseWebRequest(
+      R"({"sales": [{"id": 77, "minimum_days_played": 0, "event_type": "BuildingPackSaleEvent", "start_timestamp": )" +
+      unix(-1) + R"(, "end_timestamp": )" + unix(5) +
+      R"(, "properties": ["buildingPack.buildingPackType = AmusementParkPack"], "content_asset_key": "park"}]})");
+  for (int i = 0; i < 10; ++i) clock.Play(1.0 / 30);
+  auto* sale = dynamic_cast<BuildingPackSaleLiveOpsEvent*>(
+      GetGame().LiveOps().LiveOpsEventsManager().Timeline().TryGetLiveOpsEventOfID(77).get());
+  ASSERT_NE(sale, nullptr);
+  sale->SetAssets(BuildingPackSaleEventAssets{});
+  for (int i = 0; i < 30; ++i) clock.Play(1.0 / 30);
+  EXPECT_TRUE(regular->Region()->IsEnabled());
+  ASSERT_NE(regular->ShownPack(), nullptr);
+  EXPECT_EQ(regular->ShownPack()->BuildingPackType(), BuildingPackType::AmusementParkPack);
+  EXPECT_FALSE(micro->Region()->IsEnabled());
+  EXPECT_EQ(micro->ShownPack(), nullptr);
+
+  GetGame().PopupManager().CloseAllPopups(true);
+  regular->ClickedEvent.Fire();
+  EXPECT_TRUE(GetGame().PopupManager().IsPopupRequested<BuildingPacksPopupRequest>());
+
+  sale->SetAssets(std::nullopt);
+  for (int i = 0; i < 30; ++i) clock.Play(1.0 / 30);
+  EXPECT_FALSE(regular->Region()->IsEnabled());
 }
 
 // A sale of gold hangs its banner, with the time it has left, under the gold bar only; it goes

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "src/core/game_stats/game_stats.h"
+#include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/iap_sale_events.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
@@ -88,6 +89,7 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::ParseFromJson(const Json::Min
   if (typeString == "BuildingSaleEvent") return BuildingSaleEvent::FromJson(json, dependencies, common);
   if (typeString == "MultipliedXPEvent") return ExtraXPEvent::FromJson(json, dependencies, common);
   if (typeString == "UpgradeSaleEvent") return UpgradeSaleEvent::FromJson(json, dependencies, common);
+  if (typeString == "BuildingPackSaleEvent") return BuildingPackSaleLiveOpsEvent::FromJson(json, dependencies, common);
   if (typeString == "Announcement") {
     LiveOpsEventCommon running = common;
     running.IsCancelled = false;
@@ -117,6 +119,8 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::TryDeserialize(const StorageD
         return Stored<CurrencyExchangeLiveOpsEvent>(storage, dependencies);
       case LiveOpsEventType::Announcement:
         return Stored<AnnouncementLiveOpsEvent>(storage, dependencies);
+      case LiveOpsEventType::BuildingPackSale:
+        return Stored<BuildingPackSaleLiveOpsEvent>(storage, dependencies);
       default:
         LiveOpsEventErrorLogger::LogError("Could not find live ops event type '" +
                                           LiveOpsEventErrorLogger::TypeName(type) + "'");

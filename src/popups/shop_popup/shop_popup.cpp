@@ -366,6 +366,7 @@ void ShopPopup::Initialize(PopupManager& popupManager, Model* model, const Popup
   ShopPopupTabDependencies tabDependencies;
   tabDependencies.LiveOpsEventQueryManager = _game != nullptr ? &_game->LiveOpsEventQueryManager() : nullptr;
   tabDependencies.BuildingsManager = shopBuildings;
+  tabDependencies.BuildingPackManager = _game != nullptr ? &_game->BuildingPackManager() : nullptr;
   if (_parts.tabController != nullptr) _parts.tabController->Initialize(tabDependencies);
   if (_parts.buildingShopFilter != nullptr) _parts.buildingShopFilter->Initialize();
   _scenePicker = _sceneShopBuildingPicker.get();

@@ -47,6 +47,7 @@ class TextBadge;
 class Tweener;
 class LumoText;
 class BuildingShopFilter;
+class BuildingPackManager;
 class CurrencyAnimatorTargetFinder;
 class CurrencyBarView;
 class Game;
@@ -120,6 +121,8 @@ class ShopPopupContentBase : public engine::Component {
 struct ShopPopupTabDependencies {
   const ILiveOpsEventQueryManager* LiveOpsEventQueryManager = nullptr;
   IShopBuildings* BuildingsManager = nullptr;
+  // Null: the building-pack tab shows no sale.
+  isle::BuildingPackManager* BuildingPackManager = nullptr;
 };
 
 class ShopPopupTabView : public TabView<ShopMenuTabs> {

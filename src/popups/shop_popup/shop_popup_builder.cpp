@@ -39,6 +39,7 @@
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
 #include "src/popups/shop_popup/shop_building_content.h"
+#include "src/popups/shop_popup/shop_building_pack_content.h"
 #include "src/popups/shop_popup/shop_currency_content.h"
 #include "src/popups/shop_popup/shop_treasure_chest_content.h"
 #include "src/popups/shop_popup/shop_popup.h"
@@ -674,6 +675,77 @@ ShopPopupTreasureChestContent* BuildChestContent(RectTransform* area, const Shop
   return content;
 }
 
+// --- the building-packs tab ---
+
+ShopPopupBuildingPackElementView* BuildBuildingPackCard(engine::Transform& parent, const ShopPopupLayout& layout) {
+  const Vector2 size = layout.buildingPackCardSize;
+  RectTransform* card = RectTransform::Create("Building Pack Card", parent.gameObject()->GetComponent<RectTransform>());
+  card->SetSizeDelta(size);
+  Sized(card, size.x, size.y);
+  Decoration(card, "ui/frames/InfoPanel_Purple");
+  LumoText* title = Text(Box("Title", card, 16, 14, size.x - 32, 52), TextStyleType::Default_White, FontSize::Size30);
+  engine::Image* picture = Decoration(Box("Picture", card, 20, 72, size.x - 40, size.y - 190), "icons/info", true);
+  engine::GameObject* newBanner = NewBadge(card, size.x - 96, 66);
+
+  RectTransform* timerRect = Box("Sale Timer", card, 24, size.y - 150, size.x - 48, 34);
+  Decoration(timerRect, "ui/panels/dark");
+  LumoText* timerText = Text(Stretched("Text", timerRect, {6, 6, 2, 2}), TextStyleType::Default_White, FontSize::Size20);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+  timerRect->gameObject()->SetActive(false);
+
+  RectTransform* buttonRect = Box("Buy Button", card, 16, size.y - 106, size.x - 100, 90);
+  IAPSaleButton* buy = BuildIAPSaleButton(*buttonRect, PurchaseButtonLook::Load());
+  RectTransform* infoRect = Box("Info", card, size.x - 76, size.y - 94, 64, 64);
+  engine::Image* infoImage = Picture(infoRect, "ui/buttons/Misc_Info");
+  auto* info = infoRect->gameObject()->AddComponent<LumoButton>();
+  info->SetButtonImage(infoImage);
+
+  auto* view = card->gameObject()->AddComponent<ShopPopupBuildingPackElementView>();
+  ShopPopupBuildingPackElementView::Parts parts;
+  parts.titleText = title;
+  parts.buildingPackImage = picture;
+  parts.newBannerRoot = newBanner;
+  parts.saleButton = buy;
+  parts.saleTimerRoot = timerRect->gameObject();
+  parts.saleTimer = timer;
+  view->SetParts(parts);
+  info->onClick.Add([view] { view->OnInfoClicked(); });
+  return view;
+}
+
+ShopPopupBuildingPackContent* BuildBuildingPackContent(RectTransform* area, const ShopPopupLayout& layout) {
+  RectTransform* rect = Stretched("building_packs_title", area);
+  rect->gameObject()->SetActive(false);
+  auto* content = rect->gameObject()->AddComponent<ShopPopupBuildingPackContent>();
+  content->SetContentFields(ShopMenuTabs::BuildingPacks, "building_packs_title", Availability::All);
+  RectTransform* viewport = Stretched("Row", rect);
+  viewport->gameObject()->AddComponent<engine::RectMask2D>();
+  auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
+  catcher->SetColor({1, 1, 1, 0});
+  auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  RectTransform* row = RectTransform::Create("Cards", viewport);
+  row->SetAnchors({0, 0}, {0, 1});
+  row->SetPivot({0, 0.5f});
+  row->SetOffsetMin({0, 0});
+  row->SetOffsetMax({0, 0});
+  auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  group->SetSpacing(layout.cardSpacing);
+  group->SetPadding({8, 8, 0, 0});
+  group->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+  group->SetChildControlWidth(false);
+  group->SetChildControlHeight(false);
+  group->SetChildForceExpandWidth(false);
+  group->SetChildForceExpandHeight(false);
+  row->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(row);
+  scroll->SetViewport(viewport);
+  content->Configure([layout](engine::Transform& parent) { return BuildBuildingPackCard(parent, layout); }, row, scroll);
+  return content;
+}
+
 // --- the filter toggle ---
 
 BuildingShopFilter* BuildFilter(RectTransform* window, const ShopPopupLayout& layout) {
@@ -710,6 +782,7 @@ Popup* BuildShopPopup(RectTransform& parent, const std::shared_ptr<const PopupSt
       BuildCurrencyContent(area, layout, ShopMenuTabs::Gold, "shop.gold"),
       BuildCurrencyContent(area, layout, ShopMenuTabs::Cash, "shop.cash"),
       BuildChestContent(area, layout),
+      BuildBuildingPackContent(area, layout),
       BuildBuildingContent(area, layout, ShopMenuTabs::Residential, "shop.residential"),
       BuildBuildingContent(area, layout, ShopMenuTabs::Commercial, "shop.commercial"),
       BuildBuildingContent(area, layout, ShopMenuTabs::Community, "shop.community"),
@@ -744,6 +817,7 @@ Popup* BuildShopPopup(RectTransform& parent, const std::shared_ptr<const PopupSt
       BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "shop.gold", ShopMenuTabs::Gold),
       BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "shop.cash", ShopMenuTabs::Cash),
       BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "chests", ShopMenuTabs::Chests),
+      BuildTab<ShopPopupBuildingPackTabView>(tabs, layout, "building_packs_title", ShopMenuTabs::BuildingPacks),
       BuildBuildingTab(tabs, layout, "shop.residential", ShopMenuTabs::Residential, BuildingType::Residential),
       BuildBuildingTab(tabs, layout, "shop.commercial", ShopMenuTabs::Commercial, BuildingType::Commercial),
       BuildBuildingTab(tabs, layout, "shop.community", ShopMenuTabs::Community, BuildingType::Community),

@@ -54,6 +54,7 @@ ShopPopupLayout ShopPopupLayout::Parse(std::string_view text) {
   Read(root, "contentBottom", layout.contentBottom);
   Read(root, "cardSpacing", layout.cardSpacing);
   Read(root, "currencyCardSize", layout.currencyCardSize);
+  Read(root, "buildingPackCardSize", layout.buildingPackCardSize);
   Read(root, "filterSize", layout.filterSize);
   Read(root, "tabsSlideDistance", layout.tabsSlideDistance);
   Read(root, "tabsSlideSeconds", layout.tabsSlideSeconds);

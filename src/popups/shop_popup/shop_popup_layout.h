@@ -25,6 +25,7 @@ struct ShopPopupLayout {
   float contentBottom = 24;
   float cardSpacing = 18;
   engine::Vector2 currencyCardSize{206, 404};
+  engine::Vector2 buildingPackCardSize{350, 404};
   engine::Vector2 filterSize{330, 44};
   // How far below its place the tab row starts sliding in, and for how long.
   float tabsSlideDistance = 140;

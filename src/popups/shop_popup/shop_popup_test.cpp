@@ -75,6 +75,9 @@
 #include "src/popups/shop_popup/shop_building_content.h"
 #include "src/popups/shop_popup/shop_currency_content.h"
 #include "src/popups/shop_popup/shop_popup.h"
+#include "src/popups/shop_popup/shop_building_pack_content.h"
+#include "src/economy/building_packs/building_pack_manager.h"
+#include "src/economy/building_packs/building_packs_popup_request.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/popups/buy_expansion_popup/sale_popup_window.h"
 #include "src/popups/popup_views/popup_window.h"
@@ -238,7 +241,7 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
   EXPECT_TRUE(bars.craneCurrencyBarView->gameObject()->activeInHierarchy());
   EXPECT_FALSE(bars.goldKeyCurrencyBarView->gameObject()->activeInHierarchy());
   EXPECT_NE(Popup()->TabController()->GetTab(ShopMenuTabs::Chests), nullptr);
-  EXPECT_EQ(Popup()->TabController()->GetTab(ShopMenuTabs::BuildingPacks), nullptr);
+  EXPECT_NE(Popup()->TabController()->GetTab(ShopMenuTabs::BuildingPacks), nullptr);
   EXPECT_NE(Popup()->GetTutorialTabTarget(ShopMenuTabs::Chests), nullptr);
   // A tutorial's highlight of a tab covers that tab's button.
   engine::RectTransform* cashTarget = Popup()->GetTutorialTabTarget(ShopMenuTabs::Cash);
@@ -556,9 +559,47 @@ TEST_F(ShopPopupTest, ARequestFromCashOpensTheCashTabAndABuildingRequestItsKind)
   model->GetGame()->PopupManager().ClosePopup(Popup()->Request(), true);
   Run(10);
   // A tab this shop does not offer falls back to the first tab it does.
-  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::BuildingPacks));
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::None));
   Run(30);
   EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Gold);
+}
+
+// The building-packs tab: one card per pack the store sells, in the manager's order, with its
+// theme's title and picture and its price; a card's info button opens that pack's popup.
+TEST_F(ShopPopupTest, TheBuildingPacksTabShowsACardPerPackAndItsInfoOpensThePack) {
+  StartTown();
+  Game& game = *model->GetGame();
+  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::BuildingPacks));
+  Run(30);
+  ASSERT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::BuildingPacks);
+  auto* packs = Popup()->GetShopContent<ShopPopupBuildingPackContent>(ShopMenuTabs::BuildingPacks);
+  ASSERT_NE(packs, nullptr);
+  const auto& available = game.BuildingPackManager().AvailableBuildingPacks();
+  ASSERT_EQ(packs->Items().size(), available.size());
+  ASSERT_EQ(available.size(), 2u);  // the micro pack is offered only during its sale
+  for (std::size_t i = 0; i < available.size(); ++i) {
+    const ShopPopupBuildingPackElementView::Parts& card = packs->Items()[i]->GetParts();
+    EXPECT_EQ(packs->Items()[i]->Pack(), available[i]);
+    const bool winter = available[i]->BuildingPackType() == BuildingPackType::WinterHolidayPack;
+    EXPECT_EQ(card.titleText->text(), winter ? "Winter Holiday Pack" : "Amusement Park Pack");
+    EXPECT_EQ(card.newBannerRoot->activeSelf(), winter);
+    EXPECT_FALSE(card.saleTimerRoot->activeSelf());
+    EXPECT_EQ(card.saleButton->StoreProductToBuy(), available[i]->GetStoreProduct(false));
+    EXPECT_TRUE(static_cast<bool>(card.buildingPackImage->sprite()));
+  }
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-building-packs.png"));
+
+  LumoButton* info = nullptr;
+  for (auto* button : packs->Items()[0]->GetComponentsInChildren<LumoButton>(false)) {
+    if (button->gameObject()->name() == "Info") info = button;
+  }
+  Tap(info);
+  Run(30);
+  auto request = std::dynamic_pointer_cast<BuildingPacksPopupRequest>(game.PopupManager().TopPopupRequest());
+  ASSERT_NE(request, nullptr);
+  EXPECT_FALSE(request->IsSaleRequest());
+  ASSERT_EQ(request->BuildingPacks().size(), 1u);
+  EXPECT_EQ(request->BuildingPacks()[0], available[0]);
 }
 
 // The chests tab: one card per chest, highest kind first, with the keys in the bars; a keys chest's

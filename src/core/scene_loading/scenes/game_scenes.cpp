@@ -64,6 +64,7 @@
 #include "src/popups/newsletter_popup/newsletter_popup_builder.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
 #include "src/popups/starter_pack_popup/starter_pack_popup_builder.h"
+#include "src/popups/building_packs_popup/building_packs_popup_builder.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
 #include "src/popups/buy_expansion_popup/buy_expansion_popup_builder.h"
 #include "src/popups/buy_expansion_popup/land_popups_style.h"
@@ -279,6 +280,8 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::DailyProgressPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::StarterPackPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::OneTimeOfferPopupTemplate(popupStyle));
+  // Building packs.
+  popupTemplates.push_back(popup_builders::BuildingPacksPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::NewsletterPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();

@@ -75,6 +75,7 @@ class RewardItemView : public engine::Component {
   const RewardElement* Element() const { return _shown ? &_element : nullptr; }
   void Show(const RewardElement& element, bool isNew);
   LumoText* Caption() const { return _parts.caption; }
+  engine::Image* Picture() const { return _parts.picture; }
   LumoText* AmountText() const { return _parts.amountText; }
 
  private:

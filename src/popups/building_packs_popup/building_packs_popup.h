@@ -1,0 +1,155 @@
+// One or more building packs one below the other in a vertical scroll view: each with its title, its
+// sale subtitle and banner, a grid of everything it holds and its store button. A sale's popup
+// counts down to the first of its sales' ends and may scroll from the bottom up once as it opens.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/vector.h"
+#include "engine/core/component.h"
+#include "src/economy/building_packs/building_pack_elements.h"
+#include "src/popups/popup_views/popup.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class LayoutElement;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
+
+namespace isle {
+
+class BuildingPack;
+class BuildingPropertiesList;
+class DateTimeFormatTimerView;
+class IAPSaleButton;
+class LumoText;
+class PurchaseHandler;
+class RewardItemView;
+class WalkerPropertiesList;
+
+// Lays a pack's elements out on a grid of cells and scales the result up when it uses fewer
+// columns than it could.
+class BuildingPackGridLayout : public engine::Component {
+ public:
+  struct SizeSettings {
+    engine::Vector2 size{1, 1};  // columns and rows covered
+    float fontSize = 20;
+  };
+  struct Settings {
+    int columns = 5;
+    engine::Vector2 cellSize{150, 200};
+    engine::Vector2 spacing{12, 12};
+    float maxScaleFactor = 1.5f;
+    SizeSettings small{{1, 1}, 20};
+    SizeSettings medium{{2, 1}, 24};
+    SizeSettings large{{2, 2}, 30};
+  };
+  struct LayoutElement {
+    engine::Vector2 position;  // top-left, y downward negative
+    engine::Vector2 size;
+    const BuildingPackBaseElement* element = nullptr;
+  };
+  struct Layout {
+    std::vector<LayoutElement> elements;
+    engine::Vector2 usedCells;
+    float scale = 1;
+    engine::Vector2 preferredSize;
+  };
+  using CardTemplate = std::function<RewardItemView*(engine::RectTransform& parent)>;
+
+  void Configure(engine::RectTransform* elementParent, CardTemplate cardTemplate, Settings settings) {
+    _elementParent = elementParent;
+    _cardTemplate = std::move(cardTemplate);
+    _settings = settings;
+  }
+  static Layout CalculateLayout(const BuildingPackElements& elements, const Settings& settings);
+  // Destroys the views it made before; answers the size the grid takes.
+  engine::Vector2 Initialize(BuildingPackElements elements);
+  void Deinitialize();
+  const std::vector<RewardItemView*>& ElementViews() const { return _elementInstances; }
+
+ private:
+  engine::RectTransform* _elementParent = nullptr;
+  CardTemplate _cardTemplate;
+  Settings _settings;
+  BuildingPackElements _elements;
+  std::vector<RewardItemView*> _elementInstances;
+};
+
+class BuildingPackInfoItemView : public engine::Component {
+ public:
+  struct Parts {
+    engine::RectTransform* root = nullptr;
+    LumoText* titleText = nullptr;
+    LumoText* subtitleText = nullptr;
+    BuildingPackGridLayout* gridLayout = nullptr;
+    engine::RectTransform* gridRect = nullptr;
+    engine::Image* banner = nullptr;
+    engine::GameObject* divider = nullptr;
+    IAPSaleButton* saleButton = nullptr;
+    engine::RectTransform* buttonRect = nullptr;
+    engine::GameObject* saleBadgeRoot = nullptr;
+    LumoText* saleBadgeText = nullptr;
+    engine::LayoutElement* layoutElement = nullptr;
+    float headerHeight = 110;
+    float footerHeight = 140;
+  };
+  void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
+
+  // False, showing nothing, for a pack whose full-price product gives no reward.
+  bool Initialize(BuildingPack& pack, PurchaseHandler* purchaseHandler, const BuildingPropertiesList& buildings,
+                  const WalkerPropertiesList& walkers, bool showDivider, bool showBanner);
+
+ private:
+  Parts _parts;
+};
+
+class BuildingPacksPopup : public Popup {
+ public:
+  static constexpr float ScrollTime = 3;
+  static constexpr float ScrollWaitTime = 0.5f;
+  using ItemTemplate = std::function<BuildingPackInfoItemView*(engine::RectTransform& parent)>;
+  struct Parts {
+    engine::ScrollRect* scrollRect = nullptr;
+    engine::RectTransform* itemParent = nullptr;
+    ItemTemplate itemTemplate;
+    engine::GameObject* saleTimerRoot = nullptr;
+    DateTimeFormatTimerView* saleTimer = nullptr;
+  };
+  ~BuildingPacksPopup() override;
+  void SetParts(Parts parts) { _parts = std::move(parts); }
+  const Parts& GetParts() const { return _parts; }
+
+  void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
+  std::string AnalyticsScreenName() const override { return "building_pack_event"; }
+  const std::vector<BuildingPackInfoItemView*>& InfoItems() const { return _buildingPackViews; }
+  bool IsScrolling() const { return _scrollPhase != ScrollPhase::None; }
+
+ protected:
+  void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
+  void OnPopupClosed() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  enum class ScrollPhase { None, WaitForHeight, Wait, Scroll };
+  void ClearItems();
+  void ReleaseFrameRate();
+
+  Parts _parts;
+  const BuildingPropertiesList* _buildingPropertiesList = nullptr;
+  const WalkerPropertiesList* _walkerPropertiesList = nullptr;
+  PurchaseHandler* _purchaseHandler = nullptr;
+  std::vector<BuildingPackInfoItemView*> _buildingPackViews;
+  bool _holdsFrameRate = false;
+  ScrollPhase _scrollPhase = ScrollPhase::None;
+  float _scrollTime = 0;
+};
+
+}  // namespace isle

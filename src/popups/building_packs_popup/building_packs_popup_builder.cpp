@@ -1,0 +1,193 @@
+#include "src/popups/building_packs_popup/building_packs_popup_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "src/economy/building_packs/building_packs_popup_request.h"
+#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/gui/layout/layout_numbers.h"
+#include "src/gui/purchase_buttons/purchase_button_builders.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/popups/building_packs_popup/building_packs_popup.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/localization.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Stretched;
+
+LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size) {
+  return popup_layout::StyledText(rect, style, size, engine::TextAnchor::MiddleCenter, true, FontSize::Size20);
+}
+
+struct Numbers {
+  Vector2 windowSize;
+  float timerTop;
+  float listTop;
+  float listBottom;
+  float headerHeight;
+  float footerHeight;
+  Vector2 buttonSize;
+  Vector2 badgeSize;
+  BuildingPackGridLayout::Settings grid;
+};
+
+Numbers Read() {
+  const LayoutNumbers layout = LayoutNumbers::Load(BuildingPacksPopupLayoutPath);
+  Numbers n;
+  n.windowSize = layout.Size("window", "size", {1000, 660});
+  n.timerTop = layout.Number("window", "timerTop", 92);
+  n.listTop = layout.Number("window", "listTop", 130);
+  n.listBottom = layout.Number("window", "listBottom", 30);
+  n.headerHeight = layout.Number("item", "headerHeight", 110);
+  n.footerHeight = layout.Number("item", "footerHeight", 140);
+  n.buttonSize = layout.Size("item", "buttonSize", {300, 100});
+  n.badgeSize = layout.Size("item", "badgeSize", {110, 60});
+  n.grid.columns = static_cast<int>(layout.Number("grid", "columns", 5));
+  n.grid.cellSize = layout.Size("grid", "cellSize", {130, 180});
+  n.grid.spacing = layout.Size("grid", "spacing", {12, 12});
+  n.grid.maxScaleFactor = layout.Number("grid", "maxScaleFactor", 1.5f);
+  n.grid.small.size = layout.Size("grid", "smallCells", {1, 1});
+  n.grid.medium.size = layout.Size("grid", "mediumCells", {2, 1});
+  n.grid.large.size = layout.Size("grid", "largeCells", {2, 2});
+  return n;
+}
+
+BuildingPackInfoItemView* BuildInfoItem(RectTransform& parent, const Numbers& n) {
+  RectTransform* root = RectTransform::Create("Building Pack", &parent);
+  root->SetSizeDelta({n.windowSize.x - 60, n.headerHeight + n.footerHeight});
+  auto* layoutElement = root->gameObject()->AddComponent<engine::LayoutElement>();
+  layoutElement->SetPreferredHeight(n.headerHeight + n.footerHeight);
+
+  RectTransform* bannerRect = Placed("Banner", root, {0.5f, 1}, {n.windowSize.x - 120, n.headerHeight - 10},
+                                     {0, -n.headerHeight / 2});
+  engine::Image* banner = Picture(bannerRect, "ui/panels/cream");
+  banner->SetPreserveAspect(true);
+  banner->SetRaycastTarget(false);
+  bannerRect->gameObject()->SetActive(false);
+
+  LumoText* title = Text(Placed("Title", root, {0.5f, 1}, {n.windowSize.x - 200, 56}, {0, -36}),
+                         TextStyleType::Default_BlueDark, FontSize::Size50);
+  LumoText* subtitle = Text(Placed("Subtitle", root, {0.5f, 1}, {n.windowSize.x - 200, 36}, {0, -86}),
+                            TextStyleType::Default_BlueDark, FontSize::Size30);
+  subtitle->SetLocalizedString(Localization::Key("building_packs_sale_subtitle"));
+
+  RectTransform* gridRect = Placed("Grid", root, {0.5f, 1}, {10, 10}, {0, -n.headerHeight});
+  gridRect->SetPivot({0.5f, 1});
+  gridRect->SetAnchoredPosition({0, -n.headerHeight});
+  auto* grid = gridRect->gameObject()->AddComponent<BuildingPackGridLayout>();
+  grid->Configure(gridRect,
+                  [](RectTransform& at) { return reward_item_builders::BuildRewardItemView(*at.transform()); }, n.grid);
+
+  RectTransform* buttonRect = Placed("Buy", root, {0.5f, 1}, n.buttonSize, {0, -n.headerHeight - n.footerHeight / 2});
+  IAPSaleButton* buy = BuildIAPSaleButton(*buttonRect, PurchaseButtonLook::Load());
+
+  RectTransform* badge = Placed("Sale Badge", buttonRect, {1, 1}, n.badgeSize, {n.badgeSize.x / 2 - 10, -6});
+  Picture(badge, "ui/badges/text")->SetRaycastTarget(false);
+  LumoText* badgeText = popup_layout::StyledText(Stretched("Text", badge, {8, 8, 4, 4}), TextStyleType::Default_White,
+                                                 FontSize::Size30, engine::TextAnchor::MiddleCenter, true,
+                                                 FontSize::Size20);
+  badge->gameObject()->SetActive(false);
+
+  RectTransform* divider = Placed("Divider", root, {0.5f, 0}, {n.windowSize.x - 160, 6}, {0, 6});
+  Picture(divider, "ui/panels/inset")->SetRaycastTarget(false);
+
+  auto* item = root->gameObject()->AddComponent<BuildingPackInfoItemView>();
+  BuildingPackInfoItemView::Parts parts;
+  parts.root = root;
+  parts.titleText = title;
+  parts.subtitleText = subtitle;
+  parts.gridLayout = grid;
+  parts.gridRect = gridRect;
+  parts.banner = banner;
+  parts.divider = divider->gameObject();
+  parts.saleButton = buy;
+  parts.buttonRect = buttonRect;
+  parts.saleBadgeRoot = badge->gameObject();
+  parts.saleBadgeText = badgeText;
+  parts.layoutElement = layoutElement;
+  parts.headerHeight = n.headerHeight;
+  parts.footerHeight = n.footerHeight;
+  item->SetParts(parts);
+  return item;
+}
+
+Popup* BuildBuildingPacksPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+  const Numbers n = Read();
+  BuildingPacksPopup* popup = nullptr;
+  reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
+      "BuildingPacksPopup", parent, *shared, shared, n.windowSize, PopupWindowStyleType::Rounded_Gold,
+      [&popup](RectTransform& root) {
+        popup = root.gameObject()->AddComponent<BuildingPacksPopup>();
+        return popup;
+      },
+      true);
+  w.popupWindow->SetTitle(Localization::Key("building_packs_title"));
+
+  RectTransform* timerRect = Placed("Sale Timer", w.window, {0.5f, 1}, {n.windowSize.x - 300, 40}, {20, -n.timerTop});
+  Picture(Placed("Clock", timerRect, {0, 0.5f}, {36, 36}, {18, 0}), "icons/timer")->SetRaycastTarget(false);
+  LumoText* timerText = popup_layout::StyledText(Stretched("Time Left", timerRect, {44, 0, 0, 0}),
+                                                 TextStyleType::Default_BlueDark, FontSize::Size30,
+                                                 engine::TextAnchor::MiddleLeft, true, FontSize::Size20);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeFormatTimerView>();
+  timer->SetTimerLabel(timerText);
+
+  RectTransform* viewport = Stretched("Packs", w.window, {24, 24, n.listTop, n.listBottom});
+  viewport->gameObject()->AddComponent<engine::RectMask2D>();
+  auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
+  catcher->SetColor({1, 1, 1, 0});
+  auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetVertical(true);
+  RectTransform* content = RectTransform::Create("Items", viewport);
+  content->SetAnchors({0, 1}, {1, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetOffsetMin({0, 0});
+  content->SetOffsetMax({0, 0});
+  auto* group = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  group->SetSpacing(8);
+  group->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  group->SetChildControlWidth(true);
+  group->SetChildControlHeight(true);
+  group->SetChildForceExpandWidth(true);
+  group->SetChildForceExpandHeight(false);
+  content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(content);
+  scroll->SetViewport(viewport);
+
+  BuildingPacksPopup::Parts parts;
+  parts.scrollRect = scroll;
+  parts.itemParent = content;
+  parts.itemTemplate = [n](RectTransform& at) { return BuildInfoItem(at, n); };
+  parts.saleTimerRoot = timerRect->gameObject();
+  parts.saleTimer = timer;
+  popup->SetParts(std::move(parts));
+  return popup;
+}
+
+}  // namespace
+
+PopupManagerView::PopupTemplate BuildingPacksPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(BuildingPacksPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildBuildingPacksPopup(parent, style); }};
+}
+
+}  // namespace isle::popup_builders

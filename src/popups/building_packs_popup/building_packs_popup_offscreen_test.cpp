@@ -1,0 +1,159 @@
+// The building-packs popup as a player meets it: a pack opened from the shop with the grid of what
+// it holds, and the sale popup with its timer, subtitle, banner and discount. The screenshots go to
+// the screenshot folder as building-packs.png and building-packs-sale.png.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/testing/screenshot_folder.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+#include "sdk/purchasing/purchasing_sdk.h"
+#include "src/citylife/requestable_assets/i_loaded_asset.h"
+#include "src/core/game/game.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
+#include "src/core/testing/new_game_scene.h"
+#include "src/economy/building_packs/building_pack_manager.h"
+#include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
+#include "src/economy/building_packs/building_packs_popup_request.h"
+#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/iap/iap_store.h"
+#include "src/economy/iap/lumo_store_product.h"
+#include "src/economy/iap/purchase_handler.h"
+#include "src/economy/iap/testing/store_fixture.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/liveops/event_managers/live_ops.h"
+#include "src/popups/building_packs_popup/building_packs_popup.h"
+#include "src/popups/building_packs_popup/building_packs_popup_builder.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/offscreen_popups_fixture.h"
+
+namespace isle {
+namespace {
+
+class SaleArtwork final : public ILoadedAsset {
+ public:
+  LoadedText TryGetText(const std::string& key) const override { return {{}, TextStyleType::None, "no text " + key}; }
+  LoadedImage TryGetImage(const std::string& key) const override {
+    if (key == "SaleBanner" || key == "HUDButton") return {engine::SpriteLibrary::Load("ui/panels/cream"), ""};
+    return {{}, "Missing image with key '" + key + "'"};
+  }
+  LoadedSpriteSheet TryGetSpriteSheet(const std::string& key) const override { return {{}, 0, 0, "no sheet " + key}; }
+};
+
+class BuildingPacksPopupOffscreenTest : public testing::OffscreenPopupsFixture {
+ protected:
+  engine::testing::ScreenshotFolder shots;
+  BuildingPacksPopupOffscreenTest() {
+    // A town past its first session, where live events run.
+    model->Release();
+    model = std::make_unique<Model>(trusted, clock);
+    isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+    game = &model->StartGame();
+    sdk::LocalStoreSettings settings;
+    settings.answerDelaySeconds = 0;
+    sdk::PurchasingSdk::Set(std::make_shared<sdk::LocalPurchasingSdk>(settings));
+    store = &model->GetForever().GetGameServer().IAPStore();
+    EXPECT_TRUE(testing::RunToEnd(loop(), model->GetForever().ForeverRoutineRunner(), store->SyncWithServer(false)));
+    std::dynamic_pointer_cast<sdk::LocalPurchasingSdk>(sdk::PurchasingSdk::Get())->DeliverAnswers();
+    handlerObject = engine::GameObject::Create("PurchaseHandler");
+    purchaseHandler = handlerObject->AddComponent<PurchaseHandler>();
+    purchaseHandler->Initialize(*store, game->PopupManager(), game->CriticalProcesses(), game->GameStats(),
+                                model->GetStorageController(), game->ProductConsumers());
+    Build({popup_builders::BuildingPacksPopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+    game->PopupManager().CloseAllPopups(true);
+    Run(5);
+  }
+  ~BuildingPacksPopupOffscreenTest() override {
+    engine::Destroy(handlerObject);
+    Run(1);
+    sdk::PurchasingSdk::Set(nullptr);
+  }
+
+  std::shared_ptr<BuildingPack> PackNamed(std::string_view name) const {
+    for (const auto& pack : game->BuildingPackManager().AllBuildingPacks()) {
+      if (pack->Properties().GameProductName() == name) return pack;
+    }
+    return nullptr;
+  }
+  BuildingPacksPopup* Popup() const { return Shown<BuildingPacksPopup>(); }
+  void WaitForPopup() {
+    for (int i = 0; i < 60 && Popup() == nullptr; ++i) Run(1);
+    Run(40);
+  }
+  std::int64_t Unix(double hours) {
+    return static_cast<std::int64_t>((trusted.UtcNow().AddHours(hours) - engine::DateTime::UnixEpoch).TotalSeconds());
+  }
+
+  IAPStore* store = nullptr;
+  engine::GameObject* handlerObject = nullptr;
+};
+
+TEST_F(BuildingPacksPopupOffscreenTest, APackFromTheShopShowsEverythingItHoldsAndItsFullPrice) {
+  std::shared_ptr<BuildingPack> winter = PackNamed("building_pack_winter_holiday");
+  ASSERT_NE(winter, nullptr);
+  game->PopupManager().RequestSinglePopup(std::make_shared<BuildingPacksPopupRequest>(winter));
+  WaitForPopup();
+  BuildingPacksPopup* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->AnalyticsScreenName(), "building_pack_event");
+  ASSERT_EQ(popup->InfoItems().size(), 1u);
+  const BuildingPackInfoItemView::Parts& item = popup->InfoItems()[0]->GetParts();
+  EXPECT_EQ(item.titleText->text(), "Winter Holiday Pack");
+  EXPECT_FALSE(item.subtitleText->gameObject()->activeSelf());
+  EXPECT_FALSE(item.divider->activeSelf()) << "the last pack has no divider";
+  EXPECT_FALSE(item.banner->gameObject()->activeSelf());
+  EXPECT_FALSE(item.saleBadgeRoot->activeSelf());
+  EXPECT_FALSE(popup->GetParts().saleTimerRoot->activeSelf());
+  // The landmark, the arch, two lantern posts as one card, the bench, the path and the gold.
+  const auto& cards = item.gridLayout->ElementViews();
+  ASSERT_EQ(cards.size(), 6u);
+  EXPECT_EQ(cards[2]->AmountText()->text(), "x2");
+  EXPECT_EQ(item.saleButton->StoreProductToBuy(), winter->GetStoreProduct(false));
+  ASSERT_TRUE(renderer->Screenshot(shots / "building-packs.png"));
+
+  game->PopupManager().CloseAllPopups(true);
+  Run(30);
+  EXPECT_TRUE(popup->InfoItems().empty());
+}
+
+TEST_F(BuildingPacksPopupOffscreenTest, TheSalePopupCountsDownAndBuysTheSaleProduct) {
+  const std::string sale = "{\"sales\": [{\"id\": 41, \"minimum_days_played\": 0, \"event_type\": "
+                           "\"BuildingPackSaleEvent\", \"start_timestamp\": " + std::to_string(Unix(-1)) +
+                           ", \"end_timestamp\": " + std::to_string(Unix(30)) +
+                           R"(, "properties": ["buildingPack.buildingPackType = WinterHolidayPack"], )"
+                           R"("content_asset_key": "winter_sale"}]})";
+  game->LiveOps().LiveOpsEventsWebManager().ParseWebRequest(sale);
+  Run(5);
+  auto* event = dynamic_cast<BuildingPackSaleLiveOpsEvent*>(
+      game->LiveOps().LiveOpsEventsManager().Timeline().TryGetLiveOpsEventOfID(41).get());
+  ASSERT_NE(event, nullptr);
+  event->SetAssets(BuildingPackSaleEventAssets{std::make_shared<SaleArtwork>(), false, false});
+  const auto winter = PackNamed("building_pack_winter_holiday");
+  ASSERT_TRUE(winter->IsOnSale()) << static_cast<int>(event->CurrentState()) << " " << (winter->SaleEvent() != nullptr)
+                                  << " " << (winter->GetStoreProduct(true) != nullptr) << " " << event->IsValid();
+  auto top = game->PopupManager().TopPopupRequest();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->PopupType().Name(), "BuildingPacksPopup");
+  WaitForPopup();
+  BuildingPacksPopup* popup = Popup();
+  ASSERT_NE(popup, nullptr) << "the sale opens its popup by itself";
+  ASSERT_EQ(popup->InfoItems().size(), 1u);
+  const BuildingPackInfoItemView::Parts& item = popup->InfoItems()[0]->GetParts();
+  EXPECT_TRUE(item.subtitleText->gameObject()->activeSelf());
+  EXPECT_TRUE(item.banner->gameObject()->activeSelf());
+  EXPECT_TRUE(item.saleBadgeRoot->activeSelf());
+  EXPECT_TRUE(popup->GetParts().saleTimerRoot->activeSelf());
+  EXPECT_EQ(item.saleButton->StoreProductToBuy(), PackNamed("building_pack_winter_holiday")->GetStoreProduct(true));
+  // It opened with the scroll animation, which ends at the top.
+  for (int i = 0; i < 300 && popup->IsScrolling(); ++i) Run(1);
+  EXPECT_FALSE(popup->IsScrolling());
+  ASSERT_TRUE(renderer->Screenshot(shots / "building-packs-sale.png"));
+}
+
+}  // namespace
+}  // namespace isle
