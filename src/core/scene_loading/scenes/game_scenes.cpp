@@ -62,6 +62,7 @@
 #include "src/economy/key_deals/views/key_deals_popup_builder.h"
 #include "src/popups/daily_progress_popup/daily_progress_popup_builder.h"
 #include "src/popups/newsletter_popup/newsletter_popup_builder.h"
+#include "src/popups/leaderboard_popup/leaderboard_popup_builder.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
 #include "src/popups/starter_pack_popup/starter_pack_popup_builder.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
@@ -280,6 +281,9 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::StarterPackPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::OneTimeOfferPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::NewsletterPopupTemplate(popupStyle));
+  // Leaderboards.
+  popupTemplates.push_back(popup_builders::LeaderboardPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::LeaderboardInfoPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   objects.catchingCrooksEventView = CatchingCrooksTemplates::BuildEventView(scene, CatchingCrooksStyle::Load());
