@@ -174,19 +174,56 @@ std::vector<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleTop(const std::st
   return SimpleRowsLocked(gameVersion, 0, amount);
 }
 
+// How many of the entries above and below a score make the window: about half above, and a window
+// near either end shifted so that it stays full.
+static std::pair<std::size_t, std::size_t> Window(std::size_t above, std::size_t below, int amount) {
+  const auto wanted = static_cast<std::size_t>(amount);
+  const std::size_t fromAbove = std::min(above, std::max(wanted / 2, wanted - std::min(wanted, below)));
+  return {fromAbove, std::min(below, wanted - fromAbove)};
+}
+
 std::vector<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleAround(const std::string& gameVersion,
                                                                       std::int64_t totalScore, int amount) {
   std::lock_guard guard(_lock);
-  Statement above(_db, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
-  above.Text(1, gameVersion);
-  above.Int(2, SortKey(totalScore));
-  Statement all(_db, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ?");
-  all.Text(1, gameVersion);
-  const std::int64_t position = Count(above);
-  const std::int64_t count = Count(all);
-  // A window near either end is shifted so that it stays full.
-  const std::int64_t start = std::max<std::int64_t>(0, std::min(position - amount / 2, count - amount));
-  return SimpleRowsLocked(gameVersion, start, amount);
+  const std::int64_t sortKey = SortKey(totalScore);
+  Statement countAbove(_db, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
+  countAbove.Text(1, gameVersion);
+  countAbove.Int(2, sortKey);
+  const std::int64_t position = Count(countAbove);
+  // The nearest entries on either side, read along the index from the score outwards.
+  auto read = [&](const char* sql) {
+    Statement select(_db, sql);
+    select.Text(1, gameVersion);
+    select.Int(2, sortKey);
+    select.Int(3, amount);
+    std::vector<SimpleScoreRecord> rows;
+    while (select.Step()) {
+      SimpleScoreRecord row;
+      row.UserId = select.ColumnText(0);
+      row.DisplayName = select.ColumnText(1);
+      row.XPLevel = sqlite3_column_int(select.statement, 2);
+      row.PrimaryScore = sqlite3_column_int(select.statement, 3);
+      row.SecondaryScore = sqlite3_column_int(select.statement, 4);
+      row.TertiaryScore = sqlite3_column_int(select.statement, 5);
+      row.TotalScore = sqlite3_column_int64(select.statement, 6);
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  };
+  std::vector<SimpleScoreRecord> above =
+      read("SELECT user_id, display_name, xp_level, primary_score, secondary_score, tertiary_score, total_score "
+           "FROM simple_scores WHERE game_version = ? AND sort_key > ? "
+           "ORDER BY sort_key ASC, reached_at DESC, user_id DESC LIMIT ?");
+  std::vector<SimpleScoreRecord> below =
+      read("SELECT user_id, display_name, xp_level, primary_score, secondary_score, tertiary_score, total_score "
+           "FROM simple_scores WHERE game_version = ? AND sort_key <= ? "
+           "ORDER BY sort_key DESC, reached_at, user_id LIMIT ?");
+  const auto [fromAbove, fromBelow] = Window(above.size(), below.size(), amount);
+  std::vector<SimpleScoreRecord> rows(above.rend() - static_cast<std::ptrdiff_t>(fromAbove), above.rend());
+  rows.insert(rows.end(), below.begin(), below.begin() + static_cast<std::ptrdiff_t>(fromBelow));
+  const std::int64_t first = position - static_cast<std::int64_t>(fromAbove);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Rank = first + static_cast<std::int64_t>(i);
+  return rows;
 }
 
 std::optional<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleEntry(const std::string& gameVersion,
@@ -293,15 +330,38 @@ std::vector<EventScoreRecord> SqliteLeaderboardStorage::EventTop(std::int64_t ev
 std::vector<EventScoreRecord> SqliteLeaderboardStorage::EventAround(std::int64_t eventId, std::int32_t score,
                                                                     int amount) {
   std::lock_guard guard(_lock);
-  Statement above(_db, "SELECT COUNT(*) FROM event_scores WHERE event_id = ? AND score > ?");
-  above.Int(1, eventId);
-  above.Int(2, score);
-  Statement all(_db, "SELECT COUNT(*) FROM event_scores WHERE event_id = ?");
-  all.Int(1, eventId);
-  const std::int64_t position = Count(above);
-  const std::int64_t count = Count(all);
-  const std::int64_t start = std::max<std::int64_t>(0, std::min(position - amount / 2, count - amount));
-  return EventRowsLocked(eventId, start, amount);
+  Statement countAbove(_db, "SELECT COUNT(*) FROM event_scores WHERE event_id = ? AND score > ?");
+  countAbove.Int(1, eventId);
+  countAbove.Int(2, score);
+  const std::int64_t position = Count(countAbove);
+  auto read = [&](const char* sql) {
+    Statement select(_db, sql);
+    select.Int(1, eventId);
+    select.Int(2, score);
+    select.Int(3, amount);
+    std::vector<EventScoreRecord> rows;
+    while (select.Step()) {
+      EventScoreRecord row;
+      row.UserId = select.ColumnText(0);
+      row.DisplayName = select.ColumnText(1);
+      row.XPLevel = sqlite3_column_int(select.statement, 2);
+      row.Score = sqlite3_column_int(select.statement, 3);
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  };
+  std::vector<EventScoreRecord> above = read(
+      "SELECT user_id, display_name, xp_level, score FROM event_scores WHERE event_id = ? AND score > ? "
+      "ORDER BY score ASC, reached_at DESC, user_id DESC LIMIT ?");
+  std::vector<EventScoreRecord> below = read(
+      "SELECT user_id, display_name, xp_level, score FROM event_scores WHERE event_id = ? AND score <= ? "
+      "ORDER BY score DESC, reached_at, user_id LIMIT ?");
+  const auto [fromAbove, fromBelow] = Window(above.size(), below.size(), amount);
+  std::vector<EventScoreRecord> rows(above.rend() - static_cast<std::ptrdiff_t>(fromAbove), above.rend());
+  rows.insert(rows.end(), below.begin(), below.begin() + static_cast<std::ptrdiff_t>(fromBelow));
+  const std::int64_t first = position - static_cast<std::int64_t>(fromAbove);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Rank = first + static_cast<std::int64_t>(i);
+  return rows;
 }
 
 }  // namespace isle::server
