@@ -13,6 +13,7 @@
 #include "server/analytics/analytics_collector.h"
 #include "server/liveops/live_ops_timeline.h"
 #include "server/crash_reports/crash_report_collector.h"
+#include "server/leaderboards/leaderboard_routes.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
 #include "server/web_service/web_service_routes.h"
@@ -228,6 +229,10 @@ void GameServer::AddRoutes() {
   AddLiveOpsRoutes(*_http, _settings, _nowMillis() / 1000);
   WebServiceRoutes::Register(
       *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); }, _nowMillis);
+  LeaderboardRoutes::Register(
+      *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); },
+      [this](const std::string& token) { return _storage->FindSession(HashToken(token), _nowMillis() / 1000); },
+      _nowMillis);
 }
 
 // The analytics client's batches and tunables: it sends no key, so the address's rate is the check.

@@ -70,11 +70,32 @@ void SurfaceIcon(const Pen& p, const std::string& s) {
   if (s == "Mud") p.Circle(64, 58, 10, WithAlpha(C("mudWet"), 0.9f));
 }
 
+// A round medal of the metal on a two-coloured ribbon, with a star struck in its face.
+void MedalIcon(const Pen& p, Rgba metal) {
+  p.Poly({{34, 6}, {58, 6}, {74, 62}, {50, 62}}, p.Vertical(6, 62, Shade(C("uiBlue"), 1.2f), C("uiBlueDark")));
+  p.Poly({{70, 6}, {94, 6}, {78, 62}, {54, 62}}, p.Vertical(6, 62, Shade(C("uiRed"), 1.2f), C("uiRedDark")));
+  p.Circle(64, 80, 40, p.Lit(64, 80, 40, metal));
+  p.Ring(64, 80, 30, 4, Shade(metal, 0.75f));
+  StarIcon(p, Shade(metal, 1.15f), 64, 82, 20);
+}
+
 std::vector<Icon> Icons() {
   std::vector<Icon> icons{
       {"icons/crane", [](const Pen& p) { CraneIcon(p, C("crane")); }},
       {"icons/experience", [](const Pen& p) { StarIcon(p, C("xp")); }},
       {"icons/lock", [](const Pen& p) { LockIcon(p); }},
+      // The leaderboard's medals, one per score, and the likes of a town.
+      {"icons/medal_gold", [](const Pen& p) { MedalIcon(p, C("gold")); }},
+      {"icons/medal_silver", [](const Pen& p) { MedalIcon(p, C("silver")); }},
+      {"icons/medal_bronze", [](const Pen& p) { MedalIcon(p, Shade(C("uiOrange"), 0.8f)); }},
+      {"icons/like",
+       [](const Pen& p) {
+         const Shader fill = p.Vertical(24, 112, Shade(C("uiRed"), 1.2f), C("uiRedDark"));
+         p.Circle(44, 50, 28, fill);
+         p.Circle(84, 50, 28, fill);
+         p.Poly({{18, 60}, {110, 60}, {64, 112}}, fill);
+         p.Circle(40, 42, 8, WithAlpha(C("white"), 0.6f));
+       }},
       {"icons/timer", [](const Pen& p) { ClockIcon(p); }},
       // The trader's exchange: one arrow over, one back.
       {"icons/trade",

@@ -19,6 +19,9 @@ VardelBackendInstance::VardelBackendInstance(const VardelBackendSettings& settin
   _usersApi = std::make_unique<VardelUsersAPI>(*_webservice, _credentials);
   _cloudSavingApi = std::make_unique<VardelCloudSavingAPI>(settings.CloudSaveAPIVersion, settings.GameVersion,
                                                            *_webservice, _credentials);
+  _simpleLeaderboardsApi = std::make_unique<VardelSimpleLeaderboardsAPI>(settings.GameVersion, *_webservice);
+  // The friends, profile and visiting APIs take their places between these two when they exist.
+  _eventLeaderboardsApi = std::make_unique<VardelEventLeaderboardsAPI>(*_webservice, settings.GameVersion);
 }
 
 VardelBackendInstance::~VardelBackendInstance() { Release(); }

@@ -8,6 +8,7 @@
 #include "src/backend/vardel/vardel_authentication_api.h"
 #include "src/backend/vardel/vardel_cloud_saving_api.h"
 #include "src/backend/vardel/vardel_credential_manager.h"
+#include "src/backend/vardel/vardel_leaderboards_api.h"
 #include "src/backend/vardel/vardel_users_api.h"
 #include "src/backend/vardel/vardel_webservice.h"
 
@@ -43,6 +44,8 @@ class VardelBackendInstance {
   VardelAuthenticationAPI& AuthenticationAPI() { return *_authenticationApi; }
   VardelUsersAPI& UsersAPI() { return *_usersApi; }
   VardelCloudSavingAPI& CloudSavingAPI() { return *_cloudSavingApi; }
+  VardelSimpleLeaderboardsAPI& SimpleLeaderboardsAPI() { return *_simpleLeaderboardsApi; }
+  VardelEventLeaderboardsAPI& EventLeaderboardsAPI() { return *_eventLeaderboardsApi; }
   VardelCredentialManager& CredentialManager() { return _credentials; }
   const VardelSettingsManager& SettingsManager() const { return _settings; }
 
@@ -64,6 +67,8 @@ class VardelBackendInstance {
   std::unique_ptr<VardelAuthenticationAPI> _authenticationApi;
   std::unique_ptr<VardelUsersAPI> _usersApi;
   std::unique_ptr<VardelCloudSavingAPI> _cloudSavingApi;
+  std::unique_ptr<VardelSimpleLeaderboardsAPI> _simpleLeaderboardsApi;
+  std::unique_ptr<VardelEventLeaderboardsAPI> _eventLeaderboardsApi;
   bool _released = false;
 };
 

@@ -47,6 +47,20 @@ const GameProfileData* GameProfileCache::TryGetProfileData(const std::string& us
   return found == _profiles.end() ? nullptr : &found->second;
 }
 
+const GameProfileData& GameProfileCache::UpsertGameProfileData(const VardelGameProfile& profile,
+                                                              engine::DateTime utcNow) {
+  auto found = _profiles.find(profile.UserId);
+  if (found == _profiles.end()) found = _profiles.emplace(profile.UserId, GameProfileData(StorageDictionary(), utcNow)).first;
+  GameProfileData& data = found->second;
+  data.UserId = profile.UserId;
+  data.DisplayName = profile.DisplayName;
+  data.PlayerLevel = profile.PlayerLevel;
+  data.VisitingDataVersion = GetInt(profile, "Visiting_DataVersion", -1);
+  data.VisitingLikeAmount = GetInt(profile, "LikeAmount", 0);
+  data.LastUpdated = utcNow;
+  return data;
+}
+
 StorageDictionary GameProfileCache::Serialize() const {
   std::map<std::string, StorageDictionary> stored;
   for (const auto& [userId, profile] : _profiles) stored.emplace(userId, profile.Serialize());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/date_time.h"
+#include "src/backend/vardel/vardel_game_profile.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
@@ -44,6 +45,8 @@ class GameProfileCache : public IStorable {
   GameProfileCache(StorageDictionary storage, engine::DateTime utcNow);
 
   const GameProfileData* TryGetProfileData(const std::string& userId) const;
+  // The cached profile of the backend profile's user, updated from it (or made from it) now.
+  const GameProfileData& UpsertGameProfileData(const VardelGameProfile& profile, engine::DateTime utcNow);
   std::size_t Count() const { return _profiles.size(); }
 
   StorageDictionary Serialize() const override;

@@ -92,6 +92,7 @@
 // Platform services.
 #include "src/services/deep_linking/deep_linking_manager.h"
 #include "src/services/rating_requester/rating_requester.h"
+#include "src/liveops/leaderboards/managers/leaderboards_managers.h"
 
 namespace isle {
 
@@ -452,6 +453,21 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                              *_islandsManager, gameServer.WebService(), device, storageController,
                                              clock, *_timing, _properties->WeatherManagerProperties().Enabled()});
   _constructionOrder.push_back("TavikServerSyncer");
+  _leaderboardScoreSyncer = std::make_unique<isle::SimpleLeaderboardScoreSyncer>(
+      _storage.GetStorageDict(LeaderboardScoreSyncerKey), _properties->LeaderboardsProperties(), *_xpLevel,
+      *_xpLevelUnlockableFeatureManager,
+      [this] {
+        const auto components = _islandsManager->GetLeaderboardScoreComponents();
+        return isle::SimpleLeaderboardScoreSyncer::ScoreComponents{
+            components.uniqueMaxLevelBuildingsCount, components.maxLevelBuildingsCount, _gameState->Employees()};
+      },
+      isle::LeaderboardBackend::Of(gameServer.VardelServer()), *_gameRoutineRunner, utcNow);
+  _leaderboardScoreSyncer->UpdateSyncScoreLoopRoutine();
+  _constructionOrder.push_back("LeaderboardScoreSyncer");
+  _leaderboardsManager = std::make_unique<isle::SimpleLeaderboardsManager>(
+      _storage.GetStorageDict(LeaderboardsManagerKey), isle::LeaderboardBackend::Of(gameServer.VardelServer()),
+      *_leaderboardScoreSyncer, utcNow);
+  _constructionOrder.push_back("LeaderboardsManager");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
@@ -553,6 +569,8 @@ void Game::Serialize() {
   _storage.Set(StarterPackManagerKey, static_cast<const IStorable*>(_starterPackManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(BuildingPackManagerKey, static_cast<const IStorable*>(_buildingPackManager.get()));
+  _storage.Set(LeaderboardsManagerKey, static_cast<const IStorable*>(_leaderboardsManager.get()));
+  _storage.Set(LeaderboardScoreSyncerKey, static_cast<const IStorable*>(_leaderboardScoreSyncer.get()));
   _storage.Set(StartingCurrenciesManagerKey, static_cast<const IStorable*>(_startingCurrenciesManager.get()));
   _storage.Set(CraneOfferManagerKey, static_cast<const IStorable*>(_craneOfferManager.get()));
   _storage.Set(KeyDealsManagerKey, static_cast<const IStorable*>(_keyDealsManager.get()));
@@ -633,6 +651,8 @@ void Game::Release() {
   _releaseOrder.push_back("CraneIAPManager");
   _buildingPackManager->Release();
   _releaseOrder.push_back("BuildingPackManager");
+  _leaderboardScoreSyncer->Release();
+  _releaseOrder.push_back("LeaderboardScoreSyncer");
   if (_currencyConversionGameplayFeature) {
     _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);
   }

@@ -87,6 +87,8 @@ class KeyDealsManager;
 class DialogManager;
 class CitySituationsManager;
 class TavikServerSyncer;
+class SimpleLeaderboardScoreSyncer;
+class SimpleLeaderboardsManager;
 class WebService;
 class TutorialIntermediary;
 class TutorialManager;
@@ -127,6 +129,8 @@ class Game {
   static constexpr std::string_view NewsletterManagerKey = "NewsletterManager";
   static constexpr std::string_view CitySituationsManagerKey = "CitySituationsManager";
   static constexpr std::string_view TavikServerSyncerKey = "TavikServerSyncer";
+  static constexpr std::string_view LeaderboardScoreSyncerKey = "LeaderboardScoreSyncer";
+  static constexpr std::string_view LeaderboardsManagerKey = "LeaderboardsManager";
   static constexpr std::string_view TutorialIntermediaryKey = "TutorialIntermediary";
   static constexpr std::string_view TutorialManagerKey = "TutorialManager";
   static constexpr std::string_view StarterPackManagerKey = "StarterPackManager";
@@ -217,6 +221,8 @@ class Game {
   isle::QuestActionFactory& QuestActionFactory() { return *_questActionFactory; }
   isle::TutorialManager& TutorialManager() { return *_tutorialManager; }
   isle::TavikServerSyncer& TavikServerSyncer() { return *_tavikServerSyncer; }
+  isle::SimpleLeaderboardScoreSyncer& LeaderboardScoreSyncer() { return *_leaderboardScoreSyncer; }
+  isle::SimpleLeaderboardsManager& LeaderboardsManager() { return *_leaderboardsManager; }
   isle::ServerGifts& ServerGifts() { return *_serverGifts; }
   isle::NewsletterManager& NewsletterManager() { return *_newsletterManager; }
   // The live events as the buildings see them.
@@ -327,6 +333,8 @@ class Game {
   std::uint64_t _tutorialFinishedHandle = 0;
   std::unique_ptr<isle::CurrencyConversionGameplayFeature> _currencyConversionGameplayFeature;
   std::unique_ptr<isle::TavikServerSyncer> _tavikServerSyncer;
+  std::unique_ptr<isle::SimpleLeaderboardScoreSyncer> _leaderboardScoreSyncer;
+  std::unique_ptr<isle::SimpleLeaderboardsManager> _leaderboardsManager;
   // Last, so that it lets go of the popups, islands and store before they go.
   std::unique_ptr<isle::InterstitialAdsTrigger> _interstitialAdsTrigger;
 

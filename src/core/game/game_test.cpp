@@ -103,7 +103,8 @@ const std::vector<std::string_view> kBuilt = {
     "ShopManager", "BuildingPackManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
-    "CitySituationsManager", "TavikServerSyncer", "OverworldManager", "InterstitialAdsTrigger",
+    "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager", "OverworldManager",
+    "InterstitialAdsTrigger",
     "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers", "TutorialDependencies",
     "TutorialManager"};
@@ -147,8 +148,9 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   ASSERT_FALSE(game.ReleaseOrder().empty());
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
+  const std::size_t released = game.ReleaseOrder().size();
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 15u);
+  EXPECT_EQ(game.ReleaseOrder().size(), released);
   model.Release();
 }
 

@@ -1,5 +1,6 @@
 #include "src/builder/stoeps/stoep_decoration_properties.h"
 #include "src/core/properties_root/properties.h"
+#include "src/liveops/leaderboards/leaderboards_properties.h"
 
 #include "src/backend/welcome_scene/welcome_scene_social_buttons_properties.h"
 #include "src/buildings/building_warehouse/building_warehouse_properties.h"
@@ -113,6 +114,8 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _allDeepLinkingRewardProperties = std::make_unique<std::vector<DeepLinkRewardProperties>>(
       DeepLinkRewardProperties::CreateAll(root, *_buildingPropertiesList));
   _ratingRequesterProperties = std::make_unique<isle::RatingRequesterProperties>(root);
+  // Live operations: leaderboards.
+  _leaderboardsProperties = std::make_unique<isle::LeaderboardsProperties>(root);
 }
 
 Properties::~Properties() = default;

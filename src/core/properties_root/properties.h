@@ -58,6 +58,8 @@ class StarterPackProperties;
 // Platform services.
 class DeepLinkRewardProperties;
 struct RatingRequesterProperties;
+// Live operations: leaderboards.
+class LeaderboardsProperties;
 class OneTimeOfferBuildingProperties;
 class BuildingPackManagerProperties;
 
@@ -163,6 +165,8 @@ class Properties {
   }
   // Advertising: the ad managers' limits, the interstitials' rules and the ad network.
   const isle::AdsProperties& AdsProperties() const { return *_adsProperties; }
+  // Live operations: the global leaderboard.
+  const isle::LeaderboardsProperties& LeaderboardsProperties() const { return *_leaderboardsProperties; }
 
  private:
   std::string _propertiesSource;
@@ -216,6 +220,8 @@ class Properties {
   std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
   std::unique_ptr<isle::BuildingPackManagerProperties> _buildingPackManagerProperties;
   std::unique_ptr<isle::AdsProperties> _adsProperties;
+  // Live operations: leaderboards.
+  std::unique_ptr<isle::LeaderboardsProperties> _leaderboardsProperties;
 };
 
 }  // namespace isle

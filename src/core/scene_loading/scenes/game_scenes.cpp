@@ -62,6 +62,7 @@
 #include "src/economy/key_deals/views/key_deals_popup_builder.h"
 #include "src/popups/daily_progress_popup/daily_progress_popup_builder.h"
 #include "src/popups/newsletter_popup/newsletter_popup_builder.h"
+#include "src/popups/leaderboard_popup/leaderboard_popup_builder.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
 #include "src/popups/starter_pack_popup/starter_pack_popup_builder.h"
 #include "src/popups/building_packs_popup/building_packs_popup_builder.h"
@@ -283,6 +284,9 @@ void BuildGame(engine::Scene& scene) {
   // Building packs.
   popupTemplates.push_back(popup_builders::BuildingPacksPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::NewsletterPopupTemplate(popupStyle));
+  // Leaderboards.
+  popupTemplates.push_back(popup_builders::LeaderboardPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::LeaderboardInfoPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   objects.catchingCrooksEventView = CatchingCrooksTemplates::BuildEventView(scene, CatchingCrooksStyle::Load());

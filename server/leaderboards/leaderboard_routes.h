@@ -1,0 +1,42 @@
+// The leaderboard routes of the game's server: the simple leaderboard ("simpleLeaderboards/...") and
+// the event leaderboards ("eventleaderboards/v1/..."). Every route needs a session, and a score is
+// always posted for the session's account under its own display name: no field names the player.
+// Scores beyond the packed total's limits are refused, not clipped.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "server/leaderboards/leaderboard_storage.h"
+#include "server/storage/server_storage.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace isle::server {
+
+struct ServerSettings;
+
+class LeaderboardRoutes {
+ public:
+  static constexpr const char* FileName = "leaderboards.sqlite3";
+  // The most entries one top or around read hands out.
+  static constexpr int MaxAmount = 1000;
+  static constexpr int AroundAmount = 40;
+
+  using Admit = std::function<bool(const std::string& key, int limit)>;
+  // The account of an unexpired session token, or none.
+  using FindSession = std::function<std::optional<AccountRecord>(const std::string& token)>;
+  using Clock = std::function<std::int64_t()>;  // Unix milliseconds
+
+  // Adds the routes to http; they keep what they need. The storage is the data folder's
+  // "leaderboards.sqlite3" unless given (in memory without a data folder).
+  static void Register(httplib::Server& http, const ServerSettings& settings, Admit admit, FindSession findSession,
+                       Clock nowMillis, std::shared_ptr<ILeaderboardStorage> storage = nullptr);
+};
+
+}  // namespace isle::server
