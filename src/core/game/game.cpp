@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "src/adsanalytics/firebase/firebase_manager.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/core/ads/ads.h"
 #include "src/core/ads/triggers/interstitial_ads_trigger.h"
@@ -138,7 +139,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("GameRoutineRunner");
   _criticalProcesses = std::make_unique<isle::CriticalProcesses>();
   _constructionOrder.push_back("CriticalProcesses");
-  _popupManager = std::make_unique<isle::PopupManager>();
+  _popupManager = std::make_unique<isle::PopupManager>(FirebaseManager::MessagingPopupRequest());
   _constructionOrder.push_back("PopupManager");
   // The overrides the servers' last answers carry, A/B groups first.
   _properties = std::make_unique<isle::Properties>(&gameServer.PropertyOverrideProviders());
