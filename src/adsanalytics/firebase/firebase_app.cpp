@@ -1,6 +1,7 @@
 #include "src/adsanalytics/firebase/firebase_app.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,21 +38,24 @@ engine::Routine LumoFirebaseApp::Initialize() {
     kLog.LogError(std::string("CheckAndFixDependenciesAsync failed with exception:\n") + error.what());
   }
   if (task) {
-    co_yield FirebaseExtensions::YieldOnTask<sdk::DependencyStatus>(
-        task,
-        [this, task] {
-          if (task->result == sdk::DependencyStatus::Available) {
-            CreateFirebaseInstance();
-          } else {
-            kLog.LogWarning(std::string("FirebaseApp dependencies are unavailable with status: ") +
-                            sdk::DependencyStatusName(task->result));
-          }
-        },
-        [] { kLog.LogWarning("CheckAndFixDependenciesAsync was canceled!"); },
-        [](sdk::TaskStatus status, const std::string& exception) {
-          kLog.LogError(std::string("firebaseDependenciesTask failed with the '") + sdk::TaskStatusName(status) +
-                        "' status and exception:\n" + exception);
-        });
+    // Built before the yield: temporaries inside a yield expression are not safe with every compiler.
+    std::function<void()> onSuccess = [this, task] {
+      if (task->result == sdk::DependencyStatus::Available) {
+        CreateFirebaseInstance();
+      } else {
+        kLog.LogWarning(std::string("FirebaseApp dependencies are unavailable with status: ") +
+                        sdk::DependencyStatusName(task->result));
+      }
+    };
+    std::function<void()> onCancel = [] { kLog.LogWarning("CheckAndFixDependenciesAsync was canceled!"); };
+    std::function<void(sdk::TaskStatus, const std::string&)> onError = [](sdk::TaskStatus status,
+                                                                          const std::string& exception) {
+      kLog.LogError(std::string("firebaseDependenciesTask failed with the '") + sdk::TaskStatusName(status) +
+                    "' status and exception:\n" + exception);
+    };
+    engine::Routine wait = FirebaseExtensions::YieldOnTask<sdk::DependencyStatus>(task, std::move(onSuccess),
+                                                                                  std::move(onCancel), std::move(onError));
+    co_yield std::move(wait);
   }
   breadcrumb->Complete();
   _isInitializing = false;

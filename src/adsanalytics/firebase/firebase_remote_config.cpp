@@ -1,6 +1,7 @@
 #include "src/adsanalytics/firebase/firebase_remote_config.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "sdk/firebase/firebase_sdk.h"
@@ -78,16 +79,20 @@ engine::Routine LumoFirebaseRemoteConfig::FetchAndActivate() {
     kLog.LogError(std::string("GetFetchTask failed with exception:\n") + error.what());
     co_return;
   }
-  co_yield FirebaseExtensions::YieldOnTask<bool>(
-      task, [fetched] { *fetched = true; },
-      [this] {
-        kLog.LogWarning("fetchTask was cancelled!");
-        OnFailure();
-      },
-      [this](sdk::TaskStatus status, const std::string& exception) {
-        LogTaskError("fetchTask", status, exception);
-        OnFailure();
-      });
+  // Built before the yield: temporaries inside a yield expression are not safe with every compiler.
+  std::function<void()> onSuccess = [fetched] { *fetched = true; };
+  std::function<void()> onCancel = [this] {
+    kLog.LogWarning("fetchTask was cancelled!");
+    OnFailure();
+  };
+  std::function<void(sdk::TaskStatus, const std::string&)> onError = [this](sdk::TaskStatus status,
+                                                                            const std::string& exception) {
+    LogTaskError("fetchTask", status, exception);
+    OnFailure();
+  };
+  engine::Routine wait =
+      FirebaseExtensions::YieldOnTask<bool>(task, std::move(onSuccess), std::move(onCancel), std::move(onError));
+  co_yield std::move(wait);
   if (*fetched) co_yield Activate();
 }
 
@@ -99,22 +104,24 @@ engine::Routine LumoFirebaseRemoteConfig::Activate() {
     kLog.LogError(std::string("GetActivateTask failed with exception:\n") + error.what());
     co_return;
   }
-  co_yield FirebaseExtensions::YieldOnTask<bool>(
-      task,
-      [this] {
-        _lastSyncSuccess = ParseFetchedProperties();
-        if (!_didConnectWithServer && sdk::FirebaseSdk::Get()->LastFetchStatus() == sdk::FetchStatus::Success) {
-          _didConnectWithServer = true;
-        }
-      },
-      [this] {
-        kLog.LogWarning("activateTask was cancelled!");
-        OnFailure();
-      },
-      [this](sdk::TaskStatus status, const std::string& exception) {
-        LogTaskError("activateTask", status, exception);
-        OnFailure();
-      });
+  std::function<void()> onSuccess = [this] {
+    _lastSyncSuccess = ParseFetchedProperties();
+    if (!_didConnectWithServer && sdk::FirebaseSdk::Get()->LastFetchStatus() == sdk::FetchStatus::Success) {
+      _didConnectWithServer = true;
+    }
+  };
+  std::function<void()> onCancel = [this] {
+    kLog.LogWarning("activateTask was cancelled!");
+    OnFailure();
+  };
+  std::function<void(sdk::TaskStatus, const std::string&)> onError = [this](sdk::TaskStatus status,
+                                                                            const std::string& exception) {
+    LogTaskError("activateTask", status, exception);
+    OnFailure();
+  };
+  engine::Routine wait =
+      FirebaseExtensions::YieldOnTask<bool>(task, std::move(onSuccess), std::move(onCancel), std::move(onError));
+  co_yield std::move(wait);
 }
 
 bool LumoFirebaseRemoteConfig::ParseFetchedProperties() {

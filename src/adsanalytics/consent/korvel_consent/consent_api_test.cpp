@@ -82,7 +82,7 @@ TEST_F(ConsentApiTest, TheServiceReceivesTheRecordWithOnlyTheIdsThatAreSet) {
   builder.SetAdvertisingId("ad-1").SetSaveId("").SetVendorId(std::nullopt).SetTavikApiFriendCode("FRIEND");
   api->SetConsentStatus(false, kAnswered, builder);
   ASSERT_EQ(forms.size(), 1u);
-  const nlohmann::json data = nlohmann::json::parse(ConsentAPI::EncodeRequestData("RAXO", api->Data()));
+  const nlohmann::ordered_json data = nlohmann::ordered_json::parse(ConsentAPI::EncodeRequestData("RAXO", api->Data()));
   EXPECT_EQ(data.dump(), R"({"GameShortcode":"RAXO","SdkVersion":"2.0.1","InstallId":null,)"
                          R"("Ids":{"AdvertisingId":"ad-1","FriendCode":"FRIEND"},"ConsentGiven":false,)"
                          R"("TimeAnswered":1700000000})");
