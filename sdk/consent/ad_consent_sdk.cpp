@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "engine/core/loop.h"
+#include "sdk/consent/consent_dialog.h"
 
 namespace sdk {
+
+ConsentDialog* LocalAdConsentSdk::Form() const { return _form.get(); }
 
 LocalAdConsentSdk::~LocalAdConsentSdk() {
   if (ConsentDialog* open = _form.get()) open->Dismiss();

@@ -9,11 +9,12 @@
 
 #include "engine/base/lifetime.h"
 #include "engine/core/object_ref.h"
-#include "sdk/consent/consent_dialog.h"
 #include "sdk/consent/remembered_answers.h"
 #include "sdk/instance.h"
 
 namespace sdk {
+
+class ConsentDialog;
 
 struct FormError {
   int code = 0;
@@ -54,7 +55,7 @@ class LocalAdConsentSdk : public IAdConsentSdk {
   // Tests: the next updates fail with these errors, in order; the next form's answer without showing it.
   void ScriptUpdateError(FormError error) { _updateErrors.push_back(std::move(error)); }
   void ScriptFormAnswer(bool consent) { _scriptedAnswer = consent; }
-  ConsentDialog* Form() const { return _form.get(); }
+  ConsentDialog* Form() const;
   int FormsShown() const { return _shown; }
   int UpdatesRequested() const { return _updates; }
 

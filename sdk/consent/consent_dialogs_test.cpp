@@ -18,6 +18,7 @@
 #include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/testing/screen_fixture.h"
 #include "sdk/consent/ad_consent_sdk.h"
+#include "sdk/consent/consent_dialog.h"
 #include "sdk/consent/terms_consent_plugin.h"
 #include "sdk/consent/tracking_transparency_sdk.h"
 

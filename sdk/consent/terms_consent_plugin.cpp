@@ -6,8 +6,11 @@
 #include "engine/base/date_time.h"
 #include "engine/core/application.h"
 #include "engine/core/loop.h"
+#include "sdk/consent/consent_dialog.h"
 
 namespace sdk {
+
+ConsentDialog* LocalTermsConsentPlugin::Dialog() const { return _dialog.get(); }
 
 LocalTermsConsentPlugin::~LocalTermsConsentPlugin() {
   if (ConsentDialog* open = _dialog.get()) open->Dismiss();

@@ -10,11 +10,12 @@
 #include "engine/base/lifetime.h"
 #include "engine/core/application.h"
 #include "engine/core/object_ref.h"
-#include "sdk/consent/consent_dialog.h"
 #include "sdk/consent/remembered_answers.h"
 #include "sdk/instance.h"
 
 namespace sdk {
+
+class ConsentDialog;
 
 struct TermsDialogTexts {
   std::string title;
@@ -49,7 +50,7 @@ class LocalTermsConsentPlugin : public ITermsConsentPlugin {
   void SetTermsOpener(std::function<void(std::string_view)> opener) { _openTerms = std::move(opener); }
   // Tests: the next dialog answers this at once instead of showing itself.
   void ScriptAnswer(std::string answer) { _scripted = std::move(answer); }
-  ConsentDialog* Dialog() const { return _dialog.get(); }
+  ConsentDialog* Dialog() const;
   int DialogsShown() const { return _shown; }
 
  private:

@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "engine/core/loop.h"
+#include "sdk/consent/consent_dialog.h"
 
 namespace sdk {
+
+ConsentDialog* LocalTrackingTransparencySdk::Prompt() const { return _prompt.get(); }
 
 LocalTrackingTransparencySdk::~LocalTrackingTransparencySdk() {
   if (ConsentDialog* open = _prompt.get()) open->Dismiss();

@@ -7,11 +7,12 @@
 
 #include "engine/base/lifetime.h"
 #include "engine/core/object_ref.h"
-#include "sdk/consent/consent_dialog.h"
 #include "sdk/consent/remembered_answers.h"
 #include "sdk/instance.h"
 
 namespace sdk {
+
+class ConsentDialog;
 
 enum class TrackingStatus { NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
 
@@ -41,7 +42,7 @@ class LocalTrackingTransparencySdk : public ITrackingTransparencySdk {
   // Tests: a platform without the rule; the next prompt's answer without showing it.
   void SetPermissionRequired(bool required) { _required = required; }
   void ScriptAnswer(bool allow) { _scripted = allow; }
-  ConsentDialog* Prompt() const { return _prompt.get(); }
+  ConsentDialog* Prompt() const;
   int PromptsShown() const { return _shown; }
 
  private:

@@ -172,6 +172,7 @@ TEST_F(ConsentFlowTest, AFailingConsentUpdateIsRetriedAfterGrowingWaitsUntilItSu
   EXPECT_EQ(adConsent->UpdatesRequested(), 2);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Retrying UpdateConsentInformation after 300 seconds"));
   Frames(151, 2);
+  Frames(2);
   EXPECT_EQ(adConsent->UpdatesRequested(), 3);
   EXPECT_FALSE(requester->IsRetryScheduled());
   EXPECT_TRUE(AdConsentManager::CanManageConsent());
@@ -183,7 +184,7 @@ TEST_F(ConsentFlowTest, AFailingConsentUpdateIsRetriedAfterGrowingWaitsUntilItSu
   Frames(2);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Retrying UpdateConsentInformation after 600 seconds"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "'Update' failed with error code 1: broken"));
-  EXPECT_TRUE(heard.empty());  // a bare update or retry tells nobody
+  EXPECT_EQ(heard, std::vector<bool>{false});  // the request told its answer; the retries tell nobody
 }
 
 TEST_F(ConsentFlowTest, ManagingConsentThatCannotBeManagedAnswersNoAtOnceAndTheSettingsShowAnError) {

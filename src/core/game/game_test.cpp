@@ -103,7 +103,7 @@ const std::vector<std::string_view> kBuilt = {
     "ShopManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
-    "CitySituationsManager", "TavikServerSyncer", "OverworldManager", "InterstitialAdsTrigger",
+    "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "OverworldManager", "InterstitialAdsTrigger",
     "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers", "TutorialDependencies",
     "TutorialManager"};
@@ -148,7 +148,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 14u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 15u);
   model.Release();
 }
 

@@ -20,11 +20,8 @@ constexpr const char* kShouldSendKey = "ShouldSendDataToServer";
 ConsentAPI::ConsentAPI(std::string gameShortcode, std::string serviceUrl)
     : ConsentAPI(std::move(gameShortcode), SaveFilePath(), nullptr) {
   _routineRunner = Routines::RoutineRunner::CreateRuntime("ConsentRoutineRunner");
+  if (serviceUrl.empty()) return;  // nowhere to send: every change waits, and nothing warns
   _post = [this, url = std::move(serviceUrl)](const engine::WebForm& form, std::function<void(bool)> done) {
-    if (url.empty()) {
-      done(false);
-      return;
-    }
     _routineRunner->Post(url, form, [done = std::move(done)](bool success, const std::string&) { done(success); });
   };
 }
@@ -87,14 +84,11 @@ void ConsentAPI::Serialize() {
 }
 
 void ConsentAPI::Send() {
+  if (!_post) return;
   _isWaitingForServerCallback = true;
   engine::WebForm form;
   form.AddField("command", "getrules");
   form.AddField("data", EncodeRequestData(_gameShortcode, _consentData));
-  if (!_post) {
-    OnSendCompleted(false);
-    return;
-  }
   _post(form, _lifetime.Bind([this](bool success) { OnSendCompleted(success); }));
 }
 
