@@ -29,7 +29,8 @@ ConsentDialog* ConsentDialog::Create(const std::string& name, Content content, A
 
   engine::RectTransform* panel = Placed("Panel", root, {0.5f, 0.5f}, {kPanelWidth, 440});
   overlay::Picture(panel, "ui/panels/white");
-  engine::RectTransform* title = Placed("Title", panel, {0.5f, 1}, {kPanelWidth - 160, 64}, {0, -60});
+  // Narrow enough to stay clear of the close button in the corner.
+  engine::RectTransform* title = Placed("Title", panel, {0.5f, 1}, {kPanelWidth - 220, 72}, {0, -64});
   overlay::Label(title, 40, kInk)->SetText(shown.title);
   engine::RectTransform* message = Placed("Message", panel, {0.5f, 0.5f}, {kPanelWidth - 80, 190}, {0, 30});
   engine::Text* messageText = overlay::Label(message, 28, kSoftInk, false);

@@ -153,6 +153,7 @@ TEST_F(ConsentDialogsTest, TheAdConsentFormAsksOnceAndARefusalStaysUntilThePriva
   nextRun.ShowPrivacyOptionsForm(record);
   Run(3);
   ASSERT_NE(nextRun.Form(), nullptr);
+  Screenshot("privacy-options-form.png");
   // Closing the privacy options changes nothing; consenting there does.
   Tap(ButtonOf(nextRun.Form(), "Close"));
   Run(3);

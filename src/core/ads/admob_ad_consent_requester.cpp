@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "src/foundations/packages/routines/routine_runner.h"
 #include "src/foundations/scheduling/main_thread_dispatcher.h"
@@ -15,8 +16,16 @@ namespace {
 const DebugUtility kLog{"AdMobAdConsentRequester"};
 }  // namespace
 
-AdMobAdConsentRequester::AdMobAdConsentRequester()
-    : _runner(Routines::RoutineRunner::CreateRuntime("AdMobAdConsentRequester")) {}
+namespace {
+// The retries outlive every scene change.
+std::unique_ptr<Routines::RoutineRunner> LastingRunner(const char* name) {
+  engine::GameObject* host = engine::GameObject::Create(name);
+  engine::DontDestroyOnLoad(host);
+  return Routines::RoutineRunner::CreateRuntime(*host);
+}
+}  // namespace
+
+AdMobAdConsentRequester::AdMobAdConsentRequester() : _runner(LastingRunner("AdMobAdConsentRequester")) {}
 
 AdMobAdConsentRequester::~AdMobAdConsentRequester() {
   _lifetime.Cancel();

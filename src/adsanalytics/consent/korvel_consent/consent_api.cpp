@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/net/web_request.h"
 #include "src/foundations/packages/routines/routine_runner.h"
 
@@ -19,7 +20,10 @@ constexpr const char* kShouldSendKey = "ShouldSendDataToServer";
 
 ConsentAPI::ConsentAPI(std::string gameShortcode, std::string serviceUrl)
     : ConsentAPI(std::move(gameShortcode), SaveFilePath(), nullptr) {
-  _routineRunner = Routines::RoutineRunner::CreateRuntime("ConsentRoutineRunner");
+  // Its answer may come after the scene that asked has gone.
+  engine::GameObject* host = engine::GameObject::Create("ConsentRoutineRunner");
+  engine::DontDestroyOnLoad(host);
+  _routineRunner = Routines::RoutineRunner::CreateRuntime(*host);
   if (serviceUrl.empty()) return;  // nowhere to send: every change waits, and nothing warns
   _post = [this, url = std::move(serviceUrl)](const engine::WebForm& form, std::function<void(bool)> done) {
     _routineRunner->Post(url, form, [done = std::move(done)](bool success, const std::string&) { done(success); });
