@@ -23,7 +23,10 @@
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/liveops/event_managers/live_ops_events_web_manager.h"
+#include "src/core/ads/ad_consent_manager.h"
+#include "src/core/ads/admob_ad_consent_requester.h"
 #include "src/core/model/game_server/tavik_server_url.h"
+#include "src/core/scene_loading/scene_requests/platform_model_loading_services.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/services/exception_reporter/exception_reporter.h"
 
@@ -187,6 +190,11 @@ int main(int argc, char** argv) {
   // The desktop's store asks on its own sheet before it charges.
   sdk::PurchasingSdk::Set(std::make_shared<sdk::LocalPurchasingSdk>(sdk::LocalStoreSettings::Load()));
 
+  // Consent is asked through the platform's dialogs before the game loads, and the ad network's
+  // consent platform gates the ads from then on.
+  isle::AdConsentManager::SetRequester(std::make_shared<isle::AdMobAdConsentRequester>());
+  isle::ModelLoadingServices::Set(std::make_shared<isle::PlatformModelLoadingServices>());
+
   engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
   isle::GameScenes::Register();
   engine::SceneManager::LoadScene(isle::GameScenes::Start);
@@ -210,6 +218,7 @@ int main(int argc, char** argv) {
     }
   }
   engine::Input::SetSource(nullptr);
+  isle::AdConsentManager::ReleaseRequester();
   if (!screenshotWritten) {
     std::fprintf(stderr, "isletown: the screenshot could not be written to %s\n", options->screenshot.c_str());
     return 1;

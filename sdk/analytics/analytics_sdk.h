@@ -17,6 +17,15 @@ struct AnalyticsEvent {
   friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;
 };
 
+// What the player allows the platform to keep and use, per purpose.
+struct AnalyticsConsent {
+  bool adStorage = false;
+  bool analyticsStorage = false;
+  bool adUserData = false;
+  bool adPersonalization = false;
+  friend bool operator==(const AnalyticsConsent&, const AnalyticsConsent&) = default;
+};
+
 class IAnalyticsSdk {
  public:
   virtual ~IAnalyticsSdk() = default;
@@ -24,6 +33,8 @@ class IAnalyticsSdk {
   virtual void LogEvent(AnalyticsEvent event) = 0;
   virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
   virtual void SetUserId(std::string_view userId) = 0;
+  virtual void SetConsent(AnalyticsConsent /*consent*/) {}
+  virtual void SetAnalyticsCollectionEnabled(bool /*enabled*/) {}
 };
 
 // Keeps what it was told, as a local stand-in for the platform's analytics.
@@ -35,8 +46,12 @@ class RecordingAnalyticsSdk : public IAnalyticsSdk {
     _userPropertyCalls.Add({std::string(name), std::string(value)});
   }
   void SetUserId(std::string_view userId) override { _userIds.Add(std::string(userId)); }
+  void SetConsent(AnalyticsConsent consent) override { _consents.Add(consent); }
+  void SetAnalyticsCollectionEnabled(bool enabled) override { _collectionEnabled.Add(enabled); }
 
   std::vector<AnalyticsEvent> Events() const { return _events.All(); }
+  std::vector<AnalyticsConsent> Consents() const { return _consents.All(); }
+  std::vector<bool> CollectionEnabledCalls() const { return _collectionEnabled.All(); }
   std::vector<std::pair<std::string, std::string>> UserPropertyCalls() const { return _userPropertyCalls.All(); }
   std::vector<std::string> UserIds() const { return _userIds.All(); }
 
@@ -44,6 +59,8 @@ class RecordingAnalyticsSdk : public IAnalyticsSdk {
   RecordedCalls<AnalyticsEvent> _events;
   RecordedCalls<std::pair<std::string, std::string>> _userPropertyCalls;
   RecordedCalls<std::string> _userIds;
+  RecordedCalls<AnalyticsConsent> _consents;
+  RecordedCalls<bool> _collectionEnabled;
 };
 
 using AnalyticsSdk = Instance<IAnalyticsSdk, RecordingAnalyticsSdk>;

@@ -69,7 +69,7 @@ std::string Balance(const std::string& enabled = "true", const std::string& vide
   return text;
 }
 
-class SwitchableConsent final : public IAdConsentRequester {
+class SwitchableConsent final : public AdConsentRequesterDummy {
  public:
   bool HasConsent() const override { return consent; }
   bool consent = true;

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+#include "src/adsanalytics/facebook/facebook_game_manager.h"
+#include "src/adsanalytics/firebase/firebase_manager.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/core/ads/ads.h"
 #include "src/core/ads/triggers/interstitial_ads_trigger.h"
@@ -140,7 +142,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("GameRoutineRunner");
   _criticalProcesses = std::make_unique<isle::CriticalProcesses>();
   _constructionOrder.push_back("CriticalProcesses");
-  _popupManager = std::make_unique<isle::PopupManager>();
+  _popupManager = std::make_unique<isle::PopupManager>(FirebaseManager::MessagingPopupRequest());
   _constructionOrder.push_back("PopupManager");
   // The overrides the servers' last answers carry, A/B groups first.
   _properties = std::make_unique<isle::Properties>(&gameServer.PropertyOverrideProviders());
@@ -442,6 +444,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
           .treasureChestOpened = &_treasureChestManager->ChestOpenedEvent},
       *_islandsManager, clock);
   _constructionOrder.push_back("LocalNotificationPermissionRequester");
+  _facebookGameManager =
+      std::make_unique<isle::FacebookGameManager>(facebookEvents, gameServer.VardelServer().AuthenticationController());
+  _constructionOrder.push_back("FacebookGameManager");
   _citySituationsManager = std::make_unique<isle::CitySituationsManager>(
       _storage.GetStorageDict(CitySituationsManagerKey), _properties->CitySituationsProperties(), *_gameState,
       *_xpLevel, *_popupManager, *_islandsManager, _gameRoutineRunner.get(), *_dialogManager, *_timing,
@@ -634,6 +639,8 @@ void Game::Release() {
   _releaseOrder.push_back("TreasureChestManager");
   _shopManager->Release();
   _releaseOrder.push_back("ShopManager");
+  _facebookGameManager->Release();
+  _releaseOrder.push_back("FacebookGameManager");
   // Platform services.
   _deepLinkingManager->Release();
   _releaseOrder.push_back("DeepLinkingManager");

@@ -86,6 +86,7 @@ class TreasureChestManager;
 class KeyDealsManager;
 class DialogManager;
 class CitySituationsManager;
+class FacebookGameManager;
 class TavikServerSyncer;
 class SimpleLeaderboardScoreSyncer;
 class SimpleLeaderboardsManager;
@@ -316,6 +317,7 @@ class Game {
   std::unique_ptr<isle::KeyDealsManager> _keyDealsManager;
   std::unique_ptr<isle::OneTimeOfferManager> _oneTimeOfferManager;
   std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;
+  std::unique_ptr<isle::FacebookGameManager> _facebookGameManager;
   std::unique_ptr<isle::CitySituationsManager> _citySituationsManager;
   std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
   std::unique_ptr<isle::OverworldManager> _overworldManager;

@@ -103,8 +103,8 @@ const std::vector<std::string_view> kBuilt = {
     "ShopManager", "BuildingPackManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
-    "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager", "OverworldManager",
-    "InterstitialAdsTrigger",
+    "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
+    "OverworldManager", "InterstitialAdsTrigger",
     "QuestFactory", "QuestsManager", "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers", "TutorialDependencies",
     "TutorialManager"};

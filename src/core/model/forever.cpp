@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "src/adsanalytics/facebook/facebook_events_implementation.h"
 #include "src/backend/accounts/accounts_deleter.h"
 #include "src/citylife/requestable_assets/requestable_assets.h"
 #include "src/core/model/game_server/game_server.h"
-#include "src/core/model/offline_social_events.h"
 #include "src/foundations/scheduling/routine_runner.h"
 
 namespace isle {
@@ -17,7 +17,7 @@ constexpr std::string_view kRequestableAssets = "RequestableAssets";
 
 Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageController& storageController)
     : _storage(std::move(foreverRoot)) {
-  _facebookEvents = std::make_unique<OfflineSocialEvents>();
+  _facebookForeverManager = std::make_unique<FacebookForeverManager>();
   _foreverRoutineRunner = std::make_unique<RoutineRunner>("ForeverRoutineRunner");
   _gameServer = std::make_unique<GameServer>(_storage.GetStorageDict(kGameServer), device, storageController,
                                              *_foreverRoutineRunner);
@@ -27,6 +27,10 @@ Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageControlle
 }
 
 Forever::~Forever() = default;
+
+IFacebookEvents& Forever::FacebookEvents() { return _facebookForeverManager->EventsImplementation(); }
+
+void Forever::ApplicationPaused(bool paused) { _facebookForeverManager->ApplicationPaused(paused); }
 
 void Forever::Serialize() {
   _storage.Set(kGameServer, _gameServer->Serialize());

@@ -10,6 +10,7 @@ namespace isle {
 
 class AccountsDeleter;
 class Device;
+class FacebookForeverManager;
 class GameServer;
 class IFacebookEvents;
 class RequestableAssets;
@@ -25,9 +26,10 @@ class Forever {
 
   void Serialize();
   void Release();
+  void ApplicationPaused(bool paused);
 
   // The social network's event sink.
-  IFacebookEvents& FacebookEvents() { return *_facebookEvents; }
+  IFacebookEvents& FacebookEvents();
   RoutineRunner& ForeverRoutineRunner() { return *_foreverRoutineRunner; }
   GameServer& GetGameServer() { return *_gameServer; }
   RequestableAssets& GetRequestableAssets() { return *_requestableAssets; }
@@ -35,7 +37,7 @@ class Forever {
 
  private:
   StorageDictionary _storage;
-  std::unique_ptr<IFacebookEvents> _facebookEvents;
+  std::unique_ptr<FacebookForeverManager> _facebookForeverManager;
   std::unique_ptr<RoutineRunner> _foreverRoutineRunner;
   std::unique_ptr<GameServer> _gameServer;
   std::unique_ptr<RequestableAssets> _requestableAssets;

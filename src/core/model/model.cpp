@@ -68,6 +68,7 @@ void Model::ApplicationPaused(bool paused) {
       PluginBreadcrumbs::AddBreadcrumb(paused ? "app_to_background" : "app_from_background");
   if (_game) _game->ApplicationPaused(paused);
   _device->ApplicationPaused(paused);
+  _forever->ApplicationPaused(paused);
   if (paused) {
     _storageController->Save();
   } else {

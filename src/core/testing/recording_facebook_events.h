@@ -18,11 +18,15 @@ class RecordingFacebookEvents : public IFacebookEvents {
   void LevelUp(std::int32_t level) override { levelUps.push_back(level); }
   void ReturnedToGame() override { ++returnedToGame; }
   void AchievedQuest(std::string_view description) override { achievedQuests.emplace_back(description); }
+  void CompleteTutorial() override { ++completedTutorials; }
+  void CompleteRegistration(std::string_view method) override { registrations.emplace_back(method); }
 
   std::vector<std::string> spentCredits;
   std::vector<std::int32_t> levelUps;
   int returnedToGame = 0;
   std::vector<std::string> achievedQuests;
+  int completedTutorials = 0;
+  std::vector<std::string> registrations;
 };
 
 }  // namespace isle::testing

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/adsanalytics/firebase/firebase_manager.h"
+#include "src/adsanalytics/firebase/firebase_messaging.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/model/device/user.h"
 #include "src/core/model/game_server/web_service.h"
@@ -36,6 +38,21 @@ ServerGifts::ServerGifts(StorageDictionary storage, const User& user, WebService
   _pullHandle = _webService.PullRequestCompletedEvent.Add(
       [this](const OrderedMap<std::string, std::string>& properties) { OnPullRequestCompleted(properties); });
   OnPullRequestCompleted(_webService.Properties());
+  if (IFirebaseMessagingGifts* pushGifts = FirebaseManager::MessagingGifts()) {
+    if (FirebaseManager::IsAvailable()) {
+      _pushGiftHandle = pushGifts->ReceivedGiftEvent().Add(_lifetime.Bind([this] { ClaimPushGifts(); }));
+    }
+    ClaimPushGifts();
+  }
+}
+
+void ServerGifts::ClaimPushGifts() {
+  IFirebaseMessagingGifts* pushGifts = FirebaseManager::MessagingGifts();
+  if (pushGifts == nullptr || !pushGifts->HasUnclaimedGift()) return;
+  for (const PushData& data : pushGifts->ClaimGift()) {
+    AddGift(RewardParser::ParseFromFirebaseMessage(data, _buildingPropertiesList));
+  }
+  ReceiveUndeliveredGifts();
 }
 
 ServerGifts::~ServerGifts() { Release(); }
@@ -44,6 +61,11 @@ void ServerGifts::Release() {
   if (_released) return;
   _released = true;
   _webService.PullRequestCompletedEvent.Remove(_pullHandle);
+  if (_pushGiftHandle != 0) {
+    if (IFirebaseMessagingGifts* pushGifts = FirebaseManager::MessagingGifts()) {
+      pushGifts->ReceivedGiftEvent().Remove(_pushGiftHandle);
+    }
+  }
   _lifetime.Cancel();
 }
 

@@ -51,6 +51,8 @@ class ServerGifts : public IStorable {
 
  private:
   void OnPullRequestCompleted(const OrderedMap<std::string, std::string>& properties);
+  // Push gifts: those that came before the game and each one that comes later, shown as they come.
+  void ClaimPushGifts();
 
   StorageDictionary _storage;
   const User& _user;
@@ -58,6 +60,7 @@ class ServerGifts : public IStorable {
   PopupManager& _popupManager;
   const BuildingPropertiesList& _buildingPropertiesList;
   std::int64_t _ownerId = -1;
+  engine::EventHandle _pushGiftHandle = 0;
   std::vector<std::string> _consumedGiftIds;
   Reward _undeliveredReward;
   Reward _pendingReward;

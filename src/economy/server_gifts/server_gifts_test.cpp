@@ -5,7 +5,15 @@
 #include <memory>
 #include <string>
 
+#include <fstream>
+
+#include "engine/core/application.h"
 #include "engine/core/loop.h"
+#include "engine/core/testing/temp_folder.h"
+#include "sdk/firebase/firebase_sdk.h"
+#include "src/adsanalytics/firebase/firebase_manager.h"
+#include "src/adsanalytics/firebase/firebase_messaging.h"
+#include "src/foundations/scheduling/routine_runner.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/model/device/user.h"
 #include "src/core/model/game_server/web_service.h"
@@ -131,6 +139,45 @@ TEST_F(ServerGiftsTest, AnAddedGiftWaitsUntilReceivedAndADamagedBranchCostsOnlyI
   damaged.Set(ServerGifts::OwnerIdKey, std::string_view("five"));
   damaged.Set(ServerGifts::ConsumedGiftIdsKey, std::int64_t{3});
   EXPECT_NO_THROW(Make(damaged));
+}
+
+engine::Routine RunToEnd(engine::Routine routine, bool* done) {
+  co_yield routine;
+  *done = true;
+}
+
+// Push gifts: those waiting when the game starts and those that come later, each granted once.
+TEST_F(ServerGiftsTest, PushGiftsAreGrantedOnceWhetherTheyCameBeforeTheGameOrDuringIt) {
+  engine::testing::TempFolder folder;
+  engine::Application::SetPersistentDataPath(folder.path());
+  std::filesystem::create_directories(folder.path() / "platform");
+  std::ofstream(folder.path() / sdk::LocalFirebaseSdk::PushMessagesFile)
+      << R"([{"type": "gift", "goldgift": "100"}, {"type": "gift", "giftgold": "ten", "cashgift": "5"},)"
+      << R"( {"type": "openpopup", "popup": "nothing"}])";
+  auto firebase = std::make_shared<sdk::LocalFirebaseSdk>();
+  sdk::FirebaseSdk::Set(firebase);
+  RoutineRunner runner("PushGiftsRunner");
+  bool started = false;
+  runner.StartRoutine(RunToEnd(FirebaseManager::Initialize(true), &started));
+  for (int i = 0; i < 5 && !started; ++i) loop.Step(0.02);
+  ASSERT_TRUE(started);
+  // Delivered once: the file is gone, so a later run finds nothing to give again.
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / sdk::LocalFirebaseSdk::PushMessagesFile));
+
+  std::unique_ptr<ServerGifts> gifts = Make();
+  EXPECT_EQ(GoldRequested(popups), 100);  // the gift's bad entry adds nothing, its good one still counts
+  EXPECT_EQ(gifts->PendingReward().Currencies().GetValue(CurrencyType::Cash), 5);
+  std::unique_ptr<ServerGifts> nextGame = Make();
+  EXPECT_TRUE(nextGame->PendingReward().IsEmpty());
+  nextGame.reset();
+
+  firebase->Deliver({PushData{{"Type", "ignored"}, {"type", "gift"}, {"xpgift", "20"}, {"goldgift", "7"}}});
+  EXPECT_EQ(GoldRequested(popups), 107);
+  gifts->Release();
+  firebase->Deliver({PushData{{"type", "gift"}, {"goldgift", "9"}}});
+  EXPECT_EQ(GoldRequested(popups), 107);  // a released game hears no more of them
+  sdk::FirebaseSdk::Set(nullptr);
+  engine::Application::SetPersistentDataPath({});
 }
 
 }  // namespace

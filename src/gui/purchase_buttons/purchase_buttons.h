@@ -11,6 +11,7 @@
 #include "engine/base/decimal.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/core/ads/ad_consent_manager.h"
 #include "src/economy/iap/iap_store_types.h"
 #include "src/gui/visibility/activatable_behaviour.h"
 #include "src/services/localization/localized_string.h"
@@ -166,8 +167,9 @@ class WatchVideoButton : public ActivatableBehaviour {
   PopupManager* _popupManager = nullptr;
   TryWatchAdDelegate _tryWatchAdCallback;
   std::function<bool()> _secondaryInteractabilityCheck;
-  std::function<bool()> _canManageConsent;
-  std::function<void(PopupManager&)> _manageConsent;
+  // The game's ad consent gate unless a test gives another.
+  std::function<bool()> _canManageConsent = &AdConsentManager::CanManageConsent;
+  std::function<void(PopupManager&)> _manageConsent = [](PopupManager& popups) { AdConsentManager::ManageConsent(popups); };
   engine::ObjectRef<LumoButton> _subscribedButton;
   engine::EventHandle _interactableHandle = 0;
   // The ads manager announces nothing, so a shown button looks at its readiness every frame.

@@ -167,7 +167,8 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   parts.rateUsButtonRoot = GridButton(grid, "Rate Us", "rate_us", ButtonStyleType::RectangleLarge_Green,
                                       [content] { content->OnRateUsClicked(); })->gameObject();
   parts.manageConsentButtonRoot =
-      GridButton(grid, "Manage Consent", "manage_consent", ButtonStyleType::RectangleLarge_BlueGray, [] {})->gameObject();
+      GridButton(grid, "Manage Consent", "manage_consent", ButtonStyleType::RectangleLarge_BlueGray,
+                 [content] { content->OnManageConsentClicked(); })->gameObject();
   LumoButton* deleteAccount = GridButton(grid, "Delete Account", "delete_account", ButtonStyleType::RectangleLarge_Red, [] {});
   parts.accountsDeleterButtonRoot = deleteAccount->gameObject();
   parts.accountsDeleterButton = deleteAccount->gameObject()->AddComponent<AccountsDeleterButton>();

@@ -9,6 +9,7 @@
 #include "src/backend/accounts/views/accounts_deleter_button.h"
 #include "src/backend/vardel_server/vardel_authentication_controller.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/core/ads/ad_consent_manager.h"
 #include "src/economy/newsletter/newsletter_popup_request.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/model/forever.h"
@@ -82,8 +83,7 @@ void SettingsPopupSettingsContent::UpdateAllContent() {
     if (AnimatedToggle* toggle = _soundToggle.get()) toggle->ToggleInstant(_settings->SoundEffectsEnabled());
     if (AnimatedToggle* toggle = _notificationToggle.get()) toggle->ToggleInstant(_settings->NotificationsEnabled());
   }
-  // No ad-consent dialog on this platform yet.
-  SetActive(_parts.manageConsentButtonRoot, false);
+  SetActive(_parts.manageConsentButtonRoot, AdConsentManager::CanManageConsent());
   if (_parts.accountsDeleterButton != nullptr) {
     _parts.accountsDeleterButton->UpdateVisibility();
   } else {
@@ -155,6 +155,10 @@ void SettingsPopupSettingsContent::OnAddDeviceClicked() {
 
 void SettingsPopupSettingsContent::OnLanguageClicked() {
   if (_popupManager != nullptr) _popupManager->RequestInActiveSequence(std::make_shared<LanguageSelectPopupRequest>());
+}
+
+void SettingsPopupSettingsContent::OnManageConsentClicked() {
+  if (_popupManager != nullptr) AdConsentManager::ManageConsent(*_popupManager);
 }
 
 void SettingsPopupSettingsContent::OnRateUsClicked() { NativeBindings::RateThisApp(LumoGameConstants::StoreIdentifier()); }

@@ -54,6 +54,7 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
   void OnLanguageClicked();
   void OnSupportClicked();
   void OnRateUsClicked();
+  void OnManageConsentClicked();
   void OnAboutUsClicked();
 
  protected:

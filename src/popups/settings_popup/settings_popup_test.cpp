@@ -26,6 +26,11 @@
 #include "src/citylife/audio/audio_manager.h"
 #include "src/citylife/audio/music_audio_source.h"
 #include "src/citylife/audio/music_player.h"
+#include "engine/ui/button.h"
+#include "sdk/consent/ad_consent_sdk.h"
+#include "sdk/consent/consent_dialog.h"
+#include "src/core/ads/ad_consent_manager.h"
+#include "src/core/ads/admob_ad_consent_requester.h"
 #include "src/core/game/game.h"
 #include "src/core/model/device/device.h"
 #include "src/economy/newsletter/newsletter_popup_request.h"
@@ -46,6 +51,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/generic_popup/generic_popup.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_button.h"
 #include "src/popups/language_select_popup/language_select_popup.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -87,6 +93,8 @@ class SettingsPopupTest : public ::testing::Test {
   }
   ~SettingsPopupTest() override {
     if (model != nullptr) model->Release();
+    AdConsentManager::ReleaseRequester();
+    sdk::AdConsentSdk::Set(nullptr);
     engine::Application::SetUrlOpener(nullptr);
     engine::Input::SetSource(nullptr);
     engine::Input::Reset();
@@ -235,6 +243,49 @@ TEST_F(SettingsPopupTest, TheTabSeenLastOpensAgainAndEachTabIsPhotographed) {
   model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<SettingsPopupRequest>(SettingsTabs::Settings));
   Run(30);
   EXPECT_EQ(Popup()->ActiveContent()->Tab(), SettingsTabs::Settings);
+}
+
+// The consent entry is there only while the ad network's consent can be reviewed; it opens the
+// platform's privacy options, whose answer the ads follow.
+TEST_F(SettingsPopupTest, TheConsentEntryShowsWhileConsentCanBeReviewedAndItsFormChangesTheAnswer) {
+  StartTown();
+  // Without the consent platform's information there is nothing to review: no entry.
+  OpenSettings();
+  LumoButton* entry = testing::NamedInScene<LumoButton>(GameScenes::Game, "Manage Consent");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->gameObject()->activeInHierarchy());
+  Popup()->OnCloseClicked();
+  Run(40);
+
+  auto consentSdk = std::make_shared<sdk::LocalAdConsentSdk>();
+  sdk::AdConsentSdk::Set(consentSdk);
+  AdConsentManager::SetRequester(std::make_shared<AdMobAdConsentRequester>());
+  consentSdk->ScriptFormAnswer(false);
+  bool answered = false;
+  AdConsentManager::RequestConsent([&answered](bool) { answered = true; });
+  Run(5);
+  ASSERT_TRUE(answered);
+  ASSERT_FALSE(AdConsentManager::HasConsent());
+  OpenSettings();
+  entry = testing::NamedInScene<LumoButton>(GameScenes::Game, "Manage Consent");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-consent.png"));
+
+  Tap(entry);
+  Run(10);
+  sdk::ConsentDialog* form = consentSdk->Form();
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-consent-form.png"));
+  engine::Button* consent = nullptr;
+  for (engine::Button* button : form->GetComponentsInChildren<engine::Button>()) {
+    if (button->name() == "Button 1") consent = button;
+  }
+  Tap(consent);
+  Run(10);
+  EXPECT_EQ(consentSdk->Form(), nullptr);
+  EXPECT_TRUE(AdConsentManager::HasConsent());
+  EXPECT_FALSE(model->GetGame()->PopupManager().IsPopupRequested<GenericPopupRequest>());
 }
 
 TEST_F(SettingsPopupTest, ChoosingGermanAsksFirstAndThenReloadsTheTownInGerman) {

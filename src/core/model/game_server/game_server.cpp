@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/purchasing/purchasing_sdk.h"
+#include "src/adsanalytics/firebase/firebase_manager.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
 #include "src/backend/vardel_server/vardel_account_storage.h"
 #include "src/backend/vardel_server/vardel_server.h"
@@ -78,9 +79,13 @@ GameServer::GameServer(StorageDictionary storage, Device& device, StorageControl
       [] { return AntiCheatDateTime::RunUtcNow(); }, sdk::PurchasingSdk::Get());
   _mabManager = std::make_unique<isle::MABManager>(_storage.GetStorageDict(kMABManager), *_webService,
                                                    device.GetUser(), _vardelServer->CloudStorage(), &TrustedUtcNow);
-  // No remote configuration runs on this platform, so it gives no overrides between the two.
-  _propertyOverrideProviders = std::make_unique<isle::PropertyOverrideProviders>(
-      std::vector<const IPropertyOverrideProvider*>{_mabManager.get(), _webService.get()});
+  // The remote configuration sits between the two; a run without the cloud services has none.
+  std::vector<const IPropertyOverrideProvider*> overrideProviders{_mabManager.get()};
+  if (const IPropertyOverrideProvider* remoteConfig = FirebaseManager::RemoteConfigOverrides()) {
+    overrideProviders.push_back(remoteConfig);
+  }
+  overrideProviders.push_back(_webService.get());
+  _propertyOverrideProviders = std::make_unique<isle::PropertyOverrideProviders>(std::move(overrideProviders));
 }
 
 GameServer::~GameServer() = default;

@@ -86,6 +86,7 @@ engine::Routine LoadModelSceneRequest::LoadDuringSceneSwitch() {
   try {
     services->SendStartUpAnalytics(*_model);
     QuenbyAnalytics::TrySendFirstOpen();
+    services->RecordConsent(*_model);
   } catch (const std::exception& error) {
     Fail(error);
     co_return;

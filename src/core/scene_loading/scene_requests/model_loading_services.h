@@ -31,6 +31,8 @@ class ModelLoadingServices {
   // Pulls the account's cloud save and judges it; from then on every sign-in pulls again.
   virtual engine::Routine SyncCloudStorage(Model& model);
   virtual void SendStartUpAnalytics(Model& /*model*/) {}
+  // After the start-up analytics: the terms answer, its time and the player's ids.
+  virtual void RecordConsent(Model& /*model*/) {}
 
   // The services in use for this run of the loop; null goes back to the ones with nothing to do.
   static std::shared_ptr<ModelLoadingServices> Instance();
