@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "src/storage/storage_dictionary/storage_value.h"
@@ -31,30 +32,8 @@ class TaggedValueWriter {
   static void WriteInt(std::vector<std::uint8_t>& output, std::uint32_t value);
 
  private:
-  // Every text written so far, as views into the tree being written (which does not change during
-  // the write): open addressing on a hash kept beside each slot, so a probe reads the text only when
-  // the hashes match, and no text costs an allocation of its own.
-  class StringTable {
-   public:
-    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
-    // The text's index; a text not seen before gets the next one, and added says so.
-    std::uint32_t Intern(std::string_view text, std::uint64_t hash, bool& added);
-    size_t size() const { return _count; }
-
-   private:
-    struct Slot {
-      std::uint64_t hash = 0;
-      const char* text = nullptr;
-      size_t length = 0;
-      std::uint32_t index = kNone;
-    };
-    void Grow();
-    std::vector<Slot> _slots;
-    size_t _count = 0;
-  };
-
   // The keys last written at each place of the maps at each depth: maps of one kind list the same
-  // keys in the same order, so most keys are found by one short compare, without hashing.
+  // keys in the same order, so most keys are found by one short compare instead of a hash lookup.
   struct KnownKey {
     std::uint32_t length = 0xFFFFFFFFu;
     std::uint32_t index = 0;
@@ -69,28 +48,18 @@ class TaggedValueWriter {
   void WriteKey(std::string_view key, size_t depth, size_t place);
   // The text's index in the string table.
   std::uint32_t WriteString(std::string_view text);
-  void WriteNew(std::string_view text);
   void WriteReference(std::uint32_t index);
   void CountStringBytes(size_t count);
   void CountValue();
   void CheckSize() const;
-  // Room for n more bytes at the write position, returned.
-  std::uint8_t* Room(size_t n);
-  void Put(std::uint8_t byte) { *Room(1) = byte; ++_position; }
-  void PutLength(std::uint32_t value);
-  template <class T>
-  void PutBigEndian(std::uint8_t tag, T bits);
-  // Cuts the output back to what was written.
-  void Trim() { _output.resize(_position); }
 
   std::vector<std::uint8_t>& _output;
   TaggedValueLimits _limits;
   size_t _start;
-  // The output is grown ahead of the writing; what lies past this is not written yet.
-  size_t _position;
   size_t _values = 0;
   size_t _stringBytes = 0;
-  StringTable _strings;
+  // Views into the tree being written, which does not change during the write.
+  std::unordered_map<std::string_view, std::uint32_t> _stringTable;
   std::vector<std::array<KnownKey, kKnownPlaces>> _knownKeys;
 };
 
