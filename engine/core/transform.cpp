@@ -20,7 +20,39 @@ Vector3 SafeDivide(Vector3 value, Vector3 by) {
 
 Transform::Transform(GameObject* owner) : _gameObject(owner) { Touch(); }
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+  if (_changedSlot == kNotChanged) return;
+  // The list's order means nothing, so the last one fills the gap.
+  std::vector<Transform*>& changed = ChangedList();
+  Transform* last = changed.back();
+  changed[_changedSlot] = last;
+  last->_changedSlot = _changedSlot;
+  changed.pop_back();
+}
+
+std::vector<Transform*>& Transform::ChangedList() {
+  static std::vector<Transform*> changed;
+  return changed;
+}
+
+void Transform::NoteChanged() {
+  _changedSlot = ChangedList().size();
+  ChangedList().push_back(this);
+}
+
+void Transform::TakeChanged(std::vector<Transform*>& into) {
+  into.clear();
+  std::vector<Transform*>& changed = ChangedList();
+  // One below another changed one moved with it; leaving it out lets a reader walk each moved
+  // subtree once.
+  for (Transform* transform : changed) {
+    const Transform* above = transform->_parent;
+    while (above != nullptr && above->_changedSlot == kNotChanged) above = above->_parent;
+    if (above == nullptr) into.push_back(transform);
+  }
+  for (Transform* transform : changed) transform->_changedSlot = kNotChanged;
+  changed.clear();
+}
 
 Transform* Transform::root() {
   Transform* at = this;

@@ -2,6 +2,7 @@
 // children is their sibling order.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -33,6 +34,11 @@ class Transform {
   bool IsChildOf(const Transform* ancestor) const;
   // Changes whenever any transform is given another parent, so caches of parents can tell.
   static std::uint64_t parentingVersion();
+  // Puts into `into` (replacing what it held) the live transforms whose local values or parent
+  // changed since the last call and that have no such transform above them: everything that moved
+  // lies at or below one of them, each below only one. Lets a cache of what stands still learn what
+  // moved without visiting what did not.
+  static void TakeChanged(std::vector<Transform*>& into);
 
   int childCount() const { return static_cast<int>(_children.size()); }
   // Null (and logged) when the index is out of range.
@@ -90,7 +96,13 @@ class Transform {
   // Every change to a transform's local values or parent takes the next number, so a cache made at
   // number n is stale once a transform on its chain carries a larger one.
   static std::uint64_t& ChangeCounter();
-  void Touch() { _changed = ++ChangeCounter(); }
+  void Touch() {
+    _changed = ++ChangeCounter();
+    if (_changedSlot == kNotChanged) NoteChanged();
+  }
+  void NoteChanged();
+  static std::vector<Transform*>& ChangedList();
+  static constexpr std::size_t kNotChanged = static_cast<std::size_t>(-1);
   // The largest change number on the chain up to the root. Kept while no transform anywhere changes,
   // so that siblings share their parents' answer instead of each walking the whole chain.
   std::uint64_t ChainChanged() const;
@@ -106,6 +118,8 @@ class Transform {
   mutable std::uint64_t _chainChanged = 0;
   mutable std::uint64_t _chainCheckedAt = 0;
   mutable WorldPoints _worldPoints;
+  // Where this transform stands in ChangedList, while it does.
+  std::size_t _changedSlot = kNotChanged;
 };
 
 }  // namespace engine

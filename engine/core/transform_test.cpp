@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
@@ -115,6 +117,69 @@ TEST(TransformTest, KeptWorldPointsFollowEveryChangeAboveThem) {
     change();
     expectFresh(after);
   }
+}
+
+// What a cache of things standing still is told: the transforms changed since it last asked, once
+// however often they changed, none below another one listed, and none destroyed since.
+TEST(TransformTest, TheChangedTransformsAreListedOnceEachUntilTaken) {
+  Loop loop;
+  GameObject* top = GameObject::Create("Top");
+  GameObject* child = GameObject::Create("Child", top->transform());
+  GameObject* other = GameObject::Create("Other");
+  GameObject* doomed = GameObject::Create("Doomed");
+  std::vector<Transform*> changed;
+  Transform::TakeChanged(changed);
+  const auto taken = [&] {
+    Transform::TakeChanged(changed);
+    std::sort(changed.begin(), changed.end());
+    return changed;
+  };
+  const auto sorted = [](std::vector<Transform*> list) {
+    std::sort(list.begin(), list.end());
+    return list;
+  };
+  EXPECT_TRUE(taken().empty()) << "nothing changed since the last time";
+  struct Case {
+    const char* change;
+    std::function<void()> act;
+    std::vector<Transform*> listed;
+  };
+  const Case cases[] = {
+      {"moved twice, turned and scaled",
+       [&] {
+         child->transform()->SetLocalPosition({1, 0, 0});
+         child->transform()->SetPosition({2, 0, 0});
+         child->transform()->SetLocalEulerAngles({0, 0, 30});
+         child->transform()->SetLocalScale({2, 2, 1});
+       },
+       {child->transform()}},
+      {"a parent moved (what lies below follows it)", [&] { top->transform()->SetLocalPosition({0, 3, 0}); },
+       {top->transform()}},
+      {"given another parent", [&] { child->transform()->SetParent(other->transform()); }, {child->transform()}},
+      {"a child and then its parent moved",
+       [&] {
+         child->transform()->SetLocalPosition({5, 0, 0});
+         other->transform()->SetLocalPosition({0, 5, 0});
+         top->transform()->SetLocalPosition({1, 1, 0});
+       },
+       {other->transform(), top->transform()}},
+      {"two moved, then one destroyed",
+       [&] {
+         other->transform()->SetLocalPosition({4, 0, 0});
+         doomed->transform()->SetLocalPosition({4, 0, 0});
+         Destroy(doomed);
+         loop.Step(1.0 / 60);
+       },
+       {other->transform()}},
+      {"nothing", [] {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.act();
+    EXPECT_EQ(taken(), sorted(c.listed));
+  }
+  GameObject* made = GameObject::Create("Made");
+  EXPECT_EQ(taken(), std::vector<Transform*>{made->transform()}) << "a new transform counts as changed";
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTrip) {

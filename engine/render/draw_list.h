@@ -72,6 +72,7 @@ class DrawList {
   // Quads that fall wholly outside every one of these world areas are left out, since no camera would
   // show them; none, the default, keeps every quad.
   void SetShownAreas(std::optional<std::vector<Rect>> areas) { _shownAreas = std::move(areas); }
+  const std::optional<std::vector<Rect>>& shownAreas() const { return _shownAreas; }
   // Whether a quad within this world rectangle could be kept: always without shown areas.
   bool IsShown(const Rect& bounds) const;
   // The union of the world rectangles of the quads offered since BeginFootprint, kept or left out;

@@ -8,7 +8,7 @@
 #include "engine/core/loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/render/renderer_component.h"
+#include "engine/render/renderer_index.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas_render_pass.h"
@@ -61,8 +61,9 @@ void FrameRenderer::Collect(DrawList& list, CanvasRenderPass& canvases, Renderer
   canvases.Prepare(renderer);
   list.Clear();
   // Nothing is drawn without a camera; then every quad stays, for whoever reads the list.
-  list.SetShownAreas(ShownAreas(renderer));
-  for (RendererComponent* component : RendererComponent::ActiveRenderers()) component->Submit(list, renderer);
+  std::optional<std::vector<Rect>> shown = ShownAreas(renderer);
+  list.SetShownAreas(shown);
+  RendererIndex::Submit(list, renderer, shown);
   canvases.SubmitWorld(list, renderer);
 }
 

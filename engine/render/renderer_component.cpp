@@ -1,44 +1,12 @@
 #include "engine/render/renderer_component.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/renderer_index.h"
 #include "engine/render/sorting_layer.h"
 
 namespace engine {
 
-// Slots stay put while renderers come and go; emptied slots are squeezed out when the list is read,
-// so the enable order survives without an O(n) removal each time.
-struct RendererRegistry {
-  static std::vector<RendererComponent*>& Slots() {
-    static std::vector<RendererComponent*> slots;
-    return slots;
-  }
-
-  static void Add(RendererComponent* renderer) {
-    if (renderer->_slot != RendererComponent::kNoSlot) return;
-    renderer->_slot = Slots().size();
-    Slots().push_back(renderer);
-  }
-
-  static void Remove(RendererComponent* renderer) {
-    if (renderer->_slot == RendererComponent::kNoSlot) return;
-    Slots()[renderer->_slot] = nullptr;
-    renderer->_slot = RendererComponent::kNoSlot;
-  }
-
-  static std::vector<RendererComponent*> Compacted() {
-    auto& slots = Slots();
-    std::size_t kept = 0;
-    for (RendererComponent* renderer : slots) {
-      if (renderer == nullptr) continue;
-      renderer->_slot = kept;
-      slots[kept++] = renderer;
-    }
-    slots.resize(kept);
-    return slots;
-  }
-};
-
-RendererComponent::~RendererComponent() { RendererRegistry::Remove(this); }
+RendererComponent::~RendererComponent() { RendererIndex::Remove(this); }
 
 void RendererComponent::SetSortingLayerName(std::string name) {
   _sortingLayerName = std::move(name);
@@ -53,11 +21,13 @@ SortingKey RendererComponent::sortingKey() const {
   return {_layerValue, _sortingOrder};
 }
 
-std::vector<RendererComponent*> RendererComponent::ActiveRenderers() { return RendererRegistry::Compacted(); }
+std::vector<RendererComponent*> RendererComponent::ActiveRenderers() { return RendererIndex::All(); }
 
-void RendererComponent::OnEnable() { RendererRegistry::Add(this); }
+void RendererComponent::OnEnable() { RendererIndex::Add(this); }
 
-void RendererComponent::OnDisable() { RendererRegistry::Remove(this); }
+void RendererComponent::OnDisable() { RendererIndex::Remove(this); }
+
+void RendererComponent::DrawingChanged() { RendererIndex::Loosen(this); }
 
 Affine2D RendererComponent::worldMatrix() const {
   const Transform::WorldPoints& points = transform()->worldPoints();

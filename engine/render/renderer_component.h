@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,10 @@ class RendererComponent : public Component {
 
   // Adds this frame's drawing; the renderer is there for what has to be made on the GPU first.
   virtual void Submit(DrawList& list, Renderer& renderer) = 0;
+  // Whether, until its transform or one above it changes or it calls DrawingChanged, everything it
+  // submits falls within `bounds` (none: it submits nothing). A frame then visits it only while a
+  // camera shows that rectangle. Renderers that cannot tell are visited every frame.
+  virtual bool KeptBounds(std::optional<Rect>& /*bounds*/) const { return false; }
 
   // The renderers to draw, in the order they were enabled.
   static std::vector<RendererComponent*> ActiveRenderers();
@@ -45,6 +51,8 @@ class RendererComponent : public Component {
 
   // The transform's world placement in the plane.
   Affine2D worldMatrix() const;
+  // What KeptBounds answered no longer holds.
+  void DrawingChanged();
 
  private:
   std::string _sortingLayerName = "Default";
@@ -53,10 +61,15 @@ class RendererComponent : public Component {
   Vector2 _mainTextureOffset;
   mutable int _layerValue = 0;
   mutable unsigned _layerGeneration = ~0u;
-  std::size_t _slot = kNoSlot;
-
-  static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
-  friend struct RendererRegistry;
+  // Its place in RendererIndex while enabled: the list it stands in, its slot there, the transform
+  // it is found by when that moves, and the order it was enabled in.
+  std::vector<RendererComponent*>* _indexList = nullptr;
+  std::size_t _indexSlot = 0;
+  std::uint64_t _enableSequence = 0;
+  std::uint64_t _visitedAt = 0;
+  const Transform* _indexTransform = nullptr;
+  RendererComponent* _nextOnTransform = nullptr;
+  friend class RendererIndex;
 };
 
 }  // namespace engine

@@ -29,4 +29,10 @@ void SpriteRenderer::Submit(DrawList& list, Renderer& /*renderer*/) {
   _footprintKept = true;
 }
 
+bool SpriteRenderer::KeptBounds(std::optional<Rect>& bounds) const {
+  if (!_footprintKept || !_sprite) return false;
+  bounds = _footprint;
+  return true;
+}
+
 }  // namespace engine

@@ -15,35 +15,41 @@ class SpriteRenderer : public RendererComponent {
   const Sprite& sprite() const { return _sprite; }
   void SetSprite(Sprite sprite) {
     _sprite = std::move(sprite);
-    _footprintKept = false;
+    Unkeep();
   }
   Color color() const { return _color; }
   void SetColor(Color color) { _color = color; }
   bool flipX() const { return _flipX; }
   void SetFlipX(bool flip) {
     _flipX = flip;
-    _footprintKept = false;
+    Unkeep();
   }
   bool flipY() const { return _flipY; }
   void SetFlipY(bool flip) {
     _flipY = flip;
-    _footprintKept = false;
+    Unkeep();
   }
   SpriteDrawMode drawMode() const { return _drawMode; }
   void SetDrawMode(SpriteDrawMode mode) {
     _drawMode = mode;
-    _footprintKept = false;
+    Unkeep();
   }
   // World units; what a sliced sprite fills.
   Vector2 size() const { return _size; }
   void SetSize(Vector2 size) {
     _size = size;
-    _footprintKept = false;
+    Unkeep();
   }
 
   void Submit(DrawList& list, Renderer& renderer) override;
+  bool KeptBounds(std::optional<Rect>& bounds) const override;
 
  private:
+  void Unkeep() {
+    _footprintKept = false;
+    DrawingChanged();
+  }
+
   Sprite _sprite;
   Color _color = Color::White();
   bool _flipX = false;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/base/decimal.h"
@@ -87,6 +91,99 @@ TEST(TaggedValueTest, EveryDistinctTextIsWrittenOnceAndThenReferencedByItsIndex)
     TaggedValueWriter::WriteLength(expected, index);
   }
   EXPECT_EQ(written, expected);
+}
+
+// The format written the plain way, every text looked up by its content, for the kinds below.
+class PlainWriter {
+ public:
+  Bytes output;
+
+  void Value(const StorageValue& value) {
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, StorageMapPtr>) {
+            output.push_back('{');
+            TaggedValueWriter::WriteLength(output, static_cast<std::uint32_t>(v->Count()));
+            for (const auto& [key, entry] : *v) {
+              Text(key);
+              Value(entry);
+            }
+          } else if constexpr (std::is_same_v<T, StorageList>) {
+            output.push_back('[');
+            TaggedValueWriter::WriteLength(output, static_cast<std::uint32_t>(v.size()));
+            for (const StorageValue& element : v) Value(element);
+          } else if constexpr (std::is_same_v<T, std::string>) {
+            Text(v);
+          } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            output.push_back('i');
+            TaggedValueWriter::WriteInt(output, static_cast<std::uint32_t>(v));
+          } else {
+            ADD_FAILURE() << "a kind the plain writer does not write";
+          }
+        },
+        value.Raw());
+  }
+
+ private:
+  void Text(const std::string& text) {
+    auto [entry, added] = _table.try_emplace(text, static_cast<std::uint32_t>(_table.size()));
+    output.push_back(added ? '$' : '#');
+    TaggedValueWriter::WriteLength(output, added ? static_cast<std::uint32_t>(text.size()) : entry->second);
+    if (added) output.insert(output.end(), text.begin(), text.end());
+  }
+  std::map<std::string, std::uint32_t> _table;
+};
+
+// Maps of one kind mostly repeat their keys in the same places; the writer must still write what a
+// plain lookup of every key would, however the keys move, nest or grow.
+TEST(TaggedValueTest, KeysAreWrittenAsAPlainLookupWouldWhereverTheyStand) {
+  const std::string longKey = "a key longer than sixteen bytes";
+  StorageDictionary first;
+  std::vector<StorageDictionary> buildings;
+  for (int i = 0; i < 60; ++i) {
+    StorageDictionary building;
+    // The keys rotate through their places, and now and then one is missing or new.
+    std::vector<std::string> keys = {"Id", "U", "V", "shared", longKey};
+    std::rotate(keys.begin(), keys.begin() + i % 3, keys.end());
+    if (i % 7 == 0) keys.erase(keys.begin() + 1);
+    if (i % 11 == 0) keys.push_back("New" + std::to_string(i));
+    for (const std::string& key : keys) {
+      if (key == "Id") {
+        building.Set(key, "b" + std::to_string(i));
+      } else {
+        building.Set(key, std::int32_t{i});
+      }
+    }
+    building.Set("Value", "shared");  // a text first written as a key
+    buildings.push_back(building);
+  }
+  first.Set("Buildings", buildings);
+  StorageDictionary wide = first.GetStorageDict("Wide");
+  for (int i = 0; i < 40; ++i) wide.Set("w" + std::to_string(i % 37), std::int32_t{i});  // past every kept place
+  StorageDictionary deep = first.GetStorageDict("Deep");
+  for (int level = 0; level < 40; ++level) {
+    deep.Set("level", std::int32_t{level});
+    deep = deep.GetStorageDict(level % 2 ? "k" : "U");
+  }
+  StorageDictionary second;  // written after the first by the same writer, sharing its table
+  second.Set("U", "Id");
+  second.Set(longKey, buildings.front());
+
+  Bytes written;
+  TaggedValueWriter writer(written);
+  writer.SerializeObject(first.InternalDictionary());
+  writer.SerializeObject(second.InternalDictionary());
+  PlainWriter plain;
+  plain.Value(StorageValue(std::make_shared<StorageMap>(first.InternalDictionary())));
+  plain.Value(StorageValue(std::make_shared<StorageMap>(second.InternalDictionary())));
+  EXPECT_EQ(written, plain.output);
+  TaggedValueReader reader(written);
+  EXPECT_NO_THROW({
+    reader.DeserializeObject();
+    reader.DeserializeObject();
+  });
+  EXPECT_EQ(reader.Position(), written.size());
 }
 
 TEST(TaggedValueTest, LengthsUseSevenBitGroups) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <string>
@@ -38,7 +39,7 @@ std::uint32_t CheckedCount(size_t count) {
 }  // namespace
 
 TaggedValueWriter::TaggedValueWriter(std::vector<std::uint8_t>& output, const TaggedValueLimits& limits)
-    : _output(output), _limits(limits), _start(output.size()) {}
+    : _output(output), _limits(limits), _start(output.size()), _knownKeys(kKnownDepths) {}
 
 void TaggedValueWriter::SerializeObject(const StorageValue& value) { WriteValue(value, 0); }
 
@@ -137,9 +138,10 @@ void TaggedValueWriter::WriteMap(const StorageMap& map, size_t depth) {
   }
   _output.push_back(tags::kMap);
   WriteLength(_output, CheckedCount(map.Count()));
+  size_t place = 0;
   for (const auto& [key, value] : map) {
     CountValue();
-    WriteString(key);
+    WriteKey(key, depth, place++);
     WriteValue(value, depth);
   }
 }
@@ -153,16 +155,29 @@ void TaggedValueWriter::WriteList(const StorageList& list, size_t depth) {
   for (const StorageValue& element : list) WriteValue(element, depth);
 }
 
-void TaggedValueWriter::WriteString(std::string_view text) {
-  _stringBytes += text.size();
-  if (_stringBytes > _limits.MaxStringBytes) {
-    throw TaggedValueFormatError(engine::Format("Strings larger than {0} bytes in all.", _limits.MaxStringBytes));
+void TaggedValueWriter::WriteKey(std::string_view key, size_t depth, size_t place) {
+  if (depth >= kKnownDepths || place >= kKnownPlaces || key.size() > KnownKey{}.text.size()) {
+    WriteString(key);
+    return;
   }
+  KnownKey& known = _knownKeys[depth][place];
+  if (known.length == key.size() && std::memcmp(known.text.data(), key.data(), key.size()) == 0) {
+    // Written before, so a reference, as the table would have answered.
+    CountStringBytes(key.size());
+    WriteReference(known.index);
+    return;
+  }
+  known.index = WriteString(key);
+  known.length = static_cast<std::uint32_t>(key.size());
+  std::memcpy(known.text.data(), key.data(), key.size());
+}
+
+std::uint32_t TaggedValueWriter::WriteString(std::string_view text) {
+  CountStringBytes(text.size());
   auto [entry, added] = _stringTable.try_emplace(text, static_cast<std::uint32_t>(_stringTable.size()));
   if (!added) {
-    _output.push_back(tags::kStringReference);
-    WriteLength(_output, entry->second);
-    return;
+    WriteReference(entry->second);
+    return entry->second;
   }
   if (_stringTable.size() > std::numeric_limits<std::uint32_t>::max()) {
     throw TaggedValueFormatError("More strings than the format can index.");
@@ -171,6 +186,19 @@ void TaggedValueWriter::WriteString(std::string_view text) {
   WriteLength(_output, CheckedCount(text.size()));
   _output.insert(_output.end(), text.begin(), text.end());
   CheckSize();
+  return entry->second;
+}
+
+void TaggedValueWriter::WriteReference(std::uint32_t index) {
+  _output.push_back(tags::kStringReference);
+  WriteLength(_output, index);
+}
+
+void TaggedValueWriter::CountStringBytes(size_t count) {
+  _stringBytes += count;
+  if (_stringBytes > _limits.MaxStringBytes) {
+    throw TaggedValueFormatError(engine::Format("Strings larger than {0} bytes in all.", _limits.MaxStringBytes));
+  }
 }
 
 void TaggedValueWriter::CountValue() {
