@@ -100,11 +100,13 @@ const std::vector<std::string_view> kBuilt = {
     "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "ServerGifts", "NewsletterManager", "DeepLinkingManager", "StarterPackManager", "RatingRequester", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps",
+    "GameplayEventFactory", "AdventCalendarEventTrigger", "AdventCalendarEventManager",
     "ShopManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
     "CitySituationsManager", "TavikServerSyncer", "OverworldManager", "InterstitialAdsTrigger",
-    "QuestFactory", "QuestsManager", "BuildingDistributor",
+    "QuestFactory", "QuestsManager", "WeeklyChallengesEventDependencies", "WeeklyChallengesEventManager",
+    "BuildingDistributor",
     "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers", "TutorialDependencies",
     "TutorialManager"};
 
@@ -148,7 +150,7 @@ TEST_F(GameTest, ReleaseStopsTheRoutineRunnerFirstAndFollowsTheTable) {
   EXPECT_EQ(game.ReleaseOrder().front(), "GameRoutineRunner");
   EXPECT_TRUE(FollowsOrder(game.ReleaseOrder(), kReleaseOrder));
   game.Release();  // a second call does nothing
-  EXPECT_EQ(game.ReleaseOrder().size(), 14u);
+  EXPECT_EQ(game.ReleaseOrder().size(), 15u);
   model.Release();
 }
 

@@ -26,6 +26,8 @@ class IContentAsset {
   virtual ContentText TryGetText(const std::string& key) const = 0;
   // Empty when present, else "Missing image with key '<key>'".
   virtual std::string TryFindImage(const std::string& key) const = 0;
+  // Where the views find the picture: a picture name of the game's data; empty when absent.
+  virtual std::string ImageResource(const std::string& /*key*/) const { return ""; }
 
   static std::string MissingTextError(const std::string& key) { return "Missing text with key '" + key + "'"; }
   static std::string MissingImageError(const std::string& key) { return "Missing image with key '" + key + "'"; }
