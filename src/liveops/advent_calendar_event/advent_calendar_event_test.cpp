@@ -213,5 +213,47 @@ TEST_F(AdventCalendarTest, RunsDayByDayPayingEachPresentOnceThroughRestartsAndAM
   EXPECT_FALSE(manager->Serialize().Contains("CurrentEvent"));
 }
 
+TEST_F(AdventCalendarTest, ASavedCalendarOfAnotherLiveEventIsDroppedAndANewOneStartsForTheRunningEvent) {
+  StartGame();
+  ASSERT_NE(Calendar(), nullptr);
+  CloseHelp();
+  ASSERT_EQ(OpenPresent(2), 1);
+  SaveAndQuit();
+  savedCalendar.GetStorageDict("CurrentEvent").Set(GameplayEventBase::TrackedLiveOpsEventIdKey, std::int64_t{77});
+
+  engine::testing::LogCapture log;
+  StartGame();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "Failed to load AdventCalendarEvent from storage:\nThe provided 'AdventCalendarLiveOpsEvent' "
+                           "live ops event id does not match the expected ID -1 != 77"));
+  ASSERT_NE(Calendar(), nullptr) << "the running calendar event gets a new calendar at once";
+  EXPECT_TRUE(Calendar()->CanClaimReward()) << "with a new claim state";
+  EXPECT_EQ(Calendar()->HasIndexBeenClaimed(2), nullptr);
+  EXPECT_TRUE(Calendar()->LiveOpsEvent().IsEndingBlocked());
+}
+
+TEST_F(AdventCalendarTest, BagsFollowInOrderAndTheLastRepeatsWhilePresentsNeverShareAColourWithTheirNeighbours) {
+  StartGame();
+  CloseHelp();
+  // Two bags: two rewards, then one, which repeats.
+  std::vector<std::size_t> bagSizes;
+  for (int day = 0; day < 4; ++day) {
+    if (day > 0) PlayToNextDay();
+    if (Calendar() == nullptr) break;
+    ASSERT_EQ(OpenPresent(day), 1) << day;
+    bagSizes.push_back(Calendar()->RewardBags().size());
+  }
+  EXPECT_EQ(bagSizes, (std::vector<std::size_t>{1, 2, 3, 4}));
+  const auto& bags = Calendar()->RewardBags();
+  EXPECT_EQ(bags[0]->Rewards().size(), 2u);
+  EXPECT_EQ(bags[1]->Rewards().size(), 1u);
+  EXPECT_EQ(bags[2]->Rewards().size(), 1u);
+  EXPECT_EQ(Calendar()->GetPresentColourForItemIndex(30), PresentColours::Red) << "outside the list: 30 mod 4";
+  const std::vector<PresentColours>& colours = Calendar()->ItemColours();
+  ASSERT_EQ(colours.size(), 4u);
+  for (std::size_t i = 1; i < colours.size(); ++i) EXPECT_NE(colours[i], colours[i - 1]) << i;
+  EXPECT_TRUE(Calendar()->HaveAllRewardsBeenClaimed()) << "the last day, claimed";
+}
+
 }  // namespace
 }  // namespace isle
