@@ -19,6 +19,8 @@ class GameObject;
 
 namespace isle {
 
+class AdventCalendarEventView;
+
 class BaseIslandView;
 class CranesOverviewHudButton;
 class HUDCatchingCrooksButtonView;
@@ -174,6 +176,8 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDKeyDealsButton* keyDealsButton = nullptr;
     HUDDailyQuestsButton* dailyQuestsButton = nullptr;
     HUDOngoingQuestsButton* ongoingQuestsButton = nullptr;
+    // Gameplay events.
+    AdventCalendarEventView* adventCalendarEventView = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

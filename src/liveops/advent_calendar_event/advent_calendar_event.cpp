@@ -47,14 +47,14 @@ std::int32_t WholeDaysBetween(engine::DateTime from, engine::DateTime to) {
 AdventCalendarEventPopupRequest::AdventCalendarEventPopupRequest(AdventCalendarEvent& calendar)
     : GameplayEventPopupRequest(PopupTypeName, calendar, PopupDismissableType::All) {}
 
-AdventCalendarClaimPopupRequest::AdventCalendarClaimPopupRequest(AdventCalendarEvent& calendar,
+AdventCalendarEventClaimRewardPopupRequest::AdventCalendarEventClaimRewardPopupRequest(AdventCalendarEvent& calendar,
                                                                  std::int32_t popupItemIndex,
                                                                  std::shared_ptr<AdventCalendarReward> reward)
     : GameplayEventPopupRequest(PopupTypeName, calendar, PopupDismissableType::None),
       _popupItemIndex(popupItemIndex),
       _reward(std::move(reward)) {}
 
-bool AdventCalendarClaimPopupRequest::Collect(RewardDistributor& distributor) {
+bool AdventCalendarEventClaimRewardPopupRequest::Collect(RewardDistributor& distributor) {
   AdventCalendarEvent* calendar = GameplayEvent();
   if (calendar == nullptr || _reward == nullptr || !calendar->CanClaimReward()) return false;
   bool paid = false;
@@ -291,10 +291,10 @@ bool AdventCalendarEvent::TryOpenPresent(std::int32_t popupItemIndex) {
       HasIndexBeenClaimed(popupItemIndex) != nullptr) {
     return false;
   }
-  if (popups->IsPopupRequested<AdventCalendarClaimPopupRequest>()) return false;
+  if (popups->IsPopupRequested<AdventCalendarEventClaimRewardPopupRequest>()) return false;
   std::shared_ptr<AdventCalendarReward> reward = GetRandomReward();
   if (reward == nullptr) return false;
-  popups->RequestInActiveSequence(std::make_shared<AdventCalendarClaimPopupRequest>(*this, popupItemIndex, reward));
+  popups->RequestInActiveSequence(std::make_shared<AdventCalendarEventClaimRewardPopupRequest>(*this, popupItemIndex, reward));
   return true;
 }
 

@@ -89,10 +89,10 @@ class AdventCalendarEventPopupRequest final : public GameplayEventPopupRequest<A
 };
 
 // The claim popup's request: shows the reward found in a present and pays it when collected.
-class AdventCalendarClaimPopupRequest final : public GameplayEventPopupRequest<AdventCalendarEvent> {
+class AdventCalendarEventClaimRewardPopupRequest final : public GameplayEventPopupRequest<AdventCalendarEvent> {
  public:
-  static constexpr std::string_view PopupTypeName = "AdventCalendarClaimPopup";
-  AdventCalendarClaimPopupRequest(AdventCalendarEvent& calendar, std::int32_t popupItemIndex,
+  static constexpr std::string_view PopupTypeName = "AdventCalendarEventClaimRewardPopup";
+  AdventCalendarEventClaimRewardPopupRequest(AdventCalendarEvent& calendar, std::int32_t popupItemIndex,
                                   std::shared_ptr<AdventCalendarReward> reward);
   std::int32_t PopupItemIndex() const { return _popupItemIndex; }
   const std::shared_ptr<AdventCalendarReward>& Reward() const { return _reward; }

@@ -113,7 +113,7 @@ class AdventCalendarTest : public ::testing::Test, protected testing::LiveOpsWor
   // A click on the present, then the claim popup's collect button; the number of rewards paid.
   int OpenPresent(int index) {
     if (!Calendar()->TryOpenPresent(index)) return 0;
-    auto claim = popups.Open<AdventCalendarClaimPopupRequest>();
+    auto claim = popups.Open<AdventCalendarEventClaimRewardPopupRequest>();
     if (claim == nullptr) return 0;
     const bool paid = claim->Collect(distributor);
     popups.ClosePopup(claim, true);
