@@ -20,6 +20,7 @@ class GameObject;
 namespace isle {
 
 class AdventCalendarEventView;
+class WeeklyChallengesEventView;
 
 class BaseIslandView;
 class CranesOverviewHudButton;
@@ -178,6 +179,7 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDOngoingQuestsButton* ongoingQuestsButton = nullptr;
     // Gameplay events.
     AdventCalendarEventView* adventCalendarEventView = nullptr;
+    WeeklyChallengesEventView* weeklyChallengesEventView = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }
