@@ -71,8 +71,12 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/islands_manager/surface_type_tracker.h"
 #include "src/grid/overworld/overworld_manager.h"
+#include "src/liveops/advent_calendar_event/advent_calendar_event_manager.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/events/gameplay_event/data_content_asset_source.h"
 #include "src/liveops/events/iap_sale_events.h"
+#include "src/liveops/triggers/advent_calendar_event_trigger.h"
+#include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -292,6 +296,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("BuildingFeatureManager");
   _multiCurrencyIAPSaleEventTriggerProperties = std::make_unique<isle::MultiCurrencyIAPSaleEventTriggerProperties>();
   _constructionOrder.push_back("LiveOpsEventDependencies");
+  _contentAssetSource = std::make_unique<isle::DataContentAssetSource>();
   _liveOps = std::make_unique<isle::LiveOps>(
       _storage.GetStorageDict(LiveOpsKey),
       LiveOpsPullFields{.GameVersion = LumoGameVersion::GetCurrentVersion().ToString(),
@@ -307,8 +312,29 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
           .LocalNotificationManager = _localNotificationManager.get(),
           .TutorialIntermediary = _tutorialIntermediary.get(),
           .MultiCurrencyIAPSaleEventTriggerProperties = _multiCurrencyIAPSaleEventTriggerProperties.get(),
+          .ContentAssets = _contentAssetSource.get(),
+          .BuildingPropertiesList = &_properties->BuildingPropertiesList(),
           .Clock = &clock});
   _constructionOrder.push_back("LiveOps");
+  // Gameplay events: the advent calendar, which the game schedules by itself.
+  _gameplayEventFactory = std::make_unique<isle::GameplayEventFactory>(
+      AdventCalendarEvent::Dependencies{.Wallet = _balance.get(),
+                                        .Popups = _popupManager.get(),
+                                        .Runner = _gameRoutineRunner.get(),
+                                        .Clock = &clock,
+                                        .LocalProperties = &_properties->AdventCalendarEventLocalProperties(),
+                                        .Buildings = &_properties->BuildingPropertiesList(),
+                                        .Notifications = _localNotificationManager.get()});
+  _constructionOrder.push_back("GameplayEventFactory");
+  LiveOpsEventQuery& adventCalendarQuery =
+      _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::AdventCalendar);
+  _adventCalendarEventTrigger = std::make_unique<isle::AdventCalendarEventTrigger>(
+      *_xpLevel, _liveOps->LiveOpsEventsManager(), adventCalendarQuery, _liveOps->LiveOpsEventsManager().Dependencies(),
+      _properties->AdventCalendarEventTriggerProperties(), _properties->AdventCalendarEventLocalProperties());
+  _constructionOrder.push_back("AdventCalendarEventTrigger");
+  _adventCalendarEventManager = std::make_unique<isle::AdventCalendarEventManager>(
+      _storage.GetStorageDict(AdventCalendarEventManagerKey), adventCalendarQuery, *_gameplayEventFactory);
+  _constructionOrder.push_back("AdventCalendarEventManager");
   _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), &_liveOps->LiveOpsEventQueryManager(),
                                                      _properties->CashIapsProperties(),
                                                      _properties->GoldIapsProperties());
@@ -497,6 +523,22 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(QuestsManagerKey), _properties->QuestsManagerProperties(), *_questFactory, *_popupManager,
       *_gameRoutineRunner, clock, *_gameStats, *_xpLevel, *_xpLevelUnlockableFeatureManager, *_gameplayFeaturesManager);
   _constructionOrder.push_back("QuestsManager");
+  // Gameplay events: the weekly challenges.
+  const WeeklyChallengesEvent::Dependencies weeklyChallengesDependencies{
+      .Balance = _balance.get(),
+      .PopupManager = _popupManager.get(),
+      .GameStats = _gameStats.get(),
+      .QuestFactory = _questFactory.get(),
+      .RoutineRunner = _gameRoutineRunner.get(),
+      .VideoAdsManager = &_ads->VideoAds3Manager(),
+      .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
+      .Clock = &clock};
+  _constructionOrder.push_back("WeeklyChallengesEventDependencies");
+  _weeklyChallengesEventManager = std::make_unique<isle::WeeklyChallengesEventManager>(
+      _storage.GetStorageDict(WeeklyChallengesEventManagerKey),
+      _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::WeeklyChallenges), weeklyChallengesDependencies,
+      _localNotificationManager.get());
+  _constructionOrder.push_back("WeeklyChallengesEventManager");
   // The event islands' managers join the list once they exist.
   _buildingDistributor = std::make_unique<isle::BuildingDistributor>(_buildingDependencies->BuildingWarehouseManager(),
                                                                      std::vector<IEventIslandEventManager*>{});
@@ -585,6 +627,7 @@ void Game::Serialize() {
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
   _storage.Set(ComeBackNotificationsManagerKey, static_cast<const IStorable*>(_comeBackNotificationsManager.get()));
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
+  _storage.Set(WeeklyChallengesEventManagerKey, static_cast<const IStorable*>(_weeklyChallengesEventManager.get()));
   _storage.Set(LocalNotificationPermissionRequesterKey,
                static_cast<const IStorable*>(_localNotificationPermissionRequester.get()));
   // Platform services.
@@ -594,6 +637,8 @@ void Game::Serialize() {
   _storage.Set(TutorialIntermediaryKey, static_cast<const IStorable*>(_tutorialIntermediary.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
   _storage.Set(TavikServerSyncerKey, static_cast<const IStorable*>(_tavikServerSyncer.get()));
+  // Gameplay events: the calendar's manager writes its own branch.
+  _adventCalendarEventManager->Serialize();
   _storage.Set(CitySituationsManagerKey, static_cast<const IStorable*>(_citySituationsManager.get()));
 }
 
@@ -660,6 +705,9 @@ void Game::Release() {
   _releaseOrder.push_back("BuildingPackManager");
   _leaderboardScoreSyncer->Release();
   _releaseOrder.push_back("LeaderboardScoreSyncer");
+  _weeklyChallengesEventManager->Release();
+  _releaseOrder.push_back("WeeklyChallengesEventManager");
+  _adventCalendarEventManager->Release();
   if (_currencyConversionGameplayFeature) {
     _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);
   }

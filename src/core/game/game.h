@@ -94,6 +94,12 @@ class WebService;
 class TutorialIntermediary;
 class TutorialManager;
 class LiveOps;
+// Gameplay events.
+class AdventCalendarEventManager;
+class AdventCalendarEventTrigger;
+class DataContentAssetSource;
+class GameplayEventFactory;
+class WeeklyChallengesEventManager;
 class MultiCurrencyIAPSaleEventTriggerProperties;
 
 class Game {
@@ -142,6 +148,9 @@ class Game {
   static constexpr std::string_view BuildingPackManagerKey = "BuildingPackManager";
   static constexpr std::string_view InterstitialAdsTriggerKey = "InterstitialAdsTrigger";
   static constexpr std::string_view LiveOpsKey = "LiveOps";
+  // Gameplay events.
+  static constexpr std::string_view AdventCalendarEventManagerKey = "AdventCalendarEventManager";
+  static constexpr std::string_view WeeklyChallengesEventManagerKey = "WeeklyChallengesEventManager";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -229,6 +238,9 @@ class Game {
   // The live events as the buildings see them.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
   isle::LiveOps& LiveOps() { return *_liveOps; }
+  // Gameplay events.
+  isle::AdventCalendarEventManager& AdventCalendarEventManager() { return *_adventCalendarEventManager; }
+  isle::WeeklyChallengesEventManager& WeeklyChallengesEventManager() { return *_weeklyChallengesEventManager; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -299,7 +311,13 @@ class Game {
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   // The live events, before the shop that sells their sales.
   std::unique_ptr<isle::MultiCurrencyIAPSaleEventTriggerProperties> _multiCurrencyIAPSaleEventTriggerProperties;
+  // Gameplay events: where the live events' content packages come from.
+  std::unique_ptr<isle::DataContentAssetSource> _contentAssetSource;
   std::unique_ptr<isle::LiveOps> _liveOps;
+  // Gameplay events: the calendar's factory, trigger and manager.
+  std::unique_ptr<isle::GameplayEventFactory> _gameplayEventFactory;
+  std::unique_ptr<isle::AdventCalendarEventTrigger> _adventCalendarEventTrigger;
+  std::unique_ptr<isle::AdventCalendarEventManager> _adventCalendarEventManager;
   std::unique_ptr<isle::ShopManager> _shopManager;
   std::unique_ptr<isle::BuildingPackManager> _buildingPackManager;
   std::unique_ptr<isle::TreasureChestManager> _treasureChestManager;
@@ -325,6 +343,8 @@ class Game {
   std::unique_ptr<isle::QuestActionFactory> _questActionFactory;
   std::unique_ptr<QuestFactory> _questFactory;
   std::unique_ptr<isle::QuestsManager> _questsManager;
+  // Gameplay events: the weekly challenges, quests of a live event.
+  std::unique_ptr<isle::WeeklyChallengesEventManager> _weeklyChallengesEventManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;
   std::unique_ptr<isle::SpecialRewardDistributor> _specialRewardDistributor;

@@ -38,6 +38,8 @@
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/island/island_properties.h"
+#include "src/liveops/advent_calendar_event/advent_calendar_event_local_properties.h"
+#include "src/liveops/triggers/advent_calendar_event_trigger.h"
 #include "src/quests/city_advisor/city_advisor_properties.h"
 #include "src/quests/city_situations/city_situations_properties.h"
 #include "src/quests/model/quest_properties.h"
@@ -80,6 +82,10 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _splashScreenTriggerProperties = std::make_unique<isle::SplashScreenTriggerProperties>(root);
   _sessionRestarterProperties = std::make_unique<isle::SessionRestarterProperties>(root);
   _goldCostBucketsProperties = std::make_unique<isle::GoldCostBucketsProperties>(root, *_multiplierProperties);
+  // Gameplay events.
+  _adventCalendarEventTriggerProperties = std::make_unique<isle::AdventCalendarEventTriggerProperties>(root);
+  _adventCalendarEventLocalProperties =
+      std::make_unique<isle::AdventCalendarEventLocalProperties>(root, *_buildingPropertiesList);
   _roadsManagerProperties = std::make_unique<isle::RoadsManagerProperties>(root);
   _cashIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateCashIaps(root));
   _goldIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateGoldIaps(root));

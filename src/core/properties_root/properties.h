@@ -11,6 +11,8 @@
 
 namespace isle {
 
+class AdventCalendarEventLocalProperties;
+class AdventCalendarEventTriggerProperties;
 class BuildingAccessoriesProperties;
 class BuildingPropertiesList;
 class BuildingXpSourcesProperties;
@@ -107,6 +109,13 @@ class Properties {
   }
   const isle::SessionRestarterProperties& SessionRestarterProperties() const { return *_sessionRestarterProperties; }
   const isle::GoldCostBucketsProperties& GoldCostBucketsProperties() const { return *_goldCostBucketsProperties; }
+  // Gameplay events.
+  const isle::AdventCalendarEventTriggerProperties& AdventCalendarEventTriggerProperties() const {
+    return *_adventCalendarEventTriggerProperties;
+  }
+  const isle::AdventCalendarEventLocalProperties& AdventCalendarEventLocalProperties() const {
+    return *_adventCalendarEventLocalProperties;
+  }
   const isle::RoadsManagerProperties& RoadsManagerProperties() const { return *_roadsManagerProperties; }
   const CurrencyIapsProperties& CashIapsProperties() const { return *_cashIapsProperties; }
   const CurrencyIapsProperties& GoldIapsProperties() const { return *_goldIapsProperties; }
@@ -187,6 +196,9 @@ class Properties {
   std::unique_ptr<isle::SplashScreenTriggerProperties> _splashScreenTriggerProperties;
   std::unique_ptr<isle::SessionRestarterProperties> _sessionRestarterProperties;
   std::unique_ptr<isle::GoldCostBucketsProperties> _goldCostBucketsProperties;
+  // Gameplay events.
+  std::unique_ptr<isle::AdventCalendarEventTriggerProperties> _adventCalendarEventTriggerProperties;
+  std::unique_ptr<isle::AdventCalendarEventLocalProperties> _adventCalendarEventLocalProperties;
   std::unique_ptr<isle::RoadsManagerProperties> _roadsManagerProperties;
   std::unique_ptr<CurrencyIapsProperties> _cashIapsProperties;
   std::unique_ptr<CurrencyIapsProperties> _goldIapsProperties;

@@ -41,13 +41,16 @@ enum class CurrenciesEarnedReason : std::int32_t {
   CatchingCrooks = 113,
   CurrencyExchangeEvent = 130,
   DeepLink = 121,
+  AdventCalendarEvent = 140,
+  WeeklyChallengesEventChallenge = 141,
+  WeeklyChallengesEventWeek = 142,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 30> kValues{{
+  static constexpr std::array<EnumName<E>, 33> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -78,6 +81,9 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"CatchingCrooks", E::CatchingCrooks},
       {"CurrencyExchangeEvent", E::CurrencyExchangeEvent},
       {"DeepLink", E::DeepLink},
+      {"AdventCalendarEvent", E::AdventCalendarEvent},
+      {"WeeklyChallengesEventChallenge", E::WeeklyChallengesEventChallenge},
+      {"WeeklyChallengesEventWeek", E::WeeklyChallengesEventWeek},
   }};
 };
 

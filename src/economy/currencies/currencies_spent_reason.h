@@ -41,13 +41,14 @@ enum class CurrenciesSpentReason : std::int32_t {
   DiamondTreasureChest = 107,
   OneTimeOffer = 120,
   CurrencyExchangeEvent = 130,
+  WeeklyChallengeSkip = 140,
 };
 
 template <>
 struct EnumNames<CurrenciesSpentReason> {
   using E = CurrenciesSpentReason;
   static constexpr std::string_view kTypeName = "CurrenciesSpentReason";
-  static constexpr std::array<EnumName<E>, 30> kValues{{
+  static constexpr std::array<EnumName<E>, 31> kValues{{
       {"Unknown", E::Unknown},
       {"Speedup_BuildingConstruction", E::Speedup_BuildingConstruction},
       {"Speedup_BuildingUpgrade", E::Speedup_BuildingUpgrade},
@@ -78,6 +79,7 @@ struct EnumNames<CurrenciesSpentReason> {
       {"DiamondTreasureChest", E::DiamondTreasureChest},
       {"OneTimeOffer", E::OneTimeOffer},
       {"CurrencyExchangeEvent", E::CurrencyExchangeEvent},
+      {"WeeklyChallengeSkip", E::WeeklyChallengeSkip},
   }};
 };
 

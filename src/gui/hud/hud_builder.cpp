@@ -42,6 +42,8 @@
 #include "src/gui/timers/timer_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
+#include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
+#include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
 #include "src/liveops/views/live_ops_event_ui_element.h"
 #include "src/quests/city_situations/views/hud_catching_crooks_button_view.h"
 #include "src/services/localization/localization.h"
@@ -797,6 +799,37 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     catchingCrooks->SetTimerView(timer);
   }
   featureButtons.push_back(catchingCrooks);
+  // Gameplay events: the advent calendar's button, in its region while a calendar shows, with a badge
+  // while today's present waits.
+  engine::Image* adventIcon = nullptr;
+  auto* advent = FeatureButton<AdventCalendarEventButton>(safe, style, "AdventCalendarEvent",
+                                                          HUDRegionType::AdventCalendarEventButton, &adventIcon);
+  HUDRegion* adventRegion = advent->GetComponent<HUDRegion>();
+  {
+    auto* rect = advent->GetComponent<RectTransform>();
+    const float badge = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
+    RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
+    Picture(dot, style.countBadgePicture);
+    dot->gameObject()->SetActive(false);
+    advent->Configure(adventRegion, adventIcon, dot->gameObject());
+  }
+  auto* adventView = advent->gameObject()->AddComponent<AdventCalendarEventView>();
+  adventView->SetHudButton(advent);
+  // Gameplay events: the weekly challenges' button, with a badge while something waits for the player.
+  engine::Image* weeklyIcon = nullptr;
+  auto* weekly = FeatureButton<WeeklyChallengesEventButton>(safe, style, "WeeklyChallengesEvent",
+                                                            HUDRegionType::WeeklyChallengesEventButton, &weeklyIcon);
+  HUDRegion* weeklyRegion = weekly->GetComponent<HUDRegion>();
+  {
+    auto* rect = weekly->GetComponent<RectTransform>();
+    const float badge = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
+    RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
+    Picture(dot, style.countBadgePicture);
+    dot->gameObject()->SetActive(false);
+    weekly->Configure(weeklyRegion, weeklyIcon, dot->gameObject());
+  }
+  auto* weeklyView = weekly->gameObject()->AddComponent<WeeklyChallengesEventView>();
+  weeklyView->SetHudButton(weekly);
   // The cranes overview has its own switch in the balance data.
   auto* cranesOverviewHolder = FeatureButton<HUDButton>(safe, style, "CranesOverview", HUDRegionType::CranesOverviewButton);
   auto* cranesOverview = cranesOverviewHolder->gameObject()->AddComponent<CranesOverviewHudButton>();
@@ -805,6 +838,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   std::vector<HUDRegion*> featureRegions;
   for (HUDFeatureButton* button : featureButtons) featureRegions.push_back(button->Region());
   featureRegions.push_back(cranesOverviewHolder->GetComponent<HUDRegion>());
+  featureRegions.push_back(adventRegion);
+  featureRegions.push_back(weeklyRegion);
 
   // The city bars' balloon opens over the buttons beneath it.
   statsRect->transform()->SetAsLastSibling();
@@ -855,6 +890,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.dailyQuestsButton = dailyQuests;
   viewObjects.ongoingQuestsButton = ongoingQuests;
   viewObjects.keyDealsButton = keyDeals;
+  viewObjects.adventCalendarEventView = adventView;
+  viewObjects.weeklyChallengesEventView = weeklyView;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

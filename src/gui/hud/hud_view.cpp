@@ -9,6 +9,8 @@
 #include "src/core/game_state/game_state.h"
 #include "src/core/properties_root/properties.h"
 #include "src/buildings/cranes/crane_manager.h"
+#include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
+#include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/settings_popup/settings_popup_request.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
@@ -198,6 +200,13 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
     _objects.ongoingQuestsButton->Initialize(game.QuestsManager().OngoingQuestsManager());
   }
   if (_objects.keyDealsButton != nullptr) _objects.keyDealsButton->Initialize(game.KeyDealsManager());
+  // Gameplay events.
+  if (_objects.adventCalendarEventView != nullptr) {
+    _objects.adventCalendarEventView->Initialize(game.AdventCalendarEventManager());
+  }
+  if (_objects.weeklyChallengesEventView != nullptr) {
+    _objects.weeklyChallengesEventView->Initialize(game.WeeklyChallengesEventManager());
+  }
   ApplyFeatureFlags(GameFeatureFlags::Built());
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
@@ -251,6 +260,9 @@ void HUDView::Deinitialize() {
   for (BuildingPackSaleHUDButton* sale : {_objects.buildingPackSaleButton, _objects.buildingMicroPackSaleButton}) {
     if (sale != nullptr) sale->Deinitialize();
   }
+  // Gameplay events.
+  if (_objects.adventCalendarEventView != nullptr) _objects.adventCalendarEventView->Deinitialize();
+  if (_objects.weeklyChallengesEventView != nullptr) _objects.weeklyChallengesEventView->Deinitialize();
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Deinitialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();
   if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();

@@ -19,6 +19,9 @@ class GameObject;
 
 namespace isle {
 
+class AdventCalendarEventView;
+class WeeklyChallengesEventView;
+
 class BaseIslandView;
 class CranesOverviewHudButton;
 class HUDCatchingCrooksButtonView;
@@ -178,6 +181,9 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDKeyDealsButton* keyDealsButton = nullptr;
     HUDDailyQuestsButton* dailyQuestsButton = nullptr;
     HUDOngoingQuestsButton* ongoingQuestsButton = nullptr;
+    // Gameplay events.
+    AdventCalendarEventView* adventCalendarEventView = nullptr;
+    WeeklyChallengesEventView* weeklyChallengesEventView = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

@@ -8,6 +8,8 @@ namespace isle {
 class AntiCheatDateTime;
 class Balance;
 class GameStats;
+class IBuildingPropertiesList;
+class IContentAssetSource;
 class IAPStore;
 class ITutorialIntermediary;
 class LocalNotificationManager;
@@ -24,6 +26,9 @@ struct LiveOpsEventDependencies {
   isle::LocalNotificationManager* LocalNotificationManager = nullptr;
   const isle::ITutorialIntermediary* TutorialIntermediary = nullptr;
   const isle::MultiCurrencyIAPSaleEventTriggerProperties* MultiCurrencyIAPSaleEventTriggerProperties = nullptr;
+  // Gameplay events: where their content packages come from, and the catalogue their rewards name.
+  isle::IContentAssetSource* ContentAssets = nullptr;
+  const isle::IBuildingPropertiesList* BuildingPropertiesList = nullptr;
   // The trusted clock; null takes the running loop's.
   const isle::AntiCheatDateTime* Clock = nullptr;
 };

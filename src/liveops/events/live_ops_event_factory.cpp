@@ -6,6 +6,8 @@
 
 #include "src/core/game_stats/game_stats.h"
 #include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
+#include "src/liveops/advent_calendar_event/advent_calendar_live_ops_event.h"
+#include "src/liveops/weekly_challenges_event/weekly_challenges_live_ops_event.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/iap_sale_events.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
@@ -90,6 +92,8 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::ParseFromJson(const Json::Min
   if (typeString == "MultipliedXPEvent") return ExtraXPEvent::FromJson(json, dependencies, common);
   if (typeString == "UpgradeSaleEvent") return UpgradeSaleEvent::FromJson(json, dependencies, common);
   if (typeString == "BuildingPackSaleEvent") return BuildingPackSaleLiveOpsEvent::FromJson(json, dependencies, common);
+  // Gameplay events.
+  if (typeString == "WeeklyChallengesEvent") return WeeklyChallengesLiveOpsEvent::FromJson(json, dependencies, common);
   if (typeString == "Announcement") {
     LiveOpsEventCommon running = common;
     running.IsCancelled = false;
@@ -121,6 +125,11 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::TryDeserialize(const StorageD
         return Stored<AnnouncementLiveOpsEvent>(storage, dependencies);
       case LiveOpsEventType::BuildingPackSale:
         return Stored<BuildingPackSaleLiveOpsEvent>(storage, dependencies);
+      // Gameplay events.
+      case LiveOpsEventType::AdventCalendar:
+        return Stored<AdventCalendarLiveOpsEvent>(storage, dependencies);
+      case LiveOpsEventType::WeeklyChallenges:
+        return Stored<WeeklyChallengesLiveOpsEvent>(storage, dependencies);
       default:
         LiveOpsEventErrorLogger::LogError("Could not find live ops event type '" +
                                           LiveOpsEventErrorLogger::TypeName(type) + "'");

@@ -20,6 +20,8 @@
 #include "src/backend/world_map/cinematic_effect_builder.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/cinematic_hud_builder.h"
+#include "src/popups/advent_calendar_popup/advent_calendar_popups_builder.h"
+#include "src/popups/weekly_challenges_popup/weekly_challenges_popup_builder.h"
 #include "src/quests/city_situations/views/catching_crooks_event_view.h"
 #include "src/quests/city_situations/views/catching_crooks_templates.h"
 #include "src/citylife/roads/views/road_view.h"
@@ -287,6 +289,11 @@ void BuildGame(engine::Scene& scene) {
   // Leaderboards.
   popupTemplates.push_back(popup_builders::LeaderboardPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::LeaderboardInfoPopupTemplate(popupStyle));
+  // Gameplay events.
+  for (auto& popupTemplate : popup_builders::AdventCalendarPopupTemplates(popupStyle)) {
+    popupTemplates.push_back(std::move(popupTemplate));
+  }
+  popupTemplates.push_back(popup_builders::WeeklyChallengesPopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   objects.catchingCrooksEventView = CatchingCrooksTemplates::BuildEventView(scene, CatchingCrooksStyle::Load());

@@ -1,0 +1,154 @@
+#include "src/popups/weekly_challenges_popup/weekly_challenges_popup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/wallet/balance.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+namespace {
+
+LocalizedString Number(std::int64_t value) { return Localization::Literal(std::to_string(value)); }
+
+}  // namespace
+
+void WeeklyChallengesEventPopup::Initialize(PopupManager& popupManager, Model* model,
+                                            const PopupViewModel& popupViewModel) {
+  Popup::Initialize(popupManager, model, popupViewModel);
+  _model = model;
+}
+
+WeeklyChallengeSlot* WeeklyChallengesEventPopup::Slot(std::size_t index) const {
+  if (_event == nullptr || !_eventGuard || index >= _event->ChallengeSlots().size()) return nullptr;
+  return _event->ChallengeSlots()[index].get();
+}
+
+void WeeklyChallengesEventPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
+  auto typed = std::dynamic_pointer_cast<WeeklyChallengesEventPopupRequest>(request);
+  WeeklyChallengesEvent* event = typed != nullptr ? typed->GameplayEvent() : nullptr;
+  if (event == nullptr) return;
+  Unsubscribe();
+  _event = event;
+  _eventGuard = event->Guard();
+  _event->TrackEventPopupShown();
+  _event->ResetRequireAttention();
+  if (_parts.window != nullptr) {
+    if (std::optional<LocalizedString> title = _event->LocalizedTitle()) _parts.window->SetTitle(*title);
+  }
+  _scoreHandle = _event->ScoreChangedEvent.Add([this] { Refresh(); });
+  for (const auto& slot : _event->ChallengeSlots()) {
+    WeeklyChallengeSlot* raw = slot.get();
+    _slotHandles.emplace_back(raw, raw->ChallengeChangedEvent.Add([this] { Refresh(); }));
+  }
+  Refresh();
+}
+
+void WeeklyChallengesEventPopup::Refresh() {
+  if (_event == nullptr || !_eventGuard) return;
+  const std::int64_t target = std::max<std::int64_t>(1, _event->Target());
+  const std::int64_t progress = std::min(_event->Progress(), target);
+  if (_parts.progress != nullptr) {
+    _parts.progress->SetLocalizedString(Localization::Format(Localization::Key("weekly_challenges_points_progress"),
+                                                             {Number(progress), Number(target)}));
+  }
+  if (_parts.progressFill != nullptr) {
+    const float share = static_cast<float>(progress) / static_cast<float>(target);
+    _parts.progressFill->SetSizeDelta({_parts.progressWidth * share, _parts.progressFill->sizeDelta().y});
+    _event->SetLastShowProgress(share);
+  }
+  for (std::size_t i = 0; i < _parts.slots.size(); ++i) RefreshSlot(i);
+}
+
+void WeeklyChallengesEventPopup::RefreshSlot(std::size_t index) {
+  WeeklyChallengeSlotParts& parts = _parts.slots[index];
+  WeeklyChallengeSlot* slot = Slot(index);
+  WeeklyChallenge* challenge = slot != nullptr ? slot->CurrentChallenge() : nullptr;
+  const bool holding = challenge != nullptr && challenge->State() != QuestState::Completed;
+  const bool waiting = slot != nullptr && slot->IsOnCooldown();
+  if (parts.challengeRoot != nullptr) parts.challengeRoot->SetActive(holding);
+  if (parts.waitingRoot != nullptr) parts.waitingRoot->SetActive(!holding && waiting);
+  if (parts.doneRoot != nullptr) parts.doneRoot->SetActive(!holding && !waiting);
+  if (holding) {
+    const bool achieved = challenge->State() == QuestState::Achieved;
+    if (parts.description != nullptr) parts.description->SetLocalizedString(challenge->Description());
+    if (parts.progress != nullptr) {
+      parts.progress->SetLocalizedString(Localization::Format(
+          Localization::Literal("{0} / {1}"), {Number(challenge->Progress()), Number(challenge->TargetAmount())}));
+    }
+    if (parts.points != nullptr) {
+      parts.points->SetLocalizedString(
+          Localization::Format(Localization::Key("weekly_challenges_reward_points"), {Number(challenge->EventReward().Value())}));
+    }
+    if (parts.skipPrice != nullptr) parts.skipPrice->SetLocalizedString(Number(challenge->SkipPrice().Value()));
+    if (parts.skip != nullptr) parts.skip->gameObject()->SetActive(!achieved);
+    if (parts.discard != nullptr) parts.discard->gameObject()->SetActive(!achieved);
+    if (parts.collect != nullptr) parts.collect->gameObject()->SetActive(achieved);
+  }
+  if (parts.timer != nullptr) {
+    if (!holding && waiting) {
+      parts.timer->StartTimer(slot->CooldownEndTime(), true);
+    } else {
+      parts.timer->StopTimer();
+    }
+  }
+}
+
+void WeeklyChallengesEventPopup::OnSkipClicked(std::size_t slot) {
+  WeeklyChallengeSlot* target = Slot(slot);
+  if (target == nullptr || _model == nullptr || _model->GetGame() == nullptr) return;
+  target->TrySkipChallenge(_model->GetGame()->Balance());
+  Refresh();
+}
+
+void WeeklyChallengesEventPopup::OnDiscardClicked(std::size_t slot) {
+  if (WeeklyChallengeSlot* target = Slot(slot)) target->DiscardChallenge();
+  Refresh();
+}
+
+void WeeklyChallengesEventPopup::OnCollectClicked(std::size_t slot) {
+  WeeklyChallengeSlot* target = Slot(slot);
+  if (target != nullptr && target->CurrentChallenge() != nullptr) target->CurrentChallenge()->Collect();
+  Refresh();
+}
+
+void WeeklyChallengesEventPopup::OnVideoClicked(std::size_t slot) {
+  if (WeeklyChallengeSlot* target = Slot(slot)) target->SpeedupCooldown();
+}
+
+void WeeklyChallengesEventPopup::Unsubscribe() {
+  if (_event != nullptr && _eventGuard) {
+    _event->ScoreChangedEvent.Remove(_scoreHandle);
+    for (auto& [slot, handle] : _slotHandles) slot->ChallengeChangedEvent.Remove(handle);
+  }
+  _slotHandles.clear();
+  _scoreHandle = 0;
+  _event = nullptr;
+  _eventGuard = engine::LifeGuard();
+}
+
+void WeeklyChallengesEventPopup::OnPopupClosed() {
+  Unsubscribe();
+  for (WeeklyChallengeSlotParts& parts : _parts.slots) {
+    if (parts.timer != nullptr) parts.timer->StopTimer();
+  }
+  Popup::OnPopupClosed();
+}
+
+void WeeklyChallengesEventPopup::OnDestroy() {
+  Unsubscribe();
+  Popup::OnDestroy();
+}
+
+}  // namespace isle

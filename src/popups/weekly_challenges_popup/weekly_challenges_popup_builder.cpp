@@ -1,0 +1,123 @@
+#include "src/popups/weekly_challenges_popup/weekly_challenges_popup_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/layout/layout_numbers.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/popups/weekly_challenges_popup/weekly_challenges_popup.h"
+#include "src/services/localization/localization.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Stretched;
+
+LumoText* Text(RectTransform* rect, FontSize size) {
+  return popup_layout::StyledText(rect, TextStyleType::Default_BlueDark, size, engine::TextAnchor::MiddleCenter, true,
+                                  FontSize::Size18);
+}
+
+LumoButton* Button(RectTransform* parent, const char* name, Vector2 size, Vector2 position, ButtonStyleType style,
+                   const std::optional<LocalizedString>& label, std::function<void()> onClick) {
+  RectTransform* rect = Placed(name, parent, {0.5f, 0}, size, position);
+  LumoButtonLook look;
+  look.style = style;
+  look.uninteractableStyle = ButtonStyleType::None;
+  look.fontSize = FontSize::Size24;
+  LumoButton* button = BuildLumoButton(*rect, look, label);
+  button->onClick.Add(std::move(onClick));
+  return button;
+}
+
+WeeklyChallengeSlotParts BuildCard(RectTransform* row, WeeklyChallengesEventPopup* popup, std::size_t index,
+                                   Vector2 card, float x) {
+  WeeklyChallengeSlotParts parts;
+  RectTransform* root = Placed("Challenge", row, {0.5f, 0.5f}, card, {x, 0});
+  Picture(Stretched("Card", root), "ui/panels/white")->SetType(engine::Image::Type::Sliced);
+  const Vector2 wide{card.x - 40, 64};
+  RectTransform* challenge = Stretched("Holding", root);
+  parts.challengeRoot = challenge->gameObject();
+  parts.description = Text(Placed("Goal", challenge, {0.5f, 1}, {card.x - 32, 110}, {0, -70}), FontSize::Size24);
+  parts.progress = Text(Placed("Progress", challenge, {0.5f, 1}, wide, {0, -150}), FontSize::Size30);
+  parts.points = Text(Placed("Points", challenge, {0.5f, 1}, wide, {0, -200}), FontSize::Size30);
+  parts.skip = Button(challenge, "Skip", {card.x - 60, 60}, {0, 130}, ButtonStyleType::RectangleSmall_Gold,
+                      Localization::Key("weekly_challenges_skip"), [popup, index] { popup->OnSkipClicked(index); });
+  parts.skipPrice = Text(Placed("Price", challenge, {0.5f, 0}, wide, {0, 90}), FontSize::Size24);
+  parts.discard = Button(challenge, "Discard", {card.x - 60, 56}, {0, 44}, ButtonStyleType::RectangleSmall_Red,
+                         Localization::Key("weekly_challenges_discard"), [popup, index] { popup->OnDiscardClicked(index); });
+  parts.collect = Button(challenge, "Collect", {card.x - 60, 64}, {0, 80}, ButtonStyleType::RectangleSmall_Green,
+                         Localization::Key("weekly_challenges_collect"), [popup, index] { popup->OnCollectClicked(index); });
+  RectTransform* waiting = Stretched("Waiting", root);
+  parts.waitingRoot = waiting->gameObject();
+  Text(Placed("Next", waiting, {0.5f, 1}, {card.x - 32, 80}, {0, -80}), FontSize::Size24)
+      ->SetLocalizedString(Localization::Key("weekly_challenges_next_in"));
+  RectTransform* timerRect = Placed("Timer", waiting, {0.5f, 1}, wide, {0, -150});
+  parts.timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  parts.timer->SetTimerLabel(Text(timerRect, FontSize::Size30));
+  parts.video = Button(waiting, "Video", {card.x - 60, 64}, {0, 60}, ButtonStyleType::RectangleSmall_Green,
+                       Localization::Key("weekly_challenges_watch_video"), [popup, index] { popup->OnVideoClicked(index); });
+  RectTransform* done = Stretched("Done", root);
+  parts.doneRoot = done->gameObject();
+  Text(Placed("Done", done, {0.5f, 0.5f}, {card.x - 32, 120}, {0, 0}), FontSize::Size30)
+      ->SetLocalizedString(Localization::Key("weekly_challenges_all_done"));
+  return parts;
+}
+
+Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+  const LayoutNumbers layout = LayoutNumbers::Load(WeeklyChallengesPopupLayoutPath);
+  const Vector2 windowSize = layout.Size("window", "size", {1040, 620});
+  const Vector2 card = layout.Size("window", "cardSize", {300, 420});
+  const float barTop = layout.Number("window", "barTop", 96);
+  const float barWidth = layout.Number("window", "barWidth", 700);
+
+  WeeklyChallengesEventPopup* popup = nullptr;
+  reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
+      "WeeklyChallengesEventPopup", parent, *shared, shared, windowSize, PopupWindowStyleType::Rounded_Event,
+      [&popup](RectTransform& root) {
+        popup = root.gameObject()->AddComponent<WeeklyChallengesEventPopup>();
+        return popup;
+      },
+      true);
+  WeeklyChallengesEventPopup::Parts parts;
+  parts.window = w.popupWindow;
+  RectTransform* bar = Placed("Points Bar", w.window, {0.5f, 1}, {barWidth, 44}, {0, -barTop});
+  Picture(Stretched("Track", bar), "ui/progress_bars/Default_Green_background")->SetType(engine::Image::Type::Sliced);
+  RectTransform* fill = Placed("Fill", bar, {0, 0.5f}, {0, 44}, {0, 0});
+  fill->SetPivot({0, 0.5f});
+  Picture(Stretched("Picture", fill), "ui/progress_bars/Default_Green_fill")->SetType(engine::Image::Type::Sliced);
+  parts.progressFill = fill;
+  parts.progressWidth = barWidth;
+  parts.progress = Text(Stretched("Points", bar), FontSize::Size24);
+  RectTransform* row = Placed("Challenges", w.window, {0.5f, 0}, {windowSize.x - 40, card.y}, {0, card.y / 2 + 40});
+  const float step = card.x + 24;
+  for (std::size_t i = 0; i < parts.slots.size(); ++i) {
+    parts.slots[i] = BuildCard(row, popup, i, card, (static_cast<float>(i) - 1) * step);
+  }
+  popup->SetParts(std::move(parts));
+  return popup;
+}
+
+}  // namespace
+
+PopupManagerView::PopupTemplate WeeklyChallengesPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(WeeklyChallengesEventPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildWeeklyChallengesPopup(parent, style); }};
+}
+
+}  // namespace isle::popup_builders

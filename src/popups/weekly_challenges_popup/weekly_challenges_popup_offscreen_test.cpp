@@ -1,0 +1,85 @@
+// The weekly challenges' popup as a player meets it: the week's points and three challenges; a skip
+// pays its points, a discard leaves its slot waiting. Screenshots go to the screenshot folder as
+// weekly-challenges.png and weekly-challenges-after.png.
+#include <gtest/gtest.h>
+
+#include "engine/core/testing/screenshot_folder.h"
+#include "src/core/game/game.h"
+#include "src/core/testing/new_game_scene.h"
+#include "src/core/wallet/balance.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
+#include "src/popups/info_panels_popup/info_panels_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/popups/weekly_challenges_popup/weekly_challenges_popup.h"
+#include "src/popups/weekly_challenges_popup/weekly_challenges_popup_builder.h"
+
+namespace isle {
+namespace {
+
+std::vector<std::string> EventLines() {
+  std::vector<std::string> lines = {"challengesEvent.target = 60", "challengesEvent.cooldownDurationsHours = [2,6,12]",
+                                    "challengesEvent.buildingReward = sunflowerBed"};
+  for (const char* type : {"Collect", "BuildRoads", "BuildingUpgrade"}) {
+    const std::string name = std::string("challenge") + type;
+    for (const std::string& line : {std::string(".type = weeklyChallenge"), std::string(".questType = ") + type,
+                                    std::string(".randomTargets = [20]"), std::string(".randomRewards = [Cash,100]"),
+                                    std::string(".skipPrice = Gold,10"), std::string(".eventRewardAmount = [15]")}) {
+      lines.push_back(name + line);
+    }
+  }
+  return lines;
+}
+
+class WeeklyChallengesPopupOffscreenTest : public testing::OffscreenPopupsFixture {
+ protected:
+  engine::testing::ScreenshotFolder shots;
+  WeeklyChallengesPopupOffscreenTest() {
+    model->StopGame();
+    testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+    game = &model->StartGame();
+    game->Balance().EarnCurrencies(Currency::GoldCurrency(100), CurrenciesEarnedReason::Unknown, {});
+    Build({popup_builders::WeeklyChallengesPopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+    LiveOpsEventCommon common;
+    common.Id = 901;
+    common.Start = trusted.UtcNow().AddHours(-1);
+    common.End = trusted.UtcNow().AddDays(6);
+    game->LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(
+        std::make_shared<WeeklyChallengesLiveOpsEvent>(common, game->LiveOps().LiveOpsEventsManager().Dependencies(),
+                                                       "weeklychallenges_spring", EventLines()),
+        false);
+    Run(4);
+    if (auto help = std::dynamic_pointer_cast<InfoPanelsPopupRequest>(game->PopupManager().TopPopupRequest())) {
+      help->Closed();
+    }
+    game->PopupManager().CloseAllPopups(true);
+    Run(4);
+  }
+};
+
+TEST_F(WeeklyChallengesPopupOffscreenTest, ShowsThePointsAndTheChallengesAndFollowsASkipAndADiscard) {
+  WeeklyChallengesEvent* event = game->WeeklyChallengesEventManager().CurrentEvent();
+  ASSERT_NE(event, nullptr);
+  ASSERT_EQ(event->CurrentState(), GameplayEventState::Enabled);
+  event->RequestPopup();
+  Run(40);
+  auto* popup = Shown<WeeklyChallengesEventPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(event->RequiresAttention()) << "opening the popup clears the badge";
+  for (const WeeklyChallengeSlotParts& slot : popup->GetParts().slots) EXPECT_TRUE(slot.challengeRoot->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges.png"));
+
+  popup->GetParts().slots[0].skip->onClick.Fire();
+  popup->GetParts().slots[1].discard->onClick.Fire();
+  Run(20);
+  EXPECT_EQ(event->Progress(), 15);
+  EXPECT_TRUE(popup->GetParts().slots[0].challengeRoot->activeSelf()) << "a new challenge takes the skipped one's place";
+  EXPECT_TRUE(popup->GetParts().slots[1].waitingRoot->activeSelf());
+  EXPECT_FALSE(popup->GetParts().slots[1].challengeRoot->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges-after.png"));
+}
+
+}  // namespace
+}  // namespace isle
