@@ -91,6 +91,7 @@ class TutorialIntermediary;
 class TutorialManager;
 class LiveOps;
 class MultiCurrencyIAPSaleEventTriggerProperties;
+class WheelOfFortune;
 
 class Game {
  public:
@@ -135,6 +136,7 @@ class Game {
   static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
   static constexpr std::string_view InterstitialAdsTriggerKey = "InterstitialAdsTrigger";
   static constexpr std::string_view LiveOpsKey = "LiveOps";
+  static constexpr std::string_view WheelOfFortuneKey = "WheelOfFortune";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -219,6 +221,7 @@ class Game {
   // The live events as the buildings see them.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
   isle::LiveOps& LiveOps() { return *_liveOps; }
+  isle::WheelOfFortune& WheelOfFortune() { return *_wheelOfFortune; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -290,6 +293,7 @@ class Game {
   // The live events, before the shop that sells their sales.
   std::unique_ptr<isle::MultiCurrencyIAPSaleEventTriggerProperties> _multiCurrencyIAPSaleEventTriggerProperties;
   std::unique_ptr<isle::LiveOps> _liveOps;
+  std::unique_ptr<isle::WheelOfFortune> _wheelOfFortune;
   std::unique_ptr<isle::ShopManager> _shopManager;
   std::unique_ptr<isle::TreasureChestManager> _treasureChestManager;
   // Not saved; kept as long as the islands that read them.

@@ -100,7 +100,7 @@ const std::vector<std::string_view> kBuilt = {
     "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "ServerGifts", "NewsletterManager", "DeepLinkingManager", "StarterPackManager", "RatingRequester", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps",
-    "ShopManager", "TreasureChestManager",
+    "WheelOfFortune", "ShopManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
     "CitySituationsManager", "TavikServerSyncer", "OverworldManager", "InterstitialAdsTrigger",

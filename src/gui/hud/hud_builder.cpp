@@ -750,11 +750,13 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   ongoingQuests->SetLockParts(LevelLock(ongoingQuests, style));
   auto* keyDeals = FeatureButton<HUDKeyDealsButton>(safe, style, GameFeature::KeyDeals, HUDRegionType::KeyDealsButton);
   keyDeals->SetLockParts(LevelLock(keyDeals, style));
-  featureButtons.insert(featureButtons.end(), {dailyQuests, ongoingQuests, keyDeals});
+  auto* wheelOfFortune = FeatureButton<HUDWheelOfFortuneButton>(safe, style, GameFeature::WheelOfFortune,
+                                                                HUDRegionType::WheelOfFortuneButton);
+  wheelOfFortune->SetLockParts(LevelLock(wheelOfFortune, style));
+  featureButtons.insert(featureButtons.end(), {dailyQuests, ongoingQuests, keyDeals, wheelOfFortune});
   const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
       {GameFeature::WorldMap, HUDRegionType::MapButton},
       {GameFeature::Leaderboard, HUDRegionType::SocialButton},
-      {GameFeature::WheelOfFortune, HUDRegionType::WheelOfFortuneButton},
       {GameFeature::BuildingPackSale, HUDRegionType::BuildingPackSaleEventButton},
       {GameFeature::BuildingMicroPackSale, HUDRegionType::BuildingPackSaleEventButton},
       {GameFeature::PhotoMode, HUDRegionType::PhotoModeButton},
@@ -832,6 +834,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.dailyQuestsButton = dailyQuests;
   viewObjects.ongoingQuestsButton = ongoingQuests;
   viewObjects.keyDealsButton = keyDeals;
+  viewObjects.wheelOfFortuneButton = wheelOfFortune;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

@@ -194,6 +194,7 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
     _objects.ongoingQuestsButton->Initialize(game.QuestsManager().OngoingQuestsManager());
   }
   if (_objects.keyDealsButton != nullptr) _objects.keyDealsButton->Initialize(game.KeyDealsManager());
+  if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Initialize(game.WheelOfFortune());
   ApplyFeatureFlags(GameFeatureFlags::Built());
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
@@ -252,6 +253,7 @@ void HUDView::Deinitialize() {
   if (_objects.dailyQuestsButton != nullptr) _objects.dailyQuestsButton->Deinitialize();
   if (_objects.ongoingQuestsButton != nullptr) _objects.ongoingQuestsButton->Deinitialize();
   if (_objects.keyDealsButton != nullptr) _objects.keyDealsButton->Deinitialize();
+  if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Deinitialize();
   _popupManager = nullptr;
 }
 

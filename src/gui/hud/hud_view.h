@@ -33,6 +33,7 @@ class GameFeatureFlags;
 class HUDCraneOfferButton;
 class HUDStarterPackButton;
 class HUDKeyDealsButton;
+class HUDWheelOfFortuneButton;
 class HUDDailyQuestsButton;
 class HUDOngoingQuestsButton;
 class HUDFeatureButton;
@@ -174,6 +175,7 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDKeyDealsButton* keyDealsButton = nullptr;
     HUDDailyQuestsButton* dailyQuestsButton = nullptr;
     HUDOngoingQuestsButton* ongoingQuestsButton = nullptr;
+    HUDWheelOfFortuneButton* wheelOfFortuneButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }
