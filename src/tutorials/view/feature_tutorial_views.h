@@ -18,7 +18,10 @@ class WheelOfFortuneTutorialView final : public TutorialView<WheelofFortuneTutor
   void OnContinueClicked();
 
  protected:
-  AdvisorPositionType GetAdvisorPositionForState(State /*state*/) const override { return AdvisorPositionType::Left; }
+  // The display's wheel button sits on the left, where the advisor would hide it.
+  AdvisorPositionType GetAdvisorPositionForState(State state) const override {
+    return state == State::OpenPopup ? AdvisorPositionType::Right : AdvisorPositionType::Left;
+  }
   bool CanShowState(State state) const override;
   void ShowState(State state, AdvisorPositionType advisorPosition) override;
 
