@@ -18,6 +18,7 @@
 #include "src/economy/testing/level_world.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
 #include "src/popups/rewarded_interstitial_popup/rewarded_interstitial_popup_request.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
@@ -362,6 +363,52 @@ TEST_F(WheelOfFortuneTest, NewWheelsAreShuffledAndScaledByLevelWithOffsetAndCap)
     std::sort(cash.begin(), cash.end());
     EXPECT_EQ(cash, (std::vector<std::int64_t>{1, 2, 3}));
   }
+}
+
+TEST_F(WheelOfFortuneTest, ABrokenSaveGetsAFreshWheelAndKeepsItsPendingPrize) {
+  const WheelOfFortuneProperties properties(EightCash());
+  StorageDictionary saved;
+  {
+    auto wheel = Make(properties);
+    wheel->NormalSpin();
+    saved = wheel->Serialize();
+  }
+  const Currency prize = [&] {
+    auto wheel = Make(properties, saved);
+    return wheel->PendingReward()->VideoReward().Currency();
+  }();
+  // The wheel's list lost, and the prize pointing past its end.
+  saved.Set(WheelOfFortune::CurrentRewardsKey, StorageDictionary());
+  saved.GetStorageDict(WheelOfFortune::PendingRewardKey).Set(WheelOfFortuneReward::IndexKey, std::int32_t{99});
+  engine::testing::LogCapture log;
+  auto wheel = Make(properties, saved);
+  EXPECT_EQ(wheel->CurrentRewards().Rewards.size(), 8u);
+  ASSERT_NE(wheel->PendingReward(), nullptr);
+  EXPECT_EQ(wheel->PendingReward()->Index(), 0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "outside the wheel"));
+  const std::int64_t cash = Cash();
+  wheel->CollectReward(nullptr);
+  if (auto offer = Last<CollectVideoMultipliedRewardPopupRequest>()) offer->OnCollect()();
+  EXPECT_EQ(Cash(), cash + prize.Value());
+}
+
+TEST_F(WheelOfFortuneTest, APaymentFinishedLaterChargesNothingOnceAPrizeIsPending) {
+  Values values = EightCash();
+  values.NormalPrice = Currency::TokenCurrency(1);  // the wallet holds none
+  const WheelOfFortuneProperties properties(values);
+  auto wheel = Make(properties);
+  wheel->NormalSpin();
+  EXPECT_EQ(wheel->PendingReward(), nullptr);
+  auto missing = Last<NotEnoughCurrencyPopupRequest>();
+  ASSERT_NE(missing, nullptr);
+  wheel->PremiumSpin();
+  ASSERT_NE(wheel->PendingReward(), nullptr);
+  const std::int32_t index = wheel->PendingReward()->Index();
+  // The player got tokens meanwhile and the popup's retry comes back.
+  world.balance.EarnCurrencies(Currency::TokenCurrency(1), CurrenciesEarnedReason::Unknown);
+  if (missing->PurchasedExtraCallback()) missing->PurchasedExtraCallback()();
+  EXPECT_EQ(world.balance.GetValue(CurrencyType::Token), 1);
+  EXPECT_EQ(wheel->PendingReward()->Index(), index);
 }
 
 }  // namespace
