@@ -3,6 +3,7 @@
 // FrameStyleType, progress-bar backgrounds and fills of every ProgressBarType, badges, panels,
 // tooltips, the heads-up bars and the picture decorations (rays, shadow, floor).
 #include <cmath>
+#include <vector>
 
 #include "tools/make_art/art.h"
 #include "tools/make_art/icon_kit.h"
@@ -323,6 +324,48 @@ void Misc(Registry& r) {
   }
 }
 
+// The wheel of fortune: a white disc that each partition fills radially and tints in its currency's
+// colour, the golden rim, its lamps, the hub and the pointer at the top.
+void WheelOfFortune(Registry& r) {
+  {
+    Canvas c(512, 512);
+    c.Fill(Ellipse({256, 256}, 250, 250, 256), C("white"));
+    r.Add("ui/wheel_of_fortune/disc", "interface", c, {0.5f, 0.5f});
+  }
+  {
+    Canvas c(512, 512);
+    std::vector<Vec2> circle;
+    for (int i = 0; i < 256; ++i) {
+      const float a = i * 6.2831853f / 256;
+      circle.push_back({256 + std::cos(a) * 240, 256 + std::sin(a) * 240});
+    }
+    c.Fill(Stroke(circle, 28, true), Radial({200, 180}, 320, Shade(C("uiGold"), 1.2f), C("uiGoldDark")));
+    c.Outline(2.5f, 0.5f, 0.9f);
+    r.Add("ui/wheel_of_fortune/rim", "interface", c, {0.5f, 0.5f});
+  }
+  {
+    Canvas c(40, 40);
+    c.Fill(Ellipse({20, 20}, 14, 14), Radial({16, 15}, 18, C("white"), C("goldLight")));
+    c.Outline(1.5f, 0.5f, 0.8f);
+    r.Add("ui/wheel_of_fortune/lamp", "interface", c, {0.5f, 0.5f});
+  }
+  {
+    Canvas c(128, 128);
+    c.Fill(Ellipse({64, 64}, 54, 54), Radial({50, 46}, 70, Shade(C("uiGold"), 1.3f), C("uiGoldDark")));
+    c.Fill(Ellipse({64, 64}, 30, 30), Radial({56, 54}, 36, C("goldLight"), C("uiGold")));
+    c.Outline(2.5f, 0.5f, 0.9f);
+    r.Add("ui/wheel_of_fortune/hub", "interface", c, {0.5f, 0.5f});
+  }
+  {
+    Canvas c(96, 128);
+    c.Fill(Polygon({{8, 10}, {88, 10}, {48, 122}}), Linear({0, 10}, {0, 122}, Shade(C("uiRed"), 1.2f), C("uiRedDark")));
+    c.Fill(Ellipse({48, 24}, 16, 16), Radial({44, 20}, 18, C("goldLight"), C("uiGold")));
+    c.Outline(2.5f, 0.5f, 0.9f);
+    // Pivot at the hinge near the top, so the pointer swings about it.
+    r.Add("ui/wheel_of_fortune/arrow", "interface", c, {0.5f, 0.8125f});
+  }
+}
+
 }  // namespace
 
 void MakeInterface(Registry& r) {
@@ -331,6 +374,7 @@ void MakeInterface(Registry& r) {
   Frames(r);
   ProgressBars(r);
   Misc(r);
+  WheelOfFortune(r);
 }
 
 }  // namespace art

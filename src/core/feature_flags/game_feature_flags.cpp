@@ -17,6 +17,7 @@ GameFeatureFlags GameFeatureFlags::Built() {
       .SetEnabled(GameFeature::DailyQuests, true)
       .SetEnabled(GameFeature::OngoingQuests, true)
       .SetEnabled(GameFeature::KeyDeals, true)
+      .SetEnabled(GameFeature::WheelOfFortune, true)
       .SetEnabled(GameFeature::CatchingCrooks, true)
       .SetEnabled(GameFeature::BuildingPackSale, true)
       .SetEnabled(GameFeature::BuildingMicroPackSale, true);

@@ -61,6 +61,7 @@
 #include "src/economy/starting_currencies/starting_currencies_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
+#include "src/wheel_of_fortune/model/wheel_of_fortune.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/scheduling/routine_runner.h"
@@ -335,6 +336,20 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _adventCalendarEventManager = std::make_unique<isle::AdventCalendarEventManager>(
       _storage.GetStorageDict(AdventCalendarEventManagerKey), adventCalendarQuery, *_gameplayEventFactory);
   _constructionOrder.push_back("AdventCalendarEventManager");
+  _wheelOfFortune = std::make_unique<isle::WheelOfFortune>(
+      _storage.GetStorageDict(WheelOfFortuneKey), _properties->WheelOfFortuneProperties(),
+      isle::WheelOfFortune::Dependencies{.Balance = *_balance,
+                                         .XPLevel = *_xpLevel,
+                                         .UnlockableFeatureManager = *_xpLevelUnlockableFeatureManager,
+                                         .FeatureFlags = _properties->FeatureFlagProperties(),
+                                         .LiveOpsEventQueryManager = _liveOps->LiveOpsEventQueryManager(),
+                                         .VideoAdsManager = _ads->VideoAds3Manager(),
+                                         .RoutineRunner = *_gameRoutineRunner,
+                                         .RewardedInterstitialManager = _ads->RewardedInterstitialManager(),
+                                         .PopupManager = *_popupManager,
+                                         .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
+                                         .Clock = clock});
+  _constructionOrder.push_back("WheelOfFortune");
   _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), &_liveOps->LiveOpsEventQueryManager(),
                                                      _properties->CashIapsProperties(),
                                                      _properties->GoldIapsProperties());
@@ -572,6 +587,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .InputFilters = _inputFilters.get(),
       .StartingCurrenciesManager = _startingCurrenciesManager.get(),
       .BuildingFeatureManager = _buildingFeatureManager.get(),
+      .WheelOfFortune = _wheelOfFortune.get(),
   };
   _constructionOrder.push_back("TutorialDependencies");
   _tutorialManager = std::make_unique<isle::TutorialManager>(_storage.GetStorageDict(TutorialManagerKey),
@@ -609,6 +625,7 @@ void Game::Serialize() {
   _storage.Set(ExpansionCostManagerKey, static_cast<const IStorable*>(_expansionCostManager.get()));
   _storage.Set(TreasureChestManagerKey, static_cast<const IStorable*>(_treasureChestManager.get()));
   _storage.Set(IslandsManagerKey, static_cast<const IStorable*>(_islandsManager.get()));
+  _storage.Set(WheelOfFortuneKey, static_cast<const IStorable*>(_wheelOfFortune.get()));
   _storage.Set(DailyProgressManagerKey, static_cast<const IStorable*>(_dailyProgressManager.get()));
   _storage.Set(ServerGiftsKey, static_cast<const IStorable*>(_serverGifts.get()));
   _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
@@ -716,6 +733,7 @@ void Game::Release() {
   _questActionFactory->Release();
   _questsManager->Release();
   _keyDealsManager->Release();
+  _wheelOfFortune->Release();
   _citySituationsManager->Release();
   _tutorialIntermediary->SetTutorialManager(nullptr);
   _accessoryGroupCounts.Clear();

@@ -101,6 +101,7 @@ class DataContentAssetSource;
 class GameplayEventFactory;
 class WeeklyChallengesEventManager;
 class MultiCurrencyIAPSaleEventTriggerProperties;
+class WheelOfFortune;
 
 class Game {
  public:
@@ -151,6 +152,7 @@ class Game {
   // Gameplay events.
   static constexpr std::string_view AdventCalendarEventManagerKey = "AdventCalendarEventManager";
   static constexpr std::string_view WeeklyChallengesEventManagerKey = "WeeklyChallengesEventManager";
+  static constexpr std::string_view WheelOfFortuneKey = "WheelOfFortune";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
@@ -241,6 +243,7 @@ class Game {
   // Gameplay events.
   isle::AdventCalendarEventManager& AdventCalendarEventManager() { return *_adventCalendarEventManager; }
   isle::WeeklyChallengesEventManager& WeeklyChallengesEventManager() { return *_weeklyChallengesEventManager; }
+  isle::WheelOfFortune& WheelOfFortune() { return *_wheelOfFortune; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
   const std::vector<std::string_view>& ConstructionOrder() const { return _constructionOrder; }
@@ -318,6 +321,7 @@ class Game {
   std::unique_ptr<isle::GameplayEventFactory> _gameplayEventFactory;
   std::unique_ptr<isle::AdventCalendarEventTrigger> _adventCalendarEventTrigger;
   std::unique_ptr<isle::AdventCalendarEventManager> _adventCalendarEventManager;
+  std::unique_ptr<isle::WheelOfFortune> _wheelOfFortune;
   std::unique_ptr<isle::ShopManager> _shopManager;
   std::unique_ptr<isle::BuildingPackManager> _buildingPackManager;
   std::unique_ptr<isle::TreasureChestManager> _treasureChestManager;

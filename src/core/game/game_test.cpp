@@ -101,7 +101,7 @@ const std::vector<std::string_view> kBuilt = {
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps",
     "GameplayEventFactory", "AdventCalendarEventTrigger", "AdventCalendarEventManager",
-    "ShopManager", "BuildingPackManager", "TreasureChestManager",
+    "WheelOfFortune", "ShopManager", "BuildingPackManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
     "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",

@@ -51,6 +51,7 @@
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 #include "src/tutorials/model/tutorial_properties.h"
+#include "src/wheel_of_fortune/model/wheel_of_fortune_properties.h"
 #include "src/core/ads/ad_properties.h"
 
 namespace isle {
@@ -71,6 +72,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
       std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties, _buildingPropertiesList.get());
   _questsManagerProperties = std::make_unique<isle::QuestsManagerProperties>(root);
   _treasureChestManagerProperties = std::make_unique<isle::TreasureChestManagerProperties>(root);
+  _wheelOfFortuneProperties = std::make_unique<isle::WheelOfFortuneProperties>(root, *_multiplierProperties);
   _islandPropertiesList = std::make_unique<isle::IslandPropertiesList>(root);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
   _buildingFeatureFlagsProperties = std::make_unique<isle::BuildingFeatureFlagsProperties>(root);

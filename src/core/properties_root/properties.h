@@ -50,6 +50,7 @@ class BuildingPreviewBadgeProperties;
 class CurrenciesTraderProperties;
 class CurrencyConversionsProperties;
 class TreasureChestManagerProperties;
+class WheelOfFortuneProperties;
 class KeyDealsProperties;
 class NewsletterProperties;
 class DailyProgressManagerProperties;
@@ -151,6 +152,7 @@ class Properties {
   const isle::TreasureChestManagerProperties& TreasureChestManagerProperties() const {
     return *_treasureChestManagerProperties;
   }
+  const isle::WheelOfFortuneProperties& WheelOfFortuneProperties() const { return *_wheelOfFortuneProperties; }
   const isle::KeyDealsProperties& KeyDealsProperties() const { return *_keyDealsProperties; }
   const isle::NewsletterProperties& NewsletterProperties() const { return *_newsletterProperties; }
   const isle::DailyProgressManagerProperties& DailyProgressManagerProperties() const {
@@ -220,6 +222,7 @@ class Properties {
   std::unique_ptr<isle::CurrenciesTraderProperties> _currenciesTraderProperties;
   std::unique_ptr<isle::CurrencyConversionsProperties> _currencyConversionsProperties;
   std::unique_ptr<isle::TreasureChestManagerProperties> _treasureChestManagerProperties;
+  std::unique_ptr<isle::WheelOfFortuneProperties> _wheelOfFortuneProperties;
   std::unique_ptr<isle::KeyDealsProperties> _keyDealsProperties;
   std::unique_ptr<isle::NewsletterProperties> _newsletterProperties;
   std::unique_ptr<isle::DailyProgressManagerProperties> _dailyProgressManagerProperties;

@@ -753,7 +753,10 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   ongoingQuests->SetLockParts(LevelLock(ongoingQuests, style));
   auto* keyDeals = FeatureButton<HUDKeyDealsButton>(safe, style, GameFeature::KeyDeals, HUDRegionType::KeyDealsButton);
   keyDeals->SetLockParts(LevelLock(keyDeals, style));
-  featureButtons.insert(featureButtons.end(), {dailyQuests, ongoingQuests, keyDeals});
+  auto* wheelOfFortune = FeatureButton<HUDWheelOfFortuneButton>(safe, style, GameFeature::WheelOfFortune,
+                                                                HUDRegionType::WheelOfFortuneButton);
+  wheelOfFortune->SetLockParts(LevelLock(wheelOfFortune, style));
+  featureButtons.insert(featureButtons.end(), {dailyQuests, ongoingQuests, keyDeals, wheelOfFortune});
   // The building-pack sales, regular and micro: the sale's picture and its time left.
   BuildingPackSaleHUDButton* packSales[2] = {};
   {
@@ -779,7 +782,6 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
       {GameFeature::WorldMap, HUDRegionType::MapButton},
       {GameFeature::Leaderboard, HUDRegionType::SocialButton},
-      {GameFeature::WheelOfFortune, HUDRegionType::WheelOfFortuneButton},
       {GameFeature::PhotoMode, HUDRegionType::PhotoModeButton},
   };
   for (const auto& [feature, regionType] : plainButtons) {
@@ -892,6 +894,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.keyDealsButton = keyDeals;
   viewObjects.adventCalendarEventView = adventView;
   viewObjects.weeklyChallengesEventView = weeklyView;
+  viewObjects.wheelOfFortuneButton = wheelOfFortune;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

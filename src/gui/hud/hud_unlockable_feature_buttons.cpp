@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "src/economy/key_deals/key_deals_manager.h"
+#include "src/wheel_of_fortune/model/wheel_of_fortune.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
@@ -171,6 +172,36 @@ void HUDOngoingQuestsButton::Deinitialize() {
   _manager = nullptr;
   _countHandle = 0;
   _clickedHandle = 0;
+}
+
+void HUDWheelOfFortuneButton::Initialize(WheelOfFortune& wheelOfFortune) {
+  Deinitialize();
+  _wheel = &wheelOfFortune;
+  _wheelGuard = wheelOfFortune.Guard();
+  _canPlayHandle = wheelOfFortune.CanPlayChangedEvent.Add([this] { UpdateBadge(); });
+  _clickedHandle = ClickedEvent.Add([this] {
+    if (_wheelGuard) _wheel->ShowWheelOfFortune();
+  });
+  InitializeLock(wheelOfFortune.UnlockableFeatureLevelRequirement());
+  UpdateBadge();
+}
+
+void HUDWheelOfFortuneButton::Deinitialize() {
+  if (_wheel != nullptr) {
+    if (_wheelGuard) {
+      _wheel->CanPlayChangedEvent.Remove(_canPlayHandle);
+      DeinitializeLock();
+    }
+    ClickedEvent.Remove(_clickedHandle);
+  }
+  _wheel = nullptr;
+  _wheelGuard = engine::LifeGuard();
+  _canPlayHandle = 0;
+  _clickedHandle = 0;
+}
+
+void HUDWheelOfFortuneButton::UpdateBadge() {
+  if (_wheel != nullptr && _wheelGuard) SetAttention(_wheel->CanPlay());
 }
 
 }  // namespace isle

@@ -23,6 +23,7 @@ class LumoText;
 class OngoingQuestsManager;
 class Quest;
 class UnlockableFeatureXPLevelRequirement;
+class WheelOfFortune;
 
 class HUDUnlockableFeatureButton : public HUDFeatureButton {
  public:
@@ -121,6 +122,26 @@ class HUDOngoingQuestsButton : public HUDUnlockableFeatureButton {
   OngoingQuestsManager* _manager = nullptr;
   bool _showsAchieved = false;
   engine::EventHandle _countHandle = 0;
+  engine::EventHandle _clickedHandle = 0;
+};
+
+// Opens the wheel of fortune; its badge shows while a spin can be played. The tutorial masks the
+// button itself.
+class HUDWheelOfFortuneButton : public HUDUnlockableFeatureButton {
+ public:
+  void Initialize(WheelOfFortune& wheelOfFortune);
+  void Deinitialize();
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
+  void OnLockChanged() override { UpdateBadge(); }
+
+ private:
+  void UpdateBadge();
+
+  WheelOfFortune* _wheel = nullptr;
+  engine::LifeGuard _wheelGuard;
+  engine::EventHandle _canPlayHandle = 0;
   engine::EventHandle _clickedHandle = 0;
 };
 

@@ -207,6 +207,7 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.weeklyChallengesEventView != nullptr) {
     _objects.weeklyChallengesEventView->Initialize(game.WeeklyChallengesEventManager());
   }
+  if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Initialize(game.WheelOfFortune());
   ApplyFeatureFlags(GameFeatureFlags::Built());
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
@@ -271,6 +272,7 @@ void HUDView::Deinitialize() {
   if (_objects.dailyQuestsButton != nullptr) _objects.dailyQuestsButton->Deinitialize();
   if (_objects.ongoingQuestsButton != nullptr) _objects.ongoingQuestsButton->Deinitialize();
   if (_objects.keyDealsButton != nullptr) _objects.keyDealsButton->Deinitialize();
+  if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Deinitialize();
   _popupManager = nullptr;
 }
 

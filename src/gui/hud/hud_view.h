@@ -37,6 +37,7 @@ class HUDCraneOfferButton;
 class HUDStarterPackButton;
 class BuildingPackSaleHUDButton;
 class HUDKeyDealsButton;
+class HUDWheelOfFortuneButton;
 class HUDDailyQuestsButton;
 class HUDOngoingQuestsButton;
 class HUDFeatureButton;
@@ -184,6 +185,7 @@ class HUDView : public HUDBase, public IInputHandler {
     // Gameplay events.
     AdventCalendarEventView* adventCalendarEventView = nullptr;
     WeeklyChallengesEventView* weeklyChallengesEventView = nullptr;
+    HUDWheelOfFortuneButton* wheelOfFortuneButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

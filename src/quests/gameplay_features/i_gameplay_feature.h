@@ -21,6 +21,7 @@ enum class GameplayFeatureType : std::int32_t {
   DailyQuests = 6,
   ExpansionChests = 7,
   TreasureChests = 8,
+  WheelOfFortune = 9,
   WeeklyChallengesEvent = 10,
 };
 

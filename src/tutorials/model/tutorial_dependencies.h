@@ -19,6 +19,7 @@ class PopupManager;
 class RoadsManager;
 class StartingCurrenciesManager;
 class TutorialManagerProperties;
+class WheelOfFortune;
 class XPLevel;
 
 struct TutorialDependencies {
@@ -38,6 +39,7 @@ struct TutorialDependencies {
   isle::InputFilters* InputFilters = nullptr;
   isle::StartingCurrenciesManager* StartingCurrenciesManager = nullptr;
   isle::BuildingFeatureManager* BuildingFeatureManager = nullptr;
+  isle::WheelOfFortune* WheelOfFortune = nullptr;
 };
 
 }  // namespace isle

@@ -13,6 +13,7 @@
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/services/localization/localization.h"
 #include "src/tutorials/characters/character_views.h"
+#include "src/tutorials/view/feature_tutorial_views.h"
 #include "src/tutorials/view/initial_tutorial_views.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_view_style.h"
@@ -158,7 +159,8 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
 
   engine::GameObject* views = scene.CreateGameObject("Tutorial Views");
   objects.views = {views->AddComponent<StartTutorialView>(), views->AddComponent<CranesTutorialView>(),
-                   views->AddComponent<CraneGiftTutorialView>(), views->AddComponent<CityStatsBarsTutorialView>()};
+                   views->AddComponent<CraneGiftTutorialView>(), views->AddComponent<CityStatsBarsTutorialView>(),
+                   views->AddComponent<WheelOfFortuneTutorialView>()};
   auto* managerView = rootObject->AddComponent<TutorialManagerView>();
   managerView->SetSceneObjects(std::move(objects));
   return managerView;

@@ -87,6 +87,7 @@
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/tutorials/view/tutorial_manager_view_builder.h"
 #include "src/popups/dialogs/views/dialog_views_builder.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_builder.h"
 
 namespace isle {
 
@@ -294,6 +295,8 @@ void BuildGame(engine::Scene& scene) {
     popupTemplates.push_back(std::move(popupTemplate));
   }
   popupTemplates.push_back(popup_builders::WeeklyChallengesPopupTemplate(popupStyle));
+  // The wheel of fortune.
+  popupTemplates.push_back(popup_builders::WheelOfFortunePopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   objects.catchingCrooksEventView = CatchingCrooksTemplates::BuildEventView(scene, CatchingCrooksStyle::Load());

@@ -1,0 +1,237 @@
+// The wheel of fortune's introduction in the game scene, as a player meets it when the wheel unlocks:
+// the hand and the spot on the display's wheel button, the explanation in the popup with the price of
+// one spin given once, the spot on the spin buttons, and the end once the popup closes after a spin.
+// Screenshots go to the screenshot folder as wheel-tutorial-button.png, wheel-tutorial-explanation.png
+// and wheel-tutorial-spin.png.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/random.h"
+#include "engine/core/game_object.h"
+#include "engine/core/testing/screenshot_folder.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/new_game_scene.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/core/testing/scene_steps.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/popups/popup_views/popup_manager_view.h"
+#include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/hud/hud_unlockable_feature_buttons.h"
+#include "src/gui/hud/hud_view.h"
+#include "src/gui/testing/kit_styles.h"
+#include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/system_locale.h"
+#include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
+#include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/view/tutorial_manager_view.h"
+#include "src/tutorials/view/tutorial_presentation.h"
+#include "src/wheel_of_fortune/model/wheel_of_fortune.h"
+#include "src/wheel_of_fortune/model/wheel_of_fortune_popup_request.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup.h"
+
+namespace isle {
+namespace {
+
+using testing::FindInScene;
+using State = WheelofFortuneTutorial::TutorialState;
+
+class WheelOfFortuneTutorialSceneTest : public ::testing::Test {
+ protected:
+  WheelOfFortuneTutorialSceneTest() {
+    engine::Random::InitState(11);
+    SystemLocale::ResetForTests(std::vector<std::string>{"en"});
+    Localization::ResetForTests();
+    GameScenes::Register();
+    currencyViews->Initialize();
+    // As the run's first scene registers them: the wheel's colours come from here.
+    currencySprites->Initialize();
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+    renderer = engine::OffscreenRenderer::Create(1280, 720);
+    frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
+    clock.Start();
+    model = std::make_shared<Model>(clock.clock());
+    testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+    model->StartGame();
+    Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+    testing::StepUntilIdle(clock);
+    Run(4);
+    hud = FindInScene<HUDView>(GameScenes::Game);
+    tutorials = FindInScene<TutorialManagerView>(GameScenes::Game);
+  }
+  ~WheelOfFortuneTutorialSceneTest() override {
+    if (model) model->Release();
+    engine::Input::SetSource(nullptr);
+    engine::Input::Reset();
+    SystemLocale::ResetForTests();
+    Localization::ResetForTests();
+  }
+
+  Game& GetGame() { return *model->GetGame(); }
+  WheelOfFortune& Wheel() { return GetGame().WheelOfFortune(); }
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) clock.Play(1.0 / 30);
+  }
+  // The wheel's level is reached and collected; the level-up popups are closed as they come.
+  void ReachWheelLevel() {
+    XPLevel& levels = GetGame().XPLevel();
+    const std::int32_t level = Wheel().UnlockableFeatureLevelRequirement().UnlockLevel();
+    GetGame().Balance().EarnCurrencies(Currency::XPCurrency(levels.GetXpRequiredForLevel(level) - levels.CurrentXP()),
+                                       CurrenciesEarnedReason::Unknown);
+    for (int i = 0; i < 60 && (levels.LastRewardedLevel() < level || GetGame().PopupManager().IsShowingPopup()); ++i) {
+      if (levels.LastRewardedLevel() < levels.Level()) levels.EarnLevelUpReward(levels.LastRewardedLevel() + 1, {});
+      if (auto top = GetGame().PopupManager().TopPopupRequest()) GetGame().PopupManager().ClosePopup(top, true);
+      Run(0.5);
+    }
+  }
+  WheelofFortuneTutorial* Running() {
+    return dynamic_cast<WheelofFortuneTutorial*>(GetGame().TutorialManager().ActiveTutorial());
+  }
+  const TutorialManagerView::SceneObjects& Overlay() const { return tutorials->Objects(); }
+  void Tap(const engine::Component* component) {
+    engine::testing::ScriptTap(script, engine::testing::Centre(component));
+    Run(0.5);
+  }
+  WheelOfFortunePopup* WheelPopup() {
+    auto* popups = FindInScene<PopupManagerView>(GameScenes::Game);
+    return popups != nullptr ? dynamic_cast<WheelOfFortunePopup*>(popups->TopPopup()) : nullptr;
+  }
+  // Collects a pending prize through the doubling offer's plain collect.
+  void AnswerDoublingOffer() {
+    auto request = std::dynamic_pointer_cast<CollectVideoMultipliedRewardPopupRequest>(GetGame().PopupManager().TopPopupRequest());
+    if (request == nullptr) return;
+    request->OnCollect()();
+    GetGame().PopupManager().ClosePopup(request, true);
+    Run(0.2);
+  }
+
+  testing::KitStyles styles;
+  std::unique_ptr<CurrencyViewSettings> currencyViews = CurrencyViewSettings::Load();
+  std::unique_ptr<CurrencySpriteAssetCollection> currencySprites = CurrencySpriteAssetCollection::Load();
+  testing::RecordedServices services;
+  testing::FakeTrustedClock clock;
+  engine::ScriptedInputSource script;
+  std::unique_ptr<engine::OffscreenRenderer> renderer;
+  std::unique_ptr<engine::FrameRenderer> frames;
+  std::shared_ptr<Model> model;
+  HUDView* hud = nullptr;
+  TutorialManagerView* tutorials = nullptr;
+  engine::testing::ScreenshotFolder shots;
+};
+
+TEST_F(WheelOfFortuneTutorialSceneTest, StartsAtTheWheelsLevelGivesOneSpinAndEndsWhenThePopupClosesAfterASpin) {
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(tutorials, nullptr);
+  EXPECT_EQ(Running(), nullptr);  // locked: not yet
+  ReachWheelLevel();
+  WheelofFortuneTutorial* tutorial = Running();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), State::OpenPopup);
+  Run(1);
+  HUDWheelOfFortuneButton* button = hud->Objects().wheelOfFortuneButton;
+  ASSERT_NE(button, nullptr);
+  // Open, and its badge tells whether a spin can be played.
+  EXPECT_FALSE(button->GetLockParts().lockRoot->activeSelf());
+  EXPECT_EQ(button->GetLockParts().attentionBadge->activeSelf(), Wheel().CanPlay());
+  EXPECT_TRUE(Overlay().mask->IsShown());
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  ASSERT_TRUE(Overlay().mask->Spot().has_value());
+  const engine::Vector2 centre = engine::testing::Centre(button);
+  EXPECT_LE(Overlay().mask->Spot()->min.x, centre.x);
+  EXPECT_GE(Overlay().mask->Spot()->max.x, centre.x);
+  ASSERT_TRUE(renderer->Screenshot(shots / "wheel-tutorial-button.png"));
+
+  // The spot lets the tap through to the button.
+  Tap(button);
+  Run(1);
+  ASSERT_NE(WheelPopup(), nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), State::Explanation);
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "wheel-tutorial-explanation.png"));
+
+  const std::int64_t tokens = GetGame().Balance().GetValue(Wheel().NormalCost().Name());
+  Tap(Overlay().dialog->ShownButton());
+  EXPECT_EQ(GetGame().Balance().GetValue(Wheel().NormalCost().Name()), tokens + Wheel().NormalCost().Value());
+  EXPECT_EQ(tutorial->CurrentState(), State::TimeToSpin);
+  Run(1);
+  EXPECT_TRUE(Overlay().mask->IsShown());
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "wheel-tutorial-spin.png"));
+
+  // The spot holds every other tap: the close button is out of reach.
+  WheelOfFortunePopup* popup = WheelPopup();
+  ASSERT_NE(popup, nullptr);
+  Tap(popup->GetParts().closeButton->GetComponent<engine::RectTransform>());
+  EXPECT_EQ(WheelPopup(), popup);
+  // Closed before spinning (the back key): the tutorial points at the button again, and the gift is not
+  // given twice.
+  GetGame().PopupManager().ClosePopup(GetGame().PopupManager().TopPopupRequest(), true);
+  Run(1);
+  EXPECT_EQ(tutorial->CurrentState(), State::OpenPopup);
+  Tap(button);
+  Run(1);
+  ASSERT_NE(WheelPopup(), nullptr);
+  Tap(Overlay().dialog->ShownButton());
+  EXPECT_EQ(GetGame().Balance().GetValue(Wheel().NormalCost().Name()), tokens + Wheel().NormalCost().Value());
+  EXPECT_TRUE(tutorial->HasProvidedCurrencies());
+
+  Tap(WheelPopup()->GetParts().normalSpinButton);
+  EXPECT_EQ(tutorial->CurrentState(), State::ClosePopup);
+  EXPECT_FALSE(Overlay().mask->IsShown());
+  EXPECT_EQ(GetGame().Balance().GetValue(Wheel().NormalCost().Name()), tokens);
+  Run(9);
+  ASSERT_EQ(WheelPopup()->CurrentState(), WheelOfFortunePopup::State::CollectReward);
+  Tap(WheelPopup()->GetParts().closeButton->GetComponent<engine::RectTransform>());
+  AnswerDoublingOffer();
+  Run(1);
+  EXPECT_EQ(Running(), nullptr);
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::WheelOfFortune));
+  EXPECT_EQ(Wheel().PendingReward(), nullptr);
+  const StorageDictionary saved = GetGame().TutorialManager().Serialize();
+  EXPECT_TRUE(tutorial->IsCompleted());
+}
+
+TEST_F(WheelOfFortuneTutorialSceneTest, QuittingEndsItForGoodWithoutAGift) {
+  ReachWheelLevel();
+  ASSERT_NE(Running(), nullptr);
+  Run(1);
+  GetGame().TutorialManager().QuitTutorial();
+  Run(0.5);
+  EXPECT_EQ(Running(), nullptr);
+  EXPECT_FALSE(Overlay().mask->IsShown());
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::WheelOfFortune));
+  const std::int64_t tokens = GetGame().Balance().GetValue(Wheel().NormalCost().Name());
+  GetGame().TutorialManager().TryStartTutorial();
+  Wheel().ShowWheelOfFortune();
+  Run(1);
+  EXPECT_EQ(Running(), nullptr);
+  EXPECT_EQ(GetGame().Balance().GetValue(Wheel().NormalCost().Name()), tokens);
+}
+
+}  // namespace
+}  // namespace isle

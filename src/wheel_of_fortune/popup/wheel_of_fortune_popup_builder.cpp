@@ -1,0 +1,295 @@
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_builder.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "src/core/localizations/localization_cache.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/layout/layout_numbers.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/localization.h"
+#include "src/wheel_of_fortune/model/wheel_of_fortune_popup_request.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_partition.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Stretched;
+
+LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor anchor) {
+  return popup_layout::StyledText(rect, style, size, anchor, true, FontSize::Size18);
+}
+
+// An icon and an amount side by side, centred in the rectangle.
+CurrencyView* Chip(RectTransform* rect, float iconSize, TextStyleType style, FontSize size) {
+  auto* row = rect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetSpacing(6);
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  RectTransform* iconRect = RectTransform::Create("Icon", rect);
+  popup_layout::Sized(iconRect, iconSize, iconSize);
+  engine::Image* iconImage = Picture(iconRect, "currencies/Cash_default");
+  iconImage->SetPreserveAspect(true);
+  iconImage->SetRaycastTarget(false);
+  auto* icon = rect->gameObject()->AddComponent<CurrencyIconView>();
+  icon->Configure(iconImage, CurrencyViewSettings::SpriteType::Default);
+  RectTransform* amountRect = RectTransform::Create("Amount", rect);
+  LumoText* amountText = Text(amountRect, style, size, engine::TextAnchor::MiddleLeft);
+  amountText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  amountRect->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(iconSize);
+  auto* amount = rect->gameObject()->AddComponent<CurrencyAmountView>();
+  amount->Configure(amountText, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  auto* view = rect->gameObject()->AddComponent<CurrencyView>();
+  view->SetCurrencyComponents({icon, amount});
+  return view;
+}
+
+engine::Image* Slice(RectTransform* parent, const char* name) {
+  engine::Image* image = Picture(Stretched(name, parent), "ui/wheel_of_fortune/disc");
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+// One partition: the slice, its dimming and flash overlays, and the reward near the rim.
+WheelOfFortunePartition* BuildPartition(RectTransform& parent, float diameter) {
+  RectTransform* root = Stretched("Partition", &parent);
+  auto* partition = root->gameObject()->AddComponent<WheelOfFortunePartition>();
+  WheelOfFortunePartition::Parts parts;
+  parts.background = Slice(root, "Background");
+  parts.highlightOverlay = Slice(root, "Highlight");
+  parts.highlightOverlay->gameObject()->SetActive(false);
+  RectTransform* shine = Placed("Shine", root, {0.5f, 0.5f}, {diameter * 0.3f, diameter * 0.3f}, {0, diameter * 0.33f});
+  Picture(shine, "fx/glow")->SetRaycastTarget(false);
+  shine->gameObject()->SetActive(false);
+  parts.shine = shine->gameObject();
+  RectTransform* reward = Placed("Reward", root, {0.5f, 0.5f}, {diameter * 0.24f, diameter * 0.3f}, {0, diameter * 0.32f});
+  auto* column = reward->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  RectTransform* iconRect = RectTransform::Create("Icon", reward);
+  const float icon = diameter * 0.12f;
+  popup_layout::Sized(iconRect, icon, icon);
+  engine::Image* iconImage = Picture(iconRect, "currencies/Cash_default");
+  iconImage->SetPreserveAspect(true);
+  iconImage->SetRaycastTarget(false);
+  RectTransform* amountRect = RectTransform::Create("Amount", reward);
+  popup_layout::Sized(amountRect, diameter * 0.24f, diameter * 0.08f);
+  LumoText* amountText = Text(amountRect, TextStyleType::Outline_WhiteOnBlack, FontSize::Size30, engine::TextAnchor::MiddleCenter);
+  auto* iconView = reward->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(iconImage, CurrencyViewSettings::SpriteType::Default);
+  auto* amountView = reward->gameObject()->AddComponent<CurrencyAmountView>();
+  amountView->Configure(amountText, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  parts.currencyView = reward->gameObject()->AddComponent<CurrencyView>();
+  parts.currencyView->SetCurrencyComponents({iconView, amountView});
+  parts.particleAnchor = reward;
+  RectTransform* badge = Placed("Multiplier", root, {0.5f, 0.5f}, {diameter * 0.14f, diameter * 0.07f}, {0, diameter * 0.16f});
+  Picture(badge, "ui/badges/text")->SetRaycastTarget(false);
+  parts.textBadgeText = Text(Stretched("Text", badge, {6, 4, 6, 4}), TextStyleType::Default_White, FontSize::Size24,
+                             engine::TextAnchor::MiddleCenter);
+  badge->gameObject()->SetActive(false);
+  parts.textBadge = badge->gameObject();
+  parts.fadeOverlay = Slice(root, "Fade");
+  parts.fadeOverlay->gameObject()->SetActive(false);
+  partition->SetParts(parts);
+  return partition;
+}
+
+LumoButton* Button(RectTransform* rect, ButtonStyleType style, const std::optional<LocalizedString>& label) {
+  LumoButtonLook look;
+  look.style = style;
+  look.uninteractableStyle = ButtonStyleType::RectangleLarge_Gray;
+  look.fontSize = FontSize::Size30;
+  return BuildLumoButton(*rect, look, label);
+}
+
+CurrencyButton* SpinButton(RectTransform* rect, ButtonStyleType style, TextStyleType text, float iconSize) {
+  LumoButton* button = Button(rect, style, std::nullopt);
+  CurrencyView* price = Chip(Stretched("Price", rect, {12, 12, 6, 6}), iconSize, text, FontSize::Size36);
+  auto* currencyButton = rect->gameObject()->AddComponent<CurrencyButton>();
+  currencyButton->Configure(price, button);
+  return currencyButton;
+}
+
+Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+  const LayoutNumbers layout = LayoutNumbers::Load(WheelOfFortunePopupLayoutPath);
+  const Vector2 windowSize = layout.Size("window", "size", {1040, 720});
+  const float diameter = layout.Number("wheel", "diameter", 520);
+  const Vector2 wheelCentre{layout.Number("wheel", "centreX", 310), -layout.Number("wheel", "centreTop", 390)};
+  const Vector2 arrowSize = layout.Size("wheel", "arrowSize", {72, 96});
+  const float hubSize = layout.Number("wheel", "hubSize", 110);
+  const float lampSize = layout.Number("wheel", "lampSize", 30);
+  const float columnLeft = layout.Number("column", "left", 620);
+  const float columnWidth = layout.Number("column", "width", 380);
+  const float walletTop = layout.Number("column", "walletTop", 96);
+  const float winningsTop = layout.Number("column", "winningsTop", 160);
+  const float winningsHeight = layout.Number("column", "winningsHeight", 200);
+  const Vector2 buttonSize = layout.Size("column", "buttonSize", {320, 92});
+  const float buttonsBottom = layout.Number("column", "buttonsBottom", 40);
+  const float buttonSpacing = layout.Number("column", "buttonSpacing", 16);
+  const float iconSize = layout.Number("column", "iconSize", 44);
+
+  WheelOfFortunePopup* popup = nullptr;
+  reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
+      "WheelOfFortunePopup", parent, *shared, shared, windowSize, PopupWindowStyleType::Rounded_Purple,
+      [&popup](RectTransform& root) {
+        popup = root.gameObject()->AddComponent<WheelOfFortunePopup>();
+        return popup;
+      },
+      true);
+  w.popupWindow->SetTitle(LocalizationCache::WheelOfFortune());
+  WheelOfFortunePopup::Parts parts;
+  parts.closeButton = w.closeButton != nullptr ? w.closeButton->gameObject() : nullptr;
+
+  // The wheel: partitions and lamps turn together; the rim, hub and pointer stay.
+  RectTransform* wheelArea = Placed("Wheel Area", w.window, {0, 1}, {diameter, diameter}, wheelCentre);
+  RectTransform* wheel = Stretched("Wheel", wheelArea);
+  parts.wheel = wheel;
+  parts.partitionParent = Stretched("Partitions", wheel);
+  Picture(Stretched("Rim", wheelArea, {-6, -6, -6, -6}), "ui/wheel_of_fortune/rim")->SetRaycastTarget(false);
+  // The lamps sit on the rim and turn with the partitions.
+  RectTransform* lamps = Stretched("Lamps", wheelArea);
+  parts.lamps = lamps;
+  for (int i = 0; i < 12; ++i) {
+    const float angle = static_cast<float>(i) * WheelOfFortunePopup::Degrees30 * 3.14159265f / 180;
+    const float radius = diameter * 0.475f;
+    RectTransform* lamp = Placed("Lamp", lamps, {0.5f, 0.5f}, {lampSize, lampSize},
+                                 {std::sin(angle) * radius, std::cos(angle) * radius});
+    Picture(lamp, "ui/wheel_of_fortune/lamp")->SetRaycastTarget(false);
+  }
+  Picture(Placed("Hub", wheelArea, {0.5f, 0.5f}, {hubSize, hubSize}, {0, 0}), "ui/wheel_of_fortune/hub")
+      ->SetRaycastTarget(false);
+  RectTransform* arrow = Placed("Arrow", wheelArea, {0.5f, 1}, arrowSize, {0, arrowSize.y * 0.05f});
+  arrow->SetPivot({0.5f, 0.8125f});
+  Picture(arrow, "ui/wheel_of_fortune/arrow")->SetRaycastTarget(false);
+  parts.arrow = arrow;
+  parts.partitionTemplate = [diameter](RectTransform& at) { return BuildPartition(at, diameter); };
+
+  // The column: the wallet, the winnings, then the buttons from the bottom up.
+  const float columnCentre = columnLeft + columnWidth / 2;
+  RectTransform* wallet = Placed("Wallet", w.window, {0, 1}, {columnWidth, iconSize + 8}, {columnCentre, -walletTop});
+  auto* walletRow = wallet->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  walletRow->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  walletRow->SetSpacing(40);
+  walletRow->SetChildControlWidth(true);
+  walletRow->SetChildControlHeight(true);
+  walletRow->SetChildForceExpandWidth(false);
+  walletRow->SetChildForceExpandHeight(false);
+  for (CurrencyView** view : {&parts.tokenBalance, &parts.goldBalance}) {
+    RectTransform* chip = RectTransform::Create("Balance", wallet);
+    *view = Chip(chip, iconSize, TextStyleType::Default_BlueDark, FontSize::Size30);
+  }
+
+  RectTransform* winnings = Placed("Winnings", w.window, {0, 1}, {columnWidth, winningsHeight},
+                                   {columnCentre, -winningsTop - winningsHeight / 2});
+  Picture(Stretched("Panel", winnings), "ui/panels/inset")->SetRaycastTarget(false);
+  Text(Placed("Title", winnings, {0.5f, 1}, {columnWidth - 24, 40}, {0, -26}), TextStyleType::Default_BlueDark,
+       FontSize::Size30, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("rewards.winnings_title"));
+  RectTransform* list = Stretched("List", winnings, {16, 12, 16, 52});
+  auto* listColumn = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  listColumn->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  listColumn->SetSpacing(6);
+  listColumn->SetChildControlWidth(false);
+  listColumn->SetChildControlHeight(false);
+  listColumn->SetChildForceExpandWidth(false);
+  listColumn->SetChildForceExpandHeight(false);
+  parts.winningsPanel = winnings->gameObject();
+  parts.winningsContainer = list;
+  parts.winningsTemplate = [iconSize, columnWidth](RectTransform& at) {
+    RectTransform* line = RectTransform::Create("Won", &at);
+    line->SetSizeDelta({columnWidth - 40, iconSize});
+    return Chip(line, iconSize, TextStyleType::Default_BlueDark, FontSize::Size30);
+  };
+
+  // Spin buttons: premium at the bottom, then normal, then the free spin (or its timer) on top.
+  const float step = buttonSize.y + buttonSpacing;
+  auto buttonAt = [&](const char* name, int row) {
+    return Placed(name, w.window, {0, 0}, buttonSize, {columnCentre, buttonsBottom + buttonSize.y / 2 + step * row});
+  };
+  RectTransform* premium = buttonAt("Premium Spin", 0);
+  parts.premiumSpinButton = SpinButton(premium, ButtonStyleType::RectangleLarge_Gold, TextStyleType::Button_Gold, iconSize);
+  RectTransform* normal = buttonAt("Normal Spin", 1);
+  parts.normalSpinButton = SpinButton(normal, ButtonStyleType::RectangleLarge_Green, TextStyleType::Button_Green, iconSize);
+  RectTransform* free = buttonAt("Free Spin", 2);
+  LumoButton* freeButton = Button(free, ButtonStyleType::RectangleLarge_Blue, std::nullopt);
+  engine::GameObject* play = Placed("Video Icon", free, {0, 0.5f}, {44, 44}, {44, 0})->gameObject();
+  Picture(play->GetComponent<RectTransform>(), "ui_sprites/Video")->SetRaycastTarget(false);
+  engine::GameObject* spinner = Placed("Spinner", free, {0, 0.5f}, {40, 40}, {44, 0})->gameObject();
+  Picture(spinner->GetComponent<RectTransform>(), "icons/timer")->SetRaycastTarget(false);
+  spinner->SetActive(false);
+  Text(Stretched("Text", free, {76, 12, 12, 6}), TextStyleType::Button_Blue, FontSize::Size30, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("free"));
+  auto* watch = free->gameObject()->AddComponent<WatchVideoButton>();
+  watch->Configure(freeButton, play, spinner);
+  freeButton->onClick.Add([watch] { watch->OnClicked(); });
+  parts.freeSpinRoot = free->gameObject();
+  parts.freeSpinButton = watch;
+  RectTransform* timerRect = buttonAt("Free Spin Timer", 2);
+  Picture(Placed("Clock", timerRect, {0, 0.5f}, {40, 40}, {36, 0}), "icons/timer")->SetRaycastTarget(false);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(Text(Stretched("Time", timerRect, {64, 6, 6, 6}), TextStyleType::Default_BlueDark,
+                            FontSize::Size30, engine::TextAnchor::MiddleCenter));
+  timerRect->gameObject()->SetActive(false);
+  parts.freeSpinTimerRoot = timerRect->gameObject();
+  parts.freeSpinTimer = timer;
+  RectTransform* mask = Placed("Spin Buttons", w.window, {0, 0}, {buttonSize.x + 24, step * 3 + 8},
+                               {columnCentre, buttonsBottom - buttonSpacing / 2 + step * 1.5f});
+  parts.spinButtonsMask = mask;
+
+  RectTransform* collect = buttonAt("Collect", 1);
+  LumoButton* collectButton = Button(collect, ButtonStyleType::RectangleLarge_Green, Localization::Key("collect"));
+  collect->gameObject()->SetActive(false);
+  parts.collectRoot = collect->gameObject();
+  RectTransform* skip = buttonAt("Skip", 0);
+  LumoButton* skipButton = Button(skip, ButtonStyleType::RectangleLarge_BlueGray, Localization::Key("dialog_skip"));
+  skip->gameObject()->SetActive(false);
+  parts.skipRoot = skip->gameObject();
+  RectTransform* spinning = buttonAt("Spinning", 1);
+  Text(spinning, TextStyleType::Default_BlueDark, FontSize::Size36, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("fortune_spinner.spinning"));
+  spinning->gameObject()->SetActive(false);
+  parts.spinningTextRoot = spinning->gameObject();
+
+  parts.normalSpinButton->GetComponent<LumoButton>()->onClick.Add([popup] { popup->OnNormalSpinClicked(); });
+  parts.premiumSpinButton->GetComponent<LumoButton>()->onClick.Add([popup] { popup->OnPremiumSpinClicked(); });
+  collectButton->onClick.Add([popup] { popup->OnCollectClicked(); });
+  skipButton->onClick.Add([popup] { popup->OnSkipSpinClicked(); });
+  popup->SetParts(std::move(parts));
+  return popup;
+}
+
+}  // namespace
+
+PopupManagerView::PopupTemplate WheelOfFortunePopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(WheelOfFortunePopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildWheelOfFortunePopup(parent, style); }};
+}
+
+}  // namespace isle::popup_builders

@@ -1,0 +1,164 @@
+// The wheel of fortune as a player meets it: the wheel under its pointer with the spin buttons, a
+// paid spin that turns the wheel to the partition the model chose, collecting through the doubling
+// offer, the refill, and a prize pending from before that is spun to again when the popup opens.
+// Screenshots go to the screenshot folder as wheel-waiting.png, wheel-spinning.png and wheel-won.png.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/testing/screenshot_folder.h"
+#include "src/core/game/game.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/wheel_of_fortune/model/wheel_of_fortune.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_partition.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_builder.h"
+
+namespace isle {
+namespace {
+
+using State = WheelOfFortunePopup::State;
+
+class WheelOfFortunePopupOffscreenTest : public testing::OffscreenPopupsFixture {
+ protected:
+  engine::testing::ScreenshotFolder shots;
+  WheelOfFortunePopupOffscreenTest() {
+    auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
+    std::vector<PopupManagerView::PopupTemplate> templates = popup_builders::RewardPopupTemplates(popupStyle);
+    templates.push_back(popup_builders::WheelOfFortunePopupTemplate(popupStyle));
+    Build(std::move(templates));
+    game->Balance().EarnCurrencies(Currency::TokenCurrency(3), CurrenciesEarnedReason::Unknown);
+  }
+
+  WheelOfFortune& Wheel() { return game->WheelOfFortune(); }
+  WheelOfFortunePopup* Popup() const { return Shown<WheelOfFortunePopup>(); }
+  WheelOfFortunePopup* Open() {
+    Wheel().ShowWheelOfFortune();
+    Run(40);
+    return Popup();
+  }
+  // The partition under the pointer at the wheel's angle.
+  static std::int32_t UnderPointer(const WheelOfFortunePopup& popup) {
+    const auto count = static_cast<std::int32_t>(popup.Partitions().size());
+    const float slice = 360.0f / static_cast<float>(count);
+    return count - 1 - static_cast<std::int32_t>(std::fmod(popup.WheelAngle() - slice / 2, 360.0f) / slice);
+  }
+  void RunUntil(State state, int frames) {
+    for (int i = 0; i < frames && Popup() != nullptr && Popup()->CurrentState() != state; ++i) Run(1);
+  }
+  // Takes the doubling offer's plain collect.
+  void AnswerDoublingOffer() {
+    auto request = std::dynamic_pointer_cast<CollectVideoMultipliedRewardPopupRequest>(game->PopupManager().TopPopupRequest());
+    ASSERT_NE(request, nullptr);
+    request->OnCollect()();
+    game->PopupManager().ClosePopup(request, true);
+    Run(2);
+  }
+};
+
+TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartitionAndCollectingRefillsIt) {
+  WheelOfFortunePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->AnalyticsScreenName(), "wheel_of_fortune");
+  EXPECT_EQ(popup->CurrentState(), State::WaitingForSpin);
+  ASSERT_EQ(popup->Partitions().size(), Wheel().CurrentRewards().Rewards.size());
+  EXPECT_TRUE(popup->GetParts().normalSpinButton->gameObject()->activeSelf());
+  EXPECT_FALSE(popup->GetParts().collectRoot->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot(shots / "wheel-waiting.png"));
+
+  const std::int64_t tokens = game->Balance().GetValue(CurrencyType::Token);
+  Tap(popup->GetParts().normalSpinButton);
+  ASSERT_NE(Wheel().PendingReward(), nullptr);
+  EXPECT_EQ(game->Balance().GetValue(CurrencyType::Token), tokens - Wheel().NormalCost().Value());
+  const std::int32_t won = Wheel().PendingReward()->Index();
+  EXPECT_EQ(popup->CurrentState(), State::Spinning);
+  const float slice = 360.0f / static_cast<float>(popup->Partitions().size());
+  EXPECT_FLOAT_EQ(popup->TargetAngle(), 2160 - slice * static_cast<float>(won));
+  EXPECT_FLOAT_EQ(popup->SpinDuration(), popup->TargetAngle() / 360 * 1.3f);
+  EXPECT_FALSE(popup->GetParts().normalSpinButton->gameObject()->activeSelf());
+  EXPECT_FALSE(popup->CanCloseManually());
+  Run(90);
+  EXPECT_GT(popup->WheelAngle(), 0);
+  EXPECT_LT(popup->WheelAngle(), popup->TargetAngle());
+  EXPECT_TRUE(popup->CanSkip());
+  ASSERT_TRUE(renderer->Screenshot(shots / "wheel-spinning.png"));
+
+  RunUntil(State::CollectReward, 600);
+  ASSERT_EQ(popup->CurrentState(), State::CollectReward);
+  EXPECT_FLOAT_EQ(popup->WheelAngle(), popup->TargetAngle());
+  EXPECT_EQ(UnderPointer(*popup), won);
+  EXPECT_TRUE(popup->GetParts().collectRoot->activeSelf());
+  EXPECT_TRUE(popup->CanCloseManually());
+  Run(30);
+  ASSERT_TRUE(renderer->Screenshot(shots / "wheel-won.png"));
+
+  const Currency prize = Wheel().PendingReward()->VideoReward().Currency();
+  const std::int64_t before = game->Balance().GetValue(prize.Name());
+  Tap(ButtonLabelled(*popup, "collect"));
+  AnswerDoublingOffer();
+  EXPECT_EQ(Wheel().PendingReward(), nullptr);
+  EXPECT_GE(game->Balance().GetValue(prize.Name()), before + (prize.Name() == "XP" ? 0 : prize.Value()));
+  EXPECT_EQ(popup->CurrentState(), State::Transition);
+  ASSERT_EQ(popup->WinningsElements().size(), 1u);
+  EXPECT_EQ(popup->Winnings().GetValue(prize.Name()), prize.Value());
+  RunUntil(State::WaitingForSpin, 400);
+  EXPECT_EQ(popup->CurrentState(), State::WaitingForSpin);
+  EXPECT_FLOAT_EQ(popup->WheelAngle(), 0);
+  ASSERT_EQ(popup->Partitions().size(), Wheel().CurrentRewards().Rewards.size());
+  for (std::size_t i = 0; i < popup->Partitions().size(); ++i) {
+    EXPECT_EQ(popup->Partitions()[i]->Reward(), Wheel().CurrentRewards().Rewards[i]);
+  }
+}
+
+TEST_F(WheelOfFortunePopupOffscreenTest, APendingPrizeIsSpunToAgainAndClosingAfterTheSpinCollectsIt) {
+  Wheel().NormalSpin();  // the popup was closed, or the game ended, before the spin was seen
+  ASSERT_NE(Wheel().PendingReward(), nullptr);
+  const std::int32_t won = Wheel().PendingReward()->Index();
+  WheelOfFortunePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->CurrentState(), State::Spinning);
+
+  // Skipping is refused in the spin's last 0.75 seconds, and allowed before.
+  while (popup->SpinDuration() - popup->SpinElapsed() > 0.9f) Run(1);
+  EXPECT_TRUE(popup->CanSkip());
+  while (popup->SpinDuration() - popup->SpinElapsed() > 0.6f) Run(1);
+  EXPECT_FALSE(popup->CanSkip());
+  popup->OnSkipSpinClicked();
+  EXPECT_EQ(popup->CurrentState(), State::Spinning);
+  RunUntil(State::CollectReward, 120);
+  ASSERT_EQ(popup->CurrentState(), State::CollectReward);
+  EXPECT_EQ(UnderPointer(*popup), won);
+
+  // The close button collects first.
+  const std::int64_t tokens = game->Balance().GetValue(CurrencyType::Token);
+  Tap(popup->GetParts().closeButton->GetComponent<engine::RectTransform>());
+  AnswerDoublingOffer();
+  EXPECT_EQ(Wheel().PendingReward(), nullptr);
+  EXPECT_EQ(game->Balance().GetValue(CurrencyType::Token) >= tokens, true);
+  Run(60);
+  EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(WheelOfFortunePopupOffscreenTest, SkippingEndsTheSpinOnTheSamePartition) {
+  WheelOfFortunePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  popup->OnNormalSpinClicked();
+  ASSERT_NE(Wheel().PendingReward(), nullptr);
+  const std::int32_t won = Wheel().PendingReward()->Index();
+  Run(20);
+  ASSERT_TRUE(popup->CanSkip());
+  Tap(ButtonLabelled(*popup, "dialog_skip"));
+  RunUntil(State::CollectReward, 120);  // the fade out takes 0.75 seconds
+  ASSERT_EQ(popup->CurrentState(), State::CollectReward);
+  EXPECT_FLOAT_EQ(popup->WheelAngle(), popup->TargetAngle());
+  EXPECT_EQ(UnderPointer(*popup), won);
+}
+
+}  // namespace
+}  // namespace isle
