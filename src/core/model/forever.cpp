@@ -4,6 +4,7 @@
 
 #include "src/backend/accounts/accounts_deleter.h"
 #include "src/citylife/requestable_assets/requestable_assets.h"
+#include "src/core/model/device/device.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/model/offline_social_events.h"
 #include "src/foundations/scheduling/routine_runner.h"
@@ -21,8 +22,8 @@ Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageControlle
   _foreverRoutineRunner = std::make_unique<RoutineRunner>("ForeverRoutineRunner");
   _gameServer = std::make_unique<GameServer>(_storage.GetStorageDict(kGameServer), device, storageController,
                                              *_foreverRoutineRunner);
-  _requestableAssets =
-      std::make_unique<RequestableAssets>(_storage.GetStorageDict(kRequestableAssets), *_foreverRoutineRunner);
+  _requestableAssets = std::make_unique<RequestableAssets>(_storage.GetStorageDict(kRequestableAssets),
+                                                           &device.GetSettings(), *_foreverRoutineRunner);
   _accountsDeleter = std::make_unique<AccountsDeleter>(*_foreverRoutineRunner, _gameServer->VardelServer());
 }
 
