@@ -54,17 +54,17 @@ void RequestableAsset::Subscribe() {
     }(this, _availableToDate);
   });
   if (_services.DeviceSettings != nullptr) {
-    _settingsHandler = _services.DeviceSettings->SettingChangedEvent.Add(
-        [this, guard = _services.DeviceSettings->Guard()](SettingType type) {
-          if (guard && type == SettingType::Language) LanguageChanged();
-        });
+    _settingsGuard = _services.DeviceSettings->Guard();
+    _settingsHandler = _services.DeviceSettings->SettingChangedEvent.Add([this](SettingType type) {
+      if (type == SettingType::Language) LanguageChanged();
+    });
   }
 }
 
 void RequestableAsset::Dispose() {
   if (_disposed) return;
   _disposed = true;
-  if (_services.DeviceSettings != nullptr && _settingsHandler != 0) {
+  if (_settingsGuard && _settingsHandler != 0) {
     _services.DeviceSettings->SettingChangedEvent.Remove(_settingsHandler);
   }
   StopLoading();

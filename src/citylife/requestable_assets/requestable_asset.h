@@ -13,6 +13,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
+#include "src/citylife/asset_requests/i_asset_requester.h"
 #include "src/foundations/scheduling/restartable_routine.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
@@ -111,19 +112,20 @@ class RequestableAsset : public IStorable {
   engine::DateTime _availableToDate = engine::DateTime::MinValue;
   std::shared_ptr<LoadedAsset> _loadedAsset;
   engine::EventHandle _settingsHandler = 0;
+  engine::LifeGuard _settingsGuard;  // the device's settings may go first
   bool _disposed = false;
   engine::Lifetime _lifetime;
 };
 
 // What a feature holds while it wants a package: it hears each arrival, change and departure of the
 // content, once at once when the content is already there. Release (or destruction) lets go.
-class AssetRequest {
+class AssetRequest : public IAssetRequestHandle {
  public:
   using AssetChangedDelegate = std::function<void(const std::shared_ptr<LoadedAsset>&)>;
 
   AssetRequest(std::shared_ptr<RequestableAsset> requestableAsset, engine::DateTime from, engine::DateTime to,
                AssetChangedDelegate callback);
-  ~AssetRequest();
+  ~AssetRequest() override;
   AssetRequest(const AssetRequest&) = delete;
   AssetRequest& operator=(const AssetRequest&) = delete;
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "src/citylife/requestable_assets/downloaded_asset_language.h"
+#include "src/citylife/requestable_assets/loaded_asset.h"
 #include "src/citylife/requestable_assets/requestable_assets_download_queue.h"
 #include "src/citylife/requestable_assets/requestable_assets_manifest_handler.h"
 #include "src/citylife/requestable_assets/requestable_assets_settings.h"
@@ -71,6 +72,13 @@ std::unique_ptr<AssetRequest> RequestableAssets::RequestAsset(const std::string&
     _requestableAssets.push_back(asset);
   }
   return std::make_unique<AssetRequest>(std::move(asset), fromDate, toDate, std::move(callback));
+}
+
+std::unique_ptr<IAssetRequestHandle> RequestableAssets::Request(const std::string& key, engine::DateTime from,
+                                                               engine::DateTime to, AssetChanged onChanged) {
+  return RequestAsset(key, from, to, [onChanged = std::move(onChanged)](const std::shared_ptr<LoadedAsset>& asset) {
+    if (onChanged) onChanged(asset);
+  });
 }
 
 const RequestableAsset* RequestableAssets::Find(std::string_view key) const {

@@ -22,7 +22,7 @@ class RequestableAssetsManifestHandler;
 class RoutineRunner;
 class Settings;
 
-class RequestableAssets {
+class RequestableAssets : public IAssetRequester {
  public:
   static constexpr std::string_view LogPrefix = "[RequestableAssets]";
   static constexpr std::int32_t CDNVersion = 4;
@@ -37,12 +37,14 @@ class RequestableAssets {
 
   // settings may be null (no language changes are heard). Starts pulling the catalogue.
   RequestableAssets(StorageDictionary storage, Settings* settings, RoutineRunner& routineRunner, Options options = {});
-  ~RequestableAssets();
+  ~RequestableAssets() override;
   RequestableAssets(const RequestableAssets&) = delete;
   RequestableAssets& operator=(const RequestableAssets&) = delete;
 
   std::unique_ptr<AssetRequest> RequestAsset(const std::string& key, engine::DateTime fromDate, engine::DateTime toDate,
                                              AssetRequest::AssetChangedDelegate callback);
+  std::unique_ptr<IAssetRequestHandle> Request(const std::string& key, engine::DateTime from, engine::DateTime to,
+                                               AssetChanged onChanged) override;
   // The record of a key, or null.
   const RequestableAsset* Find(std::string_view key) const;
   const std::vector<std::shared_ptr<RequestableAsset>>& Assets() const { return _requestableAssets; }

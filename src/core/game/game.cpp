@@ -125,7 +125,7 @@ void MarkFirstSessionDoneInSaveFromBeforeTutorials(StorageDictionary& root) {
 }  // namespace
 
 Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
-           StorageController& storageController, RequestableAssets& /*requestableAssets*/,
+           StorageController& storageController, IAssetRequester& assetRequester,
            const AntiCheatDateTime& clock)
     : _storage(std::move(storage)), _firstVersion(ReadFirstVersion(_storage)) {
   _constructionOrder.push_back("FirstVersion");
@@ -303,7 +303,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
           .LocalNotificationManager = _localNotificationManager.get(),
           .TutorialIntermediary = _tutorialIntermediary.get(),
           .MultiCurrencyIAPSaleEventTriggerProperties = _multiCurrencyIAPSaleEventTriggerProperties.get(),
-          .Clock = &clock});
+          .Clock = &clock,
+          .AssetRequester = &assetRequester});
   _constructionOrder.push_back("LiveOps");
   _shopManager = std::make_unique<isle::ShopManager>(gameServer.IAPStore(), &_liveOps->LiveOpsEventQueryManager(),
                                                      _properties->CashIapsProperties(),

@@ -59,7 +59,7 @@ class GenericProductConsumer;
 class ProductConsumers;
 class ShopManager;
 class Properties;
-class RequestableAssets;
+class IAssetRequester;
 class RewardDistributor;
 class RoadsManager;
 class BuildingBuilderRequestProcessor;
@@ -139,7 +139,7 @@ class Game {
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
   Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
-       StorageController& storageController, RequestableAssets& requestableAssets, const AntiCheatDateTime& clock);
+       StorageController& storageController, IAssetRequester& assetRequester, const AntiCheatDateTime& clock);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

@@ -29,6 +29,8 @@ Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageControlle
 
 Forever::~Forever() = default;
 
+IAssetRequester& Forever::AssetRequester() { return *_requestableAssets; }
+
 void Forever::Serialize() {
   _storage.Set(kGameServer, _gameServer->Serialize());
   _storage.Set(kRequestableAssets, _requestableAssets->Serialize());

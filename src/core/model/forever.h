@@ -11,6 +11,7 @@ namespace isle {
 class AccountsDeleter;
 class Device;
 class GameServer;
+class IAssetRequester;
 class IFacebookEvents;
 class RequestableAssets;
 class RoutineRunner;
@@ -31,6 +32,8 @@ class Forever {
   RoutineRunner& ForeverRoutineRunner() { return *_foreverRoutineRunner; }
   GameServer& GetGameServer() { return *_gameServer; }
   RequestableAssets& GetRequestableAssets() { return *_requestableAssets; }
+  // The downloadable content, as the game's models ask for it.
+  IAssetRequester& AssetRequester();
   AccountsDeleter& GetAccountsDeleter() { return *_accountsDeleter; }
 
  private:

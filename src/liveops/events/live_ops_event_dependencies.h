@@ -8,6 +8,7 @@ namespace isle {
 class AntiCheatDateTime;
 class Balance;
 class GameStats;
+class IAssetRequester;
 class IAPStore;
 class ITutorialIntermediary;
 class LocalNotificationManager;
@@ -26,6 +27,8 @@ struct LiveOpsEventDependencies {
   const isle::MultiCurrencyIAPSaleEventTriggerProperties* MultiCurrencyIAPSaleEventTriggerProperties = nullptr;
   // The trusted clock; null takes the running loop's.
   const isle::AntiCheatDateTime* Clock = nullptr;
+  // The downloadable content of the events' announcements; null: none is shown.
+  isle::IAssetRequester* AssetRequester = nullptr;
 };
 
 }  // namespace isle
