@@ -115,7 +115,8 @@ void RequestableAsset::UpdateTiming() {
   if (download != _downloadFromDate) {
     _downloadFromDate = download;
     for (auto& [isoCode, request] : _pendingDownloadRequests) request->UpdateDownloadDate(download);
-    _services.Queue.TryStartNextDownload();
+    // A request let go after the cache itself is gone must not reach its queue.
+    if (!_disposed) _services.Queue.TryStartNextDownload();
   }
 }
 

@@ -356,6 +356,17 @@ TEST_F(RequestableAssetsTest, AStartDropsExpiredAssetsOtherLayoutsAndFoldersNobo
   EXPECT_FALSE(fs::exists(RequestableAssetsSettings::StorageFolder() / "Kept"));
 }
 
+TEST_F(RequestableAssetsTest, ARequestHeldPastTheCacheLetsGoWithoutReachingIt) {
+  Start();
+  std::unique_ptr<AssetRequest> early = Request("Spring", now.AddDays(1), now.AddDays(3));
+  std::unique_ptr<AssetRequest> late = Request("Spring", now.AddDays(2), now.AddDays(4));
+  assets.reset();
+  // Letting the earlier window go moves the download date, which a live cache would reschedule.
+  early.reset();
+  EXPECT_FALSE(late->HasLoadedAsset());
+  late.reset();
+}
+
 TEST_F(RequestableAssetsTest, APackageNameThatIsAPathIsNeverFetched) {
   Start();
   std::vector<std::shared_ptr<LoadedAsset>> heard;
