@@ -22,6 +22,7 @@
 #include "sdk/native/deep_link_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/citylife/requestable_assets/requestable_assets_settings.h"
 #include "src/liveops/event_managers/live_ops_events_web_manager.h"
 #include "src/core/ads/ad_consent_manager.h"
 #include "src/core/ads/admob_ad_consent_requester.h"
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
       isle::TavikServerUrl::Configure(backend->BaseUrl);
       isle::ExceptionReporter::Configure({backend->BaseUrl + "/reports/" + isle::VardelServer::VardelGameShortCode + "/",
                                           backend->CertificateAuthorityFile});
+      // And it hosts the downloadable content.
+      isle::RequestableAssetsSettings::Configure({backend->BaseUrl, backend->CertificateAuthorityFile});
     } else {
       std::fprintf(stderr, "isletown: the backend file %s is not used: %s\n", options->backendFile.c_str(), error.c_str());
     }

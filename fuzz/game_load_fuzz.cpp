@@ -66,7 +66,7 @@ std::vector<std::string> BuildAndWrite(const isle::StorageMapPtr& tree, int fram
   isle::Forever& forever = shared.model.GetForever();
   isle::StorageDictionary root(tree);
   isle::Game game(root, shared.model.GetDevice(), forever.GetGameServer(), forever.FacebookEvents(),
-                  shared.model.GetStorageController(), forever.GetRequestableAssets(), shared.trusted);
+                  shared.model.GetStorageController(), forever.AssetRequester(), shared.trusted);
   for (int frame = 0; frame < frames; ++frame) shared.clock.loop.Step(3600.0);
   game.Serialize();
   game.Release();

@@ -14,6 +14,7 @@
 #include "server/liveops/live_ops_timeline.h"
 #include "server/crash_reports/crash_report_collector.h"
 #include "server/leaderboards/leaderboard_routes.h"
+#include "server/downloads/download_routes.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
 #include "server/web_service/web_service_routes.h"
@@ -227,6 +228,9 @@ void GameServer::AddRoutes() {
   Route("cloudsaving/v2/getCloudSave", true, &GameServer::GetCloudSave);
   Route("cloudsaving/v2/updateCloudSave", true, &GameServer::UpdateCloudSave);
   AddLiveOpsRoutes(*_http, _settings, _nowMillis() / 1000);
+  AddDownloadRoutes(*_http, _settings, [this](const std::string& address) {
+    return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
+  });
   WebServiceRoutes::Register(
       *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); }, _nowMillis);
   LeaderboardRoutes::Register(

@@ -134,7 +134,7 @@ void MarkFirstSessionDoneInSaveFromBeforeTutorials(StorageDictionary& root) {
 }  // namespace
 
 Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
-           StorageController& storageController, RequestableAssets& /*requestableAssets*/,
+           StorageController& storageController, IAssetRequester& assetRequester,
            const AntiCheatDateTime& clock)
     : _storage(std::move(storage)), _firstVersion(ReadFirstVersion(_storage)) {
   _constructionOrder.push_back("FirstVersion");
@@ -315,7 +315,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
           .MultiCurrencyIAPSaleEventTriggerProperties = _multiCurrencyIAPSaleEventTriggerProperties.get(),
           .ContentAssets = _contentAssetSource.get(),
           .BuildingPropertiesList = &_properties->BuildingPropertiesList(),
-          .Clock = &clock});
+          .Clock = &clock,
+          .AssetRequester = &assetRequester});
   _constructionOrder.push_back("LiveOps");
   // Gameplay events: the advent calendar, which the game schedules by itself.
   _gameplayEventFactory = std::make_unique<isle::GameplayEventFactory>(

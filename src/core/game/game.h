@@ -60,7 +60,7 @@ class ProductConsumers;
 class ShopManager;
 class BuildingPackManager;
 class Properties;
-class RequestableAssets;
+class IAssetRequester;
 class RewardDistributor;
 class RoadsManager;
 class BuildingBuilderRequestProcessor;
@@ -157,7 +157,7 @@ class Game {
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
   // The trusted clock must outlive the game.
   Game(StorageDictionary storage, Device& device, GameServer& gameServer, IFacebookEvents& facebookEvents,
-       StorageController& storageController, RequestableAssets& requestableAssets, const AntiCheatDateTime& clock);
+       StorageController& storageController, IAssetRequester& assetRequester, const AntiCheatDateTime& clock);
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

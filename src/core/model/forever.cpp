@@ -5,6 +5,7 @@
 #include "src/adsanalytics/facebook/facebook_events_implementation.h"
 #include "src/backend/accounts/accounts_deleter.h"
 #include "src/citylife/requestable_assets/requestable_assets.h"
+#include "src/core/model/device/device.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/foundations/scheduling/routine_runner.h"
 
@@ -21,8 +22,8 @@ Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageControlle
   _foreverRoutineRunner = std::make_unique<RoutineRunner>("ForeverRoutineRunner");
   _gameServer = std::make_unique<GameServer>(_storage.GetStorageDict(kGameServer), device, storageController,
                                              *_foreverRoutineRunner);
-  _requestableAssets =
-      std::make_unique<RequestableAssets>(_storage.GetStorageDict(kRequestableAssets), *_foreverRoutineRunner);
+  _requestableAssets = std::make_unique<RequestableAssets>(_storage.GetStorageDict(kRequestableAssets),
+                                                           &device.GetSettings(), *_foreverRoutineRunner);
   _accountsDeleter = std::make_unique<AccountsDeleter>(*_foreverRoutineRunner, _gameServer->VardelServer());
 }
 
@@ -31,6 +32,8 @@ Forever::~Forever() = default;
 IFacebookEvents& Forever::FacebookEvents() { return _facebookForeverManager->EventsImplementation(); }
 
 void Forever::ApplicationPaused(bool paused) { _facebookForeverManager->ApplicationPaused(paused); }
+
+IAssetRequester& Forever::AssetRequester() { return *_requestableAssets; }
 
 void Forever::Serialize() {
   _storage.Set(kGameServer, _gameServer->Serialize());

@@ -12,6 +12,7 @@ class AccountsDeleter;
 class Device;
 class FacebookForeverManager;
 class GameServer;
+class IAssetRequester;
 class IFacebookEvents;
 class RequestableAssets;
 class RoutineRunner;
@@ -33,6 +34,8 @@ class Forever {
   RoutineRunner& ForeverRoutineRunner() { return *_foreverRoutineRunner; }
   GameServer& GetGameServer() { return *_gameServer; }
   RequestableAssets& GetRequestableAssets() { return *_requestableAssets; }
+  // The downloadable content, as the game's models ask for it.
+  IAssetRequester& AssetRequester();
   AccountsDeleter& GetAccountsDeleter() { return *_accountsDeleter; }
 
  private:

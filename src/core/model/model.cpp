@@ -30,7 +30,7 @@ Model::~Model() { Release(); }
 Game& Model::StartGame() {
   StopGame();
   _game = std::make_unique<Game>(_storageController->GameRoot(), *_device, _forever->GetGameServer(),
-                                 _forever->FacebookEvents(), *_storageController, _forever->GetRequestableAssets(),
+                                 _forever->FacebookEvents(), *_storageController, _forever->AssetRequester(),
                                  _trustedClock);
   _serializeHandle = _storageController->SerializeEvent.Add([this] { OnSerialize(); });
   _serializedHandle = _storageController->SerializedEvent.Add([this] { OnSerialized(); });

@@ -96,7 +96,9 @@ LiveOpsAnalyticsData LiveOpsEvent::GetLiveOpsAnalyticsData() const {
 }
 
 void LiveOpsEvent::StartStateRoutine() {
-  if (_released || _dependencies.RoutineRunner == nullptr) return;
+  if (_released) return;
+  RequestStartAsset();
+  if (_dependencies.RoutineRunner == nullptr) return;
   if (_inRoutineStep) {
     // Stopping the routine from inside its own step would free the frame it runs on.
     _restartRequested = true;
@@ -313,9 +315,22 @@ void LiveOpsEvent::ClosePending(std::shared_ptr<PopupRequest>& request) {
   }
 }
 
+// The start announcement's package, for the whole of the event: asked again when its times change,
+// the new window first so that content already loaded stays.
+void LiveOpsEvent::RequestStartAsset() {
+  if (_dependencies.AssetRequester == nullptr || !_startKey || _startKey->empty()) return;
+  std::unique_ptr<IAssetRequestHandle> previous = std::move(_startAssetRequest);
+  _startAssetRequest = _dependencies.AssetRequester->Request(
+      *_startKey, _preStartDateTime, _endDateTime, [this, guard = _lifetime.guard()](std::shared_ptr<const ILoadedAsset> asset) {
+        if (guard) _startAsset = std::move(asset);
+      });
+}
+
 void LiveOpsEvent::Release() {
   if (_released) return;
   _released = true;
+  _startAssetRequest = nullptr;
+  _startAsset = nullptr;
   if (!_stateRoutine.IsEmpty() && _dependencies.RoutineRunner != nullptr && !_inRoutineStep) {
     _dependencies.RoutineRunner->StopRoutine(_stateRoutine);
   }

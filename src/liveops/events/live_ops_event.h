@@ -14,6 +14,7 @@
 #include "engine/base/lifetime.h"
 #include "engine/core/routine.h"
 #include "src/adsanalytics/analytics/analytics_value.h"
+#include "src/citylife/asset_requests/i_asset_requester.h"
 #include "src/liveops/events/i_live_ops_event.h"
 #include "src/liveops/events/live_ops_event_dependencies.h"
 #include "src/liveops/events/live_ops_event_type.h"
@@ -90,6 +91,7 @@ class LiveOpsEvent : public ILiveOpsEvent, public IStorable {
 
   // ILiveOpsEvent
   std::optional<engine::DateTime> EndDateTime() const override { return _endDateTime; }
+  const ILoadedAsset* StartAsset() const override { return _startAsset.get(); }
 
   std::int64_t Id() const { return _id; }
   engine::DateTime PreStartDateTime() const { return _preStartDateTime; }
@@ -157,6 +159,7 @@ class LiveOpsEvent : public ILiveOpsEvent, public IStorable {
   bool TryShowPopup(Announcement announcement, bool ignoreState, PopupClosed onClosed);
   std::shared_ptr<PopupRequest>& PendingRequest(Announcement announcement);
   void ClosePending(std::shared_ptr<PopupRequest>& request);
+  void RequestStartAsset();
 
   LiveOpsEventDependencies _dependencies;
   mutable StorageDictionary _storage;
@@ -176,6 +179,8 @@ class LiveOpsEvent : public ILiveOpsEvent, public IStorable {
   std::shared_ptr<PopupRequest> _pendingStartRequest;
   std::shared_ptr<PopupRequest> _pendingEndRequest;
   engine::Routine _stateRoutine;
+  std::unique_ptr<IAssetRequestHandle> _startAssetRequest;
+  std::shared_ptr<const ILoadedAsset> _startAsset;
   bool _inRoutineStep = false;
   bool _restartRequested = false;
   bool _released = false;

@@ -8,6 +8,7 @@ namespace isle {
 class AntiCheatDateTime;
 class Balance;
 class GameStats;
+class IAssetRequester;
 class IBuildingPropertiesList;
 class IContentAssetSource;
 class IAPStore;
@@ -31,6 +32,8 @@ struct LiveOpsEventDependencies {
   const isle::IBuildingPropertiesList* BuildingPropertiesList = nullptr;
   // The trusted clock; null takes the running loop's.
   const isle::AntiCheatDateTime* Clock = nullptr;
+  // The downloadable content of the events' announcements; null: none is shown.
+  isle::IAssetRequester* AssetRequester = nullptr;
 };
 
 }  // namespace isle

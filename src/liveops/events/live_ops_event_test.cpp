@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/citylife/asset_requests/i_asset_requester.h"
+#include "src/citylife/requestable_assets/i_loaded_asset.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/simple_live_ops_events.h"
 #include "src/liveops/testing/live_ops_world.h"
@@ -122,6 +124,76 @@ TEST_F(LiveOpsEventTest, ASaleWithAStartKeyButNoPopupEndsAsSoonAsItIsOver) {
   Play(3600);
   EXPECT_EQ(sale.CurrentState(), State::Ended);
   EXPECT_EQ(raised, (std::vector<std::string>{"start", "ended"}));
+}
+
+// Downloadable content answered by hand: what was asked for, and the answer of each live request.
+class HandAssetRequester : public IAssetRequester {
+ public:
+  struct Asked {
+    std::string key;
+    engine::DateTime from, to;
+    AssetChanged answer;
+    bool released = false;
+  };
+  class Handle : public IAssetRequestHandle {
+   public:
+    explicit Handle(std::shared_ptr<Asked> asked) : _asked(std::move(asked)) {}
+    ~Handle() override { _asked->released = true; }
+
+   private:
+    std::shared_ptr<Asked> _asked;
+  };
+  std::unique_ptr<IAssetRequestHandle> Request(const std::string& key, engine::DateTime from, engine::DateTime to,
+                                               AssetChanged onChanged) override {
+    asked.push_back(std::make_shared<Asked>(Asked{key, from, to, std::move(onChanged)}));
+    return std::make_unique<Handle>(asked.back());
+  }
+  std::vector<std::shared_ptr<Asked>> asked;
+};
+
+class NoContent : public ILoadedAsset {
+ public:
+  LoadedText TryGetText(const std::string&) const override { return {{}, TextStyleType::None, "none"}; }
+  LoadedImage TryGetImage(const std::string&) const override { return {{}, "none"}; }
+  LoadedSpriteSheet TryGetSpriteSheet(const std::string&) const override { return {{}, 0, 0, "none"}; }
+};
+
+TEST_F(LiveOpsEventTest, AnEventWithAStartKeyAsksForItsContentForItsWholeRunAndLetsGoWhenReleased) {
+  HandAssetRequester requester;
+  LiveOpsEventDependencies dependencies = Dependencies();
+  dependencies.AssetRequester = &requester;
+  LiveOpsEventCommon common = Common(1, 5, 1.0 / 24);
+  common.StartAnnouncementKey = "SampleSale";
+  BuildingSaleEvent sale(common, dependencies, BuildingDiscountType::All, engine::Decimal::Parse("0.5"),
+                         BuildingCostType::Cash, BuildingType::Residential);
+  AnnouncementLiveOpsEvent plain(Common(1, 5), dependencies);
+  plain.StartStateRoutine();
+  sale.StartStateRoutine();
+  ASSERT_EQ(requester.asked.size(), 1u) << "an event without a key asks for nothing";
+  EXPECT_EQ(requester.asked[0]->key, "SampleSale");
+  EXPECT_EQ(requester.asked[0]->from, sale.PreStartDateTime());
+  EXPECT_EQ(requester.asked[0]->to, sale.EndTime());
+  EXPECT_EQ(sale.StartAsset(), nullptr);
+
+  auto content = std::make_shared<NoContent>();
+  requester.asked[0]->answer(content);
+  EXPECT_EQ(sale.StartAsset(), content.get());
+
+  // New times ask anew and let the old request go; the content stays until the new answer.
+  sale.UpdateEndTime(Now().AddHours(8));
+  ASSERT_EQ(requester.asked.size(), 2u);
+  EXPECT_TRUE(requester.asked[0]->released);
+  EXPECT_EQ(requester.asked[1]->to, Now().AddHours(8));
+  EXPECT_EQ(sale.StartAsset(), content.get());
+  requester.asked[1]->answer(nullptr);
+  EXPECT_EQ(sale.StartAsset(), nullptr);
+
+  requester.asked[1]->answer(content);
+  sale.Release();
+  EXPECT_TRUE(requester.asked[1]->released);
+  EXPECT_EQ(sale.StartAsset(), nullptr);
+  requester.asked[1]->answer(content);
+  EXPECT_EQ(sale.StartAsset(), nullptr) << "a late answer reaches no released event";
 }
 
 TEST_F(LiveOpsEventTest, ForcedExpiryMovesAnEndStillToComeAndOnlyFlagsOnePassed) {

@@ -1,0 +1,152 @@
+// Downloadable content on the whole road: the game's server offers the sample package and the sample
+// timeline, a new town pulls the home sale, downloads its package and shows the sale's own picture
+// on the shop's homes tab; the next start, with the server gone, shows it again from the disk cache.
+// The shop's picture goes to the test's screenshot folder.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/testing/screenshot_folder.h"
+#include "engine/core/testing/temp_folder.h"
+#include "engine/input/input.h"
+#include "engine/input/scripted_input_source.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "server/game_server.h"
+#include "server/storage/sqlite_storage.h"
+#include "src/citylife/audio/audio_scene.h"
+#include "src/citylife/requestable_assets/i_loaded_asset.h"
+#include "src/citylife/requestable_assets/requestable_assets_settings.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/new_game_scene.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/core/testing/scene_queries.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/event_managers/live_ops_events_web_manager.h"
+#include "src/liveops/events/i_live_ops_event.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/shop_popup/shop_popup.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
+
+namespace isle::server {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// The home sale's downloaded tab picture, once the sale runs and its package has loaded.
+const ILoadedAsset* HomeSaleContent() {
+  const LiveOpsEventQuery* homes = LiveOpsEventQuery::ForBuildingSale(BuildingType::Residential);
+  const ILiveOpsEvent* sale = homes != nullptr ? homes->ActiveEvent() : nullptr;
+  const ILoadedAsset* content = sale != nullptr ? sale->StartAsset() : nullptr;
+  return content != nullptr && content->TryGetImage("ShopTab") ? content : nullptr;
+}
+
+class DownloadedContentSceneTest : public ::testing::Test {
+ protected:
+  DownloadedContentSceneTest() {
+    fs::copy(fs::path(ISLE_DATA_DIR) / "downloads", serverFolder / "downloads", fs::copy_options::recursive);
+    fs::copy_file(fs::path(ISLE_DATA_DIR) / "liveops/sample_timeline.json", serverFolder / "liveops_timeline.json");
+    ServerSettings settings;
+    settings.DataFolder = serverFolder.path();
+    settings.Tls = false;
+    settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+    // The fake trusted clock's start, so the sample events run at the game's now.
+    const std::int64_t now = engine::DateTime(2024, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc).ToUnixTimeMilliseconds();
+    server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(serverFolder / "db.sqlite3"),
+                                          [now] { return now; });
+    server->Start();
+    LiveOpsSettings::Configure({.EndpointUrl = server->BaseUrl() + "/liveops/"});
+    RequestableAssetsSettings::Configure({server->BaseUrl(), ""});
+    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
+  }
+  ~DownloadedContentSceneTest() override {
+    LiveOpsSettings::Configure({});
+    RequestableAssetsSettings::Configure({});
+    engine::SortingLayer::SetLayers({"Default"});
+  }
+
+  template <class Done>
+  static bool PlayUntil(testing::FakeTrustedClock& clock, Done done, int frames = 900) {
+    for (int i = 0; i < frames && !done(); ++i) {
+      clock.Play(1.0 / 30);
+      std::this_thread::sleep_for(2ms);
+    }
+    return done();
+  }
+
+  engine::testing::TempFolder serverFolder;
+  engine::testing::ScreenshotFolder shots;
+  std::unique_ptr<GameServer> server;
+};
+
+TEST_F(DownloadedContentSceneTest, TheHomeSalesTabShowsTheServersPictureAndAgainOfflineFromTheCache) {
+  testing::RecordedServices services;
+  {
+    testing::FakeTrustedClock clock;
+    engine::ScriptedInputSource script;
+    engine::Input::Reset();
+    engine::Input::SetSource(&script);
+    clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+    GameScenes::Register();
+    auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+    ASSERT_NE(renderer, nullptr);
+    engine::FrameRenderer frames(clock.loop, *renderer);
+    engine::Scene active = engine::SceneManager::GetActiveScene();
+    AudioScene::Build(active);
+    std::shared_ptr<Model> model = testing::LoadNewGameScene(clock, [](Game& game) { testing::CollectReachedLevels(game); });
+    Game* game = model->GetGame();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(PlayUntil(clock, [] { return HomeSaleContent() != nullptr; })) << "the sale's package arrives";
+    EXPECT_TRUE(fs::exists(RequestableAssetsSettings::StorageFolder() / "SampleSale" / "en" / "shop_tab.png"));
+
+    // The town's first visit plays its introduction under cinematic bars first.
+    PlayUntil(clock, [] { return false; }, 300);
+    for (int i = 0; i < 20 && game->PopupManager().IsShowingPopup(); ++i) {
+      game->PopupManager().CloseAllPopups(true);
+      PlayUntil(clock, [] { return false; }, 30);
+    }
+    game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
+    PlayUntil(clock, [] { return false; }, 45);
+    auto* shop = testing::FindInScene<ShopPopup>(GameScenes::Game);
+    ASSERT_NE(shop, nullptr);
+    const ShopPopupTabView::Decorations& homes =
+        shop->TabController()->GetTab(ShopMenuTabs::Residential)->GetDecorations();
+    EXPECT_TRUE(homes.eventImageRoot->activeInHierarchy());
+    EXPECT_FALSE(homes.defaultImageRoot->activeSelf()) << "the picture takes the tab name's place";
+    ASSERT_TRUE(homes.eventImage->sprite());
+    EXPECT_NE(homes.eventImage->sprite().texture()->name().find("SampleSale"), std::string::npos);
+    ASSERT_TRUE(renderer->Screenshot(shots / "shop-home-sale-downloaded.png"));
+    model->GetStorageController().Save();
+    model->Release();
+    engine::Input::SetSource(nullptr);
+  }
+
+  // The next start cannot reach the server: the sale comes from the save, its picture from the disk.
+  server.reset();
+  testing::FakeTrustedClock clock;
+  auto renderer = engine::OffscreenRenderer::Create(64, 64);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  clock.Start();
+  auto model = std::make_shared<Model>(clock.clock());
+  model->StartGame();
+  ASSERT_TRUE(PlayUntil(clock, [] { return HomeSaleContent() != nullptr; }, 60));
+  model->Release();
+}
+
+}  // namespace
+}  // namespace isle::server
