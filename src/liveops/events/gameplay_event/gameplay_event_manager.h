@@ -36,6 +36,8 @@ class GameplayEventManager : public IGameplayEventManager, public IStorable {
       _currentEvent = std::move(loaded);
       Subscribe();
       _currentEvent->StartEvent();
+      // An event may end while it is built (a reward collected before the save had finished ending).
+      if (_currentEvent != nullptr && _currentEvent->StoredState() == GameplayEventState::Ended) Stop();
     } else if (tracked != nullptr) {
       tracked->UnblockEnding();
     }
@@ -91,6 +93,7 @@ class GameplayEventManager : public IGameplayEventManager, public IStorable {
     Subscribe();
     _currentEvent->StartEvent();
     // Starting may have ended it already (an event that had expired before it was made).
+    if (_currentEvent != nullptr && _currentEvent->StoredState() == GameplayEventState::Ended) Stop();
     if (_currentEvent == nullptr) return;
     EventChangedEvent.Fire(_currentEvent.get());
     _stateChangedEvent.Fire(CurrentState());

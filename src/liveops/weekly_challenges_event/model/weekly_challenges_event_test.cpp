@@ -140,5 +140,28 @@ TEST_F(WeeklyChallengesGameTest, SlotsSkipsDiscardsAndTheWeeklyRewardThroughRest
   model.Release();
 }
 
+TEST_F(WeeklyChallengesGameTest, AReloadedEventWhoseRewardWasCollectedEndsAtOnce) {
+  Game& game = Start();
+  AddEvent(game);
+  ASSERT_NE(game.WeeklyChallengesEventManager().CurrentEvent(), nullptr);
+  game.Balance().EarnCurrencies(Currency(CurrencyType::WeeklyChallengeEventScore, 30), CurrenciesEarnedReason::Unknown,
+                                {});
+  // A save taken after the reward was paid but before the event had ended.
+  model.GetStorageController().Save();
+  model.StopGame();
+  model.GetStorageController()
+      .GameRoot()
+      .GetStorageDict(Game::WeeklyChallengesEventManagerKey)
+      .GetStorageDict("CurrentEvent")
+      .Set(WeeklyChallengesEvent::HasCollectedRewardKey, true);
+  Game& again = model.StartGame();
+  trustedClock.Play(0.1);
+  EXPECT_EQ(again.WeeklyChallengesEventManager().CurrentEvent(), nullptr) << "the event ends at once";
+  EXPECT_FALSE(again.PopupManager().IsPopupRequested<ReceiveRewardPopupRequest>([](const ReceiveRewardPopupRequest& r) {
+    return r.BuildingObtainSource() == BuildingObtainSource::WeeklyChallengesEvent;
+  })) << "and pays nothing twice";
+  model.Release();
+}
+
 }  // namespace
 }  // namespace isle
