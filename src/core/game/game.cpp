@@ -719,12 +719,12 @@ void Game::Release() {
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");
-  _buildingPackManager->Release();
-  _releaseOrder.push_back("BuildingPackManager");
-  _leaderboardScoreSyncer->Release();
-  _releaseOrder.push_back("LeaderboardScoreSyncer");
   _weeklyChallengesEventManager->Release();
   _releaseOrder.push_back("WeeklyChallengesEventManager");
+  _leaderboardScoreSyncer->Release();
+  _releaseOrder.push_back("LeaderboardScoreSyncer");
+  _buildingPackManager->Release();
+  _releaseOrder.push_back("BuildingPackManager");
   _adventCalendarEventManager->Release();
   if (_currencyConversionGameplayFeature) {
     _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);

@@ -106,9 +106,9 @@ const std::vector<std::string_view> kBuilt = {
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
     "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
     "OverworldManager", "InterstitialAdsTrigger",
-    "QuestFactory", "QuestsManager", "BuildingDistributor",
-    "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers", "TutorialDependencies",
-    "TutorialManager"};
+    "QuestFactory", "QuestsManager", "WeeklyChallengesEventDependencies", "WeeklyChallengesEventManager",
+    "BuildingDistributor", "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers",
+    "TutorialDependencies", "TutorialManager"};
 
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
