@@ -405,6 +405,18 @@ bool Registry::WriteManifest() const {
     j["group"] = e.group;
     pictures[e.key] = j;
   }
+  // Pictures that other tools draw (tools/make_pictures) keep their entries while their files exist.
+  const std::filesystem::path path = std::filesystem::path(_dir) / "manifest.json";
+  if (std::ifstream in(path); in) {
+    const nlohmann::json previous = nlohmann::json::parse(in, nullptr, false);
+    if (previous.is_object() && previous.contains("pictures") && previous["pictures"].is_object()) {
+      for (const auto& [key, entry] : previous["pictures"].items()) {
+        if (pictures.contains(key) || !entry.is_object() || !entry.contains("file") || !entry["file"].is_string()) continue;
+        const std::string file = entry["file"].get<std::string>();
+        if (_fileSizes.count(file) == 0 && std::filesystem::exists(std::filesystem::path(_dir) / file)) pictures[key] = entry;
+      }
+    }
+  }
   nlohmann::json root;
   root["about"] =
       "Every picture of the game by key, written by tools/make_art. rect: x, y, width, height in pixels from the "
@@ -412,7 +424,6 @@ bool Registry::WriteManifest() const {
       "bottom, right, top nine-slice border in pixels.";
   root["pixelsPerUnit"] = 2;
   root["pictures"] = pictures;
-  const std::filesystem::path path = std::filesystem::path(_dir) / "manifest.json";
   std::ofstream out(path);
   out << root.dump(1) << "\n";
   return static_cast<bool>(out);
