@@ -1,7 +1,6 @@
 #include "sdk/ads/rewarded_video_sdk.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -9,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
-#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "sdk/ads/ad_settings_file.h"
 #include "sdk/ads/rewarded_video_overlay.h"
