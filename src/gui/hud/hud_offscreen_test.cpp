@@ -255,7 +255,9 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
     SCOPED_TRACE(std::string(GameFeatureFlags::Name(row.feature)));
     HUDFeatureButton* button = view->FeatureButton(row.feature);
     // The chase's button shows only while a chase waits to be noticed, whatever its switch says.
-    if (row.feature == GameFeature::CatchingCrooks) {
+    // The pack-sale buttons likewise, only while a pack of their kind is on sale.
+    if (row.feature == GameFeature::CatchingCrooks || row.feature == GameFeature::BuildingPackSale ||
+        row.feature == GameFeature::BuildingMicroPackSale) {
       EXPECT_FALSE(shown(button));
       continue;
     }
