@@ -2,6 +2,8 @@
 JOBS  ?= $(shell nproc)
 ARGS  ?=
 CMAKE_FLAGS = -G Ninja $(if $(CI),-DISLE_WERROR=ON -DISLE_PCH=ON)
+# The sanitizer build that runs the tests; its libraries are shared to keep it small on disk.
+TEST_FLAGS  = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DISLE_SANITIZE=ON -DISLE_SHARED=ON
 
 # The time of all fuzz targets together in make fuzz-check, in seconds.
 FUZZ_SECONDS ?= 300
@@ -25,7 +27,7 @@ server: deps
 	./build/play/server/isletown-server --data-dir build/server-data $(ARGS)
 
 test: deps
-	@cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DISLE_SANITIZE=ON >/dev/null
+	@cmake -S . -B build/test $(TEST_FLAGS) >/dev/null
 	@cmake --build build/test -j $(JOBS)
 	@# The benchmarks are compiled too, so a change that breaks one fails here.
 	@cmake --build build/test --target bench -j $(JOBS)
@@ -49,7 +51,7 @@ fuzz:
 
 fuzz-check: fuzz
 	@fuzz/run-targets build/fuzz $(FUZZ_SECONDS)
-	@cmake -S . -B build/test $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DISLE_SANITIZE=ON >/dev/null
+	@cmake -S . -B build/test $(TEST_FLAGS) >/dev/null
 	@cmake --build build/test --target fuzz_replay -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS) -R '_fuzz_replay$$'
 

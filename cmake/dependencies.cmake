@@ -16,9 +16,10 @@ pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 target_link_libraries(sdk PRIVATE PkgConfig::LIBNOTIFY)
 
 # The analytics service's batch format, compiled from its schema into a library of its own that the
-# game and the game's server (its collector) both link.
+# game and the game's server (its collector) both link. Shared beside a shared game library, so a
+# program linking both registers the schema once.
 find_package(Protobuf REQUIRED)
-add_library(isle_analytics_proto STATIC)
+add_library(isle_analytics_proto ${ISLE_LIBRARY_TYPE})
 protobuf_generate(TARGET isle_analytics_proto LANGUAGE cpp
                   PROTOS ${CMAKE_SOURCE_DIR}/src/adsanalytics/analytics/quenby/QVAnalyticsEvent.proto
                   IMPORT_DIRS ${CMAKE_SOURCE_DIR}/src/adsanalytics/analytics/quenby

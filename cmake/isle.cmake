@@ -7,11 +7,11 @@ function(isle_sources out dir)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# A library of every non-test source under dir; an interface library while the folder holds none.
+# A library of every non-test source under dir (static or shared, as ISLE_SHARED says); an interface library while the folder holds none.
 function(isle_add_library name dir)
   isle_sources(sources ${dir})
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${ISLE_LIBRARY_TYPE} ${sources})
   else()
     add_library(${name} INTERFACE)
   endif()
