@@ -63,7 +63,7 @@ class BuildingViewsSceneTest : public ::testing::Test {
 
   void OpenNewGame() {
     // The island's random scenery takes part of its first block: one draw, so the room is the same.
-    engine::Random::InitState(17);
+    engine::Random::InitState(4);
     model = testing::LoadNewGameScene(clock);
     // Past the first visit's introduction.
     for (int i = 0; i < 150; ++i) clock.Play(1.0 / 30);

@@ -59,7 +59,7 @@ class TownWalkersSceneTest : public testing::LandSceneFixture {
     roadSettings->Initialize();
     // The walkers' places come from the shared generator: one seed, one town, so the balloon is
     // never where a button of the display covers it.
-    engine::Random::InitState(17);
+    engine::Random::InitState(4);
   }
 
   // A new game whose player may upgrade houses, with the levels collected so that no level-up popup
@@ -170,6 +170,14 @@ TEST_F(TownWalkersSceneTest, AHouseAndAShopSendTheirCitizensOutAndTheHousesWalke
   ASSERT_NE(balloon, nullptr);
   Walker& carrier = *claimed.front();
   carrier.SetWalkerBalloon(*balloon);
+  // A balloon outlives its time on the walker: should a check below stop the test before the tap,
+  // the balloon expires before it is freed.
+  struct ExpireBeforeFreeing {
+    WalkerBalloon& balloon;
+    ~ExpireBeforeFreeing() {
+      if (!balloon.IsExpired()) balloon.Expire();
+    }
+  } expireBeforeFreeing{*balloon};
   Frames(2);
   WalkerView* carrierView = ViewOf(carrier);
   ASSERT_NE(carrierView, nullptr);

@@ -50,14 +50,22 @@ inline void MarkFirstSessionGuided(StorageDictionary gameRoot) {
                                            TutorialSequenceType::InitialSequence);
 }
 
+// The feature tutorials as seen too, for a test about something else in a town of a level at which
+// one would start and hold the display (the wheel of fortune's, say).
+inline void MarkFeatureTutorialsGuided(StorageDictionary gameRoot) {
+  TutorialManager::RecordSequenceCompleted(gameRoot.GetStorageDict(Game::TutorialManagerKey),
+                                           TutorialSequenceType::WheelOfFortuneSequence);
+}
+
 // A new game on the clock whose scene has loaded until its island shows; prepare sees the game before
 // the scene loads (currencies, collected levels). The first visit's introduction is still to play; the
-// first session's tutorials are over (the first-session test plays them).
+// first session's and the features' tutorials are over (tests of their own play them).
 inline std::shared_ptr<Model> LoadNewGameScene(FakeTrustedClock& clock, const std::function<void(Game&)>& prepare = {},
                                                bool andTheOverworld = false) {
   clock.Start();
   auto model = std::make_shared<Model>(clock.clock());
   MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+  MarkFeatureTutorialsGuided(model->GetStorageController().GameRoot());
   Game& game = model->StartGame();
   if (prepare) prepare(game);
   Loader::LoadScene(std::make_shared<GameSceneRequest>(model));

@@ -115,6 +115,7 @@ class BuildingPopupSceneTest : public ::testing::Test {
     model = std::make_shared<Model>(clock.clock());
     // A town past its first session: the advisor would hold the display and the input.
     isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+    isle::testing::MarkFeatureTutorialsGuided(model->GetStorageController().GameRoot());
     Game& game = model->StartGame();
     game.Balance().EarnCurrencies(Currency::XPCurrency(20000), CurrenciesEarnedReason::Unknown);
     game.Balance().EarnCurrencies(Currency(CurrencyType::Cash, 1'000'000), CurrenciesEarnedReason::Unknown);
