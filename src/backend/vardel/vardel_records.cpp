@@ -1,17 +1,11 @@
 #include "src/backend/vardel/vardel_records.h"
 
 #include <algorithm>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
-#include <type_traits>
 
-#include "src/foundations/json/json_reader.h"
+#include "src/backend/vardel/vardel_json_fields.h"
 
 namespace isle {
 namespace {
-
-using nlohmann::json;
 
 // Each record lists its fields once; reading and writing both walk that list.
 template <class V>
@@ -118,57 +112,11 @@ void Fields(VardelGetCloudStorageResponse& r, V& v) {
   v("CloudSaveData", r.CloudSaveData);
 }
 
-struct Reader {
-  const json& object;
-
-  template <class F>
-  void operator()(const char* key, F& field) {
-    auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return;
-    Read(key, *found, field);
-  }
-
-  static void Read(const char* key, const json& value, std::string& field) {
-    if (!value.is_string()) throw std::runtime_error(std::string("'") + key + "' is not a text");
-    field = value.get<std::string>();
-  }
-  static void Read(const char* key, const json& value, bool& field) {
-    if (!value.is_boolean()) throw std::runtime_error(std::string("'") + key + "' is not a flag");
-    field = value.get<bool>();
-  }
-  static void Read(const char* key, const json& value, std::int64_t& field) {
-    if (!value.is_number_integer()) throw std::runtime_error(std::string("'") + key + "' is not a whole number");
-    field = value.get<std::int64_t>();
-  }
-  static void Read(const char* key, const json& value, std::int32_t& field) {
-    std::int64_t wide = 0;
-    Read(key, value, wide);
-    if (wide < std::numeric_limits<std::int32_t>::min() || wide > std::numeric_limits<std::int32_t>::max()) {
-      throw std::runtime_error(std::string("'") + key + "' is out of range");
-    }
-    field = static_cast<std::int32_t>(wide);
-  }
-  template <class R>
-  static void Read(const char* key, const json& value, R& field) {
-    if (!value.is_object()) throw std::runtime_error(std::string("'") + key + "' is not an object");
-    Reader nested{value};
-    Fields(field, nested);
-  }
-};
-
-struct Writer {
-  json& object;
-
-  template <class F>
-  void operator()(const char* key, F& field) {
-    if constexpr (std::is_class_v<F> && !std::is_same_v<F, std::string>) {
-      json nested = json::object();
-      Writer inner{nested};
-      Fields(field, inner);
-      object[key] = std::move(nested);
-    } else {
-      object[key] = field;
-    }
+// Calls the overloads above, so that the shared reader and writer see them all.
+struct RecordFields {
+  template <class R, class V>
+  void operator()(R& record, V& visitor) const {
+    Fields(record, visitor);
   }
 };
 
@@ -188,27 +136,12 @@ engine::DateTime MillisecondsToDateTime(std::int64_t milliseconds) {
 
 template <class T>
 std::optional<T> DecodeVardelReply(std::string_view text) {
-  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return std::nullopt;
-  json value;
-  try {
-    value = Json::ReadJson(text);
-  } catch (const Json::JsonReadError& error) {
-    throw std::runtime_error(std::string("The reply is not JSON: ") + error.what());
-  }
-  if (value.is_null()) return std::nullopt;
-  if (!value.is_object()) throw std::runtime_error("The reply is not a JSON object");
-  T record;
-  Reader reader{value};
-  Fields(record, reader);
-  return record;
+  return vardel_json::Decode<T, RecordFields>(text);
 }
 
 template <class T>
 std::string EncodeVardelReply(const T& record) {
-  json object = json::object();
-  Writer writer{object};
-  Fields(const_cast<T&>(record), writer);
-  return object.dump();
+  return vardel_json::Encode<T, RecordFields>(record);
 }
 
 #define ISLE_VARDEL_RECORD(T)                                              \
