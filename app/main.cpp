@@ -26,6 +26,7 @@
 #include "src/liveops/event_managers/live_ops_events_web_manager.h"
 #include "src/core/ads/ad_consent_manager.h"
 #include "src/core/ads/admob_ad_consent_requester.h"
+#include "src/core/consent/korvel_consent_manager.h"
 #include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/scene_loading/scene_requests/platform_model_loading_services.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
                                           backend->CertificateAuthorityFile});
       // And it hosts the downloadable content.
       isle::RequestableAssetsSettings::Configure({backend->BaseUrl, backend->CertificateAuthorityFile});
+      // And it takes the player's terms answers.
+      isle::KorvelConsentManager::Configure(backend->BaseUrl + "/consent/", backend->CertificateAuthorityFile);
     } else {
       std::fprintf(stderr, "isletown: the backend file %s is not used: %s\n", options->backendFile.c_str(), error.c_str());
     }

@@ -24,8 +24,12 @@
 #include "sdk/consent/tracking_transparency_sdk.h"
 #include "server/analytics/analytics_collector.h"
 #include "server/analytics/sqlite_analytics_storage.h"
+#include "server/consent/consent_service.h"
+#include "server/consent/sqlite_consent_storage.h"
 #include "server/game_server.h"
 #include "server/storage/sqlite_storage.h"
+#include "src/adsanalytics/consent/korvel_consent/consent_api.h"
+#include "src/core/consent/korvel_consent_manager.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
 #include "src/core/ads/ad_consent_manager.h"
 #include "src/core/ads/admob_ad_consent_requester.h"
@@ -106,12 +110,17 @@ class ConsentSceneTest : public ::testing::Test {
     settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
     server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(serverFolder / "isletown.sqlite3"));
     server->AddAnalyticsCollector(std::make_shared<AnalyticsCollector>(collected));
+    server->AddConsentService(std::make_shared<ConsentService>(consents));
     server->Start();
+    KorvelConsentManager::Configure(server->BaseUrl() + "/consent/");
     // A save, so the start goes past the language selection to the model's loading.
     StorageController(StorageClock()).Save();
   }
   // The model-loading services went with each run's loop.
-  ~ConsentSceneTest() override { QuenbyAnalytics::Release(); }
+  ~ConsentSceneTest() override {
+    QuenbyAnalytics::Release();
+    KorvelConsentManager::Configure({});
+  }
 
   // The game's own analytics client of a run, sending to the server.
   void StartAnalytics() {
@@ -140,6 +149,8 @@ class ConsentSceneTest : public ::testing::Test {
   engine::testing::TempFolder serverFolder;
   std::shared_ptr<SqliteAnalyticsStorage> collected =
       std::make_shared<SqliteAnalyticsStorage>(serverFolder / "analytics.sqlite3");
+  std::shared_ptr<SqliteConsentStorage> consents =
+      std::make_shared<SqliteConsentStorage>(serverFolder / "consent.sqlite3");
   std::unique_ptr<GameServer> server;
 };
 
@@ -186,6 +197,20 @@ TEST_F(ConsentSceneTest, AFreshStartAsksBeforeAnyAdAndARefusalHoldsUntilTheSetti
       if (param.key() == "has_consent") hasConsent = param.bool_value();
     }
     EXPECT_TRUE(hasConsent);  // the terms were accepted; the ad refusal is the ad network's
+
+    // The consent service holds the terms answer, with the install it came from.
+    std::vector<ConsentRecordRow> answers;
+    for (int i = 0; i < 200 && answers.empty(); ++i) {
+      answers = consents->Records(0, 10);
+      run.loop->Step(0.1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].GameShortcode, "RAXO");
+    EXPECT_TRUE(answers[0].ConsentGiven);
+    EXPECT_TRUE(answers[0].InstallId.has_value());
+    EXPECT_GT(answers[0].TimeAnswered, 0);
+    EXPECT_FALSE(KorvelConsentManager::ConsentApi().ShouldSendDataToServer());
   }
   QuenbyAnalytics::Release();
 

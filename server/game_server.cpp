@@ -12,6 +12,7 @@
 
 #include "server/analytics/analytics_collector.h"
 #include "server/liveops/live_ops_timeline.h"
+#include "server/consent/consent_service.h"
 #include "server/crash_reports/crash_report_collector.h"
 #include "server/leaderboards/leaderboard_routes.h"
 #include "server/downloads/download_routes.h"
@@ -271,6 +272,13 @@ void GameServer::AddAnalyticsCollector(std::shared_ptr<AnalyticsCollector> colle
 void GameServer::AddCrashReportCollector(std::shared_ptr<CrashReportCollector> collector) {
   _crashReports = std::move(collector);
   _crashReports->AddRoutes(*_http, "/reports/" + _settings.GameId + "/", [this](const std::string& address) {
+    return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
+  });
+}
+
+void GameServer::AddConsentService(std::shared_ptr<ConsentService> service) {
+  _consent = std::move(service);
+  _consent->AddRoutes(*_http, "/consent/", [this](const std::string& address) {
     return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
   });
 }

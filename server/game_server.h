@@ -25,6 +25,7 @@ namespace isle::server {
 
 class AnalyticsCollector;
 class CrashReportCollector;
+class ConsentService;
 
 class GameServer {
  public:
@@ -48,6 +49,8 @@ class GameServer {
   void AddAnalyticsCollector(std::shared_ptr<AnalyticsCollector> collector);
   // Serves the game's error, hang and crash reports under "/reports/<game id>/"; call before Start.
   void AddCrashReportCollector(std::shared_ptr<CrashReportCollector> collector);
+  // Serves the consent service's answers at "/consent/"; call before Start.
+  void AddConsentService(std::shared_ptr<ConsentService> service);
   bool IsHttps() const;
   std::string BaseUrl() const;
 
@@ -86,6 +89,7 @@ class GameServer {
   };
   std::shared_ptr<AnalyticsCollector> _analytics;
   std::shared_ptr<CrashReportCollector> _crashReports;
+  std::shared_ptr<ConsentService> _consent;
   std::mutex _limitsLock;
   std::unordered_map<std::string, Window> _windows;
 };

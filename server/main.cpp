@@ -18,6 +18,8 @@
 
 #include "server/analytics/analytics_collector.h"
 #include "server/analytics/sqlite_analytics_storage.h"
+#include "server/consent/consent_service.h"
+#include "server/consent/sqlite_consent_storage.h"
 #include "server/crash_reports/crash_report_collector.h"
 #include "server/crash_reports/sqlite_crash_report_storage.h"
 #include "server/game_server.h"
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
         std::make_shared<isle::server::SqliteAnalyticsStorage>(dataFolder / "analytics.sqlite3")));
     server.AddCrashReportCollector(std::make_shared<isle::server::CrashReportCollector>(
         std::make_shared<isle::server::SqliteCrashReportStorage>(dataFolder / "crash_reports.sqlite3")));
+    server.AddConsentService(std::make_shared<isle::server::ConsentService>(
+        std::make_shared<isle::server::SqliteConsentStorage>(dataFolder / "consent.sqlite3")));
     server.Start();
     if (!clientFile.empty()) {
       const std::filesystem::path temporary = clientFile.string() + ".tmp";

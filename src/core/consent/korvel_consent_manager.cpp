@@ -27,16 +27,22 @@ struct ConsentRecord {
 };
 
 // Set before the loop's first use of the record; the application's configuration, not game state.
-std::string& ServiceUrl() {
-  static std::string url;
-  return url;
+struct ServiceAddress {
+  std::string url;
+  std::string certificateAuthorityFile;
+};
+
+ServiceAddress& Service() {
+  static ServiceAddress address;
+  return address;
 }
 
 ConsentRecord& Record() {
   engine::Loop* loop = engine::Loop::Current();
   if (loop == nullptr) throw std::logic_error("The consent record is kept only while the loop runs.");
   ConsentRecord& record = loop->RunState<ConsentRecord>();
-  if (!record.api) record.api = std::make_unique<KorvelConsent::ConsentAPI>(KorvelConsentManager::GameShortcode, ServiceUrl());
+  if (!record.api) record.api = std::make_unique<KorvelConsent::ConsentAPI>(KorvelConsentManager::GameShortcode, Service().url,
+                                                                    Service().certificateAuthorityFile);
   return record;
 }
 
@@ -86,7 +92,9 @@ void KorvelConsentManager::TrySendDataToServer(Model& model) {
   QuenbyAnalytics::TrySendConsent(hasConsent, timeOfAnswer);
 }
 
-void KorvelConsentManager::Configure(std::string serviceUrl) { ServiceUrl() = std::move(serviceUrl); }
+void KorvelConsentManager::Configure(std::string serviceUrl, std::string certificateAuthorityFile) {
+  Service() = {std::move(serviceUrl), std::move(certificateAuthorityFile)};
+}
 
 KorvelConsent::ConsentAPI& KorvelConsentManager::ConsentApi() { return *Record().api; }
 

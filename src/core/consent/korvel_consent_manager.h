@@ -28,8 +28,9 @@ class KorvelConsentManager {
   static bool RequestConsent();
   static void TrySendDataToServer(Model& model);
 
-  // The consent service's address; none leaves every change waiting to be sent.
-  static void Configure(std::string serviceUrl);
+  // The consent service's address (and the file of the authority it is trusted through, for a
+  // server of its own); none leaves every change waiting to be sent.
+  static void Configure(std::string serviceUrl, std::string certificateAuthorityFile = {});
   static KorvelConsent::ConsentAPI& ConsentApi();
   // Tests: a record of their own for this loop.
   static void SetConsentApi(std::unique_ptr<KorvelConsent::ConsentAPI> api);

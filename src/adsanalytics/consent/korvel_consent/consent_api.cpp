@@ -18,15 +18,17 @@ constexpr const char* kConsentDataKey = "ConsentData";
 constexpr const char* kShouldSendKey = "ShouldSendDataToServer";
 }  // namespace
 
-ConsentAPI::ConsentAPI(std::string gameShortcode, std::string serviceUrl)
+ConsentAPI::ConsentAPI(std::string gameShortcode, std::string serviceUrl, std::string certificateAuthorityFile)
     : ConsentAPI(std::move(gameShortcode), SaveFilePath(), nullptr) {
   // Its answer may come after the scene that asked has gone.
   engine::GameObject* host = engine::GameObject::Create("ConsentRoutineRunner");
   engine::DontDestroyOnLoad(host);
   _routineRunner = Routines::RoutineRunner::CreateRuntime(*host);
   if (serviceUrl.empty()) return;  // nowhere to send: every change waits, and nothing warns
-  _post = [this, url = std::move(serviceUrl)](const engine::WebForm& form, std::function<void(bool)> done) {
-    _routineRunner->Post(url, form, [done = std::move(done)](bool success, const std::string&) { done(success); });
+  _post = [this, url = std::move(serviceUrl), authority = std::move(certificateAuthorityFile)](
+              const engine::WebForm& form, std::function<void(bool)> done) {
+    _routineRunner->Post(
+        url, form, [done = std::move(done)](bool success, const std::string&) { done(success); }, authority);
   };
 }
 

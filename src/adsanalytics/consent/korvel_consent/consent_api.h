@@ -33,8 +33,8 @@ class ConsentAPI {
   using Post = std::function<void(const engine::WebForm& form, std::function<void(bool success)> done)>;
 
   // The file in the persistent data folder, posted to the service's address (none configured: every
-  // send fails and the change waits).
-  ConsentAPI(std::string gameShortcode, std::string serviceUrl);
+  // send fails and the change waits), trusting the authority whose certificate the file named holds.
+  ConsentAPI(std::string gameShortcode, std::string serviceUrl, std::string certificateAuthorityFile = {});
   // Tests: any file, any poster.
   ConsentAPI(std::string gameShortcode, std::filesystem::path filePath, Post post);
   ~ConsentAPI();

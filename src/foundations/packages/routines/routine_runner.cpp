@@ -25,9 +25,11 @@ std::vector<T> TakeAll(std::mutex& lock, std::vector<T>& list) {
   return std::exchange(list, {});
 }
 
-engine::Routine PostRoutine(std::string url, engine::WebForm form, WebRunnerCallbackType callback) {
+engine::Routine PostRoutine(std::string url, engine::WebForm form, WebRunnerCallbackType callback,
+                            std::string certificateAuthorityFile) {
   std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Post(std::move(url), form);
   request->SetTimeout(kPostTimeoutSeconds);
+  if (!certificateAuthorityFile.empty()) request->SetCertificateAuthorityFile(certificateAuthorityFile);
   co_yield request->SendWebRequest();
   const std::string& text = request->text();
   if (request->result() == engine::WebRequest::Result::Success) {
@@ -171,8 +173,9 @@ void RoutineRunner::CancelInvoke(const Action& action) {
   _runner->CancelRoutine(routine);
 }
 
-void RoutineRunner::Post(std::string url, const engine::WebForm& form, WebRunnerCallbackType callback) {
-  StartRoutine(PostRoutine(std::move(url), form, std::move(callback)));
+void RoutineRunner::Post(std::string url, const engine::WebForm& form, WebRunnerCallbackType callback,
+                         const std::string& certificateAuthorityFile) {
+  StartRoutine(PostRoutine(std::move(url), form, std::move(callback), certificateAuthorityFile));
 }
 
 void RoutineRunner::SendWebRequest(std::shared_ptr<engine::WebRequest> request, WebRequestCallback callback) {

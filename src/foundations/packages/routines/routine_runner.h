@@ -63,7 +63,9 @@ class RoutineRunner {
 
   // Posts the form with a time-out of 60 seconds. The callback gets (true, response text), or
   // (false, the error text followed by ": " and the response text when there is one).
-  void Post(std::string url, const engine::WebForm& form, WebRunnerCallbackType callback);
+  // A server of its own authority names the file that authority's certificate is in.
+  void Post(std::string url, const engine::WebForm& form, WebRunnerCallbackType callback,
+            const std::string& certificateAuthorityFile = {});
   // Sends the request and hands it to the callback once done; the request is disposed afterwards.
   void SendWebRequest(std::shared_ptr<engine::WebRequest> request, WebRequestCallback callback);
 
