@@ -175,7 +175,7 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
   {
     // The first device: a new player signs in, plays a few levels, and the save reaches the cloud.
     testing::RecordedServices services;
-    services.nativeBindings->SetIds({.uniqueID = "device-one"});
+    services.nativeBindings->SetIds({.advertisingID = "device-one"});
     testing::FakeTrustedClock clock;
     clock.Start();
     auto model = std::make_shared<Model>(clock.clock());
@@ -204,7 +204,7 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
 
   // The second device: a town of its own, then the same account.
   testing::RecordedServices services;
-  services.nativeBindings->SetIds({.uniqueID = "device-two"});
+  services.nativeBindings->SetIds({.advertisingID = "device-two"});
   testing::FakeTrustedClock clock;
   ScreenTown town(clock);
   ASSERT_NE(town.game, nullptr);

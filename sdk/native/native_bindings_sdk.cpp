@@ -3,10 +3,12 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <sys/sysinfo.h>
+#include <sys/utsname.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -84,9 +86,18 @@ DesktopNativeBindingsSdk::DesktopNativeBindingsSdk()
 DesktopNativeBindingsSdk::DesktopNativeBindingsSdk(const std::vector<std::filesystem::path>& machineIdFiles) {
   Ids ids;
   for (const auto& file : machineIdFiles) {
-    ids.uniqueID = DeriveUniqueId(ReadFirstLine(file));
-    if (!ids.uniqueID.empty()) break;
+    ids.appSetID = DeriveUniqueId(ReadFirstLine(file));
+    if (!ids.appSetID.empty()) break;
   }
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      ids.countryCode = CountryOfLocale(value);
+      break;
+    }
+  }
+  struct utsname system {};
+  if (::uname(&system) == 0) ids.osVersionRelease = system.release;
   SetIds(std::move(ids));
   SetSystemInfo(ReadSystemInfo());
 }
@@ -112,6 +123,20 @@ std::string DesktopNativeBindingsSdk::DeriveUniqueId(std::string_view machineId)
     text.push_back(kHex[digest[i] & 0xf]);
   }
   return text;
+}
+
+std::string DesktopNativeBindingsSdk::CountryOfLocale(std::string_view locale) {
+  const std::size_t underscore = locale.find('_');
+  if (underscore == std::string_view::npos) return {};
+  std::string_view territory = locale.substr(underscore + 1);
+  territory = territory.substr(0, territory.find_first_of(".@"));
+  if (territory.size() != 2 ||
+      !std::all_of(territory.begin(), territory.end(), [](unsigned char c) { return std::isalpha(c) != 0; })) {
+    return {};
+  }
+  std::string code(territory);
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return code;
 }
 
 SystemInfo DesktopNativeBindingsSdk::GetSystemInfo() const {

@@ -1,5 +1,6 @@
-// The phone's native bridge: device identifiers, the install referrer, crash-log user metadata and
+// The phone's native bridge: the device's raw identifiers and locale, crash-log user metadata and
 // what the platform reports about the hardware. Values a platform does not have come back empty.
+// The game's stable ids are made from these by the game's own native bindings.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +37,17 @@ struct SystemInfo {
 class INativeBindingsSdk {
  public:
   virtual ~INativeBindingsSdk() = default;
-  virtual std::string Referrer() const = 0;
+  // The country of the device's default locale.
+  virtual std::string CountryCode() const = 0;
+  // The device's own id (the phone's android id).
   virtual std::string DeviceUUID() const = 0;
-  virtual std::string UniqueID() const = 0;
+  // The advertising id as the platform's services give it; may be all zeros when limited.
   virtual std::string AdvertisingID() const = 0;
-  virtual std::string VendorID() const = 0;
+  // Prepares the app set id getter; then the id the platform keeps per maker and device.
+  virtual void InitializeAppSetIdGetter() = 0;
+  virtual std::string AppSetID() const = 0;
+  // The release text of the operating system.
+  virtual std::string OSVersionRelease() const = 0;
   virtual SystemInfo GetSystemInfo() const = 0;
   virtual void SetUserMetadata(std::string_view key, std::string_view value) = 0;
   // A busy indicator the platform draws over the game.
@@ -54,18 +61,20 @@ class INativeBindingsSdk {
 class RecordingNativeBindingsSdk : public INativeBindingsSdk {
  public:
   struct Ids {
-    std::string referrer{};
+    std::string countryCode{};
     std::string deviceUUID{};
-    std::string uniqueID{};
     std::string advertisingID{};
-    std::string vendorID{};
+    std::string appSetID{};
+    std::string osVersionRelease{};
   };
 
-  std::string Referrer() const override { return Read(&Ids::referrer); }
+  std::string CountryCode() const override { return Read(&Ids::countryCode); }
   std::string DeviceUUID() const override { return Read(&Ids::deviceUUID); }
-  std::string UniqueID() const override { return Read(&Ids::uniqueID); }
   std::string AdvertisingID() const override { return Read(&Ids::advertisingID); }
-  std::string VendorID() const override { return Read(&Ids::vendorID); }
+  void InitializeAppSetIdGetter() override { _appSetIdGetterInitializations.Add(true); }
+  std::string AppSetID() const override { return Read(&Ids::appSetID); }
+  std::string OSVersionRelease() const override { return Read(&Ids::osVersionRelease); }
+  int AppSetIdGetterInitializations() const { return static_cast<int>(_appSetIdGetterInitializations.All().size()); }
   SystemInfo GetSystemInfo() const override;
   void SetUserMetadata(std::string_view key, std::string_view value) override {
     _userMetadata.Add({std::string(key), std::string(value)});
@@ -100,11 +109,12 @@ class RecordingNativeBindingsSdk : public INativeBindingsSdk {
   RecordedCalls<std::pair<std::string, std::string>> _userMetadata;
   RecordedCalls<bool> _spinnerCalls;
   RecordedCalls<std::string> _storePages;
+  RecordedCalls<bool> _appSetIdGetterInitializations;
 };
 
-// This desktop: the unique id is derived from the machine's id, which itself never leaves the
-// machine; the phone-only values (advertising and vendor ids, device UUID, install referrer) are
-// empty; the hardware comes from the kernel.
+// This desktop: the app set id is derived from the machine's id, which itself never leaves the
+// machine; the phone-only values (advertising id, device UUID) are empty; the country comes from
+// the locale settings, the release and the hardware from the kernel.
 class DesktopNativeBindingsSdk : public RecordingNativeBindingsSdk {
  public:
   DesktopNativeBindingsSdk();
@@ -114,6 +124,8 @@ class DesktopNativeBindingsSdk : public RecordingNativeBindingsSdk {
   // 64 lower-case hex digits keyed to this game, so the value differs from other programs' ids
   // of the same machine; empty for an empty or malformed machine id.
   static std::string DeriveUniqueId(std::string_view machineId);
+  // "de_DE.UTF-8" gives "DE"; empty without a territory ("C", "POSIX", "en").
+  static std::string CountryOfLocale(std::string_view locale);
   static SystemInfo ReadSystemInfo();
 
   // With the screen's size as the renderer last saw it.

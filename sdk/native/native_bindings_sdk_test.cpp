@@ -14,11 +14,11 @@ constexpr const char* kMachineId = "0123456789abcdef0123456789abcdef";
 
 void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
 
-TEST(DesktopNativeBindingsSdkTest, UniqueIdIsAKeyedHashOfTheMachineIdNeverTheIdItself) {
+TEST(DesktopNativeBindingsSdkTest, AppSetIdIsAKeyedHashOfTheMachineIdNeverTheIdItself) {
   engine::testing::TempFolder folder;
   Write(folder / "machine-id", std::string(kMachineId) + "\n");
   DesktopNativeBindingsSdk bindings({folder / "machine-id"});
-  const std::string id = bindings.UniqueID();
+  const std::string id = bindings.AppSetID();
   EXPECT_EQ(id.size(), 64u);
   EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_EQ(id.find(kMachineId), std::string::npos);
@@ -31,9 +31,8 @@ TEST(DesktopNativeBindingsSdkTest, PhoneOnlyValuesAreEmpty) {
   Write(folder / "machine-id", kMachineId);
   DesktopNativeBindingsSdk bindings({folder / "machine-id"});
   EXPECT_EQ(bindings.AdvertisingID(), "");
-  EXPECT_EQ(bindings.VendorID(), "");
   EXPECT_EQ(bindings.DeviceUUID(), "");
-  EXPECT_EQ(bindings.Referrer(), "");
+  EXPECT_NE(bindings.OSVersionRelease(), "");
   EXPECT_EQ(bindings.GetSystemInfo().deviceType, DeviceType::Desktop);
 }
 
@@ -41,11 +40,20 @@ TEST(DesktopNativeBindingsSdkTest, MissingOrMalformedMachineIdsFallBackThenGiveN
   engine::testing::TempFolder folder;
   Write(folder / "bad", "not-a-machine-id");
   Write(folder / "good", kMachineId);
-  EXPECT_EQ(DesktopNativeBindingsSdk({folder / "missing", folder / "bad", folder / "good"}).UniqueID(),
+  EXPECT_EQ(DesktopNativeBindingsSdk({folder / "missing", folder / "bad", folder / "good"}).AppSetID(),
             DesktopNativeBindingsSdk::DeriveUniqueId(kMachineId));
-  EXPECT_EQ(DesktopNativeBindingsSdk({folder / "missing", folder / "bad"}).UniqueID(), "");
+  EXPECT_EQ(DesktopNativeBindingsSdk({folder / "missing", folder / "bad"}).AppSetID(), "");
   EXPECT_EQ(DesktopNativeBindingsSdk::DeriveUniqueId(""), "");
   EXPECT_EQ(DesktopNativeBindingsSdk::DeriveUniqueId("0123456789abcdef0123456789abcdeg"), "");
+}
+
+TEST(DesktopNativeBindingsSdkTest, TheCountryIsTheLocalesTerritory) {
+  EXPECT_EQ(DesktopNativeBindingsSdk::CountryOfLocale("de_DE.UTF-8"), "DE");
+  EXPECT_EQ(DesktopNativeBindingsSdk::CountryOfLocale("pt_br@euro"), "BR");
+  EXPECT_EQ(DesktopNativeBindingsSdk::CountryOfLocale("en_US"), "US");
+  for (const char* none : {"C", "POSIX", "en", "C.UTF-8", "xx_ABC", "x_1Z", ""}) {
+    EXPECT_EQ(DesktopNativeBindingsSdk::CountryOfLocale(none), "") << none;
+  }
 }
 
 }  // namespace

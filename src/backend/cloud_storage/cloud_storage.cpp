@@ -6,10 +6,10 @@
 #include "engine/base/guid.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "sdk/native/native_bindings_sdk.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
 #include "src/backend/vardel/vardel_cloud_saving_api.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/services/native_bindings/native_bindings.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -69,7 +69,7 @@ void CloudStorage::Serialize() {
   }
 }
 
-std::string CloudStorage::DeviceId() const { return sdk::NativeBindingsSdk::Get()->UniqueID(); }
+std::string CloudStorage::DeviceId() const { return NativeBindings::UniqueID(); }
 
 std::string CloudStorage::UserId() const {
   const MasterAccountUserData* data = _vardelServer.CachedMasterAccountUserData();

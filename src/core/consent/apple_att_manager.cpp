@@ -3,20 +3,20 @@
 #include <memory>
 #include <utility>
 
-#include "sdk/consent/tracking_transparency_sdk.h"
+#include "src/services/app_tracking_transparency/app_tracking_transparency_sdk.h"
 #include "src/foundations/scheduling/main_thread_dispatcher.h"
 
 namespace isle {
 
 bool AppleATTManager::HasConsent() {
-  const std::shared_ptr<sdk::ITrackingTransparencySdk> sdk = sdk::TrackingTransparencySdk::Get();
-  if (sdk->Available() && sdk->PermissionRequired()) return sdk->Status() == sdk::TrackingStatus::Authorized;
+  using Sdk = AppTrackingTransparencySDK;
+  if (Sdk::Available() && Sdk::PermissionRequired()) return Sdk::ConsentStatus() == TrackingConsentStatus::Authorized;
   return true;
 }
 
 bool AppleATTManager::ShouldAskPermission() {
-  const std::shared_ptr<sdk::ITrackingTransparencySdk> sdk = sdk::TrackingTransparencySdk::Get();
-  return sdk->Available() && sdk->PermissionRequired() && sdk->Status() == sdk::TrackingStatus::NotDetermined;
+  using Sdk = AppTrackingTransparencySDK;
+  return Sdk::Available() && Sdk::PermissionRequired() && Sdk::ConsentStatus() == TrackingConsentStatus::NotDetermined;
 }
 
 void AppleATTManager::RequestConsentIfRequired(std::function<void()> callback) {
@@ -24,8 +24,8 @@ void AppleATTManager::RequestConsentIfRequired(std::function<void()> callback) {
     if (callback) callback();
     return;
   }
-  sdk::TrackingTransparencySdk::Get()->RequestTrackingAuthorization(
-      [callback = std::move(callback)](sdk::TrackingStatus) {
+  AppTrackingTransparencySDK::RequestAppTrackingConsent(
+      [callback = std::move(callback)](TrackingConsentStatus) {
         if (callback) MainThreadDispatcher::InvokeOnMainThread(callback);
       });
 }

@@ -99,6 +99,7 @@
 // Platform services.
 #include "src/services/deep_linking/deep_linking_manager.h"
 #include "src/services/rating_requester/rating_requester.h"
+#include "src/services/update_checker/update_check_manager.h"
 #include "src/liveops/leaderboards/managers/leaderboards_managers.h"
 
 namespace isle {
@@ -226,6 +227,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       *_gameRoutineRunner, _properties->NewsletterProperties());
   _constructionOrder.push_back("NewsletterManager");
   // Platform services.
+  _updateCheckManager = std::make_unique<isle::UpdateCheckManager>(
+      _storage.GetStorageDict(UpdateCheckManagerKey),
+      isle::UpdateCheckManager::Services{*_gameRoutineRunner, *_criticalProcesses, *_popupManager, clock});
+  _constructionOrder.push_back("UpdateCheckManager");
   _deepLinkingManager = std::make_unique<isle::DeepLinkingManager>(
       _storage.GetStorageDict(DeepLinkingManagerKey), *_popupManager, _properties->AllDeepLinkingRewardProperties());
   _constructionOrder.push_back("DeepLinkingManager");
@@ -650,6 +655,7 @@ void Game::Serialize() {
                static_cast<const IStorable*>(_localNotificationPermissionRequester.get()));
   // Platform services.
   _storage.Set(RatingRequesterKey, static_cast<const IStorable*>(_ratingRequester.get()));
+  _storage.Set(UpdateCheckManagerKey, static_cast<const IStorable*>(_updateCheckManager.get()));
   _storage.Set(DeepLinkingManagerKey, static_cast<const IStorable*>(_deepLinkingManager.get()));
   _storage.Set(TutorialManagerKey, static_cast<const IStorable*>(_tutorialManager.get()));
   _storage.Set(TutorialIntermediaryKey, static_cast<const IStorable*>(_tutorialIntermediary.get()));
@@ -694,6 +700,9 @@ void Game::Release() {
   _releaseOrder.push_back("OneTimeOfferManager");
   _liveOps->Release();
   _releaseOrder.push_back("LiveOps");
+  // Platform services.
+  _updateCheckManager->Release();
+  _releaseOrder.push_back("UpdateCheckManager");
   _currenciesTrader->Release();
   _dailyProgressManager->Release();
   _storageWarningHandler->Release();

@@ -38,6 +38,7 @@ class DailyProgressManager;
 class StarterPackManager;
 // Platform services.
 class DeepLinkingManager;
+class UpdateCheckManager;
 class RatingRequester;
 class OneTimeOfferManager;
 class CurrencyConversionGameplayFeature;
@@ -143,6 +144,7 @@ class Game {
   static constexpr std::string_view TutorialManagerKey = "TutorialManager";
   static constexpr std::string_view StarterPackManagerKey = "StarterPackManager";
   // Platform services.
+  static constexpr std::string_view UpdateCheckManagerKey = "UpdateCheckManager";
   static constexpr std::string_view DeepLinkingManagerKey = "DeepLinkingManager";
   static constexpr std::string_view RatingRequesterKey = "RatingRequester";
   static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
@@ -185,6 +187,7 @@ class Game {
   isle::DailyProgressManager& DailyProgressManager() { return *_dailyProgressManager; }
   isle::StarterPackManager& StarterPackManager() { return *_starterPackManager; }
   // Platform services.
+  isle::UpdateCheckManager& UpdateCheckManager() { return *_updateCheckManager; }
   isle::DeepLinkingManager& DeepLinkingManager() { return *_deepLinkingManager; }
   isle::RatingRequester& RatingRequester() { return *_ratingRequester; }
   isle::OneTimeOfferManager& OneTimeOfferManager() { return *_oneTimeOfferManager; }
@@ -297,6 +300,7 @@ class Game {
   std::unique_ptr<isle::ServerGifts> _serverGifts;
   std::unique_ptr<isle::NewsletterManager> _newsletterManager;
   // Platform services.
+  std::unique_ptr<isle::UpdateCheckManager> _updateCheckManager;
   std::unique_ptr<isle::DeepLinkingManager> _deepLinkingManager;
   std::unique_ptr<isle::StarterPackManager> _starterPackManager;
   // Platform services.

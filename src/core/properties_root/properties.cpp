@@ -48,6 +48,7 @@
 #include "src/services/performance_monitor/performance_monitor_properties.h"
 #include "src/services/deep_linking/deep_link_reward_properties.h"
 #include "src/services/rating_requester/rating_requester_properties.h"
+#include "src/services/native_sharing/native_sharing_button_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 #include "src/tutorials/model/tutorial_properties.h"
@@ -122,6 +123,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _allDeepLinkingRewardProperties = std::make_unique<std::vector<DeepLinkRewardProperties>>(
       DeepLinkRewardProperties::CreateAll(root, *_buildingPropertiesList));
   _ratingRequesterProperties = std::make_unique<isle::RatingRequesterProperties>(root);
+  _nativeSharingButtonProperties = std::make_unique<isle::NativeSharingButtonProperties>(root);
   // Live operations: leaderboards.
   _leaderboardsProperties = std::make_unique<isle::LeaderboardsProperties>(root);
 }

@@ -61,6 +61,7 @@ class StarterPackProperties;
 // Platform services.
 class DeepLinkRewardProperties;
 struct RatingRequesterProperties;
+struct NativeSharingButtonProperties;
 // Live operations: leaderboards.
 class LeaderboardsProperties;
 class OneTimeOfferBuildingProperties;
@@ -168,6 +169,9 @@ class Properties {
     return *_allDeepLinkingRewardProperties;
   }
   const isle::RatingRequesterProperties& RatingRequesterProperties() const { return *_ratingRequesterProperties; }
+  const isle::NativeSharingButtonProperties& NativeSharingButtonProperties() const {
+    return *_nativeSharingButtonProperties;
+  }
   const isle::OneTimeOfferBuildingProperties& OneTimeOfferBuildingProperties() const {
     return *_oneTimeOfferBuildingProperties;
   }
@@ -232,6 +236,7 @@ class Properties {
   // Platform services.
   std::unique_ptr<std::vector<DeepLinkRewardProperties>> _allDeepLinkingRewardProperties;
   std::unique_ptr<isle::RatingRequesterProperties> _ratingRequesterProperties;
+  std::unique_ptr<isle::NativeSharingButtonProperties> _nativeSharingButtonProperties;
   std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
   std::unique_ptr<isle::BuildingPackManagerProperties> _buildingPackManagerProperties;
   std::unique_ptr<isle::AdsProperties> _adsProperties;

@@ -12,6 +12,7 @@
 #include "sdk/analytics/analytics_sdk.h"
 #include "sdk/attribution/attribution_sdk.h"
 #include "sdk/crash_reporter/crash_reporter_sdk.h"
+#include "sdk/native/install_referrer_sdk.h"
 #include "sdk/native/native_bindings_sdk.h"
 #include "src/services/testing/notification_device.h"
 #include "src/adsanalytics/analytics/user_properties.h"
@@ -32,6 +33,7 @@ class RecordedServices {
     sdk::AttributionSdk::Set(attribution);
     sdk::CrashReporterSdk::Set(crashReporter);
     sdk::NativeBindingsSdk::Set(nativeBindings);
+    sdk::InstallReferrerPlugin::Set(installReferrer);
     UserProperties::ResetForTests();
     PluginBreadcrumbs::ClearForTests();
     ActionInvoker::ResetForTests();
@@ -49,6 +51,7 @@ class RecordedServices {
     sdk::AttributionSdk::Set(nullptr);
     sdk::CrashReporterSdk::Set(nullptr);
     sdk::NativeBindingsSdk::Set(nullptr);
+    sdk::InstallReferrerPlugin::Set(nullptr);
     engine::PlayerPrefs::ReloadForTests();
     engine::Application::SetPersistentDataPath({});
   }
@@ -63,6 +66,7 @@ class RecordedServices {
   std::shared_ptr<sdk::DesktopNotificationScheduler> notificationScheduler = notificationDevice.device;
   std::shared_ptr<sdk::RecordingNativeBindingsSdk> nativeBindings =
       std::make_shared<sdk::RecordingNativeBindingsSdk>();
+  std::shared_ptr<sdk::LocalInstallReferrerPlugin> installReferrer = std::make_shared<sdk::LocalInstallReferrerPlugin>();
 };
 
 }  // namespace isle::testing

@@ -50,13 +50,13 @@ class DeviceIdReportTest : public DeviceIdsTest, public ::testing::WithParamInte
 
 TEST_P(DeviceIdReportTest, ReportsAnIdentifierOnlyWhenPresentAndChanged) {
   const IdCase& c = GetParam();
-  services.nativeBindings->SetIds({.uniqueID = c.current});
+  services.nativeBindings->SetIds({.deviceUUID = c.current});
   StorageDictionary branch;
-  branch.Set("LastSentUUID", std::string_view(c.lastSent));
+  branch.Set("LastSentDeviceUUID", std::string_view(c.lastSent));
   DeviceIds ids(branch);
   const std::vector<std::string> events = EventNames(*services.analytics);
-  EXPECT_EQ(std::count(events.begin(), events.end(), "uuid"), c.reported ? 1 : 0);
-  EXPECT_EQ(ids.LastSentUUID(), c.reported ? c.current : c.lastSent);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "device_uuid"), c.reported ? 1 : 0);
+  EXPECT_EQ(ids.LastSentDeviceUUID(), c.reported ? c.current : c.lastSent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeviceIdReportTest,
@@ -65,13 +65,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeviceIdReportTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DeviceIdsTest, FirstStartReportsReferrerIdsAndHardwareThenNothingUnchanged) {
-  services.nativeBindings->SetIds(
-      {.referrer = "  utm_source=test ", .deviceUUID = "d", .uniqueID = "u", .advertisingID = "", .vendorID = "v"});
+  services.installReferrer->SetReferrerUrl("  utm_source=test ");
+  // Without an advertising id the unique id is the app set id, as the vendor id is.
+  services.nativeBindings->SetIds({.deviceUUID = "d", .advertisingID = "", .appSetID = "v"});
   services.nativeBindings->SetSystemInfo({.deviceModel = "Desk", .deviceType = sdk::DeviceType::Desktop});
   StorageDictionary branch;
   DeviceIds(branch).Serialize();
   EXPECT_THAT(EventNames(*services.analytics),
-              ElementsAre("android_set_install_referrer", "device_uuid", "uuid", "vendor_id", "device_info"));
+              ElementsAre("android_set_install_referrer", "device_uuid", "uuid", "advertisers_id", "vendor_id",
+                          "device_info"));
   EXPECT_EQ(services.analytics->Events()[0].parameters, (decltype(sdk::AnalyticsEvent::parameters){{"value", "utm_source=test"}}));
   EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("vendor_id", "v")));
   EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("user_idfv", "v")));

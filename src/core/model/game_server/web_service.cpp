@@ -18,6 +18,7 @@
 #include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/version/lumo_game_version.h"
 #include "src/services/localization/system_locale.h"
+#include "src/services/native_bindings/native_bindings.h"
 
 namespace isle {
 
@@ -78,13 +79,13 @@ engine::WebForm WebService::GenerateRequestParameters() {
   const std::string language = languages.empty() ? engine::Application::systemLanguage() : languages.front();
   const std::string country;  // the desktop reports no country
   engine::WebForm form;
-  form.AddField("uid", native->UniqueID());
+  form.AddField("uid", NativeBindings::UniqueID());
   form.AddField("userKey", _user.UserKey());
   form.AddField("userId", std::to_string(_user.UserId()));
   form.AddField("game_version", LumoGameVersion::GetCurrentVersion().ToString());
   form.AddField("locale", language + "-" + country);
   form.AddField("country", country);
-  form.AddField("serial", native->DeviceUUID());
+  form.AddField("serial", NativeBindings::DeviceUUID());
   form.AddField("version_release", "");
   if (_vardelServer != nullptr && _vardelServer->IsAuthenticated()) {
     const MasterAccountUserData* account = _vardelServer->CachedMasterAccountUserData();
@@ -104,7 +105,7 @@ engine::WebForm WebService::GenerateRequestParameters() {
 std::string WebService::Referrer() {
   std::string stored = _storage.Get<std::string>(ReferrerStorageKey, "");
   if (!stored.empty()) return stored;
-  std::string found = sdk::NativeBindingsSdk::Get()->Referrer();
+  std::string found = NativeBindings::Referrer();
   if (!found.empty()) {
     _storage.Set(ReferrerStorageKey, std::string_view(found));
     UserDetailsCache::SetReferrer(found);

@@ -19,6 +19,7 @@
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/packages/packages_bootstrapper.h"
 #include "src/foundations/scheduling/main_thread_dispatcher.h"
+#include "src/services/install_referrer/install_referrers.h"
 #include "src/services/native_bindings/native_bindings.h"
 #include "src/services/exception_reporter/exception_reporter.h"
 #include "src/services/language_select/language_select_scene.h"
@@ -40,6 +41,7 @@ void FirstBootstrapper::Start() {
   FPSLimiter::Initialize();
   PackagesBootstrapper::Starters packages;
   packages.NativeBindings = &NativeBindings::Initialize;
+  packages.InstallReferrers = &InstallReferrers::Initialize;
   // Without its settings the game's own analytics stay off; the game plays on.
   packages.AnalyticsClient = [] {
     try {

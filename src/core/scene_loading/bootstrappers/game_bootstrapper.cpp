@@ -47,6 +47,7 @@
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/performance_monitor/performance_monitor_view.h"
 #include "src/services/rating_requester/rating_requester_view.h"
+#include "src/services/native_sharing/views/native_sharing_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/popups/dialogs/views/dialog_views.h"
@@ -172,6 +173,9 @@ void GameBootstrapper::Start() {
   // Slow seconds switch optional effects off; seconds spent loading islands do not count.
   gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),
                                                                           _islandsManagerView);
+  NativeSharingView::Initialize(game->Properties().FeatureFlagProperties(),
+                                game->Properties().NativeSharingButtonProperties());
+  gameObject()->AddComponent<NativeSharingView>();
   if (_currencyAnimationSpawner != nullptr) {
     _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
     _currencyAnimationSpawner->AddCraneTrigger(game->CraneManager());
