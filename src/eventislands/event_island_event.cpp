@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
 
@@ -36,6 +37,11 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
   _warehouse = std::make_unique<EventIslandBuildingWarehouseManager>(
       stored.TryGetStorageDict(BuildingWarehouseKey).value_or(StorageDictionary()),
       properties.BuildingPropertiesList(), _registrar, EventIslandEventProperties::EventProps().GameContext);
+  if (_dependencies.XPLevel != nullptr) {
+    _levelRequirement = std::make_unique<XPLevelRequirement>(*_dependencies.XPLevel, properties.UnlockLevel());
+    _buildingFeatureManager = std::make_unique<EventIslandBuildingFeatureManager>(
+        *_dependencies.XPLevel, properties.FeatureFlagsProperties(), properties.CutTimeInHalfProperties());
+  }
   _hasGivenStartCurrencies = stored.Get<bool>(HasGivenStartCurrenciesKey, false);
   _hasClickedPlayNow = stored.Get<bool>(HasClickedPlayEventButtonKey, false);
   _hasOpenedIsland = stored.Get<bool>(HasOpenedIslandKey, false);
@@ -158,6 +164,8 @@ std::int32_t EventIslandEvent::GetTimeLeftInDays() const {
 
 void EventIslandEvent::Release() {
   StopCountingTime();
+  if (_levelRequirement != nullptr) _levelRequirement->Release();
+  if (_buildingFeatureManager != nullptr) _buildingFeatureManager->Release();
   GameplayEventBase::Release();
 }
 

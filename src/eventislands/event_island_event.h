@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "src/buildings/accessories/accessory_index_registrar.h"
+#include "src/eventislands/buildings/event_island_building_feature_manager.h"
 #include "src/eventislands/i_event_island_event_manager.h"
 #include "src/eventislands/warehouse/event_island_building_warehouse_manager.h"
 #include "src/liveops/event_island_event/event_island_live_ops_event.h"
@@ -18,6 +19,8 @@ namespace isle {
 
 class AntiCheatDateTime;
 class RewardDistributor;
+class XPLevel;
+class XPLevelRequirement;
 
 class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, public IEventIslandEvent {
  public:
@@ -35,6 +38,8 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
     RewardDistributor* Rewards = nullptr;
     // The trusted clock; null takes the running loop's.
     const AntiCheatDateTime* Clock = nullptr;
+    // Null: no level is asked and the building features have no level requirement to keep.
+    isle::XPLevel* XPLevel = nullptr;
   };
 
   // Throws std::invalid_argument for a live event without properties, which never becomes active.
@@ -51,6 +56,10 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
 
   const EventIslandEventProperties& EventProperties() const { return *Properties(); }
   EventIslandBuildingWarehouseManager& BuildingWarehouseManager() const { return *_warehouse; }
+  // The level the event asks before it can be played; null without an experience level.
+  const XPLevelRequirement* LevelRequirement() const { return _levelRequirement.get(); }
+  // Null without an experience level.
+  const EventIslandBuildingFeatureManager* BuildingFeatureManager() const { return _buildingFeatureManager.get(); }
   bool HasGivenStartCurrencies() const { return _hasGivenStartCurrencies; }
   bool HasClickedPlayNow() const { return _hasClickedPlayNow; }
   bool HasOpenedIsland() const { return _hasOpenedIsland; }
@@ -98,6 +107,8 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   Dependencies _dependencies;
   AccessoryIndexRegistrar _registrar;
   std::unique_ptr<EventIslandBuildingWarehouseManager> _warehouse;
+  std::unique_ptr<XPLevelRequirement> _levelRequirement;
+  std::unique_ptr<EventIslandBuildingFeatureManager> _buildingFeatureManager;
   bool _hasGivenStartCurrencies;
   bool _hasClickedPlayNow;
   bool _hasOpenedIsland;

@@ -11,6 +11,7 @@
 #include "src/core/feature_flags/building_xp_sources_properties.h"
 #include "src/core/feature_flags/multiplier_properties.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
+#include "src/economy/testing/level_world.h"
 #include "src/eventislands/event_island_event_manager.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/testing/event_island_lines.h"
@@ -52,7 +53,8 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
     liveOps = std::make_unique<LiveOps>(savedLiveOps, LiveOpsPullFields{}, Deps(), LiveOpsSettings{});
     LiveOpsEventQuery& query = liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland);
     factory = std::make_unique<EventIslandEventFactory>(
-        EventIslandEvent::Dependencies{.Wallet = nullptr, .Popups = &popups, .Rewards = &distributor, .Clock = &trusted});
+        EventIslandEvent::Dependencies{
+        .Wallet = nullptr, .Popups = &popups, .Rewards = &distributor, .Clock = &trusted, .XPLevel = xpLevel.get()});
     manager = std::make_unique<EventIslandEventManager>(savedManager, query, *factory);
     Play(1, 2);
   }
@@ -82,6 +84,8 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
   }
 
   MainCatalogue catalogue;
+  testing::LevelWorld levels;
+  std::unique_ptr<XPLevel> xpLevel = levels.MakeXPLevel();
   testing::FakeContentAssetSource content;
   PopupManager popups;
   RewardDistributor distributor{StorageDictionary(), catalogue.list};
@@ -102,6 +106,10 @@ TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartReward
   ASSERT_EQ(distributor.PendingRewards().size(), 1U);
   EXPECT_EQ(distributor.PendingRewards().front().Reward().Currencies().GetValue("EventIsland_Currency1"), 500);
   EXPECT_EQ(Event()->GetTimeLeftInDays(), 2);
+  ASSERT_NE(Event()->LevelRequirement(), nullptr);
+  EXPECT_FALSE(Event()->LevelRequirement()->IsUnlocked()) << "the event asks level 4";
+  ASSERT_NE(Event()->BuildingFeatureManager(), nullptr);
+  EXPECT_FALSE(Event()->BuildingFeatureManager()->IsDemolishEnabled(BuildingType::Residential));
 
   // The distributor routes the event's buildings here; the main town's warehouse never sees them.
   const ManualBuildingImageData image(-1, 0);

@@ -521,7 +521,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       EventIslandEvent::Dependencies{.Wallet = _balance.get(),
                                      .Popups = _popupManager.get(),
                                      .Rewards = _rewardDistributor.get(),
-                                     .Clock = &clock});
+                                     .Clock = &clock,
+                                     .XPLevel = _xpLevel.get()});
   _constructionOrder.push_back("EventIslandEventDependencies");
   _eventIslandEventManager = std::make_unique<isle::EventIslandEventManager>(
       _storage.GetStorageDict(EventIslandEventManagerKey),
