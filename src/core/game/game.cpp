@@ -73,6 +73,7 @@
 #include "src/grid/islands_manager/surface_type_tracker.h"
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_event_manager.h"
+#include "src/eventislands/event_island_event_manager.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/events/gameplay_event/data_content_asset_source.h"
 #include "src/liveops/events/iap_sale_events.h"
@@ -520,6 +521,18 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(LeaderboardsManagerKey), isle::LeaderboardBackend::Of(gameServer.VardelServer()),
       *_leaderboardScoreSyncer, utcNow);
   _constructionOrder.push_back("LeaderboardsManager");
+  // Event islands.
+  _eventIslandEventFactory = std::make_unique<isle::EventIslandEventFactory>(
+      EventIslandEvent::Dependencies{.Wallet = _balance.get(),
+                                     .Popups = _popupManager.get(),
+                                     .Rewards = _rewardDistributor.get(),
+                                     .Clock = &clock,
+                                     .XPLevel = _xpLevel.get()});
+  _constructionOrder.push_back("EventIslandEventDependencies");
+  _eventIslandEventManager = std::make_unique<isle::EventIslandEventManager>(
+      _storage.GetStorageDict(EventIslandEventManagerKey),
+      _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland), *_eventIslandEventFactory);
+  _constructionOrder.push_back("EventIslandEventManager");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
@@ -560,9 +573,10 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::WeeklyChallenges), weeklyChallengesDependencies,
       _localNotificationManager.get());
   _constructionOrder.push_back("WeeklyChallengesEventManager");
-  // The event islands' managers join the list once they exist.
-  _buildingDistributor = std::make_unique<isle::BuildingDistributor>(_buildingDependencies->BuildingWarehouseManager(),
-                                                                     std::vector<IEventIslandEventManager*>{});
+  // The leaderboard event island's manager joins the list once it exists.
+  _buildingDistributor = std::make_unique<isle::BuildingDistributor>(
+      _buildingDependencies->BuildingWarehouseManager(),
+      std::vector<IEventIslandEventManager*>{_eventIslandEventManager.get()});
   _constructionOrder.push_back("BuildingDistributor");
   _specialRewardDistributor = std::make_unique<isle::SpecialRewardDistributor>(
       *_balance, *_xpLevel, *_rewardDistributor, *_buildingDistributor, *_roadsManager);
@@ -660,6 +674,7 @@ void Game::Serialize() {
   _storage.Set(TutorialManagerKey, static_cast<const IStorable*>(_tutorialManager.get()));
   _storage.Set(TutorialIntermediaryKey, static_cast<const IStorable*>(_tutorialIntermediary.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
+  _storage.Set(EventIslandEventManagerKey, static_cast<const IStorable*>(_eventIslandEventManager.get()));
   _storage.Set(TavikServerSyncerKey, static_cast<const IStorable*>(_tavikServerSyncer.get()));
   // Gameplay events: the calendar's manager writes its own branch.
   _adventCalendarEventManager->Serialize();
@@ -734,6 +749,8 @@ void Game::Release() {
   _releaseOrder.push_back("LeaderboardScoreSyncer");
   _buildingPackManager->Release();
   _releaseOrder.push_back("BuildingPackManager");
+  _eventIslandEventManager->Release();
+  _releaseOrder.push_back("EventIslandEventManager");
   _adventCalendarEventManager->Release();
   if (_currencyConversionGameplayFeature) {
     _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);

@@ -101,6 +101,9 @@ class AdventCalendarEventTrigger;
 class DataContentAssetSource;
 class GameplayEventFactory;
 class WeeklyChallengesEventManager;
+// Event islands.
+class EventIslandEventFactory;
+class EventIslandEventManager;
 class MultiCurrencyIAPSaleEventTriggerProperties;
 class WheelOfFortune;
 
@@ -154,6 +157,7 @@ class Game {
   // Gameplay events.
   static constexpr std::string_view AdventCalendarEventManagerKey = "AdventCalendarEventManager";
   static constexpr std::string_view WeeklyChallengesEventManagerKey = "WeeklyChallengesEventManager";
+  static constexpr std::string_view EventIslandEventManagerKey = "EventIslandEventManager";
   static constexpr std::string_view WheelOfFortuneKey = "WheelOfFortune";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
@@ -246,6 +250,7 @@ class Game {
   // Gameplay events.
   isle::AdventCalendarEventManager& AdventCalendarEventManager() { return *_adventCalendarEventManager; }
   isle::WeeklyChallengesEventManager& WeeklyChallengesEventManager() { return *_weeklyChallengesEventManager; }
+  isle::EventIslandEventManager& EventIslandEventManager() { return *_eventIslandEventManager; }
   isle::WheelOfFortune& WheelOfFortune() { return *_wheelOfFortune; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
@@ -353,6 +358,9 @@ class Game {
   std::unique_ptr<isle::QuestsManager> _questsManager;
   // Gameplay events: the weekly challenges, quests of a live event.
   std::unique_ptr<isle::WeeklyChallengesEventManager> _weeklyChallengesEventManager;
+  // Event islands.
+  std::unique_ptr<isle::EventIslandEventFactory> _eventIslandEventFactory;
+  std::unique_ptr<isle::EventIslandEventManager> _eventIslandEventManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;
   std::unique_ptr<isle::SpecialRewardDistributor> _specialRewardDistributor;

@@ -7,6 +7,7 @@
 #include "src/core/game_stats/game_stats.h"
 #include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_live_ops_event.h"
+#include "src/liveops/event_island_event/event_island_live_ops_event.h"
 #include "src/liveops/weekly_challenges_event/weekly_challenges_live_ops_event.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/iap_sale_events.h"
@@ -94,6 +95,7 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::ParseFromJson(const Json::Min
   if (typeString == "BuildingPackSaleEvent") return BuildingPackSaleLiveOpsEvent::FromJson(json, dependencies, common);
   // Gameplay events.
   if (typeString == "WeeklyChallengesEvent") return WeeklyChallengesLiveOpsEvent::FromJson(json, dependencies, common);
+  if (typeString == "EventIslandV1Event") return EventIslandLiveOpsEvent::FromJson(json, dependencies, common);
   if (typeString == "Announcement") {
     LiveOpsEventCommon running = common;
     running.IsCancelled = false;
@@ -130,6 +132,8 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::TryDeserialize(const StorageD
         return Stored<AdventCalendarLiveOpsEvent>(storage, dependencies);
       case LiveOpsEventType::WeeklyChallenges:
         return Stored<WeeklyChallengesLiveOpsEvent>(storage, dependencies);
+      case LiveOpsEventType::EventIsland:
+        return Stored<EventIslandLiveOpsEvent>(storage, dependencies);
       default:
         LiveOpsEventErrorLogger::LogError("Could not find live ops event type '" +
                                           LiveOpsEventErrorLogger::TypeName(type) + "'");

@@ -1,0 +1,185 @@
+#include "src/eventislands/event_island_event.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/log.h"
+#include "src/economy/currencies/reward/reward_distributor.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/liveops/events/live_ops_event_error_logger.h"
+
+namespace isle {
+
+namespace {
+
+const EventIslandEventProperties& RequireProperties(const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent) {
+  if (liveOpsEvent == nullptr || liveOpsEvent->Properties() == nullptr) {
+    throw std::invalid_argument("An event island needs a live event with properties");
+  }
+  return *liveOpsEvent->Properties();
+}
+
+}  // namespace
+
+EventIslandEvent::EventIslandEvent(StorageDictionary storage,
+                                   const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent,
+                                   const Dependencies& dependencies)
+    : GameplayEvent(std::move(storage), liveOpsEvent, dependencies.Wallet, dependencies.Popups,
+                    EventIslandEventProperties::EventProps().GameContext,
+                    EventIslandEventProperties::EventProps().EventCurrencies),
+      _dependencies(dependencies),
+      _registrar(ModelCounterId) {
+  const EventIslandEventProperties& properties = RequireProperties(liveOpsEvent);
+  StorageDictionary& stored = Storage();
+  _warehouse = std::make_unique<EventIslandBuildingWarehouseManager>(
+      stored.TryGetStorageDict(BuildingWarehouseKey).value_or(StorageDictionary()),
+      properties.BuildingPropertiesList(), _registrar, EventIslandEventProperties::EventProps().GameContext);
+  if (_dependencies.XPLevel != nullptr) {
+    _levelRequirement = std::make_unique<XPLevelRequirement>(*_dependencies.XPLevel, properties.UnlockLevel());
+    _buildingFeatureManager = std::make_unique<EventIslandBuildingFeatureManager>(
+        *_dependencies.XPLevel, properties.FeatureFlagsProperties(), properties.CutTimeInHalfProperties());
+  }
+  _hasGivenStartCurrencies = stored.Get<bool>(HasGivenStartCurrenciesKey, false);
+  _hasClickedPlayNow = stored.Get<bool>(HasClickedPlayEventButtonKey, false);
+  _hasOpenedIsland = stored.Get<bool>(HasOpenedIslandKey, false);
+  _minutesPlayed = stored.Get<double>(MinutesPlayedKey, 0.0);
+  // A save edited or damaged into a negative or endless time counts nothing.
+  if (!std::isfinite(_minutesPlayed) || _minutesPlayed < 0) _minutesPlayed = 0;
+  _specialChestsReached = std::max<std::int32_t>(0, stored.Get<std::int32_t>(SpecialChestsReachedKey, 0));
+}
+
+EventIslandEvent::~EventIslandEvent() { Release(); }
+
+std::unique_ptr<EventIslandEvent> EventIslandEvent::CreateNew(
+    const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent, const Dependencies& dependencies) {
+  if (liveOpsEvent == nullptr || liveOpsEvent->Properties() == nullptr) return nullptr;
+  return std::make_unique<EventIslandEvent>(StorageDictionary(), liveOpsEvent, dependencies);
+}
+
+std::unique_ptr<EventIslandEvent> EventIslandEvent::TryLoadFromStorage(
+    StorageDictionary storage, const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent,
+    const Dependencies& dependencies) {
+  if (!ValidateLiveOpsEvent(storage, liveOpsEvent.get(), "EventIslandEvent", "EventIslandLiveOpsEvent")) {
+    return nullptr;
+  }
+  if (liveOpsEvent->Properties() == nullptr) return nullptr;
+  try {
+    return std::make_unique<EventIslandEvent>(std::move(storage), liveOpsEvent, dependencies);
+  } catch (const std::exception& error) {
+    // The event's branch alone is dropped; the main town's save is not touched.
+    LiveOpsEventErrorLogger::LogError(LiveOpsEventType::EventIsland, liveOpsEvent->Id(),
+                                      std::string("Failed to load EventIslandEvent from storage: ") + error.what());
+    return nullptr;
+  }
+}
+
+engine::DateTime EventIslandEvent::UtcNow() const {
+  return _dependencies.Clock != nullptr ? _dependencies.Clock->UtcNow() : AntiCheatDateTime::RunUtcNow();
+}
+
+void EventIslandEvent::EnterEnabledState() {
+  if (_hasGivenStartCurrencies) return;
+  if (_dependencies.Rewards == nullptr) {
+    engine::Log::Error("EventIslandEvent: no reward distributor to pay the start reward");
+    return;
+  }
+  // Set before the distributor can hand it out, so no path can pay it twice.
+  _hasGivenStartCurrencies = true;
+  _dependencies.Rewards->AddPendingReward(EventProperties().StartReward(),
+                                          BuildingObtainSource::EventIslandStartingCurrencies,
+                                          CurrenciesEarnedReason::StartingCurrencies);
+}
+
+void EventIslandEvent::EnterEndedState() { StopCountingTime(); }
+
+void EventIslandEvent::EarnBuilding(const IBuildingProperties& properties, BuildingObtainSource source,
+                                    const IBuildingImageData& imageData,
+                                    const std::optional<FlyingCurrenciesData>& flyingCurrenciesData) {
+  const auto* eventBuilding = EventProperties().BuildingPropertiesList().GetBuildingProperties(properties.BaseKey());
+  if (eventBuilding == nullptr) {
+    engine::Log::ErrorFormat("EventIslandEvent: '{0}' is not a building of this event", properties.BaseKey());
+    return;
+  }
+  _warehouse->SaveBuilding(*eventBuilding, imageData.AccessoryIndex(), 0, true, source, flyingCurrenciesData);
+}
+
+void EventIslandEvent::OnEventButtonClicked() {
+  if (_hasClickedPlayNow) {
+    OpenEventIsland();
+  } else {
+    TryShowInfoPopup(true);
+  }
+}
+
+void EventIslandEvent::OnPlayNowClicked() {
+  if (CurrentState() != GameplayEventState::Enabled) return;
+  _hasClickedPlayNow = true;
+  OpenEventIsland();
+}
+
+void EventIslandEvent::OpenEventIsland() {
+  OpenIslandRequestedEvent.Fire();
+  _hasOpenedIsland = true;
+}
+
+void EventIslandEvent::OnCurrentIslandChanged(IslandId islandId) {
+  if (IsOnThisIsland(islandId)) {
+    _onThisIsland = true;
+    if (!_islandOpenedTime) _islandOpenedTime = UtcNow();
+  } else {
+    _onThisIsland = false;
+    StopCountingTime();
+  }
+}
+
+void EventIslandEvent::ApplicationPaused(bool paused) {
+  if (!_onThisIsland) return;
+  if (paused) {
+    StopCountingTime();
+  } else if (!_islandOpenedTime) {
+    _islandOpenedTime = UtcNow();
+  }
+}
+
+void EventIslandEvent::StopCountingTime() {
+  if (!_islandOpenedTime) return;
+  // A clock set back counts nothing rather than taking time away.
+  _minutesPlayed += std::max(0.0, (UtcNow() - *_islandOpenedTime).TotalMinutes());
+  _islandOpenedTime.reset();
+}
+
+double EventIslandEvent::MinutesPlayedRounded() const {
+  double minutes = _minutesPlayed;
+  if (_islandOpenedTime) minutes += std::max(0.0, (UtcNow() - *_islandOpenedTime).TotalMinutes());
+  return std::nearbyint(minutes * 10) / 10;
+}
+
+std::int32_t EventIslandEvent::GetTimeLeftInDays() const {
+  const double days = std::max(1.0, (EndTime() - UtcNow()).TotalDays());
+  return static_cast<std::int32_t>(std::min(days, 1e6));
+}
+
+void EventIslandEvent::Release() {
+  StopCountingTime();
+  if (_levelRequirement != nullptr) _levelRequirement->Release();
+  if (_buildingFeatureManager != nullptr) _buildingFeatureManager->Release();
+  GameplayEventBase::Release();
+}
+
+StorageDictionary EventIslandEvent::Serialize() const {
+  StorageDictionary storage = GameplayEventBase::Serialize();
+  storage.Set(HasGivenStartCurrenciesKey, _hasGivenStartCurrencies);
+  storage.Set(HasClickedPlayEventButtonKey, _hasClickedPlayNow);
+  storage.Set(HasOpenedIslandKey, _hasOpenedIsland);
+  storage.Set(BuildingWarehouseKey, _warehouse->Serialize());
+  double minutes = _minutesPlayed;
+  if (_islandOpenedTime) minutes += std::max(0.0, (UtcNow() - *_islandOpenedTime).TotalMinutes());
+  storage.Set(MinutesPlayedKey, minutes);
+  storage.Set(SpecialChestsReachedKey, _specialChestsReached);
+  return storage;
+}
+
+}  // namespace isle

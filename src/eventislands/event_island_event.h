@@ -1,0 +1,138 @@
+// The player's play of one event island, kept in the save under the event-island manager's
+// "CurrentEvent": the start reward (paid once), whether play was pressed and the island opened, the
+// minutes spent on the island, the milestones reached and the event's own warehouse. The event's
+// buildings never reach the main town: rewards routed to this event land in its warehouse.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "src/buildings/accessories/accessory_index_registrar.h"
+#include "src/eventislands/buildings/event_island_building_feature_manager.h"
+#include "src/eventislands/i_event_island_event_manager.h"
+#include "src/eventislands/warehouse/event_island_building_warehouse_manager.h"
+#include "src/liveops/event_island_event/event_island_live_ops_event.h"
+#include "src/liveops/events/gameplay_event/gameplay_event.h"
+
+namespace isle {
+
+class AntiCheatDateTime;
+class RewardDistributor;
+class XPLevel;
+class XPLevelRequirement;
+
+class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, public IEventIslandEvent {
+ public:
+  static constexpr std::string_view ModelCounterId = "EventIslandEvent";
+  static constexpr const char* HasGivenStartCurrenciesKey = "HasGivenStartCurrencies";
+  static constexpr const char* HasClickedPlayEventButtonKey = "HasClickedPlayEventButton";
+  static constexpr const char* HasOpenedIslandKey = "HasOpenedIsland";
+  static constexpr const char* BuildingWarehouseKey = "BuildingWarehouse";
+  static constexpr const char* MinutesPlayedKey = "MinutesPlayed";
+  static constexpr const char* SpecialChestsReachedKey = "SpecialChestsReached";
+
+  struct Dependencies {
+    Balance* Wallet = nullptr;
+    PopupManager* Popups = nullptr;
+    RewardDistributor* Rewards = nullptr;
+    // The trusted clock; null takes the running loop's.
+    const AntiCheatDateTime* Clock = nullptr;
+    // Null: no level is asked and the building features have no level requirement to keep.
+    isle::XPLevel* XPLevel = nullptr;
+  };
+
+  // Throws std::invalid_argument for a live event without properties, which never becomes active.
+  EventIslandEvent(StorageDictionary storage, const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent,
+                   const Dependencies& dependencies);
+  ~EventIslandEvent() override;
+
+  static std::unique_ptr<EventIslandEvent> CreateNew(const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent,
+                                                     const Dependencies& dependencies);
+  // None, logged, when the stored event belongs to another live event or does not read.
+  static std::unique_ptr<EventIslandEvent> TryLoadFromStorage(
+      StorageDictionary storage, const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent,
+      const Dependencies& dependencies);
+
+  const EventIslandEventProperties& EventProperties() const { return *Properties(); }
+  EventIslandBuildingWarehouseManager& BuildingWarehouseManager() const { return *_warehouse; }
+  // The level the event asks before it can be played; null without an experience level.
+  const XPLevelRequirement* LevelRequirement() const { return _levelRequirement.get(); }
+  // Null without an experience level.
+  const EventIslandBuildingFeatureManager* BuildingFeatureManager() const { return _buildingFeatureManager.get(); }
+  bool HasGivenStartCurrencies() const { return _hasGivenStartCurrencies; }
+  bool HasClickedPlayNow() const { return _hasClickedPlayNow; }
+  bool HasOpenedIsland() const { return _hasOpenedIsland; }
+  std::int32_t SpecialChestsReached() const { return _specialChestsReached; }
+  // Rounded to one decimal, halves to even; the time on the island now counts too.
+  double MinutesPlayedRounded() const;
+  // Whole days to the end, never below one.
+  std::int32_t GetTimeLeftInDays() const;
+
+  // The play button of the event's help: marks play pressed and opens the island, only while the
+  // event runs.
+  void OnPlayNowClicked();
+  // The event's button on the main town's display: the help until play was pressed once.
+  void OnEventButtonClicked();
+  // Which island the player is on now: time on this event's island counts as minutes played.
+  void OnCurrentIslandChanged(IslandId islandId);
+  void ApplicationPaused(bool paused);
+
+  // Called when the island is opened; the first time marks it opened.
+  engine::Event<> OpenIslandRequestedEvent;
+
+  // IEventIslandEvent
+  GameplayEventState CurrentState() const override { return GameplayEventBase::CurrentState(); }
+  void EarnBuilding(const IBuildingProperties& properties, BuildingObtainSource source,
+                    const IBuildingImageData& imageData,
+                    const std::optional<FlyingCurrenciesData>& flyingCurrenciesData) override;
+
+  void Release() override;
+  StorageDictionary Serialize() const override;
+
+ protected:
+  bool CanEndAfterExpire() const override { return true; }
+  void EnterEnabledState() override;
+  void EnterExpiredState() override {}
+  void EnterEndedState() override;
+  void ApplyAssets() override {}
+  std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override { return nullptr; }
+
+ private:
+  void OpenEventIsland();
+  void StopCountingTime();
+  engine::DateTime UtcNow() const;
+  bool IsOnThisIsland(IslandId islandId) const { return islandId == EventProperties().EventIslandId(); }
+
+  Dependencies _dependencies;
+  AccessoryIndexRegistrar _registrar;
+  std::unique_ptr<EventIslandBuildingWarehouseManager> _warehouse;
+  std::unique_ptr<XPLevelRequirement> _levelRequirement;
+  std::unique_ptr<EventIslandBuildingFeatureManager> _buildingFeatureManager;
+  bool _hasGivenStartCurrencies;
+  bool _hasClickedPlayNow;
+  bool _hasOpenedIsland;
+  double _minutesPlayed;
+  std::int32_t _specialChestsReached;
+  std::optional<engine::DateTime> _islandOpenedTime;
+  bool _onThisIsland = false;
+};
+
+// What the event-island events are made with.
+class EventIslandEventFactory {
+ public:
+  explicit EventIslandEventFactory(EventIslandEvent::Dependencies dependencies) : _dependencies(dependencies) {}
+  std::unique_ptr<EventIslandEvent> CreateNewEventIslandEvent(
+      const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent) const {
+    return EventIslandEvent::CreateNew(liveOpsEvent, _dependencies);
+  }
+  std::unique_ptr<EventIslandEvent> TryLoadEventIslandEvent(
+      StorageDictionary storage, const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent) const {
+    return EventIslandEvent::TryLoadFromStorage(std::move(storage), liveOpsEvent, _dependencies);
+  }
+
+ private:
+  EventIslandEvent::Dependencies _dependencies;
+};
+
+}  // namespace isle

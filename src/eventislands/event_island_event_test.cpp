@@ -1,0 +1,212 @@
+// The event island's play over its live event's life: started when the server's event becomes
+// active, the start reward paid once through restarts, minutes on the island counted, its buildings
+// kept in its own warehouse, and everything dropped once the event has ended.
+#include "src/eventislands/event_island_event.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/testing/log_capture.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/testing/building_sections.h"
+#include "src/core/feature_flags/building_xp_sources_properties.h"
+#include "src/core/feature_flags/multiplier_properties.h"
+#include "src/economy/currencies/reward/reward_distributor.h"
+#include "src/economy/testing/level_world.h"
+#include "src/eventislands/event_island_event_manager.h"
+#include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/testing/event_island_lines.h"
+#include "src/liveops/testing/live_ops_world.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/storage/properties/parsing/properties_file_parser.h"
+#include "src/storage/properties/property_dictionary/property_dictionary.h"
+
+namespace isle {
+namespace {
+
+using engine::LogLevel;
+
+struct MainCatalogue {
+  MainCatalogue()
+      : root(PropertiesFileParser::ParsePropertyFileFormat(
+            testing::FixedTileSections() + testing::BuildingSection("mainHouse", "residential"), nullptr)),
+        multipliers(MultiplierProperties::CreateEmpty()),
+        xpSources(*root),
+        list(*root, xpSources, multipliers) {}
+  std::unique_ptr<PropertyDictionary> root;
+  MultiplierProperties multipliers;
+  BuildingXpSourcesProperties xpSources;
+  BuildingPropertiesList list;
+};
+
+class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsWorld {
+ protected:
+  EventIslandEventTest() { content.packages["eventisland_spring"] = testing::EventIslandPackage(); }
+
+  LiveOpsEventDependencies Deps() {
+    LiveOpsEventDependencies dependencies = Dependencies();
+    dependencies.PopupManager = &popups;
+    dependencies.ContentAssets = &content;
+    dependencies.BuildingPropertiesList = &catalogue.list;
+    return dependencies;
+  }
+  void StartGame() {
+    liveOps = std::make_unique<LiveOps>(savedLiveOps, LiveOpsPullFields{}, Deps(), LiveOpsSettings{});
+    LiveOpsEventQuery& query = liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland);
+    factory = std::make_unique<EventIslandEventFactory>(
+        EventIslandEvent::Dependencies{
+        .Wallet = nullptr, .Popups = &popups, .Rewards = &distributor, .Clock = &trusted, .XPLevel = xpLevel.get()});
+    manager = std::make_unique<EventIslandEventManager>(savedManager, query, *factory);
+    Play(1, 2);
+  }
+  // The server's event, running for three days from an hour ago.
+  void ScheduleEvent(std::int64_t id = 41) {
+    LiveOpsEventCommon common;
+    common.Id = id;
+    common.Start = Now().AddHours(-1);
+    common.End = Now().AddDays(3);
+    auto event = std::make_shared<EventIslandLiveOpsEvent>(common, liveOps->LiveOpsEventsManager().Dependencies(),
+                                                           "eventisland_spring", testing::EventIslandLines());
+    ASSERT_TRUE(event->IsValid());
+    liveOps->LiveOpsEventsManager().AddLiveOpsEvent(event, false);
+    Play(1, 2);
+  }
+  void SaveAndQuit() {
+    savedLiveOps = liveOps->Serialize();
+    savedManager = manager->Serialize();
+    manager.reset();
+    factory.reset();
+    liveOps.reset();
+    popups.CloseAllPopups(true);
+  }
+  EventIslandEvent* Event() const { return manager->CurrentEventIslandEvent(); }
+  const EventIslandBuildingProperties& Hut() const {
+    return *Event()->EventProperties().BuildingPropertiesList().GetBuildingProperties("hut");
+  }
+
+  MainCatalogue catalogue;
+  testing::LevelWorld levels;
+  std::unique_ptr<XPLevel> xpLevel = levels.MakeXPLevel();
+  testing::FakeContentAssetSource content;
+  PopupManager popups;
+  RewardDistributor distributor{StorageDictionary(), catalogue.list};
+  StorageDictionary savedLiveOps;
+  StorageDictionary savedManager;
+  std::unique_ptr<LiveOps> liveOps;
+  std::unique_ptr<EventIslandEventFactory> factory;
+  std::unique_ptr<EventIslandEventManager> manager;
+};
+
+TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartRewardOnceThroughRestarts) {
+  StartGame();
+  EXPECT_EQ(Event(), nullptr) << "nothing scheduled yet";
+  ScheduleEvent();
+  ASSERT_NE(Event(), nullptr);
+  EXPECT_EQ(Event()->CurrentState(), GameplayEventState::Enabled);
+  EXPECT_EQ(static_cast<IEventIslandEventManager&>(*manager).CurrentEvent(), Event());
+  ASSERT_EQ(distributor.PendingRewards().size(), 1U);
+  EXPECT_EQ(distributor.PendingRewards().front().Reward().Currencies().GetValue("EventIsland_Currency1"), 500);
+  EXPECT_EQ(Event()->GetTimeLeftInDays(), 2);
+  ASSERT_NE(Event()->LevelRequirement(), nullptr);
+  EXPECT_FALSE(Event()->LevelRequirement()->IsUnlocked()) << "the event asks level 4";
+  ASSERT_NE(Event()->BuildingFeatureManager(), nullptr);
+  EXPECT_FALSE(Event()->BuildingFeatureManager()->IsDemolishEnabled(BuildingType::Residential));
+
+  // The distributor routes the event's buildings here; the main town's warehouse never sees them.
+  const ManualBuildingImageData image(-1, 0);
+  Event()->EarnBuilding(Hut(), BuildingObtainSource::EventIslandStartingCurrencies, image, std::nullopt);
+  {
+    engine::testing::LogCapture log;
+    Event()->EarnBuilding(*catalogue.list.GetBuildingProperties("mainHouse"), BuildingObtainSource::Unknown, image,
+                          std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'mainHouse' is not a building of this event"));
+  }
+  EXPECT_EQ(Event()->BuildingWarehouseManager().NewBuildingCount(), 1);
+
+  // Play pressed, 30 minutes on the island, a pause elsewhere that counts nothing.
+  int opened = 0;
+  Event()->OpenIslandRequestedEvent.Add([&opened] { ++opened; });
+  Event()->OnEventButtonClicked();
+  EXPECT_EQ(opened, 0) << "the help comes first";
+  Event()->OnPlayNowClicked();
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(Event()->HasOpenedIsland());
+  Event()->OnCurrentIslandChanged(IslandId::EventIsland01);
+  Play(20 * 60);
+  Event()->ApplicationPaused(true);
+  Play(60 * 60);
+  Event()->ApplicationPaused(false);
+  Play(10 * 60);
+  Event()->OnCurrentIslandChanged(IslandId::IslandA);
+  Event()->ApplicationPaused(true);
+  Play(60 * 60);
+  Event()->ApplicationPaused(false);
+  EXPECT_DOUBLE_EQ(Event()->MinutesPlayedRounded(), 30.0);
+
+  SaveAndQuit();
+  StartGame();
+  ASSERT_NE(Event(), nullptr);
+  EXPECT_EQ(distributor.PendingRewards().size(), 1U) << "not paid a second time";
+  EXPECT_TRUE(Event()->HasGivenStartCurrencies());
+  EXPECT_TRUE(Event()->HasClickedPlayNow());
+  EXPECT_DOUBLE_EQ(Event()->MinutesPlayedRounded(), 30.0);
+  EXPECT_EQ(Event()->BuildingWarehouseManager().GetBuildingCount("hut", true, true), 1);
+  Event()->OpenIslandRequestedEvent.Add([&opened] { ++opened; });
+  Event()->OnEventButtonClicked();
+  EXPECT_EQ(opened, 2) << "play was pressed in the earlier run: the button opens the island";
+
+  // The end: the event leaves, its branch with it, and no restart brings it or its reward back.
+  Play(3 * 24 * 3600, 30);
+  Play(1, 2);
+  EXPECT_EQ(Event(), nullptr);
+  EXPECT_FALSE(manager->Serialize().Contains(EventIslandEventManager::CurrentEventKey));
+  SaveAndQuit();
+  StartGame();
+  EXPECT_EQ(Event(), nullptr);
+  EXPECT_EQ(distributor.PendingRewards().size(), 1U);
+}
+
+TEST_F(EventIslandEventTest, ABrokenSavedBranchFallsBackWithoutCrashing) {
+  StartGame();
+  ScheduleEvent();
+  ASSERT_NE(Event(), nullptr);
+  Event()->EarnBuilding(Hut(), BuildingObtainSource::Unknown, ManualBuildingImageData(-1, 0), std::nullopt);
+  SaveAndQuit();
+
+  StorageDictionary current = *savedManager.TryGetStorageDict(EventIslandEventManager::CurrentEventKey);
+  current.Set(EventIslandEvent::MinutesPlayedKey, -50.0);
+  StorageDictionary warehouse = *current.TryGetStorageDict(EventIslandEvent::BuildingWarehouseKey);
+  StorageDictionary stranger;
+  stranger.Set("name", std::string("castleOfTheMainTown"));
+  std::vector<StorageDictionary> entries = warehouse.GetList<StorageDictionary>("NewBuildings");
+  entries.push_back(stranger);
+  warehouse.SetCollection("NewBuildings", entries);
+  current.Set(EventIslandEvent::BuildingWarehouseKey, warehouse);
+  savedManager.Set(EventIslandEventManager::CurrentEventKey, current);
+
+  engine::testing::LogCapture log;
+  StartGame();
+  ASSERT_NE(Event(), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "castleOfTheMainTown"));
+  EXPECT_EQ(Event()->BuildingWarehouseManager().NewBuildingCount(), 1) << "the known building stays";
+  EXPECT_DOUBLE_EQ(Event()->MinutesPlayedRounded(), 0.0);
+  EXPECT_EQ(distributor.PendingRewards().size(), 1U);
+}
+
+TEST_F(EventIslandEventTest, AnEventWhoseLinesDoNotReadNeverStarts) {
+  StartGame();
+  LiveOpsEventCommon common;
+  common.Id = 42;
+  common.Start = Now().AddHours(-1);
+  common.End = Now().AddDays(3);
+  std::vector<std::string> lines = testing::EventIslandLines();
+  lines.push_back("eventIslandEvent.eventIslandId = IslandA");
+  auto event = std::make_shared<EventIslandLiveOpsEvent>(common, liveOps->LiveOpsEventsManager().Dependencies(),
+                                                         "eventisland_spring", lines);
+  liveOps->LiveOpsEventsManager().AddLiveOpsEvent(event, false);
+  Play(1, 2);
+  EXPECT_EQ(Event(), nullptr);
+  EXPECT_TRUE(distributor.PendingRewards().empty());
+}
+
+}  // namespace
+}  // namespace isle
