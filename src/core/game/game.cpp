@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "src/adsanalytics/cross_promotion/cross_promo_popup_scheduler.h"
 #include "src/adsanalytics/facebook/facebook_game_manager.h"
 #include "src/adsanalytics/firebase/firebase_manager.h"
 #include "src/citylife/audio/audio_manager.h"
@@ -518,6 +519,22 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
+  _crossPromoPopupScheduler = std::make_unique<isle::CrossPromoPopupScheduler>(
+      _storage.GetStorageDict(CrossPromoPopupSchedulerKey), *_popupManager, gameServer.CrossPromo(),
+      _properties->CrossPromoProperties(),
+      isle::CrossPromoPopupScheduler::Town{
+          .playerLevel = [this] { return _xpLevel->Level(); },
+          // There is no world map yet.
+          .worldMapVisible = [] { return false; },
+          .onOwnRegularIsland =
+              [this] {
+                if (&_overworldManager->CurrentIslandsManager() != _islandsManager.get()) return false;
+                const BaseIsland* island = _islandsManager->CurrentIsland();
+                return island != nullptr && IslandEnumExtensions::IsRegularIsland(island->IslandId());
+              },
+          .hasActiveTutorial = [this] { return _tutorialIntermediary->HasActiveTutorial(); }},
+      utcNow);
+  _constructionOrder.push_back("CrossPromoPopupScheduler");
   _interstitialAdsTrigger = std::make_unique<isle::InterstitialAdsTrigger>(
       _storage.GetStorageDict(InterstitialAdsTriggerKey), _properties->AdsProperties().InterstitialAds,
       _ads->InterstitialAdsManager(), *_gameState, *_xpLevel, *_popupManager, _overworldManager.get(),
@@ -642,6 +659,7 @@ void Game::Serialize() {
   _storage.Set(OneTimeOfferManagerKey, static_cast<const IStorable*>(_oneTimeOfferManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
   _storage.Set(InterstitialAdsTriggerKey, static_cast<const IStorable*>(_interstitialAdsTrigger.get()));
+  _storage.Set(CrossPromoPopupSchedulerKey, static_cast<const IStorable*>(_crossPromoPopupScheduler.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
   _storage.Set(ComeBackNotificationsManagerKey, static_cast<const IStorable*>(_comeBackNotificationsManager.get()));
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
@@ -716,6 +734,8 @@ void Game::Release() {
   _releaseOrder.push_back("Ads");
   _interstitialAdsTrigger->Release();
   _releaseOrder.push_back("InterstitialAdsTrigger");
+  _crossPromoPopupScheduler->Release();
+  _releaseOrder.push_back("CrossPromoPopupScheduler");
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");
