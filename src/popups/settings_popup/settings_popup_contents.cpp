@@ -228,10 +228,12 @@ void SettingsPopupMoreGamesRecyclerLayout::Initialize(CrossPromo* crossPromo) {
 }
 
 void SettingsPopupMoreGamesRecyclerLayout::AddViewsWhenFullyVisible() {
-  if (!Elements() || viewport() == nullptr) return;
+  // The scroll view is its own viewport unless one is set.
+  const engine::RectTransform* area = viewport() != nullptr ? viewport() : gameObject()->GetComponent<engine::RectTransform>();
+  if (!Elements() || area == nullptr) return;
   for (const MoreGamesItemElement& element : *Elements()) {
     CrossPromoBannerView* view = nullptr;
-    if (TryGetElementView(element, view)) view->AddViewWhenFullyVisible(*viewport());
+    if (TryGetElementView(element, view)) view->AddViewWhenFullyVisible(*area);
   }
 }
 
