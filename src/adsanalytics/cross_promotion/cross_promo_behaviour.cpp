@@ -119,6 +119,14 @@ void CrossPromoBehaviour::Initialize() {
     _ads = CrossPromoAds::ProcessRules(*rules, RulesContext());
   }
   _attrDeviceId = _dependencies.deviceId;
+  // Without a server there is nothing to tick for; downloads of stored rules make the runner then.
+  if (_dependencies.startTicking && !_dependencies.settings.ApiUrl.empty()) {
+    Runner().StartRoutine(InternalTickRoutine(_lifetime.guard()));
+  }
+}
+
+Routines::RoutineRunner& CrossPromoBehaviour::Runner() {
+  if (_runner != nullptr) return *_runner;
   if (engine::Loop::Current() != nullptr) {
     // Its transfers and ticks go on across scene changes.
     engine::GameObject* host = engine::GameObject::Create("CrossPromoBehaviour");
@@ -127,7 +135,7 @@ void CrossPromoBehaviour::Initialize() {
   } else {
     _runner = Routines::RoutineRunner::CreateStub();
   }
-  if (_dependencies.startTicking) _runner->StartRoutine(InternalTickRoutine(_lifetime.guard()));
+  return *_runner;
 }
 
 engine::Routine CrossPromoBehaviour::InternalTickRoutine(engine::LifeGuard alive) {
@@ -178,7 +186,7 @@ void CrossPromoBehaviour::Post(const std::string& command, bool extended) {
     _waitingForCallback = false;
     if (success) Serialize();
   };
-  _runner->SendWebRequest(std::move(request), std::move(done));
+  Runner().SendWebRequest(std::move(request), std::move(done));
 }
 
 std::string CrossPromoBehaviour::GenerateReport(bool extended) const {
@@ -236,7 +244,7 @@ void CrossPromoBehaviour::Release() {
 
 void CrossPromoBehaviour::Download(const std::string& url, const std::filesystem::path& destination,
                                    std::function<void(bool success)> done) {
-  if (_runner == nullptr) return;  // released: nobody waits for the answer
+  if (_released) return;  // nobody waits for the answer
   auto request = engine::WebRequest::Get(url);
   request->SetMaxResponseBytes(kMaxPictureBytes);
   if (!_dependencies.settings.CertificateAuthorityFile.empty()) {
@@ -261,7 +269,7 @@ void CrossPromoBehaviour::Download(const std::string& url, const std::filesystem
     }
     done(true);
   };
-  _runner->SendWebRequest(std::move(request), std::move(finished));
+  Runner().SendWebRequest(std::move(request), std::move(finished));
 }
 
 bool CrossPromoBehaviour::IsAppInstalled(const std::string& appId, const std::string& urlScheme) const {

@@ -116,6 +116,7 @@ class CrossPromoBehaviour : public ICrossPromoHost {
   void Initialize();
   CrossPromoAds::Context RulesContext();
   void Post(const std::string& command, bool extended);
+  Routines::RoutineRunner& Runner();
   engine::Routine InternalTickRoutine(engine::LifeGuard alive);
 
   CrossPromoConfig _config;

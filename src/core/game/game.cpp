@@ -647,6 +647,7 @@ void Game::Serialize() {
   _storage.Set(DailyProgressManagerKey, static_cast<const IStorable*>(_dailyProgressManager.get()));
   _storage.Set(ServerGiftsKey, static_cast<const IStorable*>(_serverGifts.get()));
   _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
+  _storage.Set(CrossPromoPopupSchedulerKey, static_cast<const IStorable*>(_crossPromoPopupScheduler.get()));
   _storage.Set(NewsletterManagerKey, static_cast<const IStorable*>(_newsletterManager.get()));
   _storage.Set(StarterPackManagerKey, static_cast<const IStorable*>(_starterPackManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
@@ -659,7 +660,6 @@ void Game::Serialize() {
   _storage.Set(OneTimeOfferManagerKey, static_cast<const IStorable*>(_oneTimeOfferManager.get()));
   _storage.Set(XPLevelKey, static_cast<const IStorable*>(_xpLevel.get()));
   _storage.Set(InterstitialAdsTriggerKey, static_cast<const IStorable*>(_interstitialAdsTrigger.get()));
-  _storage.Set(CrossPromoPopupSchedulerKey, static_cast<const IStorable*>(_crossPromoPopupScheduler.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
   _storage.Set(ComeBackNotificationsManagerKey, static_cast<const IStorable*>(_comeBackNotificationsManager.get()));
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
@@ -714,6 +714,8 @@ void Game::Release() {
   _releaseOrder.push_back("LiveOps");
   _currenciesTrader->Release();
   _dailyProgressManager->Release();
+  _crossPromoPopupScheduler->Release();
+  _releaseOrder.push_back("CrossPromoPopupScheduler");
   _storageWarningHandler->Release();
   _releaseOrder.push_back("StorageWarningHandler");
   _treasureChestManager->Release();
@@ -734,8 +736,6 @@ void Game::Release() {
   _releaseOrder.push_back("Ads");
   _interstitialAdsTrigger->Release();
   _releaseOrder.push_back("InterstitialAdsTrigger");
-  _crossPromoPopupScheduler->Release();
-  _releaseOrder.push_back("CrossPromoPopupScheduler");
   _balance->CurrenciesEarnedEvent.Remove(_craneEarnedHandle);
   _craneIAPManager->Release();
   _releaseOrder.push_back("CraneIAPManager");
