@@ -14,6 +14,7 @@
 #include "server/liveops/live_ops_timeline.h"
 #include "server/consent/consent_service.h"
 #include "server/crash_reports/crash_report_collector.h"
+#include "server/cross_promotion/cross_promotion_routes.h"
 #include "server/leaderboards/leaderboard_routes.h"
 #include "server/downloads/download_routes.h"
 #include "server/security/credentials.h"
@@ -238,6 +239,9 @@ void GameServer::AddRoutes() {
       *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); },
       [this](const std::string& token) { return _storage->FindSession(HashToken(token), _nowMillis() / 1000); },
       _nowMillis);
+  AddCrossPromotionRoutes(*_http, _settings, [this] { return BaseUrl(); }, [this](const std::string& address) {
+    return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
+  });
 }
 
 // The analytics client's batches and tunables: it sends no key, so the address's rate is the check.

@@ -240,6 +240,85 @@ Canvas PackScene(bool winter) {
   return canvas;
 }
 
+
+// The sample cross-promotion pictures of the maker's other games: a scene per game, drawn to fit
+// the kind's frame (full screen, list banner or icon), y down.
+enum class PromoGame { Harbour, Orchard, Lighthouse };
+
+Canvas PromoScene(PromoGame game, int width, int height) {
+  Canvas canvas(width, height);
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  auto flat = [](Rgba c) { return [c](int, int) { return c; }; };
+  const bool night = game == PromoGame::Lighthouse;
+  const Rgba top = night ? Rgb(30, 40, 90) : game == PromoGame::Orchard ? Rgb(250, 200, 120) : Rgb(100, 180, 240);
+  const Rgba bottom = night ? Rgb(90, 80, 150) : game == PromoGame::Orchard ? Rgb(255, 236, 190) : Rgb(210, 238, 252);
+  canvas.Fill({{0, 0}, {w, 0}, {w, h}, {0, h}}, [&](int, int y) {
+    const float t = static_cast<float>(y) / h;
+    return Rgba{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t, 1};
+  });
+  const float horizon = h * 0.62f;
+  if (game == PromoGame::Orchard) {
+    // Rolling hills with rows of apple trees.
+    canvas.Fill({{0, horizon}, {w, horizon - h * 0.08f}, {w, h}, {0, h}}, [&](int x, int y) {
+      return Rgb(118, 180, 80, 1 + 0.05f * Noise(x / 3, y / 3, 11u));
+    });
+    const int trees = std::max(3, width / 90);
+    for (int i = 0; i < trees; ++i) {
+      const float cx = w * (i + 0.5f) / trees, base = horizon + h * 0.18f, r = h * 0.11f;
+      canvas.Fill({{cx - r * 0.12f, base}, {cx + r * 0.12f, base}, {cx + r * 0.12f, base - r * 1.2f}, {cx - r * 0.12f, base - r * 1.2f}},
+                  flat(Rgb(110, 74, 44)));
+      std::vector<Point> crown;
+      for (int k = 0; k < 16; ++k) {
+        const float a = 6.2831853f * k / 16;
+        crown.push_back({cx + r * std::cos(a), base - r * 1.6f + r * std::sin(a)});
+      }
+      canvas.Fill(crown, flat(Rgb(52, 130, 60)));
+      for (int k = 0; k < 4; ++k) {
+        const float ax = cx + r * 0.5f * std::cos(1.7f * k + 0.4f), ay = base - r * 1.6f + r * 0.5f * std::sin(2.3f * k);
+        const float ar = r * 0.16f;
+        canvas.Fill({{ax - ar, ay}, {ax, ay - ar}, {ax + ar, ay}, {ax, ay + ar}}, flat(Rgb(226, 50, 50)));
+      }
+    }
+  } else {
+    // The sea, with a boat in the harbour or a lighthouse on its rock.
+    canvas.Fill({{0, horizon}, {w, horizon}, {w, h}, {0, h}}, [&](int x, int y) {
+      const Rgba sea = night ? Rgb(30, 60, 110) : Rgb(40, 120, 190);
+      return Rgb(static_cast<int>(sea.r * 255), static_cast<int>(sea.g * 255), static_cast<int>(sea.b * 255),
+                 1 + 0.08f * Noise(x / 6, y / 2, 5u));
+    });
+    if (game == PromoGame::Harbour) {
+      const float cx = w * 0.45f, base = horizon + h * 0.14f, len = std::min(w * 0.5f, h * 1.2f);
+      canvas.Fill({{cx - len / 2, base - h * 0.08f}, {cx + len / 2, base - h * 0.08f}, {cx + len * 0.4f, base}, {cx - len * 0.4f, base}},
+                  flat(Rgb(170, 70, 50)));
+      canvas.Fill({{cx - h * 0.01f, base - h * 0.08f}, {cx + h * 0.01f, base - h * 0.08f}, {cx + h * 0.01f, base - h * 0.5f}, {cx - h * 0.01f, base - h * 0.5f}},
+                  flat(Rgb(90, 60, 40)));
+      canvas.Fill({{cx + h * 0.02f, base - h * 0.48f}, {cx + h * 0.02f, base - h * 0.12f}, {cx + len * 0.35f, base - h * 0.12f}},
+                  flat(Rgb(250, 248, 240)));
+      canvas.Fill({{w * 0.8f, horizon}, {w, horizon - h * 0.1f}, {w, horizon}}, flat(Rgb(120, 110, 100)));
+    } else {
+      const float cx = w * 0.7f, base = horizon + h * 0.05f, tw = h * 0.09f;
+      canvas.Fill({{cx - tw * 2.5f, base + h * 0.06f}, {cx - tw * 1.5f, base - h * 0.04f}, {cx + tw * 1.5f, base - h * 0.04f}, {cx + tw * 2.5f, base + h * 0.06f}},
+                  flat(Rgb(80, 70, 70)));
+      for (int band = 0; band < 4; ++band) {
+        const float y0 = base - h * 0.04f - band * h * 0.1f, y1 = y0 - h * 0.1f;
+        const float s0 = tw * (1 - band * 0.08f), s1 = tw * (1 - (band + 1) * 0.08f);
+        canvas.Fill({{cx - s0, y0}, {cx + s0, y0}, {cx + s1, y1}, {cx - s1, y1}},
+                    flat(band % 2 == 0 ? Rgb(240, 240, 236) : Rgb(210, 50, 50)));
+      }
+      const float lampY = base - h * 0.44f - h * 0.05f;
+      canvas.Fill({{cx, lampY}, {w, lampY - h * 0.12f}, {w, lampY + h * 0.12f}}, flat(Rgba{1, 0.95f, 0.6f, 0.35f}));
+      canvas.Fill({{cx - tw * 0.6f, lampY + h * 0.05f}, {cx + tw * 0.6f, lampY + h * 0.05f}, {cx + tw * 0.6f, lampY - h * 0.03f}, {cx - tw * 0.6f, lampY - h * 0.03f}},
+                  flat(Rgb(255, 230, 120)));
+      for (int i = 0; i < 30; ++i) {
+        const float x = static_cast<float>((i * 97) % std::max(1, width)), y = static_cast<float>((i * 53) % std::max(1, static_cast<int>(horizon * 0.8f)));
+        const float r = std::max(1.0f, h * 0.006f);
+        canvas.Fill({{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}}, flat(Rgb(255, 255, 230)));
+      }
+    }
+  }
+  return canvas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -257,6 +336,13 @@ int main(int argc, char** argv) {
       {"tutorials/hand.png", Hand()},
       {"building_packs/WinterHolidayPack.png", PackScene(true)},
       {"building_packs/AmusementParkPack.png", PackScene(false)},
+      {"crosspromo/harbourtales_interstitial.png", PromoScene(PromoGame::Harbour, 750, 500)},
+      {"crosspromo/orchardvalley_interstitial.png", PromoScene(PromoGame::Orchard, 750, 500)},
+      {"crosspromo/harbourtales_banner.png", PromoScene(PromoGame::Harbour, 600, 200)},
+      {"crosspromo/orchardvalley_banner.png", PromoScene(PromoGame::Orchard, 600, 200)},
+      {"crosspromo/lighthouse_banner.png", PromoScene(PromoGame::Lighthouse, 600, 200)},
+      {"crosspromo/harbourtales_icon.png", PromoScene(PromoGame::Harbour, 160, 160)},
+      {"crosspromo/orchardvalley_icon.png", PromoScene(PromoGame::Orchard, 160, 160)},
   };
   for (const Picture& picture : pictures) {
     std::filesystem::create_directories((out / picture.file).parent_path(), error);

@@ -18,9 +18,11 @@
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "src/adsanalytics/cross_promotion/views/more_games_icon.h"
 #include "src/backend/welcome_scene/welcome_scene_cross_promo_icons_view.h"
 #include "src/backend/welcome_scene/welcome_scene_info_bar_view.h"
 #include "src/backend/welcome_scene/welcome_scene_popup_manager_view.h"
@@ -300,11 +302,21 @@ WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene) {
   RectTransform* icons = Stretched("Icons", promo, {16, 16, 48, 16});
   auto* promoTweener = promo->gameObject()->AddComponent<Tweener>();
   FadeIn(*promoTweener, *promo->gameObject(), 0.3f);
-  auto* crossPromo = promo->gameObject()->AddComponent<WelcomeSceneCrossPromoIconsView>();
+  WelcomeSceneCrossPromoIconsView* crossPromo = promo->gameObject()->AddComponent<WelcomeSceneCrossPromoIconsView>();
   crossPromo->SetParts(promoTweener, promoBackground->gameObject(), subtitleText, icons,
-                       [](RectTransform& parent, const ICrossPromoAd&) {
+                       [crossPromo](RectTransform& parent, const ICrossPromoAd& ad) {
                          RectTransform* icon = Stretched("Icon", &parent);
-                         Picture(icon, "ui_sprites/GameIcon")->SetPreserveAspect(true);
+                         engine::Image* image = Picture(icon, "ui_sprites/GameIcon");
+                         image->SetPreserveAspect(true);
+                         if (std::shared_ptr<CrossPromotion::CrossPromoAd> promo = ad.PromoAd()) {
+                           auto* tile = icon->gameObject()->AddComponent<MoreGamesIcon>();
+                           tile->SetParts(icon, image);
+                           tile->Initialize(std::move(promo));
+                           auto* button = icon->gameObject()->AddComponent<engine::Button>();
+                           button->SetTargetGraphic(image);
+                           button->onClick.Add([tile] { tile->OnIconClicked(); });
+                           crossPromo->AddIcon(tile);
+                         }
                          return icon->gameObject();
                        });
   parts.crossPromoIconsView = crossPromo;

@@ -3,13 +3,48 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/adsanalytics/cross_promotion/cross_promo.h"
+#include "src/adsanalytics/cross_promotion/cross_promo_properties.h"
+#include "src/adsanalytics/cross_promotion/views/more_games_icon.h"
+#include "src/core/game/game.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
+
+namespace {
+
+// One of the service's icons as the view reads it.
+class ServiceAd final : public ICrossPromoAd {
+ public:
+  explicit ServiceAd(std::shared_ptr<CrossPromotion::CrossPromoAd> ad) : _ad(std::move(ad)) {}
+  std::string DisplayName() const override { return _ad->DisplayName(); }
+  bool IsValid() const override { return _ad->IsValid(); }
+  bool IsInstalled() const override { return _ad->IsInstalled(); }
+  std::shared_ptr<CrossPromotion::CrossPromoAd> PromoAd() const override { return _ad; }
+
+ private:
+  std::shared_ptr<CrossPromotion::CrossPromoAd> _ad;
+};
+
+WelcomeSceneCrossPromoIconsView::Ads ServiceIcons(Model& model) {
+  WelcomeSceneCrossPromoIconsView::Ads ads;
+  Game* game = model.GetGame();
+  if (game == nullptr || !game->Properties().CrossPromoProperties().WelcomeSceneIconsEnabled) return ads;
+  for (const auto& ad : model.GetForever().GetGameServer().CrossPromo().Icons().value_or(CrossPromo::AdList::value_type{})) {
+    if (ad != nullptr) ads.push_back(std::make_shared<ServiceAd>(ad));
+  }
+  return ads;
+}
+
+}  // namespace
 
 void WelcomeSceneCrossPromoIconsView::SetParts(Tweener* showTweener, engine::GameObject* backgroundRoot,
                                                LumoText* subtitleText, engine::RectTransform* iconParent,
@@ -23,7 +58,7 @@ void WelcomeSceneCrossPromoIconsView::SetParts(Tweener* showTweener, engine::Gam
 
 void WelcomeSceneCrossPromoIconsView::Initialize(Model* model, Ads icons) {
   _icons.clear();
-  if (model != nullptr && model->GetGame() != nullptr) _icons = std::move(icons);
+  if (model != nullptr && model->GetGame() != nullptr) _icons = icons.empty() ? ServiceIcons(*model) : std::move(icons);
   std::erase_if(_icons, [](const auto& ad) { return ad == nullptr || !ad->IsValid(); });
   if (LumoText* subtitle = _subtitleText.get()) subtitle->SetLocalizedString(Localization::Key("ad"));
   if (Tweener* tweener = _showTweener.get(); tweener != nullptr && _finishedHandle == 0) {
@@ -80,10 +115,15 @@ void WelcomeSceneCrossPromoIconsView::CreateIcon(const ICrossPromoAd& ad) {
   _moreGamesIconViews.push_back(icon);
 }
 
+void WelcomeSceneCrossPromoIconsView::AddIcon(MoreGamesIcon* icon) { _reportingIcons.emplace_back(icon); }
+
 void WelcomeSceneCrossPromoIconsView::OnShowTweenerFinished() {
-  // Impressions are counted by the cross-promotion service once it exists; here the view only
-  // knows that it is fully shown.
   _isVisible = true;
+  auto* rect = gameObject()->GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return;
+  for (const auto& icon : _reportingIcons) {
+    if (MoreGamesIcon* shown = icon.get()) shown->AddViewWhenFullyVisible(*rect);
+  }
 }
 
 void WelcomeSceneCrossPromoIconsView::OnDestroy() {

@@ -1,6 +1,6 @@
-// The title screen's icon for another game of the maker. The cross-promotion service is not part
-// of this game yet: its ads reach the view through ICrossPromoAd, and without any the view stays
-// hidden.
+// The title screen's icon for another game of the maker: one of the cross-promotion service's
+// icons (the first whose game is not installed), while the balance data switch them on. Without
+// any the view stays hidden.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,11 @@ class RectTransform;
 
 namespace isle {
 
+namespace CrossPromotion {
+class CrossPromoAd;
+}
 class LumoText;
+class MoreGamesIcon;
 class Model;
 class Tweener;
 
@@ -32,6 +36,8 @@ class ICrossPromoAd {
   virtual bool IsValid() const = 0;
   // Its game is installed on this device.
   virtual bool IsInstalled() const = 0;
+  // The service's ad behind it; null for one that stands alone.
+  virtual std::shared_ptr<CrossPromotion::CrossPromoAd> PromoAd() const { return nullptr; }
 };
 
 class WelcomeSceneCrossPromoIconsView : public engine::Component {
@@ -45,8 +51,11 @@ class WelcomeSceneCrossPromoIconsView : public engine::Component {
   void SetParts(Tweener* showTweener, engine::GameObject* backgroundRoot, LumoText* subtitleText,
                 engine::RectTransform* iconParent, IconTemplate iconTemplate);
 
-  // The ads are the cross-promotion service's icons; they are only taken when the model has a game.
+  // Without ads given, the model's cross-promotion icons; they are only taken when the model has a
+  // game whose balance data shows them.
   void Initialize(Model* model, Ads icons = {});
+  // An icon that reports its impression once it lies wholly in the view's own rectangle.
+  void AddIcon(MoreGamesIcon* icon);
   void Show();
   void Hide();
   void ShowSingle(const std::shared_ptr<const ICrossPromoAd>& ad);
@@ -71,6 +80,7 @@ class WelcomeSceneCrossPromoIconsView : public engine::Component {
   IconTemplate _iconTemplate;
   Ads _icons;
   std::vector<engine::GameObject*> _moreGamesIconViews;
+  std::vector<engine::ObjectRef<MoreGamesIcon>> _reportingIcons;
   engine::EventHandle _finishedHandle = 0;
   bool _isVisible = false;
 };

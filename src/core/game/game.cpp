@@ -7,6 +7,7 @@
 
 #include <utility>
 
+#include "src/adsanalytics/cross_promotion/cross_promo_popup_scheduler.h"
 #include "src/adsanalytics/facebook/facebook_game_manager.h"
 #include "src/adsanalytics/firebase/firebase_manager.h"
 #include "src/citylife/audio/audio_manager.h"
@@ -536,6 +537,22 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
+  _crossPromoPopupScheduler = std::make_unique<isle::CrossPromoPopupScheduler>(
+      _storage.GetStorageDict(CrossPromoPopupSchedulerKey), *_popupManager, gameServer.CrossPromo(),
+      _properties->CrossPromoProperties(),
+      isle::CrossPromoPopupScheduler::Town{
+          .playerLevel = [this] { return _xpLevel->Level(); },
+          // There is no world map yet.
+          .worldMapVisible = [] { return false; },
+          .onOwnRegularIsland =
+              [this] {
+                if (&_overworldManager->CurrentIslandsManager() != _islandsManager.get()) return false;
+                const BaseIsland* island = _islandsManager->CurrentIsland();
+                return island != nullptr && IslandEnumExtensions::IsRegularIsland(island->IslandId());
+              },
+          .hasActiveTutorial = [this] { return _tutorialIntermediary->HasActiveTutorial(); }},
+      utcNow);
+  _constructionOrder.push_back("CrossPromoPopupScheduler");
   _interstitialAdsTrigger = std::make_unique<isle::InterstitialAdsTrigger>(
       _storage.GetStorageDict(InterstitialAdsTriggerKey), _properties->AdsProperties().InterstitialAds,
       _ads->InterstitialAdsManager(), *_gameState, *_xpLevel, *_popupManager, _overworldManager.get(),
@@ -649,6 +666,7 @@ void Game::Serialize() {
   _storage.Set(DailyProgressManagerKey, static_cast<const IStorable*>(_dailyProgressManager.get()));
   _storage.Set(ServerGiftsKey, static_cast<const IStorable*>(_serverGifts.get()));
   _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
+  _storage.Set(CrossPromoPopupSchedulerKey, static_cast<const IStorable*>(_crossPromoPopupScheduler.get()));
   _storage.Set(NewsletterManagerKey, static_cast<const IStorable*>(_newsletterManager.get()));
   _storage.Set(StarterPackManagerKey, static_cast<const IStorable*>(_starterPackManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
@@ -720,6 +738,8 @@ void Game::Release() {
   _releaseOrder.push_back("UpdateCheckManager");
   _currenciesTrader->Release();
   _dailyProgressManager->Release();
+  _crossPromoPopupScheduler->Release();
+  _releaseOrder.push_back("CrossPromoPopupScheduler");
   _storageWarningHandler->Release();
   _releaseOrder.push_back("StorageWarningHandler");
   _treasureChestManager->Release();

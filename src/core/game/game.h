@@ -79,6 +79,7 @@ class Trackers;
 class XPLevel;
 class XPLevelUnlockableFeatureManager;
 class InterstitialAdsTrigger;
+class CrossPromoPopupScheduler;
 class ILiveOpsEventQueryManager;
 class QuestActionFactory;
 class QuestFactory;
@@ -153,6 +154,7 @@ class Game {
   static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
   static constexpr std::string_view BuildingPackManagerKey = "BuildingPackManager";
   static constexpr std::string_view InterstitialAdsTriggerKey = "InterstitialAdsTrigger";
+  static constexpr std::string_view CrossPromoPopupSchedulerKey = "CrossPromo";
   static constexpr std::string_view LiveOpsKey = "LiveOps";
   // Gameplay events.
   static constexpr std::string_view AdventCalendarEventManagerKey = "AdventCalendarEventManager";
@@ -205,6 +207,7 @@ class Game {
   isle::GameState& GameState() { return *_gameState; }
   isle::Ads& Ads() { return *_ads; }
   isle::InterstitialAdsTrigger& InterstitialAdsTrigger() { return *_interstitialAdsTrigger; }
+  isle::CrossPromoPopupScheduler& CrossPromoPopupScheduler() { return *_crossPromoPopupScheduler; }
   isle::XPLevel& XPLevel() { return *_xpLevel; }
   // The player's level, which the cloud save pushed after every save carries.
   std::int32_t PlayerLevel() const;
@@ -373,6 +376,7 @@ class Game {
   std::unique_ptr<isle::TavikServerSyncer> _tavikServerSyncer;
   std::unique_ptr<isle::SimpleLeaderboardScoreSyncer> _leaderboardScoreSyncer;
   std::unique_ptr<isle::SimpleLeaderboardsManager> _leaderboardsManager;
+  std::unique_ptr<isle::CrossPromoPopupScheduler> _crossPromoPopupScheduler;
   // Last, so that it lets go of the popups, islands and store before they go.
   std::unique_ptr<isle::InterstitialAdsTrigger> _interstitialAdsTrigger;
 

@@ -106,7 +106,7 @@ const std::vector<std::string_view> kBuilt = {
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
     "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
     "EventIslandEventDependencies", "EventIslandEventManager",
-    "OverworldManager", "InterstitialAdsTrigger",
+    "OverworldManager", "CrossPromoPopupScheduler", "InterstitialAdsTrigger",
     "QuestFactory", "QuestsManager", "WeeklyChallengesEventDependencies", "WeeklyChallengesEventManager",
     "BuildingDistributor", "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers",
     "TutorialDependencies", "TutorialManager"};
@@ -190,10 +190,12 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
     EXPECT_THAT(keys, IsSubsetOf(kSavedBranches));
     std::vector<std::string_view> expected;
     for (std::string_view key : kSavedBranches) {
-      // The video button's and the come-back reminders' managers save under names of their own.
+      // The video button's, the come-back reminders' and the cross-promotion popup's managers save under
+      // names of their own.
       const std::string_view member = key == "HUDVideoManager"               ? "HUDVideoButtonManager"
                                       : key == "ComeBackNotificationStorage" ? "ComeBackNotificationsManager"
                                       : key == "TutorialIntermediary"        ? "_tutorialIntermediary"
+                                      : key == "CrossPromo"                  ? "CrossPromoPopupScheduler"
                                                                              : key;
       if (std::find(kBuilt.begin(), kBuilt.end(), member) != kBuilt.end()) expected.push_back(key);
     }

@@ -1,5 +1,6 @@
 #include "src/builder/stoeps/stoep_decoration_properties.h"
 #include "src/core/properties_root/properties.h"
+#include "src/adsanalytics/cross_promotion/cross_promo_properties.h"
 #include "src/liveops/leaderboards/leaderboards_properties.h"
 
 #include "src/backend/welcome_scene/welcome_scene_social_buttons_properties.h"
@@ -119,6 +120,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
   _buildingPackManagerProperties = std::make_unique<isle::BuildingPackManagerProperties>(root);
   _adsProperties = std::make_unique<isle::AdsProperties>(root);
+  _crossPromoProperties = std::make_unique<isle::CrossPromoProperties>(root);
   // Platform services.
   _allDeepLinkingRewardProperties = std::make_unique<std::vector<DeepLinkRewardProperties>>(
       DeepLinkRewardProperties::CreateAll(root, *_buildingPropertiesList));

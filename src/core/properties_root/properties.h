@@ -44,6 +44,7 @@ class CranesProperties;
 class CraneOfferManagerProperties;
 class HUDVideoButtonProperties;
 struct AdsProperties;
+class CrossPromoProperties;
 class BuildingWarehouseProperties;
 class IapFramesProperties;
 class BuildingPreviewBadgeProperties;
@@ -180,6 +181,7 @@ class Properties {
   }
   // Advertising: the ad managers' limits, the interstitials' rules and the ad network.
   const isle::AdsProperties& AdsProperties() const { return *_adsProperties; }
+  const isle::CrossPromoProperties& CrossPromoProperties() const { return *_crossPromoProperties; }
   // Live operations: the global leaderboard.
   const isle::LeaderboardsProperties& LeaderboardsProperties() const { return *_leaderboardsProperties; }
 
@@ -240,6 +242,7 @@ class Properties {
   std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
   std::unique_ptr<isle::BuildingPackManagerProperties> _buildingPackManagerProperties;
   std::unique_ptr<isle::AdsProperties> _adsProperties;
+  std::unique_ptr<isle::CrossPromoProperties> _crossPromoProperties;
   // Live operations: leaderboards.
   std::unique_ptr<isle::LeaderboardsProperties> _leaderboardsProperties;
 };

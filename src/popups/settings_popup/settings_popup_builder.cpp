@@ -8,7 +8,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertical_layout_group.h"
@@ -45,6 +47,9 @@ constexpr float kTabWidth = 230;
 constexpr float kTabHeight = 92;
 constexpr Vector2 kToggleSize{132, 64};
 constexpr float kKnobSize = 56;
+// The more-games banners: their margin inside the list's inset and the gap between two.
+constexpr float kBannerInset = 16;
+constexpr float kBannerSpacing = 16;
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment, bool bold = false) {
   return popup_layout::StyledText(rect, style, size, alignment, bold, FontSize::Size18);
@@ -234,11 +239,39 @@ SettingsPopupCommunityContent* BuildCommunityContent(RectTransform* area) {
   return content;
 }
 
+// One banner of the list: the promoted game's picture, which is its store button.
+CrossPromoBannerView* BuildBanner(engine::Transform& content) {
+  RectTransform* rect = RectTransform::Create("Banner", &content);
+  auto* image = rect->gameObject()->AddComponent<engine::Image>();
+  image->SetPreserveAspect(true);
+  auto* view = rect->gameObject()->AddComponent<CrossPromoBannerView>();
+  view->SetParts(rect, image);
+  auto* button = rect->gameObject()->AddComponent<engine::Button>();
+  button->SetTargetGraphic(image);
+  button->onClick.Add([view] { view->OnDownloadButtonClick(); });
+  return view;
+}
+
 SettingsPopupMoreGamesContent* BuildMoreGamesContent(RectTransform* area) {
   RectTransform* rect = Stretched("More Games Content", area);
   auto* content = rect->gameObject()->AddComponent<SettingsPopupMoreGamesContent>();
   RectTransform* list = Stretched("Banner List", rect);
   Picture(list, "ui/panels/inset");
+  // The banners scroll inside the inset, one under the other.
+  RectTransform* viewport = Stretched("Banners", list, {kBannerInset, kBannerInset, kBannerInset, kBannerInset});
+  viewport->gameObject()->AddComponent<engine::RectMask2D>();
+  viewport->gameObject()->SetActive(false);
+  auto* recycler = viewport->gameObject()->AddComponent<SettingsPopupMoreGamesRecyclerLayout>();
+  recycler->SetHorizontal(false);
+  recycler->SetVertical(true);
+  recycler->SetScrollDirection(Enums::ScrollDirection::Vertical);
+  recycler->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  recycler->SetContentAlignment(1);
+  recycler->SetSpacing({0, kBannerSpacing});
+  recycler->SetContent(RectTransform::Create("Content", viewport));
+  recycler->SetPrefab([](engine::Transform& parent) { return BuildBanner(parent); });
+  viewport->gameObject()->SetActive(true);
+  content->SetRecyclerLayout(recycler);
   RectTransform* note = Stretched("Empty Note", list, {40, 40, 40, 40});
   Text(note, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter)
       ->SetLocalizedString(Localization::Key("more_games_empty"));

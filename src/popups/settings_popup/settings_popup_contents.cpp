@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "src/adsanalytics/cross_promotion/cross_promo.h"
 #include "src/backend/accounts/views/accounts_deleter_button.h"
 #include "src/backend/vardel_server/vardel_authentication_controller.h"
 #include "src/backend/vardel_server/vardel_server.h"
@@ -199,9 +200,56 @@ void SettingsPopupCommunityContent::OnRedeemGiftCodeClicked() {
 
 LocalizedString SettingsPopupMoreGamesContent::LocalizedTitle() const { return Localization::Key("more_games"); }
 
+void SettingsPopupMoreGamesContent::Initialize(Model* model, PopupManager&, const PopupViewModel&) {
+  _crossPromo = model != nullptr ? &model->GetForever().GetGameServer().CrossPromo() : nullptr;
+}
+
 void SettingsPopupMoreGamesContent::Show() {
   SettingsPopupContentBase::Show();
-  SetActive(_emptyNote.get(), true);
+  SettingsPopupMoreGamesRecyclerLayout* layout = _recyclerLayout.get();
+  if (layout != nullptr) layout->Initialize(_crossPromo);
+  const bool empty = layout == nullptr || !layout->Elements() || layout->Elements()->empty();
+  SetActive(_emptyNote.get(), empty);
+}
+
+void SettingsPopupMoreGamesRecyclerLayout::Initialize(CrossPromo* crossPromo) {
+  Clear();
+  std::vector<MoreGamesItemElement> elements;
+  CrossPromo::AdList banners = crossPromo != nullptr ? crossPromo->Banners() : std::nullopt;
+  for (const auto& ad : banners.value_or(std::vector<CrossPromo::Ad>{})) {
+    if (ad == nullptr || !ad->IsValid()) continue;
+    const engine::Vector2 picture = CrossPromoBannerView::PictureSize(*ad);
+    const float height = picture.x > 0 ? picture.y * _bannerWidth / picture.x : _bannerWidth / 3;
+    elements.push_back({{_bannerWidth, height}, ad});
+  }
+  if (_scrolledHandle == 0) _scrolledHandle = onValueChanged.Add([this](engine::Vector2) { AddViewsWhenFullyVisible(); });
+  RecyclerScrollRect::Initialize(std::move(elements));
+  AddViewsWhenFullyVisible();
+}
+
+void SettingsPopupMoreGamesRecyclerLayout::AddViewsWhenFullyVisible() {
+  // The scroll view is its own viewport unless one is set.
+  const engine::RectTransform* area = viewport() != nullptr ? viewport() : gameObject()->GetComponent<engine::RectTransform>();
+  if (!Elements() || area == nullptr) return;
+  for (const MoreGamesItemElement& element : *Elements()) {
+    CrossPromoBannerView* view = nullptr;
+    if (TryGetElementView(element, view)) view->AddViewWhenFullyVisible(*area);
+  }
+}
+
+void SettingsPopupMoreGamesRecyclerLayout::Clear() {
+  if (!Elements()) return;
+  for (const MoreGamesItemElement& element : *Elements()) {
+    CrossPromoBannerView* view = nullptr;
+    if (TryGetElementView(element, view)) view->Deinitialize();
+    if (element.CrossPromoAd != nullptr) element.CrossPromoAd->Release();
+  }
+  RecyclerScrollRect::Initialize({});
+}
+
+void SettingsPopupMoreGamesRecyclerLayout::InitializeElementView(CrossPromoBannerView& view,
+                                                                 const MoreGamesItemElement& element) {
+  view.Initialize(element.CrossPromoAd);
 }
 
 void SettingsPopupMoreGamesContent::Subscribe() {

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "engine/core/object_ref.h"
+#include "src/adsanalytics/cross_promotion/views/cross_promo_banner_view.h"
+#include "src/gui/recycler/recycler_scroll_rect.h"
 #include "src/popups/settings_popup/settings_popup.h"
 
 namespace engine {
@@ -98,9 +100,45 @@ class SettingsPopupCommunityContent : public SettingsPopupContentBase {
 
 // Lists the cross-promotion banners; with no cross-promotion service the list is empty and a note
 // says so.
+class CrossPromo;
+
+// One banner of the more-games list: its picture's size and its ad.
+struct MoreGamesItemElement {
+  engine::Vector2 ElementSize;
+  std::shared_ptr<CrossPromotion::CrossPromoAd> CrossPromoAd;
+
+  engine::Vector2 Size() const { return ElementSize; }
+  friend bool operator==(const MoreGamesItemElement& a, const MoreGamesItemElement& b) {
+    return a.CrossPromoAd == b.CrossPromoAd;
+  }
+};
+
+class SettingsPopupMoreGamesRecyclerLayout final
+    : public RecyclerScrollRect<MoreGamesItemElement, CrossPromoBannerView> {
+ public:
+  // The banners' width, which pictures are scaled to keep their shape in.
+  void SetBannerWidth(float width) { _bannerWidth = width; }
+  // The service's valid banners, in its order; none without the service.
+  void Initialize(CrossPromo* crossPromo);
+  void AddViewsWhenFullyVisible();
+  // Lets every shown banner go with its picture.
+  void Clear();
+
+ protected:
+  void InitializeElementView(CrossPromoBannerView& view, const MoreGamesItemElement& element) override;
+  void DeinitializeElementView(CrossPromoBannerView& /*view*/) override {}
+
+ private:
+  float _bannerWidth = 600;
+  engine::EventHandle _scrolledHandle = 0;
+};
+
 class SettingsPopupMoreGamesContent : public SettingsPopupContentBase {
  public:
   void SetEmptyNote(engine::GameObject* emptyNote) { _emptyNote = emptyNote; }
+  void SetRecyclerLayout(SettingsPopupMoreGamesRecyclerLayout* layout) { _recyclerLayout = layout; }
+  SettingsPopupMoreGamesRecyclerLayout* RecyclerLayout() const { return _recyclerLayout.get(); }
+  void Initialize(Model* model, PopupManager& popupManager, const PopupViewModel& popupViewModel) override;
 
   SettingsTabs Tab() const override { return SettingsTabs::MoreGames; }
   LocalizedString LocalizedTitle() const override;
@@ -112,6 +150,8 @@ class SettingsPopupMoreGamesContent : public SettingsPopupContentBase {
 
  private:
   engine::ObjectRef<engine::GameObject> _emptyNote;
+  engine::ObjectRef<SettingsPopupMoreGamesRecyclerLayout> _recyclerLayout;
+  CrossPromo* _crossPromo = nullptr;
   bool _holdsFrameRate = false;
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/purchasing/purchasing_sdk.h"
+#include "src/adsanalytics/cross_promotion/cross_promo.h"
 #include "src/adsanalytics/firebase/firebase_manager.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
 #include "src/backend/vardel_server/vardel_account_storage.h"
@@ -86,6 +87,7 @@ GameServer::GameServer(StorageDictionary storage, Device& device, StorageControl
   }
   overrideProviders.push_back(_webService.get());
   _propertyOverrideProviders = std::make_unique<isle::PropertyOverrideProviders>(std::move(overrideProviders));
+  _crossPromo = std::make_unique<isle::CrossPromo>();
 }
 
 GameServer::~GameServer() = default;
@@ -102,6 +104,7 @@ StorageDictionary GameServer::Serialize() const {
 void GameServer::Release() {
   _vardelServer->Release();
   _iapStore->Release();
+  _crossPromo->Release();
 }
 
 }  // namespace isle

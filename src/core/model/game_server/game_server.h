@@ -10,6 +10,7 @@
 
 namespace isle {
 
+class CrossPromo;
 class Device;
 class IAPStore;
 class MABManager;
@@ -32,6 +33,7 @@ class GameServer {
   isle::VardelServer& VardelServer() { return *_vardelServer; }
   isle::WebService& WebService() { return *_webService; }
   isle::MABManager& MABManager() { return *_mabManager; }
+  isle::CrossPromo& CrossPromo() { return *_crossPromo; }
   // A/B groups first, then the web service: the first source to give a key keeps it.
   const isle::PropertyOverrideProviders& PropertyOverrideProviders() const { return *_propertyOverrideProviders; }
 
@@ -47,6 +49,7 @@ class GameServer {
   std::unique_ptr<isle::IAPStore> _iapStore;
   std::unique_ptr<isle::MABManager> _mabManager;
   std::unique_ptr<isle::PropertyOverrideProviders> _propertyOverrideProviders;
+  std::unique_ptr<isle::CrossPromo> _crossPromo;
 };
 
 }  // namespace isle

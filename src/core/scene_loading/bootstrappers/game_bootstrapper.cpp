@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/adsanalytics/cross_promotion/views/cross_promo_popup_scheduler_view.h"
 #include "src/builder/road_builder/i_road_builder_island.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/cranes/crane_manager.h"
@@ -170,6 +171,8 @@ void GameBootstrapper::Start() {
   }
   // Platform services.
   gameObject()->AddComponent<RatingRequesterView>()->Initialize(game->RatingRequester(), game->PopupManager());
+  gameObject()->AddComponent<CrossPromoPopupSchedulerView>()->Initialize(game->CrossPromoPopupScheduler(),
+                                                                         _islandsManagerView);
   // Slow seconds switch optional effects off; seconds spent loading islands do not count.
   gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),
                                                                           _islandsManagerView);

@@ -66,6 +66,7 @@
 #include "src/popups/newsletter_popup/newsletter_popup_builder.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup_builder.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
+#include "src/popups/cross_promotion_popup/cross_promo_popup_builder.h"
 #include "src/popups/starter_pack_popup/starter_pack_popup_builder.h"
 #include "src/popups/building_packs_popup/building_packs_popup_builder.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_builder.h"
@@ -283,6 +284,7 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::KeyDealsPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::DailyProgressPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::StarterPackPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::CrossPromoPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::OneTimeOfferPopupTemplate(popupStyle));
   // Building packs.
   popupTemplates.push_back(popup_builders::BuildingPacksPopupTemplate(popupStyle));

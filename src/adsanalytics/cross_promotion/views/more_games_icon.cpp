@@ -1,0 +1,44 @@
+#include "src/adsanalytics/cross_promotion/views/more_games_icon.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/adsanalytics/cross_promotion/cross_promo_ads.h"
+#include "src/adsanalytics/cross_promotion/views/cross_promo_banner_view.h"
+#include "src/adsanalytics/cross_promotion/views/cross_promo_sprite.h"
+
+namespace isle {
+
+void MoreGamesIcon::Initialize(std::shared_ptr<CrossPromotion::CrossPromoAd> ad) {
+  _crossPromoAd = std::move(ad);
+  if (_crossPromoAd == nullptr) return;
+  _sprite = CrossPromotion::CrossPromoSprite(*_crossPromoAd);
+  if (engine::Image* icon = _icon.get()) {
+    icon->SetSprite(_sprite);
+    const float shade = _crossPromoAd->IsInstalled() ? 0.5f : 1.0f;
+    icon->SetColor({shade, shade, shade, 1});
+  }
+}
+
+void MoreGamesIcon::AddViewWhenFullyVisible(const engine::RectTransform& viewport) {
+  engine::RectTransform* rect = _rectTransform.get();
+  if (_crossPromoAd == nullptr || rect == nullptr) return;
+  CrossPromotion::CrossPromoAd::Area icon;
+  CrossPromotion::CrossPromoAd::Area area;
+  CrossPromoAreas::Of(*rect, icon.x, icon.y, icon.width, icon.height);
+  CrossPromoAreas::Of(viewport, area.x, area.y, area.width, area.height);
+  area.width += 0.5f;
+  area.height += 0.5f;
+  _crossPromoAd->AddViewIfFullyVisible(icon, area);
+}
+
+void MoreGamesIcon::OnIconClicked() {
+  if (_crossPromoAd != nullptr) _crossPromoAd->Click();
+}
+
+void MoreGamesIcon::OnDestroy() {
+  if (_crossPromoAd != nullptr) _crossPromoAd->Release();
+  _crossPromoAd.reset();
+  _sprite = {};
+}
+
+}  // namespace isle
