@@ -31,6 +31,7 @@
 #include "src/adsanalytics/consent/korvel_consent/consent_api.h"
 #include "src/core/consent/korvel_consent_manager.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/core/ads/ad_consent_manager.h"
 #include "src/core/ads/admob_ad_consent_requester.h"
 #include "src/core/game/game.h"
@@ -198,6 +199,12 @@ TEST_F(ConsentSceneTest, AFreshStartAsksBeforeAnyAdAndARefusalHoldsUntilTheSetti
     }
     EXPECT_TRUE(hasConsent);  // the terms were accepted; the ad refusal is the ad network's
 
+    // The first session tells whether the remote configuration and the older server were reached:
+    // the desktop's remote values are files, and this server answers the older server's sync.
+    const auto syncs = RecordedAnalytics::Calls("Analytics.LogFirstSessionDataSync");
+    ASSERT_EQ(syncs.size(), 1u);
+    EXPECT_EQ(syncs[0].Arguments.size(), 2u);
+
     // The consent service holds the terms answer, with the install it came from.
     std::vector<ConsentRecordRow> answers;
     for (int i = 0; i < 200 && answers.empty(); ++i) {
@@ -213,11 +220,13 @@ TEST_F(ConsentSceneTest, AFreshStartAsksBeforeAnyAdAndARefusalHoldsUntilTheSetti
     EXPECT_FALSE(KorvelConsentManager::ConsentApi().ShouldSendDataToServer());
   }
   QuenbyAnalytics::Release();
+  RecordedAnalytics::Clear();
 
   GameRun nextRun;
   StartAnalytics();
   ASSERT_TRUE(nextRun.StepUntil([&] { return nextRun.Welcomed(); }));
   nextRun.StepUntil([] { return false; }, 60);
+  EXPECT_TRUE(RecordedAnalytics::Calls("Analytics.LogFirstSessionDataSync").empty()) << "only the first session";
   EXPECT_EQ(nextRun.terms->DialogsShown(), 0);
   EXPECT_EQ(nextRun.tracking->PromptsShown(), 0);
   EXPECT_EQ(nextRun.adConsent->FormsShown(), 0);

@@ -163,6 +163,12 @@ void Analytics::DaysPlayedStreak(std::int32_t streak) {
   LogEvent("days_played_streak", {{"value", std::int64_t{streak}}});
 }
 
+void Analytics::LogFirstSessionDataSync(bool didFirebaseSync, bool didStatServerSync) {
+  RecordedAnalytics::Record("Analytics.LogFirstSessionDataSync", didFirebaseSync, didStatServerSync);
+  LogEvent("session_1_server_sync",
+           {{"did_firebase_sync", FlagText(didFirebaseSync)}, {"did_statserver_sync", FlagText(didStatServerSync)}});
+}
+
 void Analytics::SessionStats(std::int32_t sessionCount, std::int32_t level, std::int64_t goldBalance,
                              std::int32_t buildingCount, std::int32_t expansionsBought) {
   RecordedAnalytics::Record("Analytics.SessionStats", sessionCount, level, goldBalance, buildingCount,

@@ -65,6 +65,9 @@ class Analytics {
   static void Session(std::int32_t delta, std::int32_t absValue);
   static void DayPlayed();
   static void DaysPlayedStreak(std::int32_t streak);
+  // In the first session: whether the remote configuration and the older game server's sync reached
+  // their servers.
+  static void LogFirstSessionDataSync(bool didFirebaseSync, bool didStatServerSync);
   static void SessionStats(std::int32_t sessionCount, std::int32_t level, std::int64_t goldBalance,
                            std::int32_t buildingCount, std::int32_t expansionsBought);
   static void MinutePlayed(std::int32_t oldMinutesPlayed, std::int32_t newMinutesPlayed,

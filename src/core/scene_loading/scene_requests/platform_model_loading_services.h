@@ -16,6 +16,7 @@ class PlatformModelLoadingServices : public ModelLoadingServices {
   engine::Routine RequestConsent() override;
   engine::Routine InitializeRemoteConfiguration() override;
   engine::Routine SyncRemoteConfiguration() override;
+  void SendStartUpAnalytics(Model& model) override;
   void RecordConsent(Model& model) override;
 
  private:
