@@ -33,7 +33,10 @@ std::shared_ptr<Task<T>> Finished(TaskStatus status, T result) {
   auto task = std::make_shared<Task<T>>();
   task->result = std::move(result);
   task->status = status;
-  if (status == TaskStatus::Faulted) task->exception = "The desktop's services were told to fail.";
+  if (status == TaskStatus::Faulted) {
+    task->exception = TaskException{TaskException::Kind::Service, "FirebaseException", 2,
+                                    "The desktop's services were told to fail.", {}};
+  }
   return task;
 }
 

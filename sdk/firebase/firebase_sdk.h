@@ -15,11 +15,22 @@ namespace sdk {
 
 enum class TaskStatus { Running, RanToCompletion, Canceled, Faulted };
 
+// What a faulted task failed with, as the platform hands its exception chain over: an aggregate of
+// several, the services' own (with an error code), or any other, each with what it wraps.
+struct TaskException {
+  enum class Kind { Aggregate, Service, Other };
+  Kind kind = Kind::Other;
+  std::string typeName = "Exception";  // an other exception's simple type name
+  int errorCode = 0;                    // a service exception's
+  std::string message;
+  std::vector<TaskException> inner;     // every one of an aggregate's; of the others, the first
+};
+
 template <class T>
 struct Task {
   TaskStatus status = TaskStatus::Running;
   T result{};
-  std::string exception;  // the failure's text, for a faulted task
+  std::optional<TaskException> exception;  // for a faulted task
 
   bool IsCompleted() const { return status != TaskStatus::Running; }
   void Complete(T value) {

@@ -48,11 +48,10 @@ engine::Routine LumoFirebaseApp::Initialize() {
       }
     };
     std::function<void()> onCancel = [] { kLog.LogWarning("CheckAndFixDependenciesAsync was canceled!"); };
-    std::function<void(sdk::TaskStatus, const std::string&)> onError = [](sdk::TaskStatus status,
-                                                                          const std::string& exception) {
-      kLog.LogError(std::string("firebaseDependenciesTask failed with the '") + sdk::TaskStatusName(status) +
-                    "' status and exception:\n" + exception);
-    };
+    std::function<void(sdk::TaskStatus, const sdk::TaskException*)> onError =
+        [](sdk::TaskStatus status, const sdk::TaskException* exception) {
+          FirebaseExtensions::LogTaskFailure(kLog, "firebaseDependenciesTask", status, exception);
+        };
     engine::Routine wait = FirebaseExtensions::YieldOnTask<sdk::DependencyStatus>(task, std::move(onSuccess),
                                                                                   std::move(onCancel), std::move(onError));
     co_yield std::move(wait);

@@ -28,9 +28,8 @@ std::string ReplaceAll(std::string_view text, std::string_view from, char to) {
   return result;
 }
 
-void LogTaskError(const char* task, sdk::TaskStatus status, const std::string& exception) {
-  kLog.LogError(std::string(task) + " failed with the '" + sdk::TaskStatusName(status) + "' status and exception:\n" +
-                exception);
+void LogTaskError(const char* task, sdk::TaskStatus status, const sdk::TaskException* exception) {
+  FirebaseExtensions::LogTaskFailure(kLog, task, status, exception);
 }
 
 }  // namespace
@@ -85,8 +84,8 @@ engine::Routine LumoFirebaseRemoteConfig::FetchAndActivate() {
     kLog.LogWarning("fetchTask was cancelled!");
     OnFailure();
   };
-  std::function<void(sdk::TaskStatus, const std::string&)> onError = [this](sdk::TaskStatus status,
-                                                                            const std::string& exception) {
+  std::function<void(sdk::TaskStatus, const sdk::TaskException*)> onError = [this](sdk::TaskStatus status,
+                                                                            const sdk::TaskException* exception) {
     LogTaskError("fetchTask", status, exception);
     OnFailure();
   };
@@ -114,8 +113,8 @@ engine::Routine LumoFirebaseRemoteConfig::Activate() {
     kLog.LogWarning("activateTask was cancelled!");
     OnFailure();
   };
-  std::function<void(sdk::TaskStatus, const std::string&)> onError = [this](sdk::TaskStatus status,
-                                                                            const std::string& exception) {
+  std::function<void(sdk::TaskStatus, const sdk::TaskException*)> onError = [this](sdk::TaskStatus status,
+                                                                            const sdk::TaskException* exception) {
     LogTaskError("activateTask", status, exception);
     OnFailure();
   };
