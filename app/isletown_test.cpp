@@ -91,4 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
              std::to_string(info.param.frames);
     });
 
+// The desktop's handler of isletown: links starts this build's game with the link as its argument.
+TEST(LinkHandlerTest, TheDesktopEntryStartsThisBuildsGameWithTheLink) {
+  engine::testing::TempFolder home;
+  const fs::path game = fs::canonical(ISLETOWN_PATH);
+  const fs::path build = game.parent_path().parent_path();
+  const fs::path script = fs::path(ISLE_DATA_DIR).parent_path() / "scripts" / "register-link-handler";
+  const std::string command = "HOME=" + Quoted(home.path()) + " XDG_DATA_HOME=" + Quoted(home / "share") + " " +
+                              Quoted(script) + " " + Quoted(build) + " 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string entry = ReadText(home / "share" / "applications" / "isletown.desktop");
+  EXPECT_NE(entry.find("Exec=\"" + game.string() + "\" %u\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("MimeType=x-scheme-handler/isletown;\n"), std::string::npos) << entry;
+  // A folder without the game is refused, and no entry points at it.
+  const std::string refused = "HOME=" + Quoted(home.path()) + " XDG_DATA_HOME=" + Quoted(home / "other") + " " +
+                              Quoted(script) + " " + Quoted(home.path()) + " 2>/dev/null";
+  EXPECT_NE(std::system(refused.c_str()), 0);
+  EXPECT_FALSE(fs::exists(home / "other" / "applications" / "isletown.desktop"));
+}
+
 }  // namespace
