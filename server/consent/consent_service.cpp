@@ -1,15 +1,10 @@
 #include "server/consent/consent_service.h"
 
-#include <httplib.h>
-
 #include <array>
-#include <chrono>
-#include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "server/storage/server_storage.h"
 
 namespace isle::server {
 
@@ -83,28 +78,8 @@ ConsentService::Answer ConsentService::Take(const Form& form, std::int64_t nowMi
 
 void ConsentService::AddRoutes(httplib::Server& http, const std::string& path,
                                std::function<bool(const std::string&)> admit) {
-  http.Post(path, [this, admit](const httplib::Request& request, httplib::Response& response) {
-    Answer answer;
-    if (admit && !admit(request.remote_addr)) {
-      answer = {429, "Too many requests"};
-    } else if (request.body.size() > kMaxBodyBytes) {
-      answer = {413, "The request is too large"};
-    } else {
-      httplib::Params params;
-      httplib::detail::parse_query_text(request.body, params);
-      try {
-        answer = Take(Form(params.begin(), params.end()),
-                      std::chrono::duration_cast<std::chrono::milliseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count());
-      } catch (const StorageError& error) {
-        std::clog << "storage: " << error.what() << '\n';
-        answer = {500, "The server could not reach its storage"};
-      }
-    }
-    response.status = answer.status;
-    response.set_content(answer.body, "text/plain");
-  });
+  AddFormRoute(http, path, kMaxBodyBytes, std::move(admit),
+               [this](const Form& form, std::int64_t nowMillis) { return Take(form, nowMillis); });
 }
 
 }  // namespace isle::server

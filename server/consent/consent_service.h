@@ -9,10 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "server/consent/consent_storage.h"
+#include "server/form_route.h"
 
 namespace httplib {
 class Server;
@@ -22,14 +21,10 @@ namespace isle::server {
 
 class ConsentService {
  public:
-  using Form = std::vector<std::pair<std::string, std::string>>;
+  using Form = server::Form;
+  using Answer = FormAnswer;
   static constexpr std::size_t kMaxBodyBytes = 16 * 1024;
   static constexpr std::size_t kMaxTextBytes = 256;
-
-  struct Answer {
-    int status = 200;
-    std::string body;
-  };
 
   explicit ConsentService(std::shared_ptr<IConsentStorage> storage);
 

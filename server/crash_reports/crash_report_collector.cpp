@@ -1,17 +1,12 @@
 #include "server/crash_reports/crash_report_collector.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <optional>
-#include <iostream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "server/storage/server_storage.h"
 
 namespace isle::server {
 
@@ -81,33 +76,10 @@ CrashReportCollector::Answer CrashReportCollector::Collect(const std::string& ro
 void CrashReportCollector::AddRoutes(httplib::Server& http, const std::string& base,
                                      std::function<bool(const std::string&)> admit) {
   for (const char* route : {"error.php", "anr.php", "ng_log.php"}) {
-    http.Post(base + route, [this, admit, route = std::string(route)](const httplib::Request& request,
-                                                                       httplib::Response& response) {
-      if (admit && !admit(request.remote_addr)) {
-        response.status = 429;
-        response.set_content("Too many requests", "text/plain");
-        return;
-      }
-      if (request.body.size() > kMaxBodyBytes) {
-        response.status = 413;
-        response.set_content("The request is too large", "text/plain");
-        return;
-      }
-      httplib::Params params;
-      httplib::detail::parse_query_text(request.body, params);
-      Form form(params.begin(), params.end());
-      Answer answer;
-      try {
-        answer = Collect(route, form, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count());
-      } catch (const StorageError& error) {
-        std::clog << "storage: " << error.what() << '\n';
-        answer = {500, "The server could not reach its storage"};
-      }
-      response.status = answer.status;
-      response.set_content(answer.body, "text/plain");
-    });
+    AddFormRoute(http, base + route, kMaxBodyBytes, admit,
+                 [this, route = std::string(route)](const Form& form, std::int64_t nowMillis) {
+                   return Collect(route, form, nowMillis);
+                 });
   }
 }
 

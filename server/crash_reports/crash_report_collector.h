@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "server/crash_reports/crash_report_storage.h"
+#include "server/form_route.h"
 
 namespace httplib {
 class Server;
@@ -21,15 +22,11 @@ namespace isle::server {
 
 class CrashReportCollector {
  public:
-  using Form = std::vector<std::pair<std::string, std::string>>;
+  using Form = server::Form;
+  using Answer = FormAnswer;
   // A value longer than this is refused: the game caps its texts well below it.
   static constexpr std::size_t kMaxValueBytes = 64 * 1024;
   static constexpr std::size_t kMaxBodyBytes = 256 * 1024;
-
-  struct Answer {
-    int status = 200;
-    std::string body;
-  };
 
   explicit CrashReportCollector(std::shared_ptr<ICrashReportStorage> storage);
 

@@ -187,6 +187,29 @@ engine::GameObject* SocialButton(const char* name, RectTransform* row, const Wel
 
 }  // namespace
 
+MoreGamesIcon* BuildMoreGamesIcon(RectTransform& parent, std::shared_ptr<CrossPromotion::CrossPromoAd> ad) {
+  RectTransform* icon = Stretched("Icon", &parent);
+  engine::Image* image = Picture(icon, "ui_sprites/GameIcon");
+  image->SetPreserveAspect(true);
+  // A small badge on the top-right corner: a dot for a game to get, a tick for one the player has.
+  auto badge = [icon](const char* name, const char* picture) {
+    RectTransform* rect = Placed(name, icon, {1, 1}, {34, 34}, {-14, -14});
+    engine::Image* mark = Picture(rect, picture);
+    mark->SetPreserveAspect(true);
+    mark->SetRaycastTarget(false);
+    return rect->gameObject();
+  };
+  engine::GameObject* notInstalled = badge("Not Installed Badge", "ui/badges/dot");
+  engine::GameObject* installed = badge("Installed Badge", "icons/check");
+  auto* tile = icon->gameObject()->AddComponent<MoreGamesIcon>();
+  tile->SetParts(icon, image, notInstalled, installed);
+  tile->Initialize(std::move(ad));
+  auto* button = icon->gameObject()->AddComponent<engine::Button>();
+  button->SetTargetGraphic(image);
+  button->onClick.Add([tile] { tile->OnIconClicked(); });
+  return tile;
+}
+
 WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene) {
   const WelcomeStyle style = WelcomeStyle::Load();
   engine::GameObject* events = scene.CreateGameObject("EventSystem");
@@ -305,18 +328,13 @@ WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene) {
   WelcomeSceneCrossPromoIconsView* crossPromo = promo->gameObject()->AddComponent<WelcomeSceneCrossPromoIconsView>();
   crossPromo->SetParts(promoTweener, promoBackground->gameObject(), subtitleText, icons,
                        [crossPromo](RectTransform& parent, const ICrossPromoAd& ad) {
-                         RectTransform* icon = Stretched("Icon", &parent);
-                         engine::Image* image = Picture(icon, "ui_sprites/GameIcon");
-                         image->SetPreserveAspect(true);
                          if (std::shared_ptr<CrossPromotion::CrossPromoAd> promo = ad.PromoAd()) {
-                           auto* tile = icon->gameObject()->AddComponent<MoreGamesIcon>();
-                           tile->SetParts(icon, image);
-                           tile->Initialize(std::move(promo));
-                           auto* button = icon->gameObject()->AddComponent<engine::Button>();
-                           button->SetTargetGraphic(image);
-                           button->onClick.Add([tile] { tile->OnIconClicked(); });
+                           MoreGamesIcon* tile = BuildMoreGamesIcon(parent, std::move(promo));
                            crossPromo->AddIcon(tile);
+                           return tile->gameObject();
                          }
+                         RectTransform* icon = Stretched("Icon", &parent);
+                         Picture(icon, "ui_sprites/GameIcon")->SetPreserveAspect(true);
                          return icon->gameObject();
                        });
   parts.crossPromoIconsView = crossPromo;

@@ -3,12 +3,19 @@
 // scene's own popups. Layout numbers come from data/ui/welcome.json.
 #pragma once
 
+#include <memory>
+
 namespace engine {
+class RectTransform;
 class Scene;
-}
+}  // namespace engine
 
 namespace isle {
 
+namespace CrossPromotion {
+class CrossPromoAd;
+}
+class MoreGamesIcon;
 class WelcomeScenePopupManagerView;
 class WelcomeView;
 
@@ -18,5 +25,8 @@ struct WelcomeSceneObjects {
 };
 
 WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene);
+
+// A promoted game's tile filling the parent: its picture, tapped for the store, with its badge.
+MoreGamesIcon* BuildMoreGamesIcon(engine::RectTransform& parent, std::shared_ptr<CrossPromotion::CrossPromoAd> ad);
 
 }  // namespace isle

@@ -12,16 +12,24 @@
 #include "engine/base/random.h"
 #include "engine/core/application.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "sdk/native/package_manager_sdk.h"
 #include "src/adsanalytics/cross_promotion/cross_promo.h"
 #include "src/adsanalytics/cross_promotion/cross_promo_popup_request.h"
 #include "src/adsanalytics/cross_promotion/cross_promo_popup_scheduler.h"
 #include "src/adsanalytics/cross_promotion/cross_promo_statistics.h"
+#include "src/adsanalytics/cross_promotion/views/more_games_icon.h"
+#include "src/backend/welcome_scene/welcome_scene_builder.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/popups/cross_promotion_popup/cross_promo_popup.h"
 #include "src/popups/cross_promotion_popup/cross_promo_popup_builder.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_manager_view.h"
 #include "src/popups/settings_popup/settings_popup.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
 #include "src/popups/settings_popup/settings_popup_contents.h"
@@ -162,6 +170,37 @@ TEST_F(CrossPromoPopupOffscreenTest, TheMoreGamesTabListsOneBannerPerGameCountsT
   Tap(banner);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(Service().Statistics().GetAdClicks(last.CrossPromoAd->Id()), 1u);
+}
+
+// The welcome strip's tile of a promoted game: one the player has is greyed with a tick, one to get
+// keeps its colours with a dot. The desktop's package manager says which are installed.
+TEST_F(CrossPromoPopupOffscreenTest, AnInstalledGamesTileIsGreyWithItsTickAndAnotherKeepsItsColoursWithTheDot) {
+  auto packages = std::make_shared<sdk::LocalPackageManager>();
+  packages->Install("com.isletown.orchardvalley");
+  sdk::PackageManager::Set(packages);
+  const CrossPromo::AdList icons = model->GetForever().GetGameServer().CrossPromo().Icons();
+  sdk::PackageManager::Set(nullptr);
+  ASSERT_TRUE(icons.has_value());
+  ASSERT_EQ(icons->size(), 2u);
+  auto* root = view->gameObject()->GetComponent<engine::RectTransform>();
+  std::vector<MoreGamesIcon*> tiles;
+  float x = 0.4f;
+  for (const CrossPromo::Ad& ad : *icons) {
+    engine::RectTransform* slot = popup_layout::Placed("Slot", root, {x, 0.5f}, {150, 150});
+    tiles.push_back(BuildMoreGamesIcon(*slot, ad));
+    x += 0.2f;
+  }
+  Run(2);
+  ASSERT_TRUE(renderer->Screenshot(shots / "more-games-icons.png"));
+  for (MoreGamesIcon* tile : tiles) {
+    SCOPED_TRACE(tile->Ad()->DisplayName());
+    const bool installed = tile->Ad()->DisplayName() == "Orchard Valley";
+    EXPECT_EQ(tile->Ad()->IsInstalled(), installed);
+    engine::Transform* icon = tile->transform();
+    EXPECT_EQ(icon->Find("Installed Badge")->gameObject()->activeSelf(), installed);
+    EXPECT_EQ(icon->Find("Not Installed Badge")->gameObject()->activeSelf(), !installed);
+    EXPECT_FLOAT_EQ(tile->gameObject()->GetComponent<engine::Image>()->color().r, installed ? 0.5f : 1.0f);
+  }
 }
 
 }  // namespace

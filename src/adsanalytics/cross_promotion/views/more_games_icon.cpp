@@ -1,5 +1,6 @@
 #include "src/adsanalytics/cross_promotion/views/more_games_icon.h"
 
+#include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/adsanalytics/cross_promotion/cross_promo_ads.h"
@@ -12,11 +13,14 @@ void MoreGamesIcon::Initialize(std::shared_ptr<CrossPromotion::CrossPromoAd> ad)
   _crossPromoAd = std::move(ad);
   if (_crossPromoAd == nullptr) return;
   _sprite = CrossPromotion::CrossPromoSprite(*_crossPromoAd);
+  const bool installed = _crossPromoAd->IsInstalled();
   if (engine::Image* icon = _icon.get()) {
     icon->SetSprite(_sprite);
-    const float shade = _crossPromoAd->IsInstalled() ? 0.5f : 1.0f;
+    const float shade = installed ? 0.5f : 1.0f;
     icon->SetColor({shade, shade, shade, 1});
   }
+  if (engine::GameObject* badge = _notInstalledBadge.get()) badge->SetActive(!installed);
+  if (engine::GameObject* badge = _installedBadge.get()) badge->SetActive(installed);
 }
 
 void MoreGamesIcon::AddViewWhenFullyVisible(const engine::RectTransform& viewport) {

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class RectTransform;
 }  // namespace engine
@@ -22,9 +23,13 @@ class CrossPromoAd;
 
 class MoreGamesIcon : public engine::Component {
  public:
-  void SetParts(engine::RectTransform* rect, engine::Image* icon) {
+  // Scene data: exactly one of the two badges shows, by whether the game is installed.
+  void SetParts(engine::RectTransform* rect, engine::Image* icon, engine::GameObject* notInstalledBadge,
+                engine::GameObject* installedBadge) {
     _rectTransform = rect;
     _icon = icon;
+    _notInstalledBadge = notInstalledBadge;
+    _installedBadge = installedBadge;
   }
 
   void Initialize(std::shared_ptr<CrossPromotion::CrossPromoAd> ad);
@@ -39,6 +44,8 @@ class MoreGamesIcon : public engine::Component {
  private:
   engine::ObjectRef<engine::RectTransform> _rectTransform;
   engine::ObjectRef<engine::Image> _icon;
+  engine::ObjectRef<engine::GameObject> _notInstalledBadge;
+  engine::ObjectRef<engine::GameObject> _installedBadge;
   std::shared_ptr<CrossPromotion::CrossPromoAd> _crossPromoAd;
   engine::Sprite _sprite;
 };

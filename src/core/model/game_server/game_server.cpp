@@ -16,6 +16,7 @@
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/services/install_checker/install_checker.h"
 #include "src/storage/properties/overrides/property_override_providers.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -87,7 +88,12 @@ GameServer::GameServer(StorageDictionary storage, Device& device, StorageControl
   }
   overrideProviders.push_back(_webService.get());
   _propertyOverrideProviders = std::make_unique<isle::PropertyOverrideProviders>(std::move(overrideProviders));
-  _crossPromo = std::make_unique<isle::CrossPromo>();
+  // A game the player already has is not promoted.
+  CrossPromotion::CrossPromoDependencies crossPromo;
+  crossPromo.isAppInstalled = [](const std::string& appId, const std::string& urlScheme) {
+    return InstallChecker::IsAppInstalled(appId, urlScheme);
+  };
+  _crossPromo = std::make_unique<isle::CrossPromo>(std::move(crossPromo));
 }
 
 GameServer::~GameServer() = default;
