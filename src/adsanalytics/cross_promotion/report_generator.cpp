@@ -31,7 +31,7 @@ void AppendQuoted(const std::string& text, std::string& out) {
 
 void ReportGenerator::Add(const std::string& key, Value value) {
   if (Contains(key)) return;
-  _values.emplace_back(key, std::move(value));
+  _values.push_back(Member{key, std::move(value)});
 }
 
 void ReportGenerator::AddValue(const std::string& key, std::string value) { Add(key, Value{std::move(value)}); }

@@ -12,10 +12,17 @@ namespace isle::CrossPromotion {
 class ReportGenerator {
  public:
   struct Value;
-  using Object = std::vector<std::pair<std::string, Value>>;
+  // A named member of an object. A struct of its own rather than a pair: a pair of a value inside the
+  // value's own variant is a type some compilers find incomplete while they build it.
+  struct Member;
+  using Object = std::vector<Member>;
   using List = std::vector<Value>;
   struct Value {
     std::variant<std::monostate, std::string, Object, List> content;
+  };
+  struct Member {
+    std::string first;
+    Value second;
   };
 
   // A key already added keeps its first value.
