@@ -21,6 +21,7 @@ class ReportGenerator {
     std::variant<std::monostate, std::string, Object, List> content;
   };
   struct Member {
+    Member(std::string key, Value value) : first(std::move(key)), second(std::move(value)) {}
     std::string first;
     Value second;
   };
