@@ -53,17 +53,21 @@ void CrossPromoBannerView::Deinitialize() {
   if (engine::Image* image = _gameImage.get()) image->SetSprite({});
 }
 
-void CrossPromoBannerView::AddViewWhenFullyVisible(const engine::RectTransform& viewport) {
-  engine::RectTransform* rect = _rect.get();
-  if (_crossPromoAd == nullptr || rect == nullptr) return;
-  CrossPromotion::CrossPromoAd::Area banner;
+void CrossPromoAreas::AddViewIfFullyVisible(CrossPromotion::CrossPromoAd& ad, const engine::RectTransform& rect,
+                                            const engine::RectTransform& viewport) {
+  CrossPromotion::CrossPromoAd::Area view;
   CrossPromotion::CrossPromoAd::Area area;
-  CrossPromoAreas::Of(*rect, banner.x, banner.y, banner.width, banner.height);
-  CrossPromoAreas::Of(viewport, area.x, area.y, area.width, area.height);
-  // The viewport's right and top edges are outside it; a banner flush with them still counts.
+  Of(rect, view.x, view.y, view.width, view.height);
+  Of(viewport, area.x, area.y, area.width, area.height);
+  // The viewport's right and top edges are outside it; a view flush with them still counts.
   area.width += 0.5f;
   area.height += 0.5f;
-  _crossPromoAd->AddViewIfFullyVisible(banner, area);
+  ad.AddViewIfFullyVisible(view, area);
+}
+
+void CrossPromoBannerView::AddViewWhenFullyVisible(const engine::RectTransform& viewport) {
+  engine::RectTransform* rect = _rect.get();
+  if (_crossPromoAd != nullptr && rect != nullptr) CrossPromoAreas::AddViewIfFullyVisible(*_crossPromoAd, *rect, viewport);
 }
 
 void CrossPromoBannerView::OnDownloadButtonClick() {

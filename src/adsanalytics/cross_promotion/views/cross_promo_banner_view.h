@@ -51,6 +51,9 @@ class CrossPromoBannerView : public engine::Component {
 // The rectangle of a view in world space, as the ads' visibility check takes it.
 struct CrossPromoAreas {
   static void Of(const engine::RectTransform& rect, float& x, float& y, float& width, float& height);
+  // Counts the ad's view once the view's rectangle lies wholly within the viewport's.
+  static void AddViewIfFullyVisible(CrossPromotion::CrossPromoAd& ad, const engine::RectTransform& rect,
+                                    const engine::RectTransform& viewport);
 };
 
 }  // namespace isle

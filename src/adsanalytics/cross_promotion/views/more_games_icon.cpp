@@ -25,14 +25,7 @@ void MoreGamesIcon::Initialize(std::shared_ptr<CrossPromotion::CrossPromoAd> ad)
 
 void MoreGamesIcon::AddViewWhenFullyVisible(const engine::RectTransform& viewport) {
   engine::RectTransform* rect = _rectTransform.get();
-  if (_crossPromoAd == nullptr || rect == nullptr) return;
-  CrossPromotion::CrossPromoAd::Area icon;
-  CrossPromotion::CrossPromoAd::Area area;
-  CrossPromoAreas::Of(*rect, icon.x, icon.y, icon.width, icon.height);
-  CrossPromoAreas::Of(viewport, area.x, area.y, area.width, area.height);
-  area.width += 0.5f;
-  area.height += 0.5f;
-  _crossPromoAd->AddViewIfFullyVisible(icon, area);
+  if (_crossPromoAd != nullptr && rect != nullptr) CrossPromoAreas::AddViewIfFullyVisible(*_crossPromoAd, *rect, viewport);
 }
 
 void MoreGamesIcon::OnIconClicked() {
