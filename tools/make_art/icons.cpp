@@ -106,6 +106,15 @@ std::vector<Icon> Icons() {
                 p.Vertical(62, 122, Shade(C("uiOrange"), 1.25f), Shade(C("uiOrange"), 0.85f)));
        }},
       {"icons/warning", Warning},
+      // Sharing: three linked dots, drawn bare for a round button's face.
+      {"icons/share",
+       [](const Pen& p) {
+         const Rgba blue = C("uiBlueDark");
+         p.Stroke({{88, 32}, {40, 64}, {88, 96}}, 10, blue);
+         p.Circle(88, 32, 18, p.Lit(88, 32, 18, C("uiBlue")));
+         p.Circle(40, 64, 18, p.Lit(40, 64, 18, C("uiBlue")));
+         p.Circle(88, 96, 18, p.Lit(88, 96, 18, C("uiBlue")));
+       }},
       {"icons/check",
        [](const Pen& p) {
          p.Circle(64, 64, 48, p.Lit(64, 64, 48, C("uiGreen")));

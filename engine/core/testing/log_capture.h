@@ -1,6 +1,7 @@
 // Collects what is logged while it lives.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,11 +20,13 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  bool Contains(LogLevel level, std::string_view part) const {
+  bool Contains(LogLevel level, std::string_view part) const { return Count(level, part) > 0; }
+  std::size_t Count(LogLevel level, std::string_view part) const {
+    std::size_t count = 0;
     for (const auto& [lineLevel, text] : lines_) {
-      if (lineLevel == level && text.find(part) != std::string::npos) return true;
+      if (lineLevel == level && text.find(part) != std::string::npos) ++count;
     }
-    return false;
+    return count;
   }
   bool Any(LogLevel level) const {
     for (const auto& line : lines_) {

@@ -18,6 +18,7 @@
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
+#include "src/services/native_sharing/views/native_sharing_button_builder.h"
 
 namespace isle::popup_builders {
 
@@ -121,6 +122,7 @@ Popup* BuildClaim(RectTransform& parent, const std::shared_ptr<const PopupStyle>
       },
       false);
   w.popupWindow->SetTitle(Localization::Key("advent_calendar_title"));
+  BuildNativeSharingButton(*w.window, NativeSharingButtonType::AdventCalendarReward);
   AdventCalendarEventClaimRewardPopup::Parts parts;
   RectTransform* presentRect = Placed("Present", w.window, {0.5f, 0.5f}, presentSize, {0, 40});
   parts.present = presentRect->gameObject()->AddComponent<engine::Image>();

@@ -17,6 +17,7 @@
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/weekly_challenges_popup/weekly_challenges_popup.h"
 #include "src/services/localization/localization.h"
+#include "src/services/native_sharing/views/native_sharing_button_builder.h"
 
 namespace isle::popup_builders {
 
@@ -96,6 +97,7 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
       true);
   WeeklyChallengesEventPopup::Parts parts;
   parts.window = w.popupWindow;
+  BuildNativeSharingButton(*w.window, NativeSharingButtonType::ChallengeReward);
   RectTransform* bar = Placed("Points Bar", w.window, {0.5f, 1}, {barWidth, 44}, {0, -barTop});
   Picture(Stretched("Track", bar), "ui/progress_bars/Default_Green_background")->SetType(engine::Image::Type::Sliced);
   RectTransform* fill = Placed("Fill", bar, {0, 0.5f}, {0, 44}, {0, 0});

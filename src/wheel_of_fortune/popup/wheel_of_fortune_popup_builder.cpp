@@ -1,3 +1,4 @@
+#include "src/services/native_sharing/views/native_sharing_button_builder.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_builder.h"
 
 #include <cmath>
@@ -164,6 +165,7 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
       },
       true);
   w.popupWindow->SetTitle(LocalizationCache::WheelOfFortune());
+  BuildNativeSharingButton(*w.window, NativeSharingButtonType::WheelOfFortune);
   WheelOfFortunePopup::Parts parts;
   parts.closeButton = w.closeButton != nullptr ? w.closeButton->gameObject() : nullptr;
 

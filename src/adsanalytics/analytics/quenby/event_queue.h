@@ -59,6 +59,7 @@ class EventQueue : public ICanSerialize {
   std::vector<StoredEvent> PendingEvents() const;
   bool IsSendingData() const { return _isSendingData; }
   float BackOffSeconds() const { return _backOffSeconds; }
+  double LastSendTime() const { return _lastSendTime; }
 
   // The queue as a container, for a batch of these events (a fresh unique id for each).
   std::string EncodeBatch(const std::vector<StoredEvent>& events) const;

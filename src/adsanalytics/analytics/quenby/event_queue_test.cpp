@@ -81,22 +81,29 @@ TEST_F(EventQueueTest, FailedPostsBackOffTwoFourEightAndKeepTheEventsUntilTaken)
   engine::testing::LogCapture log;
   auto queue = MakeQueue();
   Log(*queue, 1);
-  std::vector<double> postTimes;
+  const std::string failure = "[QuenbyAnalytics] POST request failed with status code 500.";
+  std::vector<double> sendTimes;
   std::vector<float> backOffs;
+  // Only the back-off costs game time: a loaded machine's slow loopback cannot stretch the gaps.
   for (std::size_t posts = 1; posts <= 4; ++posts) {
-    ASSERT_TRUE(PumpUntil(loop, [&] { return collector.BatchCount() == posts; }, 0.05));
-    postTimes.push_back(engine::Time::realtimeSinceStartupAsDouble());
+    if (posts > 1) {
+      ASSERT_TRUE(PumpUntil(loop, [&] { return queue->LastSendTime() > sendTimes.back(); }, 0.05));
+    }
+    ASSERT_TRUE(PumpUntil(loop, [&] { return collector.BatchCount() == posts; }, 0));
+    sendTimes.push_back(queue->LastSendTime());
     backOffs.push_back(queue->BackOffSeconds());
+    if (posts < 4) {
+      ASSERT_TRUE(PumpUntil(loop, [&] { return log.Count(engine::LogLevel::Warning, failure) == posts; }, 0));
+    }
   }
   ASSERT_TRUE(PumpUntil(loop, [&] { return queue->Count() == 0; }, 0.05));
   backOffs.push_back(queue->BackOffSeconds());
   EXPECT_EQ(backOffs, (std::vector<float>{2, 4, 8, 16, 2}));
-  EXPECT_GE(postTimes[1] - postTimes[0], 2);
-  EXPECT_GE(postTimes[2] - postTimes[1], 4);
-  EXPECT_GE(postTimes[3] - postTimes[2], 8);
-  // Well below the next back-off (16 s): a loaded machine answers the loopback post some steps late.
-  EXPECT_LT(postTimes[3] - postTimes[2], 16);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[QuenbyAnalytics] POST request failed with status code 500."));
+  EXPECT_GE(sendTimes[1] - sendTimes[0], 2);
+  EXPECT_GE(sendTimes[2] - sendTimes[1], 4);
+  EXPECT_GE(sendTimes[3] - sendTimes[2], 8);
+  EXPECT_LT(sendTimes[3] - sendTimes[2], 8.5);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, failure));
   EXPECT_EQ(collector.AcceptedNames(), std::vector<std::string>{"e0"});
   EXPECT_EQ(queue->Count(), 0u);
 }

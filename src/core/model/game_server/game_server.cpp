@@ -17,6 +17,7 @@
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/services/install_checker/install_checker.h"
+#include "src/services/native_bindings/native_bindings.h"
 #include "src/storage/properties/overrides/property_override_providers.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -93,6 +94,7 @@ GameServer::GameServer(StorageDictionary storage, Device& device, StorageControl
   crossPromo.isAppInstalled = [](const std::string& appId, const std::string& urlScheme) {
     return InstallChecker::IsAppInstalled(appId, urlScheme);
   };
+  crossPromo.deviceId = NativeBindings::UniqueID();
   _crossPromo = std::make_unique<isle::CrossPromo>(std::move(crossPromo));
 }
 

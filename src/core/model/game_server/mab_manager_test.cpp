@@ -73,6 +73,7 @@ class MABManagerTest : public testing::GameFixture {
 };
 
 TEST_F(MABManagerTest, AFirstStartReportsNothingPublishesNotsetAndAsksWithItsFields) {
+  services.nativeBindings->SetIds({.countryCode = "NL", .osVersionRelease = "14"});
   const int before = GroupPublications();
   std::unique_ptr<MABManager> manager = Make(StorageDictionary());
   EXPECT_TRUE(Reports().empty());
@@ -82,6 +83,8 @@ TEST_F(MABManagerTest, AFirstStartReportsNothingPublishesNotsetAndAsksWithItsFie
   EXPECT_EQ(manager->GetPropertyOverrides()->Count(), 0u);
   const std::string form = manager->RequestForm().Encode();
   EXPECT_NE(form.find("environment=production&platform=PLAYSTORE&payer=False"), std::string::npos) << form;
+  // The device's own answers, not blanks.
+  EXPECT_NE(form.find("-NL&country=NL&serial=&version_release=14&"), std::string::npos) << form;
   // A new player's play time counts from the first open; an older save's would send "n/a" three times.
   ASSERT_TRUE(model.GetDevice().GetUser().TrackingPlaytimeFromFirstOpen());
   EXPECT_NE(form.find("&save-id=" + model.GetForever().GetGameServer().VardelServer().CloudStorage().SaveGuid +

@@ -77,7 +77,7 @@ engine::WebForm WebService::GenerateRequestParameters() {
   const sdk::SystemInfo system = native->GetSystemInfo();
   const std::vector<std::string>& languages = SystemLocale::DefaultLanguages();
   const std::string language = languages.empty() ? engine::Application::systemLanguage() : languages.front();
-  const std::string country;  // the desktop reports no country
+  const std::string country = NativeBindings::CountryCode();
   engine::WebForm form;
   form.AddField("uid", NativeBindings::UniqueID());
   form.AddField("userKey", _user.UserKey());
@@ -86,7 +86,7 @@ engine::WebForm WebService::GenerateRequestParameters() {
   form.AddField("locale", language + "-" + country);
   form.AddField("country", country);
   form.AddField("serial", NativeBindings::DeviceUUID());
-  form.AddField("version_release", "");
+  form.AddField("version_release", NativeBindings::DeviceOSVersion());
   if (_vardelServer != nullptr && _vardelServer->IsAuthenticated()) {
     const MasterAccountUserData* account = _vardelServer->CachedMasterAccountUserData();
     form.AddField("vardel_userId", account != nullptr ? account->UserId : "");

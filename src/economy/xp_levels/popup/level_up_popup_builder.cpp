@@ -18,6 +18,7 @@
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
+#include "src/services/native_sharing/views/native_sharing_button_builder.h"
 
 namespace isle::popup_builders {
 
@@ -116,6 +117,7 @@ Popup* BuildLevelUpPopup(RectTransform& parent, const std::shared_ptr<const Popu
 
   reward_popup_builders::BuildWideButton(*w.window, {300, 84}, 12, ButtonStyleType::RectangleLarge_Green,
                                          Localization::Key("collect"), [popup] { popup->OnCloseClicked(); });
+  BuildNativeSharingButton(*w.window, NativeSharingButtonType::Levelup);
 
   LevelUpPopup::Parts parts;
   parts.window = w.popupWindow;

@@ -18,6 +18,7 @@
 #include "src/quests/treasure_chests/popup/treasure_chest_popup.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 #include "src/services/localization/localization.h"
+#include "src/services/native_sharing/views/native_sharing_button_builder.h"
 
 namespace isle::popup_builders {
 
@@ -107,6 +108,8 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   // Overview: the currencies in a row, the buildings in a row below, the doubling and collecting.
   RectTransform* overview = Stretched("Overview", w.window);
   parts.overviewRoot = overview->gameObject();
+  // Shared once the rewards are laid out, not while the chest still waits for its tap.
+  BuildNativeSharingButton(*overview, NativeSharingButtonType::TreasureChest);
   const float insetTop = currencyRowTop - 10;
   const float insetHeight = buildingRowTop + itemSize.y + 10 - insetTop;
   Picture(Placed("Inset", overview, {0.5f, 1}, {windowSize.x - 60, insetHeight}, {0, -insetTop - insetHeight / 2}),

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/text.h"
 #include "sdk/native/native_sharing_sdk.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/foundations/utilities/lumo_game_constants.h"
@@ -159,5 +160,15 @@ void NativeSharingScreenshotToggle::OnDestroy() {
   NativeSharingView::BeforeScreenshotEvent.Remove(_beforeHandle);
   NativeSharingView::AfterScreenshotEvent.Remove(_afterHandle);
 }
+
+void NativeSharingStoreURLFetcher::Initialize(engine::Text* urlText) { _urlText = urlText; }
+
+void NativeSharingStoreURLFetcher::Start() {
+  _beforeHandle = NativeSharingView::BeforeScreenshotEvent.Add([this] {
+    if (engine::Text* text = _urlText.get()) text->SetText(NativeSharingView::StoreDownloadURL);
+  });
+}
+
+void NativeSharingStoreURLFetcher::OnDestroy() { NativeSharingView::BeforeScreenshotEvent.Remove(_beforeHandle); }
 
 }  // namespace isle

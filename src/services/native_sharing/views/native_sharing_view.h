@@ -14,6 +14,7 @@
 #include "engine/base/event.h"
 #include "engine/base/date_time.h"
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
 #include "src/services/native_sharing/native_sharing_button_properties.h"
 
@@ -23,6 +24,7 @@ class INativeSharingPlugin;
 
 namespace engine {
 class Renderer;
+class Text;
 }
 
 namespace isle {
@@ -106,6 +108,20 @@ class NativeSharingScreenshotToggle : public engine::Component {
   bool _activeInScreenshot = false;
   engine::EventHandle _beforeHandle = 0;
   engine::EventHandle _afterHandle = 0;
+};
+
+// Writes the store's link into its text on screenshots (empty while no store link is set).
+class NativeSharingStoreURLFetcher : public engine::Component {
+ public:
+  void Initialize(engine::Text* urlText);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  engine::ObjectRef<engine::Text> _urlText;
+  engine::EventHandle _beforeHandle = 0;
 };
 
 }  // namespace isle

@@ -13,8 +13,17 @@
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/core/testing/temp_folder.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "sdk/native/native_sharing_sdk.h"
 #include "src/core/properties_root/properties.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/economy/xp_levels/popup/level_up_popup.h"
+#include "src/economy/xp_levels/popup/level_up_popup_request.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_style.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
 #include "src/services/rating_requester/rating_requester.h"
 
@@ -41,7 +50,7 @@ class WatchingSharing : public sdk::DesktopNativeSharingPlugin {
 class NativeSharingViewOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
   NativeSharingViewOffscreenTest() {
-    Build({});
+    Build(popup_builders::RewardPopupTemplates(std::make_shared<const PopupStyle>(PopupStyle::Load())));
     sdk::NativeSharingPlugin::Set(sharing);
     NativeSharingView::Initialize(game->Properties().FeatureFlagProperties(),
                                   game->Properties().NativeSharingButtonProperties());
@@ -67,8 +76,16 @@ TEST_F(NativeSharingViewOffscreenTest, TheSharedPictureShowsTheScreenshotOnlyEle
   EXPECT_FALSE(sharing->onlyOnPicture->activeSelf());
   EXPECT_TRUE(sharing->hiddenOnPicture->activeSelf());
 
+  // The store's link goes on the picture; the game sets none, so a test does.
+  auto* link = engine::RectTransform::Create("Store Link")->gameObject()->AddComponent<engine::Text>();
+  link->gameObject()->AddComponent<NativeSharingStoreURLFetcher>()->Initialize(link);
+  NativeSharingView::StoreDownloadURL = "https://store.example/pinewick";
+  Run(2);
+
   NativeSharingView::CreateAndShareScreenshot("12:00");
   Run(3);
+  NativeSharingView::StoreDownloadURL.clear();
+  EXPECT_EQ(link->text(), "https://store.example/pinewick");
   ASSERT_EQ(sharing->Shares().size(), 1u);
   const sdk::SharedPicture shared = sharing->Shares().front();
   EXPECT_EQ(shared.body, "12:00");
@@ -122,6 +139,28 @@ TEST_F(NativeSharingViewOffscreenTest, ButtonsShowOnlyForEnabledKindsAndNoneWith
   NativeSharingView::CreateAndShareScreenshot("12:00");
   Run(3);
   EXPECT_TRUE(sharing->Shares().empty());
+}
+
+TEST_F(NativeSharingViewOffscreenTest, ARewardDialogsShareButtonSharesTheScreenWithoutItself) {
+  const XPLevelProperties* next = game->XPLevel().GetLevelProperties(game->XPLevel().Level() + 1);
+  ASSERT_NE(next, nullptr);
+  game->PopupManager().RequestSinglePopup(std::make_shared<LevelUpPopupRequest>(*next));
+  Run(40);
+  auto* popup = Shown<LevelUpPopup>();
+  ASSERT_NE(popup, nullptr);
+  auto* share = popup->gameObject()->GetComponentInChildren<NativeSharingButton>();
+  ASSERT_NE(share, nullptr);
+  engine::testing::ScreenshotFolder shots;
+  ASSERT_TRUE(renderer->Screenshot(shots / "level-up-with-share.png"));
+  sharing->hiddenOnPicture = share->gameObject();
+
+  Tap(share);
+  Run(3);
+  ASSERT_EQ(sharing->Shares().size(), 1u);
+  EXPECT_FALSE(sharing->Shares().front().body.empty());  // the local time
+  EXPECT_FALSE(sharing->hiddenOnPictureWasShown);
+  EXPECT_TRUE(share->gameObject()->activeSelf());
+  EXPECT_EQ(Shown<LevelUpPopup>(), popup);
 }
 
 TEST(NativeSharingTest, PicturesOfOneSecondShareOneFileName) {
