@@ -122,7 +122,6 @@ Popup* BuildClaim(RectTransform& parent, const std::shared_ptr<const PopupStyle>
       },
       false);
   w.popupWindow->SetTitle(Localization::Key("advent_calendar_title"));
-  BuildNativeSharingButton(*w.window, NativeSharingButtonType::AdventCalendarReward);
   AdventCalendarEventClaimRewardPopup::Parts parts;
   RectTransform* presentRect = Placed("Present", w.window, {0.5f, 0.5f}, presentSize, {0, 40});
   parts.present = presentRect->gameObject()->AddComponent<engine::Image>();
@@ -146,6 +145,8 @@ Popup* BuildClaim(RectTransform& parent, const std::shared_ptr<const PopupStyle>
   LumoButton* close = reward_popup_builders::BuildWideButton(*group, buttonSize, 36, ButtonStyleType::RectangleLarge_Green,
                                                              Localization::Key("ok"), [popup] { popup->ClosePopupRequest(); });
   (void)close;
+  // Beside the button that shows with the opened present's reward.
+  BuildNativeSharingButton(*group, NativeSharingButtonType::AdventCalendarReward);
   parts.buttonGroup = group->gameObject();
   popup->SetParts(parts);
   return popup;

@@ -97,7 +97,8 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
       true);
   WeeklyChallengesEventPopup::Parts parts;
   parts.window = w.popupWindow;
-  BuildNativeSharingButton(*w.window, NativeSharingButtonType::ChallengeReward);
+  // The cards fill the bottom; the points bar leaves the top corner free.
+  BuildNativeSharingButton(*w.window, NativeSharingButtonType::ChallengeReward, {0, 1});
   RectTransform* bar = Placed("Points Bar", w.window, {0.5f, 1}, {barWidth, 44}, {0, -barTop});
   Picture(Stretched("Track", bar), "ui/progress_bars/Default_Green_background")->SetType(engine::Image::Type::Sliced);
   RectTransform* fill = Placed("Fill", bar, {0, 0.5f}, {0, 44}, {0, 0});

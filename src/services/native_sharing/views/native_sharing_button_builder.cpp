@@ -14,13 +14,15 @@ namespace isle {
 
 namespace {
 constexpr float kSize = 84;
-// Inside the window's rim, clear of the wide buttons at the bottom's middle.
+// Inside the window's rim, clear of the wide buttons in the bottom's middle.
 constexpr float kInset = 22;
 }  // namespace
 
-engine::RectTransform* BuildNativeSharingButton(engine::RectTransform& window, NativeSharingButtonType type) {
-  engine::RectTransform* rect =
-      popup_layout::Placed("Share Button", &window, {0, 0}, {kSize, kSize}, {kInset + kSize / 2, kInset + kSize / 2});
+engine::RectTransform* BuildNativeSharingButton(engine::RectTransform& window, NativeSharingButtonType type,
+                                                engine::Vector2 corner) {
+  const float inward = kInset + kSize / 2;
+  const engine::Vector2 offset{corner.x < 0.5f ? inward : -inward, corner.y < 0.5f ? inward : -inward};
+  engine::RectTransform* rect = popup_layout::Placed("Share Button", &window, corner, {kSize, kSize}, offset);
   LumoButtonLook look;
   look.style = ButtonStyleType::Round_Empty;
   look.uninteractableStyle = ButtonStyleType::None;
