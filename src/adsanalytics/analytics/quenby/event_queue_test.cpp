@@ -84,14 +84,17 @@ TEST_F(EventQueueTest, FailedPostsBackOffTwoFourEightAndKeepTheEventsUntilTaken)
   const std::string failure = "[QuenbyAnalytics] POST request failed with status code 500.";
   std::vector<double> sendTimes;
   std::vector<float> backOffs;
-  // Only the back-off costs game time: a loaded machine's slow loopback cannot stretch the gaps.
+  // Only the back-off costs game time, so a loaded machine's slow loopback cannot stretch the gaps; each
+  // back-off is read as its post leaves, before a success can reset it.
   for (std::size_t posts = 1; posts <= 4; ++posts) {
-    if (posts > 1) {
+    if (posts == 1) {
+      ASSERT_TRUE(PumpUntil(loop, [&] { return collector.BatchCount() == 1; }, 0));
+    } else {
       ASSERT_TRUE(PumpUntil(loop, [&] { return queue->LastSendTime() > sendTimes.back(); }, 0.05));
     }
-    ASSERT_TRUE(PumpUntil(loop, [&] { return collector.BatchCount() == posts; }, 0));
     sendTimes.push_back(queue->LastSendTime());
     backOffs.push_back(queue->BackOffSeconds());
+    ASSERT_TRUE(PumpUntil(loop, [&] { return collector.BatchCount() == posts; }, 0));
     if (posts < 4) {
       ASSERT_TRUE(PumpUntil(loop, [&] { return log.Count(engine::LogLevel::Warning, failure) == posts; }, 0));
     }
