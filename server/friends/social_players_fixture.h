@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,16 @@ class SocialPlayersTest : public ::testing::Test {
     }
     EXPECT_TRUE(outcome.Done());
     return outcome;
+  }
+
+  // Steps the game's loop until done() holds, for at most ten seconds.
+  bool WaitFor(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      loop.Step(0.02);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
   }
 
   Player& SignUp(const std::string& name) {
