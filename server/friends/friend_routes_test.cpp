@@ -1,6 +1,6 @@
 #include "server/friends/friend_routes.h"
 
-#include "server/friends/social_players_fixture.h"
+#include "server/testing/social_players_fixture.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
 
 namespace isle::server {

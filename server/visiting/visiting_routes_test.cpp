@@ -1,6 +1,6 @@
 #include "server/visiting/visiting_routes.h"
 
-#include "server/friends/social_players_fixture.h"
+#include "server/testing/social_players_fixture.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
 #include "src/backend/vardel/vardel_cloud_saving_api.h"
 

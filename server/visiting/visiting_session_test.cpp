@@ -1,7 +1,7 @@
 // Two players visit each other's towns through the game's own visiting model, over the real server.
 #include <gtest/gtest.h>
 
-#include "server/friends/social_players_fixture.h"
+#include "server/testing/social_players_fixture.h"
 #include "src/backend/vardel_server/game_profile_cache.h"
 #include "src/backend/visiting/vardel_visiting_manager.h"
 #include "src/backend/visiting/visiting_manager.h"
