@@ -9,7 +9,12 @@ namespace isle {
 
 VisitingLikesManager::VisitingLikesManager(StorageDictionary storage, VardelVisitingManager& connector)
     : _storage(std::move(storage)), _connector(connector) {
-  for (std::string& id : _storage.GetList<std::string>(LikedUserIdsKey)) _liked.insert(std::move(id));
+  try {
+    for (std::string& id : _storage.GetList<std::string>(LikedUserIdsKey)) _liked.insert(std::move(id));
+  } catch (const StorageDictionaryError& error) {
+    // A damaged list costs only the memory of past likes, never the game.
+    engine::Log::Error(std::string("The liked players could not be read: ") + error.what());
+  }
 }
 
 void VisitingLikesManager::TryAddLike(const std::string& userId) {
