@@ -8,6 +8,7 @@
 
 #include "src/backend/vardel/vardel_cloud_saving_api.h"
 #include "src/backend/vardel/vardel_records.h"
+#include "src/backend/vardel/vardel_social_records.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TryDecode<isle::GetAccountLinkCodeResponse>(text);
   TryDecode<isle::GetAccountLinkMetadataResponse>(text);
   TryDecode<isle::VardelGetCloudStorageResponse>(text);
+  TryDecode<isle::SendGiftToUserIdRequestResponse>(text);
+  TryDecode<isle::RedeemGiftsRequestResponse>(text);
+  TryDecode<isle::GetGameFriendsListResponse>(text);
+  TryDecode<isle::GetGameProfileDataForUsersResponse>(text);
+  TryDecode<isle::VardelGetVisitingDataResponse>(text);
   std::string save;
   (void)isle::TryDecompressSaveData(text, save);
   isle::VardelRemoteGameVersion version(text.substr(0, 64));

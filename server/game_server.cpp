@@ -17,6 +17,8 @@
 #include "server/cross_promotion/cross_promotion_routes.h"
 #include "server/leaderboards/leaderboard_routes.h"
 #include "server/downloads/download_routes.h"
+#include "server/friends/friend_routes.h"
+#include "server/visiting/visiting_routes.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
 #include "server/web_service/web_service_routes.h"
@@ -239,6 +241,15 @@ void GameServer::AddRoutes() {
       *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); },
       [this](const std::string& token) { return _storage->FindSession(HashToken(token), _nowMillis() / 1000); },
       _nowMillis);
+  {
+    const auto admit = [this](const std::string& key, int limit) { return Admit(key, limit); };
+    const auto findSession = [this](const std::string& token) {
+      return _storage->FindSession(HashToken(token), _nowMillis() / 1000);
+    };
+    const auto findAccount = [this](const std::string& accountId) { return _storage->FindAccount(accountId); };
+    VisitingRoutes::Register(*_http, _settings, admit, findSession, findAccount, _nowMillis,
+                             FriendRoutes::Register(*_http, _settings, admit, findSession, findAccount, _nowMillis));
+  }
   AddCrossPromotionRoutes(*_http, _settings, [this] { return BaseUrl(); }, [this](const std::string& address) {
     return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
   });

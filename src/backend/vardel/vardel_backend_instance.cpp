@@ -20,7 +20,9 @@ VardelBackendInstance::VardelBackendInstance(const VardelBackendSettings& settin
   _cloudSavingApi = std::make_unique<VardelCloudSavingAPI>(settings.CloudSaveAPIVersion, settings.GameVersion,
                                                            *_webservice, _credentials);
   _simpleLeaderboardsApi = std::make_unique<VardelSimpleLeaderboardsAPI>(settings.GameVersion, *_webservice);
-  // The friends, profile and visiting APIs take their places between these two when they exist.
+  _gameFriendsApi = std::make_unique<VardelGameFriendsAPI>(*_webservice);
+  _gameProfileApi = std::make_unique<VardelGameProfileAPI>(*_webservice);
+  _visitingApi = std::make_unique<VardelVisitingAPI>(settings.GameVersion, *_webservice);
   _eventLeaderboardsApi = std::make_unique<VardelEventLeaderboardsAPI>(*_webservice, settings.GameVersion);
 }
 

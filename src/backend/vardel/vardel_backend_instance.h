@@ -1,5 +1,5 @@
 // The backend client, made once per run: settings, credentials, the web service and the API objects
-// on it. The friends, profile, leaderboard and visiting APIs join it with their features.
+// on it.
 #pragma once
 
 #include <memory>
@@ -8,8 +8,11 @@
 #include "src/backend/vardel/vardel_authentication_api.h"
 #include "src/backend/vardel/vardel_cloud_saving_api.h"
 #include "src/backend/vardel/vardel_credential_manager.h"
+#include "src/backend/vardel/vardel_game_friends_api.h"
+#include "src/backend/vardel/vardel_game_profile_api.h"
 #include "src/backend/vardel/vardel_leaderboards_api.h"
 #include "src/backend/vardel/vardel_users_api.h"
+#include "src/backend/vardel/vardel_visiting_api.h"
 #include "src/backend/vardel/vardel_webservice.h"
 
 namespace isle {
@@ -45,6 +48,9 @@ class VardelBackendInstance {
   VardelUsersAPI& UsersAPI() { return *_usersApi; }
   VardelCloudSavingAPI& CloudSavingAPI() { return *_cloudSavingApi; }
   VardelSimpleLeaderboardsAPI& SimpleLeaderboardsAPI() { return *_simpleLeaderboardsApi; }
+  VardelGameFriendsAPI& GameFriendsAPI() { return *_gameFriendsApi; }
+  VardelGameProfileAPI& GameProfileAPI() { return *_gameProfileApi; }
+  VardelVisitingAPI& VisitingAPI() { return *_visitingApi; }
   VardelEventLeaderboardsAPI& EventLeaderboardsAPI() { return *_eventLeaderboardsApi; }
   VardelCredentialManager& CredentialManager() { return _credentials; }
   const VardelSettingsManager& SettingsManager() const { return _settings; }
@@ -68,6 +74,9 @@ class VardelBackendInstance {
   std::unique_ptr<VardelUsersAPI> _usersApi;
   std::unique_ptr<VardelCloudSavingAPI> _cloudSavingApi;
   std::unique_ptr<VardelSimpleLeaderboardsAPI> _simpleLeaderboardsApi;
+  std::unique_ptr<VardelGameFriendsAPI> _gameFriendsApi;
+  std::unique_ptr<VardelGameProfileAPI> _gameProfileApi;
+  std::unique_ptr<VardelVisitingAPI> _visitingApi;
   std::unique_ptr<VardelEventLeaderboardsAPI> _eventLeaderboardsApi;
   bool _released = false;
 };

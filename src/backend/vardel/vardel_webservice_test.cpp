@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -297,6 +298,68 @@ TEST_F(VardelClientWithServerTest, NoCallbackAfterRelease) {
   const auto until = std::chrono::steady_clock::now() + 600ms;
   while (std::chrono::steady_clock::now() < until) loop.Step(0.02);
   EXPECT_FALSE(called);
+}
+
+TEST_F(VardelClientWithServerTest, SocialCallsFillTheirFormsWithDefaultsForWhatIsAbsent) {
+  SignIn();
+  struct Case {
+    const char* route;
+    std::function<void(std::function<void()>)> call;
+    std::map<std::string, std::string> fields;
+    std::vector<std::string> absent;
+  };
+  auto done = [](std::function<void()> finish) { return [finish](const auto&) { finish(); }; };
+  StringDictionaryBuilder empty;
+  const std::vector<Case> cases = {
+      {"gamefriends/v1/redeemGifts",
+       [&](auto finish) { backend->GameFriendsAPI().RedeemGifts(std::nullopt, done(finish), nullptr); },
+       {{"giftIdsJSON", "[]"}},
+       {}},
+      {"gamefriends/v1/sendGiftToUserId",
+       [&](auto finish) {
+         backend->GameFriendsAPI().SendGiftToUserId("u-2", "Coins", 86400, done(finish), nullptr);
+       },
+       {{"toUserId", "u-2"}, {"giftType", "Coins"}, {"expireDurationSeconds", "86400"}},
+       {}},
+      {"gamefriends/v1/getFriendSuggestionsWithLevelRange",
+       [&](auto finish) {
+         backend->GameFriendsAPI().GetFriendSuggestionsWithLevelRange(5, 10, 20, done(finish), nullptr);
+       },
+       {{"amount", "5"}, {"minLevel", "10"}, {"maxLevel", "20"}},
+       {}},
+      {"gameprofile/v1/updateProfileData",
+       [&](auto finish) {
+         backend->GameProfileAPI().UpdateGameProfile("Ann", 7, nullptr, std::nullopt, done(finish), nullptr);
+       },
+       {{"displayName", "Ann"}, {"playerLevel", "7"}, {"customDataJSON", "{}"}, {"removeKeysJSON", "[]"}},
+       {}},
+      {"gameprofile/v1/getProfileDataForUsers",
+       [&](auto finish) {
+         backend->GameProfileAPI().GetProfileDataForUsers(std::nullopt, std::nullopt, done(finish), nullptr);
+       },
+       {{"userIdsJSON", "null"}, {"customDataKeysJSON", "[]"}},
+       {}},
+      {"visiting/v1/updateVisitingData",
+       [&](auto finish) {
+         backend->VisitingAPI().PushVisitingData(0, "g-1", 3, "town", &empty, done(finish), nullptr);
+       },
+       {{"gameVersion", "1.2.3"}, {"dataVersion", "0"}, {"saveGuid", "g-1"}, {"playerLevel", "3"}},
+       {"optionalCustomProfileDataJson"}},
+      {"visiting/v1/getVisitingData",
+       [&](auto finish) { backend->VisitingAPI().GetVisitingData("u-3", done(finish), nullptr); },
+       {{"userId", "u-3"}, {"dataVersion", "0"}},
+       {"optionalCustomProfileKeysJson"}},
+  };
+  server.s->answer = R"({"ResponseCode":1})";
+  for (const Case& c : cases) {
+    bool finished = false;
+    c.call([&] { finished = true; });
+    ASSERT_TRUE(StepUntil([&] { return finished; })) << c.route;
+    std::lock_guard guard(server.s->lock);
+    EXPECT_EQ(server.s->route, c.route);
+    for (const auto& [name, value] : c.fields) EXPECT_EQ(server.s->fields[name], value) << c.route << " " << name;
+    for (const std::string& name : c.absent) EXPECT_FALSE(server.s->fields.contains(name)) << c.route << " " << name;
+  }
 }
 
 TEST(VardelLogErrorResponseTest, LevelsFollowCodeAndMessage) {

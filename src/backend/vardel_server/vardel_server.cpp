@@ -12,6 +12,7 @@
 #include "src/backend/vardel_server/game_profile_cache.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
 #include "src/backend/vardel_server/vardel_authentication_controller.h"
+#include "src/backend/visiting/vardel_visiting_manager.h"
 
 namespace isle {
 
@@ -73,12 +74,15 @@ VardelServer::VardelServer(StorageDictionary storage, ISocialAuthenticationSetti
   backend.CloudSaveAPIVersion = 2;
   backend.CertificateAuthorityFile = configured.CertificateAuthorityFile;
   const engine::DateTime now = clock();
+  VardelCredentialManager::Clock trustedNow = clock;
   _instance = std::make_unique<VardelBackendInstance>(backend, nullptr, std::move(clock));
   _authenticationStateHandle = _instance->AuthenticationAPI().AuthenticatingStateChangedEvent.Add(
       [this] { OnAuthenticationStateChanged(); });
   _authenticationController = std::make_unique<VardelAuthenticationController>(setting, *_instance, accountStorage);
   _cloudStorage = std::make_unique<isle::CloudStorage>(storageController, *this);
   _gameProfileCache = std::make_unique<isle::GameProfileCache>(_storage.GetStorageDict(GameProfileCacheKey), now);
+  _visitingManager = std::make_unique<VardelVisitingManager>(
+      _instance->VisitingAPI(), *_gameProfileCache, [this] { return IsAuthenticated(); }, std::move(trustedNow));
 }
 
 VardelServer::~VardelServer() { Release(); }

@@ -24,6 +24,7 @@ class ISocialAuthenticationSetting;
 class StorageController;
 class VardelAuthenticationController;
 class VardelAccountStorage;
+class VardelVisitingManager;
 
 // Where the backend is and how the game proves itself to it: settings of the run, never built in.
 struct VardelServerSettings {
@@ -62,6 +63,7 @@ class VardelServer : public IStorable {
   VardelAuthenticationController& AuthenticationController() { return *_authenticationController; }
   isle::CloudStorage& CloudStorage() { return *_cloudStorage; }
   isle::GameProfileCache& GameProfileCache() { return *_gameProfileCache; }
+  VardelVisitingManager& VisitingManager() { return *_visitingManager; }
   const MasterAccountUserData* CachedMasterAccountUserData() const { return _cachedMasterAccountData.get(); }
   // Signed in and the account data fetched: the test every feature uses.
   bool IsAuthenticated() const;
@@ -83,6 +85,7 @@ class VardelServer : public IStorable {
   std::unique_ptr<VardelAuthenticationController> _authenticationController;
   std::unique_ptr<isle::CloudStorage> _cloudStorage;
   std::unique_ptr<isle::GameProfileCache> _gameProfileCache;
+  std::unique_ptr<VardelVisitingManager> _visitingManager;
   std::shared_ptr<const MasterAccountUserData> _cachedMasterAccountData;
   engine::EventHandle _authenticationStateHandle = 0;
   bool _released = false;

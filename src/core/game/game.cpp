@@ -75,6 +75,8 @@
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_event_manager.h"
 #include "src/eventislands/event_island_event_manager.h"
+#include "src/backend/visiting/vardel_visiting_manager.h"
+#include "src/backend/visiting/visiting_manager.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/events/gameplay_event/data_content_asset_source.h"
 #include "src/liveops/events/iap_sale_events.h"
@@ -534,6 +536,13 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(EventIslandEventManagerKey),
       _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland), *_eventIslandEventFactory);
   _constructionOrder.push_back("EventIslandEventManager");
+  // Visiting: a visited town is rebuilt only from buildings and tiles this game knows.
+  _visitingManager = std::make_unique<isle::VisitingManager>(
+      _storage.GetStorageDict(VisitingManagerKey), gameServer.VardelServer().VisitingManager(), *_popupManager,
+      isle::VisitingGameDependencies{.KnownPrefab = [this](std::string_view prefabName) {
+        return _properties->BuildingPropertiesList().GetGridTileProperties(prefabName) != nullptr;
+      }});
+  _constructionOrder.push_back("VisitingManager");
   // Visiting reaches the overworld through its seam once it exists.
   _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
   _constructionOrder.push_back("OverworldManager");
@@ -646,6 +655,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
 
 Game::~Game() { Release(); }
 
+const IVisitingConvertable& Game::IslandsVisitingForm() const { return *_islandsManager; }
+
 void Game::Serialize() {
   _storage.Set(FirstVersionKey, _firstVersion.Serialize());
   _storage.Set(TimingKey, static_cast<const IStorable*>(_timing.get()));
@@ -681,6 +692,7 @@ void Game::Serialize() {
   _storage.Set(InterstitialAdsTriggerKey, static_cast<const IStorable*>(_interstitialAdsTrigger.get()));
   _storage.Set(PreOrderRewardDistributorKey, static_cast<const IStorable*>(_preOrderRewardDistributor.get()));
   _storage.Set(ComeBackNotificationsManagerKey, static_cast<const IStorable*>(_comeBackNotificationsManager.get()));
+  _storage.Set(VisitingManagerKey, static_cast<const IStorable*>(_visitingManager.get()));
   _storage.Set(CurrenciesTraderKey, static_cast<const IStorable*>(_currenciesTrader.get()));
   _storage.Set(WeeklyChallengesEventManagerKey, static_cast<const IStorable*>(_weeklyChallengesEventManager.get()));
   _storage.Set(LocalNotificationPermissionRequesterKey,

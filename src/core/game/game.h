@@ -105,6 +105,8 @@ class WeeklyChallengesEventManager;
 // Event islands.
 class EventIslandEventFactory;
 class EventIslandEventManager;
+class VisitingManager;
+class IVisitingConvertable;
 class MultiCurrencyIAPSaleEventTriggerProperties;
 class WheelOfFortune;
 
@@ -160,6 +162,7 @@ class Game {
   static constexpr std::string_view AdventCalendarEventManagerKey = "AdventCalendarEventManager";
   static constexpr std::string_view WeeklyChallengesEventManagerKey = "WeeklyChallengesEventManager";
   static constexpr std::string_view EventIslandEventManagerKey = "EventIslandEventManager";
+  static constexpr std::string_view VisitingManagerKey = "VisitingManager";
   static constexpr std::string_view WheelOfFortuneKey = "WheelOfFortune";
 
   // storage: the game root. Catches nothing: a manager that cannot be built fails the game.
@@ -224,6 +227,8 @@ class Game {
   isle::HUDVideoButtonManager& HUDVideoButtonManager() { return *_hudVideoButtonManager; }
   isle::ExpansionCostManager& ExpansionCostManager() { return *_expansionCostManager; }
   isle::IslandsManager& IslandsManager() { return *_islandsManager; }
+  // The islands as visitors see them, for the upload after a save.
+  const isle::IVisitingConvertable& IslandsVisitingForm() const;
   isle::BuildingFeatureManager& BuildingFeatureManager() { return *_buildingFeatureManager; }
   isle::RoadsManager& RoadsManager() { return *_roadsManager; }
   isle::BuildingBuilderRequestProcessor& BuildingBuilderRequestProcessor() { return *_buildingBuilderRequestProcessor; }
@@ -254,6 +259,7 @@ class Game {
   isle::AdventCalendarEventManager& AdventCalendarEventManager() { return *_adventCalendarEventManager; }
   isle::WeeklyChallengesEventManager& WeeklyChallengesEventManager() { return *_weeklyChallengesEventManager; }
   isle::EventIslandEventManager& EventIslandEventManager() { return *_eventIslandEventManager; }
+  isle::VisitingManager& VisitingManager() { return *_visitingManager; }
   isle::WheelOfFortune& WheelOfFortune() { return *_wheelOfFortune; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
@@ -364,6 +370,7 @@ class Game {
   // Event islands.
   std::unique_ptr<isle::EventIslandEventFactory> _eventIslandEventFactory;
   std::unique_ptr<isle::EventIslandEventManager> _eventIslandEventManager;
+  std::unique_ptr<isle::VisitingManager> _visitingManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;
   std::unique_ptr<isle::SpecialRewardDistributor> _specialRewardDistributor;

@@ -105,7 +105,7 @@ const std::vector<std::string_view> kBuilt = {
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
     "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
-    "EventIslandEventDependencies", "EventIslandEventManager",
+    "EventIslandEventDependencies", "EventIslandEventManager", "VisitingManager",
     "OverworldManager", "CrossPromoPopupScheduler", "InterstitialAdsTrigger",
     "QuestFactory", "QuestsManager", "WeeklyChallengesEventDependencies", "WeeklyChallengesEventManager",
     "BuildingDistributor", "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers",

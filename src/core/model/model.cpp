@@ -5,6 +5,7 @@
 #include "src/adsanalytics/analytics/user_properties.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/backend/visiting/vardel_visiting_manager.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/game_quitter.h"
 #include "src/core/model/device/device.h"
@@ -57,10 +58,13 @@ void Model::OnSerialize() {
   if (_game) _game->Serialize();
 }
 
-// The island-visiting data follow the cloud save here once visiting exists.
+// Each push decides by itself whether it may go now.
 void Model::OnSerialized() {
   if (!_game) return;
-  _forever->GetGameServer().VardelServer().CloudStorage().TryPush(_game->PlayerLevel());
+  VardelServer& server = _forever->GetGameServer().VardelServer();
+  server.CloudStorage().TryPush(_game->PlayerLevel());
+  server.VisitingManager().TryPushIslandVisitingData(_game->IslandsVisitingForm(), _game->PlayerLevel(),
+                                                     server.CloudStorage().SaveGuid);
 }
 
 void Model::ApplicationPaused(bool paused) {
