@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <utility>
 
 namespace isle::server {
 namespace {
@@ -112,9 +113,9 @@ void SessionRoutes::Add(const std::string& route, SessionHandler handler) const 
   });
 }
 
-json OkEnvelope(json body) {
+json OkEnvelope(json body, std::string message) {
   body["ResponseCode"] = ToInt(Code::OK);
-  body["ResponseMessage"] = "OK";
+  body["ResponseMessage"] = std::move(message);
   return body;
 }
 

@@ -58,7 +58,8 @@ struct SessionRoutes {
   void Add(const std::string& route, SessionHandler handler) const;
 };
 
-// The reply: the body's members with the OK envelope.
-nlohmann::json OkEnvelope(nlohmann::json body);
+// The reply: the body's members with the OK envelope (a reply that is only the envelope may carry its
+// answer as the message).
+nlohmann::json OkEnvelope(nlohmann::json body, std::string message = "OK");
 
 }  // namespace isle::server
