@@ -32,6 +32,12 @@ struct ServerSettings {
   // The live-operations timeline served to games; empty: "liveops_timeline.json" in the data folder.
   std::string LiveOpsTimelineFile;
 
+  // A database file in the data folder; a server without one (as in tests) keeps it in memory, never
+  // beside the caller.
+  std::filesystem::path StorageFile(const std::string& fileName) const {
+    return DataFolder.empty() ? std::filesystem::path(":memory:") : DataFolder / fileName;
+  }
+
   // Reads the folder's settings, making the folder, the keys and the file where they are missing.
   // Throws std::runtime_error for a settings file that does not read.
   static ServerSettings LoadOrCreate(const std::filesystem::path& dataFolder);

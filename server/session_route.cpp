@@ -6,6 +6,8 @@
 #include <iostream>
 #include <utility>
 
+#include "server/server_settings.h"
+
 namespace isle::server {
 namespace {
 
@@ -69,6 +71,17 @@ std::vector<std::string> SessionCall::TextList(const std::string& text, const ch
   }
   if (!valid) throw RouteRefusal{Code::BadRequest, std::string("The field '") + name + "' is not a list of texts"};
   return items;
+}
+
+SessionRoutes SessionRoutes::Of(httplib::Server& http, const ServerSettings& settings, Admit admit,
+                                FindSession findSession) {
+  return SessionRoutes{http,
+                       "/api/" + settings.GameId + "/",
+                       std::move(admit),
+                       std::move(findSession),
+                       settings.RequestsPerMinutePerAddress,
+                       settings.RequestsPerMinutePerAccount,
+                       settings.MaxBodyBytes};
 }
 
 void SessionRoutes::Add(const std::string& route, SessionHandler handler) const {

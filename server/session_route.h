@@ -21,6 +21,8 @@ class Server;
 
 namespace isle::server {
 
+struct ServerSettings;
+
 struct RouteRefusal {
   VardelAPIResponseCode code;
   std::string message;
@@ -53,6 +55,9 @@ struct SessionRoutes {
   int perAddress;
   int perAccount;
   std::size_t maxBodyBytes;
+
+  // Under the game's base, with the settings' request limits and body size.
+  static SessionRoutes Of(httplib::Server& http, const ServerSettings& settings, Admit admit, FindSession findSession);
 
   // A storage failure answers 500 with a log line.
   void Add(const std::string& route, SessionHandler handler) const;

@@ -138,16 +138,9 @@ std::shared_ptr<IFriendsStorage> FriendRoutes::Register(httplib::Server& http, c
                                                         FindAccount findAccount, Clock nowMillis,
                                                         std::shared_ptr<IFriendsStorage> storage) {
   if (!storage) {
-    storage = std::make_shared<SqliteFriendsStorage>(settings.DataFolder.empty() ? std::filesystem::path(":memory:")
-                                                                                 : settings.DataFolder / FileName);
+    storage = std::make_shared<SqliteFriendsStorage>(settings.StorageFile(FileName));
   }
-  const SessionRoutes routes{http,
-                             "/api/" + settings.GameId + "/",
-                             std::move(admit),
-                             std::move(findSession),
-                             settings.RequestsPerMinutePerAddress,
-                             settings.RequestsPerMinutePerAccount,
-                             settings.MaxBodyBytes};
+  const SessionRoutes routes = SessionRoutes::Of(http, settings, std::move(admit), std::move(findSession));
   const auto friends = std::make_shared<const Friends>(Friends{storage, std::move(findAccount), std::move(nowMillis)});
 
   routes.Add("gamefriends/v1/sendFriendRequestToInviteCode", [friends](const SessionCall& call) {

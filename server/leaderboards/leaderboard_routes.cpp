@@ -63,16 +63,9 @@ void LeaderboardRoutes::Register(httplib::Server& http, const ServerSettings& se
                                  FindSession findSession, Clock nowMillis,
                                  std::shared_ptr<ILeaderboardStorage> storage) {
   if (!storage) {
-    storage = std::make_shared<SqliteLeaderboardStorage>(settings.DataFolder.empty() ? std::filesystem::path(":memory:")
-                                                                                    : settings.DataFolder / FileName);
+    storage = std::make_shared<SqliteLeaderboardStorage>(settings.StorageFile(FileName));
   }
-  const SessionRoutes routes{http,
-                             "/api/" + settings.GameId + "/",
-                             std::move(admit),
-                             std::move(findSession),
-                             settings.RequestsPerMinutePerAddress,
-                             settings.RequestsPerMinutePerAccount,
-                             settings.MaxBodyBytes};
+  const SessionRoutes routes = SessionRoutes::Of(http, settings, std::move(admit), std::move(findSession));
 
   routes.Add("simpleLeaderboards/postscore", [storage, nowMillis](const SessionCall& call) {
     SimpleScoreRecord entry;

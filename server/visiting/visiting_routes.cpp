@@ -71,16 +71,9 @@ void VisitingRoutes::Register(httplib::Server& http, const ServerSettings& setti
                               FriendRoutes::Clock nowMillis, std::shared_ptr<IFriendsStorage> profiles,
                               std::shared_ptr<IVisitingStorage> storage) {
   if (!storage) {
-    storage = std::make_shared<SqliteVisitingStorage>(settings.DataFolder.empty() ? std::filesystem::path(":memory:")
-                                                                                  : settings.DataFolder / FileName);
+    storage = std::make_shared<SqliteVisitingStorage>(settings.StorageFile(FileName));
   }
-  const SessionRoutes routes{http,
-                             "/api/" + settings.GameId + "/",
-                             std::move(admit),
-                             std::move(findSession),
-                             settings.RequestsPerMinutePerAddress,
-                             settings.RequestsPerMinutePerAccount,
-                             settings.MaxBodyBytes};
+  const SessionRoutes routes = SessionRoutes::Of(http, settings, std::move(admit), std::move(findSession));
   const auto visiting = std::make_shared<const Visiting>(
       Visiting{std::move(storage), std::move(profiles), std::move(findAccount), std::move(nowMillis)});
 

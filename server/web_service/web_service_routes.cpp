@@ -154,10 +154,7 @@ void WebServiceRoutes::Register(httplib::Server& http, const ServerSettings& set
   routes->admit = std::move(admit);
   routes->nowMillis = std::move(nowMillis);
   if (!storage) {
-    // A server without a data folder (as in tests) keeps its players in memory, never beside the caller.
-    const std::filesystem::path file =
-        settings.DataFolder.empty() ? std::filesystem::path(":memory:") : settings.DataFolder / "web_service.sqlite3";
-    storage = std::make_shared<SqliteWebServiceStorage>(file);
+    storage = std::make_shared<SqliteWebServiceStorage>(settings.StorageFile("web_service.sqlite3"));
   }
   routes->storage = std::move(storage);
   using Handler = void (*)(const Routes&, const httplib::Request&, httplib::Response&);

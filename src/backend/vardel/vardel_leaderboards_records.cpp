@@ -1,22 +1,11 @@
 #include "src/backend/vardel/vardel_leaderboards_records.h"
 
 #include "src/backend/vardel/vardel_json_fields.h"
+#include "src/backend/vardel/vardel_shared_fields.h"
 
 namespace isle {
 namespace {
 
-template <class V>
-void Fields(VardelBaseAPIResponse& r, V& v) {
-  v("ResponseCode", r.ResponseCode);
-  v("ResponseMessage", r.ResponseMessage);
-}
-template <class V>
-void Fields(VardelGameProfile& r, V& v) {
-  v("UserId", r.UserId);
-  v("DisplayName", r.DisplayName);
-  v("PlayerLevel", r.PlayerLevel);
-  v("CustomProfileData", r.CustomProfileData);
-}
 template <class V>
 void Fields(BaseLeaderboardsEntry& r, V& v) {
   v("UserId", r.UserId);

@@ -3,16 +3,12 @@
 #include <algorithm>
 
 #include "src/backend/vardel/vardel_json_fields.h"
+#include "src/backend/vardel/vardel_shared_fields.h"
 
 namespace isle {
 namespace {
 
 // Each record lists its fields once; reading and writing both walk that list.
-template <class V>
-void Fields(VardelBaseAPIResponse& r, V& v) {
-  v("ResponseCode", r.ResponseCode);
-  v("ResponseMessage", r.ResponseMessage);
-}
 template <class V>
 void Fields(VardelErrorResponse& r, V& v) {
   v("ErrorCode", r.ErrorCode);
