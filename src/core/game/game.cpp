@@ -75,6 +75,7 @@
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_event_manager.h"
 #include "src/eventislands/event_island_event_manager.h"
+#include "src/eventislands/island/event_island_model.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/events/gameplay_event/data_content_asset_source.h"
 #include "src/liveops/events/iap_sale_events.h"
@@ -528,7 +529,12 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                      .Popups = _popupManager.get(),
                                      .Rewards = _rewardDistributor.get(),
                                      .Clock = &clock,
-                                     .XPLevel = _xpLevel.get()});
+                                     .XPLevel = _xpLevel.get(),
+                                     .RoutineRunner = _gameRoutineRunner.get(),
+                                     .Timing = _timing.get(),
+                                     .VideoAds = &_ads->VideoAds2Manager(),
+                                     .LiveOpsEventQueryManager = &_liveOps->LiveOpsEventQueryManager(),
+                                     .MakeIsland = isle::EventIslandModel::Factory()});
   _constructionOrder.push_back("EventIslandEventDependencies");
   _eventIslandEventManager = std::make_unique<isle::EventIslandEventManager>(
       _storage.GetStorageDict(EventIslandEventManagerKey),

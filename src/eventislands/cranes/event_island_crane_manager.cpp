@@ -15,7 +15,7 @@ namespace isle {
 EventIslandCraneManager::EventIslandCraneManager(Balance& wallet, PopupManager* popups,
                                                  const EventIslandCraneManagerProperties& properties,
                                                  isle::GameContext gameContext, CurrencyType craneType,
-                                                 CraneAssets assets, ShowWarehouse showWarehouse)
+                                                 AssetsProvider assets, ShowWarehouse showWarehouse)
     : _wallet(wallet),
       _popups(popups),
       _properties(properties),
@@ -64,14 +64,16 @@ void EventIslandCraneManager::CheckCraneAvailable(CraneAvailableAction craneAvai
   auto cancel = [cancelAction = std::move(cancelAction)] {
     if (cancelAction) cancelAction();
   };
+  const CraneAssets assets = _assets ? _assets() : CraneAssets{Localization::Key("currency.crane$1"),
+                                                                Localization::Key("currency.crane$n"), std::string()};
   auto request = std::make_shared<GenericPopupRequest>("crane_unavailable", _gameContext);
   const Currency& extraCost = _properties.ExtraCraneCost();
   if (extraCost.IsValid()) {
     request
-        ->SetTexts(Localization::Format(Localization::Key("hire_extra_constructor"), {_assets.SingularName}),
+        ->SetTexts(Localization::Format(Localization::Key("hire_extra_constructor"), {assets.SingularName}),
                    Localization::Format(Localization::Key("too_many_builds"),
                                         {Localization::Integer(TotalCraneCount())}))
-        .SetIcon(_assets.Icon)
+        .SetIcon(assets.Icon)
         .SetLeftButton(extraCost,
                        [craneAvailableAction = std::move(craneAvailableAction), extraCost] {
                          if (craneAvailableAction) craneAvailableAction(extraCost);
@@ -79,9 +81,9 @@ void EventIslandCraneManager::CheckCraneAvailable(CraneAvailableAction craneAvai
         .SetRightCancelButton(cancel);
   } else {
     request
-        ->SetTexts(_assets.PluralName,
-                   Localization::Format(Localization::Key("all_constructors_are_occupied"), {_assets.PluralName}))
-        .SetIcon(_assets.Icon)
+        ->SetTexts(assets.PluralName,
+                   Localization::Format(Localization::Key("all_constructors_are_occupied"), {assets.PluralName}))
+        .SetIcon(assets.Icon)
         .SetLeftOkButton(cancel);
   }
   _popups->RequestInActiveSequence(request);

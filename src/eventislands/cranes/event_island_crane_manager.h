@@ -30,12 +30,14 @@ class EventIslandCraneManager final : public ICraneManager {
     // A picture key.
     std::string Icon;
   };
+  // Read when a popup needs them: the event's texts may arrive after the manager is made.
+  using AssetsProvider = std::function<CraneAssets()>;
   // Shows the event's building warehouse, where a free crane is put to work.
   using ShowWarehouse = std::function<void()>;
 
   // Every reference outlives the manager; popups may be null (no crane is then ever hired).
   EventIslandCraneManager(Balance& wallet, PopupManager* popups, const EventIslandCraneManagerProperties& properties,
-                          isle::GameContext gameContext, CurrencyType craneType, CraneAssets assets,
+                          isle::GameContext gameContext, CurrencyType craneType, AssetsProvider assets,
                           ShowWarehouse showWarehouse = {});
   ~EventIslandCraneManager() override;
   EventIslandCraneManager(const EventIslandCraneManager&) = delete;
@@ -70,7 +72,7 @@ class EventIslandCraneManager final : public ICraneManager {
   const EventIslandCraneManagerProperties& _properties;
   isle::GameContext _gameContext;
   CurrencyType _craneType;
-  CraneAssets _assets;
+  AssetsProvider _assets;
   ShowWarehouse _showWarehouse;
   std::vector<std::shared_ptr<const CraneProcess>> _occupiedCranes;
   engine::EventHandle _earnedHandle = 0;

@@ -25,7 +25,11 @@ class EventIslandCraneManagerTest : public ::testing::Test, protected testing::E
   EventIslandCraneManager MakeCranes() {
     return EventIslandCraneManager(balance, &popups, craneProperties, GameContext::EventIslandEvent,
                                    CurrencyType::EventIsland_Crane,
-                                   {Localization::Literal("Builder"), Localization::Literal("Builders"), "Crane_Default"});
+                                   [] {
+                                     return EventIslandCraneManager::CraneAssets{Localization::Literal("Builder"),
+                                                                                 Localization::Literal("Builders"),
+                                                                                 "Crane_Default"};
+                                   });
   }
   std::shared_ptr<GenericPopupRequest> LastPopup() const {
     if (popups.QueuedSequences().empty()) return nullptr;

@@ -21,7 +21,7 @@
 #include "src/economy/currencies/currencies_spent_reason.h"
 #include "src/economy/currencies/currency.h"
 #include "src/eventislands/island/event_island.h"
-#include "src/eventislands/island/event_island_building_dependencies.h"
+#include "src/eventislands/buildings/event_island_building_dependencies.h"
 #include "src/eventislands/island/event_island_building_process.h"
 #include "src/eventislands/properties/event_island_building_properties.h"
 #include "src/grid/island/i_grid_object_neighbour.h"

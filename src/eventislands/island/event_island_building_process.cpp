@@ -5,7 +5,7 @@
 #include "src/buildings/cranes/i_crane_manager.h"
 #include "src/core/ads/base_ads_manager.h"
 #include "src/core/wallet/balance.h"
-#include "src/eventislands/island/event_island_building_dependencies.h"
+#include "src/eventislands/buildings/event_island_building_dependencies.h"
 #include "src/eventislands/properties/event_island_settings_properties.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/timing/timing.h"

@@ -14,7 +14,7 @@
 #include "src/eventislands/buildings/event_island_building_feature_manager.h"
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_building.h"
-#include "src/eventislands/island/event_island_building_dependencies.h"
+#include "src/eventislands/buildings/event_island_building_dependencies.h"
 #include "src/eventislands/island/event_island_grid_tile_factory.h"
 #include "src/eventislands/properties/event_island_building_properties_list.h"
 #include "src/eventislands/properties/event_island_settings_properties.h"

@@ -1,4 +1,4 @@
-#include "src/eventislands/island/event_island_building_dependencies.h"
+#include "src/eventislands/buildings/event_island_building_dependencies.h"
 
 #include "src/buildings/cranes/i_crane_manager.h"
 #include "src/eventislands/properties/event_island_building_properties_list.h"
