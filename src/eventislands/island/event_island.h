@@ -115,7 +115,6 @@ class EventIsland final : public BaseIsland, public virtual IExpansionIsland, pu
 
   const EventIslandDependencies& _dependencies;
   isle::GameContext _gameContext;
-  std::int32_t _baseHappiness = 0;
   std::unique_ptr<isle::IslandState> _islandState;
   isle::BoostGrid _boostGrid{"EventIslandBoostGrid"};
   std::unique_ptr<IExpansionManager> _expansionManager = std::make_unique<UnlockedExpansionManager>();
