@@ -14,12 +14,12 @@
 #include "src/core/special_buildings/special_building_manager.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/eventislands/island/event_island_building.h"
+#include "src/eventislands/island/event_island_expansion_manager.h"
 #include "src/eventislands/island/event_island_grid_tile_factory.h"
 #include "src/eventislands/properties/event_island_building_properties_list.h"
 #include "src/eventislands/properties/pre_built_building_properties.h"
 #include "src/foundations/utilities/extensions.h"
 #include "src/grid/expansions/expansion_block.h"
-#include "src/grid/expansions/expansion_manager.h"
 
 namespace isle {
 
@@ -34,14 +34,15 @@ EventIsland::EventIsland(StorageDictionary storage, isle::IslandSetup islandSetu
   _buildingBuilder = std::make_unique<isle::BuildingBuilder>(*this, _dependencies.BuildingFeatureFlagsProperties);
   // Before the grid is read, so that what stands on it finds its blocks.
   if (_dependencies.ExpansionCostManager != nullptr && !IslandSetup().Expansions.empty()) {
-    _expansionManager = std::make_unique<isle::ExpansionManager>(
+    _expansionManager = std::make_unique<EventIslandExpansionManager>(
         Storage().GetStorageDict(ExpansionsKey), IslandSetup(),
         ExpansionBlockServices{.PopupManager = _dependencies.PopupManager,
                                .Balance = _dependencies.Balance,
                                .ExpansionCostManager = _dependencies.ExpansionCostManager,
                                .BuildingPropertiesList = &_dependencies.BuildingPropertiesList,
                                .IsometricGrid = &IsometricGrid(),
-                               .BuildingBuilder = this});
+                               .BuildingBuilder = this},
+        _dependencies.AllowedExpansionSaleDiscountType);
   }
   // Counted only once, when the island is first laid out.
   if (isNew) _islandState->AddHappiness(_dependencies.BaseHappiness);

@@ -17,6 +17,7 @@
 #include "src/builder/stoeps/stoep_decoration_properties.h"
 #include "src/builder/stoeps/stoeps_manager.h"
 #include "src/buildings/boost_grid/boost_grid.h"
+#include "src/grid/expansions/expansion_block.h"
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/i_building_builder_island.h"
@@ -48,6 +49,7 @@ struct EventIslandDependencies {
   isle::ExpansionCostManager* ExpansionCostManager = nullptr;
   isle::PopupManager* PopupManager = nullptr;
   isle::Balance* Balance = nullptr;
+  ExpansionDiscountType AllowedExpansionSaleDiscountType = ExpansionDiscountType::CashAndGold;
   // Without it the builder places without quick build.
   const isle::BuildingFeatureFlagsProperties* BuildingFeatureFlagsProperties = nullptr;
 };

@@ -15,7 +15,8 @@ EventIslandModel::EventIslandModel(StorageDictionary storage, EventIslandEvent& 
                     .BaseHappiness = event.EventProperties().BaseHappiness(),
                     .ExpansionCostManager = &event.ExpansionCostManager(),
                     .PopupManager = event.BuildingDependencies().PopupManager(),
-                    .Balance = event.BuildingDependencies().Balance()},
+                    .Balance = event.BuildingDependencies().Balance(),
+                    .AllowedExpansionSaleDiscountType = event.EventProperties().AllowedExpansionSaleDiscountType()},
       _island(std::make_unique<isle::EventIsland>(std::move(storage), std::move(setup), _dependencies,
                                                   EventIslandEventProperties::EventProps().GameContext)) {}
 

@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/economy/currencies/reward/reward.h"
+#include "src/grid/expansions/expansion_cost_manager.h"
+#include "src/grid/expansions/expansion_cost_properties.h"
+#include "src/grid/expansions/expansion_manager.h"
+#include "src/grid/island/island_setup_loader.h"
 #include "src/eventislands/island/event_island_residential_building.h"
 #include "src/eventislands/properties/pre_built_building_properties.h"
 #include "src/eventislands/testing/event_island_world.h"
@@ -142,6 +148,44 @@ TEST_F(EventIslandTest, PlayOnAnEventIslandNeverTouchesTheMainIslandItsTotalsOrI
   EXPECT_EQ(gameState.Happiness(), happinessBefore);
   EXPECT_EQ(balance.GetValue(CurrencyType::Cash), cashBefore);
   EXPECT_EQ(balance.GetValue(CurrencyType::Gold), goldBefore);
+}
+
+TEST(EventIslandExpansions, ChestsOnLockedBlocksWaitAndAnOpenedBlocksChestIsCollectedOnce) {
+  testing::EventIslandWorld world(
+      "chest1.type = expansionChest\nchest1.blocksX = 1\nchest1.blocksY = 1\nchest1.surface = AnyTypeOfLand\n"
+      "chest1.expansionChestType = Type1\nchest1.currencyRewards = [EventIsland_Currency1,7~7]\n"
+      "chest1.buildingRewards = empty\nexpansionCost.costsCurrencyType = EventIsland_Currency1\n"
+      "expansionCost.costs = [100,200]\nexpansionCost.minimumPrice = 10\nexpansionCost.applyPriceRounding = false\n");
+  world.balance.EarnCurrencies(Currency(CurrencyType::EventIsland_Currency1, 100'000), {});
+  const ExpansionCostProperties costs(static_cast<const IPropertyDictionaryRoot&>(*world.eventRoot), world.multipliers);
+  const PersistentProperty<bool> noCaching(false);
+  ExpansionCostManager costManager(StorageDictionary(), costs, noCaching);
+  EventIslandDependencies dependencies{.GridTileFactory = world.eventFactory,
+                                       .BuildingPropertiesList = world.eventList,
+                                       .ExpansionCostManager = &costManager,
+                                       .PopupManager = &world.popups,
+                                       .Balance = &world.balance};
+  const std::shared_ptr<const IslandSetup> setup = IslandSetupLoader::LoadIslandSetup(IslandId::EventIsland01);
+  ASSERT_NE(setup, nullptr);
+  EventIsland island(StorageDictionary(), *setup, dependencies, GameContext::EventIslandEvent);
+  auto& blocks = dynamic_cast<ExpansionManagerBase&>(island.ExpansionManager());
+  ExpansionBlockBase* withChest = blocks.GetBlock(1, 3);
+  ASSERT_NE(withChest, nullptr);
+  ASSERT_NE(withChest->Chest(), nullptr) << "a locked block shows its chest";
+  EXPECT_TRUE(island.GetUnclaimedExpansionChestRewards().IsEmpty());
+
+  int unlocked = 0;
+  island.ExpansionUnlockedEvent.Add([&](IExpansionBlock&) { ++unlocked; });
+  RecordedAnalytics::Clear();
+  withChest->TryPurchase(withChest->CashPrice());
+  EXPECT_TRUE(withChest->Unlocked());
+  EXPECT_EQ(unlocked, 1);
+  ASSERT_FALSE(RecordedAnalytics::Calls("Analytics.SpendVirtualCurrency").empty());
+  EXPECT_EQ(RecordedAnalytics::Calls("Analytics.SpendVirtualCurrency").back().Arguments.at(1), "EventIsland_Expansion");
+
+  const Reward reward = island.GetUnclaimedExpansionChestRewards();
+  EXPECT_EQ(reward.Currencies().GetValue(CurrencyType::EventIsland_Currency1), 7);
+  EXPECT_TRUE(island.GetUnclaimedExpansionChestRewards().IsEmpty()) << "collected once";
 }
 
 }  // namespace
