@@ -212,8 +212,19 @@ TEST_F(EventIslandEventTest, TheEventBuildsItsIslandFromItsSetupAndKeepsItsBuild
   const EventIslandGridTileFactory factory(Event()->BuildingDependencies(), GameContext::EventIslandEvent);
   StorageDictionary built;
   built.SetEnum(EventIslandBuilding::StateKey, BuildingState::Normal);
+  // The first spot of the open start where the hut fits.
+  std::optional<GridIndex> spot;
+  const GridSize size = model->EventIsland().IsometricGrid().Size();
+  for (std::int32_t v = 0; v < size.v && !spot; ++v) {
+    for (std::int32_t u = 0; u < size.u && !spot; ++u) {
+      if (model->EventIsland().CanPlaceBuilding(Hut(), GridArea({u, v}, Hut().Size()), Hut().SurfaceType(), nullptr)) {
+        spot = GridIndex(u, v);
+      }
+    }
+  }
+  ASSERT_TRUE(spot.has_value());
   ASSERT_TRUE(model->EventIsland().AddGridTile(
-      factory.DeserializeBuilding(built, &Hut(), {15, 21}, BuildingObtainSource::ShopCash)));
+      factory.DeserializeBuilding(built, &Hut(), *spot, BuildingObtainSource::ShopCash)));
 
   SaveAndQuit();
   StartGame();

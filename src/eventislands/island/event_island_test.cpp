@@ -169,9 +169,11 @@ TEST(EventIslandExpansions, ChestsOnLockedBlocksWaitAndAnOpenedBlocksChestIsColl
   ASSERT_NE(setup, nullptr);
   EventIsland island(StorageDictionary(), *setup, dependencies, GameContext::EventIslandEvent);
   auto& blocks = dynamic_cast<ExpansionManagerBase&>(island.ExpansionManager());
-  ExpansionBlockBase* withChest = blocks.GetBlock(1, 3);
-  ASSERT_NE(withChest, nullptr);
-  ASSERT_NE(withChest->Chest(), nullptr) << "a locked block shows its chest";
+  ExpansionBlockBase* withChest = nullptr;
+  for (ExpansionBlockBase* block : blocks.AllExpansionBlocks()) {
+    if (!block->Unlocked() && block->IsPlayerUnlockable() && block->Chest() != nullptr) withChest = block;
+  }
+  ASSERT_NE(withChest, nullptr) << "a locked block next to the start shows its chest";
   EXPECT_TRUE(island.GetUnclaimedExpansionChestRewards().IsEmpty());
 
   int unlocked = 0;
