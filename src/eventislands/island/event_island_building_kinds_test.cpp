@@ -9,6 +9,7 @@
 
 #include "src/buildings/profit/profit_collect_behaviour.h"
 #include "src/buildings/properties/road_properties.h"
+#include "src/economy/currency_conversion/currency_conversion_properties.h"
 #include "src/eventislands/island/event_island_commercial_building.h"
 #include "src/eventislands/island/event_island_community_building.h"
 #include "src/eventislands/island/event_island_landmark_building.h"
@@ -150,6 +151,25 @@ TEST_F(EventIslandKindsTest, ALandmarkBoostsOnlyWhileBuiltOrUpgradingAndBoostedN
   building->Destroy();
   EXPECT_EQ(well->CurrentHappiness(), 6);
   EXPECT_EQ(island->IslandState().Happiness(), 6);
+}
+
+TEST_F(EventIslandKindsTest, AShopIsNeverOfferedAConversionIntoTheCurrencyItEarns) {
+  auto* stall = Place<EventIslandCommercialBuilding>(*island, "stall", Built());
+  auto* hut = Place<EventIslandResidentialBuilding>(*island, "hut", Built(), {8, 8});
+  ASSERT_NE(stall, nullptr);
+  ASSERT_NE(hut, nullptr);
+  const CurrencyConversionProperties intoProfit("intoProfit", Currency(CurrencyType::Gold, 1),
+                                                Currency(CurrencyType::EventIsland_Currency1, 10), 60,
+                                                BuildingType::Commercial);
+  const CurrencyConversionProperties intoCranes("intoCranes", Currency(CurrencyType::EventIsland_Currency1, 10),
+                                                Currency(CurrencyType::EventIsland_Crane, 1), 60,
+                                                BuildingType::Commercial);
+  EXPECT_FALSE(stall->IsCurrencyConversionAllowed(intoProfit));
+  EXPECT_TRUE(stall->IsCurrencyConversionAllowed(intoCranes));
+  EXPECT_TRUE(hut->IsCurrencyConversionAllowed(intoProfit));
+  // A shop converts only with staff, a house only with people.
+  EXPECT_FALSE(stall->CanConvertCurrencies());
+  EXPECT_FALSE(hut->CanConvertCurrencies());
 }
 
 }  // namespace
