@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/buildings/properties/building_enums.h"
@@ -60,6 +61,13 @@ constexpr std::array kThemes{
           SurfaceType::Rock, 0.15f, 2, 0.80f, false, 4, "island_f_name"},
     Theme{IslandId::IslandG, 12, 8, 79, isle::MusicClip::BeachIsland, SurfaceType::Sand, SurfaceType::Rock, 0.74f,
           SurfaceType::Grass, 0.20f, 3, 0.80f, false, 1, "island_g_name"},
+};
+
+// The islands events bring for their length, written beside the regular ones: an island of their own,
+// with no ways to the other islands; its name comes with its event.
+constexpr std::array kEventThemes{
+    Theme{IslandId::EventIsland01, 7, 6, 101, isle::MusicClip::BeachIsland, SurfaceType::Grass, SurfaceType::Sand,
+          0.70f, SurfaceType::Grass, 0.0f, 3, 0.78f, false, 1, ""},
 };
 
 // The special buildings: their footprints and grounds match the balance data.
@@ -450,7 +458,12 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argc > 1 ? argv[1] : "data/IslandSetups";
   std::error_code error;
   std::filesystem::create_directories(out, error);
-  for (const Theme& theme : kThemes) {
+  const std::filesystem::path eventOut = out.parent_path() / "EventIslandSetups";
+  std::filesystem::create_directories(eventOut, error);
+  std::vector<std::pair<Theme, std::filesystem::path>> all;
+  for (const Theme& theme : kThemes) all.emplace_back(theme, out);
+  for (const Theme& theme : kEventThemes) all.emplace_back(theme, eventOut);
+  for (const auto& [theme, folder] : all) {
     const isle::IslandSetup setup = Generate(theme);
     try {
       isle::IslandSetupLoader::Check(setup);
@@ -458,7 +471,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "make_island_setups: %s: %s\n", isle::ToString(theme.id).c_str(), fault.what());
       return 1;
     }
-    const std::filesystem::path path = out / (isle::ToString(theme.id) + std::string(isle::IslandSetupLoader::FileExtension));
+    const std::filesystem::path path =
+        folder / (isle::ToString(theme.id) + std::string(isle::IslandSetupLoader::FileExtension));
     std::ofstream file(path, std::ios::binary);
     file << isle::IslandSetupLoader::ToText(setup);
     if (!file) {

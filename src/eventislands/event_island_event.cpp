@@ -10,6 +10,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -42,6 +43,38 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
     _buildingFeatureManager = std::make_unique<EventIslandBuildingFeatureManager>(
         *_dependencies.XPLevel, properties.FeatureFlagsProperties(), properties.CutTimeInHalfProperties());
   }
+  _expansionCostManager = std::make_unique<isle::ExpansionCostManager>(
+      stored.TryGetStorageDict(ExpansionCostManagerKey).value_or(StorageDictionary()), properties.ExpansionCostProperties(),
+      properties.FeatureFlagsProperties().CacheExpansionCostWhenViewedEnabled());
+  if (_dependencies.Wallet != nullptr) {
+    _craneManager = std::make_unique<EventIslandCraneManager>(
+        *_dependencies.Wallet, _dependencies.Popups, properties.CraneManagerProperties(),
+        EventIslandEventProperties::EventProps().GameContext, EventIslandEventProperties::EventProps().CraneCurrencyType,
+        [this] {
+          const EventIslandEventAssets* assets = Assets();
+          if (assets == nullptr) {
+            return EventIslandCraneManager::CraneAssets{Localization::Key("currency.crane$1"),
+                                                        Localization::Key("currency.crane$n"), std::string()};
+          }
+          return EventIslandCraneManager::CraneAssets{assets->CraneCurrencySingular(), assets->CraneCurrencyPlural(),
+                                                      std::string("Crane_Default")};
+        });
+  }
+  _buildingDependencies = std::make_unique<EventIslandBuildingDependencies>(EventIslandBuildingDependencies::Services{
+      .RoutineRunner = _dependencies.RoutineRunner,
+      .Timing = _dependencies.Timing,
+      .Balance = _dependencies.Wallet,
+      .PopupManager = _dependencies.Popups,
+      .AccessoryIndexRegistrar = &_registrar,
+      .CraneManager = _craneManager.get(),
+      .EventIslandVideoAdsManager = _dependencies.VideoAds,
+      .GoldCostBucketsProperties = &properties.GoldCostBuckets(),
+      .CutTimeInHalfProperties = &properties.CutTimeInHalfProperties(),
+      .BuildingPropertiesList = &properties.BuildingPropertiesList(),
+      .BuildingWarehouseManager = _warehouse.get(),
+      .BuildingFeatureManager = _buildingFeatureManager.get(),
+      .XPLevel = _dependencies.XPLevel,
+      .LiveOpsEventQueryManager = _dependencies.LiveOpsEventQueryManager});
   _hasGivenStartCurrencies = stored.Get<bool>(HasGivenStartCurrenciesKey, false);
   _hasClickedPlayNow = stored.Get<bool>(HasClickedPlayEventButtonKey, false);
   _hasOpenedIsland = stored.Get<bool>(HasOpenedIslandKey, false);
@@ -49,6 +82,9 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
   // A save edited or damaged into a negative or endless time counts nothing.
   if (!std::isfinite(_minutesPlayed) || _minutesPlayed < 0) _minutesPlayed = 0;
   _specialChestsReached = std::max<std::int32_t>(0, stored.Get<std::int32_t>(SpecialChestsReachedKey, 0));
+  _islandStorage = stored.TryGetStorageDict(IslandKey).value_or(StorageDictionary());
+  // Last: the island's buildings use everything the event made above.
+  if (_dependencies.MakeIsland) _island = _dependencies.MakeIsland(_islandStorage, *this);
 }
 
 EventIslandEvent::~EventIslandEvent() { Release(); }
@@ -94,6 +130,18 @@ void EventIslandEvent::EnterEnabledState() {
 }
 
 void EventIslandEvent::EnterEndedState() { StopCountingTime(); }
+
+void EventIslandEvent::ClaimUnclaimedRewards() {
+  if (_island == nullptr) return;
+  const Reward reward = _island->CollectUnclaimedExpansionChestRewards();
+  if (reward.IsEmpty()) return;
+  if (_dependencies.Rewards == nullptr) {
+    engine::Log::Error("EventIslandEvent: no reward distributor to pay the island's chests");
+    return;
+  }
+  _dependencies.Rewards->AddPendingReward(reward, EventIslandEventProperties::EventProps().BuildingObtainSource,
+                                          CurrenciesEarnedReason::EventIsland_ExpansionChest);
+}
 
 void EventIslandEvent::EarnBuilding(const IBuildingProperties& properties, BuildingObtainSource source,
                                     const IBuildingImageData& imageData,
@@ -166,6 +214,7 @@ void EventIslandEvent::Release() {
   StopCountingTime();
   if (_levelRequirement != nullptr) _levelRequirement->Release();
   if (_buildingFeatureManager != nullptr) _buildingFeatureManager->Release();
+  if (_craneManager != nullptr) _craneManager->Release();
   GameplayEventBase::Release();
 }
 
@@ -179,6 +228,8 @@ StorageDictionary EventIslandEvent::Serialize() const {
   if (_islandOpenedTime) minutes += std::max(0.0, (UtcNow() - *_islandOpenedTime).TotalMinutes());
   storage.Set(MinutesPlayedKey, minutes);
   storage.Set(SpecialChestsReachedKey, _specialChestsReached);
+  storage.Set(ExpansionCostManagerKey, _expansionCostManager->Serialize());
+  storage.Set(IslandKey, _island != nullptr ? _island->Serialize() : _islandStorage);
   return storage;
 }
 

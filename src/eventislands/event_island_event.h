@@ -8,9 +8,15 @@
 #include <memory>
 #include <optional>
 
+#include <functional>
+
 #include "src/buildings/accessories/accessory_index_registrar.h"
+#include "src/eventislands/buildings/event_island_building_dependencies.h"
 #include "src/eventislands/buildings/event_island_building_feature_manager.h"
+#include "src/eventislands/cranes/event_island_crane_manager.h"
 #include "src/eventislands/i_event_island_event_manager.h"
+#include "src/eventislands/i_event_island_model.h"
+#include "src/grid/expansions/expansion_cost_manager.h"
 #include "src/eventislands/warehouse/event_island_building_warehouse_manager.h"
 #include "src/liveops/event_island_event/event_island_live_ops_event.h"
 #include "src/liveops/events/gameplay_event/gameplay_event.h"
@@ -18,7 +24,12 @@
 namespace isle {
 
 class AntiCheatDateTime;
+class BaseVideoAdsManager;
+class EventIslandEvent;
+class ILiveOpsEventQueryManager;
 class RewardDistributor;
+class RoutineRunner;
+class Timing;
 class XPLevel;
 class XPLevelRequirement;
 
@@ -31,6 +42,11 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   static constexpr const char* BuildingWarehouseKey = "BuildingWarehouse";
   static constexpr const char* MinutesPlayedKey = "MinutesPlayed";
   static constexpr const char* SpecialChestsReachedKey = "SpecialChestsReached";
+  static constexpr const char* IslandKey = "Island";
+  static constexpr const char* ExpansionCostManagerKey = "ExpansionCostManager";
+
+  // Builds the event's island from its saved branch; the event outlives the island.
+  using IslandFactory = std::function<std::unique_ptr<IEventIslandModel>(StorageDictionary storage, EventIslandEvent& event)>;
 
   struct Dependencies {
     Balance* Wallet = nullptr;
@@ -40,6 +56,14 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
     const AntiCheatDateTime* Clock = nullptr;
     // Null: no level is asked and the building features have no level requirement to keep.
     isle::XPLevel* XPLevel = nullptr;
+    // What the event's buildings run on; without the runner, clock and videos no process runs.
+    isle::RoutineRunner* RoutineRunner = nullptr;
+    const isle::Timing* Timing = nullptr;
+    // The event's own video ads.
+    BaseVideoAdsManager* VideoAds = nullptr;
+    const ILiveOpsEventQueryManager* LiveOpsEventQueryManager = nullptr;
+    // None: the event has no island yet and keeps its saved branch as it was read.
+    IslandFactory MakeIsland;
   };
 
   // Throws std::invalid_argument for a live event without properties, which never becomes active.
@@ -60,6 +84,12 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   const XPLevelRequirement* LevelRequirement() const { return _levelRequirement.get(); }
   // Null without an experience level.
   const EventIslandBuildingFeatureManager* BuildingFeatureManager() const { return _buildingFeatureManager.get(); }
+  // Null without a wallet.
+  EventIslandCraneManager* CraneManager() const { return _craneManager.get(); }
+  const EventIslandBuildingDependencies& BuildingDependencies() const { return *_buildingDependencies; }
+  isle::ExpansionCostManager& ExpansionCostManager() const { return *_expansionCostManager; }
+  // Null until the game gave the event a way to build it.
+  IEventIslandModel* Island() const { return _island.get(); }
   bool HasGivenStartCurrencies() const { return _hasGivenStartCurrencies; }
   bool HasClickedPlayNow() const { return _hasClickedPlayNow; }
   bool HasOpenedIsland() const { return _hasOpenedIsland; }
@@ -93,13 +123,15 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
  protected:
   bool CanEndAfterExpire() const override { return true; }
   void EnterEnabledState() override;
-  void EnterExpiredState() override {}
+  // What the island's opened blocks still hold is paid before the event ends.
+  void EnterExpiredState() override { ClaimUnclaimedRewards(); }
   void EnterEndedState() override;
   void ApplyAssets() override {}
   std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override { return nullptr; }
 
  private:
   void OpenEventIsland();
+  void ClaimUnclaimedRewards();
   void StopCountingTime();
   engine::DateTime UtcNow() const;
   bool IsOnThisIsland(IslandId islandId) const { return islandId == EventProperties().EventIslandId(); }
@@ -109,6 +141,11 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   std::unique_ptr<EventIslandBuildingWarehouseManager> _warehouse;
   std::unique_ptr<XPLevelRequirement> _levelRequirement;
   std::unique_ptr<EventIslandBuildingFeatureManager> _buildingFeatureManager;
+  std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
+  std::unique_ptr<EventIslandCraneManager> _craneManager;
+  std::unique_ptr<EventIslandBuildingDependencies> _buildingDependencies;
+  // Kept as read while there is no island to read it.
+  StorageDictionary _islandStorage;
   bool _hasGivenStartCurrencies;
   bool _hasClickedPlayNow;
   bool _hasOpenedIsland;
@@ -116,6 +153,8 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   std::int32_t _specialChestsReached;
   std::optional<engine::DateTime> _islandOpenedTime;
   bool _onThisIsland = false;
+  // Last, so that it goes first: its buildings use everything above.
+  std::unique_ptr<IEventIslandModel> _island;
 };
 
 // What the event-island events are made with.

@@ -13,6 +13,8 @@
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/economy/testing/level_world.h"
 #include "src/eventislands/event_island_event_manager.h"
+#include "src/eventislands/island/event_island_building.h"
+#include "src/eventislands/island/event_island_model.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/testing/event_island_lines.h"
 #include "src/liveops/testing/live_ops_world.h"
@@ -54,7 +56,8 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
     LiveOpsEventQuery& query = liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland);
     factory = std::make_unique<EventIslandEventFactory>(
         EventIslandEvent::Dependencies{
-        .Wallet = nullptr, .Popups = &popups, .Rewards = &distributor, .Clock = &trusted, .XPLevel = xpLevel.get()});
+        .Wallet = nullptr, .Popups = &popups, .Rewards = &distributor, .Clock = &trusted, .XPLevel = xpLevel.get(),
+        .MakeIsland = makeIsland});
     manager = std::make_unique<EventIslandEventManager>(savedManager, query, *factory);
     Play(1, 2);
   }
@@ -94,6 +97,7 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
   std::unique_ptr<LiveOps> liveOps;
   std::unique_ptr<EventIslandEventFactory> factory;
   std::unique_ptr<EventIslandEventManager> manager;
+  EventIslandEvent::IslandFactory makeIsland;
 };
 
 TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartRewardOnceThroughRestarts) {
@@ -190,6 +194,69 @@ TEST_F(EventIslandEventTest, ABrokenSavedBranchFallsBackWithoutCrashing) {
   EXPECT_EQ(Event()->BuildingWarehouseManager().NewBuildingCount(), 1) << "the known building stays";
   EXPECT_DOUBLE_EQ(Event()->MinutesPlayedRounded(), 0.0);
   EXPECT_EQ(distributor.PendingRewards().size(), 1U);
+}
+
+TEST_F(EventIslandEventTest, TheEventBuildsItsIslandFromItsSetupAndKeepsItsBuildingsThroughRestarts) {
+  makeIsland = EventIslandModel::Factory();
+  StartGame();
+  {
+    engine::testing::LogCapture log;
+    ScheduleEvent();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Could not build pre-built building hut at harbour"));
+  }
+  ASSERT_NE(Event(), nullptr);
+  auto* model = dynamic_cast<EventIslandModel*>(Event()->Island());
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->EventIsland().IslandId(), IslandId::EventIsland01);
+  EXPECT_EQ(model->EventIsland().IslandState().Happiness(), 20);
+  const EventIslandGridTileFactory factory(Event()->BuildingDependencies(), GameContext::EventIslandEvent);
+  StorageDictionary built;
+  built.SetEnum(EventIslandBuilding::StateKey, BuildingState::Normal);
+  // The first spot of the open start where the hut fits.
+  std::optional<GridIndex> spot;
+  const GridSize size = model->EventIsland().IsometricGrid().Size();
+  for (std::int32_t v = 0; v < size.v && !spot; ++v) {
+    for (std::int32_t u = 0; u < size.u && !spot; ++u) {
+      if (model->EventIsland().CanPlaceBuilding(Hut(), GridArea({u, v}, Hut().Size()), Hut().SurfaceType(), nullptr)) {
+        spot = GridIndex(u, v);
+      }
+    }
+  }
+  ASSERT_TRUE(spot.has_value());
+  ASSERT_TRUE(model->EventIsland().AddGridTile(
+      factory.DeserializeBuilding(built, &Hut(), *spot, BuildingObtainSource::ShopCash)));
+
+  SaveAndQuit();
+  StartGame();
+  ASSERT_NE(Event(), nullptr);
+  model = dynamic_cast<EventIslandModel*>(Event()->Island());
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(model->EventIsland().Buildings().size(), 1u);
+  EXPECT_EQ(model->EventIsland().Buildings()[0]->ToString(), "hut");
+  EXPECT_EQ(model->EventIsland().Buildings()[0]->State(), BuildingState::Normal);
+  EXPECT_EQ(model->EventIsland().IslandState().Happiness(), 20) << "the base happiness is given once";
+
+  // Without a way to build the island, its saved branch is kept as it was read.
+  makeIsland = nullptr;
+  const auto savedGridEntries = [this] {
+    StorageDictionary island = savedManager.TryGetStorageDict(EventIslandEventManager::CurrentEventKey)
+                                   ->TryGetStorageDict(EventIslandEvent::IslandKey)
+                                   .value_or(StorageDictionary());
+    int entries = 0;
+    for (const auto& entry : island.GetStorageDict(BaseIsland::IsometricGridKey).InternalDictionary()) {
+      static_cast<void>(entry);
+      ++entries;
+    }
+    return entries;
+  };
+  SaveAndQuit();
+  const int entries = savedGridEntries();
+  EXPECT_GE(entries, 1);
+  StartGame();
+  ASSERT_NE(Event(), nullptr);
+  EXPECT_EQ(Event()->Island(), nullptr);
+  SaveAndQuit();
+  EXPECT_EQ(savedGridEntries(), entries);
 }
 
 TEST_F(EventIslandEventTest, AnEventWhoseLinesDoNotReadNeverStarts) {

@@ -77,6 +77,7 @@
 #include "src/eventislands/event_island_event_manager.h"
 #include "src/backend/visiting/vardel_visiting_manager.h"
 #include "src/backend/visiting/visiting_manager.h"
+#include "src/eventislands/island/event_island_model.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/events/gameplay_event/data_content_asset_source.h"
 #include "src/liveops/events/iap_sale_events.h"
@@ -530,7 +531,12 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                      .Popups = _popupManager.get(),
                                      .Rewards = _rewardDistributor.get(),
                                      .Clock = &clock,
-                                     .XPLevel = _xpLevel.get()});
+                                     .XPLevel = _xpLevel.get(),
+                                     .RoutineRunner = _gameRoutineRunner.get(),
+                                     .Timing = _timing.get(),
+                                     .VideoAds = &_ads->VideoAds2Manager(),
+                                     .LiveOpsEventQueryManager = &_liveOps->LiveOpsEventQueryManager(),
+                                     .MakeIsland = isle::EventIslandModel::Factory()});
   _constructionOrder.push_back("EventIslandEventDependencies");
   _eventIslandEventManager = std::make_unique<isle::EventIslandEventManager>(
       _storage.GetStorageDict(EventIslandEventManagerKey),

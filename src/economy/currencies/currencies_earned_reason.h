@@ -44,13 +44,17 @@ enum class CurrenciesEarnedReason : std::int32_t {
   AdventCalendarEvent = 140,
   WeeklyChallengesEventChallenge = 141,
   WeeklyChallengesEventWeek = 142,
+  // What an event island's buildings pay, apart from the main town's earnings.
+  EventIsland_BuildingConstruction = 150,
+  EventIsland_BuildingCollect = 151,
+  EventIsland_CurrencyConversion = 152,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 33> kValues{{
+  static constexpr std::array<EnumName<E>, 36> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -84,6 +88,9 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"AdventCalendarEvent", E::AdventCalendarEvent},
       {"WeeklyChallengesEventChallenge", E::WeeklyChallengesEventChallenge},
       {"WeeklyChallengesEventWeek", E::WeeklyChallengesEventWeek},
+      {"EventIsland_BuildingConstruction", E::EventIsland_BuildingConstruction},
+      {"EventIsland_BuildingCollect", E::EventIsland_BuildingCollect},
+      {"EventIsland_CurrencyConversion", E::EventIsland_CurrencyConversion},
   }};
 };
 

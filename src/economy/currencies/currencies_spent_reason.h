@@ -42,13 +42,27 @@ enum class CurrenciesSpentReason : std::int32_t {
   OneTimeOffer = 120,
   CurrencyExchangeEvent = 130,
   WeeklyChallengeSkip = 140,
+  // What an event island's buildings and expansions cost, apart from the main town's spending.
+  Speedup_EventIsland_BuildingConstruction = 150,
+  Speedup_EventIsland_BuildingUpgrade = 151,
+  Speedup_EventIsland_BuildingDemolish = 152,
+  Speedup_EventIsland_CurrencyConversion = 153,
+  EventIsland_GoldBuilding = 154,
+  EventIsland_GoldBuildingInstant = 155,
+  EventIsland_CashBuilding = 156,
+  EventIsland_CashBuildingInstant = 157,
+  EventIsland_LockedBuilding = 158,
+  EventIsland_CraneHire = 159,
+  EventIsland_BuildingUpgrade = 160,
+  EventIsland_BuildingUpgradeInstant = 161,
+  EventIsland_Expansion = 162,
 };
 
 template <>
 struct EnumNames<CurrenciesSpentReason> {
   using E = CurrenciesSpentReason;
   static constexpr std::string_view kTypeName = "CurrenciesSpentReason";
-  static constexpr std::array<EnumName<E>, 31> kValues{{
+  static constexpr std::array<EnumName<E>, 44> kValues{{
       {"Unknown", E::Unknown},
       {"Speedup_BuildingConstruction", E::Speedup_BuildingConstruction},
       {"Speedup_BuildingUpgrade", E::Speedup_BuildingUpgrade},
@@ -80,6 +94,19 @@ struct EnumNames<CurrenciesSpentReason> {
       {"OneTimeOffer", E::OneTimeOffer},
       {"CurrencyExchangeEvent", E::CurrencyExchangeEvent},
       {"WeeklyChallengeSkip", E::WeeklyChallengeSkip},
+      {"Speedup_EventIsland_BuildingConstruction", E::Speedup_EventIsland_BuildingConstruction},
+      {"Speedup_EventIsland_BuildingUpgrade", E::Speedup_EventIsland_BuildingUpgrade},
+      {"Speedup_EventIsland_BuildingDemolish", E::Speedup_EventIsland_BuildingDemolish},
+      {"Speedup_EventIsland_CurrencyConversion", E::Speedup_EventIsland_CurrencyConversion},
+      {"EventIsland_GoldBuilding", E::EventIsland_GoldBuilding},
+      {"EventIsland_GoldBuildingInstant", E::EventIsland_GoldBuildingInstant},
+      {"EventIsland_CashBuilding", E::EventIsland_CashBuilding},
+      {"EventIsland_CashBuildingInstant", E::EventIsland_CashBuildingInstant},
+      {"EventIsland_LockedBuilding", E::EventIsland_LockedBuilding},
+      {"EventIsland_CraneHire", E::EventIsland_CraneHire},
+      {"EventIsland_BuildingUpgrade", E::EventIsland_BuildingUpgrade},
+      {"EventIsland_BuildingUpgradeInstant", E::EventIsland_BuildingUpgradeInstant},
+      {"EventIsland_Expansion", E::EventIsland_Expansion},
   }};
 };
 

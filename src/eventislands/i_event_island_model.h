@@ -1,0 +1,17 @@
+// An event's island as its event holds it. The island stands on the grid and the builder, which
+// build on the live events, so the event asks its game for it through a factory and sees it only
+// through this face.
+#pragma once
+
+#include "src/economy/currencies/reward/reward.h"
+#include "src/storage/storage_dictionary/istorable.h"
+
+namespace isle {
+
+class IEventIslandModel : public IStorable {
+ public:
+  // Takes every chest waiting on an opened block; what they give is for the event to pay.
+  virtual Reward CollectUnclaimedExpansionChestRewards() = 0;
+};
+
+}  // namespace isle
