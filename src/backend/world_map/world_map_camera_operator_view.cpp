@@ -95,10 +95,13 @@ void WorldMapCameraOperatorView::RestrictToBounds() {
   if (_cameraPanTransform == nullptr) return;
   const engine::Vector3 p = _cameraPanTransform->position();
   engine::Vector3 restricted = p;
-  if (_cameraBounds.get() != nullptr) {
-    const engine::Bounds bounds = _cameraBounds->bounds();
-    restricted.x = std::clamp(p.x, bounds.center.x - bounds.extents.x, bounds.center.x + bounds.extents.x);
-    restricted.y = std::clamp(p.y, bounds.center.y - bounds.extents.y, bounds.center.y + bounds.extents.y);
+  if (const engine::BoxCollider2D* box = _cameraBounds.get()) {
+    // The box only limits the camera: it stays disabled, so its extent is read from its own numbers.
+    const engine::Vector3 origin = box->transform()->position();
+    const engine::Vector2 centre{origin.x + box->offset().x, origin.y + box->offset().y};
+    const engine::Vector2 extents = box->size() * 0.5f;
+    restricted.x = std::clamp(p.x, centre.x - extents.x, centre.x + extents.x);
+    restricted.y = std::clamp(p.y, centre.y - extents.y, centre.y + extents.y);
   }
   if (_lockCameraPosition) restricted.y = 0;
   _cameraPanTransform->SetPosition(restricted);

@@ -1,6 +1,7 @@
 #include "src/backend/world_map/world_map_island_view.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -126,12 +127,16 @@ void WorldMapIslandView::UpdateExpansionVisuals() {
   if (_parts.unlockedContainer == nullptr) return;
   bool show = false;
   if (_unlockableIsland != nullptr && _unlockableIsland->LockState() == IslandLockState::Unlocked) {
-    const IExpansionManager& expansions = _unlockableIsland->ExpansionManager();
-    const std::int32_t bought = expansions.NumberOfBoughtExpansions();
-    const std::int32_t total = bought + expansions.GetLockedExpansionCount();
-    if (total > 0) {
+    // The blocks open from the start count as unlocked, as those bought do.
+    const std::vector<IReadOnlyExpansionBlock*> blocks = _unlockableIsland->ExpansionManager().ReadOnlyExpansionBlocks();
+    std::size_t unlocked = 0;
+    for (const IReadOnlyExpansionBlock* block : blocks) {
+      if (block != nullptr && block->Unlocked()) ++unlocked;
+    }
+    if (!blocks.empty()) {
       show = true;
-      const auto percentage = static_cast<std::int32_t>(std::floor(100.0 * bought / total));
+      const auto percentage = static_cast<std::int32_t>(std::floor(100.0 * static_cast<double>(unlocked) /
+                                                                   static_cast<double>(blocks.size())));
       if (_parts.unlockedPercentageText != nullptr) {
         _parts.unlockedPercentageText->SetLocalizedString(Localization::Literal(std::to_string(percentage) + "%"));
       }

@@ -70,6 +70,8 @@ WorldMapIslandView* BuildMarker(RectTransform* map, IslandId id, Vector2 positio
   engine::Image* picture = Picture(parts.icon, "islands/" + name, true);
   parts.button = parts.icon->gameObject()->AddComponent<engine::Button>();
   parts.button->SetTargetGraphic(picture);
+  // The picture is the island, not a button face: it keeps its look while the map takes no taps.
+  parts.button->SetTransition(engine::Selectable::Transition::None);
   // A press on a marker may still become a drag of the map.
   parts.icon->gameObject()->AddComponent<DraggableWorldMap>();
   parts.nameText = Label(Placed("Name", root, {0, s.nameOffset}, {s.iconSize * 1.4f, s.nameFontSize * 1.6f}), s.nameFontSize);
@@ -140,8 +142,8 @@ WorldMapView* WorldMapSceneBuilder::Build(engine::Scene& scene, engine::EventSys
   // One map unit is one pixel at the neutral zoom on a 720-pixel-high screen.
   const float unit = WorldMapCameraOperatorView::DefaultZoom * WorldMapCameraOperatorView::OrthographicSizePerZoom / 360;
   RectTransform* map = RectTransform::Create("Map", root->transform());
-  map->SetPosition({style.map.originX, 0, 0});
-  map->SetLocalScale({unit, unit, 1});
+  map->transform()->SetPosition({style.map.originX, 0, 0});
+  map->transform()->SetLocalScale({unit, unit, 1});
   map->SetSizeDelta({1, 1});
   auto* canvas = map->gameObject()->AddComponent<engine::Canvas>();
   canvas->SetRenderMode(engine::RenderMode::WorldSpace);

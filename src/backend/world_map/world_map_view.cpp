@@ -21,6 +21,7 @@
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {
 
@@ -55,7 +56,15 @@ int WorldMapView::DragThreshold(float dpi) {
 }
 
 void WorldMapView::Initialize(Dependencies dependencies) {
+  Deinitialize();
   _dependencies = std::move(dependencies);
+  _islandsManagerView = _dependencies.islandsManagerView;
+  _cinematicHUD = _dependencies.cinematicHUD;
+  _dependencies.islandsManagerView = nullptr;
+  _dependencies.cinematicHUD = nullptr;
+  if (_dependencies.popupManager != nullptr) {
+    _releasedHandle = _dependencies.popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
+  }
   WorldMapCameraOperatorView* camera = _objects.cameraOperatorView;
   if (camera != nullptr && _dependencies.timing != nullptr) {
     camera->Initialize(*_dependencies.timing, _dependencies.inputDisableRequestHandler);
@@ -71,9 +80,8 @@ void WorldMapView::Initialize(Dependencies dependencies) {
     _overworldIslandHandle =
         _dependencies.overworldManager->IslandChangedEvent.Add([this](BaseIsland* island) { OnIslandOpened(island); });
   }
-  if (_dependencies.islandsManagerView != nullptr) {
-    _islandViewHandle = _dependencies.islandsManagerView->IslandChangedEvent.Add(
-        [this](BaseIslandView* view) { OnIslandViewChanged(view); });
+  if (IslandsManagerView* islandsView = _islandsManagerView.get()) {
+    _islandViewHandle = islandsView->IslandChangedEvent.Add([this](BaseIslandView* view) { OnIslandViewChanged(view); });
   }
 }
 
@@ -90,8 +98,8 @@ void WorldMapView::TakeCurrentWorldMap() {
     ShowOrHide(false);
     return;
   }
-  OnIslandViewChanged(_dependencies.islandsManagerView != nullptr ? _dependencies.islandsManagerView->CurrentIslandView()
-                                                                  : nullptr);
+  IslandsManagerView* islandsView = _islandsManagerView.get();
+  OnIslandViewChanged(islandsView != nullptr ? islandsView->CurrentIslandView() : nullptr);
   ShowOrHide(_currentWorldMap->IsVisible());
   _visibilityHandle = _currentWorldMap->VisibilityChangedEvent.Add([this](bool visible) { OnMapVisibilityChanged(visible); });
   _selectedHandle = _currentWorldMap->IslandSelectedEvent.Add([this](IslandId id) { OnIslandSelected(id); });
@@ -207,6 +215,11 @@ bool WorldMapView::TryStartUnlockIslandAnimation() {
   return false;
 }
 
+bool WorldMapView::BannersAnimating() const {
+  const CinematicHUD* banners = _cinematicHUD.get();
+  return banners != nullptr && banners->IsAnimating();
+}
+
 engine::Routine WorldMapView::RevealRoutine(WorldMapIslandView& island) {
   co_yield engine::WaitWhile([] { return CinematicEffect::IsAvailable() && CinematicEffect::Instance()->IsShowing(); });
   AnimationPlayingChangedEvent.Fire(true);
@@ -215,14 +228,16 @@ engine::Routine WorldMapView::RevealRoutine(WorldMapIslandView& island) {
   auto handler = _dependencies.inputDisableRequestHandler;
   auto updater = _dependencies.hudRegionUpdater;
   if (handler) handler->RequestDisableInput(_inputDisableRequest);
-  CinematicHUD* banners = _dependencies.cinematicHUD;
+  // The routine is this view's own: it ends with the view, so it may ask the view's references.
+  CinematicHUD* banners = _cinematicHUD.get();
   if (banners != nullptr) banners->Show(CinematicRequest());
   if (updater) updater->RequestHide(_cinematicHideRequest, false);
-  co_yield engine::WaitWhile([banners] { return banners != nullptr && banners->IsAnimating(); });
+  co_yield engine::WaitWhile([this] { return BannersAnimating(); });
   co_yield island.UnlockAnimationRoutine();
+  banners = _cinematicHUD.get();
   if (banners != nullptr) banners->Hide(CinematicRequest());
   if (camera != nullptr) camera->MoveBackToNeutral();
-  co_yield engine::WaitWhile([banners] { return banners != nullptr && banners->IsAnimating(); });
+  co_yield engine::WaitWhile([this] { return BannersAnimating(); });
   if (camera != nullptr) camera->ToggleCameraPositionLock(true);
   if (handler) handler->RequestEnableInput(_inputDisableRequest);
   if (updater) updater->RequestShow(_cinematicHideRequest, false);
@@ -244,21 +259,26 @@ engine::Routine WorldMapView::LoadingRoutine() {
   _isLoading = true;
   co_yield engine::WaitWhile([this] { return _animationRunning; });
   ReleaseCurrentWorldMap();
-  IslandsManagerView* islandsView = _dependencies.islandsManagerView;
-  co_yield engine::WaitWhile([islandsView] { return islandsView != nullptr && islandsView->IsLoading(); });
+  co_yield engine::WaitWhile([this] {
+    const IslandsManagerView* islandsView = _islandsManagerView.get();
+    return islandsView != nullptr && islandsView->IsLoading();
+  });
   TakeCurrentWorldMap();
   _isLoading = false;
 }
 
-void WorldMapView::OnDestroy() {
+void WorldMapView::Deinitialize() {
+  if (_dependencies.popupManager != nullptr) _dependencies.popupManager->ReleasedEvent.Remove(_releasedHandle);
   if (_dependencies.overworldManager != nullptr) _dependencies.overworldManager->IslandChangedEvent.Remove(_overworldIslandHandle);
-  if (_dependencies.islandsManagerView != nullptr) {
-    _dependencies.islandsManagerView->IslandChangedEvent.Remove(_islandViewHandle);
-  }
+  if (IslandsManagerView* islandsView = _islandsManagerView.get()) islandsView->IslandChangedEvent.Remove(_islandViewHandle);
+  _releasedHandle = _overworldIslandHandle = _islandViewHandle = 0;
   ReleaseCurrentWorldMap();
   if (_dependencies.inputDisableRequestHandler) _dependencies.inputDisableRequestHandler->RequestEnableInput(_inputDisableRequest);
   if (_screenViewSet) ScreenView::RemoveBottomScreenView(ScreenViewName);
   _screenViewSet = false;
+  _dependencies = {};
 }
+
+void WorldMapView::OnDestroy() { Deinitialize(); }
 
 }  // namespace isle

@@ -89,6 +89,8 @@ class WorldMapView : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // Lets go of the game's models, which are going away.
+  void Deinitialize();
   void TakeCurrentWorldMap();
   void ReleaseCurrentWorldMap();
   void OnIslandViewChanged(BaseIslandView* islandView);
@@ -96,12 +98,16 @@ class WorldMapView : public engine::Component {
   void ShowOrHide(bool visible);
   void OnIslandOpened(BaseIsland* island);
   void OnIslandSelected(IslandId islandId);
+  bool BannersAnimating() const;
   engine::Routine RevealRoutine(WorldMapIslandView& island);
   engine::Routine LoadingRoutine();
   static const std::shared_ptr<const CinematicHUDRequest>& CinematicRequest();
 
   SceneObjects _objects;
   Dependencies _dependencies;
+  // Scene objects that may go first.
+  engine::ObjectRef<IslandsManagerView> _islandsManagerView;
+  engine::ObjectRef<CinematicHUD> _cinematicHUD;
   IWorldMap* _currentWorldMap = nullptr;
   IIslandsManager* _currentIslandsManager = nullptr;
   InputDisableRequest _inputDisableRequest;
@@ -116,6 +122,7 @@ class WorldMapView : public engine::Component {
   engine::EventHandle _visibilityHandle = 0;
   engine::EventHandle _selectedHandle = 0;
   engine::EventHandle _unlockedHandle = 0;
+  engine::EventHandle _releasedHandle = 0;
 };
 
 }  // namespace isle

@@ -38,6 +38,8 @@ class HUDStarterPackButton;
 class BuildingPackSaleHUDButton;
 class HUDKeyDealsButton;
 class HUDWheelOfFortuneButton;
+// The world map.
+class HUDWorldMapButton;
 class HUDDailyQuestsButton;
 class HUDOngoingQuestsButton;
 class HUDFeatureButton;
@@ -186,6 +188,8 @@ class HUDView : public HUDBase, public IInputHandler {
     AdventCalendarEventView* adventCalendarEventView = nullptr;
     WeeklyChallengesEventView* weeklyChallengesEventView = nullptr;
     HUDWheelOfFortuneButton* wheelOfFortuneButton = nullptr;
+    // The world map.
+    HUDWorldMapButton* worldMapButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

@@ -8,6 +8,8 @@
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/backend/cloud_storage/views/scene_cloud_save_resolver.h"
+// The world map.
+#include "src/backend/world_map/world_map_view.h"
 #include "src/core/game/game.h"
 #include "src/core/trackers/trackers.h"
 #include "src/core/wallet/views/balance_view.h"
@@ -90,6 +92,8 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _currencyAnimationSpawner = objects.currencyAnimationSpawner;
   _catchingCrooksEventView = objects.catchingCrooksEventView;
   _buildingPopupServices = std::move(objects.buildingPopupServices);
+  // The world map.
+  _worldMapView = objects.worldMapView;
 }
 
 void GameBootstrapper::Start() {
@@ -126,6 +130,17 @@ void GameBootstrapper::Start() {
     _islandsManagerView->Initialize(game->OverworldManager(), islandViewDependencies);
     if (_overworldManagerView != nullptr) {
       _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView);
+    }
+    // The world map.
+    if (_worldMapView != nullptr) {
+      if (_overworldManagerView != nullptr) _overworldManagerView->SetWorldMapView(_worldMapView);
+      _worldMapView->Initialize({.timing = &game->Timing(),
+                                 .popupManager = &game->PopupManager(),
+                                 .overworldManager = &game->OverworldManager(),
+                                 .islandsManagerView = _islandsManagerView,
+                                 .inputDisableRequestHandler = _inputDisableRequestHandler,
+                                 .hudRegionUpdater = _hudRegionUpdater,
+                                 .cinematicHUD = _cinematicHUD});
     }
   }
   if (_balanceView != nullptr) _balanceView->Initialize(game->Balance());

@@ -40,6 +40,8 @@ class SplashScreenTriggerView;
 class TimingView;
 class TutorialManagerView;
 class DialogManagerView;
+// The world map.
+class WorldMapView;
 
 class GameBootstrapper : public engine::Component {
  public:
@@ -84,6 +86,8 @@ class GameBootstrapper : public engine::Component {
     // Shows the running tutorial over everything but the cinematic bars.
     TutorialManagerView* tutorialManagerView = nullptr;
     DialogManagerView* dialogManagerView = nullptr;
+    // The world map.
+    WorldMapView* worldMapView = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -99,6 +103,8 @@ class GameBootstrapper : public engine::Component {
   IslandCameraOperatorView* GetIslandCameraOperatorView() const { return _islandCameraOperatorView; }
   CinematicHUD* GetCinematicHUD() const { return _cinematicHUD; }
   CinematicEffect* GetCinematicEffect() const { return _cinematicEffect; }
+  // The world map.
+  WorldMapView* GetWorldMapView() const { return _worldMapView; }
 
   void SetSceneObjects(SceneObjects objects);
 
@@ -138,6 +144,8 @@ class GameBootstrapper : public engine::Component {
   std::shared_ptr<GameBuildingPopupServices> _buildingPopupServices;
   TutorialManagerView* _tutorialManagerView = nullptr;
   DialogManagerView* _dialogManagerView = nullptr;
+  // The world map.
+  WorldMapView* _worldMapView = nullptr;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.
   engine::ObjectRef<HUDRoadsButton> _roadsButton;

@@ -18,6 +18,8 @@
 #include "engine/ui/events/multi_touch_input_module.h"
 #include "engine/ui/events/physics2d_raycaster.h"
 #include "src/backend/world_map/cinematic_effect_builder.h"
+// The world map.
+#include "src/backend/world_map/world_map_scene_builder.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/cinematic_hud_builder.h"
 #include "src/popups/advent_calendar_popup/advent_calendar_popups_builder.h"
@@ -318,6 +320,8 @@ void BuildGame(engine::Scene& scene) {
   });
   objects.tutorialManagerView = TutorialManagerViewBuilder::Build(scene);
   objects.dialogManagerView = dialog_views_builder::Build(scene);
+  // The world map.
+  objects.worldMapView = WorldMapSceneBuilder::Build(scene, eventSystem);
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 
