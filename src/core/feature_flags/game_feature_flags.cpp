@@ -21,7 +21,8 @@ GameFeatureFlags GameFeatureFlags::Built() {
       .SetEnabled(GameFeature::CatchingCrooks, true)
       .SetEnabled(GameFeature::BuildingPackSale, true)
       .SetEnabled(GameFeature::BuildingMicroPackSale, true)
-      .SetEnabled(GameFeature::WorldMap, true);
+      .SetEnabled(GameFeature::WorldMap, true)
+      .SetEnabled(GameFeature::PhotoMode, true);
   return flags;
 }
 

@@ -28,6 +28,8 @@
 #include "src/gui/hud/hud_buttons.h"
 // The world map.
 #include "src/gui/hud/hud_world_map_button.h"
+// Photo mode.
+#include "src/gui/hud/hud_photo_mode_button.h"
 #include "src/gui/hud/hud_starter_pack_button.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/gui/hud/hud_style.h"
@@ -792,9 +794,11 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     worldMap->SetBadge(dot->gameObject());
     featureButtons.push_back(worldMap);
   }
+  // Photo mode.
+  auto* photoMode = FeatureButton<HUDPhotoModeButton>(safe, style, GameFeature::PhotoMode, HUDRegionType::PhotoModeButton);
+  featureButtons.push_back(photoMode);
   const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
       {GameFeature::Leaderboard, HUDRegionType::SocialButton},
-      {GameFeature::PhotoMode, HUDRegionType::PhotoModeButton},
   };
   for (const auto& [feature, regionType] : plainButtons) {
     featureButtons.push_back(FeatureButton<HUDFeatureButton>(safe, style, feature, regionType));
@@ -909,6 +913,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.wheelOfFortuneButton = wheelOfFortune;
   // The world map.
   viewObjects.worldMapButton = worldMap;
+  // Photo mode.
+  viewObjects.photoModeButton = photoMode;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

@@ -37,6 +37,7 @@
 #include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_video_button_view.h"
+#include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/core/wallet/balance.h"

@@ -31,6 +31,8 @@
 #include "src/gui/hud/hud_buttons.h"
 // The world map.
 #include "src/gui/hud/hud_world_map_button.h"
+// Photo mode.
+#include "src/gui/hud/hud_photo_mode_button.h"
 #include "src/gui/hud/hud_starter_pack_button.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/gui/hud/hud_video_button_view.h"
@@ -214,6 +216,10 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.worldMapButton != nullptr) {
     _objects.worldMapButton->Initialize(game.WorldMap(), game.IslandsManager(), game.CurrenciesTrader());
   }
+  // Photo mode.
+  if (_objects.photoModeButton != nullptr && dependencies.photoModeView != nullptr) {
+    _objects.photoModeButton->Initialize(*dependencies.photoModeView);
+  }
   ApplyFeatureFlags(GameFeatureFlags::Built());
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
@@ -281,6 +287,8 @@ void HUDView::Deinitialize() {
   if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Deinitialize();
   // The world map.
   if (_objects.worldMapButton != nullptr) _objects.worldMapButton->Deinitialize();
+  // Photo mode.
+  if (_objects.photoModeButton != nullptr) _objects.photoModeButton->Deinitialize();
   _popupManager = nullptr;
 }
 

@@ -40,6 +40,9 @@ class HUDKeyDealsButton;
 class HUDWheelOfFortuneButton;
 // The world map.
 class HUDWorldMapButton;
+// Photo mode.
+class HUDPhotoModeButton;
+class PhotoModeView;
 class HUDDailyQuestsButton;
 class HUDOngoingQuestsButton;
 class HUDFeatureButton;
@@ -153,6 +156,8 @@ struct HUDViewViewDependencies {
   HUDController* hudController = nullptr;
   OverworldManagerView* overworldManagerView = nullptr;
   std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+  // Photo mode; null where the scene has none.
+  PhotoModeView* photoModeView = nullptr;
 };
 
 class HUDView : public HUDBase, public IInputHandler {
@@ -190,6 +195,8 @@ class HUDView : public HUDBase, public IInputHandler {
     HUDWheelOfFortuneButton* wheelOfFortuneButton = nullptr;
     // The world map.
     HUDWorldMapButton* worldMapButton = nullptr;
+    // Photo mode.
+    HUDPhotoModeButton* photoModeButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

@@ -42,6 +42,8 @@ class TutorialManagerView;
 class DialogManagerView;
 // The world map.
 class WorldMapView;
+// Photo mode.
+class PhotoModeView;
 
 class GameBootstrapper : public engine::Component {
  public:
@@ -88,6 +90,8 @@ class GameBootstrapper : public engine::Component {
     DialogManagerView* dialogManagerView = nullptr;
     // The world map.
     WorldMapView* worldMapView = nullptr;
+    // Photo mode.
+    PhotoModeView* photoModeView = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -105,6 +109,8 @@ class GameBootstrapper : public engine::Component {
   CinematicEffect* GetCinematicEffect() const { return _cinematicEffect; }
   // The world map.
   WorldMapView* GetWorldMapView() const { return _worldMapView; }
+  // Photo mode.
+  PhotoModeView* GetPhotoModeView() const { return _photoModeView; }
 
   void SetSceneObjects(SceneObjects objects);
 
@@ -146,6 +152,8 @@ class GameBootstrapper : public engine::Component {
   DialogManagerView* _dialogManagerView = nullptr;
   // The world map.
   WorldMapView* _worldMapView = nullptr;
+  // Photo mode.
+  PhotoModeView* _photoModeView = nullptr;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.
   engine::ObjectRef<HUDRoadsButton> _roadsButton;
