@@ -71,6 +71,8 @@ void IslandCameraOperatorView::Initialize(BaseIsland& island, const Timing& timi
   _islandInputComponent = dynamic_cast<engine::Component*>(&islandInput);
   _islandInputIsComponent = _islandInputComponent.get() != nullptr;
   _isometricGridView = &gridView;
+  _isometricGridViewComponent = dynamic_cast<engine::Component*>(const_cast<IIsometricGridPositions*>(&gridView));
+  _isometricGridViewIsComponent = _isometricGridViewComponent.get() != nullptr;
   _pinching = false;
   if (_cameraToOperate != nullptr) _cameraZ = _cameraToOperate->transform()->position().z;
 
@@ -198,10 +200,10 @@ engine::Vector2 IslandCameraOperatorView::ScaleVelocity(engine::Vector2 displace
 }
 
 void IslandCameraOperatorView::ShowEnterAnimation() {
-  if (_island == nullptr || _isometricGridView == nullptr) return;
+  if (_island == nullptr || GridView() == nullptr) return;
   _isPlayingLoadingAnimation = true;
   const GridPoint point = _islandCameraOperator->Position().value_or(CameraOperatorUtility::GetInitialCameraPosition(*_island));
-  const engine::Vector2 target = Flat(_isometricGridView->GridPointToWorldPosition(point));
+  const engine::Vector2 target = Flat(GridView()->GridPointToWorldPosition(point));
   CameraAnimationBuilder builder(EnterAnimationDuration);
   builder.SetZoom(MinZoom, _centerZoom, std::nullopt)
       .SetPosition(target, target, std::nullopt)
@@ -216,23 +218,28 @@ void IslandCameraOperatorView::ShowExitAnimation() {
   StartAnimation(std::move(builder), true);
 }
 
+const IIsometricGridPositions* IslandCameraOperatorView::GridView() const {
+  if (_isometricGridViewIsComponent && _isometricGridViewComponent.get() == nullptr) return nullptr;
+  return _isometricGridView;
+}
+
 GridPoint IslandCameraOperatorView::GridPointAtCamera() const {
   // The grid picks a position a tile on from the point it was made from; taking that point as the
   // camera's would move the next visit's camera a tile on each time.
   const engine::Vector2 position = CameraPosition();
-  const GridPoint picked = _isometricGridView->WorldPositionToGridPoint({position.x, position.y, 0});
-  const GridPoint origin = _isometricGridView->WorldPositionToGridPoint(_isometricGridView->GridPointToWorldPosition({0, 0}));
+  const GridPoint picked = GridView()->WorldPositionToGridPoint({position.x, position.y, 0});
+  const GridPoint origin = GridView()->WorldPositionToGridPoint(GridView()->GridPointToWorldPosition({0, 0}));
   return {picked.U - origin.U, picked.V - origin.V};
 }
 
 void IslandCameraOperatorView::OnScrollTo(const GridPoint& target, float duration) {
-  if (_isometricGridView == nullptr) return;
-  ScrollTo(std::nullopt, Flat(_isometricGridView->GridPointToWorldPosition(target)), duration, true);
+  if (GridView() == nullptr) return;
+  ScrollTo(std::nullopt, Flat(GridView()->GridPointToWorldPosition(target)), duration, true);
 }
 
 void IslandCameraOperatorView::OnScrollToExpansion(IReadOnlyExpansionBlock& block, float duration) {
-  if (_isometricGridView == nullptr) return;
-  const engine::Vector2 target = Flat(_isometricGridView->GridPointToWorldPosition(block.GridArea().Center()));
+  if (GridView() == nullptr) return;
+  const engine::Vector2 target = Flat(GridView()->GridPointToWorldPosition(block.GridArea().Center()));
   CameraAnimationBuilder builder(duration);
   builder.SetPosition(std::nullopt, target, std::nullopt).SetFinishedCallback([&block](bool completed) {
     if (completed) block.TryOpenPopup();
@@ -242,7 +249,7 @@ void IslandCameraOperatorView::OnScrollToExpansion(IReadOnlyExpansionBlock& bloc
 
 void IslandCameraOperatorView::OnScrollToClosestExpansion(float duration) {
   auto* expansionIsland = dynamic_cast<IExpansionIsland*>(_island);
-  if (expansionIsland == nullptr || _isometricGridView == nullptr) return;
+  if (expansionIsland == nullptr || GridView() == nullptr) return;
   const GridPoint point = GridPointAtCamera();
   if (IReadOnlyExpansionBlock* block = expansionIsland->ExpansionManager().FindClosestUnlockableExpansionBlock(point)) {
     OnScrollToExpansion(*block, duration);
@@ -370,7 +377,7 @@ void IslandCameraOperatorView::LateUpdate() {
     _pinchVelocity = {};
     RestrictCameraBounds();
   }
-  if (!_isPlayingLoadingAnimation && _isometricGridView != nullptr && _islandCameraOperator != nullptr) {
+  if (!_isPlayingLoadingAnimation && GridView() != nullptr && _islandCameraOperator != nullptr) {
     _islandCameraOperator->SetPosition(GridPointAtCamera());
   }
 }

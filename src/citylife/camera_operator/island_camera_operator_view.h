@@ -107,7 +107,11 @@ class IslandCameraOperatorView : public CameraOperatorView {
   IslandInputEvents* _islandInput = nullptr;
   engine::ObjectRef<engine::Component> _islandInputComponent;  // to tell whether the input is still there
   bool _islandInputIsComponent = false;
+  // The island view's grid goes with its island, which the player may leave for the world map.
+  const IIsometricGridPositions* GridView() const;
   const IIsometricGridPositions* _isometricGridView = nullptr;
+  engine::ObjectRef<engine::Component> _isometricGridViewComponent;
+  bool _isometricGridViewIsComponent = false;
   float _cameraZ = 0;
   bool _smoothingEnabled = false;
   bool _pinching = false;

@@ -20,7 +20,9 @@ GameFeatureFlags GameFeatureFlags::Built() {
       .SetEnabled(GameFeature::WheelOfFortune, true)
       .SetEnabled(GameFeature::CatchingCrooks, true)
       .SetEnabled(GameFeature::BuildingPackSale, true)
-      .SetEnabled(GameFeature::BuildingMicroPackSale, true);
+      .SetEnabled(GameFeature::BuildingMicroPackSale, true)
+      .SetEnabled(GameFeature::WorldMap, true)
+      .SetEnabled(GameFeature::PhotoMode, true);
   return flags;
 }
 

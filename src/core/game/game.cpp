@@ -56,6 +56,8 @@
 #include "src/economy/iap/product_consumers.h"
 #include "src/economy/key_deals/key_deals_manager.h"
 #include "src/economy/one_time_offer/one_time_offer.h"
+// The world map.
+#include "src/backend/world_map/model/world_map.h"
 #include "src/economy/pre_order_reward/pre_order_reward_distributor.h"
 #include "src/economy/shop/shop_manager.h"
 #include "src/economy/starter_pack/starter_pack_manager.h"
@@ -456,6 +458,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->BuildingPropertiesList(), _properties->GoldCostBucketsProperties(),
       _properties->BuildingFeatureFlagsProperties());
   _constructionOrder.push_back("BuildingsManager");
+  // The world map.
+  _worldMap = std::make_unique<isle::WorldMap>(_storage.GetStorageDict(WorldMapKey), *_islandsManager);
+  _constructionOrder.push_back("WorldMap");
   // The treasure-chest offer joins once treasure chests exist.
   _oneTimeOfferManager = std::make_unique<isle::OneTimeOfferManager>(
       _storage.GetStorageDict(OneTimeOfferManagerKey),
@@ -468,7 +473,6 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                      .timing = *_timing},
       _properties->OneTimeOfferBuildingProperties());
   _constructionOrder.push_back("OneTimeOfferManager");
-  // The world map comes before the key deals once it exists.
   _keyDealsManager = std::make_unique<isle::KeyDealsManager>(
       _storage.GetStorageDict(KeyDealsManagerKey), _properties->KeyDealsProperties(),
       isle::KeyDealsManager::Dependencies{
@@ -550,15 +554,14 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       }});
   _constructionOrder.push_back("VisitingManager");
   // Visiting reaches the overworld through its seam once it exists.
-  _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager);
+  _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager, _worldMap.get());
   _constructionOrder.push_back("OverworldManager");
   _crossPromoPopupScheduler = std::make_unique<isle::CrossPromoPopupScheduler>(
       _storage.GetStorageDict(CrossPromoPopupSchedulerKey), *_popupManager, gameServer.CrossPromo(),
       _properties->CrossPromoProperties(),
       isle::CrossPromoPopupScheduler::Town{
           .playerLevel = [this] { return _xpLevel->Level(); },
-          // There is no world map yet.
-          .worldMapVisible = [] { return false; },
+          .worldMapVisible = [this] { return _worldMap->IsVisible(); },
           .onOwnRegularIsland =
               [this] {
                 if (&_overworldManager->CurrentIslandsManager() != _islandsManager.get()) return false;
@@ -673,6 +676,8 @@ void Game::Serialize() {
   _storage.Set(LiveOpsKey, static_cast<const IStorable*>(_liveOps.get()));
   _storage.Set(AdsKey, static_cast<const IStorable*>(_ads.get()));
   _storage.Set(TrackersKey, static_cast<const IStorable*>(_trackers.get()));
+  // The world map.
+  _storage.Set(WorldMapKey, static_cast<const IStorable*>(_worldMap.get()));
   _storage.Set(CraneManagerKey, static_cast<const IStorable*>(_craneManager.get()));
   _storage.Set(BuildingWarehouseManagerKey, static_cast<const IStorable*>(_buildingWarehouseManager.get()));
   _storage.Set(BuildingsManagerKey, static_cast<const IStorable*>(_buildingsManager.get()));

@@ -41,6 +41,8 @@ class DeepLinkingManager;
 class UpdateCheckManager;
 class RatingRequester;
 class OneTimeOfferManager;
+// The world map.
+class WorldMap;
 class CurrencyConversionGameplayFeature;
 class CurrencyConversionManager;
 class Device;
@@ -154,6 +156,8 @@ class Game {
   static constexpr std::string_view DeepLinkingManagerKey = "DeepLinkingManager";
   static constexpr std::string_view RatingRequesterKey = "RatingRequester";
   static constexpr std::string_view OneTimeOfferManagerKey = "OneTimeOfferManager";
+  // The world map.
+  static constexpr std::string_view WorldMapKey = "WorldMap";
   static constexpr std::string_view BuildingPackManagerKey = "BuildingPackManager";
   static constexpr std::string_view InterstitialAdsTriggerKey = "InterstitialAdsTrigger";
   static constexpr std::string_view CrossPromoPopupSchedulerKey = "CrossPromo";
@@ -200,6 +204,8 @@ class Game {
   isle::DeepLinkingManager& DeepLinkingManager() { return *_deepLinkingManager; }
   isle::RatingRequester& RatingRequester() { return *_ratingRequester; }
   isle::OneTimeOfferManager& OneTimeOfferManager() { return *_oneTimeOfferManager; }
+  // The world map.
+  isle::WorldMap& WorldMap() { return *_worldMap; }
   const isle::IslandGridTileFactory& IslandGridTileFactory() const { return *_islandGridTileFactory; }
   isle::AccessoryIndexRegistrar& AccessoryIndexRegistrar() { return *_accessoryIndexRegistrar; }
   isle::InputFilters& InputFilters() { return *_inputFilters; }
@@ -354,6 +360,8 @@ class Game {
   std::unique_ptr<isle::RoadsManager> _roadsManager;
   std::unique_ptr<isle::BuildingBuilderRequestProcessor> _buildingBuilderRequestProcessor;
   std::unique_ptr<isle::BuildingsManager> _buildingsManager;
+  // The world map.
+  std::unique_ptr<isle::WorldMap> _worldMap;
   std::unique_ptr<isle::KeyDealsManager> _keyDealsManager;
   std::unique_ptr<isle::OneTimeOfferManager> _oneTimeOfferManager;
   std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;

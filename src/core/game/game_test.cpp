@@ -103,7 +103,7 @@ const std::vector<std::string_view> kBuilt = {
     "GameplayEventFactory", "AdventCalendarEventTrigger", "AdventCalendarEventManager",
     "WheelOfFortune", "ShopManager", "BuildingPackManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
-    "BuildingWarehouseBuilder", "BuildingsManager", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
+    "BuildingWarehouseBuilder", "BuildingsManager", "WorldMap", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
     "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
     "EventIslandEventDependencies", "EventIslandEventManager", "VisitingManager",
     "OverworldManager", "CrossPromoPopupScheduler", "InterstitialAdsTrigger",

@@ -50,6 +50,8 @@
 #include "src/services/deep_linking/deep_link_reward_properties.h"
 #include "src/services/rating_requester/rating_requester_properties.h"
 #include "src/services/native_sharing/native_sharing_button_properties.h"
+// Photo mode.
+#include "src/services/native_sharing/photo_mode_properties.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 #include "src/tutorials/model/tutorial_properties.h"
@@ -128,6 +130,8 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _nativeSharingButtonProperties = std::make_unique<isle::NativeSharingButtonProperties>(root);
   // Live operations: leaderboards.
   _leaderboardsProperties = std::make_unique<isle::LeaderboardsProperties>(root);
+  // Photo mode.
+  _photoModeProperties = std::make_unique<isle::PhotoModeProperties>(root);
 }
 
 Properties::~Properties() = default;

@@ -63,6 +63,8 @@ class StarterPackProperties;
 class DeepLinkRewardProperties;
 struct RatingRequesterProperties;
 struct NativeSharingButtonProperties;
+// Photo mode.
+struct PhotoModeProperties;
 // Live operations: leaderboards.
 class LeaderboardsProperties;
 class OneTimeOfferBuildingProperties;
@@ -184,6 +186,8 @@ class Properties {
   const isle::CrossPromoProperties& CrossPromoProperties() const { return *_crossPromoProperties; }
   // Live operations: the global leaderboard.
   const isle::LeaderboardsProperties& LeaderboardsProperties() const { return *_leaderboardsProperties; }
+  // Photo mode.
+  const isle::PhotoModeProperties& PhotoModeProperties() const { return *_photoModeProperties; }
 
  private:
   std::string _propertiesSource;
@@ -245,6 +249,8 @@ class Properties {
   std::unique_ptr<isle::CrossPromoProperties> _crossPromoProperties;
   // Live operations: leaderboards.
   std::unique_ptr<isle::LeaderboardsProperties> _leaderboardsProperties;
+  // Photo mode.
+  std::unique_ptr<isle::PhotoModeProperties> _photoModeProperties;
 };
 
 }  // namespace isle

@@ -4,8 +4,12 @@
 
 namespace isle {
 
-OverworldManager::OverworldManager(IVisitingIslandsSource* visitingManager, IIslandsManager& islandsManager)
-    : _visitingManager(visitingManager), _islandsManager(islandsManager), _currentIslandsManager(&islandsManager) {
+OverworldManager::OverworldManager(IVisitingIslandsSource* visitingManager, IIslandsManager& islandsManager,
+                                   IWorldMap* worldMap)
+    : _visitingManager(visitingManager),
+      _islandsManager(islandsManager),
+      _currentIslandsManager(&islandsManager),
+      _worldMap(worldMap) {
   Forward(islandsManager);
   if (_visitingManager != nullptr) {
     _visitingHandle = _visitingManager->VisitingPlayerChangedEvent.Add([this] { OnVisitingPlayerChanged(); });
@@ -15,6 +19,11 @@ OverworldManager::OverworldManager(IVisitingIslandsSource* visitingManager, IIsl
 OverworldManager::~OverworldManager() {
   StopForwarding();
   if (_visitingManager != nullptr) _visitingManager->VisitingPlayerChangedEvent.Remove(_visitingHandle);
+}
+
+IWorldMap* OverworldManager::CurrentWorldMap() const {
+  if (!IsVisiting()) return _worldMap;
+  return _visitingManager != nullptr ? _visitingManager->VisitedWorldMap() : nullptr;
 }
 
 void OverworldManager::OnVisitingPlayerChanged() {

@@ -104,7 +104,11 @@ engine::Routine OverworldManagerView::LoadingRoutine(bool /*willLoadData*/, Load
       _islandsManagerView->StartLoadingCurrentIsland();
       while (_islandsManagerView->IsLoading()) co_yield nullptr;
     }
-    // The world map's view loads here once it exists.
+    if (WorldMapView* worldMap = _worldMapView.get()) {
+      worldMap->StartLoadingCurrentWorldMap();
+      engine::ObjectRef<WorldMapView> worldMapRef = worldMap;
+      while (worldMapRef.get() != nullptr && worldMapRef->IsLoading()) co_yield nullptr;
+    }
     _loadingState = LoadingState::ViewLoadingFinished;
   }
   OverworldViewChangedEvent.Fire();

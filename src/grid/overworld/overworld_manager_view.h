@@ -9,8 +9,10 @@
 
 #include "engine/base/event.h"
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
 #include "src/backend/world_map/cinematic_effect.h"
+#include "src/backend/world_map/world_map_view.h"
 
 namespace isle {
 
@@ -41,6 +43,9 @@ class OverworldManagerView : public engine::Component {
   // Both must outlive the view. Without the scene's cinematic effect the screen changes at once.
   void Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView);
 
+  // Scene data: the map that reloads its markers when the overworld switches; may be absent.
+  void SetWorldMapView(WorldMapView* worldMapView) { _worldMapView = worldMapView; }
+
   void OnIslandChanged(BaseIsland* baseIsland);
   void OnOverworldChanged();
   void OnLoadVisitingDataStarted();
@@ -62,6 +67,7 @@ class OverworldManagerView : public engine::Component {
 
   OverworldManager* _overworldManager = nullptr;
   IslandsManagerView* _islandsManagerView = nullptr;
+  engine::ObjectRef<WorldMapView> _worldMapView;
   LoadingState _loadingState = LoadingState::None;
   engine::EventHandle _overworldChangedHandle = 0;
   engine::EventHandle _islandChangedHandle = 0;

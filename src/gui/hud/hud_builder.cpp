@@ -26,6 +26,10 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
+// The world map.
+#include "src/gui/hud/hud_world_map_button.h"
+// Photo mode.
+#include "src/gui/hud/hud_photo_mode_button.h"
 #include "src/gui/hud/hud_starter_pack_button.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/gui/hud/hud_style.h"
@@ -779,10 +783,22 @@ HUDObjects BuildHUD(engine::GameObject& root) {
       featureButtons.push_back(sale);
     }
   }
+  // The world map: its badge at the button's corner.
+  auto* worldMap = FeatureButton<HUDWorldMapButton>(safe, style, GameFeature::WorldMap, HUDRegionType::MapButton);
+  {
+    auto* mapRect = worldMap->GetComponent<RectTransform>();
+    const float badge = mapRect->sizeDelta().x * style.badgeSize / style.buttonSize;
+    RectTransform* dot = Place("Attention Badge", mapRect, {1, 1}, {4, 4}, {badge, badge});
+    Picture(dot, style.countBadgePicture);
+    dot->gameObject()->SetActive(false);
+    worldMap->SetBadge(dot->gameObject());
+    featureButtons.push_back(worldMap);
+  }
+  // Photo mode.
+  auto* photoMode = FeatureButton<HUDPhotoModeButton>(safe, style, GameFeature::PhotoMode, HUDRegionType::PhotoModeButton);
+  featureButtons.push_back(photoMode);
   const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
-      {GameFeature::WorldMap, HUDRegionType::MapButton},
       {GameFeature::Leaderboard, HUDRegionType::SocialButton},
-      {GameFeature::PhotoMode, HUDRegionType::PhotoModeButton},
   };
   for (const auto& [feature, regionType] : plainButtons) {
     featureButtons.push_back(FeatureButton<HUDFeatureButton>(safe, style, feature, regionType));
@@ -895,6 +911,10 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.adventCalendarEventView = adventView;
   viewObjects.weeklyChallengesEventView = weeklyView;
   viewObjects.wheelOfFortuneButton = wheelOfFortune;
+  // The world map.
+  viewObjects.worldMapButton = worldMap;
+  // Photo mode.
+  viewObjects.photoModeButton = photoMode;
   view->SetSceneObjects(viewObjects);
   objects.view = view;
 

@@ -37,6 +37,7 @@
 #include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_video_button_view.h"
+#include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/core/wallet/balance.h"
@@ -261,6 +262,11 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
       EXPECT_FALSE(shown(button));
       continue;
     }
+    // The world map's button waits for a second open island.
+    if (row.feature == GameFeature::WorldMap && GetGame().IslandsManager().UnlockedIslandsCount() < 2) {
+      EXPECT_FALSE(shown(button));
+      continue;
+    }
     if (row.feature == GameFeature::Upgrades && !upgradesUnlocked) {
       EXPECT_FALSE(shown(button));
       continue;
@@ -299,8 +305,8 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
   // A tap on a feature without its model raises the button's event; the warehouse opens its popup;
   // the magnifying glass hides the tiles and shows its other picture.
   int clicks = 0;
-  view->FeatureButton(GameFeature::WorldMap)->ClickedEvent.Add([&] { ++clicks; });
-  engine::testing::ScriptTap(script, engine::testing::Centre(view->FeatureButton(GameFeature::WorldMap)));
+  view->FeatureButton(GameFeature::Leaderboard)->ClickedEvent.Add([&] { ++clicks; });
+  engine::testing::ScriptTap(script, engine::testing::Centre(view->FeatureButton(GameFeature::Leaderboard)));
   Run(0.3);
   EXPECT_EQ(clicks, 1);
   auto* magnifier = static_cast<HUDMagnifyingGlassToggle*>(view->FeatureButton(GameFeature::MagnifyingGlass));

@@ -29,6 +29,10 @@
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/economy/one_time_offer/one_time_offer.h"
 #include "src/gui/hud/hud_buttons.h"
+// The world map.
+#include "src/gui/hud/hud_world_map_button.h"
+// Photo mode.
+#include "src/gui/hud/hud_photo_mode_button.h"
 #include "src/gui/hud/hud_starter_pack_button.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/gui/hud/hud_video_button_view.h"
@@ -208,6 +212,14 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
     _objects.weeklyChallengesEventView->Initialize(game.WeeklyChallengesEventManager());
   }
   if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Initialize(game.WheelOfFortune());
+  // The world map.
+  if (_objects.worldMapButton != nullptr) {
+    _objects.worldMapButton->Initialize(game.WorldMap(), game.IslandsManager(), game.CurrenciesTrader());
+  }
+  // Photo mode.
+  if (_objects.photoModeButton != nullptr && dependencies.photoModeView != nullptr) {
+    _objects.photoModeButton->Initialize(*dependencies.photoModeView);
+  }
   ApplyFeatureFlags(GameFeatureFlags::Built());
   _releasedHandle = _popupManager->ReleasedEvent.Add([this] { Deinitialize(); });
   if (HUDController* controller = _hudController) controller->RegisterHUD(*this);
@@ -273,6 +285,10 @@ void HUDView::Deinitialize() {
   if (_objects.ongoingQuestsButton != nullptr) _objects.ongoingQuestsButton->Deinitialize();
   if (_objects.keyDealsButton != nullptr) _objects.keyDealsButton->Deinitialize();
   if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Deinitialize();
+  // The world map.
+  if (_objects.worldMapButton != nullptr) _objects.worldMapButton->Deinitialize();
+  // Photo mode.
+  if (_objects.photoModeButton != nullptr) _objects.photoModeButton->Deinitialize();
   _popupManager = nullptr;
 }
 

@@ -38,6 +38,11 @@ class HUDStarterPackButton;
 class BuildingPackSaleHUDButton;
 class HUDKeyDealsButton;
 class HUDWheelOfFortuneButton;
+// The world map.
+class HUDWorldMapButton;
+// Photo mode.
+class HUDPhotoModeButton;
+class PhotoModeView;
 class HUDDailyQuestsButton;
 class HUDOngoingQuestsButton;
 class HUDFeatureButton;
@@ -151,6 +156,8 @@ struct HUDViewViewDependencies {
   HUDController* hudController = nullptr;
   OverworldManagerView* overworldManagerView = nullptr;
   std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
+  // Photo mode; null where the scene has none.
+  PhotoModeView* photoModeView = nullptr;
 };
 
 class HUDView : public HUDBase, public IInputHandler {
@@ -186,6 +193,10 @@ class HUDView : public HUDBase, public IInputHandler {
     AdventCalendarEventView* adventCalendarEventView = nullptr;
     WeeklyChallengesEventView* weeklyChallengesEventView = nullptr;
     HUDWheelOfFortuneButton* wheelOfFortuneButton = nullptr;
+    // The world map.
+    HUDWorldMapButton* worldMapButton = nullptr;
+    // Photo mode.
+    HUDPhotoModeButton* photoModeButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

@@ -14,6 +14,7 @@ class IShopBuildingPicker;
 class IShopBuildings;
 class PurchaseHandler;
 class SessionRestarter;
+class PhotoModeView;
 
 struct PopupViewModel {
   std::shared_ptr<HUDRegionUpdater> hudRegionUpdater;
@@ -28,6 +29,8 @@ struct PopupViewModel {
   std::shared_ptr<IShopBuildingPicker> shopBuildingPicker = nullptr;
   // What restarts the session after the account is deleted; null where the scene has none.
   SessionRestarter* sessionRestarter = nullptr;
+  // Photo mode's view, which its popup takes pictures and shares through; null where there is none.
+  PhotoModeView* photoModeView = nullptr;
 };
 
 }  // namespace isle

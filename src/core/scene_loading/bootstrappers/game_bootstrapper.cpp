@@ -8,6 +8,11 @@
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/backend/cloud_storage/views/scene_cloud_save_resolver.h"
+// The world map.
+#include "src/backend/world_map/world_map_view.h"
+// Photo mode.
+#include "src/popups/photo_mode_popup/photo_mode_view.h"
+#include "src/services/native_sharing/photo_mode_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/trackers/trackers.h"
 #include "src/core/wallet/views/balance_view.h"
@@ -90,6 +95,10 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _currencyAnimationSpawner = objects.currencyAnimationSpawner;
   _catchingCrooksEventView = objects.catchingCrooksEventView;
   _buildingPopupServices = std::move(objects.buildingPopupServices);
+  // The world map.
+  _worldMapView = objects.worldMapView;
+  // Photo mode.
+  _photoModeView = objects.photoModeView;
 }
 
 void GameBootstrapper::Start() {
@@ -127,6 +136,17 @@ void GameBootstrapper::Start() {
     if (_overworldManagerView != nullptr) {
       _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView);
     }
+    // The world map.
+    if (_worldMapView != nullptr) {
+      if (_overworldManagerView != nullptr) _overworldManagerView->SetWorldMapView(_worldMapView);
+      _worldMapView->Initialize({.timing = &game->Timing(),
+                                 .popupManager = &game->PopupManager(),
+                                 .overworldManager = &game->OverworldManager(),
+                                 .islandsManagerView = _islandsManagerView,
+                                 .inputDisableRequestHandler = _inputDisableRequestHandler,
+                                 .hudRegionUpdater = _hudRegionUpdater,
+                                 .cinematicHUD = _cinematicHUD});
+    }
   }
   if (_balanceView != nullptr) _balanceView->Initialize(game->Balance());
   if (_splashScreenTriggerView != nullptr) {
@@ -143,6 +163,8 @@ void GameBootstrapper::Start() {
   if (_buildingPopupServices != nullptr) _buildingPopupServices->Bind(_model);
   if (_popupManagerView != nullptr) {
     PopupViewModel popupViewModel{_hudRegionUpdater, _inputDisableRequestHandler, _purchaseHandler, _overworldManagerView};
+    // Photo mode.
+    popupViewModel.photoModeView = _photoModeView;
     // The shop's cards read the buildings manager; a picked card opens the building's purchase.
     auto shopBuildings = std::make_shared<GameShopBuildings>(game->BuildingsManager(), game->PopupManager());
     popupViewModel.shopBuildings = shopBuildings;
@@ -185,11 +207,16 @@ void GameBootstrapper::Start() {
     _currencyAnimationSpawner->AddWarehouseTrigger(game->BuildingWarehouseManager());
     if (_islandsManagerView != nullptr) _currencyAnimationSpawner->AddIslandTrigger(*_islandsManagerView);
   }
+  // Photo mode, before the display whose button asks it.
+  if (_photoModeView != nullptr) {
+    _photoModeView->Initialize(game->PopupManager(), properties.PhotoModeProperties(), _islandsManagerView,
+                               _worldMapView);
+  }
   if (_hudController != nullptr) {
     _hudController->Initialize(_islandsManagerView, _hudRegionUpdater, _overworldManagerView);
     if (_hudView != nullptr) {
       _hudView->Initialize(*game, HUDViewViewDependencies{_hudController, _overworldManagerView,
-                                                          _inputDisableRequestHandler});
+                                                          _inputDisableRequestHandler, _photoModeView});
       // The roads button opens the road drawing of the island in view.
       if (HUDRoadsButton* roads = _hudView->Objects().roadsButton) {
         std::weak_ptr<Model> model = _model;

@@ -40,6 +40,10 @@ class SplashScreenTriggerView;
 class TimingView;
 class TutorialManagerView;
 class DialogManagerView;
+// The world map.
+class WorldMapView;
+// Photo mode.
+class PhotoModeView;
 
 class GameBootstrapper : public engine::Component {
  public:
@@ -84,6 +88,10 @@ class GameBootstrapper : public engine::Component {
     // Shows the running tutorial over everything but the cinematic bars.
     TutorialManagerView* tutorialManagerView = nullptr;
     DialogManagerView* dialogManagerView = nullptr;
+    // The world map.
+    WorldMapView* worldMapView = nullptr;
+    // Photo mode.
+    PhotoModeView* photoModeView = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -99,6 +107,10 @@ class GameBootstrapper : public engine::Component {
   IslandCameraOperatorView* GetIslandCameraOperatorView() const { return _islandCameraOperatorView; }
   CinematicHUD* GetCinematicHUD() const { return _cinematicHUD; }
   CinematicEffect* GetCinematicEffect() const { return _cinematicEffect; }
+  // The world map.
+  WorldMapView* GetWorldMapView() const { return _worldMapView; }
+  // Photo mode.
+  PhotoModeView* GetPhotoModeView() const { return _photoModeView; }
 
   void SetSceneObjects(SceneObjects objects);
 
@@ -138,6 +150,10 @@ class GameBootstrapper : public engine::Component {
   std::shared_ptr<GameBuildingPopupServices> _buildingPopupServices;
   TutorialManagerView* _tutorialManagerView = nullptr;
   DialogManagerView* _dialogManagerView = nullptr;
+  // The world map.
+  WorldMapView* _worldMapView = nullptr;
+  // Photo mode.
+  PhotoModeView* _photoModeView = nullptr;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.
   engine::ObjectRef<HUDRoadsButton> _roadsButton;

@@ -18,6 +18,11 @@
 #include "engine/ui/events/multi_touch_input_module.h"
 #include "engine/ui/events/physics2d_raycaster.h"
 #include "src/backend/world_map/cinematic_effect_builder.h"
+// The world map.
+#include "src/backend/world_map/world_map_scene_builder.h"
+// Photo mode.
+#include "src/popups/photo_mode_popup/photo_mode_popup_builder.h"
+#include "src/popups/photo_mode_popup/photo_mode_view.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/cinematic/cinematic_hud_builder.h"
 #include "src/popups/advent_calendar_popup/advent_calendar_popups_builder.h"
@@ -299,6 +304,8 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::WeeklyChallengesPopupTemplate(popupStyle));
   // The wheel of fortune.
   popupTemplates.push_back(popup_builders::WheelOfFortunePopupTemplate(popupStyle));
+  // Photo mode.
+  popupTemplates.push_back(popup_builders::PhotoModePopupTemplate(popupStyle));
   objects.popupManagerView = popup_builders::BuildPopupManagerView(popupStyle, std::move(popupTemplates), &scene);
   objects.backButtonHandler = root->AddComponent<BackButtonHandlerViewGame>();
   objects.catchingCrooksEventView = CatchingCrooksTemplates::BuildEventView(scene, CatchingCrooksStyle::Load());
@@ -318,6 +325,10 @@ void BuildGame(engine::Scene& scene) {
   });
   objects.tutorialManagerView = TutorialManagerViewBuilder::Build(scene);
   objects.dialogManagerView = dialog_views_builder::Build(scene);
+  // The world map.
+  objects.worldMapView = WorldMapSceneBuilder::Build(scene, eventSystem);
+  // Photo mode.
+  objects.photoModeView = root->AddComponent<PhotoModeView>();
   root->AddComponent<GameBootstrapper>()->SetSceneObjects(std::move(objects));
 }
 
