@@ -92,21 +92,7 @@ struct RecordFields {
   template <>                                                                                                     \
   std::string EncodeVardelReply<T>(const T& record) { return vardel_json::Encode<T, RecordFields>(record); }
 
-ISLE_VARDEL_SOCIAL_RECORD(SendGameFriendRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(AcceptGameFriendRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(DeclineGameFriendRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(CancelGameFriendRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(DeleteGameFriendResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameFriendsListResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameFriendsInviteCodeResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameFriendsSuggestionResponse)
-ISLE_VARDEL_SOCIAL_RECORD(SendGiftToUserIdRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(RedeemGiftRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(RedeemGiftsRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameProfileDataResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameProfileDataForUsersResponse)
-ISLE_VARDEL_SOCIAL_RECORD(VardelGetVisitingDataResponse)
-ISLE_VARDEL_SOCIAL_RECORD(VardelVisitingGameProfileResponse)
+ISLE_VARDEL_SOCIAL_RECORDS(ISLE_VARDEL_SOCIAL_RECORD)
 
 #undef ISLE_VARDEL_SOCIAL_RECORD
 

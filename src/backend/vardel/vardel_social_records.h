@@ -91,27 +91,31 @@ struct VardelVisitingGameProfileResponse : VardelBaseAPIResponse {
   VardelGameProfile GameProfile;
 };
 
+// Every reply record of the friends, profile and visiting calls.
+#define ISLE_VARDEL_SOCIAL_RECORDS(X) \
+  X(SendGameFriendRequestResponse) \
+  X(AcceptGameFriendRequestResponse) \
+  X(DeclineGameFriendRequestResponse) \
+  X(CancelGameFriendRequestResponse) \
+  X(DeleteGameFriendResponse) \
+  X(GetGameFriendsListResponse) \
+  X(GetGameFriendsInviteCodeResponse) \
+  X(GetGameFriendsSuggestionResponse) \
+  X(SendGiftToUserIdRequestResponse) \
+  X(RedeemGiftRequestResponse) \
+  X(RedeemGiftsRequestResponse) \
+  X(GetGameProfileDataResponse) \
+  X(GetGameProfileDataForUsersResponse) \
+  X(VardelGetVisitingDataResponse) \
+  X(VardelVisitingGameProfileResponse)
+
 #define ISLE_VARDEL_SOCIAL_RECORD(T)                            \
   template <>                                                   \
   std::optional<T> DecodeVardelReply<T>(std::string_view text); \
   template <>                                                   \
   std::string EncodeVardelReply<T>(const T& record);
 
-ISLE_VARDEL_SOCIAL_RECORD(SendGameFriendRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(AcceptGameFriendRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(DeclineGameFriendRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(CancelGameFriendRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(DeleteGameFriendResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameFriendsListResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameFriendsInviteCodeResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameFriendsSuggestionResponse)
-ISLE_VARDEL_SOCIAL_RECORD(SendGiftToUserIdRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(RedeemGiftRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(RedeemGiftsRequestResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameProfileDataResponse)
-ISLE_VARDEL_SOCIAL_RECORD(GetGameProfileDataForUsersResponse)
-ISLE_VARDEL_SOCIAL_RECORD(VardelGetVisitingDataResponse)
-ISLE_VARDEL_SOCIAL_RECORD(VardelVisitingGameProfileResponse)
+ISLE_VARDEL_SOCIAL_RECORDS(ISLE_VARDEL_SOCIAL_RECORD)
 
 #undef ISLE_VARDEL_SOCIAL_RECORD
 
