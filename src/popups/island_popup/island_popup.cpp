@@ -256,7 +256,9 @@ engine::Routine IslandPopupUnlockContent::ExploreRoutine() {
   islands.OpenIsland(target);
   OverworldManagerView* overworld = FindOverworldManagerView();
   engine::ObjectRef<OverworldManagerView> overworldRef = overworld;
-  co_yield engine::WaitWhile([overworldRef] { return overworldRef.get() != nullptr && overworldRef->IsLoading(); });
+  // Named first: GCC 12 destroys the captures of a lambda written inside a co_yield twice.
+  const auto loading = [overworldRef] { return overworldRef.get() != nullptr && overworldRef->IsLoading(); };
+  co_yield engine::WaitWhile(loading);
   BaseIsland* current = islands.CurrentIsland();
   if (current == nullptr) co_return;
   for (PortalBuilding* portal : PortalBuildings(*current)) {
