@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/base/random.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
@@ -142,6 +143,9 @@ struct GameRun {
 class FirstSessionTest : public ::testing::Test {
  protected:
   FirstSessionTest() {
+    // The island's scenery is drawn at random, and where it stands decides where the session builds and
+    // so whether a site's banner lies under the display; one seed makes the session the same every run.
+    engine::Random::InitState(17);
     // What the game's main sets up before its first scene.
     engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
     GameScenes::Register();
