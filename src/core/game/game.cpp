@@ -5,6 +5,8 @@
 #include "src/economy/server_gifts/server_gifts.h"
 #include "src/citylife/weather/weather_manager.h"
 
+#include <map>
+#include <string>
 #include <utility>
 
 #include "src/adsanalytics/cross_promotion/cross_promo_popup_scheduler.h"
@@ -73,6 +75,7 @@
 #include "src/grid/island/island.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/islands_manager/land_sale_managers.h"
 #include "src/grid/islands_manager/surface_type_tracker.h"
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_event_manager.h"
@@ -84,6 +87,7 @@
 #include "src/liveops/events/gameplay_event/data_content_asset_source.h"
 #include "src/liveops/events/iap_sale_events.h"
 #include "src/liveops/triggers/advent_calendar_event_trigger.h"
+#include "src/liveops/triggers/tavik_server_iap_sale_event_trigger.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/vardel_server/vardel_server.h"
@@ -106,6 +110,7 @@
 // Platform services.
 #include "src/services/deep_linking/deep_linking_manager.h"
 #include "src/services/rating_requester/rating_requester.h"
+#include "src/services/native_bindings/native_bindings.h"
 #include "src/services/update_checker/update_check_manager.h"
 #include "src/liveops/leaderboards/managers/leaderboards_managers.h"
 
@@ -115,6 +120,10 @@ namespace {
 
 RatingRequester::ServerProperties RatingProperties(const OrderedMap<std::string, std::string>& properties) {
   return RatingRequester::ServerProperties(properties.begin(), properties.end());
+}
+
+std::map<std::string, std::string> PlainProperties(const OrderedMap<std::string, std::string>& properties) {
+  return std::map<std::string, std::string>(properties.begin(), properties.end());
 }
 
 }  // namespace
@@ -258,6 +267,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _webServicePullHandle = _webService->PullRequestCompletedEvent.Add(
       [this](const OrderedMap<std::string, std::string>& properties) {
         _ratingRequester->OnPullRequestCompleted(RatingProperties(properties));
+        if (_tavikServerIAPSaleEventTrigger) _tavikServerIAPSaleEventTrigger->OnPullRequestCompleted(PlainProperties(properties));
       });
   _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
                                                _properties->DailyFirstAppOpenTrackerProperties(),
@@ -313,7 +323,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _liveOps = std::make_unique<isle::LiveOps>(
       _storage.GetStorageDict(LiveOpsKey),
       LiveOpsPullFields{.GameVersion = LumoGameVersion::GetCurrentVersion().ToString(),
-                        .CountryCode = "",
+                        .CountryCode = NativeBindings::CountryCode(),
                         .InstallId = device.GetUser().InstallId(),
                         .SaveId = gameServer.VardelServer().CloudStorage().SaveGuid},
       LiveOpsEventDependencies{
@@ -330,6 +340,12 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
           .Clock = &clock,
           .AssetRequester = &assetRequester});
   _constructionOrder.push_back("LiveOps");
+  // The older server may run cash and gold sales too: its stored answer, then each pull.
+  _tavikServerIAPSaleEventTrigger = std::make_unique<isle::TavikServerIAPSaleEventTrigger>(
+      _liveOps->LiveOpsEventsManager(), _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::MultiCurrencyIAP),
+      _liveOps->LiveOpsEventsManager().Dependencies());
+  _tavikServerIAPSaleEventTrigger->OnPullRequestCompleted(PlainProperties(_webService->Properties()));
+  _constructionOrder.push_back("TavikServerIAPSaleEventTrigger");
   // Gameplay events: the advent calendar, which the game schedules by itself.
   _gameplayEventFactory = std::make_unique<isle::GameplayEventFactory>(
       AdventCalendarEvent::Dependencies{.Wallet = _balance.get(),
@@ -493,6 +509,12 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                 return _accessoryIndexRegistrar->GetRandomUnusedAccessoryIndex(building);
               }});
   _constructionOrder.push_back("KeyDealsManager");
+  _expansionSaleManager = std::make_unique<isle::ExpansionSaleManager>(
+      *_islandsManager, _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::Expansion));
+  _constructionOrder.push_back("ExpansionSaleManager");
+  _islandSaleManager = std::make_unique<isle::IslandSaleManager>(
+      *_islandsManager, _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::Island));
+  _constructionOrder.push_back("IslandSaleManager");
   _localNotificationPermissionRequester = std::make_unique<isle::LocalNotificationPermissionRequester>(
       _storage.GetStorageDict(LocalNotificationPermissionRequesterKey), *_localNotificationManager, *_popupManager,
       isle::LocalNotificationPermissionRequester::Sources{
@@ -756,6 +778,8 @@ void Game::Release() {
   _releaseOrder.push_back("OneTimeOfferManager");
   _liveOps->Release();
   _releaseOrder.push_back("LiveOps");
+  _tavikServerIAPSaleEventTrigger = nullptr;
+  _releaseOrder.push_back("TavikServerIAPSaleEventTrigger");
   // Platform services.
   _updateCheckManager->Release();
   _releaseOrder.push_back("UpdateCheckManager");

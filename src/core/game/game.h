@@ -27,6 +27,7 @@ class CraneIAPManager;
 class CraneManager;
 class CraneOfferManager;
 class IslandGridTileFactory;
+class IslandSaleManager;
 class IslandsManager;
 class OverworldManager;
 class RoadPathAssetCollection;
@@ -47,6 +48,7 @@ class CurrencyConversionGameplayFeature;
 class CurrencyConversionManager;
 class Device;
 class ExpansionCostManager;
+class ExpansionSaleManager;
 class GameState;
 class GameplayFeaturesManager;
 class GameStats;
@@ -91,6 +93,7 @@ class KeyDealsManager;
 class DialogManager;
 class CitySituationsManager;
 class FacebookGameManager;
+class TavikServerIAPSaleEventTrigger;
 class TavikServerSyncer;
 class SimpleLeaderboardScoreSyncer;
 class SimpleLeaderboardsManager;
@@ -341,6 +344,7 @@ class Game {
   // Gameplay events: where the live events' content packages come from.
   std::unique_ptr<isle::DataContentAssetSource> _contentAssetSource;
   std::unique_ptr<isle::LiveOps> _liveOps;
+  std::unique_ptr<isle::TavikServerIAPSaleEventTrigger> _tavikServerIAPSaleEventTrigger;
   // Gameplay events: the calendar's factory, trigger and manager.
   std::unique_ptr<isle::GameplayEventFactory> _gameplayEventFactory;
   std::unique_ptr<isle::AdventCalendarEventTrigger> _adventCalendarEventTrigger;
@@ -364,6 +368,8 @@ class Game {
   std::unique_ptr<isle::WorldMap> _worldMap;
   std::unique_ptr<isle::KeyDealsManager> _keyDealsManager;
   std::unique_ptr<isle::OneTimeOfferManager> _oneTimeOfferManager;
+  std::unique_ptr<isle::ExpansionSaleManager> _expansionSaleManager;
+  std::unique_ptr<isle::IslandSaleManager> _islandSaleManager;
   std::unique_ptr<isle::LocalNotificationPermissionRequester> _localNotificationPermissionRequester;
   std::unique_ptr<isle::FacebookGameManager> _facebookGameManager;
   std::unique_ptr<isle::CitySituationsManager> _citySituationsManager;

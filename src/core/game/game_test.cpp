@@ -35,6 +35,9 @@
 #include "src/grid/expansions/expansion_manager.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/events/iap_sale_events.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
@@ -100,11 +103,11 @@ const std::vector<std::string_view> kBuilt = {
     "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "ServerGifts", "NewsletterManager", "UpdateCheckManager", "DeepLinkingManager", "StarterPackManager", "RatingRequester", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
     "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
     "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps",
-    "GameplayEventFactory", "AdventCalendarEventTrigger", "AdventCalendarEventManager",
+    "TavikServerIAPSaleEventTrigger", "GameplayEventFactory", "AdventCalendarEventTrigger", "AdventCalendarEventManager",
     "WheelOfFortune", "ShopManager", "BuildingPackManager", "TreasureChestManager",
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
-    "BuildingWarehouseBuilder", "BuildingsManager", "WorldMap", "OneTimeOfferManager", "KeyDealsManager", "LocalNotificationPermissionRequester",
-    "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
+    "BuildingWarehouseBuilder", "BuildingsManager", "WorldMap", "OneTimeOfferManager", "KeyDealsManager", "ExpansionSaleManager",
+    "IslandSaleManager", "LocalNotificationPermissionRequester", "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
     "EventIslandEventDependencies", "EventIslandEventManager", "VisitingManager",
     "OverworldManager", "CrossPromoPopupScheduler", "InterstitialAdsTrigger",
     "QuestFactory", "QuestsManager", "WeeklyChallengesEventDependencies", "WeeklyChallengesEventManager",
@@ -170,6 +173,26 @@ TEST_F(GameTest, TheOlderServersPullQualifiesForTheRatingRequestUntilTheGameIsRe
   game.Release();
   webService.PullRequestCompletedEvent.Fire(
       OrderedMap<std::string, std::string>({{std::string(RatingRequester::AdjustTokensKey), "token-b"}}));
+  model.Release();
+}
+
+TEST_F(GameTest, TheOlderServersSaleAnswerPutsTheGoldPacksOnSaleOnce) {
+  Model model(trusted, clock);
+  Game& game = model.StartGame();
+  WebService& webService = model.GetForever().GetGameServer().WebService();
+  const LiveOpsEventQuery& sales =
+      game.LiveOps().LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::MultiCurrencyIAP);
+  EXPECT_EQ(sales.TrackedEvent(), nullptr);
+  webService.PullRequestCompletedEvent.Fire(
+      OrderedMap<std::string, std::string>({{"saletype", "gold"}, {"saleseconds", "3600"}}));
+  ASSERT_NE(sales.TrackedEvent(), nullptr);
+  const auto* sale = dynamic_cast<const MultiCurrencyIAPSaleEvent*>(sales.TrackedEvent().get());
+  ASSERT_NE(sale, nullptr);
+  EXPECT_EQ(sale->Id(), ReservedLiveOpsEventIds::TavikServerSaleEventId);
+  EXPECT_EQ(sale->ActiveIAPType(), MultiCurrencyIAPSaleEvent::IAPType::Gold);
+  game.Release();
+  webService.PullRequestCompletedEvent.Fire(
+      OrderedMap<std::string, std::string>({{"saletype", "cash"}, {"saleseconds", "3600"}}));
   model.Release();
 }
 

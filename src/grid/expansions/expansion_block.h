@@ -2,6 +2,7 @@
 // comes from the cost manager; a block whose setup names a chest type receives one chest, once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "src/grid/grid_area.h"
 #include "src/grid/grid_index.h"
 #include "src/grid/island/island_setup.h"
+#include "src/storage/properties/parsing/enum_names.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
@@ -38,6 +40,14 @@ class Reward;
 
 // Which prices an expansion sale may discount.
 enum class ExpansionDiscountType : std::int32_t { None = 0, Cash = 1, Gold = 2, CashAndGold = 3 };
+
+template <>
+struct EnumNames<ExpansionDiscountType> {
+  using E = ExpansionDiscountType;
+  static constexpr std::string_view kTypeName = "DiscountType";
+  static constexpr std::array<EnumName<E>, 4> kValues{
+      {{"None", E::None}, {"Cash", E::Cash}, {"Gold", E::Gold}, {"CashAndGold", E::CashAndGold}}};
+};
 
 struct ExpansionChestStatus {
   const isle::ExpansionChestProperties* ExpansionChestProperties = nullptr;

@@ -11,6 +11,7 @@
 #include "src/liveops/weekly_challenges_event/weekly_challenges_live_ops_event.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/iap_sale_events.h"
+#include "src/liveops/events/land_sale_events.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
 #include "src/liveops/events/simple_live_ops_events.h"
 
@@ -92,6 +93,8 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::ParseFromJson(const Json::Min
   if (typeString == "BuildingSaleEvent") return BuildingSaleEvent::FromJson(json, dependencies, common);
   if (typeString == "MultipliedXPEvent") return ExtraXPEvent::FromJson(json, dependencies, common);
   if (typeString == "UpgradeSaleEvent") return UpgradeSaleEvent::FromJson(json, dependencies, common);
+  if (typeString == "IslandSaleEvent") return IslandSaleEvent::FromJson(json, dependencies, common);
+  if (typeString == "ExpansionSaleEvent") return ExpansionSaleEvent::FromJson(json, dependencies, common);
   if (typeString == "BuildingPackSaleEvent") return BuildingPackSaleLiveOpsEvent::FromJson(json, dependencies, common);
   // Gameplay events.
   if (typeString == "WeeklyChallengesEvent") return WeeklyChallengesLiveOpsEvent::FromJson(json, dependencies, common);
@@ -121,6 +124,10 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::TryDeserialize(const StorageD
         return Stored<ExtraXPEvent>(storage, dependencies);
       case LiveOpsEventType::Upgrade:
         return Stored<UpgradeSaleEvent>(storage, dependencies);
+      case LiveOpsEventType::Island:
+        return Stored<IslandSaleEvent>(storage, dependencies);
+      case LiveOpsEventType::Expansion:
+        return Stored<ExpansionSaleEvent>(storage, dependencies);
       case LiveOpsEventType::CurrencyExchange:
         return Stored<CurrencyExchangeLiveOpsEvent>(storage, dependencies);
       case LiveOpsEventType::Announcement:

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/core/testing/log_capture.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/iap_sale_events.h"
+#include "src/liveops/events/land_sale_events.h"
 #include "src/liveops/events/simple_live_ops_events.h"
 #include "src/liveops/testing/live_ops_world.h"
 
@@ -67,6 +70,19 @@ TEST_F(LiveOpsEventFactoryTest, EachTypeStringReadsItsOwnFields) {
   EXPECT_EQ(announcement->PreStartDateTime(), announcement->StartDateTime().AddHours(-12));
   EXPECT_EQ(announcement->StartAnnouncementKey(), std::optional<std::string>("art"));
 
+  auto island = Parse(Object("IslandSaleEvent", R"("discount_type": "TimedAndInstantPrice", "discount_multiplier": 0.05)"));
+  auto* islandSale = dynamic_cast<IslandSaleEvent*>(island.get());
+  ASSERT_NE(islandSale, nullptr);
+  EXPECT_EQ(islandSale->DiscountMultiplier(), engine::Decimal::Parse("0.1")) << "clamped from below";
+  EXPECT_TRUE(islandSale->Covers(IslandDiscountType::InstantPrice));
+
+  auto expansion = Parse(Object("ExpansionSaleEvent", R"("discount_type": "Cash", "discount_multiplier": 0.9)"));
+  auto* expansionSale = dynamic_cast<ExpansionSaleEvent*>(expansion.get());
+  ASSERT_NE(expansionSale, nullptr);
+  EXPECT_EQ(expansionSale->DiscountMultiplier(), engine::Decimal::Parse("0.5")) << "whatever the server sends";
+  EXPECT_TRUE(expansionSale->IsSaleAllowed(ExpansionDiscountType::CashAndGold));
+  EXPECT_FALSE(expansionSale->IsSaleAllowed(ExpansionDiscountType::Gold));
+
   const struct {
     const char* iapType;
     bool accepted;
@@ -88,6 +104,8 @@ TEST_F(LiveOpsEventFactoryTest, MalformedAndHostileObjectsAreRefusedOneByOne) {
       {"type in lower case", Object("announcement", ""), "Unknown LiveOpsEventType string: 'announcement'"},
       {"unknown type", Object("FreeGoldForever", ""), "Unknown LiveOpsEventType string"},
       {"missing own field", Object("BuildingSaleEvent", R"("building_type": "Residential")"), nullptr},
+      {"island sale without a multiplier", Object("IslandSaleEvent", R"("discount_type": "TimedPrice")"), nullptr},
+      {"expansion sale of an unknown kind", Object("ExpansionSaleEvent", R"("discount_type": "Diamonds")"), nullptr},
       {"own field of the wrong kind", Object("MultipliedXPEvent", R"("multiplier": "lots")"), nullptr},
       {"start beyond the calendar",
        R"({"id": 3, "minimum_days_played": 0, "event_type": "Announcement", "start_timestamp": 9223372036854775807,
@@ -155,6 +173,15 @@ TEST_F(LiveOpsEventFactoryTest, StoredEventsComeBackByTheirTypeNumberAndUnknownN
   std::unique_ptr<LiveOpsEvent> back = LiveOpsEventFactory::TryDeserialize(exchange.Serialize(), {});
   ASSERT_NE(dynamic_cast<CurrencyExchangeLiveOpsEvent*>(back.get()), nullptr);
   EXPECT_TRUE(back->Equals(&exchange));
+  IslandSaleEvent island(LiveOpsEventCommon::Until(Now().AddHours(1)), {}, IslandDiscountType::InstantPrice,
+                         engine::Decimal::Parse("0.7"));
+  ExpansionSaleEvent expansion(LiveOpsEventCommon::Until(Now().AddHours(1)), {}, ExpansionDiscountType::Gold);
+  for (const LiveOpsEvent* sale : std::initializer_list<const LiveOpsEvent*>{&island, &expansion}) {
+    std::unique_ptr<LiveOpsEvent> stored = LiveOpsEventFactory::TryDeserialize(sale->Serialize(), {});
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->Equals(sale));
+    EXPECT_FALSE(stored->Equals(&exchange));
+  }
 
   for (std::int32_t number : {9, 12, -1, 4000}) {
     SCOPED_TRACE(number);

@@ -3,9 +3,9 @@
 #include "engine/core/game_object.h"
 #include "src/economy/currencies/currency_extensions.h"
 #include "src/grid/expansions/buy_expansion_popup_request.h"
-#include "src/grid/expansions/views/expansion_sale_event.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/events/land_sale_events.h"
 #include "src/popups/buy_expansion_popup/sale_popup_window.h"
 #include "src/popups/popup_views/popup_window.h"
 

@@ -11,6 +11,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "src/backend/world_map/model/world_map.h"
 #include "src/buildings/kinds/portal_building.h"
 #include "src/buildings/properties/portal_building_properties.h"
 #include "src/buildings/upspeedable_process/currency_upspeedable_process.h"
@@ -249,8 +250,8 @@ engine::Routine IslandPopupUnlockContent::ExploreRoutine() {
   game->PopupManager().CloseAllPopups(false);
   IIslandsManager& islands = game->OverworldManager().CurrentIslandsManager();
   if (!islands.IsUnlocked(target)) {
-    // The world map that would point it out is not part of the game yet.
-    engine::Log::InfoFormat("The way to {0} starts on {1}, which is still locked.", ToString(target), ToString(from));
+    // The map points the locked island out.
+    if (IWorldMap* worldMap = game->OverworldManager().CurrentWorldMap()) worldMap->SelectIsland(target);
     co_return;
   }
   islands.OpenIsland(target);

@@ -14,7 +14,7 @@
 #include "src/economy/currencies/currency.h"
 #include "src/grid/island/island_id.h"
 #include "src/grid/surface_type.h"
-#include "src/popups/island_popup/island_sale_event.h"
+#include "src/liveops/events/land_sale_events.h"
 #include "src/popups/popup_views/popup.h"
 #include "src/popups/popup_views/popup_window_style_type.h"
 #include "src/services/localization/localized_string.h"

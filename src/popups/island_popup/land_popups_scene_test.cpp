@@ -26,12 +26,12 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/events/land_sale_events.h"
 #include "src/popups/character_with_message_popup/character_with_message_popup.h"
 #include "src/popups/character_with_message_popup/character_with_message_popup_request.h"
 #include "src/popups/expansion_chest_preview_popup/expansion_chest_preview_popup.h"
 #include "src/popups/island_popup/island_popup.h"
 #include "src/popups/island_popup/island_popup_request.h"
-#include "src/popups/island_popup/island_sale_event.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/language_type.h"
@@ -110,7 +110,9 @@ TEST_F(LandPopupsSceneTest, ALockedIslandOffersBothPricesASaleOnTheTimedPriceLow
 
   // A sale on the timed price.
   LiveOpsEventQuery::ForRun(LiveOpsEventType::Island)
-      .SetActiveEvent(std::make_shared<IslandSaleEvent>(IslandDiscountType::TimedPrice, engine::Decimal::Parse("0.5")));
+      .SetActiveEvent(std::make_shared<IslandSaleEvent>(
+          LiveOpsEventCommon::Until(engine::DateTime::FromUnixTimeSeconds(4102444800)), LiveOpsEventDependencies{},
+          IslandDiscountType::TimedPrice, engine::Decimal::Parse("0.5")));
   Popups().RequestSinglePopup(std::make_shared<IslandPopupRequest>(*portal));
   Frames(20);
   auto* popup = OpenPopup<IslandPopup>();

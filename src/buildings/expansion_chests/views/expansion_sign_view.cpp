@@ -1,19 +1,41 @@
 #include "src/buildings/expansion_chests/views/expansion_sign_view.h"
 
-#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/loop.h"
-#include "engine/render/sprite_library.h"
 #include "src/buildings/expansion_chests/expansion_sign.h"
+#include "src/citylife/requestable_assets/i_loaded_asset.h"
 #include "src/foundations/sprite_animation/animated_sprite.h"
 #include "src/grid/expansions/expansion_block.h"
-#include "src/grid/expansions/views/expansion_sale_event.h"
 #include "src/grid/i_grid_object.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/events/land_sale_events.h"
 
 namespace isle {
+
+namespace {
+
+// The sale's own sign animation for the surface, out of its start announcement's package; false while
+// that is not loaded or lacks the sheet.
+bool TryGetSignAnimationSprites(const ExpansionSaleEvent& sale, SurfaceType surfaceType,
+                                std::vector<engine::Sprite>& sprites) {
+  sprites.clear();
+  const ILoadedAsset* asset = sale.StartAsset();
+  if (asset == nullptr) return false;
+  LoadedSpriteSheet sheet = asset->TryGetSpriteSheet(ExpansionSaleEvent::SignAnimationKey(surfaceType));
+  if (!sheet) {
+    engine::Log::Warning("Expansion Sale Event: " + sheet.error);
+    return false;
+  }
+  sprites = std::move(sheet.sprites);
+  return true;
+}
+
+}  // namespace
 
 void ExpansionSignView::Initialize(IGridObject& gridObject, IsometricGridView& isometricGridView,
                                    const GridTileViewDependencies& dependencies,
@@ -33,18 +55,11 @@ void ExpansionSignView::RefreshState() {
   const auto* sale =
       _expansionSaleQuery != nullptr ? dynamic_cast<const ExpansionSaleEvent*>(_expansionSaleQuery->ActiveEvent()) : nullptr;
   const ExpansionBlockBase* block = _expansionSign != nullptr ? _expansionSign->ExpansionBlock() : nullptr;
-  const std::vector<std::string>* saleFrames =
-      sale != nullptr && block != nullptr && sale->AllowsSaleFor(block->AllowedDiscountTypes())
-          ? sale->TryGetSignFrames(_surfaceType)
-          : nullptr;
-  _showsSaleFrames = saleFrames != nullptr;
-  if (_animatedSprite == nullptr) return;
   std::vector<engine::Sprite> frames;
-  if (saleFrames != nullptr) {
-    for (const std::string& key : *saleFrames) frames.push_back(engine::SpriteLibrary::Load(key));
-  } else {
-    frames = _normalSprites;
-  }
+  _showsSaleFrames = sale != nullptr && block != nullptr && sale->IsSaleAllowed(block->AllowedDiscountTypes()) &&
+                     TryGetSignAnimationSprites(*sale, _surfaceType, frames) && !frames.empty();
+  if (_animatedSprite == nullptr) return;
+  if (!_showsSaleFrames) frames = _normalSprites;
   if (frames.empty()) return;
   _animatedSprite->ReplaceSprites(std::move(frames), FramesPerSecond);
   _animatedSprite->Play();

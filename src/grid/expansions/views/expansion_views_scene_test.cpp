@@ -42,7 +42,6 @@
 #include "src/grid/expansions/perimeter/expansion_perimeter_manager.h"
 #include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
 #include "src/grid/expansions/views/expansion_manager_view.h"
-#include "src/grid/expansions/views/expansion_sale_event.h"
 #include "src/grid/expansions/views/testing/land_scene_fixture.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/base_island_view.h"
@@ -51,6 +50,7 @@
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/testing/land_sales.h"
 #include "src/popups/buy_expansion_popup/buy_expansion_popup.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 
@@ -205,12 +205,14 @@ TEST_F(ExpansionViewsSceneTest, ASaleLowersOnlyThePricesTheBlockAndTheSaleBothAl
       {ExpansionDiscountType::CashAndGold, true, true},
   };
   LiveOpsEventQuery& query = LiveOpsEventQuery::ForRun(LiveOpsEventType::Expansion);
+  // Sale frames: the water frames stand in for an event's own artwork.
+  const SurfaceType surface = island->IsometricGrid().GetSurfaceType(block->BuySign()->Area().Index());
+  testing::LoadedAssetRequester artwork(std::make_shared<testing::SpriteSheetsAsset>(
+      std::map<std::string, std::vector<std::string>>{
+          {surface == SurfaceType::Water ? "SignAnimation_Water" : "SignAnimation_Land",
+           {"buildings/buySign_Water_0", "buildings/buySign_Water_1"}}}));
   for (const Case& c : cases) {
-    // Sale frames: the water frames stand in for an event's own artwork.
-    std::map<SurfaceType, std::vector<std::string>> frames;
-    const SurfaceType surface = island->IsometricGrid().GetSurfaceType(block->BuySign()->Area().Index());
-    frames[surface] = {"buildings/buySign_Water_0", "buildings/buySign_Water_1"};
-    query.SetActiveEvent(std::make_shared<ExpansionSaleEvent>(c.sale, engine::Decimal::Parse("0.7"), frames));
+    query.SetActiveEvent(testing::ExpansionSaleWithSigns(c.sale, artwork));
     EXPECT_TRUE(signView->ShowsSaleFrames());
     EXPECT_TRUE(block->TryOpenPopup());
     Frames(20);
