@@ -317,7 +317,6 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _properties->BuildingFeatureFlagsProperties(), _properties->BuildingPropertiesList(), *_popupManager, *_xpLevel,
       *_gameState, *_gameplayFeaturesManager);
   _constructionOrder.push_back("BuildingFeatureManager");
-  _multiCurrencyIAPSaleEventTriggerProperties = std::make_unique<isle::MultiCurrencyIAPSaleEventTriggerProperties>();
   _constructionOrder.push_back("LiveOpsEventDependencies");
   _contentAssetSource = std::make_unique<isle::DataContentAssetSource>();
   _liveOps = std::make_unique<isle::LiveOps>(
@@ -334,7 +333,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
           .GameStats = _gameStats.get(),
           .LocalNotificationManager = _localNotificationManager.get(),
           .TutorialIntermediary = _tutorialIntermediary.get(),
-          .MultiCurrencyIAPSaleEventTriggerProperties = _multiCurrencyIAPSaleEventTriggerProperties.get(),
+          .MultiCurrencyIAPSaleEventTriggerProperties = &_properties->MultiCurrencyIAPSaleEventTriggerProperties(),
           .ContentAssets = _contentAssetSource.get(),
           .BuildingPropertiesList = &_properties->BuildingPropertiesList(),
           .Clock = &clock,

@@ -112,7 +112,6 @@ class EventIslandEventFactory;
 class EventIslandEventManager;
 class VisitingManager;
 class IVisitingConvertable;
-class MultiCurrencyIAPSaleEventTriggerProperties;
 class WheelOfFortune;
 
 class Game {
@@ -340,7 +339,6 @@ class Game {
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   // The live events, before the shop that sells their sales.
-  std::unique_ptr<isle::MultiCurrencyIAPSaleEventTriggerProperties> _multiCurrencyIAPSaleEventTriggerProperties;
   // Gameplay events: where the live events' content packages come from.
   std::unique_ptr<isle::DataContentAssetSource> _contentAssetSource;
   std::unique_ptr<isle::LiveOps> _liveOps;

@@ -40,6 +40,7 @@
 #include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/island/island_properties.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_event_local_properties.h"
+#include "src/liveops/events/iap_sale_events.h"
 #include "src/liveops/triggers/advent_calendar_event_trigger.h"
 #include "src/quests/city_advisor/city_advisor_properties.h"
 #include "src/quests/city_situations/city_situations_properties.h"
@@ -122,6 +123,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
   _buildingPackManagerProperties = std::make_unique<isle::BuildingPackManagerProperties>(root);
   _adsProperties = std::make_unique<isle::AdsProperties>(root);
+  _multiCurrencyIAPSaleEventTriggerProperties = std::make_unique<isle::MultiCurrencyIAPSaleEventTriggerProperties>(root);
   _crossPromoProperties = std::make_unique<isle::CrossPromoProperties>(root);
   // Platform services.
   _allDeepLinkingRewardProperties = std::make_unique<std::vector<DeepLinkRewardProperties>>(

@@ -63,6 +63,7 @@ class StarterPackProperties;
 class DeepLinkRewardProperties;
 struct RatingRequesterProperties;
 struct NativeSharingButtonProperties;
+class MultiCurrencyIAPSaleEventTriggerProperties;
 // Photo mode.
 struct PhotoModeProperties;
 // Live operations: leaderboards.
@@ -172,6 +173,9 @@ class Properties {
     return *_allDeepLinkingRewardProperties;
   }
   const isle::RatingRequesterProperties& RatingRequesterProperties() const { return *_ratingRequesterProperties; }
+  const isle::MultiCurrencyIAPSaleEventTriggerProperties& MultiCurrencyIAPSaleEventTriggerProperties() const {
+    return *_multiCurrencyIAPSaleEventTriggerProperties;
+  }
   const isle::NativeSharingButtonProperties& NativeSharingButtonProperties() const {
     return *_nativeSharingButtonProperties;
   }
@@ -242,6 +246,7 @@ class Properties {
   // Platform services.
   std::unique_ptr<std::vector<DeepLinkRewardProperties>> _allDeepLinkingRewardProperties;
   std::unique_ptr<isle::RatingRequesterProperties> _ratingRequesterProperties;
+  std::unique_ptr<isle::MultiCurrencyIAPSaleEventTriggerProperties> _multiCurrencyIAPSaleEventTriggerProperties;
   std::unique_ptr<isle::NativeSharingButtonProperties> _nativeSharingButtonProperties;
   std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
   std::unique_ptr<isle::BuildingPackManagerProperties> _buildingPackManagerProperties;

@@ -12,6 +12,7 @@
 #include "engine/core/testing/temp_folder.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
+#include "src/liveops/events/iap_sale_events.h"
 #include "src/storage/properties/parsing/properties_exception.h"
 
 namespace isle {
@@ -41,6 +42,14 @@ TEST(PropertiesTest, ShippedBalanceBuildsFromResources) {
   const Properties properties(nullptr);
   EXPECT_EQ(properties.PropertiesSource(), "Resources");
   EXPECT_TRUE(properties.FeatureFlagProperties().WelcomeSceneEnabled().Value);
+  EXPECT_EQ(properties.MultiCurrencyIAPSaleEventTriggerProperties().SaleSource(), SaleSource::Any);
+}
+
+TEST(PropertiesTest, WithoutTheStoreSalesSectionBothServersMayRunSales) {
+  const TrimmedBalance balance({"multiCurrencyIAPSales"});
+  const Properties properties(nullptr);
+  EXPECT_TRUE(properties.MultiCurrencyIAPSaleEventTriggerProperties().Allows(SaleSource::TavikServer));
+  EXPECT_TRUE(properties.MultiCurrencyIAPSaleEventTriggerProperties().Allows(SaleSource::LiveOps));
 }
 
 // Which section a build stops at tells the build order: the earliest missing one is named.

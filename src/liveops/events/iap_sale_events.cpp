@@ -4,8 +4,17 @@
 
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/lumo_store_product.h"
+#include "src/storage/properties/property_dictionary/i_property_dictionary.h"
+#include "src/storage/properties/property_dictionary/i_property_dictionary_root.h"
 
 namespace isle {
+
+MultiCurrencyIAPSaleEventTriggerProperties::MultiCurrencyIAPSaleEventTriggerProperties(
+    const IPropertyDictionaryRoot& root)
+    : _saleSource(root.HasNestedPropertyDictionary(TypeName)
+                      ? PersistentProperty<isle::SaleSource>(root.GetPropertyDictionary(TypeName), SaleSourceKey,
+                                                             isle::SaleSource::Any)
+                      : PersistentProperty<isle::SaleSource>(isle::SaleSource::Any)) {}
 
 // ---- IAPSaleEventBase
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -14,15 +15,27 @@
 #include "src/foundations/json/mini_json_dictionary.h"
 #include "src/liveops/events/i_discount_event.h"
 #include "src/liveops/events/live_ops_event.h"
+#include "src/storage/properties/parsing/enum_names.h"
+#include "src/storage/properties/property_dictionary/persistent_property.h"
 
 namespace isle {
 
+class IPropertyDictionaryRoot;
 class LumoStoreProduct;
 
 // Which sources may run multi-currency sales; flags.
 enum class SaleSource : std::int32_t { None = 0, TavikServer = 1, LiveOps = 2, Any = 3 };
 
-// The balance data's say on the sources of multi-currency sales; read at every use.
+template <>
+struct EnumNames<SaleSource> {
+  using E = SaleSource;
+  static constexpr std::string_view kTypeName = "SaleSource";
+  static constexpr std::array<EnumName<E>, 4> kValues{
+      {{"None", E::None}, {"TavikServer", E::TavikServer}, {"LiveOps", E::LiveOps}, {"Any", E::Any}}};
+};
+
+// The balance data's say on the sources of multi-currency sales; read at every use, so a server
+// override takes effect at once.
 class MultiCurrencyIAPSaleEventTriggerProperties {
  public:
   static constexpr const char* TypeName = "multiCurrencyIAPSales";
@@ -30,14 +43,16 @@ class MultiCurrencyIAPSaleEventTriggerProperties {
 
   explicit MultiCurrencyIAPSaleEventTriggerProperties(isle::SaleSource saleSource = isle::SaleSource::Any)
       : _saleSource(saleSource) {}
-  isle::SaleSource SaleSource() const { return _saleSource; }
-  void SetSaleSource(isle::SaleSource saleSource) { _saleSource = saleSource; }
+  // Without the section both sources may run sales. Throws PropertiesException for an unknown source.
+  explicit MultiCurrencyIAPSaleEventTriggerProperties(const IPropertyDictionaryRoot& root);
+  isle::SaleSource SaleSource() const { return _saleSource.Value; }
+  void SetSaleSource(isle::SaleSource saleSource) { _saleSource.Value = saleSource; }
   bool Allows(isle::SaleSource source) const {
-    return (static_cast<std::int32_t>(_saleSource) & static_cast<std::int32_t>(source)) != 0;
+    return (static_cast<std::int32_t>(_saleSource.Value) & static_cast<std::int32_t>(source)) != 0;
   }
 
  private:
-  isle::SaleSource _saleSource;
+  PersistentProperty<isle::SaleSource> _saleSource;
 };
 
 // Also a discount event, so the shop's packs count as on sale; its products carry their own
