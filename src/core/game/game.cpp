@@ -664,6 +664,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .StartingCurrenciesManager = _startingCurrenciesManager.get(),
       .BuildingFeatureManager = _buildingFeatureManager.get(),
       .WheelOfFortune = _wheelOfFortune.get(),
+      .DailyQuestsManager = &_questsManager->DailyQuestsManager(),
+      .KeyDealsManager = _keyDealsManager.get(),
   };
   _constructionOrder.push_back("TutorialDependencies");
   _tutorialManager = std::make_unique<isle::TutorialManager>(_storage.GetStorageDict(TutorialManagerKey),

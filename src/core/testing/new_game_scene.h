@@ -51,10 +51,12 @@ inline void MarkFirstSessionGuided(StorageDictionary gameRoot) {
 }
 
 // The feature tutorials as seen too, for a test about something else in a town of a level at which
-// one would start and hold the display (the wheel of fortune's, say).
+// one would start and hold the display (the daily quests' from level 4, say).
 inline void MarkFeatureTutorialsGuided(StorageDictionary gameRoot) {
-  TutorialManager::RecordSequenceCompleted(gameRoot.GetStorageDict(Game::TutorialManagerKey),
-                                           TutorialSequenceType::WheelOfFortuneSequence);
+  for (TutorialSequenceType sequence : {TutorialSequenceType::WheelOfFortuneSequence, TutorialSequenceType::DailyQuests,
+                                        TutorialSequenceType::KeyDeals}) {
+    TutorialManager::RecordSequenceCompleted(gameRoot.GetStorageDict(Game::TutorialManagerKey), sequence);
+  }
 }
 
 // A new game on the clock whose scene has loaded until its island shows; prepare sees the game before

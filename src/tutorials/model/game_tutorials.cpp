@@ -1,6 +1,7 @@
 #include "src/tutorials/model/game_tutorials.h"
 
 #include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/features/feature_introduction_tutorials.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/model/initial/initial_tutorials.h"
 
@@ -33,6 +34,8 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   tutorials.push_back(std::make_unique<CityStatsBarsTutorial>(storage, manager, dependencies));
   // Features introduced as they unlock.
   tutorials.push_back(std::make_unique<WheelofFortuneTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<DailyQuestsTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<KeyDealsTutorial>(storage, manager, dependencies));
   return tutorials;
 }
 

@@ -10,9 +10,11 @@ class BuildingWarehouseManager;
 class BuildingsManager;
 class CraneManager;
 class CurrencyConversionManager;
+class DailyQuestsManager;
 class GameStats;
 class InputFilters;
 class IslandsManager;
+class KeyDealsManager;
 class OngoingQuestsManager;
 class OverworldManager;
 class PopupManager;
@@ -40,6 +42,8 @@ struct TutorialDependencies {
   isle::StartingCurrenciesManager* StartingCurrenciesManager = nullptr;
   isle::BuildingFeatureManager* BuildingFeatureManager = nullptr;
   isle::WheelOfFortune* WheelOfFortune = nullptr;
+  isle::DailyQuestsManager* DailyQuestsManager = nullptr;
+  isle::KeyDealsManager* KeyDealsManager = nullptr;
 };
 
 }  // namespace isle

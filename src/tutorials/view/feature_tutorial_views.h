@@ -1,13 +1,25 @@
 // The views of the tutorials that introduce a feature as it unlocks. The wheel of fortune's points
 // at the display's wheel button while the town shows, then explains the wheel and points at its spin
-// buttons while the wheel's popup is on top.
+// buttons while the wheel's popup is on top. The daily quests' and key deals' point at their display
+// button, then explain the feature over its popup.
 #pragma once
 
+#include <string_view>
+
+#include "src/services/localization/localized_string.h"
+#include "src/tutorials/model/features/feature_introduction_tutorials.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/view/tutorial_view.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace isle {
 
+class DailyQuestsPopup;
+class KeyDealsPopup;
+class Popup;
 class WheelOfFortunePopup;
 
 class WheelOfFortuneTutorialView final : public TutorialView<WheelofFortuneTutorial, WheelofFortuneTutorial::TutorialState> {
@@ -28,6 +40,51 @@ class WheelOfFortuneTutorialView final : public TutorialView<WheelofFortuneTutor
  private:
   WheelOfFortunePopup* TopWheelPopup() const;
   engine::RectTransform* WheelButtonMask() const;
+};
+
+// TPopup is the feature's popup view; the subclass names the feature's button and texts.
+template <class TTutorial, class TPopup>
+class FeatureIntroductionTutorialView : public TutorialView<TTutorial, typename TTutorial::TutorialState> {
+ public:
+  using State = typename TTutorial::TutorialState;
+  // Bound to the texts' buttons.
+  void OnContinueClicked() {
+    if (TTutorial* tutorial = this->Tutorial()) tutorial->TextDismissed();
+  }
+
+ protected:
+  struct Texts {
+    LocalizedString featureName;
+    std::string_view explanationKey;
+    std::string_view lastKey;
+  };
+  virtual engine::RectTransform* FeatureButtonMask() const = 0;
+  virtual Texts FeatureTexts() const = 0;
+
+  InputHandlerFlags GetInputHandlerFlagsForState(State state) const override;
+  bool CanShowState(State state) const override;
+  void ShowState(State state, AdvisorPositionType advisorPosition) override;
+
+ private:
+  TPopup* TopFeaturePopup() const;
+};
+
+class DailyQuestsTutorialView final : public FeatureIntroductionTutorialView<DailyQuestsTutorial, DailyQuestsPopup> {
+ public:
+  TutorialType Type() const override { return TutorialType::DailyQuests; }
+
+ protected:
+  engine::RectTransform* FeatureButtonMask() const override;
+  Texts FeatureTexts() const override;
+};
+
+class KeyDealsTutorialView final : public FeatureIntroductionTutorialView<KeyDealsTutorial, KeyDealsPopup> {
+ public:
+  TutorialType Type() const override { return TutorialType::KeyDeals; }
+
+ protected:
+  engine::RectTransform* FeatureButtonMask() const override;
+  Texts FeatureTexts() const override;
 };
 
 }  // namespace isle

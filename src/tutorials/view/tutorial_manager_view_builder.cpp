@@ -160,7 +160,8 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
   engine::GameObject* views = scene.CreateGameObject("Tutorial Views");
   objects.views = {views->AddComponent<StartTutorialView>(), views->AddComponent<CranesTutorialView>(),
                    views->AddComponent<CraneGiftTutorialView>(), views->AddComponent<CityStatsBarsTutorialView>(),
-                   views->AddComponent<WheelOfFortuneTutorialView>()};
+                   views->AddComponent<WheelOfFortuneTutorialView>(), views->AddComponent<DailyQuestsTutorialView>(),
+                   views->AddComponent<KeyDealsTutorialView>()};
   auto* managerView = rootObject->AddComponent<TutorialManagerView>();
   managerView->SetSceneObjects(std::move(objects));
   return managerView;

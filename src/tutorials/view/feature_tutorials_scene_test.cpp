@@ -1,8 +1,9 @@
-// The wheel of fortune's introduction in the game scene, as a player meets it when the wheel unlocks:
-// the hand and the spot on the display's wheel button, the explanation in the popup with the price of
-// one spin given once, the spot on the spin buttons, and the end once the popup closes after a spin.
-// Screenshots go to the screenshot folder as wheel-tutorial-button.png, wheel-tutorial-explanation.png
-// and wheel-tutorial-spin.png.
+// The tutorials that introduce a feature as it unlocks, in the game scene as a player meets them.
+// The wheel of fortune's: the hand and the spot on the display's wheel button, the explanation in the
+// popup with the price of one spin given once, the spot on the spin buttons, and the end once the popup
+// closes after a spin. The daily quests' and key deals': the hand on their button, then two texts over
+// their popup. Screenshots go to the screenshot folder (wheel-tutorial-*.png, daily-quests-tutorial-*.png,
+// key-deals-tutorial-*.png).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,8 +43,15 @@
 #include "src/gui/testing/kit_styles.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/quests/daily_quests/daily_quests_manager.h"
+#include "src/quests/model/quests_manager.h"
+#include "src/quests/views/quest_popups.h"
+#include "src/economy/key_deals/key_deals_manager.h"
+#include "src/economy/key_deals/views/key_deals_popup.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
+#include "src/tutorials/model/features/feature_introduction_tutorials.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
@@ -58,9 +66,11 @@ namespace {
 using testing::FindInScene;
 using State = WheelofFortuneTutorial::TutorialState;
 
-class WheelOfFortuneTutorialSceneTest : public ::testing::Test {
+class FeatureTutorialsSceneTest : public ::testing::Test {
  protected:
-  WheelOfFortuneTutorialSceneTest() {
+  // The wheel's tests pass the daily quests' and key deals' levels, whose introductions they have seen.
+  explicit FeatureTutorialsSceneTest(std::vector<TutorialSequenceType> seen = {TutorialSequenceType::DailyQuests,
+                                                                               TutorialSequenceType::KeyDeals}) {
     engine::Random::InitState(11);
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
@@ -76,6 +86,10 @@ class WheelOfFortuneTutorialSceneTest : public ::testing::Test {
     clock.Start();
     model = std::make_shared<Model>(clock.clock());
     testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+    for (TutorialSequenceType sequence : seen) {
+      TutorialManager::RecordSequenceCompleted(
+          model->GetStorageController().GameRoot().GetStorageDict(Game::TutorialManagerKey), sequence);
+    }
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     testing::StepUntilIdle(clock);
@@ -83,7 +97,7 @@ class WheelOfFortuneTutorialSceneTest : public ::testing::Test {
     hud = FindInScene<HUDView>(GameScenes::Game);
     tutorials = FindInScene<TutorialManagerView>(GameScenes::Game);
   }
-  ~WheelOfFortuneTutorialSceneTest() override {
+  ~FeatureTutorialsSceneTest() override {
     if (model) model->Release();
     engine::Input::SetSource(nullptr);
     engine::Input::Reset();
@@ -97,9 +111,9 @@ class WheelOfFortuneTutorialSceneTest : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) clock.Play(1.0 / 30);
   }
   // The wheel's level is reached and collected; the level-up popups are closed as they come.
-  void ReachWheelLevel() {
+  void ReachWheelLevel() { ReachLevel(Wheel().UnlockableFeatureLevelRequirement().UnlockLevel()); }
+  void ReachLevel(std::int32_t level) {
     XPLevel& levels = GetGame().XPLevel();
-    const std::int32_t level = Wheel().UnlockableFeatureLevelRequirement().UnlockLevel();
     GetGame().Balance().EarnCurrencies(Currency::XPCurrency(levels.GetXpRequiredForLevel(level) - levels.CurrentXP()),
                                        CurrenciesEarnedReason::Unknown);
     for (int i = 0; i < 60 && (levels.LastRewardedLevel() < level || GetGame().PopupManager().IsShowingPopup()); ++i) {
@@ -143,7 +157,7 @@ class WheelOfFortuneTutorialSceneTest : public ::testing::Test {
   engine::testing::ScreenshotFolder shots;
 };
 
-TEST_F(WheelOfFortuneTutorialSceneTest, StartsAtTheWheelsLevelGivesOneSpinAndEndsWhenThePopupClosesAfterASpin) {
+TEST_F(FeatureTutorialsSceneTest, StartsAtTheWheelsLevelGivesOneSpinAndEndsWhenThePopupClosesAfterASpin) {
   ASSERT_NE(hud, nullptr);
   ASSERT_NE(tutorials, nullptr);
   EXPECT_EQ(Running(), nullptr);  // locked: not yet
@@ -216,7 +230,7 @@ TEST_F(WheelOfFortuneTutorialSceneTest, StartsAtTheWheelsLevelGivesOneSpinAndEnd
   EXPECT_TRUE(tutorial->IsCompleted());
 }
 
-TEST_F(WheelOfFortuneTutorialSceneTest, QuittingEndsItForGoodWithoutAGift) {
+TEST_F(FeatureTutorialsSceneTest, QuittingEndsItForGoodWithoutAGift) {
   ReachWheelLevel();
   ASSERT_NE(Running(), nullptr);
   Run(1);
@@ -231,6 +245,106 @@ TEST_F(WheelOfFortuneTutorialSceneTest, QuittingEndsItForGoodWithoutAGift) {
   Run(1);
   EXPECT_EQ(Running(), nullptr);
   EXPECT_EQ(GetGame().Balance().GetValue(Wheel().NormalCost().Name()), tokens);
+}
+
+class FeatureIntroductionsSceneTest : public FeatureTutorialsSceneTest {
+ protected:
+  explicit FeatureIntroductionsSceneTest(std::vector<TutorialSequenceType> seen = {})
+      : FeatureTutorialsSceneTest(std::move(seen)) {}
+
+  template <class TTutorial>
+  TTutorial* RunningAs() {
+    return dynamic_cast<TTutorial*>(GetGame().TutorialManager().ActiveTutorial());
+  }
+  template <class TPopup>
+  TPopup* TopPopup() {
+    auto* popups = FindInScene<PopupManagerView>(GameScenes::Game);
+    return popups != nullptr ? dynamic_cast<TPopup*>(popups->TopPopup()) : nullptr;
+  }
+  // The mask's spot holds the component's centre.
+  bool SpotHolds(const engine::Component* component) const {
+    if (!Overlay().mask->IsShown() || !Overlay().mask->Spot().has_value()) return false;
+    const engine::Vector2 centre = engine::testing::Centre(component);
+    const auto& spot = *Overlay().mask->Spot();
+    return spot.min.x <= centre.x && centre.x <= spot.max.x && spot.min.y <= centre.y && centre.y <= spot.max.y;
+  }
+};
+
+TEST_F(FeatureIntroductionsSceneTest, DailyQuestsPointAtTheirButtonThenExplainTheirPopup) {
+  ASSERT_NE(hud, nullptr);
+  ReachLevel(GetGame().QuestsManager().DailyQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
+  auto* daily = RunningAs<DailyQuestsTutorial>();
+  ASSERT_NE(daily, nullptr);
+  EXPECT_EQ(daily->CurrentState(), DailyQuestsTutorialState::IntroText);
+  Run(1);
+  HUDDailyQuestsButton* dailyButton = hud->Objects().dailyQuestsButton;
+  ASSERT_NE(dailyButton, nullptr);
+  EXPECT_TRUE(SpotHolds(dailyButton));
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  EXPECT_EQ(Overlay().dialog->ShownButton(), nullptr) << "the button is the way on";
+  ASSERT_TRUE(renderer->Screenshot(shots / "daily-quests-tutorial-button.png"));
+
+  // Closing the popup before the end points at the button again.
+  Tap(dailyButton);
+  Run(1);
+  ASSERT_NE(TopPopup<DailyQuestsPopup>(), nullptr);
+  EXPECT_EQ(daily->CurrentState(), DailyQuestsTutorialState::ChallengesText);
+  GetGame().PopupManager().ClosePopup(GetGame().PopupManager().TopPopupRequest(), true);
+  Run(1);
+  EXPECT_EQ(daily->CurrentState(), DailyQuestsTutorialState::IntroText);
+
+  Tap(dailyButton);
+  Run(1);
+  DailyQuestsPopup* dailyPopup = TopPopup<DailyQuestsPopup>();
+  ASSERT_NE(dailyPopup, nullptr);
+  ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
+  EXPECT_TRUE(SpotHolds(dailyPopup->gameObject()->GetComponentInChildren<PopupWindow>()));
+  ASSERT_TRUE(renderer->Screenshot(shots / "daily-quests-tutorial-challenges.png"));
+  Tap(Overlay().dialog->ShownButton());
+  Run(0.5);
+  EXPECT_EQ(daily->CurrentState(), DailyQuestsTutorialState::RewardsText);
+  ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "daily-quests-tutorial-rewards.png"));
+  Tap(Overlay().dialog->ShownButton());
+  Run(0.5);
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::DailyQuests));
+  EXPECT_EQ(TopPopup<DailyQuestsPopup>(), dailyPopup) << "the popup stays for the player to close";
+  EXPECT_FALSE(Overlay().mask->IsShown());
+  GetGame().PopupManager().ClosePopup(GetGame().PopupManager().TopPopupRequest(), true);
+  Run(1);
+
+}
+
+class KeyDealsIntroductionSceneTest : public FeatureIntroductionsSceneTest {
+ protected:
+  KeyDealsIntroductionSceneTest() : FeatureIntroductionsSceneTest({TutorialSequenceType::DailyQuests}) {}
+};
+
+TEST_F(KeyDealsIntroductionSceneTest, PointsAtTheButtonThenExplainsTheDeals) {
+  ASSERT_NE(hud, nullptr);
+  ReachLevel(GetGame().KeyDealsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
+  auto* deals = RunningAs<KeyDealsTutorial>();
+  ASSERT_NE(deals, nullptr);
+  EXPECT_EQ(deals->CurrentState(), KeyDealsTutorialState::IntroText);
+  Run(1);
+  HUDKeyDealsButton* dealsButton = hud->Objects().keyDealsButton;
+  ASSERT_NE(dealsButton, nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "key-deals-tutorial-button.png"));
+  EXPECT_TRUE(SpotHolds(dealsButton));
+  Tap(dealsButton);
+  Run(1);
+  ASSERT_NE(TopPopup<KeyDealsPopup>(), nullptr);
+  EXPECT_EQ(deals->CurrentState(), KeyDealsTutorialState::DealsText);
+  ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "key-deals-tutorial-deals.png"));
+  Tap(Overlay().dialog->ShownButton());
+  Run(0.5);
+  EXPECT_EQ(deals->CurrentState(), KeyDealsTutorialState::ReturnRegurlarlyText);
+  ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
+  Tap(Overlay().dialog->ShownButton());
+  Run(0.5);
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::KeyDeals));
 }
 
 }  // namespace
