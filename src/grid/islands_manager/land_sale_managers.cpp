@@ -10,15 +10,18 @@
 
 namespace isle {
 
-LandSaleManager::LandSaleManager(LiveOpsEventQuery& query, IsSale isSale, IsSoldOut isSoldOut)
+LandSaleManager::LandSaleManager(LiveOpsEventQuery& query, IsSale isSale, IsSoldOut isSoldOut,
+                                 const ListenToUnlocks& listen)
     : _query(&query), _queryGuard(query.Guard()), _isSale(std::move(isSale)), _isSoldOut(std::move(isSoldOut)) {
+  _stopListening = listen([this] { Check(); });
   _activeHandle = query.ActiveEventChangedEvent.Add([this] { OnActiveEventChanged(); });
   OnActiveEventChanged();
 }
 
-LandSaleManager::~LandSaleManager() { LandSaleManager::Release(); }
+LandSaleManager::~LandSaleManager() { Release(); }
 
 void LandSaleManager::Release() {
+  if (_stopListening) std::exchange(_stopListening, nullptr)();
   if (_query != nullptr && _queryGuard) _query->ActiveEventChangedEvent.Remove(_activeHandle);
   _query = nullptr;
   _event = nullptr;
@@ -44,33 +47,20 @@ void LandSaleManager::Check() {
 ExpansionSaleManager::ExpansionSaleManager(IslandsManager& islandsManager, LiveOpsEventQuery& expansionQuery)
     : LandSaleManager(
           expansionQuery, [](const LiveOpsEvent& event) { return dynamic_cast<const ExpansionSaleEvent*>(&event) != nullptr; },
-          [&islandsManager] { return islandsManager.HasUnlockedAllExpansions(); }),
-      _islandsManager(islandsManager) {
-  _unlockedHandle = islandsManager.AnyExpansionUnlockedEvent.Add([this] { Check(); });
-}
-
-ExpansionSaleManager::~ExpansionSaleManager() { ExpansionSaleManager::Release(); }
-
-void ExpansionSaleManager::Release() {
-  if (_unlockedHandle != 0) _islandsManager.AnyExpansionUnlockedEvent.Remove(_unlockedHandle);
-  _unlockedHandle = 0;
-  LandSaleManager::Release();
-}
+          [&islandsManager] { return islandsManager.HasUnlockedAllExpansions(); },
+          [&islandsManager](std::function<void()> check) -> std::function<void()> {
+            const engine::EventHandle handle = islandsManager.AnyExpansionUnlockedEvent.Add(std::move(check));
+            return [&islandsManager, handle] { islandsManager.AnyExpansionUnlockedEvent.Remove(handle); };
+          }) {}
 
 IslandSaleManager::IslandSaleManager(IslandsManager& islandsManager, LiveOpsEventQuery& islandQuery)
     : LandSaleManager(
           islandQuery, [](const LiveOpsEvent& event) { return dynamic_cast<const IslandSaleEvent*>(&event) != nullptr; },
-          [&islandsManager] { return islandsManager.AreAllIslandsUnlocked(); }),
-      _islandsManager(islandsManager) {
-  _unlockedHandle = islandsManager.IslandUnlockedEvent.Add([this](IslandId) { Check(); });
-}
-
-IslandSaleManager::~IslandSaleManager() { IslandSaleManager::Release(); }
-
-void IslandSaleManager::Release() {
-  if (_unlockedHandle != 0) _islandsManager.IslandUnlockedEvent.Remove(_unlockedHandle);
-  _unlockedHandle = 0;
-  LandSaleManager::Release();
-}
+          [&islandsManager] { return islandsManager.AreAllIslandsUnlocked(); },
+          [&islandsManager](std::function<void()> check) -> std::function<void()> {
+            const engine::EventHandle handle =
+                islandsManager.IslandUnlockedEvent.Add([check = std::move(check)](IslandId) { check(); });
+            return [&islandsManager, handle] { islandsManager.IslandUnlockedEvent.Remove(handle); };
+          }) {}
 
 }  // namespace isle

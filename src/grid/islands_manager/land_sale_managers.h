@@ -17,19 +17,21 @@ class LiveOpsEventQuery;
 
 class LandSaleManager {
  public:
+  using IsSale = std::function<bool(const LiveOpsEvent&)>;
+  using IsSoldOut = std::function<bool()>;
+  // Subscribes the check to the unlocks of the kind and answers how to unsubscribe it.
+  using ListenToUnlocks = std::function<std::function<void()>(std::function<void()> check)>;
+
+  LandSaleManager(LiveOpsEventQuery& query, IsSale isSale, IsSoldOut isSoldOut, const ListenToUnlocks& listen);
   LandSaleManager(const LandSaleManager&) = delete;
   LandSaleManager& operator=(const LandSaleManager&) = delete;
   virtual ~LandSaleManager();
   // The sale that is kept; none while no sale of the kind runs.
   const LiveOpsEvent* KeptEvent() const { return _event.get(); }
   // Stops following; a released manager ends nothing.
-  virtual void Release();
+  void Release();
 
  protected:
-  using IsSale = std::function<bool(const LiveOpsEvent&)>;
-  using IsSoldOut = std::function<bool()>;
-  LandSaleManager(LiveOpsEventQuery& query, IsSale isSale, IsSoldOut isSoldOut);
-  // The islands manager's unlock event of the kind calls this.
   void Check();
 
  private:
@@ -39,30 +41,20 @@ class LandSaleManager {
   engine::LifeGuard _queryGuard;
   IsSale _isSale;
   IsSoldOut _isSoldOut;
+  std::function<void()> _stopListening;
   std::shared_ptr<LiveOpsEvent> _event;
   engine::EventHandle _activeHandle = 0;
 };
 
 class ExpansionSaleManager final : public LandSaleManager {
  public:
+  // Both outlive the manager.
   ExpansionSaleManager(IslandsManager& islandsManager, LiveOpsEventQuery& expansionQuery);
-  ~ExpansionSaleManager() override;
-  void Release() override;
-
- private:
-  IslandsManager& _islandsManager;
-  engine::EventHandle _unlockedHandle = 0;
 };
 
 class IslandSaleManager final : public LandSaleManager {
  public:
   IslandSaleManager(IslandsManager& islandsManager, LiveOpsEventQuery& islandQuery);
-  ~IslandSaleManager() override;
-  void Release() override;
-
- private:
-  IslandsManager& _islandsManager;
-  engine::EventHandle _unlockedHandle = 0;
 };
 
 }  // namespace isle

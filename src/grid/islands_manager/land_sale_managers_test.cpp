@@ -22,7 +22,7 @@ class FlaggedSaleManager final : public LandSaleManager {
   FlaggedSaleManager(LiveOpsEventQuery& query, const bool& soldOut)
       : LandSaleManager(
             query, [](const LiveOpsEvent& event) { return dynamic_cast<const ExpansionSaleEvent*>(&event) != nullptr; },
-            [&soldOut] { return soldOut; }) {}
+            [&soldOut] { return soldOut; }, [](std::function<void()>) { return std::function<void()>(); }) {}
   void Unlocked() { Check(); }
 };
 

@@ -13,26 +13,11 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "src/citylife/asset_requests/i_asset_requester.h"
-#include "src/citylife/requestable_assets/i_loaded_asset.h"
+#include "src/citylife/requestable_assets/testing/fake_loaded_asset.h"
 #include "src/liveops/testing/live_ops_world.h"
 
 namespace isle {
 namespace {
-
-class Pictures final : public ILoadedAsset {
- public:
-  explicit Pictures(std::map<std::string, std::string> pictures) : _pictures(std::move(pictures)) {}
-  LoadedText TryGetText(const std::string& key) const override { return {{}, TextStyleType::None, "no text " + key}; }
-  LoadedImage TryGetImage(const std::string& key) const override {
-    const auto found = _pictures.find(key);
-    if (found == _pictures.end()) return {{}, "no image " + key};
-    return {engine::SpriteLibrary::Load(found->second), ""};
-  }
-  LoadedSpriteSheet TryGetSpriteSheet(const std::string& key) const override { return {{}, 0, 0, "no " + key}; }
-
- private:
-  std::map<std::string, std::string> _pictures;
-};
 
 // Keeps each request's answer for the test to give later.
 class LaterRequester final : public IAssetRequester {
@@ -44,6 +29,10 @@ class LaterRequester final : public IAssetRequester {
   }
   std::vector<AssetChanged> answers;
 };
+
+std::shared_ptr<testing::FakeLoadedAsset> Banner(std::map<std::string, std::string> images) {
+  return std::make_shared<testing::FakeLoadedAsset>(testing::FakeLoadedAsset::Contents{.images = std::move(images), .spriteSheets = {}});
+}
 
 class LiveOpsEventImageTest : public ::testing::Test, protected testing::LiveOpsWorld {
  protected:
@@ -81,14 +70,14 @@ TEST_F(LiveOpsEventImageTest, ThePictureShowsWhileItsPackageHoldsItAndALocalPict
   EXPECT_FALSE(view->IsShowing()) << "the package has not arrived";
   ASSERT_EQ(requester.answers.size(), 1u);
   changes = 0;
-  requester.answers[0](std::make_shared<Pictures>(std::map<std::string, std::string>{{"SaleBanner", "icons/share"}}));
+  requester.answers[0](Banner({{"SaleBanner", "icons/share"}}));
   EXPECT_TRUE(view->IsShowing());
   EXPECT_TRUE(object->activeSelf());
   EXPECT_TRUE(static_cast<bool>(image->sprite()));
   EXPECT_EQ(changes, 1);
 
   // A new copy of the package without the picture clears it; the package going hides it.
-  requester.answers[0](std::make_shared<Pictures>(std::map<std::string, std::string>{}));
+  requester.answers[0](Banner({}));
   EXPECT_FALSE(view->IsShowing());
   EXPECT_FALSE(static_cast<bool>(image->sprite()));
   requester.answers[0](nullptr);
@@ -96,7 +85,7 @@ TEST_F(LiveOpsEventImageTest, ThePictureShowsWhileItsPackageHoldsItAndALocalPict
 
   // Let go: a late answer shows nothing.
   view->Deinitialize();
-  requester.answers[0](std::make_shared<Pictures>(std::map<std::string, std::string>{{"SaleBanner", "icons/share"}}));
+  requester.answers[0](Banner({{"SaleBanner", "icons/share"}}));
   EXPECT_FALSE(view->IsShowing());
 
   view->SetTemplateFields(image, true);

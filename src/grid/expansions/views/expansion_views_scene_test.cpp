@@ -42,6 +42,7 @@
 #include "src/grid/expansions/perimeter/expansion_perimeter_manager.h"
 #include "src/grid/expansions/perimeter/views/expansion_perimeter_manager_view.h"
 #include "src/grid/expansions/views/expansion_manager_view.h"
+#include "src/citylife/requestable_assets/testing/fake_loaded_asset.h"
 #include "src/grid/expansions/views/testing/land_scene_fixture.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/base_island_view.h"
@@ -207,10 +208,10 @@ TEST_F(ExpansionViewsSceneTest, ASaleLowersOnlyThePricesTheBlockAndTheSaleBothAl
   LiveOpsEventQuery& query = LiveOpsEventQuery::ForRun(LiveOpsEventType::Expansion);
   // Sale frames: the water frames stand in for an event's own artwork.
   const SurfaceType surface = island->IsometricGrid().GetSurfaceType(block->BuySign()->Area().Index());
-  testing::LoadedAssetRequester artwork(std::make_shared<testing::SpriteSheetsAsset>(
-      std::map<std::string, std::vector<std::string>>{
-          {surface == SurfaceType::Water ? "SignAnimation_Water" : "SignAnimation_Land",
-           {"buildings/buySign_Water_0", "buildings/buySign_Water_1"}}}));
+  testing::LoadedAssetRequester artwork(std::make_shared<testing::FakeLoadedAsset>(testing::FakeLoadedAsset::Contents{
+      .images = {},
+      .spriteSheets = {{ExpansionSaleEvent::SignAnimationKey(surface),
+                        {"buildings/buySign_Water_0", "buildings/buySign_Water_1"}}}}));
   for (const Case& c : cases) {
     query.SetActiveEvent(testing::ExpansionSaleWithSigns(c.sale, artwork));
     EXPECT_TRUE(signView->ShowsSaleFrames());
