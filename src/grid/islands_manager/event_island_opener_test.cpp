@@ -5,11 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
 #include "src/core/game/game.h"
 #include "src/core/testing/game_fixture.h"
 #include "src/core/testing/new_game_scene.h"
@@ -17,47 +12,18 @@
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/eventislands/event_island_event_manager.h"
 #include "src/eventislands/island/event_island.h"
-#include "src/foundations/json/mini_json_dictionary.h"
+#include "src/eventislands/testing/sample_event_island.h"
 #include "src/grid/islands_manager/islands_manager.h"
-#include "src/liveops/event_managers/live_ops.h"
 
 namespace isle {
 namespace {
-
-// The sample timeline's event island, as `make play` serves it.
-struct SampleEventIsland {
-  SampleEventIsland() {
-    std::ifstream file(std::string(ISLE_DATA_DIR) + "/liveops/sample_timeline.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::optional<Json::MiniJsonDictionary> timeline = Json::MiniJsonDictionary::TryParseJson(text.str());
-    if (!timeline) return;
-    for (const nlohmann::json& entry : timeline->TryGetList("sales").value_or(Json::JsonList{})) {
-      std::optional<Json::MiniJsonDictionary> event = Json::MiniJsonDictionary::TryCastObject(entry);
-      if (!event || event->GetValue<std::string>("event_type") != "EventIslandV1Event") continue;
-      contentKey = event->GetValue<std::string>("content_asset_key");
-      lines = event->TryGetStringList("properties").value_or(std::vector<std::string>{});
-    }
-  }
-  std::string contentKey;
-  std::vector<std::string> lines;
-};
 
 class EventIslandOpenerTest : public testing::GameFixture {
  protected:
   Game& Start() { return model.StartGame(); }
   // The sample event, running from an hour ago for the given hours.
   void AddEvent(Game& game, double hours = 72) {
-    const SampleEventIsland sample;
-    ASSERT_FALSE(sample.lines.empty()) << "the sample timeline has an event island";
-    LiveOpsEventCommon common;
-    common.Id = 1005;
-    common.Start = trusted.UtcNow().AddHours(-1);
-    common.End = trusted.UtcNow().AddHours(hours);
-    auto event = std::make_shared<EventIslandLiveOpsEvent>(common, game.LiveOps().LiveOpsEventsManager().Dependencies(),
-                                                           sample.contentKey, sample.lines);
-    ASSERT_TRUE(event->IsValid());
-    game.LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(event, false);
+    ASSERT_TRUE(testing::SampleEventIsland().AddTo(game, trusted, hours));
     trustedClock.Play(0.1);
     trustedClock.Play(0.1);
   }
