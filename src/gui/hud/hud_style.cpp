@@ -97,6 +97,8 @@ std::map<std::string, HUDButtonPlace, std::less<>> HUDStyle::DefaultFeatureButto
       {"Upgrades", place({1, 1}, {0, -276}, 76, "hud_buttons/Upgrades_On", "hud_buttons/Upgrades_Off")},
       {"PhotoMode", place({1, 1}, {0, -362}, 76, "hud_buttons/PhotoMode")},
       {"CatchingCrooks", place({1, 1}, {0, -448}, 76, "hud_buttons/CatchingCrooks")},
+      // Event islands.
+      {"EventIslandEvent", place({0, 1}, {110, -250}, 88, "currencies/EventIsland_Currency1_default")},
   };
 }
 
