@@ -41,9 +41,6 @@ void EventIslandHUDView::Initialize(EventIslandEvent& event, Balance& balance, P
       });
   _removedHandle = warehouse.WarehouseBuildingRemovedEvent.Add(
       [this](const EventIslandBuildingProperties&, std::int32_t, std::int32_t) { UpdateWarehouseBadge(); });
-  if (_objects.warehouseButton != nullptr) {
-    _warehouseClickHandle = _objects.warehouseButton->ClickedEvent.Add([this] { WarehouseClickedEvent.Fire(); });
-  }
   if (_objects.worldMapButton != nullptr) {
     _worldMapClickHandle = _objects.worldMapButton->ClickedEvent.Add([this] {
       if (_islandsManager != nullptr) _islandsManager->CloseEventIsland();
@@ -58,7 +55,6 @@ void EventIslandHUDView::Deinitialize() {
   EventIslandBuildingWarehouseManager& warehouse = _event->BuildingWarehouseManager();
   warehouse.WarehouseBuildingAddedEvent.Remove(_addedHandle);
   warehouse.WarehouseBuildingRemovedEvent.Remove(_removedHandle);
-  if (_objects.warehouseButton != nullptr) _objects.warehouseButton->ClickedEvent.Remove(_warehouseClickHandle);
   if (_objects.worldMapButton != nullptr) _objects.worldMapButton->ClickedEvent.Remove(_worldMapClickHandle);
   for (HUDCurrencyBar* bar : {_objects.goldBar, _objects.cashBar, _objects.craneBar}) {
     if (bar != nullptr) bar->Deinitialize();

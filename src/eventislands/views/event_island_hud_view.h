@@ -53,8 +53,6 @@ class EventIslandHUDView final : public HUDBase {
   // Shown exactly while the island in view is this event's.
   void UpdateVisibility() override;
 
-  engine::Event<> WarehouseClickedEvent;
-
  protected:
   void OnDestroy() override { Deinitialize(); }
 
@@ -67,7 +65,6 @@ class EventIslandHUDView final : public HUDBase {
   engine::ObjectRef<HUDController> _hudController;
   engine::EventHandle _addedHandle = 0;
   engine::EventHandle _removedHandle = 0;
-  engine::EventHandle _warehouseClickHandle = 0;
   engine::EventHandle _worldMapClickHandle = 0;
 };
 
