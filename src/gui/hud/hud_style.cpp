@@ -60,6 +60,10 @@ void Pair(const json& section, const char* key, std::array<float, 2>& target) {
 
 void FeatureButtons(const json& root, std::map<std::string, HUDButtonPlace, std::less<>>& buttons) {
   const json& section = Section(root, "featureButtons");
+  // A button the defaults do not know is placed by the file as well, rather than in the corner.
+  for (const auto& [name, entry] : section.items()) {
+    if (entry.is_object()) buttons.try_emplace(name);
+  }
   for (auto& [name, place] : buttons) {
     const json& entry = Section(section, name.c_str());
     Pair(entry, "anchor", place.anchor);
