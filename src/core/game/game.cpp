@@ -83,6 +83,7 @@
 #include "src/backend/visiting/vardel_visiting_manager.h"
 #include "src/backend/visiting/visiting_manager.h"
 #include "src/eventislands/island/event_island_model.h"
+#include "src/grid/islands_manager/event_island_opener.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/events/gameplay_event/data_content_asset_source.h"
 #include "src/liveops/events/iap_sale_events.h"
@@ -567,6 +568,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(EventIslandEventManagerKey),
       _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland), *_eventIslandEventFactory);
   _constructionOrder.push_back("EventIslandEventManager");
+  _eventIslandOpener = std::make_unique<isle::EventIslandOpener>(*_islandsManager, *_eventIslandEventManager);
   // Visiting: a visited town is rebuilt only from buildings and tiles this game knows.
   _visitingManager = std::make_unique<isle::VisitingManager>(
       _storage.GetStorageDict(VisitingManagerKey), gameServer.VardelServer().VisitingManager(), *_popupManager,
@@ -752,6 +754,7 @@ const ILiveOpsEventQueryManager& Game::LiveOpsEventQueryManager() const {
 void Game::ApplicationPaused(bool paused) {
   _trackers->ApplicationPaused(paused);
   _ads->ApplicationPaused(paused);
+  _eventIslandOpener->ApplicationPaused(paused);
   // Reminders exist on the device only while the game is away, computed as it leaves.
   _localNotificationManager->ApplicationPaused(paused);
   if (!paused) _comeBackNotificationsManager->GiveEarnedRewards();
@@ -765,6 +768,8 @@ void Game::ApplicationQuit() {
 void Game::Release() {
   if (_released) return;
   _released = true;
+  // Off the event's island first, while everything that follows the shown island still listens.
+  _eventIslandOpener->Release();
   // Its state routine runs on the game's runner.
   _hudVideoButtonManager->Release();
   _gameRoutineRunner->Release();

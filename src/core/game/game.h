@@ -110,6 +110,7 @@ class WeeklyChallengesEventManager;
 // Event islands.
 class EventIslandEventFactory;
 class EventIslandEventManager;
+class EventIslandOpener;
 class VisitingManager;
 class IVisitingConvertable;
 class WheelOfFortune;
@@ -382,6 +383,8 @@ class Game {
   // Event islands.
   std::unique_ptr<isle::EventIslandEventFactory> _eventIslandEventFactory;
   std::unique_ptr<isle::EventIslandEventManager> _eventIslandEventManager;
+  // Goes before the manager whose events it follows.
+  std::unique_ptr<isle::EventIslandOpener> _eventIslandOpener;
   std::unique_ptr<isle::VisitingManager> _visitingManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "src/core/managers/spinner_manager.h"
+#include "src/grid/island/base_island.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/i_islands_manager.h"
@@ -49,9 +50,16 @@ void OverworldManagerView::StartLoadingIsland(BaseIsland* baseIsland, bool insta
   LoadingEffects effects;
   effects.FadeInEffect = instantFadeIn ? FadeEffect::Instant : hasIslandView ? FadeEffect::ScaleDown : FadeEffect::ScaleUp;
   effects.FadeOutEffect = baseIsland != nullptr ? FadeEffect::ScaleUp : FadeEffect::ScaleDown;
-  // Event islands fly an airplane in and out once they exist.
+  // The way to an event's island and back is flown.
+  const BaseIsland* shown = hasIslandView ? _islandsManagerView->CurrentIslandView()->Island() : nullptr;
+  const bool toEventIsland = baseIsland != nullptr && IslandEnumExtensions::IsEventIsland(baseIsland->IslandId());
+  const bool fromEventIsland = shown != nullptr && IslandEnumExtensions::IsEventIsland(shown->IslandId());
   effects.TransitionEffect = isle::TransitionEffect::None;
   effects.PlaneType = isle::PlaneType::None;
+  if (!instantFadeIn && (toEventIsland || fromEventIsland)) {
+    effects.TransitionEffect = toEventIsland ? isle::TransitionEffect::AirplaneIn : isle::TransitionEffect::AirplaneOut;
+    effects.PlaneType = isle::PlaneType::Event;
+  }
   StartLoading(false, std::move(effects));
 }
 

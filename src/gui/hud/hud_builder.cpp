@@ -46,6 +46,8 @@
 #include "src/gui/timers/timer_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
+#include "src/eventislands/views/event_island_event_view.h"
+#include "src/eventislands/views/event_island_hud_builder.h"
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
 #include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
 #include "src/liveops/views/live_ops_event_ui_element.h"
@@ -848,6 +850,10 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   }
   auto* weeklyView = weekly->gameObject()->AddComponent<WeeklyChallengesEventView>();
   weeklyView->SetHudButton(weekly);
+  // Event islands: the event's button, and the island's own display that stands in for this one there.
+  auto* eventIsland = FeatureButton<HUDButton>(safe, style, "EventIslandEvent", HUDRegionType::HUDEventIslandButton);
+  auto* eventIslandView = eventIsland->gameObject()->AddComponent<EventIslandEventView>();
+  eventIslandView->SetSceneObjects(eventIsland, BuildEventIslandHUD(root));
   // The cranes overview has its own switch in the balance data.
   auto* cranesOverviewHolder = FeatureButton<HUDButton>(safe, style, "CranesOverview", HUDRegionType::CranesOverviewButton);
   auto* cranesOverview = cranesOverviewHolder->gameObject()->AddComponent<CranesOverviewHudButton>();
@@ -858,6 +864,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   featureRegions.push_back(cranesOverviewHolder->GetComponent<HUDRegion>());
   featureRegions.push_back(adventRegion);
   featureRegions.push_back(weeklyRegion);
+  featureRegions.push_back(eventIsland->GetComponent<HUDRegion>());
 
   // The city bars' balloon opens over the buttons beneath it.
   statsRect->transform()->SetAsLastSibling();
@@ -910,6 +917,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.keyDealsButton = keyDeals;
   viewObjects.adventCalendarEventView = adventView;
   viewObjects.weeklyChallengesEventView = weeklyView;
+  viewObjects.eventIslandEventView = eventIslandView;
   viewObjects.wheelOfFortuneButton = wheelOfFortune;
   // The world map.
   viewObjects.worldMapButton = worldMap;
@@ -945,5 +953,29 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   });
   return objects;
 }
+
+namespace hud_parts {
+
+engine::RectTransform* Place(const char* name, engine::RectTransform* parent, float anchorX, float anchorY, float x,
+                             float y, float width, float height) {
+  return isle::Place(name, parent, {anchorX, anchorY}, {x, y}, {width, height});
+}
+engine::RectTransform* Stretched(const char* name, engine::RectTransform* parent) { return isle::Stretched(name, parent); }
+void Picture(engine::RectTransform* rect, const std::string& key, bool sliced) {
+  isle::Picture(rect, key, sliced ? engine::Image::Type::Sliced : engine::Image::Type::Simple);
+}
+LumoText* Label(engine::RectTransform* rect, int fontSize) {
+  return isle::Label(rect, fontSize, engine::TextAnchor::MiddleCenter);
+}
+CurrencyBarView* CurrencyBar(engine::RectTransform* parent, const HUDStyle& style, CurrencyType type, float x,
+                             HUDCurrencyBar*& wrapper) {
+  return isle::CurrencyBar(parent, style, type, x, wrapper);
+}
+HUDButton* RoundButton(engine::RectTransform* parent, const HUDStyle& style, const char* name, float xFromRight,
+                       const std::string& iconKey, HUDRegionType regionType, HUDRegion*& region) {
+  return isle::RoundButton<HUDButton>(parent, style, name, xFromRight, iconKey, regionType, region);
+}
+
+}  // namespace hud_parts
 
 }  // namespace isle

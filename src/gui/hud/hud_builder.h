@@ -3,13 +3,25 @@
 // icons cross.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace engine {
 class GameObject;
+class RectTransform;
 }
 
 namespace isle {
 
 class CurrencyAnimationSpawner;
+class CurrencyBarView;
+class HUDButton;
+class HUDCurrencyBar;
+class HUDRegion;
+class LumoText;
+struct HUDStyle;
+enum class CurrencyType : std::int32_t;
+enum class HUDRegionType : std::int32_t;
 class HUDController;
 class HUDNotificationsManager;
 class HUDView;
@@ -23,5 +35,21 @@ struct HUDObjects {
 
 // root becomes a screen overlay canvas; layout and pictures come from data/ui/hud.json.
 HUDObjects BuildHUD(engine::GameObject& root);
+
+// The town display's pieces, for the other displays drawn in its style.
+namespace hud_parts {
+// Pinned by its pivot to the anchor point of the parent.
+engine::RectTransform* Place(const char* name, engine::RectTransform* parent, float anchorX, float anchorY, float x,
+                             float y, float width, float height);
+engine::RectTransform* Stretched(const char* name, engine::RectTransform* parent);
+void Picture(engine::RectTransform* rect, const std::string& key, bool sliced);
+LumoText* Label(engine::RectTransform* rect, int fontSize);
+// A wallet bar at x along the top row, its plus opening the shop.
+CurrencyBarView* CurrencyBar(engine::RectTransform* parent, const HUDStyle& style, CurrencyType type, float x,
+                             HUDCurrencyBar*& wrapper);
+// A round button along the bottom edge, xFromRight from the right.
+HUDButton* RoundButton(engine::RectTransform* parent, const HUDStyle& style, const char* name, float xFromRight,
+                       const std::string& iconKey, HUDRegionType regionType, HUDRegion*& region);
+}  // namespace hud_parts
 
 }  // namespace isle

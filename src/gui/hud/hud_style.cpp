@@ -60,6 +60,10 @@ void Pair(const json& section, const char* key, std::array<float, 2>& target) {
 
 void FeatureButtons(const json& root, std::map<std::string, HUDButtonPlace, std::less<>>& buttons) {
   const json& section = Section(root, "featureButtons");
+  // A button the defaults do not know is placed by the file as well, rather than in the corner.
+  for (const auto& [name, entry] : section.items()) {
+    if (entry.is_object()) buttons.try_emplace(name);
+  }
   for (auto& [name, place] : buttons) {
     const json& entry = Section(section, name.c_str());
     Pair(entry, "anchor", place.anchor);
@@ -97,6 +101,8 @@ std::map<std::string, HUDButtonPlace, std::less<>> HUDStyle::DefaultFeatureButto
       {"Upgrades", place({1, 1}, {0, -276}, 76, "hud_buttons/Upgrades_On", "hud_buttons/Upgrades_Off")},
       {"PhotoMode", place({1, 1}, {0, -362}, 76, "hud_buttons/PhotoMode")},
       {"CatchingCrooks", place({1, 1}, {0, -448}, 76, "hud_buttons/CatchingCrooks")},
+      // Event islands.
+      {"EventIslandEvent", place({0, 1}, {110, -250}, 88, "currencies/EventIsland_Currency1_default")},
   };
 }
 

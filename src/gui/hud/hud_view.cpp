@@ -11,6 +11,7 @@
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
 #include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
+#include "src/eventislands/views/event_island_event_view.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/settings_popup/settings_popup_request.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
@@ -211,6 +212,12 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.weeklyChallengesEventView != nullptr) {
     _objects.weeklyChallengesEventView->Initialize(game.WeeklyChallengesEventManager());
   }
+  // Event islands.
+  if (_objects.eventIslandEventView != nullptr) {
+    _objects.eventIslandEventView->Initialize(
+        game.EventIslandEventManager(),
+        {&game.Balance(), &game.PopupManager(), &game.IslandsManager(), _hudController.get()});
+  }
   if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Initialize(game.WheelOfFortune());
   // The world map.
   if (_objects.worldMapButton != nullptr) {
@@ -276,6 +283,7 @@ void HUDView::Deinitialize() {
   // Gameplay events.
   if (_objects.adventCalendarEventView != nullptr) _objects.adventCalendarEventView->Deinitialize();
   if (_objects.weeklyChallengesEventView != nullptr) _objects.weeklyChallengesEventView->Deinitialize();
+  if (_objects.eventIslandEventView != nullptr) _objects.eventIslandEventView->Deinitialize();
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Deinitialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();
   if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();

@@ -21,6 +21,7 @@ namespace isle {
 
 class AdventCalendarEventView;
 class WeeklyChallengesEventView;
+class EventIslandEventView;
 
 class BaseIslandView;
 class CranesOverviewHudButton;
@@ -192,6 +193,8 @@ class HUDView : public HUDBase, public IInputHandler {
     // Gameplay events.
     AdventCalendarEventView* adventCalendarEventView = nullptr;
     WeeklyChallengesEventView* weeklyChallengesEventView = nullptr;
+    // Event islands.
+    EventIslandEventView* eventIslandEventView = nullptr;
     HUDWheelOfFortuneButton* wheelOfFortuneButton = nullptr;
     // The world map.
     HUDWorldMapButton* worldMapButton = nullptr;

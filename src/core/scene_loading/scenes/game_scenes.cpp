@@ -52,6 +52,7 @@
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/iap/purchase_handler.h"
+#include "src/eventislands/views/event_island_view.h"
 #include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
 #include "src/core/wallet/views/balance_view.h"
@@ -230,6 +231,9 @@ void BuildGame(engine::Scene& scene) {
   auto* islandsManagerView = islands->AddComponent<IslandsManagerView>();
   islandsManagerView->SetIslandViewTemplate([islandCamera, raycaster, eventSystem](engine::Transform* parent) {
     return IslandViewTemplate::Instantiate(parent, {islandCamera, raycaster, eventSystem});
+  });
+  islandsManagerView->SetEventIslandViewTemplate([islandCamera, raycaster, eventSystem](engine::Transform* parent) {
+    return EventIslandView::Instantiate(parent, {islandCamera, raycaster, eventSystem});
   });
   auto* overworldManagerView = islands->AddComponent<OverworldManagerView>();
 

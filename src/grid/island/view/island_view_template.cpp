@@ -55,6 +55,15 @@ GridOverlay* AddOverlay(engine::GameObject* manager, IslandViewOffset* offset) {
 BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const SceneObjects& sceneObjects) {
   engine::GameObject* root = engine::GameObject::Create("Island View", parent);
   auto* view = root->AddComponent<IslandView>();
+  const Parts parts = Build(*root, *view, sceneObjects, true);
+  view->SetOverlayObjects({parts.buildableTiles, parts.expansions, parts.cinematic, parts.roadBuilder,
+                           parts.buildingBuilder, parts.expansionManager, parts.perimeter, parts.weather});
+  return view;
+}
+
+IslandViewTemplate::Parts IslandViewTemplate::Build(engine::GameObject& rootObject, BaseIslandView& view,
+                                                    const SceneObjects& sceneObjects, bool ownIsland) {
+  engine::GameObject* root = &rootObject;
   auto* input = root->AddComponent<IslandInput>();
   input->SetSceneObjects(sceneObjects.raycaster, sceneObjects.eventSystem);
   root->AddComponent<engine::BoxCollider2D>()->SetSize({kTouchAreaSize, kTouchAreaSize});
@@ -103,18 +112,16 @@ BaseIslandView* IslandViewTemplate::Instantiate(engine::Transform* parent, const
   viewObjects.islandCameraOperatorView = sceneObjects.islandCameraOperatorView;
   viewObjects.roadAgentManagerView = roadAgents;
   viewObjects.overlayManager = worldOverlays;
-  view->SetSceneObjects(viewObjects);
-  auto* cinematic = Child(root, "Cinematic")->AddComponent<IslandCinematicView>();
+  view.SetSceneObjects(viewObjects);
+  IslandCinematicView* cinematic = ownIsland ? Child(root, "Cinematic")->AddComponent<IslandCinematicView>() : nullptr;
   auto* roadBuilder = Child(root, "Road Builder")->AddComponent<RoadBuilderView>();
   auto* buildingBuilder = Child(root, "Building Builder")->AddComponent<BuildingBuilderView>();
   buildingBuilder->SetBuildingPreviewTemplate(
       [](engine::Transform& parent) { return BuildingPreviewViewTemplate::Instantiate(parent); });
   auto* expansionManagerView = expansionsObject->AddComponent<ExpansionManagerView>();
   // Over the town, under the builders' previews and the cinematic.
-  WeatherManagerView* weather = BuildWeatherView(*root->transform());
-  view->SetOverlayObjects(
-      {buildable, expansions, cinematic, roadBuilder, buildingBuilder, expansionManagerView, perimeter, weather});
-  return view;
+  WeatherManagerView* weather = ownIsland ? BuildWeatherView(*root->transform()) : nullptr;
+  return {buildable, expansions, cinematic, roadBuilder, buildingBuilder, expansionManagerView, perimeter, weather};
 }
 
 }  // namespace isle

@@ -16,6 +16,7 @@
 
 namespace engine {
 class EventSystem;
+class GameObject;
 class Physics2DRaycaster;
 class Transform;
 }  // namespace engine
@@ -23,7 +24,15 @@ class Transform;
 namespace isle {
 
 class BaseIslandView;
+class BuildableTilesGridOverlay;
+class BuildingBuilderView;
+class ExpansionManagerView;
+class ExpansionPerimeterManagerView;
+class ExpansionsGridOverlay;
 class IslandCameraOperatorView;
+class IslandCinematicView;
+class RoadBuilderView;
+class WeatherManagerView;
 
 struct IslandViewTemplate {
   // The scene's island camera, the ray caster on its camera, and the scene's event system; any may
@@ -35,6 +44,21 @@ struct IslandViewTemplate {
   };
 
   static BaseIslandView* Instantiate(engine::Transform* parent, const SceneObjects& sceneObjects);
+
+  // What the tree holds besides the root's view; the cinematic and the weather only on the player's
+  // own islands.
+  struct Parts {
+    BuildableTilesGridOverlay* buildableTiles = nullptr;
+    ExpansionsGridOverlay* expansions = nullptr;
+    IslandCinematicView* cinematic = nullptr;
+    RoadBuilderView* roadBuilder = nullptr;
+    BuildingBuilderView* buildingBuilder = nullptr;
+    ExpansionManagerView* expansionManager = nullptr;
+    ExpansionPerimeterManagerView* perimeter = nullptr;
+    WeatherManagerView* weather = nullptr;
+  };
+  // Builds the tree under a root that already carries its view, and hands the view its scene objects.
+  static Parts Build(engine::GameObject& root, BaseIslandView& view, const SceneObjects& sceneObjects, bool ownIsland);
 };
 
 }  // namespace isle

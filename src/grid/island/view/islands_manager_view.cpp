@@ -69,8 +69,10 @@ engine::Routine IslandsManagerView::DestroyRoutine() {
 
 BaseIslandView* IslandsManagerView::InstantiateIsland(BaseIsland* baseIsland) {
   if (baseIsland == nullptr) return CurrentIslandView();
-  if (dynamic_cast<Island*>(baseIsland) != nullptr && _islandViewPrefab) {
-    BaseIslandView* view = _islandViewPrefab(transform());
+  const IslandViewTemplate& viewTemplate =
+      dynamic_cast<Island*>(baseIsland) != nullptr ? _islandViewPrefab : _eventIslandViewPrefab;
+  if (viewTemplate) {
+    BaseIslandView* view = viewTemplate(transform());
     if (view != nullptr) {
       view->Initialize(*baseIsland, _islandViewDependencies);
       SetCurrentIslandView(view);

@@ -30,8 +30,12 @@ class IslandsManagerView : public engine::Component {
   // component, not yet initialised.
   using IslandViewTemplate = std::function<BaseIslandView*(engine::Transform* parent)>;
 
-  // Scene data. Event islands and visited islands get templates of their own once they exist.
+  // Scene data. Visited islands get a template of their own once they exist.
   void SetIslandViewTemplate(IslandViewTemplate islandViewTemplate) { _islandViewPrefab = std::move(islandViewTemplate); }
+  // The view of an event's island: every island that is not one of the player's own.
+  void SetEventIslandViewTemplate(IslandViewTemplate islandViewTemplate) {
+    _eventIslandViewPrefab = std::move(islandViewTemplate);
+  }
 
   // Both must outlive the view.
   void Initialize(OverworldManager& overworldManager, const IslandViewDependencies& islandViewDependencies);
@@ -58,6 +62,7 @@ class IslandsManagerView : public engine::Component {
   void OnIslandChanged(BaseIsland* island);
 
   IslandViewTemplate _islandViewPrefab;
+  IslandViewTemplate _eventIslandViewPrefab;
   OverworldManager* _overworldManager = nullptr;
   IslandViewDependencies _islandViewDependencies;
   engine::ObjectRef<engine::GameObject> _currentIslandObject;

@@ -1,0 +1,65 @@
+// The event island's views while its event shows (enabled or expired): the event's button on the
+// town's display, which takes the player to the island, and the island's own display.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/event.h"
+#include "engine/core/object_ref.h"
+#include "src/eventislands/event_island_event_manager.h"
+#include "src/liveops/events/gameplay_event/views/gameplay_event_view.h"
+
+namespace isle {
+
+class Balance;
+class EventIslandHUDView;
+class HUDButton;
+class HUDController;
+class IslandsManager;
+class PopupManager;
+
+// The manager as the gameplay event views follow it: its events as the event-island events they are.
+class EventIslandEvents {
+ public:
+  explicit EventIslandEvents(EventIslandEventManager& manager)
+      : EventChangedEvent(manager.EventChangedEvent), _manager(manager) {}
+  EventIslandEvent* CurrentEvent() const { return _manager.CurrentEventIslandEvent(); }
+  engine::Event<EventIslandEvent*>& EventChangedEvent;
+
+ private:
+  EventIslandEventManager& _manager;
+};
+
+class EventIslandEventView final : public GameplayEventView<EventIslandEvents, EventIslandEvent> {
+ public:
+  struct Dependencies {
+    Balance* balance = nullptr;
+    PopupManager* popupManager = nullptr;
+    IslandsManager* islandsManager = nullptr;
+    HUDController* hudController = nullptr;
+  };
+  // Scene data: the button on the town's display and the island's display.
+  void SetSceneObjects(HUDButton* hudButton, EventIslandHUDView* hud);
+
+  // Everything outlives the view, or the view is deinitialised first.
+  void Initialize(EventIslandEventManager& manager, const Dependencies& dependencies);
+
+  // The island's display while the event is set up, else null.
+  EventIslandHUDView* HUDInstance() const { return _hudInstance; }
+  HUDButton* EventButton() const { return _hudButton.get(); }
+  engine::Event<> HUDInstanceChangedEvent;
+
+ protected:
+  void InitializeEvent(EventIslandEvent& event) override;
+  void DeinitializeEvent() override;
+
+ private:
+  engine::ObjectRef<HUDButton> _hudButton;
+  engine::ObjectRef<EventIslandHUDView> _hud;
+  EventIslandHUDView* _hudInstance = nullptr;
+  Dependencies _dependencies;
+  std::unique_ptr<EventIslandEvents> _events;
+  engine::EventHandle _clickedHandle = 0;
+};
+
+}  // namespace isle

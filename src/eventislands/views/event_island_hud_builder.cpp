@@ -1,0 +1,108 @@
+#include "src/eventislands/views/event_island_hud_builder.h"
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "src/economy/currencies/currency_type.h"
+#include "src/eventislands/views/event_island_hud_view.h"
+#include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_builder.h"
+#include "src/gui/hud/hud_style.h"
+#include "src/gui/hud_regions/hud_region.h"
+#include "src/gui/hud_regions/hud_region_group.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/popups/hud_regions/hud_region_type.h"
+
+namespace isle {
+
+namespace {
+
+constexpr float kBannerWidth = 300;
+constexpr float kBannerHeight = 84;
+
+HUDRegion* Region(engine::RectTransform* rect, HUDRegionType type) {
+  auto* region = rect->gameObject()->AddComponent<HUDRegion>();
+  region->SetHudRegionType(type);
+  return region;
+}
+
+}  // namespace
+
+EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot) {
+  using namespace hud_parts;
+  const HUDStyle style = HUDStyle::Load();
+  auto* rootRect = canvasRoot.GetComponent<engine::RectTransform>();
+  engine::RectTransform* display = Stretched("Event Island HUD", rootRect);
+  // Under the flying icons and banners of the town's display.
+  display->transform()->SetAsFirstSibling();
+  EventIslandHUDView::SceneObjects objects;
+  objects.canvasGroup = display->gameObject()->AddComponent<engine::CanvasGroup>();
+  engine::RectTransform* safe = Stretched("Safe Area", display);
+  safe->SetOffsetMin({style.margin, style.margin});
+  safe->SetOffsetMax({-style.margin, -style.margin});
+  std::vector<HUDRegion*> regions;
+
+  // Top left: the event's name over its time left.
+  engine::RectTransform* banner = Place("Banner", safe, 0, 1, 0, 0, kBannerWidth, kBannerHeight);
+  Picture(Stretched("Panel", banner), style.currencyBarPicture, true);
+  engine::RectTransform* titleRect = Stretched("Title", banner);
+  titleRect->SetAnchorMin({0, 0.5f});
+  titleRect->SetOffsetMin({16, 0});
+  titleRect->SetOffsetMax({-16, -6});
+  objects.titleLabel = Label(titleRect, style.barFontSize);
+  engine::RectTransform* timerRect = Stretched("Time Left", banner);
+  timerRect->SetAnchorMax({1, 0.5f});
+  timerRect->SetOffsetMin({16, 6});
+  timerRect->SetOffsetMax({-16, 0});
+  LumoText* timerLabel = Label(timerRect, style.barFontSize * 3 / 4);
+  objects.timer = timerRect->gameObject()->AddComponent<DateTimeFormatTimerView>();
+  objects.timer->SetTimerLabel(timerLabel);
+  regions.push_back(Region(banner, HUDRegionType::Level));
+
+  // Beside it: the event's cash and cranes, then gold.
+  const float barsX = kBannerWidth + style.currencyBarSpacing + style.barIconSize * 0.3f;
+  const float step = style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f;
+  engine::RectTransform* bars = Place("Currency Bars", safe, 0, 1, barsX, -(kBannerHeight - style.barHeight) * 0.5f,
+                                      3 * step, style.barHeight);
+  CurrencyBarView* cash = CurrencyBar(bars, style, CurrencyType::EventIsland_Currency1, 0, objects.cashBar);
+  CurrencyBarView* cranes = CurrencyBar(bars, style, CurrencyType::EventIsland_Crane, step, objects.craneBar);
+  CurrencyBarView* gold = CurrencyBar(bars, style, CurrencyType::Gold, 2 * step, objects.goldBar);
+  objects.currencyAnimatorTargetFinder = display->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
+  // Before the town's display, which stands hidden while this one shows.
+  objects.currencyAnimatorTargetFinder->SetPriority(1);
+  objects.currencyAnimatorTargetFinder->SetCurrencyAnimationTargets(
+      {{CurrencyType::EventIsland_Currency1, cash->AnimationTarget()},
+       {CurrencyType::EventIsland_Crane, cranes->AnimationTarget()},
+       {CurrencyType::Gold, gold->AnimationTarget()}});
+  regions.push_back(Region(bars, HUDRegionType::CurrencyBars));
+
+  // Bottom right: home in the corner, the warehouse beside it with the count of its buildings.
+  HUDRegion* region = nullptr;
+  objects.worldMapButton =
+      RoundButton(safe, style, "World Map Button", 0, "ui_sprites/WorldMap", HUDRegionType::MapButton, region);
+  regions.push_back(region);
+  objects.warehouseButton = RoundButton(safe, style, "Warehouse Button", style.buttonSize + style.buttonSpacing,
+                                        "hud_buttons/Warehouse", HUDRegionType::WarehouseButton, region);
+  regions.push_back(region);
+  auto* warehouseRect = objects.warehouseButton->GetComponent<engine::RectTransform>();
+  engine::RectTransform* badge = Place("Count Badge", warehouseRect, 1, 1, 6, 6, style.badgeSize, style.badgeSize);
+  Picture(badge, style.countBadgePicture, false);
+  objects.warehouseCount = Label(Stretched("Count", badge), style.barFontSize * 2 / 3);
+  objects.warehouseBadge = badge->gameObject();
+  badge->gameObject()->SetActive(false);
+
+  auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();
+  group->SetHudRegions(regions);
+  auto* view = display->gameObject()->AddComponent<EventIslandHUDView>();
+  view->SetSceneObjects(objects);
+  view->SetHudRegionGroup(group);
+  display->gameObject()->SetActive(false);
+  return view;
+}
+
+}  // namespace isle

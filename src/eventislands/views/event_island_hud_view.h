@@ -1,0 +1,71 @@
+// The heads-up display of an event's island, which stands in for the town's while that island is
+// shown: the event's name and time left, gold, the event's cash and cranes, the event's warehouse
+// with the count of its buildings, and the way back home.
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/core/object_ref.h"
+#include "src/gui/hud/hud_view.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+}  // namespace engine
+
+namespace isle {
+
+class Balance;
+class CurrencyAnimatorTargetFinder;
+class DateTimeFormatTimerView;
+class EventIslandEvent;
+class HUDButton;
+class HUDController;
+class HUDCurrencyBar;
+class IslandsManager;
+class LumoText;
+class PopupManager;
+
+class EventIslandHUDView final : public HUDBase {
+ public:
+  struct SceneObjects {
+    engine::CanvasGroup* canvasGroup = nullptr;
+    // Where the event's flying currencies land while the island shows.
+    CurrencyAnimatorTargetFinder* currencyAnimatorTargetFinder = nullptr;
+    LumoText* titleLabel = nullptr;
+    DateTimeFormatTimerView* timer = nullptr;
+    HUDCurrencyBar* goldBar = nullptr;
+    HUDCurrencyBar* cashBar = nullptr;
+    HUDCurrencyBar* craneBar = nullptr;
+    HUDButton* warehouseButton = nullptr;
+    engine::GameObject* warehouseBadge = nullptr;
+    LumoText* warehouseCount = nullptr;
+    HUDButton* worldMapButton = nullptr;
+  };
+  void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
+  const SceneObjects& Objects() const { return _objects; }
+
+  // Everything outlives the display, or the display is deinitialised first.
+  void Initialize(EventIslandEvent& event, Balance& balance, PopupManager& popupManager,
+                  IslandsManager& islandsManager, HUDController& hudController);
+  void Deinitialize();
+  EventIslandEvent* Event() const { return _event; }
+
+  // Shown exactly while the island in view is this event's.
+  void UpdateVisibility() override;
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
+
+ private:
+  void UpdateWarehouseBadge();
+
+  SceneObjects _objects;
+  EventIslandEvent* _event = nullptr;
+  IslandsManager* _islandsManager = nullptr;
+  engine::ObjectRef<HUDController> _hudController;
+  engine::EventHandle _addedHandle = 0;
+  engine::EventHandle _removedHandle = 0;
+  engine::EventHandle _worldMapClickHandle = 0;
+};
+
+}  // namespace isle
