@@ -447,12 +447,17 @@ TEST_P(StorageSchemaTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
     ASSERT_TRUE(first->CreatePasswordAccount("kept", "h", 1));
   }
   // Back to the first schema, as an older server left it: reopening adds the later steps only.
-  scratch.Sql("DROP TABLE link_codes; DROP TABLE account_links; UPDATE schema_version SET version = 1");
+  scratch.Sql(
+      "DROP TABLE link_codes; DROP TABLE account_links; DROP INDEX accounts_by_display_name; "
+      "ALTER TABLE accounts DROP COLUMN is_admin; UPDATE schema_version SET version = 1");
   {
     auto migrated = scratch.Open();
     EXPECT_EQ(migrated->SchemaVersion(), scratch.LatestSchemaVersion());
-    ASSERT_TRUE(migrated->FindPasswordLogin("KEPT"));
-    EXPECT_FALSE(migrated->FindLinkCode("x", 0));  // the new tables are there
+    const auto kept = migrated->FindPasswordLogin("KEPT");
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(migrated->FindLinkCode("x", 0));  // the new tables and columns are there
+    EXPECT_TRUE(migrated->SetAdmin(kept->Account.Id, true));
+    EXPECT_TRUE(migrated->FindAccountAdminRecord(kept->Account.Id)->IsAdmin);
   }
   scratch.Sql("UPDATE schema_version SET version = 99");
   EXPECT_THROW(scratch.Open(), StorageError);

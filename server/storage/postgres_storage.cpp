@@ -131,6 +131,8 @@ const std::array<const char*, PostgresStorage::kSchemaVersion> kMigrations = {
          linked_at BIGINT NOT NULL,
          PRIMARY KEY(from_account_id, game_id));
        CREATE INDEX account_links_by_target ON account_links(to_account_id);)",
+    R"(ALTER TABLE accounts ADD COLUMN is_admin BOOLEAN NOT NULL DEFAULT FALSE;
+       CREATE INDEX accounts_by_display_name ON accounts(display_name, created_at);)",
 };
 
 // Held while migrating, so processes starting together migrate one after the other.
@@ -348,6 +350,59 @@ void PostgresStorage::PutCloudSave(const CloudSaveRecord& save) {
         "pushed_millis = excluded.pushed_millis, payload = excluded.payload, device_id = excluded.device_id",
         save.OwnerAccountId, save.GameId, save.GameVersion, save.PlayerLevel, save.DisplayName, save.SaveGuid,
         save.SaveStateGuid, save.PushedMillis, save.PayloadBase64, save.DeviceId);
+  });
+}
+
+bool PostgresStorage::SetAdmin(const std::string& accountId, bool isAdmin) {
+  return _pool->Run([&](pqxx::connection& connection) {
+    pqxx::nontransaction work(connection);
+    return work.exec_params("UPDATE accounts SET is_admin = $1 WHERE id = $2", isAdmin, accountId).affected_rows() > 0;
+  });
+}
+
+bool PostgresStorage::SetMarkedAsCheater(const std::string& accountId, bool marked) {
+  return _pool->Run([&](pqxx::connection& connection) {
+    pqxx::nontransaction work(connection);
+    return work.exec_params("UPDATE accounts SET marked_as_cheater = $1 WHERE id = $2", marked, accountId)
+               .affected_rows() > 0;
+  });
+}
+
+std::optional<AccountAdminRecord> PostgresStorage::FindAccountAdminRecord(const std::string& accountId) {
+  return _pool->Run([&](pqxx::connection& connection) -> std::optional<AccountAdminRecord> {
+    // One snapshot, so the account and its links agree with each other.
+    pqxx::transaction<pqxx::repeatable_read, pqxx::read_only> work(connection);
+    const pqxx::result found = work.exec_params(
+        std::string("SELECT ") + kAccountColumns +
+            ", a.is_admin, EXISTS(SELECT 1 FROM password_logins p WHERE p.account_id = a.id) FROM accounts a "
+            "WHERE a.id = $1",
+        accountId);
+    if (found.empty()) return std::nullopt;
+    AccountAdminRecord record;
+    record.Account = ReadAccount(found[0], 0);
+    record.IsAdmin = found[0][4].as<bool>();
+    record.HasPasswordLogin = found[0][5].as<bool>();
+    for (const pqxx::row& row : work.exec_params(
+             "SELECT game_id, to_account_id, linked_at FROM account_links WHERE from_account_id = $1 ORDER BY game_id",
+             accountId)) {
+      record.LinkedTo.push_back({row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::int64_t>()});
+    }
+    for (const pqxx::row& row : work.exec_params("SELECT game_id, from_account_id, linked_at FROM account_links "
+                                                 "WHERE to_account_id = $1 ORDER BY game_id, linked_at, from_account_id",
+                                                 accountId)) {
+      record.LinkedFrom.push_back({row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::int64_t>()});
+    }
+    return record;
+  });
+}
+
+std::optional<std::string> PostgresStorage::FindAccountIdByDisplayName(const std::string& displayName) {
+  return _pool->Run([&](pqxx::connection& connection) -> std::optional<std::string> {
+    pqxx::nontransaction work(connection);
+    const pqxx::result found = work.exec_params(
+        "SELECT id FROM accounts WHERE display_name = $1 ORDER BY created_at, id LIMIT 1", displayName);
+    if (found.empty()) return std::nullopt;
+    return found[0][0].as<std::string>();
   });
 }
 

@@ -13,7 +13,7 @@ namespace isle::server {
 class PostgresStorage : public IServerStorage {
  public:
   // The same steps as the embedded storage's, so a version number means one schema on both.
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
 
   // `connectionString` is libpq's (key=value or a postgresql:// address); it may carry a password,
   // so it appears in no message. Throws StorageError when the database cannot be reached or
@@ -37,6 +37,10 @@ class PostgresStorage : public IServerStorage {
   std::optional<AccountRecord> FindLinkTarget(const std::string& accountId, const std::string& gameId) override;
   std::optional<CloudSaveRecord> GetCloudSave(const std::string& accountId, const std::string& gameId) override;
   void PutCloudSave(const CloudSaveRecord& save) override;
+  bool SetAdmin(const std::string& accountId, bool isAdmin) override;
+  bool SetMarkedAsCheater(const std::string& accountId, bool marked) override;
+  std::optional<AccountAdminRecord> FindAccountAdminRecord(const std::string& accountId) override;
+  std::optional<std::string> FindAccountIdByDisplayName(const std::string& displayName) override;
   int SchemaVersion() override;
 
  private:
