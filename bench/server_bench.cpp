@@ -1,7 +1,8 @@
 // The game's server under load from 1, 16 and 64 clients at once on loopback, on SQLite and (where
 // ISLE_TEST_POSTGRES names one) PostgreSQL: password sign-in at the real hash cost, and a town's
 // 200 KB cloud save uploaded and downloaded. Each client is a keep-alive connection of its own;
-// the figures are requests a second over all of them and the 99th-percentile latency of one.
+// the figures are requests a second over all of them, the 99th-percentile latency of one, and the
+// requests that got no good answer.
 #include <httplib.h>
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +32,10 @@ using isle::server::testing::StorageEngine;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kApiKey = "0123456789abcdef0123456789abcdef";
-constexpr int kRequestsPerRound = 256;  // over all clients, so each case does the same work
+// Requests a round over all clients, so each client count does the same work; a sign-in costs a
+// password hash of tens of milliseconds, so it gets fewer.
+constexpr int kSignInsPerRound = 64;
+constexpr int kTransfersPerRound = 256;
 
 enum class Call { SignIn, Upload, Download };
 
@@ -108,11 +113,13 @@ void Run(benchmark::State& state, StorageEngine engine, Call call) {
     }
   }
 
-  const int perClient = std::max(1, kRequestsPerRound / clients);
+  const int perClient = std::max(1, (call == Call::SignIn ? kSignInsPerRound : kTransfersPerRound) / clients);
   std::vector<double> latencies;
   double seconds = 0;
   std::int64_t requests = 0;
   std::atomic<int> failures = 0;
+  std::mutex failureLock;
+  std::string firstFailure;
   for (auto _ : state) {
     std::vector<std::vector<double>> taken(static_cast<std::size_t>(clients));
     const auto start = Clock::now();
@@ -121,6 +128,9 @@ void Run(benchmark::State& state, StorageEngine engine, Call call) {
       threads.emplace_back([&, c] {
         httplib::Client client("127.0.0.1", server.Port());
         client.set_keep_alive(true);
+        // Queued behind the server's workers, a request may wait far longer than the library's 5 s.
+        client.set_read_timeout(120, 0);
+        client.set_write_timeout(120, 0);
         std::vector<double>& mine = taken[static_cast<std::size_t>(c)];
         for (int i = 0; i < perClient; ++i) {
           const auto sent = Clock::now();
@@ -133,7 +143,12 @@ void Run(benchmark::State& state, StorageEngine engine, Call call) {
                                 "application/x-www-form-urlencoded")
                   : client.Post("/api/raxo/cloudsaving/v2/getCloudSave", sessions[static_cast<std::size_t>(c)], "",
                                 "application/x-www-form-urlencoded");
-          if (!result || result->status != 200) ++failures;
+          if (!result || result->status != 200) {
+            if (failures++ == 0) {
+              std::lock_guard guard(failureLock);
+              firstFailure = result ? "status " + std::to_string(result->status) : httplib::to_string(result.error());
+            }
+          }
           mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
         }
       });
@@ -144,10 +159,9 @@ void Run(benchmark::State& state, StorageEngine engine, Call call) {
     requests += static_cast<std::int64_t>(clients) * perClient;
   }
   server.Stop();
-  if (failures > 0) {
-    state.SkipWithError("some requests failed");
-    return;
-  }
+  // Failures are counted rather than ending the case: under load they are part of the figures.
+  if (failures > 0) state.SetLabel("first failure: " + firstFailure);
+  state.counters["failed"] = failures.load();
   const auto p99 = latencies.begin() + static_cast<std::ptrdiff_t>(latencies.size() * 99 / 100);
   std::nth_element(latencies.begin(), p99, latencies.end());
   state.counters["requests_per_s"] = static_cast<double>(requests) / seconds;

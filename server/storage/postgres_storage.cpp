@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <pqxx/pqxx>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
