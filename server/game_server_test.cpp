@@ -19,6 +19,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/security/local_certificate_authority.h"
+#include "server/storage/open_server_storage.h"
 #include "server/storage/sqlite_storage.h"
 #include "server/testing/scratch_storage.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
@@ -516,6 +517,26 @@ TEST(ServerSettingsTest, KeysAreMadeOnceAndKeptPrivate) {
             std::filesystem::perms::none);
   std::ofstream(folder.path() / "data" / "server.json") << "{\"port\": \"eighty\"}";
   EXPECT_THROW(ServerSettings::LoadOrCreate(folder.path() / "data"), std::runtime_error);
+}
+
+// The setting picks the engine; a database that cannot be reached is an error, never a quiet fall
+// back to a file of this process, and the error does not show the password.
+TEST(ServerSettingsTest, APostgresConnectionChoosesTheSharedStorage) {
+  engine::testing::TempFolder folder;
+  std::ofstream(folder.path() / "server.json")
+      << R"({"postgresConnection": "host=/nonexistent/isle dbname=isle user=isle password=s3cret-word"})";
+  ServerSettings settings = ServerSettings::LoadOrCreate(folder.path());
+  EXPECT_EQ(settings.PostgresConnection, "host=/nonexistent/isle dbname=isle user=isle password=s3cret-word");
+  try {
+    OpenServerStorage(settings);
+    ADD_FAILURE() << "an unreachable database was accepted";
+  } catch (const StorageError& error) {
+    EXPECT_EQ(std::string(error.what()).find("s3cret-word"), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "isletown.sqlite3"));
+  settings.PostgresConnection.clear();
+  EXPECT_EQ(OpenServerStorage(settings)->SchemaVersion(), SqliteStorage::kSchemaVersion);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "isletown.sqlite3"));
 }
 
 }  // namespace
