@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "server/admin/admin_routes.h"
 #include "server/analytics/analytics_collector.h"
 #include "server/liveops/live_ops_timeline.h"
 #include "server/consent/consent_service.h"
@@ -253,6 +254,10 @@ void GameServer::AddRoutes() {
   AddCrossPromotionRoutes(*_http, _settings, [this] { return BaseUrl(); }, [this](const std::string& address) {
     return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
   });
+  AdminRoutes::Register(
+      *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); },
+      [this](const std::string& token) { return _storage->FindSession(HashToken(token), _nowMillis() / 1000); },
+      _storage);
 }
 
 // The analytics client's batches and tunables: it sends no key, so the address's rate is the check.

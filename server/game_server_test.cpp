@@ -5,7 +5,6 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -15,11 +14,14 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/loop.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/security/local_certificate_authority.h"
+#include "server/storage/open_server_storage.h"
 #include "server/storage/sqlite_storage.h"
+#include "server/testing/scratch_storage.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/foundations/scheduling/routine_runner.h"
 
@@ -27,6 +29,10 @@ namespace isle::server {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ScratchStorage;
+using testing::StorageEngine;
+
+std::string EngineParamName(const ::testing::TestParamInfo<StorageEngine>& info) { return testing::EngineName(info.param); }
 
 constexpr std::int64_t kNowMillis = 1'700'000'000'000;
 
@@ -53,16 +59,19 @@ struct Outcome {
   std::int32_t ErrorCode() const { return error ? error->ErrorCode : -1; }
 };
 
-class GameServerTest : public ::testing::Test {
+// Every case runs on each storage engine; PostgreSQL's are skipped where none is reachable.
+class GameServerTest : public ::testing::TestWithParam<StorageEngine> {
  protected:
-  GameServerTest() {
+  void SetUp() override {
+    scratch = std::make_unique<ScratchStorage>(GetParam(), folder.path());
+    if (!scratch->Unavailable().empty()) GTEST_SKIP() << scratch->Unavailable();
     ServerSettings settings;
     settings.DataFolder = folder.path();
     settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
     settings.AdminKey = "admin";
     settings.MaxBodyBytes = 256 * 1024;
     settings.PasswordCost = PasswordHashCost::Minimal();
-    storage = std::make_shared<SqliteStorage>(folder.path() / "isletown.sqlite3");
+    storage = scratch->Open();
     server = std::make_unique<GameServer>(settings, storage, [this] { return serverNowMillis.load(); });
     server->Start();
   }
@@ -134,11 +143,15 @@ class GameServerTest : public ::testing::Test {
   engine::testing::TempFolder folder;
   engine::Loop loop;
   std::atomic<std::int64_t> serverNowMillis = kNowMillis;  // the server's clock, which a test may move on
-  std::shared_ptr<SqliteStorage> storage;
+  std::unique_ptr<ScratchStorage> scratch;
+  std::shared_ptr<IServerStorage> storage;
   std::unique_ptr<GameServer> server;
 };
 
-TEST_F(GameServerTest, APlayerRegistersSignsInAndKeepsACloudSave) {
+INSTANTIATE_TEST_SUITE_P(Engines, GameServerTest, ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres),
+                         EngineParamName);
+
+TEST_P(GameServerTest, APlayerRegistersSignsInAndKeepsACloudSave) {
   Player player = NewPlayer();
   ASSERT_TRUE(Register(player, "Annika", "5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8").reply);
   auto signedIn = SignIn(player, "annika", "5BAA61E4C9B93F3F0682250B6CF8331B7EE68FD8");
@@ -173,7 +186,7 @@ TEST_F(GameServerTest, APlayerRegistersSignsInAndKeepsACloudSave) {
   EXPECT_EQ(save, town);
 }
 
-TEST_F(GameServerTest, SignInRefusalsCarryTheirCodes) {
+TEST_P(GameServerTest, SignInRefusalsCarryTheirCodes) {
   Player player = NewPlayer();
   ASSERT_TRUE(Register(player, "Bo-Bo", "secret1").reply);
   EXPECT_EQ(Register(player, "BO-BO", "other").ErrorCode(), 3);
@@ -190,7 +203,7 @@ TEST_F(GameServerTest, SignInRefusalsCarryTheirCodes) {
   EXPECT_EQ(SignIn(otherGame, "Bo-Bo", "secret1").ErrorCode(), 0);  // no such route: 404
 }
 
-TEST_F(GameServerTest, MalformedUploadsChangeNothingStored) {
+TEST_P(GameServerTest, MalformedUploadsChangeNothingStored) {
   Player player = NewPlayer();
   ASSERT_TRUE(Register(player, "Cleo", "pw123").reply);
   const std::string token = SignIn(player, "Cleo", "pw123").reply->SessionToken;
@@ -229,7 +242,7 @@ TEST_F(GameServerTest, MalformedUploadsChangeNothingStored) {
 }
 
 // A real town compresses to far more than a few kilobytes; its form must be read whole all the same.
-TEST_F(GameServerTest, ATownSaveOfManyKilobytesIsKeptWhole) {
+TEST_P(GameServerTest, ATownSaveOfManyKilobytesIsKeptWhole) {
   Player player = NewPlayer();
   ASSERT_TRUE(Register(player, "Dora", "pw123").reply);
   ASSERT_TRUE(SignIn(player, "Dora", "pw123").reply);
@@ -243,7 +256,7 @@ TEST_F(GameServerTest, ATownSaveOfManyKilobytesIsKeptWhole) {
   EXPECT_EQ(PulledSave(player), town);
 }
 
-TEST_F(GameServerTest, AnExpiredSessionIsRefusedAndForgotten) {
+TEST_P(GameServerTest, AnExpiredSessionIsRefusedAndForgotten) {
   Player player = NewPlayer();
   ASSERT_TRUE(Register(player, "Hal", "pw-hal").reply);
   const auto signedIn = SignIn(player, "Hal", "pw-hal");
@@ -259,7 +272,7 @@ TEST_F(GameServerTest, AnExpiredSessionIsRefusedAndForgotten) {
   EXPECT_EQ(PulledSave(player), "hal's town");
 }
 
-TEST_F(GameServerTest, AnAccountSeesOnlyItsOwnSave) {
+TEST_P(GameServerTest, AnAccountSeesOnlyItsOwnSave) {
   Player ann = NewPlayer();
   Player bob = NewPlayer();
   ASSERT_TRUE(Register(ann, "Ann", "pw-ann").reply);
@@ -273,7 +286,7 @@ TEST_F(GameServerTest, AnAccountSeesOnlyItsOwnSave) {
   EXPECT_EQ(PulledSave(bob), "bob's town");
 }
 
-TEST_F(GameServerTest, DeletingAnAccountRemovesItsRowsAndEndsItsSession) {
+TEST_P(GameServerTest, DeletingAnAccountRemovesItsRowsAndEndsItsSession) {
   Player player = NewPlayer();
   ASSERT_TRUE(Register(player, "Dana", "pw-dana").reply);
   ASSERT_TRUE(SignIn(player, "Dana", "pw-dana").reply);
@@ -290,7 +303,7 @@ TEST_F(GameServerTest, DeletingAnAccountRemovesItsRowsAndEndsItsSession) {
   EXPECT_EQ(SignIn(player, "Dana", "pw-dana").ErrorCode(), 4);
 }
 
-TEST_F(GameServerTest, ALinkCodeBringsASecondDeviceToTheSameAccount) {
+TEST_P(GameServerTest, ALinkCodeBringsASecondDeviceToTheSameAccount) {
   Player first = NewPlayer();
   Player second = NewPlayer();
   ASSERT_TRUE(Register(first, "Gina", "pw-gina").reply);
@@ -339,30 +352,18 @@ TEST_F(GameServerTest, ALinkCodeBringsASecondDeviceToTheSameAccount) {
   EXPECT_EQ(SignIn(second, "Gina2", "pw-gina2").reply->MasterAccountUserId, gina);
 }
 
-TEST_F(GameServerTest, SecretsAreStoredOnlyAsHashes) {
+TEST_P(GameServerTest, SecretsAreStoredOnlyAsHashes) {
   Player player = NewPlayer();
   ASSERT_TRUE(Register(player, "Eve", "plain-password").reply);
   const std::string token = SignIn(player, "Eve", "plain-password").reply->SessionToken;
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((folder.path() / "isletown.sqlite3").c_str(), &db), SQLITE_OK);
-  auto text = [&](const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    std::string value = sqlite3_step(statement) == SQLITE_ROW
-                            ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                            : "";
-    sqlite3_finalize(statement);
-    return value;
-  };
-  EXPECT_EQ(text("SELECT password_hash FROM password_logins").rfind("$argon2id$", 0), 0u);
-  const std::string stored = text("SELECT token_hash FROM sessions");
+  EXPECT_EQ(scratch->Sql("SELECT password_hash FROM password_logins").rfind("$argon2id$", 0), 0u);
+  const std::string stored = scratch->Sql("SELECT token_hash FROM sessions");
   EXPECT_EQ(stored.size(), 64u);
   EXPECT_NE(stored, token);
-  EXPECT_EQ(text("SELECT version FROM schema_version"), std::to_string(SqliteStorage::kSchemaVersion));
-  sqlite3_close(db);
+  EXPECT_EQ(scratch->Sql("SELECT version FROM schema_version"), std::to_string(scratch->LatestSchemaVersion()));
 }
 
-TEST_F(GameServerTest, AnUploadCutOffHalfWayLeavesThePreviousSaveWhole) {
+TEST_P(GameServerTest, AnUploadCutOffHalfWayLeavesThePreviousSaveWhole) {
   Player player = NewPlayer();
   ASSERT_TRUE(Register(player, "Finn", "pw-finn").reply);
   const std::string token = SignIn(player, "Finn", "pw-finn").reply->SessionToken;
@@ -432,33 +433,76 @@ TEST(GameServerTlsTest, TheGameTrustsTheLocalAuthorityOnlyWhenTold) {
   }
 }
 
-TEST(SqliteStorageTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
+class StorageSchemaTest : public ::testing::TestWithParam<StorageEngine> {};
+
+INSTANTIATE_TEST_SUITE_P(Engines, StorageSchemaTest, ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres),
+                         EngineParamName);
+
+TEST_P(StorageSchemaTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
   engine::testing::TempFolder folder;
-  const auto file = folder.path() / "s.sqlite3";
-  auto sql = [&](const char* statement) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    ASSERT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << statement;
-    sqlite3_close(db);
-  };
+  ScratchStorage scratch(GetParam(), folder.path());
+  if (!scratch.Unavailable().empty()) GTEST_SKIP() << scratch.Unavailable();
   {
-    SqliteStorage first(file);
-    EXPECT_EQ(first.SchemaVersion(), SqliteStorage::kSchemaVersion);
-    ASSERT_TRUE(first.CreatePasswordAccount("kept", "h", 1));
+    auto first = scratch.Open();
+    EXPECT_EQ(first->SchemaVersion(), scratch.LatestSchemaVersion());
+    ASSERT_TRUE(first->CreatePasswordAccount("kept", "h", 1));
   }
   // Back to the first schema, as an older server left it: reopening adds the later steps only.
-  sql("DROP TABLE link_codes; DROP TABLE account_links; UPDATE schema_version SET version = 1");
+  scratch.Sql(
+      "DROP TABLE link_codes; DROP TABLE account_links; DROP INDEX accounts_by_display_name; "
+      "ALTER TABLE accounts DROP COLUMN is_admin; UPDATE schema_version SET version = 1");
   {
-    SqliteStorage migrated(file);
-    EXPECT_EQ(migrated.SchemaVersion(), SqliteStorage::kSchemaVersion);
-    ASSERT_TRUE(migrated.FindPasswordLogin("KEPT"));
-    EXPECT_FALSE(migrated.FindLinkCode("x", 0));  // the new tables are there
+    auto migrated = scratch.Open();
+    EXPECT_EQ(migrated->SchemaVersion(), scratch.LatestSchemaVersion());
+    const auto kept = migrated->FindPasswordLogin("KEPT");
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(migrated->FindLinkCode("x", 0));  // the new tables and columns are there
+    EXPECT_TRUE(migrated->SetAdmin(kept->Account.Id, true));
+    EXPECT_TRUE(migrated->FindAccountAdminRecord(kept->Account.Id)->IsAdmin);
   }
-  sql("UPDATE schema_version SET version = 99");
-  EXPECT_THROW(SqliteStorage newer(file), StorageError);
-  sql("UPDATE schema_version SET version = 2");
-  SqliteStorage back(file);
-  EXPECT_TRUE(back.FindPasswordLogin("kept"));  // nothing was lost by the refusal
+  scratch.Sql("UPDATE schema_version SET version = 99");
+  EXPECT_THROW(scratch.Open(), StorageError);
+  EXPECT_EQ(scratch.Sql("SELECT version FROM schema_version"), "99");  // refused untouched
+  scratch.Sql("UPDATE schema_version SET version = " + std::to_string(scratch.LatestSchemaVersion()));
+  auto back = scratch.Open();
+  EXPECT_TRUE(back->FindPasswordLogin("kept"));  // nothing was lost by the refusal
+}
+
+// Two storages on one place stand for two server processes on one database: what only one of
+// them may win (a user name, a link code) is decided by the database, not by either process.
+TEST_P(StorageSchemaTest, TwoProcessesOnOneDatabaseNeverBothWinOneName) {
+  engine::testing::TempFolder folder;
+  ScratchStorage scratch(GetParam(), folder.path());
+  if (!scratch.Unavailable().empty()) GTEST_SKIP() << scratch.Unavailable();
+  const std::shared_ptr<IServerStorage> processes[] = {scratch.Open(), scratch.Open()};
+  const auto owner = processes[0]->CreatePasswordAccount("owner", "h", 1);
+  const auto other = processes[1]->CreatePasswordAccount("other", "h", 1);
+  ASSERT_TRUE(owner && other);
+  constexpr int kRounds = 8;
+  for (int round = 0; round < kRounds; ++round) {
+    processes[0]->AddLinkCode("code-" + std::to_string(round), owner->Id, 100);
+  }
+  std::atomic<int> names = 0;
+  std::atomic<int> links = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      IServerStorage& storage = *processes[t % 2];
+      for (int round = 0; round < kRounds; ++round) {
+        if (storage.CreatePasswordAccount(t % 2 == 0 ? "Name-" + std::to_string(round) : "NAME-" + std::to_string(round),
+                                          "h", 2)) {
+          ++names;
+        }
+        if (storage.LinkAccount("code-" + std::to_string(round), other->Id, owner->Id, "raxo", 2)) ++links;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(names.load(), kRounds);
+  EXPECT_EQ(links.load(), kRounds);
+  // The losers' half-made accounts were rolled back with their logins.
+  EXPECT_EQ(scratch.Sql("SELECT COUNT(*) FROM accounts"), std::to_string(2 + kRounds));
+  EXPECT_EQ(processes[1]->FindLinkTarget(other->Id, "raxo")->Id, owner->Id);
 }
 
 TEST(ServerSettingsTest, KeysAreMadeOnceAndKeptPrivate) {
@@ -473,6 +517,26 @@ TEST(ServerSettingsTest, KeysAreMadeOnceAndKeptPrivate) {
             std::filesystem::perms::none);
   std::ofstream(folder.path() / "data" / "server.json") << "{\"port\": \"eighty\"}";
   EXPECT_THROW(ServerSettings::LoadOrCreate(folder.path() / "data"), std::runtime_error);
+}
+
+// The setting picks the engine; a database that cannot be reached is an error, never a quiet fall
+// back to a file of this process, and the error does not show the password.
+TEST(ServerSettingsTest, APostgresConnectionChoosesTheSharedStorage) {
+  engine::testing::TempFolder folder;
+  std::ofstream(folder.path() / "server.json")
+      << R"({"postgresConnection": "host=/nonexistent/isle dbname=isle user=isle password=s3cret-word"})";
+  ServerSettings settings = ServerSettings::LoadOrCreate(folder.path());
+  EXPECT_EQ(settings.PostgresConnection, "host=/nonexistent/isle dbname=isle user=isle password=s3cret-word");
+  try {
+    OpenServerStorage(settings);
+    ADD_FAILURE() << "an unreachable database was accepted";
+  } catch (const StorageError& error) {
+    EXPECT_EQ(std::string(error.what()).find("s3cret-word"), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "isletown.sqlite3"));
+  settings.PostgresConnection.clear();
+  EXPECT_EQ(OpenServerStorage(settings)->SchemaVersion(), SqliteStorage::kSchemaVersion);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "isletown.sqlite3"));
 }
 
 }  // namespace

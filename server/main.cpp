@@ -24,7 +24,7 @@
 #include "server/crash_reports/sqlite_crash_report_storage.h"
 #include "server/game_server.h"
 #include "server/security/local_certificate_authority.h"
-#include "server/storage/sqlite_storage.h"
+#include "server/storage/open_server_storage.h"
 
 int main(int argc, char** argv) {
   std::filesystem::path dataFolder;
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
       std::cout << "isletown-server: clients trust it through " << certificates.AuthorityCertificate.string()
                 << std::endl;
     }
-    auto storage = std::make_shared<isle::server::SqliteStorage>(dataFolder / "isletown.sqlite3");
+    auto storage = isle::server::OpenServerStorage(settings);
     isle::server::GameServer server(settings, storage);
     server.AddAnalyticsCollector(std::make_shared<isle::server::AnalyticsCollector>(
         std::make_shared<isle::server::SqliteAnalyticsStorage>(dataFolder / "analytics.sqlite3")));

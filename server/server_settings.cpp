@@ -44,6 +44,7 @@ ServerSettings ServerSettings::LoadOrCreate(const std::filesystem::path& dataFol
   read("requestsPerMinutePerAddress", settings.RequestsPerMinutePerAddress);
   read("requestsPerMinutePerAccount", settings.RequestsPerMinutePerAccount);
   read("liveOpsTimelineFile", settings.LiveOpsTimelineFile);
+  read("postgresConnection", settings.PostgresConnection);
   bool changed = false;
   if (settings.GameAPIKey.empty()) {
     settings.GameAPIKey = RandomHex(16);

@@ -31,6 +31,10 @@ struct ServerSettings {
   PasswordHashCost PasswordCost = PasswordHashCost::Interactive();
   // The live-operations timeline served to games; empty: "liveops_timeline.json" in the data folder.
   std::string LiveOpsTimelineFile;
+  // libpq's connection string of a PostgreSQL database that the accounts and cloud saves live in,
+  // shared by every server process given the same; empty: the SQLite file in the data folder. It
+  // may hold a password, so it is never logged.
+  std::string PostgresConnection;
 
   // A database file in the data folder; a server without one (as in tests) keeps it in memory, never
   // beside the caller.

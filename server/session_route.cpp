@@ -111,7 +111,7 @@ void SessionRoutes::Add(const std::string& route, SessionHandler handler) const 
       if (!admit("account " + account->Id, perAccount)) return TooMany(response);
       httplib::Params fields;
       httplib::detail::parse_query_text(body, fields);
-      const json reply = handler(SessionCall{fields, *account});
+      const json reply = handler(SessionCall{fields, *account, request});
       response.status = 200;
       response.set_content(reply.dump(), "application/json");
     } catch (const RouteRefusal& refusal) {

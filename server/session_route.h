@@ -17,6 +17,7 @@
 
 namespace httplib {
 class Server;
+struct Request;
 }
 
 namespace isle::server {
@@ -31,6 +32,7 @@ struct RouteRefusal {
 struct SessionCall {
   const std::multimap<std::string, std::string>& fields;
   AccountRecord account;
+  const httplib::Request& request;  // for a route that needs a header of its own
 
   // Throws a BadRequest refusal when the field is missing or longer than maxBytes.
   const std::string& Field(const char* name, std::size_t maxBytes) const;

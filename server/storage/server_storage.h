@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace isle::server {
 
@@ -78,8 +79,34 @@ class ICloudSaveStorage {
   virtual void PutCloudSave(const CloudSaveRecord& save) = 0;
 };
 
+// An account as the administration tools see it, with the links between accounts.
+struct AccountLinkRecord {
+  std::string GameId;
+  std::string AccountId;  // the other end of the link
+  std::int64_t LinkedAtSeconds = 0;
+};
+
+struct AccountAdminRecord {
+  AccountRecord Account;
+  bool IsAdmin = false;
+  bool HasPasswordLogin = false;
+  std::vector<AccountLinkRecord> LinkedTo;  // at most one a game
+  std::vector<AccountLinkRecord> LinkedFrom;
+};
+
+class IAccountAdminStorage {
+ public:
+  virtual ~IAccountAdminStorage() = default;
+  // False when there is no such account.
+  virtual bool SetAdmin(const std::string& accountId, bool isAdmin) = 0;
+  virtual bool SetMarkedAsCheater(const std::string& accountId, bool marked) = 0;
+  virtual std::optional<AccountAdminRecord> FindAccountAdminRecord(const std::string& accountId) = 0;
+  // Display names are not unique: the oldest account that has it.
+  virtual std::optional<std::string> FindAccountIdByDisplayName(const std::string& displayName) = 0;
+};
+
 // Every concern on one engine.
-class IServerStorage : public IAccountStorage, public ICloudSaveStorage {
+class IServerStorage : public IAccountStorage, public ICloudSaveStorage, public IAccountAdminStorage {
  public:
   // The schema version the storage runs on after its migrations.
   virtual int SchemaVersion() = 0;

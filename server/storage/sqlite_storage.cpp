@@ -95,6 +95,9 @@ const std::array<const char*, SqliteStorage::kSchemaVersion> kMigrations = {
          to_account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
          linked_at INTEGER NOT NULL,
          PRIMARY KEY(from_account_id, game_id));)",
+    R"(ALTER TABLE accounts ADD COLUMN is_admin INTEGER NOT NULL DEFAULT 0;
+       CREATE INDEX accounts_by_display_name ON accounts(display_name, created_at);
+       CREATE INDEX account_links_by_target ON account_links(to_account_id);)",
 };
 
 std::string NewAccountId() {
@@ -338,6 +341,50 @@ void SqliteStorage::PutCloudSave(const CloudSaveRecord& save) {
       .Bind(save.PayloadBase64)
       .Bind(save.DeviceId)
       .Step();
+}
+
+bool SqliteStorage::SetAdmin(const std::string& accountId, bool isAdmin) {
+  std::lock_guard guard(_lock);
+  Statement update(_db, "UPDATE accounts SET is_admin = ? WHERE id = ?");
+  update.Bind(std::int64_t{isAdmin ? 1 : 0}).Bind(accountId).Step();
+  return update.Changes() > 0;
+}
+
+bool SqliteStorage::SetMarkedAsCheater(const std::string& accountId, bool marked) {
+  std::lock_guard guard(_lock);
+  Statement update(_db, "UPDATE accounts SET marked_as_cheater = ? WHERE id = ?");
+  update.Bind(std::int64_t{marked ? 1 : 0}).Bind(accountId).Step();
+  return update.Changes() > 0;
+}
+
+std::optional<AccountAdminRecord> SqliteStorage::FindAccountAdminRecord(const std::string& accountId) {
+  std::lock_guard guard(_lock);
+  AccountAdminRecord record;
+  {
+    Statement find(_db,
+                   "SELECT id, display_name, created_at, marked_as_cheater, is_admin, "
+                   "EXISTS(SELECT 1 FROM password_logins p WHERE p.account_id = accounts.id) FROM accounts WHERE id = ?");
+    if (!find.Bind(accountId).Step()) return std::nullopt;
+    record.Account = ReadAccount(find, 0);
+    record.IsAdmin = find.Int(4) != 0;
+    record.HasPasswordLogin = find.Int(5) != 0;
+  }
+  Statement to(_db, "SELECT game_id, to_account_id, linked_at FROM account_links WHERE from_account_id = ? "
+                    "ORDER BY game_id");
+  to.Bind(accountId);
+  while (to.Step()) record.LinkedTo.push_back({to.Text(0), to.Text(1), to.Int(2)});
+  Statement from(_db, "SELECT game_id, from_account_id, linked_at FROM account_links WHERE to_account_id = ? "
+                      "ORDER BY game_id, linked_at, from_account_id");
+  from.Bind(accountId);
+  while (from.Step()) record.LinkedFrom.push_back({from.Text(0), from.Text(1), from.Int(2)});
+  return record;
+}
+
+std::optional<std::string> SqliteStorage::FindAccountIdByDisplayName(const std::string& displayName) {
+  std::lock_guard guard(_lock);
+  Statement find(_db, "SELECT id FROM accounts WHERE display_name = ? ORDER BY created_at, id LIMIT 1");
+  if (!find.Bind(displayName).Step()) return std::nullopt;
+  return find.Text(0);
 }
 
 }  // namespace isle::server

@@ -13,7 +13,7 @@ namespace isle::server {
 
 class SqliteStorage : public IServerStorage {
  public:
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 3;
 
   // Throws StorageError when the file cannot be opened or migrated, or was written by a newer server.
   explicit SqliteStorage(const std::filesystem::path& file);
@@ -35,6 +35,10 @@ class SqliteStorage : public IServerStorage {
   std::optional<AccountRecord> FindLinkTarget(const std::string& accountId, const std::string& gameId) override;
   std::optional<CloudSaveRecord> GetCloudSave(const std::string& accountId, const std::string& gameId) override;
   void PutCloudSave(const CloudSaveRecord& save) override;
+  bool SetAdmin(const std::string& accountId, bool isAdmin) override;
+  bool SetMarkedAsCheater(const std::string& accountId, bool marked) override;
+  std::optional<AccountAdminRecord> FindAccountAdminRecord(const std::string& accountId) override;
+  std::optional<std::string> FindAccountIdByDisplayName(const std::string& displayName) override;
   int SchemaVersion() override;
 
  private:

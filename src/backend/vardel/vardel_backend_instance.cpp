@@ -23,6 +23,7 @@ VardelBackendInstance::VardelBackendInstance(const VardelBackendSettings& settin
   _gameFriendsApi = std::make_unique<VardelGameFriendsAPI>(*_webservice);
   _gameProfileApi = std::make_unique<VardelGameProfileAPI>(*_webservice);
   _visitingApi = std::make_unique<VardelVisitingAPI>(settings.GameVersion, *_webservice);
+  _adminApi = std::make_unique<VardelAdminAPI>(*_webservice, settings.AdminKey);
   _eventLeaderboardsApi = std::make_unique<VardelEventLeaderboardsAPI>(*_webservice, settings.GameVersion);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "src/backend/vardel/vardel_admin_api.h"
 #include "src/backend/vardel/vardel_authentication_api.h"
 #include "src/backend/vardel/vardel_cloud_saving_api.h"
 #include "src/backend/vardel/vardel_credential_manager.h"
@@ -28,6 +29,8 @@ struct VardelBackendSettings {
   int CloudSaveAPIVersion = VardelCloudSavingAPI::LatestVersion;
   // See VardelSettingsManager::CertificateAuthorityFile.
   std::string CertificateAuthorityFile;
+  // The server's administration key, for administration tools only; the game leaves it empty.
+  std::string AdminKey;
 };
 
 class VardelBackendInstance {
@@ -52,6 +55,7 @@ class VardelBackendInstance {
   VardelGameProfileAPI& GameProfileAPI() { return *_gameProfileApi; }
   VardelVisitingAPI& VisitingAPI() { return *_visitingApi; }
   VardelEventLeaderboardsAPI& EventLeaderboardsAPI() { return *_eventLeaderboardsApi; }
+  VardelAdminAPI& AdminAPI() { return *_adminApi; }
   VardelCredentialManager& CredentialManager() { return _credentials; }
   const VardelSettingsManager& SettingsManager() const { return _settings; }
 
@@ -78,6 +82,7 @@ class VardelBackendInstance {
   std::unique_ptr<VardelGameProfileAPI> _gameProfileApi;
   std::unique_ptr<VardelVisitingAPI> _visitingApi;
   std::unique_ptr<VardelEventLeaderboardsAPI> _eventLeaderboardsApi;
+  std::unique_ptr<VardelAdminAPI> _adminApi;
   bool _released = false;
 };
 

@@ -72,6 +72,23 @@ struct Reader {
       field.emplace(it.key(), it.value().get<std::string>());
     }
   }
+  // A map of records by key; a null entry of an optional record reads as an absent one.
+  template <class R>
+  static void Read(const char* key, const nlohmann::json& value, std::map<std::string, R, std::less<>>& field) {
+    if (!value.is_object()) Wrong(key, "is not an object");
+    field.clear();
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      R element{};
+      if constexpr (requires { element.has_value(); }) {
+        if (it.value().is_null()) {
+          field.emplace(it.key(), std::move(element));
+          continue;
+        }
+      }
+      Read(key, it.value(), element);
+      field.emplace(it.key(), std::move(element));
+    }
+  }
   template <class R>
   static void Read(const char* key, const nlohmann::json& value, std::vector<R>& field) {
     if (!value.is_array()) Wrong(key, "is not a list");
@@ -119,6 +136,16 @@ struct Writer {
     } else if constexpr (std::is_same_v<F, std::map<std::string, std::string, std::less<>>>) {
       nlohmann::json map = nlohmann::json::object();
       for (const auto& [key, value] : field) map[key] = value;
+      return map;
+    } else if constexpr (requires { typename F::mapped_type; }) {
+      nlohmann::json map = nlohmann::json::object();
+      for (auto& entry : field) {
+        if constexpr (requires { entry.second.has_value(); }) {
+          map[entry.first] = entry.second ? Write(*entry.second) : nlohmann::json(nullptr);
+        } else {
+          map[entry.first] = Write(entry.second);
+        }
+      }
       return map;
     } else if constexpr (requires { field.begin(); field.push_back(field.front()); }) {
       nlohmann::json list = nlohmann::json::array();

@@ -103,12 +103,12 @@ engine::Routine VardelWebservice::MakePostWebCall(std::string url, VardelStringM
 }
 
 void VardelWebservice::StartAuthenticated(std::string_view route, VardelStringMap fields, BodyHandler onBody,
-                                          VardelErrorCallback onError) {
+                                          VardelErrorCallback onError, VardelStringMap headers) {
   if (!_credentials.IsAuthenticated()) {
     Report(onError, ToInt(VardelAPIResponseCode::Unauthorized), kNotAuthorizedMessage);
     return;
   }
-  VardelStringMap headers{{"Authorization", "Bearer " + _credentials.AuthenticationToken()->Token}};
+  headers.emplace_back("Authorization", "Bearer " + _credentials.AuthenticationToken()->Token);
   _runner.StartRoutine(MakePostWebCall(_settings.APIUrl() + "/" + std::string(route), std::move(headers),
                                        std::move(fields), std::move(onBody), std::move(onError)));
 }

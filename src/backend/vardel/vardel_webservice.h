@@ -39,6 +39,13 @@ class VardelWebservice {
                                 VardelErrorCallback onError) {
     StartAuthenticated(route, std::move(fields), Handler<T>(std::move(onSuccess)), std::move(onError));
   }
+  // With headers of the caller's beside the session's, such as an administration tool's key.
+  template <class T>
+  void MakeAuthenticatedAPICall(std::string_view route, VardelStringMap fields, VardelStringMap headers,
+                                VardelSuccessCallback<T> onSuccess, VardelErrorCallback onError) {
+    StartAuthenticated(route, std::move(fields), Handler<T>(std::move(onSuccess)), std::move(onError),
+                       std::move(headers));
+  }
   template <class T>
   void MakeAuthenticatedAPICall(std::string_view route, VardelSuccessCallback<T> onSuccess, VardelErrorCallback onError) {
     MakeAuthenticatedAPICall<T>(route, VardelStringMap{}, std::move(onSuccess), std::move(onError));
@@ -77,7 +84,7 @@ class VardelWebservice {
     };
   }
   void StartAuthenticated(std::string_view route, VardelStringMap fields, BodyHandler onBody,
-                          VardelErrorCallback onError);
+                          VardelErrorCallback onError, VardelStringMap headers = {});
   void StartUnauthenticated(std::string_view route, VardelStringMap fields, std::optional<VardelStringMap> headers,
                             BodyHandler onBody, VardelErrorCallback onError);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "src/foundations/utilities/lumo_game_constants.h"
