@@ -54,6 +54,19 @@ class IAccountStorage {
                            const std::string& toAccountId, const std::string& gameId, std::int64_t nowSeconds) = 0;
   // The account a sign-in to `accountId` leads to for the game: the linked one, or none.
   virtual std::optional<AccountRecord> FindLinkTarget(const std::string& accountId, const std::string& gameId) = 0;
+
+  // Platform sign-ins: an account known by the platform's name for the player (provider, subject).
+  // An engine without them refuses with StorageError.
+  virtual std::optional<AccountRecord> FindPlatformLogin(const std::string& provider, const std::string& subject) {
+    (void)provider, (void)subject;
+    throw StorageError("This storage keeps no platform sign-ins");
+  }
+  // The account for (provider, subject), made with that display name when there is none yet.
+  virtual AccountRecord FindOrCreatePlatformAccount(const std::string& provider, const std::string& subject,
+                                                    const std::string& displayName, std::int64_t nowSeconds) {
+    (void)provider, (void)subject, (void)displayName, (void)nowSeconds;
+    throw StorageError("This storage keeps no platform sign-ins");
+  }
 };
 
 struct CloudSaveRecord {

@@ -91,6 +91,7 @@ class KeyDealsManager;
 class DialogManager;
 class CitySituationsManager;
 class FacebookGameManager;
+class SocialLoginManager;
 class TavikServerSyncer;
 class SimpleLeaderboardScoreSyncer;
 class SimpleLeaderboardsManager;
@@ -261,6 +262,7 @@ class Game {
   // The live events as the buildings see them.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
   isle::LiveOps& LiveOps() { return *_liveOps; }
+  isle::SocialLoginManager& SocialLoginManager() { return *_socialLoginManager; }
   // Gameplay events.
   isle::AdventCalendarEventManager& AdventCalendarEventManager() { return *_adventCalendarEventManager; }
   isle::WeeklyChallengesEventManager& WeeklyChallengesEventManager() { return *_weeklyChallengesEventManager; }
@@ -337,6 +339,7 @@ class Game {
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   // The live events, before the shop that sells their sales.
+  std::unique_ptr<isle::SocialLoginManager> _socialLoginManager;
   std::unique_ptr<isle::MultiCurrencyIAPSaleEventTriggerProperties> _multiCurrencyIAPSaleEventTriggerProperties;
   // Gameplay events: where the live events' content packages come from.
   std::unique_ptr<isle::DataContentAssetSource> _contentAssetSource;
