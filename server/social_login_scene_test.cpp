@@ -44,7 +44,13 @@
 #include "src/popups/generic_popup/generic_popup_button.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/cloud_storage_conflict_popup/cloud_storage_conflict_popup.h"
+#include "src/popups/link_device_popup/link_device_popups.h"
+#include "src/popups/settings_popup/settings_popup_request.h"
 #include "src/popups/vardel_login_popup/vardel_login_popups.h"
+#include "src/backend/vardel/vardel_utils.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/currency.h"
 #include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -129,6 +135,25 @@ class SocialLoginSceneTest : public ::testing::Test {
     std::vector<GenericPopupButton*> buttons = generic->gameObject()->GetComponentsInChildren<GenericPopupButton>();
     ASSERT_FALSE(buttons.empty());
     Tap(script, clock, buttons[0]->ShownButton());
+  }
+
+  // Registers through the controller, as the forms would, and switches social sign-in on.
+  static void Register(testing::FakeTrustedClock& clock, VardelServer& backend, const std::string& name) {
+    VardelAuthenticationController& controller = backend.AuthenticationController();
+    bool answered = false;
+    controller.RegisterUsernamePassword(name, SecurityUtils::ToHashedString("harbour1"), [&](const auto&) { answered = true; },
+                                        [](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
+    ASSERT_TRUE(PlayUntil(clock, [&] { return answered; }));
+    bool switched = false;
+    controller.SetSocialAuthenticationAllowed(true, [&] { switched = true; }, nullptr);
+    ASSERT_TRUE(PlayUntil(clock, [&] { return switched && backend.IsAuthenticated(); }));
+  }
+
+  static LumoButton* Named(engine::Component* root, const char* name) {
+    for (LumoButton* button : root->gameObject()->GetComponentsInChildren<LumoButton>()) {
+      if (button->gameObject()->name() == name) return button;
+    }
+    return nullptr;
   }
 
   engine::testing::TempFolder serverFolder;
@@ -225,6 +250,154 @@ TEST_F(SocialLoginSceneTest, ANewPlayerRegistersInTheFormsAndTheCloudSaveArrives
     EXPECT_EQ(reply.CloudSaveData.SaveGuid, cloud.SaveGuid);
   }, [](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
   ASSERT_TRUE(PlayUntil(clock, [&] { return pulled; }));
+}
+
+// A second data folder takes a link code made by the first and, after confirming, plays the first town.
+TEST_F(SocialLoginSceneTest, ASecondDeviceLinkedWithACodeFromTheFirstPlaysTheFirstTown) {
+  std::int32_t firstLevel = 0;
+  std::string code;
+  {
+    testing::RecordedServices services;
+    testing::FakeTrustedClock clock;
+    clock.Start();
+    auto model = std::make_shared<Model>(clock.clock());
+    Game& game = model->StartGame();
+    VardelServer& backend = model->GetForever().GetGameServer().VardelServer();
+    Register(clock, backend, "Annika");
+    game.Balance().EarnCurrencies(Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(6)), {});
+    testing::CollectReachedLevels(game);
+    firstLevel = game.XPLevel().Level();
+    ASSERT_GT(firstLevel, 1);
+    model->GetStorageController().Save();
+    ASSERT_TRUE(PlayUntil(clock, [&] { return !backend.CloudStorage().IsPushing(); }));
+    bool made = false;
+    game.SocialLoginManager().GetLinkCode([&](const AccountLinkingCode& link) {
+      code = link.Code;
+      made = true;
+    }, [](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
+    ASSERT_TRUE(PlayUntil(clock, [&] { return made; }));
+    model->Release();
+  }
+
+  testing::RecordedServices services;
+  testing::FakeTrustedClock clock;
+  engine::ScriptedInputSource script;
+  engine::Input::Reset();
+  engine::Input::SetSource(&script);
+  clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
+  GameScenes::Register();
+  std::unique_ptr<engine::Renderer> renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  engine::Scene active = engine::SceneManager::GetActiveScene();
+  AudioScene::Build(active);
+  std::shared_ptr<Model> model = testing::LoadNewGameScene(clock, [](Game& town) { testing::CollectReachedLevels(town); });
+  struct Cleanup {
+    std::shared_ptr<Model>& model;
+    ~Cleanup() {
+      if (model) model->Release();
+      engine::Input::SetSource(nullptr);
+      engine::Input::Reset();
+    }
+  } cleanup{model};
+  Game* game = model->GetGame();
+  ASSERT_NE(game, nullptr);
+  PlayUntil(clock, [] { return false; }, 180);
+  for (int i = 0; i < 20 && game->PopupManager().IsShowingPopup(); ++i) {
+    game->PopupManager().CloseAllPopups(true);
+    PlayUntil(clock, [] { return false; }, 30);
+  }
+  VardelServer& backend = model->GetForever().GetGameServer().VardelServer();
+  auto* popups = testing::FindInScene<PopupManagerView>(GameScenes::Game);
+  ASSERT_NE(popups, nullptr);
+
+  // Signed out, the settings offer the sign-in and keep the add-device button off.
+  game->PopupManager().RequestSinglePopup(std::make_shared<SettingsPopupRequest>(SettingsTabs::Settings));
+  PlayUntil(clock, [] { return false; }, 45);
+  Popup* settings = popups->TopPopup();
+  ASSERT_NE(settings, nullptr);
+  LumoButton* addDevice = Named(settings, "Add Device");
+  ASSERT_NE(addDevice, nullptr);
+  EXPECT_FALSE(addDevice->IsInteractable());
+  ASSERT_TRUE(renderer->Screenshot(shots / "settings-signed-out.png"));
+  game->PopupManager().CloseAllPopups(true);
+  PlayUntil(clock, [] { return false; }, 30);
+
+  Register(clock, backend, "Bertil");
+  game->PopupManager().RequestSinglePopup(std::make_shared<SettingsPopupRequest>(SettingsTabs::Settings));
+  PlayUntil(clock, [] { return false; }, 45);
+  settings = popups->TopPopup();
+  addDevice = Named(settings, "Add Device");
+  ASSERT_NE(addDevice, nullptr);
+  EXPECT_TRUE(addDevice->IsInteractable());
+  ASSERT_TRUE(renderer->Screenshot(shots / "settings-signed-in.png"));
+  Tap(script, clock, addDevice);
+  auto* choice = dynamic_cast<LinkDevicePopup*>(popups->TopPopup());
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "link-device.png"));
+
+  // This device's own code, counting down.
+  Tap(script, clock, Button(choice, "link_get_code"));
+  Popup* own = nullptr;
+  ASSERT_TRUE(PlayUntil(clock, [&] { return (own = dynamic_cast<LinkGetCodePopup*>(popups->TopPopup())) != nullptr; }));
+  PlayUntil(clock, [] { return false; }, 30);
+  ASSERT_TRUE(renderer->Screenshot(shots / "link-get-code.png"));
+  const std::string before = static_cast<LinkGetCodePopup*>(own)->GetParts().timerLabel->text();
+  PlayUntil(clock, [] { return false; }, 75);
+  EXPECT_NE(static_cast<LinkGetCodePopup*>(own)->GetParts().timerLabel->text(), before);
+  own->ClosePopupRequest(true);
+  PlayUntil(clock, [] { return false; }, 30);
+  ASSERT_EQ(popups->TopPopup(), choice);
+
+  // The first device's code.
+  Tap(script, clock, Button(choice, "link_use_code"));
+  auto* use = dynamic_cast<LinkUseCodePopup*>(popups->TopPopup());
+  ASSERT_NE(use, nullptr);
+  Type(script, clock, use->GetParts().inputField, "   ");
+  EXPECT_FALSE(use->GetParts().confirmButton->IsInteractable());
+  use->GetParts().inputField->SetText(std::string());
+  Type(script, clock, use->GetParts().inputField, code);
+  EXPECT_TRUE(use->GetParts().confirmButton->IsInteractable());
+  ASSERT_TRUE(renderer->Screenshot(shots / "link-use-code.png"));
+  Tap(script, clock, use->GetParts().confirmButton);
+  LinkConfirmPopup* confirm = nullptr;
+  ASSERT_TRUE(PlayUntil(clock, [&] { return (confirm = dynamic_cast<LinkConfirmPopup*>(popups->TopPopup())) != nullptr; }));
+  PlayUntil(clock, [] { return false; }, 30);
+  EXPECT_EQ(confirm->GetParts().displayNameLabel->text(), "Annika");
+  EXPECT_EQ(confirm->GetParts().levelLabel->text(), std::to_string(firstLevel));
+  ASSERT_TRUE(renderer->Screenshot(shots / "link-confirm.png"));
+  Tap(script, clock, Button(confirm, "link_confirm"));
+  Popup* success = nullptr;
+  ASSERT_TRUE(PlayUntil(clock, [&] {
+    success = popups->TopPopup();
+    return success != confirm && success != nullptr && Shows(success, "link_account_success");
+  }));
+  ASSERT_TRUE(renderer->Screenshot(shots / "link-success.png"));
+  PressOk(script, clock, success);
+
+  // The session restarts on the linked account, whose cloud town is offered against this one.
+  CloudStorageConflictPopup* conflict = nullptr;
+  ASSERT_TRUE(PlayUntil(clock, [&] {
+    auto* view = testing::FindInScene<PopupManagerView>(GameScenes::Game);
+    conflict = view != nullptr ? dynamic_cast<CloudStorageConflictPopup*>(view->TopPopup()) : nullptr;
+    return conflict != nullptr;
+  }, 1200));
+  PlayUntil(clock, [] { return false; }, 30);
+  EXPECT_TRUE(Shows(conflict, "cloud_conflict.load_cloud"));
+  Tap(script, clock, Named(conflict, "Load Cloud"));
+  auto* view = testing::FindInScene<PopupManagerView>(GameScenes::Game);
+  ASSERT_NE(view, nullptr);
+  auto* confirmation = dynamic_cast<GenericPopup*>(view->TopPopup());
+  ASSERT_NE(confirmation, nullptr);
+  std::vector<GenericPopupButton*> answers = confirmation->gameObject()->GetComponentsInChildren<GenericPopupButton>();
+  ASSERT_FALSE(answers.empty());
+  Tap(script, clock, answers[0]->ShownButton());
+  testing::StepUntilIslandShows(clock);
+  Game* loaded = model->GetGame();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->XPLevel().Level(), firstLevel);
+  ASSERT_NE(backend.CachedMasterAccountUserData(), nullptr);
+  EXPECT_EQ(backend.CachedMasterAccountUserData()->DisplayName, "Annika");
 }
 
 }  // namespace

@@ -154,7 +154,9 @@ void SocialLoginManager::LinkAccount(const std::string& linkCode, std::function<
                                      ErrorCallback onError) {
   _server.API().UsersAPI().LinkAccount(
       linkCode,
-      [onSuccess = std::move(onSuccess)](const UserLinkAccountResponse&) {
+      [guard = _lifetime.guard(), this, onSuccess = std::move(onSuccess)](const UserLinkAccountResponse&) {
+        // The session is now the linked account's: what is shown of the old one is stale.
+        if (guard) _server.RefreshCachedMasterAccountData();
         if (onSuccess) onSuccess();
       },
       std::move(onError));
