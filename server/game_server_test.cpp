@@ -447,7 +447,7 @@ TEST(SqliteStorageTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
     ASSERT_TRUE(first.CreatePasswordAccount("kept", "h", 1));
   }
   // Back to the first schema, as an older server left it: reopening adds the later steps only.
-  sql("DROP TABLE link_codes; DROP TABLE account_links; UPDATE schema_version SET version = 1");
+  sql("DROP TABLE link_codes; DROP TABLE account_links; DROP TABLE platform_logins; UPDATE schema_version SET version = 1");
   {
     SqliteStorage migrated(file);
     EXPECT_EQ(migrated.SchemaVersion(), SqliteStorage::kSchemaVersion);
@@ -456,7 +456,7 @@ TEST(SqliteStorageTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
   }
   sql("UPDATE schema_version SET version = 99");
   EXPECT_THROW(SqliteStorage newer(file), StorageError);
-  sql("UPDATE schema_version SET version = 2");
+  sql(("UPDATE schema_version SET version = " + std::to_string(SqliteStorage::kSchemaVersion)).c_str());
   SqliteStorage back(file);
   EXPECT_TRUE(back.FindPasswordLogin("kept"));  // nothing was lost by the refusal
 }
