@@ -19,6 +19,7 @@
 #include "server/leaderboards/leaderboard_routes.h"
 #include "server/downloads/download_routes.h"
 #include "server/friends/friend_routes.h"
+#include "server/platform_sign_in/platform_sign_in_routes.h"
 #include "server/visiting/visiting_routes.h"
 #include "server/security/credentials.h"
 #include "server/storage/payload_check.h"
@@ -225,6 +226,14 @@ void GameServer::Route(const std::string& route, bool authenticated, Handler han
 void GameServer::AddRoutes() {
   Route("users/createUserUsernamePassword", false, &GameServer::CreateUserUsernamePassword);
   Route("auth/authenticateUsernamePassword", false, &GameServer::AuthenticateUsernamePassword);
+  PlatformSignInRoutes::Register(
+      *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); }, *_storage,
+      [this](const AccountRecord& account) {
+        std::string token;
+        std::int64_t expires = 0;
+        return NewSession(account, token, expires);
+      },
+      _nowMillis);
   Route("users/getCurrentMasterUser", true, &GameServer::GetCurrentMasterUser);
   Route("users/deleteAccount", true, &GameServer::DeleteAccount);
   Route("users/getLinkCode", true, &GameServer::GetLinkCode);

@@ -449,7 +449,7 @@ TEST_P(StorageSchemaTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
   }
   // Back to the first schema, as an older server left it: reopening adds the later steps only.
   scratch.Sql(
-      "DROP TABLE link_codes; DROP TABLE account_links; DROP INDEX accounts_by_display_name; "
+      "DROP TABLE link_codes; DROP TABLE account_links; DROP TABLE platform_logins; DROP INDEX accounts_by_display_name; "
       "ALTER TABLE accounts DROP COLUMN is_admin; UPDATE schema_version SET version = 1");
   {
     auto migrated = scratch.Open();
@@ -503,6 +503,27 @@ TEST_P(StorageSchemaTest, TwoProcessesOnOneDatabaseNeverBothWinOneName) {
   // The losers' half-made accounts were rolled back with their logins.
   EXPECT_EQ(scratch.Sql("SELECT COUNT(*) FROM accounts"), std::to_string(2 + kRounds));
   EXPECT_EQ(processes[1]->FindLinkTarget(other->Id, "raxo")->Id, owner->Id);
+}
+
+// A platform's player is one account, whichever process signs them in first, until it is deleted.
+TEST_P(StorageSchemaTest, APlatformPlayerIsOneAccountAcrossProcessesUntilDeleted) {
+  engine::testing::TempFolder folder;
+  ScratchStorage scratch(GetParam(), folder.path());
+  if (!scratch.Unavailable().empty()) GTEST_SKIP() << scratch.Unavailable();
+  const std::shared_ptr<IServerStorage> processes[] = {scratch.Open(), scratch.Open()};
+  EXPECT_FALSE(processes[0]->FindPlatformLogin("gpgs", "player-1"));
+  std::vector<std::string> ids(4);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] { ids[t] = processes[t % 2]->FindOrCreatePlatformAccount("gpgs", "player-1", "Ana", 5).Id; });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& id : ids) EXPECT_EQ(id, ids[0]);
+  EXPECT_EQ(scratch.Sql("SELECT COUNT(*) FROM accounts"), "1") << "the losers' accounts were rolled back";
+  EXPECT_EQ(processes[1]->FindPlatformLogin("gpgs", "player-1")->Id, ids[0]);
+  EXPECT_FALSE(processes[1]->FindPlatformLogin("gc", "player-1")) << "another platform's player of that name";
+  EXPECT_TRUE(processes[0]->DeleteAccount(ids[0]));
+  EXPECT_FALSE(processes[1]->FindPlatformLogin("gpgs", "player-1"));
 }
 
 TEST(ServerSettingsTest, KeysAreMadeOnceAndKeptPrivate) {

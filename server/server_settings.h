@@ -16,6 +16,8 @@ struct ServerSettings {
   std::string BindAddress = "127.0.0.1";
   int Port = 0;  // 0: any free port
   std::string GameId = "raxo";  // the game's short code on the backend
+  // The game's bundle identifier: the audience platform identity proofs must name.
+  std::string BundleId = "com.isletown.game";
   std::string GameAPIKey;  // 32 lower-case hexadecimal digits
   std::string AdminKey;
   // https when both are set. With neither, and Tls on, the server makes its own authority and

@@ -134,6 +134,11 @@ const std::array<const char*, PostgresStorage::kSchemaVersion> kMigrations = {
        CREATE INDEX account_links_by_target ON account_links(to_account_id);)",
     R"(ALTER TABLE accounts ADD COLUMN is_admin BOOLEAN NOT NULL DEFAULT FALSE;
        CREATE INDEX accounts_by_display_name ON accounts(display_name, created_at);)",
+    R"(CREATE TABLE platform_logins(
+         provider TEXT NOT NULL,
+         subject TEXT NOT NULL,
+         account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         PRIMARY KEY(provider, subject));)",
 };
 
 // Held while migrating, so processes starting together migrate one after the other.
@@ -212,6 +217,45 @@ std::optional<AccountRecord> PostgresStorage::CreatePasswordAccount(const std::s
     if (login.affected_rows() == 0) return std::nullopt;  // rolled back with the account
     work.commit();
     return account;
+  });
+}
+
+std::optional<AccountRecord> PostgresStorage::FindPlatformLogin(const std::string& provider,
+                                                                const std::string& subject) {
+  return _pool->Run([&](pqxx::connection& connection) {
+    pqxx::nontransaction work(connection);
+    return FirstAccount(work.exec_params(std::string("SELECT ") + kAccountColumns +
+                                             " FROM platform_logins p JOIN accounts a ON a.id = p.account_id "
+                                             "WHERE p.provider = $1 AND p.subject = $2",
+                                         provider, subject));
+  });
+}
+
+AccountRecord PostgresStorage::FindOrCreatePlatformAccount(const std::string& provider, const std::string& subject,
+                                                           const std::string& displayName, std::int64_t nowSeconds) {
+  return _pool->Run([&](pqxx::connection& connection) -> AccountRecord {
+    {
+      pqxx::work work(connection);
+      AccountRecord account{NewAccountId(), displayName, nowSeconds, false};
+      work.exec_params("INSERT INTO accounts(id, display_name, created_at) VALUES ($1, $2, $3)", account.Id,
+                       account.DisplayName, nowSeconds);
+      // The key decides between two processes signing one player in at once; the loser's account is
+      // rolled back with its transaction and the winner's is answered.
+      const pqxx::result login = work.exec_params(
+          "INSERT INTO platform_logins(provider, subject, account_id) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+          provider, subject, account.Id);
+      if (login.affected_rows() > 0) {
+        work.commit();
+        return account;
+      }
+    }
+    pqxx::nontransaction read(connection);
+    std::optional<AccountRecord> found = FirstAccount(read.exec_params(
+        std::string("SELECT ") + kAccountColumns +
+            " FROM platform_logins p JOIN accounts a ON a.id = p.account_id WHERE p.provider = $1 AND p.subject = $2",
+        provider, subject));
+    if (!found) throw StorageError("A platform sign-in vanished while it was made");
+    return *found;
   });
 }
 

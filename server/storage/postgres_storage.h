@@ -13,7 +13,7 @@ namespace isle::server {
 class PostgresStorage : public IServerStorage {
  public:
   // The same steps as the embedded storage's, so a version number means one schema on both.
-  static constexpr int kSchemaVersion = 3;
+  static constexpr int kSchemaVersion = 4;
 
   // `connectionString` is libpq's (key=value or a postgresql:// address); it may carry a password,
   // so it appears in no message. Throws StorageError when the database cannot be reached or
@@ -35,6 +35,9 @@ class PostgresStorage : public IServerStorage {
   bool LinkAccount(const std::string& codeHash, const std::string& fromAccountId, const std::string& toAccountId,
                    const std::string& gameId, std::int64_t nowSeconds) override;
   std::optional<AccountRecord> FindLinkTarget(const std::string& accountId, const std::string& gameId) override;
+  std::optional<AccountRecord> FindPlatformLogin(const std::string& provider, const std::string& subject) override;
+  AccountRecord FindOrCreatePlatformAccount(const std::string& provider, const std::string& subject,
+                                            const std::string& displayName, std::int64_t nowSeconds) override;
   std::optional<CloudSaveRecord> GetCloudSave(const std::string& accountId, const std::string& gameId) override;
   void PutCloudSave(const CloudSaveRecord& save) override;
   bool SetAdmin(const std::string& accountId, bool isAdmin) override;

@@ -55,6 +55,12 @@ class IAccountStorage {
                            const std::string& toAccountId, const std::string& gameId, std::int64_t nowSeconds) = 0;
   // The account a sign-in to `accountId` leads to for the game: the linked one, or none.
   virtual std::optional<AccountRecord> FindLinkTarget(const std::string& accountId, const std::string& gameId) = 0;
+
+  // Platform sign-ins: an account known by the platform's name for the player (provider, subject).
+  virtual std::optional<AccountRecord> FindPlatformLogin(const std::string& provider, const std::string& subject) = 0;
+  // The account for (provider, subject), made with that display name when there is none yet.
+  virtual AccountRecord FindOrCreatePlatformAccount(const std::string& provider, const std::string& subject,
+                                                    const std::string& displayName, std::int64_t nowSeconds) = 0;
 };
 
 struct CloudSaveRecord {

@@ -98,6 +98,11 @@ const std::array<const char*, SqliteStorage::kSchemaVersion> kMigrations = {
     R"(ALTER TABLE accounts ADD COLUMN is_admin INTEGER NOT NULL DEFAULT 0;
        CREATE INDEX accounts_by_display_name ON accounts(display_name, created_at);
        CREATE INDEX account_links_by_target ON account_links(to_account_id);)",
+    R"(CREATE TABLE platform_logins(
+         provider TEXT NOT NULL,
+         subject TEXT NOT NULL,
+         account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         PRIMARY KEY(provider, subject));)",
 };
 
 std::string NewAccountId() {
@@ -385,6 +390,44 @@ std::optional<std::string> SqliteStorage::FindAccountIdByDisplayName(const std::
   Statement find(_db, "SELECT id FROM accounts WHERE display_name = ? ORDER BY created_at, id LIMIT 1");
   if (!find.Bind(displayName).Step()) return std::nullopt;
   return find.Text(0);
+}
+
+std::optional<AccountRecord> SqliteStorage::FindPlatformLogin(const std::string& provider,
+                                                              const std::string& subject) {
+  std::lock_guard guard(_lock);
+  Statement find(_db,
+                 "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater "
+                 "FROM platform_logins p JOIN accounts a ON a.id = p.account_id WHERE p.provider = ? AND p.subject = ?");
+  if (!find.Bind(provider).Bind(subject).Step()) return std::nullopt;
+  return ReadAccount(find, 0);
+}
+
+AccountRecord SqliteStorage::FindOrCreatePlatformAccount(const std::string& provider, const std::string& subject,
+                                                         const std::string& displayName, std::int64_t nowSeconds) {
+  std::lock_guard guard(_lock);
+  Execute("BEGIN IMMEDIATE");
+  try {
+    {
+      Statement find(_db,
+                     "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM platform_logins p "
+                     "JOIN accounts a ON a.id = p.account_id WHERE p.provider = ? AND p.subject = ?");
+      if (find.Bind(provider).Bind(subject).Step()) {
+        AccountRecord found = ReadAccount(find, 0);
+        Execute("COMMIT");
+        return found;
+      }
+    }
+    AccountRecord account{NewAccountId(), displayName, nowSeconds, false};
+    Statement insertAccount(_db, "INSERT INTO accounts(id, display_name, created_at) VALUES (?, ?, ?)");
+    insertAccount.Bind(account.Id).Bind(account.DisplayName).Bind(nowSeconds).Step();
+    Statement insertLogin(_db, "INSERT INTO platform_logins(provider, subject, account_id) VALUES (?, ?, ?)");
+    insertLogin.Bind(provider).Bind(subject).Bind(account.Id).Step();
+    Execute("COMMIT");
+    return account;
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 }  // namespace isle::server

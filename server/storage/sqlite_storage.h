@@ -13,7 +13,7 @@ namespace isle::server {
 
 class SqliteStorage : public IServerStorage {
  public:
-  static constexpr int kSchemaVersion = 3;
+  static constexpr int kSchemaVersion = 4;
 
   // Throws StorageError when the file cannot be opened or migrated, or was written by a newer server.
   explicit SqliteStorage(const std::filesystem::path& file);
@@ -33,6 +33,9 @@ class SqliteStorage : public IServerStorage {
   bool LinkAccount(const std::string& codeHash, const std::string& fromAccountId, const std::string& toAccountId,
                    const std::string& gameId, std::int64_t nowSeconds) override;
   std::optional<AccountRecord> FindLinkTarget(const std::string& accountId, const std::string& gameId) override;
+  std::optional<AccountRecord> FindPlatformLogin(const std::string& provider, const std::string& subject) override;
+  AccountRecord FindOrCreatePlatformAccount(const std::string& provider, const std::string& subject,
+                                            const std::string& displayName, std::int64_t nowSeconds) override;
   std::optional<CloudSaveRecord> GetCloudSave(const std::string& accountId, const std::string& gameId) override;
   void PutCloudSave(const CloudSaveRecord& save) override;
   bool SetAdmin(const std::string& accountId, bool isAdmin) override;

@@ -92,6 +92,7 @@
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/backend/social/social_login_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/actions/quest_action_factory.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
@@ -243,6 +244,11 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(NewsletterManagerKey), gameServer.WebService(), *_popupManager, *_serverGifts,
       *_gameRoutineRunner, _properties->NewsletterProperties());
   _constructionOrder.push_back("NewsletterManager");
+  // Social sign-in.
+  _socialLoginManager = std::make_unique<isle::SocialLoginManager>(
+      gameServer.VardelServer(), *_popupManager, gameServer.SocialAuthenticationSetting(),
+      gameServer.SocialServicesManager());
+  _constructionOrder.push_back("SocialLoginManager");
   // Platform services.
   _updateCheckManager = std::make_unique<isle::UpdateCheckManager>(
       _storage.GetStorageDict(UpdateCheckManagerKey),
@@ -789,6 +795,8 @@ void Game::Release() {
   // Platform services.
   _updateCheckManager->Release();
   _releaseOrder.push_back("UpdateCheckManager");
+  _socialLoginManager->Release();
+  _releaseOrder.push_back("SocialLoginManager");
   _currenciesTrader->Release();
   _dailyProgressManager->Release();
   _crossPromoPopupScheduler->Release();

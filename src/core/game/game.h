@@ -93,6 +93,7 @@ class KeyDealsManager;
 class DialogManager;
 class CitySituationsManager;
 class FacebookGameManager;
+class SocialLoginManager;
 class TavikServerIAPSaleEventTrigger;
 class TavikServerSyncer;
 class SimpleLeaderboardScoreSyncer;
@@ -264,6 +265,7 @@ class Game {
   // The live events as the buildings see them.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
   isle::LiveOps& LiveOps() { return *_liveOps; }
+  isle::SocialLoginManager& SocialLoginManager() { return *_socialLoginManager; }
   // Gameplay events.
   isle::AdventCalendarEventManager& AdventCalendarEventManager() { return *_adventCalendarEventManager; }
   isle::WeeklyChallengesEventManager& WeeklyChallengesEventManager() { return *_weeklyChallengesEventManager; }
@@ -340,6 +342,7 @@ class Game {
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<isle::BuildingFeatureManager> _buildingFeatureManager;
   // The live events, before the shop that sells their sales.
+  std::unique_ptr<isle::SocialLoginManager> _socialLoginManager;
   // Gameplay events: where the live events' content packages come from.
   std::unique_ptr<isle::DataContentAssetSource> _contentAssetSource;
   std::unique_ptr<isle::LiveOps> _liveOps;

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/foundations/packages/social_media_links.h"
+#include "src/popups/social_login_button/social_login_button.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/gui/buttons/animated_toggle.h"
@@ -149,13 +150,18 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   parts.soundToggle = ToggleCell(toggles, "sounds", [content] { content->OnSFXToggleClicked(); });
   parts.notificationToggle = ToggleCell(toggles, "notifications", [content] { content->OnNotificationsToggleClicked(); });
 
-  // The sign-in line and its button; the button stays hidden while the game has no login popups.
+  // The sign-in line and its button.
   RectTransform* loginRow = Cell("Login", rect, -1, 64);
   parts.loginText = Text(Stretched("Login Text", loginRow, {0, 330, 0, 0}), TextStyleType::Default_Black, FontSize::Size24,
                          engine::TextAnchor::MiddleLeft);
   RectTransform* loginButton = Stretched("Login Button", loginRow, {420, 0, 0, 0});
-  Button(loginButton, ButtonStyleType::RectangleLarge_Green, Localization::Key("log_in"));
+  LumoButton* login = Button(loginButton, ButtonStyleType::RectangleLarge_Green, Localization::Key("log_in"), FontSize::Size24);
+  auto* socialLogin = loginButton->gameObject()->AddComponent<SocialLoginButton>();
+  std::vector<LumoText*> loginLabels = login->gameObject()->GetComponentsInChildren<LumoText>();
+  socialLogin->Configure(login, loginLabels.empty() ? nullptr : loginLabels.front());
+  login->onClick.Add([socialLogin] { socialLogin->OnClicked(); });
   parts.socialLoginButtonRoot = loginButton->gameObject();
+  parts.socialLoginButton = socialLogin;
 
   RectTransform* grid = Cell("Buttons", rect, -1, 230);
   auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();

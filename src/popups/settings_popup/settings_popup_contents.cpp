@@ -13,6 +13,8 @@
 #include "src/core/ads/ad_consent_manager.h"
 #include "src/economy/newsletter/newsletter_popup_request.h"
 #include "src/core/managers/fps_limiter.h"
+#include "src/backend/social/social_login_manager.h"
+#include "src/core/game/game.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/model/device/device.h"
@@ -24,6 +26,8 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/language_select_popup/language_select_popup.h"
+#include "src/popups/link_device_popup/link_device_popup_requests.h"
+#include "src/popups/social_login_button/social_login_button.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_view_model.h"
 #include "src/popups/small_popups/small_popup_requests.h"
@@ -58,6 +62,11 @@ void SettingsPopupSettingsContent::Initialize(Model* model, PopupManager& popupM
   }
   _popupManager = &popupManager;
   if (model != nullptr) _vardelServer = &model->GetForever().GetGameServer().VardelServer();
+  Game* game = model != nullptr ? model->GetGame() : nullptr;
+  _socialLoginManager = game != nullptr ? &game->SocialLoginManager() : nullptr;
+  if (_socialLoginManager != nullptr && _parts.socialLoginButton != nullptr) {
+    _parts.socialLoginButton->Initialize(*_socialLoginManager);
+  }
   if (model != nullptr && _parts.accountsDeleterButton != nullptr) {
     _parts.accountsDeleterButton->Initialize(model->GetForever().GetAccountsDeleter(), popupManager,
                                              popupViewModel.sessionRestarter,
@@ -90,17 +99,24 @@ void SettingsPopupSettingsContent::UpdateAllContent() {
   } else {
     SetActive(_parts.accountsDeleterButtonRoot, false);
   }
+  if (_parts.socialLoginButton != nullptr) _parts.socialLoginButton->UpdateContent();
   UpdateSocialContent();
 }
 
 void SettingsPopupSettingsContent::UpdateSocialContent() {
-  // The sign-in button needs the login popups, which the game does not have yet: the line tells only
-  // who is signed in, or that the server cannot be reached, and a device is added once linking exists.
-  SetActive(_parts.socialLoginButtonRoot, false);
-  if (_parts.addDeviceButton != nullptr) _parts.addDeviceButton->SetInteractable(false);
+  SetActive(_parts.socialLoginButtonRoot, _socialLoginManager != nullptr);
+  if (_parts.addDeviceButton != nullptr) {
+    _parts.addDeviceButton->SetInteractable(_socialLoginManager != nullptr && _socialLoginManager->IsLoggedIn() &&
+                                            _settings != nullptr && _settings->SocialAuthenticationAllowed() &&
+                                            _vardelServer != nullptr && _vardelServer->IsAuthenticated());
+  }
   if (_parts.loginText == nullptr) return;
   std::optional<LocalizedString> line;
-  if (_vardelServer != nullptr && _settings != nullptr && _settings->SocialAuthenticationAllowed()) {
+  if (_settings != nullptr && !_settings->SocialAuthenticationAllowed()) {
+    line = Localization::Format(Localization::Key("login_text"),
+                                {Localization::Literal(LumoGameConstants::GetSocialName(
+                                    static_cast<std::int32_t>(VardelAuthenticationController::SocialAuthenticationType)))});
+  } else if (_vardelServer != nullptr && _settings != nullptr) {
     const MasterAccountUserData* account = _vardelServer->CachedMasterAccountUserData();
     const bool named = account != nullptr && account->DisplayName.find_first_not_of(" \t\r\n") != std::string::npos;
     if (_vardelServer->AuthenticationController().HasConnectionFailure() || !named) {
@@ -151,7 +167,7 @@ void SettingsPopupSettingsContent::OnNotificationsToggleClicked() {
 }
 
 void SettingsPopupSettingsContent::OnAddDeviceClicked() {
-  // Linking a device needs a signed-in account; the button stays switched off until that exists.
+  if (_popupManager != nullptr) _popupManager->RequestInActiveSequence(std::make_shared<LinkDevicePopupRequest>());
 }
 
 void SettingsPopupSettingsContent::OnLanguageClicked() {

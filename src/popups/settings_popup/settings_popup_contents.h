@@ -21,6 +21,8 @@ class AnimatedToggle;
 class LumoButton;
 class LumoText;
 class Settings;
+class SocialLoginButton;
+class SocialLoginManager;
 class SocialMediaLinks;
 class User;
 class VardelServer;
@@ -34,6 +36,7 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
     AnimatedToggle* notificationToggle = nullptr;
     LumoText* loginText = nullptr;
     engine::GameObject* socialLoginButtonRoot = nullptr;
+    SocialLoginButton* socialLoginButton = nullptr;
     LumoButton* addDeviceButton = nullptr;
     engine::GameObject* manageConsentButtonRoot = nullptr;
     engine::GameObject* rateUsButtonRoot = nullptr;
@@ -75,6 +78,7 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
   User* _user = nullptr;
   PopupManager* _popupManager = nullptr;
   VardelServer* _vardelServer = nullptr;
+  SocialLoginManager* _socialLoginManager = nullptr;
   engine::EventHandle _settingHandle = 0;
   engine::EventHandle _accountHandle = 0;
 };

@@ -5,6 +5,7 @@
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/adsanalytics/cross_promotion/cross_promo.h"
 #include "src/adsanalytics/firebase/firebase_manager.h"
+#include "src/backend/social/social_services_manager.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
 #include "src/backend/vardel_server/vardel_account_storage.h"
 #include "src/backend/vardel_server/vardel_server.h"
@@ -67,6 +68,7 @@ GameServer::GameServer(StorageDictionary storage, Device& device, StorageControl
   _socialAuthentication = std::make_unique<SettingsSocialAuthentication>(device.GetSettings());
   _vardelServer = std::make_unique<isle::VardelServer>(_storage.GetStorageDict(kVardelServer), *_socialAuthentication,
                                                        storageController, &TrustedUtcNow, VardelAccountStorage());
+  _socialServicesManager = std::make_unique<isle::SocialServicesManager>(VardelServer::Settings().BundleId);
   _webService = std::make_unique<isle::WebService>(_storage.GetStorageDict(kWebService), device.GetUser(),
                                                    _vardelServer.get(), &TrustedUtcNow);
   // The price points are an action of the older game server, which the game's server answers.
@@ -108,6 +110,8 @@ StorageDictionary GameServer::Serialize() const {
   storage.Set(kMABManager, _mabManager->Serialize());
   return storage;
 }
+
+ISocialAuthenticationSetting& GameServer::SocialAuthenticationSetting() { return *_socialAuthentication; }
 
 void GameServer::Release() {
   _vardelServer->Release();

@@ -19,6 +19,8 @@ class RoutineRunner;
 class StorageController;
 class VardelServer;
 class SettingsSocialAuthentication;
+class ISocialAuthenticationSetting;
+class SocialServicesManager;
 class WebService;
 
 class GameServer {
@@ -34,6 +36,9 @@ class GameServer {
   isle::WebService& WebService() { return *_webService; }
   isle::MABManager& MABManager() { return *_mabManager; }
   isle::CrossPromo& CrossPromo() { return *_crossPromo; }
+  // The platform sign-in services and the player's social sign-in switch as the backend sees it.
+  isle::SocialServicesManager& SocialServicesManager() { return *_socialServicesManager; }
+  ISocialAuthenticationSetting& SocialAuthenticationSetting();
   // A/B groups first, then the web service: the first source to give a key keeps it.
   const isle::PropertyOverrideProviders& PropertyOverrideProviders() const { return *_propertyOverrideProviders; }
 
@@ -50,6 +55,7 @@ class GameServer {
   std::unique_ptr<isle::MABManager> _mabManager;
   std::unique_ptr<isle::PropertyOverrideProviders> _propertyOverrideProviders;
   std::unique_ptr<isle::CrossPromo> _crossPromo;
+  std::unique_ptr<isle::SocialServicesManager> _socialServicesManager;
 };
 
 }  // namespace isle

@@ -70,6 +70,8 @@
 #include "src/economy/key_deals/views/key_deals_popup_builder.h"
 #include "src/popups/daily_progress_popup/daily_progress_popup_builder.h"
 #include "src/popups/newsletter_popup/newsletter_popup_builder.h"
+#include "src/popups/vardel_login_popup/vardel_login_popups_builder.h"
+#include "src/popups/link_device_popup/link_device_popups_builder.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup_builder.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
 #include "src/popups/cross_promotion_popup/cross_promo_popup_builder.h"
@@ -298,6 +300,9 @@ void BuildGame(engine::Scene& scene) {
   // Building packs.
   popupTemplates.push_back(popup_builders::BuildingPacksPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::NewsletterPopupTemplate(popupStyle));
+  // Social sign-in.
+  for (auto& form : popup_builders::VardelLoginPopupTemplates(popupStyle)) popupTemplates.push_back(std::move(form));
+  for (auto& link : popup_builders::LinkDevicePopupTemplates(popupStyle)) popupTemplates.push_back(std::move(link));
   // Leaderboards.
   popupTemplates.push_back(popup_builders::LeaderboardPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::LeaderboardInfoPopupTemplate(popupStyle));
