@@ -841,9 +841,14 @@ class FirstSessionTest : public ::testing::Test {
                                          CurrenciesEarnedReason::Unknown);
       CollectTheLevelUps(upgrades->UnlockLevel(), "17");
       if (HasFatalFailure()) return;
-      // These levels open the starter pack, daily progress and a one-time offer; the player puts them away.
+      // These levels open the starter pack, daily progress and a one-time offer; the player puts them away,
+      // and quits the introductions of the features they open.
       GetGame().PopupManager().CloseAllPopups(true);
       Play(30);
+      for (int i = 0; i < 10 && GetGame().TutorialManager().ActiveTutorial() != nullptr; ++i) {
+        GetGame().TutorialManager().QuitTutorial();
+        Play(2);
+      }
     }
     ASSERT_TRUE(house->IsUpgradeAvailable());
     TapBuilding(*house);
