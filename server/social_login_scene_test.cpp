@@ -373,6 +373,9 @@ TEST_F(SocialLoginSceneTest, ASecondDeviceLinkedWithACodeFromTheFirstPlaysTheFir
     return success != confirm && success != nullptr && Shows(success, "link_account_success");
   }));
   ASSERT_TRUE(renderer->Screenshot(shots / "link-success.png"));
+  // A save before the restart must not push this device's town over the linked account's.
+  model->GetStorageController().Save();
+  PlayUntil(clock, [] { return false; }, 30);
   PressOk(script, clock, success);
 
   // The session restarts on the linked account, whose cloud town is offered against this one.

@@ -84,7 +84,7 @@ std::string CloudStorage::DisplayName() const {
 bool CloudStorage::IsAllowedToPull() const { return _vardelServer.IsAuthenticated(); }
 
 bool CloudStorage::IsAllowedToPush() const {
-  return !_isPulling && !_isPushing && !_isUnlinked && _vardelServer.IsAuthenticated() &&
+  return !_isPulling && !_isPushing && !_isUnlinked && !_pushesHeldUntilPulled && _vardelServer.IsAuthenticated() &&
          LastResolutionResult == ConflictSolution::None && _storageController.StorageWarning() == StorageWarning::None;
 }
 
@@ -161,6 +161,7 @@ void CloudStorage::OnPullCompleted(const VardelGetCloudStorageResponse& reply) {
                              VardelAPIResponseCodeName(reply.ResponseCode), reply.ResponseMessage);
     return;
   }
+  _pushesHeldUntilPulled = false;
   if (IsBlank(reply.CloudSaveData.GamePayloadBase64)) {
     LastCloudGameState.reset();
     return;

@@ -57,6 +57,9 @@ class CloudStorage {
   void LoadLastCloudSaveGame(std::function<void()> onSuccess, std::function<void()> onError);
   void EnablePullOnAuthenticationChange() { _pullOnAuthenticationChange = true; }
   void OnPlayerUnlinked() { _isUnlinked = true; }
+  // The session moved to another account (a device link): this device's town must not reach that
+  // account's cloud before a pull has compared the two, or it would replace the other device's town.
+  void HoldPushesUntilPulled() { _pushesHeldUntilPulled = true; }
   void ConflictResolved() { LastResolutionResult = ConflictSolution::None; }
 
   std::optional<CloudGameState> LastCloudGameState;
@@ -81,6 +84,7 @@ class CloudStorage {
   bool _isPulling = false;
   bool _pullOnAuthenticationChange = false;
   bool _isUnlinked = false;
+  bool _pushesHeldUntilPulled = false;
   engine::EventHandle _authenticationHandle = 0;
   engine::EventHandle _accountDataHandle = 0;
   bool _released = false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/social/social_services_manager.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/backend/vardel/vardel_users_api.h"
@@ -155,8 +156,12 @@ void SocialLoginManager::LinkAccount(const std::string& linkCode, std::function<
   _server.API().UsersAPI().LinkAccount(
       linkCode,
       [guard = _lifetime.guard(), this, onSuccess = std::move(onSuccess)](const UserLinkAccountResponse&) {
-        // The session is now the linked account's: what is shown of the old one is stale.
-        if (guard) _server.RefreshCachedMasterAccountData();
+        // The session is now the linked account's: what is shown of the old one is stale, and this
+        // town waits for the comparison with that account's cloud town before it may be pushed.
+        if (guard) {
+          _server.CloudStorage().HoldPushesUntilPulled();
+          _server.RefreshCachedMasterAccountData();
+        }
         if (onSuccess) onSuccess();
       },
       std::move(onError));
