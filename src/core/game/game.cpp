@@ -483,7 +483,6 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   // The world map.
   _worldMap = std::make_unique<isle::WorldMap>(_storage.GetStorageDict(WorldMapKey), *_islandsManager);
   _constructionOrder.push_back("WorldMap");
-  // The treasure-chest offer joins once treasure chests exist.
   _oneTimeOfferManager = std::make_unique<isle::OneTimeOfferManager>(
       _storage.GetStorageDict(OneTimeOfferManagerKey),
       OneTimeOfferBuilding::Services{.popupManager = *_popupManager,
@@ -492,8 +491,14 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                      .xpLevel = *_xpLevel,
                                      .buildingsManager = *_buildingsManager,
                                      .buildingPropertiesList = _properties->BuildingPropertiesList(),
+                                     .gameStats = *_gameStats,
                                      .timing = *_timing},
-      _properties->OneTimeOfferBuildingProperties());
+      _properties->OneTimeOfferBuildingProperties(),
+      OneTimeOfferTreasureChest::Services{.treasureChestManager = *_treasureChestManager,
+                                          .iapStore = gameServer.IAPStore(),
+                                          .gameStats = *_gameStats,
+                                          .timing = *_timing},
+      _properties->OneTimeOfferTreasureChestProperties());
   _constructionOrder.push_back("OneTimeOfferManager");
   _keyDealsManager = std::make_unique<isle::KeyDealsManager>(
       _storage.GetStorageDict(KeyDealsManagerKey), _properties->KeyDealsProperties(),

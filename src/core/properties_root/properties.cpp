@@ -121,6 +121,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _starterPackProperties =
       std::make_unique<std::vector<isle::StarterPackProperties>>(isle::StarterPackProperties::ReadAll(root));
   _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
+  _oneTimeOfferTreasureChestProperties = std::make_unique<isle::OneTimeOfferTreasureChestProperties>(root);
   _buildingPackManagerProperties = std::make_unique<isle::BuildingPackManagerProperties>(root);
   _adsProperties = std::make_unique<isle::AdsProperties>(root);
   _multiCurrencyIAPSaleEventTriggerProperties = std::make_unique<isle::MultiCurrencyIAPSaleEventTriggerProperties>(root);

@@ -69,6 +69,7 @@ struct PhotoModeProperties;
 // Live operations: leaderboards.
 class LeaderboardsProperties;
 class OneTimeOfferBuildingProperties;
+class OneTimeOfferTreasureChestProperties;
 class BuildingPackManagerProperties;
 
 class Properties {
@@ -182,6 +183,9 @@ class Properties {
   const isle::OneTimeOfferBuildingProperties& OneTimeOfferBuildingProperties() const {
     return *_oneTimeOfferBuildingProperties;
   }
+  const isle::OneTimeOfferTreasureChestProperties& OneTimeOfferTreasureChestProperties() const {
+    return *_oneTimeOfferTreasureChestProperties;
+  }
   const isle::BuildingPackManagerProperties& BuildingPackManagerProperties() const {
     return *_buildingPackManagerProperties;
   }
@@ -249,6 +253,7 @@ class Properties {
   std::unique_ptr<isle::MultiCurrencyIAPSaleEventTriggerProperties> _multiCurrencyIAPSaleEventTriggerProperties;
   std::unique_ptr<isle::NativeSharingButtonProperties> _nativeSharingButtonProperties;
   std::unique_ptr<isle::OneTimeOfferBuildingProperties> _oneTimeOfferBuildingProperties;
+  std::unique_ptr<isle::OneTimeOfferTreasureChestProperties> _oneTimeOfferTreasureChestProperties;
   std::unique_ptr<isle::BuildingPackManagerProperties> _buildingPackManagerProperties;
   std::unique_ptr<isle::AdsProperties> _adsProperties;
   std::unique_ptr<isle::CrossPromoProperties> _crossPromoProperties;

@@ -6,20 +6,26 @@
 
 #include <cmath>
 
-#include "src/foundations/korv_linq/system_random_provider.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/building_manager/buildings_manager.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/core/game_stats/game_stats.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/iap/iap_store.h"
+#include "src/economy/iap/lumo_store_product.h"
+#include "src/economy/iap/purchase.h"
+#include "src/economy/shop/shop_product_bundle.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/one_time_offer/one_time_offer_properties.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/korv_linq/system_random_provider.h"
 #include "src/foundations/timing/timing.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/quests/treasure_chests/model/treasure_chest.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 
 namespace isle {
 
@@ -112,6 +118,7 @@ void OneTimeOfferBuilding::Purchase() {
   _services.buildingWarehouseManager.SaveBuilding(*_buildingProperties, _accessoryIndex, 0, true,
                                                   BuildingObtainSource::OneTimeOffer, std::nullopt);
   SetCurrentDiscountPercentage(_currentDiscount - _properties.DiscountDecrement());
+  _services.gameStats.OneTimeOfferBuildingPurchased(*_buildingProperties, price);
   OnOfferShown();
 }
 
@@ -138,18 +145,98 @@ void OneTimeOfferBuilding::Serialize(StorageDictionary& storage) const {
   storage.Set(LastShownKey, _lastShown);
 }
 
-OneTimeOfferManager::OneTimeOfferManager(StorageDictionary storage, OneTimeOfferBuilding::Services services,
-                                         const OneTimeOfferBuildingProperties& buildingProperties)
+OneTimeOfferTreasureChest::OneTimeOfferTreasureChest(StorageDictionary storage, Services services,
+                                                     const OneTimeOfferTreasureChestProperties& properties)
+    : OneTimeOfferBase(std::move(storage), properties),
+      _services(services),
+      _properties(properties),
+      _offerLastShown(_storage.Get<double>(OfferLastShownKey, 0.0)),
+      _lastIAPMade(_storage.Get<std::optional<double>>(LastIAPMadeKey, std::nullopt)) {
+  const TreasureChestType stored = _storage.GetEnum(OfferedTreasureChestTypeKey, TreasureChestType::Silver);
+  // A damaged kind would never be offered, so it would never move on either.
+  const bool offered = stored == TreasureChestType::Silver || stored == TreasureChestType::Gold ||
+                       stored == TreasureChestType::Diamond;
+  SetTreasureChest(offered ? stored : TreasureChestType::Silver);
+  _purchaseHandle = _services.iapStore.PurchaseSuccessEvent.Add([this](const Purchase& purchase) {
+    OnPurchaseSucceeded(purchase);
+  });
+}
+
+OneTimeOfferTreasureChest::~OneTimeOfferTreasureChest() { Release(); }
+
+void OneTimeOfferTreasureChest::Release() {
+  if (_released) return;
+  _released = true;
+  _services.iapStore.PurchaseSuccessEvent.Remove(_purchaseHandle);
+}
+
+double OneTimeOfferTreasureChest::Now() const { return _services.timing.UtcNow(); }
+
+void OneTimeOfferTreasureChest::SetTreasureChest(TreasureChestType type) {
+  _offeredTreasureChestType = type;
+  _treasureChest = dynamic_cast<KeysTreasureChest*>(_services.treasureChestManager.GetTreasureChest(type));
+}
+
+LumoStoreProduct* OneTimeOfferTreasureChest::OriginalChestIAP() const {
+  const ChestShopProductBundle* bundle = _treasureChest != nullptr ? _treasureChest->ShopProductBundle() : nullptr;
+  return bundle != nullptr ? bundle->NormalStoreProduct : nullptr;
+}
+
+LumoStoreProduct* OneTimeOfferTreasureChest::DiscountedChestIAP() const {
+  const ChestShopProductBundle* bundle = _treasureChest != nullptr ? _treasureChest->ShopProductBundle() : nullptr;
+  return bundle != nullptr && bundle->NormalStoreProduct != nullptr ? bundle->SaleStoreProduct : nullptr;
+}
+
+bool OneTimeOfferTreasureChest::CanDealBeOffered(std::int32_t level) const {
+  if (!OfferEnabled() || level < _properties.MinimumLevelRequired()) return false;
+  const double now = Now();
+  if (now - _offerLastShown < _properties.CooldownSeconds()) return false;
+  if (_lastIAPMade && now - *_lastIAPMade < _properties.IAPCooldownSeconds()) return false;
+  return IsActive();
+}
+
+void OneTimeOfferTreasureChest::OnOfferShown() {
+  switch (_offeredTreasureChestType) {
+    case TreasureChestType::Silver: SetTreasureChest(TreasureChestType::Gold); break;
+    case TreasureChestType::Gold: SetTreasureChest(TreasureChestType::Diamond); break;
+    default: SetTreasureChest(TreasureChestType::Silver); break;
+  }
+  _offerLastShown = Now();
+  OfferStoppedEvent.Fire();
+}
+
+void OneTimeOfferTreasureChest::OnPurchaseSucceeded(const Purchase& purchase) {
+  _lastIAPMade = Now();
+  const LumoStoreProduct* sale = DiscountedChestIAP();
+  if (purchase.Product == nullptr || sale == nullptr || purchase.Product->Identifier != sale->Identifier) return;
+  _services.gameStats.OneTimeOfferTreasureChestPurchased(_offeredTreasureChestType, purchase.Product->FormattedPrice);
+  OnOfferShown();
+}
+
+void OneTimeOfferTreasureChest::Serialize(StorageDictionary& storage) const {
+  storage.Set(OfferLastShownKey, _offerLastShown);
+  storage.SetOrRemove(LastIAPMadeKey, _lastIAPMade);
+  storage.SetEnum(OfferedTreasureChestTypeKey, _offeredTreasureChestType);
+}
+
+OneTimeOfferManager::OneTimeOfferManager(StorageDictionary storage, OneTimeOfferBuilding::Services buildingServices,
+                                         const OneTimeOfferBuildingProperties& buildingProperties,
+                                         OneTimeOfferTreasureChest::Services treasureChestServices,
+                                         const OneTimeOfferTreasureChestProperties& treasureChestProperties)
     : _storage(std::move(storage)),
-      _buildingOffer(_storage.GetStorageDict(BuildingOfferKey), services, buildingProperties) {}
+      _treasureChestOffer(_storage.GetStorageDict(TreasureChestOfferKey), treasureChestServices,
+                          treasureChestProperties),
+      _buildingOffer(_storage.GetStorageDict(BuildingOfferKey), buildingServices, buildingProperties) {}
 
 OneTimeOfferBase* OneTimeOfferManager::GetAvailableOffer(std::int32_t level) {
+  if (_treasureChestOffer.CanDealBeOffered(level)) return &_treasureChestOffer;
   if (_buildingOffer.CanDealBeOffered(level)) return &_buildingOffer;
   return nullptr;
 }
 
 StorageDictionary OneTimeOfferManager::Serialize() const {
   StorageDictionary storage = _storage;
+  storage.Set(TreasureChestOfferKey, static_cast<const IStorable*>(&_treasureChestOffer));
   storage.Set(BuildingOfferKey, static_cast<const IStorable*>(&_buildingOffer));
   return storage;
 }

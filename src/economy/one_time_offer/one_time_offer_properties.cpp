@@ -47,4 +47,22 @@ void OneTimeOfferBuildingProperties::Check() const {
   }
 }
 
+OneTimeOfferTreasureChestProperties::OneTimeOfferTreasureChestProperties(const IPropertyDictionaryRoot& root)
+    : OneTimeOfferBaseProperties(root.GetPropertyDictionary(SectionKey)),
+      _iapCooldownSeconds(root.GetPropertyDictionary(SectionKey).GetProperty<std::int32_t>("iapCooldownSeconds")) {
+  Check();
+}
+
+OneTimeOfferTreasureChestProperties::OneTimeOfferTreasureChestProperties(const Values& values)
+    : OneTimeOfferBaseProperties(values.minimumLevel, values.cooldownSeconds, values.enabled),
+      _iapCooldownSeconds(values.iapCooldownSeconds) {
+  Check();
+}
+
+void OneTimeOfferTreasureChestProperties::Check() const {
+  if (CooldownSeconds() < 0 || _iapCooldownSeconds < 0) {
+    throw PropertiesException("'" + std::string(SectionKey) + "': cooldowns cannot be negative");
+  }
+}
+
 }  // namespace isle

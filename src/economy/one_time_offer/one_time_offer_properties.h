@@ -1,5 +1,6 @@
 // Balance data of the one-time offers. The building offer ("oneTimeOfferBuilding") walks its
-// discount within bounds: up after each decline, down after each purchase.
+// discount within bounds: up after each decline, down after each purchase. The treasure-chest offer
+// ("oneTimeOfferTreasureChest") also waits a while after any store purchase.
 #pragma once
 
 #include <cstdint>
@@ -66,6 +67,28 @@ class OneTimeOfferBuildingProperties final : public OneTimeOfferBaseProperties {
   float _minimumDiscount;
   float _maximumDiscount;
   std::int32_t _expirationSeconds;
+};
+
+class OneTimeOfferTreasureChestProperties final : public OneTimeOfferBaseProperties {
+ public:
+  static constexpr std::string_view SectionKey = "oneTimeOfferTreasureChest";
+
+  // Throws PropertiesException for a missing key or a negative cooldown.
+  explicit OneTimeOfferTreasureChestProperties(const IPropertyDictionaryRoot& root);
+  struct Values {
+    std::int32_t minimumLevel = 0;
+    std::int32_t cooldownSeconds = 0;
+    bool enabled = true;
+    std::int32_t iapCooldownSeconds = 0;
+  };
+  explicit OneTimeOfferTreasureChestProperties(const Values& values);
+
+  std::int32_t IAPCooldownSeconds() const { return _iapCooldownSeconds; }
+
+ private:
+  void Check() const;
+
+  std::int32_t _iapCooldownSeconds;
 };
 
 }  // namespace isle

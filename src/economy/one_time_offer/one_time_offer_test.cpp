@@ -1,5 +1,7 @@
-// The one-time building offer in a whole game: which building is offered, the discount's walk,
-// buying with and without the gold, declining, and the exclusion of an offered building.
+// The one-time offers in a whole game. The building offer: which building is offered, the
+// discount's walk, buying with and without the gold, declining, and the exclusion of an offered
+// building. The chest offer: it wins over the building, cycles through the keys chests, waits after
+// any store purchase, and ends when its own sale product is bought.
 #include "src/economy/one_time_offer/one_time_offer.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +11,26 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "engine/core/game_object.h"
+#include "sdk/purchasing/purchasing_sdk.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/core/game/game.h"
+#include "src/core/game_stats/game_stats.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/testing/game_fixture.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
+#include "src/economy/iap/iap_store.h"
+#include "src/economy/iap/lumo_store_product.h"
+#include "src/economy/iap/purchase_handler.h"
+#include "src/economy/iap/testing/store_fixture.h"
 #include "src/economy/one_time_offer/one_time_offer_properties.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/quests/treasure_chests/model/treasure_chest.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 
 namespace isle {
 namespace {
@@ -31,7 +44,8 @@ class OneTimeOfferTest : public testing::GameFixture {
   ~OneTimeOfferTest() override { model.Release(); }
 
   std::unique_ptr<OneTimeOfferManager> Make(const OneTimeOfferBuildingProperties& properties,
-                                            StorageDictionary storage = StorageDictionary()) {
+                                            StorageDictionary storage = StorageDictionary(),
+                                            const OneTimeOfferTreasureChestProperties& chestProperties = NoChests()) {
     return std::make_unique<OneTimeOfferManager>(
         std::move(storage),
         OneTimeOfferBuilding::Services{.popupManager = game->PopupManager(),
@@ -40,8 +54,18 @@ class OneTimeOfferTest : public testing::GameFixture {
                                        .xpLevel = game->XPLevel(),
                                        .buildingsManager = game->BuildingsManager(),
                                        .buildingPropertiesList = game->Properties().BuildingPropertiesList(),
+                                       .gameStats = game->GameStats(),
                                        .timing = game->Timing()},
-        properties);
+        properties,
+        OneTimeOfferTreasureChest::Services{.treasureChestManager = game->TreasureChestManager(),
+                                            .iapStore = model.GetForever().GetGameServer().IAPStore(),
+                                            .gameStats = game->GameStats(),
+                                            .timing = game->Timing()},
+        chestProperties);
+  }
+  static const OneTimeOfferTreasureChestProperties& NoChests() {
+    static const OneTimeOfferTreasureChestProperties none({.enabled = false});
+    return none;
   }
   void SetGold(std::int64_t gold) {
     const std::int64_t held = game->Balance().GetValue(CurrencyType::Gold);
@@ -52,6 +76,137 @@ class OneTimeOfferTest : public testing::GameFixture {
   Model model{trusted, clock};
   Game* game = nullptr;
 };
+
+// The store answers at once and has delivered its products, so each keys chest has its pair.
+class OneTimeOfferChestTest : public testing::GameFixture {
+ protected:
+  struct ImmediateStore {
+    ImmediateStore() {
+      sdk::LocalStoreSettings settings;
+      settings.answerDelaySeconds = 0;
+      sdk::PurchasingSdk::Set(std::make_shared<sdk::LocalPurchasingSdk>(settings));
+    }
+    ~ImmediateStore() { sdk::PurchasingSdk::Set(nullptr); }
+  };
+
+  OneTimeOfferChestTest() {
+    engine::Random::InitState(11);
+    game = &model.StartGame();
+    store = &model.GetForever().GetGameServer().IAPStore();
+    EXPECT_TRUE(testing::RunToEnd(trustedClock.loop, model.GetForever().ForeverRoutineRunner(), store->SyncWithServer(false)));
+    Answer();
+    handlerObject = engine::GameObject::Create("PurchaseHandler");
+    handler = handlerObject->AddComponent<PurchaseHandler>();
+    handler->Initialize(*store, game->PopupManager(), game->CriticalProcesses(), game->GameStats(),
+                        model.GetStorageController(), game->ProductConsumers());
+    // The game's own offer would answer the same purchases.
+    game->OneTimeOfferManager().Release();
+  }
+  ~OneTimeOfferChestTest() override {
+    manager.reset();
+    engine::Destroy(handlerObject);
+    trustedClock.Play(0.02);
+    model.Release();
+  }
+  static void Answer() {
+    std::dynamic_pointer_cast<sdk::LocalPurchasingSdk>(sdk::PurchasingSdk::Get())->DeliverAnswers();
+  }
+  void Make(const OneTimeOfferTreasureChestProperties& properties, StorageDictionary storage = StorageDictionary()) {
+    manager.reset();
+    manager = std::make_unique<OneTimeOfferManager>(
+        std::move(storage),
+        OneTimeOfferBuilding::Services{.popupManager = game->PopupManager(),
+                                       .buildingWarehouseManager = game->BuildingWarehouseManager(),
+                                       .balance = game->Balance(),
+                                       .xpLevel = game->XPLevel(),
+                                       .buildingsManager = game->BuildingsManager(),
+                                       .buildingPropertiesList = game->Properties().BuildingPropertiesList(),
+                                       .gameStats = game->GameStats(),
+                                       .timing = game->Timing()},
+        game->Properties().OneTimeOfferBuildingProperties(),
+        OneTimeOfferTreasureChest::Services{.treasureChestManager = game->TreasureChestManager(),
+                                            .iapStore = *store,
+                                            .gameStats = game->GameStats(),
+                                            .timing = game->Timing()},
+        properties);
+  }
+  void Buy(LumoStoreProduct* product) {
+    ASSERT_NE(product, nullptr);
+    handler->InitiatePurchase(product, IapSource::OneTimeOffer, {});
+    Answer();
+    trustedClock.Play(0.1);
+  }
+
+  ImmediateStore immediateStore;
+  Model model{trusted, clock};
+  Game* game = nullptr;
+  IAPStore* store = nullptr;
+  engine::GameObject* handlerObject = nullptr;
+  PurchaseHandler* handler = nullptr;
+  std::unique_ptr<OneTimeOfferManager> manager;
+};
+
+TEST_F(OneTimeOfferChestTest, TheChestWinsAndCyclesThroughTheKeysChestsOneOfferAtATime) {
+  const OneTimeOfferTreasureChestProperties properties({.minimumLevel = 5, .cooldownSeconds = 3600});
+  Make(properties);
+  OneTimeOfferTreasureChest& chest = manager->TreasureChestOffer();
+  EXPECT_NE(manager->GetAvailableOffer(4), &chest);  // below the level
+  const std::vector<TreasureChestType> cycle = {TreasureChestType::Silver, TreasureChestType::Gold,
+                                                TreasureChestType::Diamond, TreasureChestType::Silver};
+  for (TreasureChestType expected : cycle) {
+    ASSERT_EQ(manager->GetAvailableOffer(5), &chest) << NameOf(expected);
+    EXPECT_EQ(chest.OfferedTreasureChestType(), expected);
+    ASSERT_NE(chest.TreasureChest(), nullptr);
+    EXPECT_EQ(chest.OriginalChestIAP()->Category, StoreProductCategory::Chest);
+    EXPECT_EQ(chest.DiscountedChestIAP()->Category, StoreProductCategory::ChestSale);
+    int stopped = 0;
+    const engine::EventHandle handle = chest.OfferStoppedEvent.Add([&] { ++stopped; });
+    chest.IgnoreOffer();
+    chest.OfferStoppedEvent.Remove(handle);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_NE(manager->GetAvailableOffer(5), &chest);  // cooling down
+    trustedClock.Play(3601);
+  }
+
+  // The kind on offer and the cooldown are saved; a damaged kind starts again at silver.
+  chest.IgnoreOffer();
+  StorageDictionary saved = manager->Serialize();
+  Make(properties, saved);
+  EXPECT_EQ(manager->TreasureChestOffer().OfferedTreasureChestType(), TreasureChestType::Diamond);
+  EXPECT_NE(manager->GetAvailableOffer(5), &manager->TreasureChestOffer());
+  StorageDictionary damaged = manager->Serialize();
+  damaged.GetStorageDict(OneTimeOfferManager::TreasureChestOfferKey)
+      .SetEnum(OneTimeOfferTreasureChest::OfferedTreasureChestTypeKey, TreasureChestType::Wooden);
+  Make(properties, damaged);
+  EXPECT_EQ(manager->TreasureChestOffer().OfferedTreasureChestType(), TreasureChestType::Silver);
+}
+
+TEST_F(OneTimeOfferChestTest, AnyStorePurchaseRestartsTheWaitAndBuyingTheOfferEndsIt) {
+  const OneTimeOfferTreasureChestProperties properties({.iapCooldownSeconds = 600});
+  Make(properties);
+  OneTimeOfferTreasureChest& chest = manager->TreasureChestOffer();
+  ASSERT_EQ(manager->GetAvailableOffer(10), &chest);
+
+  // The normal product is not the offer: the offer stays, but waits after the purchase.
+  Buy(chest.OriginalChestIAP());
+  ASSERT_TRUE(chest.LastIAPMade().has_value());
+  EXPECT_EQ(chest.OfferedTreasureChestType(), TreasureChestType::Silver);
+  EXPECT_NE(manager->GetAvailableOffer(10), &chest);
+  trustedClock.Play(601);
+  ASSERT_EQ(manager->GetAvailableOffer(10), &chest);
+
+  const std::int32_t purchased = game->GameStats().OneTimeOfferTreasureChestsPurchased();
+  int stopped = 0;
+  const engine::EventHandle handle = chest.OfferStoppedEvent.Add([&] { ++stopped; });
+  Buy(chest.DiscountedChestIAP());
+  chest.OfferStoppedEvent.Remove(handle);
+  EXPECT_EQ(stopped, 1);
+  EXPECT_EQ(game->GameStats().OneTimeOfferTreasureChestsPurchased(), purchased + 1);
+  EXPECT_EQ(chest.OfferedTreasureChestType(), TreasureChestType::Gold);
+  const auto& chests = game->TreasureChestManager().RewardDistributor().UnconsumedRewards();
+  ASSERT_FALSE(chests.empty());
+  EXPECT_EQ(chests.back()->TreasureChestType(), TreasureChestType::Silver);
+}
 
 TEST_F(OneTimeOfferTest, TheDiscountRisesWithDeclinesAndFallsWithAPurchaseWithinItsBounds) {
   OneTimeOfferBuildingProperties properties({.cooldownSeconds = 0,
@@ -122,9 +277,10 @@ TEST_F(OneTimeOfferTest, OnlyAGoldBuildingThePlayerCannotPayForIsOfferedAndNotAg
   EXPECT_TRUE(offer.ShownOffers().size() <= 1u);
 }
 
-TEST(OneTimeOfferProperties, RefusesDiscountsOutsideAShare) {
+TEST(OneTimeOfferProperties, RefusesDiscountsOutsideAShareAndNegativeCooldowns) {
   EXPECT_THROW(OneTimeOfferBuildingProperties({.minimumDiscount = 0.6f, .maximumDiscount = 0.5f}), std::exception);
   EXPECT_THROW(OneTimeOfferBuildingProperties({.initialDiscount = 1.5f}), std::exception);
+  EXPECT_THROW(OneTimeOfferTreasureChestProperties({.iapCooldownSeconds = -1}), std::exception);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
 #include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/builder/building_renderer/building_image.h"
@@ -13,12 +15,19 @@
 #include "src/builder/building_renderer/grid_object_renderer.h"
 #include "src/builder/building_renderer/building_renderer_group.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/core/game/game.h"
+#include "src/core/game_stats/game_stats.h"
+#include "src/core/model/model.h"
+#include "src/economy/currencies/currency_type.h"
 #include "src/economy/one_time_offer/one_time_offer.h"
 #include "src/economy/one_time_offer/one_time_offer_popup_request.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_view_model.h"
+#include "src/quests/treasure_chests/model/treasure_chest.h"
+#include "src/quests/treasure_chests/treasure_chest_contents_popup_request.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -48,27 +57,46 @@ std::unique_ptr<BuildingImageDefinition> MakeImageDefinition(const BuildingPrope
 OneTimeOfferPopup::OneTimeOfferPopup() = default;
 OneTimeOfferPopup::~OneTimeOfferPopup() = default;
 
+void OneTimeOfferPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
+  ToggleableInteractionPopup::Initialize(popupManager, model, popupViewModel);
+  _purchaseHandler = popupViewModel.purchaseHandler;
+  _gameStats = model != nullptr && model->GetGame() != nullptr ? &model->GetGame()->GameStats() : nullptr;
+}
+
 void OneTimeOfferPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
   ToggleableInteractionPopup::OnPopupOpen(request);
   auto typed = std::dynamic_pointer_cast<OneTimeOfferPopupRequest>(request);
-  auto* building = typed != nullptr ? dynamic_cast<OneTimeOfferBuilding*>(&typed->OneTimeOffer()) : nullptr;
-  if (building == nullptr || building->BuildingProperties() == nullptr) {
+  OneTimeOfferBase* offer = typed != nullptr ? &typed->OneTimeOffer() : nullptr;
+  auto* building = dynamic_cast<OneTimeOfferBuilding*>(offer);
+  auto* chest = dynamic_cast<OneTimeOfferTreasureChest*>(offer);
+  if (building != nullptr && building->BuildingProperties() != nullptr) {
+    _analyticsScreenName = "one_time_offer_building";
+    ToggleContent(true);
+    ShowBuilding(*building);
+  } else if (chest != nullptr && chest->IsActive() && _purchaseHandler != nullptr) {
+    _analyticsScreenName = "one_time_offer_treasure_chest";
+    ToggleContent(false);
+    ShowTreasureChest(*chest);
+    if (_gameStats != nullptr) _gameStats->IAPViewed();
+  } else {
     engine::Log::Error("Invalid OneTimeOffer type in OneTimeOfferPopup.");
     _analyticsScreenName = "one_time_offer_";
     ClosePopupRequest(true);
     return;
   }
-  _offer = building;
-  _analyticsScreenName = "one_time_offer_building";
-  ShowBuilding(*building);
+  _offer = offer;
   _offerGuard = _offer->Guard();
   _stoppedHandle = _offer->OfferStoppedEvent.Add([this] {
     if (IsOpen()) ClosePopupRequest(false);
   });
 }
 
+void OneTimeOfferPopup::ToggleContent(bool building) {
+  if (_parts.buildingFrame != nullptr) _parts.buildingFrame->SetActive(building);
+  if (_parts.treasureChestFrame != nullptr) _parts.treasureChestFrame->SetActive(!building);
+}
+
 void OneTimeOfferPopup::ShowBuilding(OneTimeOfferBuilding& offer) {
-  if (_parts.buildingFrame != nullptr) _parts.buildingFrame->SetActive(true);
   if (_parts.buildingImage != nullptr) {
     _parts.buildingImage->Deinitialize();
     _imageDefinition = MakeImageDefinition(*offer.BuildingProperties(), offer.AccessoryIndex());
@@ -82,6 +110,31 @@ void OneTimeOfferPopup::ShowBuilding(OneTimeOfferBuilding& offer) {
   if (_parts.currencySaleButton != nullptr) {
     _parts.currencySaleButton->Initialize(offer.DiscountedPrice(), offer.NormalPrice(), true);
   }
+}
+
+void OneTimeOfferPopup::ShowTreasureChest(OneTimeOfferTreasureChest& offer) {
+  const CurrencyType currency = TreasureChestEnumExtensions::ToCurrencyType(offer.OfferedTreasureChestType());
+  if (_parts.treasureChestIcon != nullptr) {
+    _parts.treasureChestIcon->SetSprite(
+        engine::SpriteLibrary::Load("currencies/" + std::string(CurrencyEnumExtensions::ToCurrencyString(currency)) + "_default"));
+  }
+  if (_parts.treasureChestName != nullptr && offer.TreasureChest() != nullptr) {
+    _parts.treasureChestName->SetLocalizedString(offer.TreasureChest()->LocalizedName());
+  }
+  if (_parts.iapSaleButton != nullptr) {
+    // The store may finish the purchase after the popup let the offer go.
+    _parts.iapSaleButton->Initialize(*_purchaseHandler, offer.OriginalChestIAP(), offer.DiscountedChestIAP(), true,
+                                     IapSource::OneTimeOffer, _offerLifetime.Bind([this](const Purchase&) {
+                                       if (IsOpen()) ClosePopupRequest(false);
+                                     }));
+  }
+}
+
+void OneTimeOfferPopup::OnTreasureChestInfoClicked() {
+  auto* chest = _offerGuard ? dynamic_cast<OneTimeOfferTreasureChest*>(_offer) : nullptr;
+  if (chest == nullptr || chest->TreasureChest() == nullptr || GetPopupManager() == nullptr) return;
+  GetPopupManager()->RequestInActiveSequence(
+      std::make_shared<TreasureChestContentsPopupRequest>(*chest->TreasureChest(), true));
 }
 
 void OneTimeOfferPopup::OnPurchaseClicked() {

@@ -1,6 +1,6 @@
-// The one-time offer after a level-up: a gold building at a discount with its old and new price.
-// Closing it without buying asks first, since a declined offer is gone; it closes by itself when
-// the offer ends.
+// The one-time offer after a level-up: a gold building at a discount with its old and new price, or
+// a keys chest at the store's sale price. Closing it without buying asks first, since a declined
+// offer is gone; it closes by itself when the offer ends.
 #pragma once
 
 #include <memory>
@@ -10,15 +10,22 @@
 #include "engine/base/lifetime.h"
 #include "src/popups/popup_views/popup.h"
 
+namespace engine {
+class Image;
+}  // namespace engine
+
 namespace isle {
 
 class BuildingImage;
 class BuildingImageDefinition;
 class CurrencySaleButton;
+class GameStats;
+class IAPSaleButton;
 class LumoText;
 class OneTimeOfferBase;
 class OneTimeOfferBuilding;
-class XPLevel;
+class OneTimeOfferTreasureChest;
+class PurchaseHandler;
 
 class OneTimeOfferPopup : public ToggleableInteractionPopup {
  public:
@@ -27,15 +34,22 @@ class OneTimeOfferPopup : public ToggleableInteractionPopup {
     BuildingImage* buildingImage = nullptr;
     LumoText* badgeText = nullptr;
     CurrencySaleButton* currencySaleButton = nullptr;
+    engine::GameObject* treasureChestFrame = nullptr;
+    engine::Image* treasureChestIcon = nullptr;
+    LumoText* treasureChestName = nullptr;
+    IAPSaleButton* iapSaleButton = nullptr;
   };
   OneTimeOfferPopup();
   ~OneTimeOfferPopup() override;
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 
+  void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
   std::string AnalyticsScreenName() const override { return _analyticsScreenName; }
   OneTimeOfferBase* Offer() const { return _offer; }
   void OnPurchaseClicked();
+  // The chest's contents and odds, with its sale price.
+  void OnTreasureChestInfoClicked();
   // Asks whether the player really lets the offer go.
   void OnHandleCloseClicked() override;
 
@@ -45,12 +59,16 @@ class OneTimeOfferPopup : public ToggleableInteractionPopup {
   void OnDestroy() override;
 
  private:
+  void ToggleContent(bool building);
   void ShowBuilding(OneTimeOfferBuilding& offer);
+  void ShowTreasureChest(OneTimeOfferTreasureChest& offer);
   void Forget();
 
   Parts _parts;
   std::string _analyticsScreenName = "one_time_offer_";
   OneTimeOfferBase* _offer = nullptr;
+  PurchaseHandler* _purchaseHandler = nullptr;
+  GameStats* _gameStats = nullptr;
   engine::EventHandle _stoppedHandle = 0;
   // Ends with the game's offer, which may go before the popup.
   engine::LifeGuard _offerGuard;

@@ -10,7 +10,9 @@
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/one_time_offer/one_time_offer_popup_request.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/layout/layout_numbers.h"
+#include "src/gui/purchase_buttons/purchase_button_builders.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/buy_expansion_popup/price_button_builder.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup.h"
@@ -49,7 +51,10 @@ Popup* BuildOneTimeOfferPopup(RectTransform& parent, const std::shared_ptr<const
   popup->SetCanvasGroup(w.root->gameObject()->GetComponent<engine::CanvasGroup>());
   w.popupWindow->SetTitle(Localization::Key("limited_time_offer"));
 
-  RectTransform* frame = Placed("Building Frame", w.window, {0.5f, 1}, frameSize, {0, -frameTop - frameSize.y / 2});
+  // One content each for the building and the chest offer; only one of the two shows.
+  RectTransform* buildingContent = Stretched("Building Content", w.window);
+  RectTransform* chestContent = Stretched("Treasure Chest Content", w.window);
+  RectTransform* frame = Placed("Building Frame", buildingContent, {0.5f, 1}, frameSize, {0, -frameTop - frameSize.y / 2});
   Picture(frame, "ui/frames/InfoPanel_Gold")->SetRaycastTarget(false);
   RectTransform* imageRect = Stretched("Building Image", frame, {24, 24, 24, 24});
   RectTransform* imageRoot = Placed("Root", imageRect, {0.5f, 0.5f}, {1, 1});
@@ -64,11 +69,41 @@ Popup* BuildOneTimeOfferPopup(RectTransform& parent, const std::shared_ptr<const
                                                  FontSize::Size20);
 
   price_button_builders::PriceButton price = price_button_builders::BuildPriceButton(
-      *w.window, "Buy", buttonSize, {0, -windowSize.y / 2 + buttonBottom + buttonSize.y / 2},
+      *buildingContent, "Buy", buttonSize, {0, -windowSize.y / 2 + buttonBottom + buttonSize.y / 2},
       ButtonStyleType::RectangleLarge_Green, [popup] { popup->OnPurchaseClicked(); });
 
+  RectTransform* chestFrame = Placed("Treasure Chest Frame", chestContent, {0.5f, 1}, frameSize,
+                                     {0, -frameTop - frameSize.y / 2});
+  Picture(chestFrame, "ui/frames/InfoPanel_Gold")->SetRaycastTarget(false);
+  const float chestIconSize = layout.Number("window", "chestIconSize", 190);
+  engine::Image* chestIcon = Picture(Placed("Icon", chestFrame, {0.5f, 1}, {chestIconSize, chestIconSize},
+                                            {0, -24 - chestIconSize / 2}),
+                                     "currencies/SilverTreasureChest_default");
+  chestIcon->SetPreserveAspect(true);
+  chestIcon->SetRaycastTarget(false);
+  LumoText* chestName = popup_layout::StyledText(
+      Placed("Name", chestFrame, {0.5f, 0}, {frameSize.x - 48, 52}, {0, 30 + 26}), TextStyleType::Default_BlueDark,
+      FontSize::Size36, engine::TextAnchor::MiddleCenter, true, FontSize::Size20);
+  RectTransform* infoRect = Placed("Info", chestFrame, {1, 1}, {56, 56}, {-40, -40});
+  LumoButtonLook infoLook;
+  infoLook.style = ButtonStyleType::None;
+  infoLook.uninteractableStyle = ButtonStyleType::None;
+  LumoButton* info = BuildLumoButton(*infoRect, infoLook, std::nullopt);
+  // The icon is the button: its own frame stays invisible but still takes the taps.
+  if (auto* infoFrame = infoRect->gameObject()->GetComponent<engine::Image>()) infoFrame->SetColor({1, 1, 1, 0});
+  Picture(Stretched("Info Icon", infoRect), "icons/info")->SetRaycastTarget(false);
+  info->onClick.Add([popup] { popup->OnTreasureChestInfoClicked(); });
+  RectTransform* storeRect =
+      Placed("Store", chestContent, {0.5f, 0}, buttonSize, {0, buttonBottom + buttonSize.y / 2});
+  IAPSaleButton* iapSaleButton = BuildIAPSaleButton(*storeRect, PurchaseButtonLook::Load());
+  chestContent->gameObject()->SetActive(false);
+
   OneTimeOfferPopup::Parts parts;
-  parts.buildingFrame = frame->gameObject();
+  parts.treasureChestFrame = chestContent->gameObject();
+  parts.treasureChestIcon = chestIcon;
+  parts.treasureChestName = chestName;
+  parts.iapSaleButton = iapSaleButton;
+  parts.buildingFrame = buildingContent->gameObject();
   parts.buildingImage = image;
   parts.badgeText = badgeText;
   parts.currencySaleButton = price.currencySaleButton;
