@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,12 +15,16 @@ class EndOfEventPopupRequest : public PopupRequest {
  public:
   static constexpr std::string_view PopupTypeName = "EndOfEventPopup";
 
-  EndOfEventPopupRequest(LocalizedString bodyText, std::function<void()> closeCallback)
+  // optionalLargeImage: a picture name of the game's data; empty for none.
+  EndOfEventPopupRequest(LocalizedString bodyText, std::function<void()> closeCallback,
+                         std::string optionalLargeImage = {})
       : PopupRequest(isle::PopupType(PopupTypeName), GameContext::Default, PopupDismissableType::All),
         _bodyText(std::move(bodyText)),
-        _closeCallback(std::move(closeCallback)) {}
+        _closeCallback(std::move(closeCallback)),
+        _optionalLargeImage(std::move(optionalLargeImage)) {}
 
   const LocalizedString& BodyText() const { return _bodyText; }
+  const std::string& OptionalLargeImage() const { return _optionalLargeImage; }
   // Called by the popup when it closes; once.
   void Closed() {
     if (std::function<void()> callback = std::exchange(_closeCallback, nullptr)) callback();
@@ -28,6 +33,7 @@ class EndOfEventPopupRequest : public PopupRequest {
  private:
   LocalizedString _bodyText;
   std::function<void()> _closeCallback;
+  std::string _optionalLargeImage;
 };
 
 }  // namespace isle

@@ -16,6 +16,8 @@
 namespace isle {
 
 class BuildingReward;
+class IContentAsset;
+class XPLevelRequirement;
 enum class FrameStyleType : std::int32_t;
 
 // The events' panel frames, by their numbers in FrameStyleType (the view checks them).
@@ -67,6 +69,24 @@ class InfoPanelsPopupRequest : public PopupRequest {
     _closeCallback = std::move(callback);
     return *this;
   }
+  // Where the panels' picture keys are found; without it icon panels show their text only.
+  InfoPanelsPopupRequest& WithContent(std::shared_ptr<const IContentAsset> content) {
+    _content = std::move(content);
+    return *this;
+  }
+  InfoPanelsPopupRequest& WithButtonText(LocalizedString text) {
+    _buttonText = std::move(text);
+    return *this;
+  }
+  InfoPanelsPopupRequest& WithButtonCallback(Callback callback) {
+    _buttonCallback = std::move(callback);
+    return *this;
+  }
+  // Below it the bottom button gives way to the level that opens it.
+  InfoPanelsPopupRequest& WithLevelRequirement(std::shared_ptr<const XPLevelRequirement> requirement) {
+    _levelRequirement = std::move(requirement);
+    return *this;
+  }
 
   bool IsValid() const override {
     return PopupRequest::IsValid() && !_infoPanels.empty() && (!_eventEnabled || _eventEnabled());
@@ -76,9 +96,16 @@ class InfoPanelsPopupRequest : public PopupRequest {
   const std::string& AnalyticsScreenName() const { return _analyticsScreenName; }
   const std::optional<LocalizedString>& TitleText() const { return _titleText; }
   const std::optional<LocalizedString>& SubtitleText() const { return _subtitleText; }
+  const std::shared_ptr<const IContentAsset>& Content() const { return _content; }
+  const std::optional<LocalizedString>& ButtonText() const { return _buttonText; }
+  const std::shared_ptr<const XPLevelRequirement>& LevelRequirement() const { return _levelRequirement; }
   // Called by the popup when it closes; once.
   void Closed() {
     if (Callback callback = std::exchange(_closeCallback, nullptr)) callback();
+  }
+  // Called by the popup's bottom button; at most once.
+  void ButtonPressed() {
+    if (Callback callback = std::exchange(_buttonCallback, nullptr)) callback();
   }
 
  private:
@@ -88,6 +115,10 @@ class InfoPanelsPopupRequest : public PopupRequest {
   std::optional<LocalizedString> _titleText;
   std::optional<LocalizedString> _subtitleText;
   Callback _closeCallback;
+  std::shared_ptr<const IContentAsset> _content;
+  std::optional<LocalizedString> _buttonText;
+  Callback _buttonCallback;
+  std::shared_ptr<const XPLevelRequirement> _levelRequirement;
 };
 
 }  // namespace isle

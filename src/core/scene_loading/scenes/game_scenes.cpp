@@ -72,6 +72,7 @@
 #include "src/popups/newsletter_popup/newsletter_popup_builder.h"
 #include "src/popups/vardel_login_popup/vardel_login_popups_builder.h"
 #include "src/popups/link_device_popup/link_device_popups_builder.h"
+#include "src/popups/info_panels_popup/event_help_popups_builder.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup_builder.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
 #include "src/popups/cross_promotion_popup/cross_promo_popup_builder.h"
@@ -311,6 +312,8 @@ void BuildGame(engine::Scene& scene) {
     popupTemplates.push_back(std::move(popupTemplate));
   }
   popupTemplates.push_back(popup_builders::WeeklyChallengesPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::InfoPanelsPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::EndOfEventPopupTemplate(popupStyle));
   // The wheel of fortune.
   popupTemplates.push_back(popup_builders::WheelOfFortunePopupTemplate(popupStyle));
   // Photo mode.

@@ -159,6 +159,7 @@ void GameplayEventBase::TryShowInfoPopup(bool inActiveSequence) {
   if (std::optional<LocalizedString> title = LocalizedTitle()) {
     request->WithTitle(*title, Localization::Key("how_to_play"));
   }
+  request->WithContent(_baseLiveOpsEvent.ContentAsset());
   request->WithCloseCallback(_lifetime.Bind([this] {
     _pendingInfoPopupRequest = nullptr;
     _hasShownInfoPopup = true;

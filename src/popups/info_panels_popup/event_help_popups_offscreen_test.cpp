@@ -1,0 +1,185 @@
+// A live event's how-to-play and end-of-event popups as a player meets them: three framed panels
+// joined by arrows, a building panel that opens the building's information, the bottom button or
+// the level that opens it, and the end of an event with and without its picture. Screenshots go to
+// the screenshot folder as event-help-*.png.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/random.h"
+#include "engine/core/game_object.h"
+#include "engine/core/testing/log_capture.h"
+#include "engine/core/testing/screenshot_folder.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/core/properties_root/properties.h"
+#include "src/economy/currencies/reward/building_reward.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/liveops/events/gameplay_event/content_asset.h"
+#include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/end_of_event_popup/end_of_event_popup.h"
+#include "src/popups/end_of_event_popup/end_of_event_popup_request.h"
+#include "src/popups/info_panels_popup/event_help_popups_builder.h"
+#include "src/popups/info_panels_popup/info_panels_popup.h"
+#include "src/popups/info_panels_popup/info_panels_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+namespace {
+
+class PictureContent final : public IContentAsset {
+ public:
+  explicit PictureContent(std::map<std::string, std::string> pictures) : _pictures(std::move(pictures)) {}
+  ContentText TryGetText(const std::string& key) const override { return {{}, TextStyleType::None, MissingTextError(key)}; }
+  std::string TryFindImage(const std::string& key) const override {
+    return _pictures.contains(key) ? "" : MissingImageError(key);
+  }
+  std::string ImageResource(const std::string& key) const override {
+    const auto found = _pictures.find(key);
+    return found != _pictures.end() ? found->second : "";
+  }
+
+ private:
+  std::map<std::string, std::string> _pictures;
+};
+
+class EventHelpPopupsOffscreenTest : public testing::OffscreenPopupsFixture {
+ protected:
+  engine::testing::ScreenshotFolder shots;
+  EventHelpPopupsOffscreenTest() {
+    engine::Random::InitState(5);
+    auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
+    Build({popup_builders::InfoPanelsPopupTemplate(popupStyle), popup_builders::EndOfEventPopupTemplate(popupStyle)});
+    game->PopupManager().CloseAllPopups(true);
+    Run(10);
+  }
+
+  std::shared_ptr<InfoPanelsPopupRequest> ThreePanels() {
+    auto request = std::make_shared<InfoPanelsPopupRequest>("weekly_challenges_event_help", GameContext::Default, nullptr);
+    const IBuildingProperties* building = game->Properties().BuildingPropertiesList().GetAllBuildingProperties().front();
+    request->AddPanel(InfoPanelData::WithIcon(InfoPanelFrames::Green, Localization::Key("how_to_play"), "PanelOne", false))
+        .AddPanel(InfoPanelData::WithIcon(InfoPanelFrames::Gold, Localization::Key("play_now"), "PanelTwo", false))
+        .AddPanel(InfoPanelData::WithBuilding(InfoPanelFrames::Purple, building->LocalizedName(),
+                                              BuildingReward::WithDefaultAccessory(*building)))
+        .WithContent(std::make_shared<PictureContent>(std::map<std::string, std::string>{
+            {"PanelOne", "currencies/Gold_default"}, {"PanelTwo", "currencies/SilverKey_default"}}));
+    return request;
+  }
+  InfoPanelsPopup* Help() const { return Shown<InfoPanelsPopup>(); }
+};
+
+TEST_F(EventHelpPopupsOffscreenTest, ThreePanelsJoinedByArrowsAndABuildingPanelThatOpensTheBuilding) {
+  std::shared_ptr<InfoPanelsPopupRequest> request = ThreePanels();
+  int pressed = 0;
+  int closed = 0;
+  request->WithButtonCallback([&] { ++pressed; }).WithCloseCallback([&] { ++closed; });
+  game->PopupManager().RequestSinglePopup(request);
+  Run(60);
+  InfoPanelsPopup* popup = Help();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->AnalyticsScreenName(), "weekly_challenges_event_help");
+  const std::vector<InfoPanelFrameView*> panels = popup->ShownPanels();
+  ASSERT_EQ(panels.size(), 3u);
+  using Content = InfoPanelFrameView::ContentType;
+  const Content contents[] = {Content::Icon, Content::Icon, Content::Building};
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(panels[i]->Content(), contents[i]);
+    EXPECT_EQ(panels[i]->GetParts().arrow->activeSelf(), i + 1 < panels.size());
+    EXPECT_EQ(panels[i]->GetParts().clickHandler->activeSelf(), contents[i] == Content::Building);
+  }
+  // In the request's order, left to right.
+  EXPECT_LT(Centre(panels[0]).x, Centre(panels[1]).x);
+  EXPECT_LT(Centre(panels[1]).x, Centre(panels[2]).x);
+  // No title given: "How to play"; no button text: "Play now".
+  EXPECT_TRUE(popup->GetParts().buttonRoot->activeSelf());
+  EXPECT_FALSE(popup->GetParts().levelRequirementRoot->activeSelf());
+  EXPECT_EQ(popup->GetParts().button->mainText()->text(), Localization::Translate(Localization::Key("play_now")));
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-help.png"));
+
+  // The building's information comes next in the sequence (this scene has no template for it).
+  std::shared_ptr<InfoBuildingPopupRequest> info;
+  const engine::EventHandle handle = game->PopupManager().CurrentPopupChangedEvent.Add(
+      [&](const PopupManager::RequestPtr& current) {
+        if (auto typed = std::dynamic_pointer_cast<InfoBuildingPopupRequest>(current)) info = typed;
+      });
+  Tap(panels[2]->GetParts().clickHandler->GetComponent<engine::RectTransform>());
+  Run(30);
+  game->PopupManager().CurrentPopupChangedEvent.Remove(handle);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Context(), GameContext::Default);
+  ASSERT_EQ(Help(), popup);
+
+  // The button runs the event's callback once and closes the popup, which tells once.
+  Tap(popup->GetParts().button);
+  Run(60);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Help(), nullptr);
+}
+
+TEST_F(EventHelpPopupsOffscreenTest, BelowTheRequiredLevelTheLevelShowsInsteadOfTheButton) {
+  std::shared_ptr<InfoPanelsPopupRequest> request = ThreePanels();
+  auto requirement = std::make_shared<XPLevelRequirement>(game->XPLevel(), 20);
+  request->WithLevelRequirement(requirement).WithTitle(Localization::Key("end_of_event_title"), std::nullopt);
+  game->PopupManager().RequestSinglePopup(request);
+  Run(60);
+  InfoPanelsPopup* popup = Help();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->GetParts().buttonRoot->activeSelf());
+  EXPECT_TRUE(popup->GetParts().levelRequirementRoot->activeSelf());
+  EXPECT_EQ(popup->GetParts().levelText->text(),
+            Localization::Translate(Localization::Format(Localization::Key("shop.unlock_level"), {Localization::Integer(20)})));
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-help-locked.png"));
+  game->PopupManager().CloseAllPopups(true);
+  Run(10);
+  requirement->Release();
+}
+
+TEST_F(EventHelpPopupsOffscreenTest, APanelWithoutPictureOrBuildingShowsItsTextAndSaysSo) {
+  engine::testing::LogCapture log;
+  auto request = std::make_shared<InfoPanelsPopupRequest>("help", GameContext::Default, nullptr);
+  request->AddPanel(InfoPanelData::WithIcon(InfoPanelFrames::Green, Localization::Key("how_to_play"), "Missing", false));
+  game->PopupManager().RequestSinglePopup(request);
+  Run(60);
+  ASSERT_NE(Help(), nullptr);
+  ASSERT_EQ(Help()->ShownPanels().size(), 1u);
+  EXPECT_EQ(Help()->ShownPanels()[0]->Content(), InfoPanelFrameView::ContentType::None);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot show infoPanelData, as it does not contain a building or icon."));
+  // A request without panels never opens.
+  EXPECT_FALSE(InfoPanelsPopupRequest("help", GameContext::Default, nullptr).IsValid());
+}
+
+TEST_F(EventHelpPopupsOffscreenTest, TheEndOfAnEventWithAndWithoutItsPicture) {
+  const struct {
+    const char* picture;
+    bool shown;
+    const char* shot;
+  } cases[] = {{"", false, "event-help-end.png"}, {"buildings/expansionChestDriftwood", true, "event-help-end-picture.png"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shot);
+    int closed = 0;
+    game->PopupManager().RequestSinglePopup(std::make_shared<EndOfEventPopupRequest>(
+        Localization::Format(Localization::Key("challenges_event_end_popup_body"), {Localization::Key("how_to_play")}),
+        [&] { ++closed; }, c.picture));
+    Run(60);
+    auto* popup = Shown<EndOfEventPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->AnalyticsScreenName(), "end_of_event");
+    EXPECT_EQ(popup->GetParts().largeImageContainer->activeSelf(), c.shown);
+    ASSERT_TRUE(renderer->Screenshot(shots / c.shot));
+    popup->OnCloseClicked();
+    Run(60);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Shown<EndOfEventPopup>(), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace isle
