@@ -10,10 +10,12 @@
 
 namespace isle {
 
-QuestActionFactory::QuestActionFactory(XPLevel& xpLevel, IslandsManager& islandsManager, RoutineRunner& routineRunner,
-                                       PopupManager& popupManager, const BuildingPropertiesList& buildingPropertiesList)
+QuestActionFactory::QuestActionFactory(XPLevel& xpLevel, IslandsManager& islandsManager, IWorldMap& worldMap,
+                                       RoutineRunner& routineRunner, PopupManager& popupManager,
+                                       const BuildingPropertiesList& buildingPropertiesList)
     : _xpLevel(xpLevel),
       _islandsManager(islandsManager),
+      _worldMap(worldMap),
       _routineRunner(routineRunner),
       _popupManager(popupManager),
       _buildingPropertiesList(buildingPropertiesList) {}
@@ -82,6 +84,11 @@ QuestActions* QuestActionFactory::BuildRoadsOnIsland() {
 
 QuestActions* QuestActionFactory::ShowExpansionOnIsland() {
   return Keep(std::make_unique<ShowExpansionOnIslandQuestAction>(_routineRunner, _popupManager, _islandsManager));
+}
+
+QuestActions* QuestActionFactory::ShowUnlockableIslandOnWorldMap() {
+  return Keep(std::make_unique<ShowIslandOnWorldMapQuestActions>(_routineRunner, _popupManager, _islandsManager, _worldMap,
+                                                                 &ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId));
 }
 
 QuestActions* QuestActionFactory::ShowWalkerOnIsland(std::vector<WalkerType> walkerTypes) {

@@ -14,6 +14,7 @@ namespace isle {
 
 class BuildingPropertiesList;
 class IslandsManager;
+class IWorldMap;
 class PopupManager;
 class PopupRequest;
 class QuestActions;
@@ -25,7 +26,7 @@ class QuestActionFactory {
   using PopupRequestFactory = std::function<std::shared_ptr<PopupRequest>()>;
 
   // All outlive the factory.
-  QuestActionFactory(XPLevel& xpLevel, IslandsManager& islandsManager, RoutineRunner& routineRunner,
+  QuestActionFactory(XPLevel& xpLevel, IslandsManager& islandsManager, IWorldMap& worldMap, RoutineRunner& routineRunner,
                      PopupManager& popupManager, const BuildingPropertiesList& buildingPropertiesList);
   ~QuestActionFactory();
   QuestActionFactory(const QuestActionFactory&) = delete;
@@ -41,6 +42,7 @@ class QuestActionFactory {
   QuestActions* BuildRoadsOnIsland();
   QuestActions* ShowExpansionOnIsland();
   QuestActions* ShowWalkerOnIsland(std::vector<WalkerType> walkerTypes);
+  QuestActions* ShowUnlockableIslandOnWorldMap();
 
   // Stops every running navigation.
   void Release();
@@ -50,6 +52,7 @@ class QuestActionFactory {
 
   XPLevel& _xpLevel;
   IslandsManager& _islandsManager;
+  IWorldMap& _worldMap;
   RoutineRunner& _routineRunner;
   PopupManager& _popupManager;
   const BuildingPropertiesList& _buildingPropertiesList;

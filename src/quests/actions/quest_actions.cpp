@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/random.h"
+#include "src/backend/world_map/model/world_map.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties.h"
@@ -143,6 +144,21 @@ engine::Routine ShowWalkerOnIslandQuestActions::PerformActions() {
       island != nullptr && island->RoadBuilder() != nullptr && !_walkerTypes.empty()) {
     island->RoadBuilder()->StartProcess(RoadEnumExtensions::ToRoadType(_walkerTypes.front()));
   }
+}
+
+IslandId ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId(const IslandsManager& islandsManager) {
+  for (const Island* island : islandsManager.Islands().Islands()) {
+    if (island->LockState() == IslandLockState::Locked) return island->IslandId();
+  }
+  return IslandId::None;
+}
+
+engine::Routine ShowIslandOnWorldMapQuestActions::PerformActions() {
+  const IslandId islandId = _findIsland ? _findIsland(_islandsManager) : IslandId::None;
+  if (islandId == IslandId::None) co_return;
+  _islandsManager.CloseCurrentIsland();
+  while (!_worldMap.IsVisible()) co_yield nullptr;
+  _worldMap.SelectIsland(islandId);
 }
 
 }  // namespace isle

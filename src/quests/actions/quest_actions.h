@@ -19,6 +19,7 @@ class BuildingProperties;
 class BuildingPropertiesList;
 class Island;
 class IslandsManager;
+class IWorldMap;
 class PopupManager;
 class PopupRequest;
 class RoutineRunner;
@@ -139,6 +140,31 @@ class ShowWalkerOnIslandQuestActions final : public IslandQuestActions {
 
  private:
   std::vector<WalkerType> _walkerTypes;
+};
+
+// Closes the island for the world map and points an island out on it.
+class ShowIslandOnWorldMapQuestActions final : public QuestActions {
+ public:
+  // None when there is no island to show.
+  using FindIsland = std::function<IslandId(const IslandsManager&)>;
+  // All outlive the actions.
+  ShowIslandOnWorldMapQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
+                                   IslandsManager& islandsManager, IWorldMap& worldMap, FindIsland findIsland)
+      : QuestActions(routineRunner, popupManager),
+        _islandsManager(islandsManager),
+        _worldMap(worldMap),
+        _findIsland(std::move(findIsland)) {}
+
+  // The first locked island in collection order, or none.
+  static IslandId GetFirstUnlockableIslandId(const IslandsManager& islandsManager);
+
+ protected:
+  engine::Routine PerformActions() override;
+
+ private:
+  IslandsManager& _islandsManager;
+  IWorldMap& _worldMap;
+  FindIsland _findIsland;
 };
 
 }  // namespace isle

@@ -163,9 +163,9 @@ QuestFactory::QuestFactory(const QuestDependencies& dependencies, GameState& gam
              std::make_unique<LevelUpQuestBuilder>(*dependencies.XPLevel, act([](QuestActionFactory& f) {
                return f.RequestPopup(&GetMoreXpPopupRequest);
              })));
-  // The world map that would show an unlockable island is not built yet: nothing to go to.
   AddBuilder(QuestType::UnlockIsland,
-             std::make_unique<UnlockIslandQuestBuilder>(stats.NumberOfIslandsUnlocked(), islandsManager, nullptr));
+             std::make_unique<UnlockIslandQuestBuilder>(stats.NumberOfIslandsUnlocked(), islandsManager,
+                                                        act([](QuestActionFactory& f) { return f.ShowUnlockableIslandOnWorldMap(); })));
   counter(QuestType::OpenWoodenChest, stats.GetNumberOfTreasureChestsOpened(TreasureChestType::Wooden),
           QuestDescription([](std::int64_t n) { return Localization::PluralKey("collect_x_free_chests", n); }),
           chestsShop());

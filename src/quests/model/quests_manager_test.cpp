@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "src/backend/world_map/model/world_map.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -293,6 +294,39 @@ TEST_F(QuestsGameTest, TheGoToActionsLandWhereTheQuestCanBeWorkedOn) {
   model.Release();
 }
 
+// The island-unlock quest's go-to closes the island and, once the world map shows, points out the
+// first locked island; with none locked it does nothing.
+TEST_F(QuestsGameTest, TheIslandUnlockGoToPointsOutTheFirstLockedIslandOnTheWorldMap) {
+  Model model(trusted, clock);
+  Game& game = Start(model, 5);
+  IslandsManager& islands = game.IslandsManager();
+  const IslandId first = ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId(islands);
+  ASSERT_NE(first, IslandId::None) << "a new town has islands to unlock";
+  EXPECT_EQ(islands.Islands().GetIsland(first)->LockState(), IslandLockState::Locked);
+  std::vector<IslandId> selected;
+  game.WorldMap().IslandSelectedEvent.Add([&](IslandId id) { selected.push_back(id); });
+  game.WorldMap().ToggleWorldMap(false);
+  ShowIslandOnWorldMapQuestActions actions(game.GameRoutineRunner(), game.PopupManager(), islands, game.WorldMap(),
+                                           &ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId);
+  actions.Perform();
+  Play(0.1);
+  EXPECT_EQ(islands.CurrentIsland(), nullptr);
+  EXPECT_TRUE(selected.empty()) << "it waits for the map";
+  game.WorldMap().ToggleWorldMap(true);
+  Play(0.1);
+  EXPECT_EQ(selected, std::vector<IslandId>{first});
+  EXPECT_FALSE(actions.IsPerforming());
+
+  ShowIslandOnWorldMapQuestActions none(game.GameRoutineRunner(), game.PopupManager(), islands, game.WorldMap(),
+                                        [](const IslandsManager&) { return IslandId::None; });
+  none.Perform();
+  Play(0.1);
+  EXPECT_EQ(selected.size(), 1u);
+  actions.Release();
+  none.Release();
+  model.Release();
+}
+
 // The key-deal quest is handed out once the key deals are open, counts deals bought without
 // landmarks, and its go-to button opens the key deals.
 TEST_F(QuestsGameTest, AKeyDealQuestOpensWithTheKeyDealsCountsPurchasesAndGoesToTheDeals) {
@@ -302,7 +336,7 @@ TEST_F(QuestsGameTest, AKeyDealQuestOpensWithTheKeyDealsCountsPurchasesAndGoesTo
     Game& game = Start(model, level);
     const bool open = game.KeyDealsManager().UnlockableFeatureLevelRequirement().IsUnlocked();
     EXPECT_EQ(open, level >= 5);
-    QuestActionFactory actions(game.XPLevel(), game.IslandsManager(), game.GameRoutineRunner(), game.PopupManager(),
+    QuestActionFactory actions(game.XPLevel(), game.IslandsManager(), game.WorldMap(), game.GameRoutineRunner(), game.PopupManager(),
                                game.Properties().BuildingPropertiesList());
     const QuestFactory factory(QuestDependencies{.Balance = &game.Balance(),
                                                  .GameStats = &game.GameStats(),

@@ -4,12 +4,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
+#include "src/quests/model/quest.h"
 #include "src/quests/model/quests_manager.h"
 #include "src/quests/views/quest_item_view.h"
 #include "src/services/localization/localization.h"
@@ -85,6 +87,26 @@ void DailyQuestsPopup::OnDestroy() {
 void OngoingQuestsPopup::SetParts(engine::RectTransform* content, RowFactory makeRow) {
   _content = content;
   _makeRow = std::move(makeRow);
+}
+
+QuestItemView* OngoingQuestsPopup::FirstCollectableQuestItem() const {
+  for (QuestItemView* row : _rows) {
+    if (row != nullptr && row->gameObject()->activeSelf() && row->CurrentQuest() != nullptr &&
+        row->CurrentQuest()->State() == QuestState::Achieved) {
+      return row;
+    }
+  }
+  return nullptr;
+}
+
+void OngoingQuestsPopup::ToggleScrolling(bool enabled) {
+  // The list's scroll view holds the content a few levels up.
+  for (engine::Transform* at = _content->gameObject()->transform(); at != nullptr; at = at->parent()) {
+    if (auto* scroll = at->gameObject()->GetComponent<engine::ScrollRect>()) {
+      scroll->SetVertical(enabled);
+      return;
+    }
+  }
 }
 
 void OngoingQuestsPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {

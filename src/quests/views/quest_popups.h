@@ -14,6 +14,7 @@
 
 namespace engine {
 class RectTransform;
+class ScrollRect;
 }
 
 namespace isle {
@@ -62,6 +63,10 @@ class OngoingQuestsPopup : public Popup {
   void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
   std::string AnalyticsScreenName() const override { return "quests_ongoing"; }
   const std::vector<QuestItemView*>& Rows() const { return _rows; }
+  // The first shown row whose reward waits to be collected, or none.
+  QuestItemView* FirstCollectableQuestItem() const;
+  // A tutorial holds the list still while it explains it.
+  void ToggleScrolling(bool enabled);
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;

@@ -36,6 +36,7 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   tutorials.push_back(std::make_unique<WheelofFortuneTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<DailyQuestsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<KeyDealsTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<AchievementsTutorial>(storage, manager, dependencies));
   return tutorials;
 }
 

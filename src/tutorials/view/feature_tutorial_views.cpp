@@ -2,14 +2,17 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/core/localizations/localization_cache.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
+#include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/services/localization/localization.h"
 #include "src/economy/key_deals/views/key_deals_popup.h"
 #include "src/popups/popup_views/popup_window.h"
+#include "src/quests/views/quest_item_view.h"
 #include "src/quests/views/quest_popups.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_popup.h"
 
@@ -175,6 +178,112 @@ engine::RectTransform* KeyDealsTutorialView::FeatureButtonMask() const {
 KeyDealsTutorialView::Texts KeyDealsTutorialView::FeatureTexts() const {
   return {Localization::Key("key_deals_title"), "tutorial_raxo_key_deals_deals",
           "tutorial_raxo_key_deals_return_regularly"};
+}
+
+// ---- the achievements' introduction
+
+void AchievementsTutorialView::OnContinueClicked() {
+  if (AchievementsTutorial* tutorial = Tutorial()) tutorial->TextDismissed();
+}
+
+void AchievementsTutorialView::Deinitialize(bool isDestroyed) {
+  if (!isDestroyed && _heldPopup != nullptr) _heldPopup->ToggleScrolling(true);
+  _heldPopup = nullptr;
+  TutorialView::Deinitialize(isDestroyed);
+}
+
+void AchievementsTutorialView::OnPopupShown(Popup& popup) {
+  TutorialView::OnPopupShown(popup);
+  if (auto* achievements = dynamic_cast<OngoingQuestsPopup*>(&popup)) {
+    achievements->ToggleScrolling(false);
+    _heldPopup = achievements;
+  }
+}
+
+OngoingQuestsPopup* AchievementsTutorialView::TopAchievementsPopup() const {
+  PopupManagerView* popups = PopupsView();
+  return popups != nullptr ? dynamic_cast<OngoingQuestsPopup*>(popups->TopPopup()) : nullptr;
+}
+
+engine::RectTransform* AchievementsTutorialView::AchievementsButtonMask() const {
+  const HUDView* hud = Dependencies().HUDView;
+  return hud != nullptr ? RectOf(hud->Objects().ongoingQuestsButton) : nullptr;
+}
+
+InputHandlerFlags AchievementsTutorialView::GetInputHandlerFlagsForState(State state) const {
+  // Only the reward to collect may be touched inside the popup.
+  return state == State::CollectReward ? InputHandlerFlags::Tutorial : InputHandlerFlags::Tutorial | InputHandlerFlags::Popups;
+}
+
+bool AchievementsTutorialView::CanShowState(State state) const {
+  switch (state) {
+    case State::IntroText:
+    case State::OpenPopup:
+      return CanShowOnIsland() && !IsPopupShowing() && (state == State::IntroText || AchievementsButtonMask() != nullptr);
+    case State::OverviewText:
+    case State::CollectReward:
+      return TopAchievementsPopup() != nullptr;
+    case State::PlayMoreText:
+    case State::HaveFunText:
+      return !IsPopupShowing() || TopAchievementsPopup() != nullptr;
+    default:
+      return false;
+  }
+}
+
+void AchievementsTutorialView::ShowState(State state, AdvisorPositionType advisorPosition) {
+  const TutorialViewDependencies& dependencies = Dependencies();
+  TutorialDialog* dialogs = dependencies.TutorialDialog;
+  auto dialog = [&](std::string_view key, DialogPositionType position = DialogPositionType::Top) {
+    return TutorialDialogRequest(advisorPosition, position, Localization::Key(key), CharacterType::Rudo);
+  };
+  auto spot = [&](engine::RectTransform* rect, bool point) {
+    if (rect == nullptr) return;
+    if (TutorialMask* mask = dependencies.TutorialMask) mask->Show(TutorialTarget::OnUI(*rect), true);
+    if (TutorialPointer* pointer = dependencies.TutorialPointer; point && pointer != nullptr) {
+      pointer->Show(TutorialTarget::OnUI(*rect), 0, 60);
+    }
+  };
+  OngoingQuestsPopup* popup = TopAchievementsPopup();
+  engine::RectTransform* window = popup != nullptr ? PopupMask(*popup) : nullptr;
+  switch (state) {
+    case State::IntroText:
+      if (dialogs != nullptr) {
+        dialogs->ShowDialog(dialog("tutorial_raxo_achievement_completed").WithButton([this] { OnContinueClicked(); }).SetOverlay(true));
+      }
+      break;
+    case State::OpenPopup:
+      spot(AchievementsButtonMask(), true);
+      if (dialogs != nullptr) dialogs->ShowDialog(dialog("let_me_show_you"));
+      break;
+    case State::OverviewText:
+      spot(window, false);
+      if (dialogs != nullptr) {
+        dialogs->ShowDialog(dialog("tutorial_raxo_achievement_overview").WithButton([this] { OnContinueClicked(); }));
+      }
+      break;
+    case State::CollectReward: {
+      QuestItemView* item = popup != nullptr ? popup->FirstCollectableQuestItem() : nullptr;
+      spot(item != nullptr ? RectOf(item->CollectButton()) : nullptr, true);
+      if (dialogs != nullptr) dialogs->ShowDialog(dialog("tutorial_raxo_achievement_reward", DialogPositionType::Bottom));
+      break;
+    }
+    case State::PlayMoreText:
+      spot(window, false);
+      if (dialogs != nullptr) {
+        dialogs->ShowDialog(dialog("tutorial_raxo_achievement_play_more").WithButton([this] { OnContinueClicked(); }));
+      }
+      break;
+    case State::HaveFunText:
+      if (dialogs != nullptr) {
+        dialogs->ShowDialog(dialog("tutorial_have_fun")
+                                .WithButton([this] { OnContinueClicked(); }, Localization::Key("tutorial_bye"))
+                                .SetOverlay(true));
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace isle

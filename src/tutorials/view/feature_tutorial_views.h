@@ -1,7 +1,8 @@
 // The views of the tutorials that introduce a feature as it unlocks. The wheel of fortune's points
 // at the display's wheel button while the town shows, then explains the wheel and points at its spin
 // buttons while the wheel's popup is on top. The daily quests' and key deals' point at their display
-// button, then explain the feature over its popup.
+// button, then explain the feature over its popup. The achievements' point at the display's
+// achievements button, explain the popup with it held still and point at the first reward to collect.
 #pragma once
 
 #include <string_view>
@@ -19,6 +20,7 @@ namespace isle {
 
 class DailyQuestsPopup;
 class KeyDealsPopup;
+class OngoingQuestsPopup;
 class Popup;
 class WheelOfFortunePopup;
 
@@ -85,6 +87,28 @@ class KeyDealsTutorialView final : public FeatureIntroductionTutorialView<KeyDea
  protected:
   engine::RectTransform* FeatureButtonMask() const override;
   Texts FeatureTexts() const override;
+};
+
+class AchievementsTutorialView final : public TutorialView<AchievementsTutorial, AchievementsTutorial::TutorialState> {
+ public:
+  using State = AchievementsTutorial::TutorialState;
+  TutorialType Type() const override { return TutorialType::Achievements; }
+  void Deinitialize(bool isDestroyed) override;
+  // Bound to the texts' buttons.
+  void OnContinueClicked();
+
+ protected:
+  InputHandlerFlags GetInputHandlerFlagsForState(State state) const override;
+  bool CanShowState(State state) const override;
+  void ShowState(State state, AdvisorPositionType advisorPosition) override;
+  void OnPopupShown(Popup& popup) override;
+
+ private:
+  OngoingQuestsPopup* TopAchievementsPopup() const;
+  engine::RectTransform* AchievementsButtonMask() const;
+
+  // The popup whose scrolling the tutorial holds still, until it ends.
+  OngoingQuestsPopup* _heldPopup = nullptr;
 };
 
 }  // namespace isle

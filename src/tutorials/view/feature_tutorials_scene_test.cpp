@@ -2,8 +2,10 @@
 // The wheel of fortune's: the hand and the spot on the display's wheel button, the explanation in the
 // popup with the price of one spin given once, the spot on the spin buttons, and the end once the popup
 // closes after a spin. The daily quests' and key deals': the hand on their button, then two texts over
-// their popup. Screenshots go to the screenshot folder (wheel-tutorial-*.png, daily-quests-tutorial-*.png,
-// key-deals-tutorial-*.png).
+// their popup. The achievements': the first achievement to collect opens their popup with the player,
+// held still, and the hand on its collect button. Screenshots go to the screenshot folder
+// (wheel-tutorial-*.png, daily-quests-tutorial-*.png, key-deals-tutorial-*.png,
+// achievements-tutorial-*.png).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,6 +21,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/testing/taps.h"
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/core/game/game.h"
@@ -44,7 +47,15 @@
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/properties/road_properties.h"
+#include "src/core/game_stats/game_stats.h"
+#include "src/core/properties_root/properties.h"
+#include "src/grid/island/island.h"
+#include "src/grid/islands_manager/islands_manager.h"
+#include "src/quests/achievements/ongoing_quests_manager.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
+#include "src/quests/views/quest_item_view.h"
 #include "src/quests/model/quests_manager.h"
 #include "src/quests/views/quest_popups.h"
 #include "src/economy/key_deals/key_deals_manager.h"
@@ -345,6 +356,98 @@ TEST_F(KeyDealsIntroductionSceneTest, PointsAtTheButtonThenExplainsTheDeals) {
   Tap(Overlay().dialog->ShownButton());
   Run(0.5);
   EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::KeyDeals));
+}
+
+class AchievementsIntroductionSceneTest : public FeatureIntroductionsSceneTest {
+ protected:
+  AchievementsIntroductionSceneTest()
+      : FeatureIntroductionsSceneTest({TutorialSequenceType::DailyQuests, TutorialSequenceType::KeyDeals,
+                                       TutorialSequenceType::WheelOfFortuneSequence}) {}
+
+  // Roads wherever they fit, for the roads achievement.
+  void PlaceRoads(int count) {
+    Island& island = *GetGame().IslandsManager().Islands().GetIsland(IslandId::IslandA);
+    const RoadProperties& road = GetGame().Properties().BuildingPropertiesList().RoadProperties();
+    int placed = 0;
+    for (std::int32_t u = 0; u < island.IsometricGrid().Size().u && placed < count; ++u) {
+      for (std::int32_t v = 0; v < island.IsometricGrid().Size().v && placed < count; ++v) {
+        if (!island.CanPlaceGridObject(GridArea(GridIndex(u, v), road.Size()), road.SurfaceType(), false, nullptr)) {
+          continue;
+        }
+        if (island.PlaceRoad(road, GridIndex(u, v), nullptr) != nullptr) ++placed;
+      }
+    }
+  }
+  void Continue() {
+    ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
+    Tap(Overlay().dialog->ShownButton());
+    Run(0.5);
+  }
+};
+
+TEST_F(AchievementsIntroductionSceneTest, TheFirstAchievementOpensItsPopupWithThePlayerWhoCollectsIt) {
+  ASSERT_NE(hud, nullptr);
+  using AState = AchievementsTutorialState;
+  OngoingQuestsManager& ongoing = GetGame().QuestsManager().OngoingQuestsManager();
+  ReachLevel(ongoing.UnlockableFeatureLevelRequirement().UnlockLevel());
+  EXPECT_EQ(RunningAs<AchievementsTutorial>(), nullptr) << "nothing to collect yet";
+  PlaceRoads(12);
+  Run(1);
+  ASSERT_TRUE(ongoing.HasUncollectedQuest());
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(1);
+  auto* tutorial = RunningAs<AchievementsTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), AState::IntroText);
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "achievements-tutorial-intro.png"));
+  Continue();
+
+  EXPECT_EQ(tutorial->CurrentState(), AState::OpenPopup);
+  HUDOngoingQuestsButton* button = hud->Objects().ongoingQuestsButton;
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(SpotHolds(button));
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  Tap(button);
+  Run(1);
+  OngoingQuestsPopup* popup = TopPopup<OngoingQuestsPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), AState::OverviewText);
+  auto* scroll = popup->gameObject()->GetComponentInChildren<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_FALSE(scroll->vertical()) << "the list holds still while it is explained";
+  ASSERT_TRUE(renderer->Screenshot(shots / "achievements-tutorial-overview.png"));
+  Continue();
+
+  EXPECT_EQ(tutorial->CurrentState(), AState::CollectReward);
+  QuestItemView* item = popup->FirstCollectableQuestItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(SpotHolds(item->CollectButton()));
+  ASSERT_TRUE(renderer->Screenshot(shots / "achievements-tutorial-collect.png"));
+  const std::int32_t claimed = GetGame().GameStats().QuestRewardsClaimed();
+  Tap(item->CollectButton());
+  Run(1);
+  EXPECT_EQ(GetGame().GameStats().QuestRewardsClaimed(), claimed + 1);
+  EXPECT_EQ(tutorial->CurrentState(), AState::PlayMoreText);
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), AState::HaveFunText);
+  ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "achievements-tutorial-bye.png"));
+  Continue();
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::Achievements));
+  EXPECT_TRUE(scroll->vertical()) << "the list scrolls again";
+}
+
+TEST_F(AchievementsIntroductionSceneTest, APlayerWhoHasCollectedAQuestRewardNeverSeesIt) {
+  OngoingQuestsManager& ongoing = GetGame().QuestsManager().OngoingQuestsManager();
+  ReachLevel(ongoing.UnlockableFeatureLevelRequirement().UnlockLevel());
+  GetGame().GameStats().QuestRewardClaimed("buildRoads");
+  PlaceRoads(12);
+  Run(1);
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(1);
+  EXPECT_EQ(RunningAs<AchievementsTutorial>(), nullptr);
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::Achievements));
 }
 
 }  // namespace

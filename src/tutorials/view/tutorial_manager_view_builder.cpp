@@ -161,7 +161,7 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
   objects.views = {views->AddComponent<StartTutorialView>(), views->AddComponent<CranesTutorialView>(),
                    views->AddComponent<CraneGiftTutorialView>(), views->AddComponent<CityStatsBarsTutorialView>(),
                    views->AddComponent<WheelOfFortuneTutorialView>(), views->AddComponent<DailyQuestsTutorialView>(),
-                   views->AddComponent<KeyDealsTutorialView>()};
+                   views->AddComponent<KeyDealsTutorialView>(), views->AddComponent<AchievementsTutorialView>()};
   auto* managerView = rootObject->AddComponent<TutorialManagerView>();
   managerView->SetSceneObjects(std::move(objects));
   return managerView;

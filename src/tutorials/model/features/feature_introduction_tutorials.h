@@ -1,6 +1,7 @@
 // The introductions of the daily quests and the key deals once their display button appears: point at
 // the button, then explain the feature in two texts while its popup is open. Closing the popup before
-// the end starts again from the button.
+// the end starts again from the button. The achievements' introduction waits for the first
+// achievement to collect, opens their popup with the player and has them collect it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include "src/economy/key_deals/key_deals_popup_request.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/grid/island/island.h"
+#include "engine/base/event.h"
 #include "src/quests/popups/quests_popup_requests.h"
 #include "src/tutorials/model/tutorial.h"
 
@@ -15,6 +17,15 @@ namespace isle {
 
 enum class DailyQuestsTutorialState : std::int32_t { None = 0, IntroText = 1, ChallengesText = 2, RewardsText = 3 };
 enum class KeyDealsTutorialState : std::int32_t { None = 0, IntroText = 1, DealsText = 2, ReturnRegurlarlyText = 3 };
+enum class AchievementsTutorialState : std::int32_t {
+  None = 0,
+  IntroText = 1,
+  OpenPopup = 2,
+  OverviewText = 3,
+  CollectReward = 4,
+  PlayMoreText = 5,
+  HaveFunText = 6,
+};
 
 // The shared design; TState names the three steps 1 to 3, TRequest is the feature popup's request.
 template <class TState, class TRequest>
@@ -83,6 +94,37 @@ class KeyDealsTutorial final : public FeatureIntroductionTutorial<KeyDealsTutori
 
  protected:
   const UnlockableFeatureXPLevelRequirement* Requirement() const override;
+};
+
+class AchievementsTutorial final : public Tutorial<TutorialProperties, AchievementsTutorialState, Island> {
+  using Base = Tutorial<TutorialProperties, AchievementsTutorialState, Island>;
+
+ public:
+  using TutorialState = AchievementsTutorialState;
+
+  AchievementsTutorial(const TutorialManager::GetTutorialStorage& storage, TutorialManager& manager,
+                       const TutorialDependencies& dependencies)
+      : Base(storage, TutorialType::Achievements,
+             *dependencies.TutorialManagerProperties->ForTutorial(TutorialType::Achievements), manager, dependencies) {}
+
+  // A player who has collected a quest reward before knows the way.
+  bool ShouldBeSkipped() const override;
+  void Begin() override;
+  // The player tapped a text's continue button.
+  void TextDismissed();
+
+ protected:
+  bool HasMetHardStartRequirements() const override;
+  void Deinitialize() override;
+  void OnIslandOpened(Island& /*island*/) override {}
+  void OnIslandClosed(Island& /*island*/) override {}
+  void OnPopupOpened(const PopupManager::RequestPtr& request) override;
+  void OnPopupClosed(const PopupManager::RequestPtr& request, bool instant) override;
+
+ private:
+  void OnQuestCollected();
+
+  engine::EventHandle _collectedHandle = 0;
 };
 
 }  // namespace isle
