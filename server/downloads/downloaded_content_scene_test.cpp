@@ -113,6 +113,10 @@ TEST_F(DownloadedContentSceneTest, TheHomeSalesTabShowsTheServersPictureAndAgain
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(PlayUntil(clock, [] { return HomeSaleContent() != nullptr; })) << "the sale's package arrives";
     EXPECT_TRUE(fs::exists(RequestableAssetsSettings::StorageFolder() / "SampleSale" / "en" / "shop_tab.png"));
+    // The winter pack sale asks for its artwork as it starts.
+    EXPECT_TRUE(PlayUntil(clock, [] {
+      return fs::exists(RequestableAssetsSettings::StorageFolder() / "WinterPackSale" / "en" / "pack.png");
+    })) << "the pack sale's package arrives";
 
     // The town's first visit plays its introduction under cinematic bars first.
     PlayUntil(clock, [] { return false; }, 300);

@@ -94,7 +94,10 @@ TEST_F(LiveOpsTimelineTest, AMissingOrBrokenTimelineLeavesTheGamesEventsAsTheyWe
   EXPECT_TRUE(liveOps->LiveOpsEventsManager().Timeline().LiveOpsEvents().empty()) << "no file: no events";
   UseSample();
   liveOps = StartGame();
-  ASSERT_EQ(liveOps->LiveOpsEventsManager().Timeline().LiveOpsEvents().size(), 3u);
+  // The sale, the experience weekend, the announcement and the pack sale; this world has no catalogue
+  // for the gameplay events.
+  constexpr std::size_t kSampleEvents = 4;
+  ASSERT_EQ(liveOps->LiveOpsEventsManager().Timeline().LiveOpsEvents().size(), kSampleEvents);
   saved = liveOps->Serialize();
   for (const char* broken : {"{\"sales\": 3}", "not json at all", "[]"}) {
     SCOPED_TRACE(broken);
@@ -102,7 +105,7 @@ TEST_F(LiveOpsTimelineTest, AMissingOrBrokenTimelineLeavesTheGamesEventsAsTheyWe
     engine::testing::LogCapture log;
     liveOps = StartGame();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Error pulling Live Ops Events: "));
-    EXPECT_EQ(liveOps->LiveOpsEventsManager().Timeline().LiveOpsEvents().size(), 3u);
+    EXPECT_EQ(liveOps->LiveOpsEventsManager().Timeline().LiveOpsEvents().size(), kSampleEvents);
   }
 }
 

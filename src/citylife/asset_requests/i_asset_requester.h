@@ -26,6 +26,9 @@ class IAssetRequester {
   // Content that is already loaded is answered within the call.
   virtual std::unique_ptr<IAssetRequestHandle> Request(const std::string& key, engine::DateTime from, engine::DateTime to,
                                                        AssetChanged onChanged) = 0;
+  // What a model may ask of a package it was answered with, whose pictures only views open: empty
+  // when the package holds the picture, else the reason.
+  virtual std::string ImageError(const ILoadedAsset& asset, const std::string& key) const = 0;
 };
 
 }  // namespace isle

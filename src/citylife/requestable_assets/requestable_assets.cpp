@@ -81,6 +81,11 @@ std::unique_ptr<IAssetRequestHandle> RequestableAssets::Request(const std::strin
   });
 }
 
+std::string RequestableAssets::ImageError(const ILoadedAsset& asset, const std::string& key) const {
+  LoadedImage image = asset.TryGetImage(key);
+  return image ? std::string() : (image.error.empty() ? "No image " + key : image.error);
+}
+
 const RequestableAsset* RequestableAssets::Find(std::string_view key) const {
   for (const auto& asset : _requestableAssets)
     if (asset->Key() == key) return asset.get();

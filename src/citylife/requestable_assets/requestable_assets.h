@@ -45,6 +45,7 @@ class RequestableAssets : public IAssetRequester {
                                              AssetRequest::AssetChangedDelegate callback);
   std::unique_ptr<IAssetRequestHandle> Request(const std::string& key, engine::DateTime from, engine::DateTime to,
                                                AssetChanged onChanged) override;
+  std::string ImageError(const ILoadedAsset& asset, const std::string& key) const override;
   // The record of a key, or null.
   const RequestableAsset* Find(std::string_view key) const;
   const std::vector<std::shared_ptr<RequestableAsset>>& Assets() const { return _requestableAssets; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "engine/core/testing/log_capture.h"
+#include "src/citylife/requestable_assets/testing/fake_loaded_asset.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/core/properties_root/properties.h"
 #include "src/economy/currencies/reward/building_reward.h"
@@ -22,6 +25,7 @@
 #include "src/economy/iap/testing/store_fixture.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/events/live_ops_event_factory.h"
+#include "src/liveops/testing/land_sales.h"
 #include "src/liveops/testing/live_ops_world.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
@@ -353,6 +357,54 @@ TEST(BuildingPackSaleLiveOpsEventTest, ReadsItsJsonKeepsItsStoredFormAndCompares
   StorageDictionary stored = one.Serialize();
   stored.Remove(BuildingPackSaleLiveOpsEvent::ContentRequestableAssetKey);
   EXPECT_EQ(BuildingPackSaleLiveOpsEvent(stored, world.Dependencies()).ContentAssetKey(), "Unknown");
+}
+
+// A running sale asks for its artwork package; the pictures the display and shop need decide
+// whether it counts as loaded.
+TEST(BuildingPackSaleLiveOpsEventTest, ItsDownloadedArtworkIsReadWhenTheRequiredPicturesAreThere) {
+  testing::LiveOpsWorld world;
+  const LiveOpsEventCommon common = LiveOpsEventCommon::Until(world.Now().AddDays(2), 9);
+  auto package = [](std::map<std::string, std::string> images) {
+    return std::make_shared<testing::FakeLoadedAsset>(
+        testing::FakeLoadedAsset::Contents{.images = std::move(images), .spriteSheets = {}});
+  };
+  const std::string picture = "ui/panels/cream";
+  struct Case {
+    const char* name;
+    std::shared_ptr<const ILoadedAsset> asset;
+    bool loaded;
+    bool shopItem;
+    bool shopTab;
+  };
+  const Case cases[] = {
+      {"all four", package({{"HUDButton", picture}, {"SaleBanner", picture}, {"OptionalShopItem", picture}, {"OptionalShopTab", picture}}),
+       true, true, true},
+      {"the two required", package({{"HUDButton", picture}, {"SaleBanner", picture}}), true, false, false},
+      {"no banner", package({{"HUDButton", picture}}), false, false, false},
+      {"none", nullptr, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::LogCapture log;
+    testing::LoadedAssetRequester requester(c.asset);
+    LiveOpsEventDependencies dependencies = world.Dependencies();
+    dependencies.AssetRequester = &requester;
+    BuildingPackSaleLiveOpsEvent event(common, dependencies, {"buildingPack.buildingPackType = 0"}, "k");
+    int changes = 0;
+    event.AssetsChangedEvent.Add([&] { ++changes; });
+    event.StartStateRoutine();
+    ASSERT_EQ(event.Assets().has_value(), c.loaded);
+    if (c.loaded) {
+      EXPECT_EQ(event.Assets()->HasOptionalShopItem, c.shopItem);
+      EXPECT_EQ(event.Assets()->HasOptionalShopTab, c.shopTab);
+      EXPECT_EQ(event.StartAsset(), c.asset.get());
+    }
+    // A package without its banner changes nothing and says why.
+    EXPECT_EQ(changes, c.asset != nullptr && !c.loaded ? 0 : 1);
+    EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Failed to parse BuildingPackSaleEventAssets: no image SaleBanner"),
+              c.asset != nullptr && !c.loaded);
+    event.Release();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/citylife/asset_requests/i_asset_requester.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 
@@ -14,6 +15,23 @@ namespace isle {
 namespace {
 constexpr double kContentKeptDays = 7;
 }  // namespace
+
+std::optional<BuildingPackSaleEventAssets> BuildingPackSaleEventAssets::TryLoadFromLoadedAsset(
+    std::shared_ptr<const ILoadedAsset> asset, const IAssetRequester& requester, std::string& error) {
+  if (asset == nullptr) {
+    error = "LoadedAsset is null";
+    return std::nullopt;
+  }
+  for (const char* required : {"HUDButton", "SaleBanner"}) {
+    error = requester.ImageError(*asset, required);
+    if (!error.empty()) return std::nullopt;
+  }
+  BuildingPackSaleEventAssets assets;
+  assets.HasOptionalShopItem = requester.ImageError(*asset, "OptionalShopItem").empty();
+  assets.HasOptionalShopTab = requester.ImageError(*asset, "OptionalShopTab").empty();
+  assets.Source = std::move(asset);
+  return assets;
+}
 
 std::optional<BuildingPackSaleEventProperties> BuildingPackSaleEventProperties::TryParse(
     const std::vector<std::string>& lines, std::string& error) {
@@ -58,6 +76,39 @@ std::unique_ptr<BuildingPackSaleLiveOpsEvent> BuildingPackSaleLiveOpsEvent::From
   running.IsCancelled = false;
   return std::make_unique<BuildingPackSaleLiveOpsEvent>(running, dependencies, std::move(*properties),
                                                         std::move(*contentKey));
+}
+
+BuildingPackSaleLiveOpsEvent::~BuildingPackSaleLiveOpsEvent() = default;
+
+void BuildingPackSaleLiveOpsEvent::Release() {
+  _lifetime.Cancel();
+  _contentAssetRequest = nullptr;
+  LiveOpsEvent::Release();
+}
+
+void BuildingPackSaleLiveOpsEvent::RequestContentAssets() {
+  const std::optional<BuildingPackSaleContentRequest> request = ContentRequest();
+  if (Dependencies().AssetRequester == nullptr || !request) return;
+  // The previous request goes only after the new one holds the package.
+  std::unique_ptr<IAssetRequestHandle> previous = std::move(_contentAssetRequest);
+  _contentAssetRequest = Dependencies().AssetRequester->Request(
+      request->Key, request->From, request->Until,
+      _lifetime.Bind([this](std::shared_ptr<const ILoadedAsset> asset) { OnContentAssetChanged(std::move(asset)); }));
+}
+
+void BuildingPackSaleLiveOpsEvent::OnContentAssetChanged(std::shared_ptr<const ILoadedAsset> asset) {
+  if (asset == nullptr) {
+    SetAssets(std::nullopt);
+    return;
+  }
+  std::string error;
+  std::optional<BuildingPackSaleEventAssets> assets =
+      BuildingPackSaleEventAssets::TryLoadFromLoadedAsset(std::move(asset), *Dependencies().AssetRequester, error);
+  if (!assets) {
+    engine::Log::Error("Failed to parse BuildingPackSaleEventAssets: " + error);
+    return;
+  }
+  SetAssets(std::move(assets));
 }
 
 void BuildingPackSaleLiveOpsEvent::ParseProperties() {

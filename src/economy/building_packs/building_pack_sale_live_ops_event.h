@@ -11,12 +11,15 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/economy/building_packs/building_pack_type.h"
 #include "src/foundations/json/mini_json_dictionary.h"
 #include "src/liveops/events/live_ops_event.h"
 
 namespace isle {
 
+class IAssetRequestHandle;
+class IAssetRequester;
 class ILoadedAsset;
 
 struct BuildingPackSaleEventProperties {
@@ -36,6 +39,12 @@ struct BuildingPackSaleEventAssets {
   std::shared_ptr<const ILoadedAsset> Source;
   bool HasOptionalShopItem = false;
   bool HasOptionalShopTab = false;
+
+  // None, with the reason, without the asset or its "HUDButton" or "SaleBanner"; the requester
+  // that answered with the asset tells which pictures it holds.
+  static std::optional<BuildingPackSaleEventAssets> TryLoadFromLoadedAsset(std::shared_ptr<const ILoadedAsset> asset,
+                                                                          const IAssetRequester& requester,
+                                                                          std::string& error);
 };
 
 // What the event asks of the requestable assets: its content package, from the pre-start until a
@@ -55,6 +64,7 @@ class BuildingPackSaleLiveOpsEvent final : public LiveOpsEvent {
   BuildingPackSaleLiveOpsEvent(const LiveOpsEventCommon& common, LiveOpsEventDependencies dependencies,
                                std::vector<std::string> eventProperties, std::string contentAssetKey);
   BuildingPackSaleLiveOpsEvent(StorageDictionary storage, LiveOpsEventDependencies dependencies);
+  ~BuildingPackSaleLiveOpsEvent() override;
   // None without "properties" (a list of strings) or "content_asset_key".
   static std::unique_ptr<BuildingPackSaleLiveOpsEvent> FromJson(const Json::MiniJsonDictionary& json,
                                                                 const LiveOpsEventDependencies& dependencies,
@@ -65,6 +75,7 @@ class BuildingPackSaleLiveOpsEvent final : public LiveOpsEvent {
   bool IsValid() const override;
   bool Equals(const LiveOpsEvent* other) const override;
   StorageDictionary Serialize() const override;
+  void Release() override;
   const ILoadedAsset* StartAsset() const override { return _assets ? _assets->Source.get() : nullptr; }
 
   const std::string& ContentAssetKey() const { return _contentAssetKey; }
@@ -78,13 +89,20 @@ class BuildingPackSaleLiveOpsEvent final : public LiveOpsEvent {
 
   engine::Event<> AssetsChangedEvent;
 
+ protected:
+  void RequestContentAssets() override;
+
  private:
   void ParseProperties();
+  void OnContentAssetChanged(std::shared_ptr<const ILoadedAsset> asset);
 
   std::vector<std::string> _eventProperties;
   std::string _contentAssetKey;
   std::optional<BuildingPackSaleEventAssets> _assets;
   std::optional<BuildingPackSaleEventProperties> _properties;
+  std::unique_ptr<IAssetRequestHandle> _contentAssetRequest;
+  // The download may answer after the event left the timeline.
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

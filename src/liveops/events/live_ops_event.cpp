@@ -98,6 +98,7 @@ LiveOpsAnalyticsData LiveOpsEvent::GetLiveOpsAnalyticsData() const {
 void LiveOpsEvent::StartStateRoutine() {
   if (_released) return;
   RequestStartAsset();
+  RequestContentAssets();
   if (_dependencies.RoutineRunner == nullptr) return;
   if (_inRoutineStep) {
     // Stopping the routine from inside its own step would free the frame it runs on.

@@ -141,6 +141,8 @@ class LiveOpsEvent : public ILiveOpsEvent, public IStorable {
   virtual bool TryGetStartAnnouncementPopupRequest(PopupClosed onClosed, std::shared_ptr<PopupRequest>& request);
   virtual bool TryGetEndAnnouncementPopupRequest(PopupClosed onClosed, std::shared_ptr<PopupRequest>& request);
   virtual void UpdateEventConfig(const LiveOpsEvent& other);
+  // Asks for the event's own downloaded content, beside its start announcement's.
+  virtual void RequestContentAssets() {}
   // The sale family has no start popup: it logs so and answers whether a start announcement exists.
   bool NoStartAnnouncementPopup(std::string_view className);
 

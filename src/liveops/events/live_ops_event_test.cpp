@@ -148,6 +148,10 @@ class HandAssetRequester : public IAssetRequester {
     asked.push_back(std::make_shared<Asked>(Asked{key, from, to, std::move(onChanged)}));
     return std::make_unique<Handle>(asked.back());
   }
+  std::string ImageError(const ILoadedAsset& asset, const std::string& key) const override {
+    // The lookup alone: model tests load no pictures.
+    return asset.TryGetImage(key).error;
+  }
   std::vector<std::shared_ptr<Asked>> asked;
 };
 

@@ -19,6 +19,10 @@ class LoadedAssetRequester final : public IAssetRequester {
     onChanged(_asset);
     return std::make_unique<IAssetRequestHandle>();
   }
+  std::string ImageError(const ILoadedAsset& asset, const std::string& key) const override {
+    // The lookup alone: model tests load no pictures.
+    return asset.TryGetImage(key).error;
+  }
 
  private:
   std::shared_ptr<const ILoadedAsset> _asset;

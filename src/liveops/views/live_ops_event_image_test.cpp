@@ -27,6 +27,10 @@ class LaterRequester final : public IAssetRequester {
     answers.push_back(std::move(onChanged));
     return std::make_unique<IAssetRequestHandle>();
   }
+  std::string ImageError(const ILoadedAsset& asset, const std::string& key) const override {
+    // The lookup alone: model tests load no pictures.
+    return asset.TryGetImage(key).error;
+  }
   std::vector<AssetChanged> answers;
 };
 
