@@ -7,7 +7,7 @@
 #include "engine/core/custom_yield_instruction.h"
 #include "engine/core/log.h"
 #include "src/adsanalytics/analytics/ad_analytics_events.h"
-#include "src/adsanalytics/analytics/screen_view.h"
+#include "src/core/ads/ad_screens.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
@@ -155,7 +155,7 @@ bool AdMobFullScreenAd::ShowAd(VideoSource source, AdShownEventHandler callback)
   if (!_ad || !_ad->CanShowAd() || _shown) return false;
   std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb("show", *this);
   _screenName = std::string(_kind.ScreenNamePrefix) + AdapterName();
-  ScreenView::PushScreenView(_screenName);
+  AdScreens::FireAdScreenOpened(_screenName);
   _source = source;
   _shown = true;
   // Nobody else holds an ad on screen: it lives until the network paid for it.
@@ -177,7 +177,7 @@ void AdMobFullScreenAd::ExecuteAdClosedOnMainThread() {
   // A failure to show followed by a close reports once.
   if (_closed) return;
   _closed = true;
-  ScreenView::PopScreenView(_screenName);
+  AdScreens::FireAdScreenClosed(_screenName);
   const bool completed = _kind.Rewarded ? _completedAd : true;
   std::shared_ptr<AdMobFullScreenAd> self = std::exchange(_self, nullptr);
   if (AdShownEventHandler callback = std::exchange(_callback, nullptr)) callback(_impressionRecorded, completed);

@@ -21,6 +21,7 @@
 #include "src/core/ads/ad_consent_manager.h"
 #include "src/core/ads/admob_manager.h"
 #include "src/core/game_stats/game_stats.h"
+#include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
@@ -419,6 +420,7 @@ TEST_F(AdsTest, AnAdOnScreenIsTheCurrentScreenAndEachCallIntoTheNetworkLeavesABr
       {"rewarded interstitial", [](Ads& a) -> BaseAdsManager& { return a.RewardedInterstitialManager(); },
        "rewarded_interstitial_admob_LocalAdNetworkAdapter", "AdMobRewardedInterstitial"},
   };
+  FirstBootstrapper::ForwardAdScreens();  // as the game's first scene does
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenView::ResetForTests();
