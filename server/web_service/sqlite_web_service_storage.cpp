@@ -21,6 +21,10 @@ SqliteWebServiceStorage::SqliteWebServiceStorage(const std::filesystem::path& fi
                email TEXT PRIMARY KEY,
                user_id INTEGER NOT NULL,
                subscribed_at INTEGER NOT NULL))");
+  Execute(R"(CREATE TABLE IF NOT EXISTS purchase_intents(
+               user_id INTEGER NOT NULL,
+               item TEXT NOT NULL,
+               started_at INTEGER NOT NULL))");
 }
 
 SqliteWebServiceStorage::~SqliteWebServiceStorage() { sqlite3_close(_db); }
@@ -51,7 +55,12 @@ bool SqliteWebServiceStorage::DeleteUser(std::int64_t id) {
   Statement remove(_db, "DELETE FROM web_service_users WHERE id = ?");
   remove.Int(1, id);
   remove.Step();
-  return sqlite3_changes(_db) > 0;
+  const bool removed = sqlite3_changes(_db) > 0;
+  // A deleted account takes what the server kept about it along.
+  Statement intents(_db, "DELETE FROM purchase_intents WHERE user_id = ?");
+  intents.Int(1, id);
+  intents.Step();
+  return removed;
 }
 
 bool SqliteWebServiceStorage::AddNewsletterSubscription(const std::string& email, std::int64_t userId,
@@ -71,6 +80,29 @@ bool SqliteWebServiceStorage::HasNewsletterSubscription(const std::string& email
   Statement select(_db, "SELECT 1 FROM newsletter_subscriptions WHERE email = ?");
   select.Text(1, email);
   return select.Step();
+}
+
+}  // namespace isle::server
+
+namespace isle::server {
+
+void SqliteWebServiceStorage::AddPurchaseIntent(std::int64_t userId, const std::string& item,
+                                                std::int64_t nowSeconds) {
+  std::lock_guard guard(_lock);
+  Statement insert(_db, "INSERT INTO purchase_intents(user_id, item, started_at) VALUES(?, ?, ?)");
+  insert.Int(1, userId);
+  insert.Text(2, item);
+  insert.Int(3, nowSeconds);
+  insert.Step();
+}
+
+std::vector<std::string> SqliteWebServiceStorage::PurchaseIntents(std::int64_t userId) {
+  std::lock_guard guard(_lock);
+  Statement select(_db, "SELECT item FROM purchase_intents WHERE user_id = ? ORDER BY rowid");
+  select.Int(1, userId);
+  std::vector<std::string> items;
+  while (select.Step()) items.push_back(select.ColumnText(0));
+  return items;
 }
 
 }  // namespace isle::server

@@ -23,6 +23,8 @@ class SqliteWebServiceStorage : public IWebServiceStorage {
   bool DeleteUser(std::int64_t id) override;
   bool AddNewsletterSubscription(const std::string& email, std::int64_t userId, std::int64_t nowSeconds) override;
   bool HasNewsletterSubscription(const std::string& email) override;
+  void AddPurchaseIntent(std::int64_t userId, const std::string& item, std::int64_t nowSeconds) override;
+  std::vector<std::string> PurchaseIntents(std::int64_t userId) override;
 
  private:
   void Execute(const char* sql);

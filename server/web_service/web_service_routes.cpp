@@ -133,7 +133,13 @@ void Api(const Routes& routes, const httplib::Request& request, httplib::Respons
     routes.storage->AddNewsletterSubscription(email, user ? user->Id : -1, routes.nowMillis() / 1000);
     return Text(response, 200, "SUCCESS");
   }
-  if (action == "purchase_intent") return Text(response, 200, "OK");
+  if (action == "purchase_intent") {
+    const std::string item = request.get_param_value("item");
+    if (item.empty()) return Text(response, 400, "No item");
+    const std::optional<WebServiceUser> user = routes.KnownUser(request);
+    routes.storage->AddPurchaseIntent(user ? user->Id : -1, item, routes.nowMillis() / 1000);
+    return Text(response, 200, "OK");
+  }
   if (action == "redeemcode_extended") return Text(response, 200, "Invalid code");
   if (action == "account_delete") {
     const std::optional<WebServiceUser> user = routes.KnownUser(request);

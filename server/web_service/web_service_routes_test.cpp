@@ -26,7 +26,12 @@
 #include "src/core/model/device/user.h"
 #include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/model/game_server/web_service.h"
+#include "src/backend/accounts/accounts_deleter.h"
+#include "src/core/testing/recorded_services.h"
+#include "src/economy/iap/iap_store.h"
+#include "src/economy/iap/lumo_store_product.h"
 #include "src/foundations/scheduling/routine_runner.h"
+#include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle::server {
 namespace {
@@ -268,6 +273,84 @@ TEST_F(WebServiceRoutesTest, AServerWithoutADataFolderLeavesNoFileWhereItRuns) {
   }
   std::filesystem::current_path(before);
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
+TEST_F(WebServiceRoutesTest, AStartedPurchaseReachesTheServerAsTheKnownPlayersIntent) {
+  isle::testing::RecordedServices services;  // the platform store's data folder
+  WebService& service = Service();
+  Run(service.SyncWithServer(nullptr, 5));
+  ASSERT_GE(user->UserId(), 1);
+  sdk::LocalStoreSettings immediate;
+  immediate.answerDelaySeconds = 0;
+  auto platform = std::make_shared<sdk::LocalPurchasingSdk>(immediate);
+  // As the game's server objects wire the store to the web service.
+  PricePointsServerSettings wiring;
+  wiring.ServerAddress = TavikServerUrl::ApiUrl();  // plain http: the price points stay shipped
+  wiring.RequestParameters = [&service] { return service.GenerateRequestParameters(); };
+  wiring.PurchaseIntent = [&service](std::string_view item) { return service.PurchaseIntent(item); };
+  StorageController controller;
+  IAPStore store(controller.PurchaseRoot(), wiring, runner, controller,
+                 [](StorageDictionary record) { return std::make_unique<LumoStoreProduct>(std::move(record)); },
+                 [] { return engine::DateTime::FromUnixTimeMilliseconds(kNowMillis); }, platform);
+  Run(store.SyncWithServer(false));
+  platform->DeliverAnswers();
+  ASSERT_EQ(store.LoadingError(), IAPStoreError::None);
+
+  SqliteWebServiceStorage kept(folder.path() / "web_service.sqlite3");
+  store.InitiatePurchase(store.FindProduct("com.isletown.gold.pack1"), IapSource::ShopPopup);
+  // Nothing waits for the intent: the purchase goes on while it travels.
+  EXPECT_EQ(platform->StartedPurchases(), std::vector<std::string>{"com.isletown.gold.pack1"});
+  for (int i = 0; i < 400 && kept.PurchaseIntents(user->UserId()).empty(); ++i) {
+    loop.Step(0.05);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(kept.PurchaseIntents(user->UserId()), std::vector<std::string>{"com.isletown.gold.pack1"});
+
+  // A product the store cannot start names nothing to the server.
+  store.InitiatePurchase(nullptr, IapSource::ShopPopup);
+  for (int i = 0; i < 20; ++i) loop.Step(0.05);
+  EXPECT_EQ(kept.PurchaseIntents(user->UserId()).size(), 1u);
+}
+
+// Drives one deletion of the older server's record to its end; its outcome.
+bool DeleteRecord(WebService& service, RoutineRunner& runner, engine::Loop& loop) {
+  TavikServerAccountDeletionProcess process(service, runner);
+  std::optional<bool> outcome;
+  process.ProcessFinishedEvent.Add([&](bool success) { outcome = success; });
+  process.StartProcess();
+  process.StartProcess();  // ignored while it runs
+  for (int i = 0; i < 400 && !outcome; ++i) {
+    loop.Step(0.05);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(process.IsCompleted());
+  return outcome.value_or(false);
+}
+
+TEST_F(WebServiceRoutesTest, DeletingTheAccountRemovesTheServersRecordAndForgetsItsIdsOnlyWhenTheServerDidSo) {
+  WebService& service = Service();
+  Run(service.SyncWithServer(nullptr, 5));
+  const std::int64_t id = user->UserId();
+  ASSERT_GE(id, 1);
+  SqliteWebServiceStorage kept(folder.path() / "web_service.sqlite3");
+
+  // The server refuses a key that is not the player's: the ids stay for the next attempt.
+  const std::string key = user->UserKey();
+  user->SetTavikServerIds(id, "not-the-key");
+  EXPECT_FALSE(DeleteRecord(service, runner, loop));
+  EXPECT_EQ(user->UserId(), id);
+  EXPECT_TRUE(kept.FindUser(id).has_value());
+
+  user->SetTavikServerIds(id, key);
+  EXPECT_TRUE(DeleteRecord(service, runner, loop));
+  EXPECT_FALSE(kept.FindUser(id).has_value());
+  EXPECT_EQ(user->UserId(), -1);
+  EXPECT_EQ(user->UserKey(), "");
+  EXPECT_TRUE(service.Serialize().Get<std::string>(WebService::LastResponseKey, "x").empty());
+
+  // Without a configured server there is no record, and nothing to fail.
+  TavikServerUrl::Configure("");
+  EXPECT_TRUE(DeleteRecord(service, runner, loop));
 }
 
 }  // namespace

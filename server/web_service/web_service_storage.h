@@ -1,9 +1,11 @@
-// Where the older game server's routes keep the players they know and the newsletter sign-ups.
+// Where the older game server's routes keep the players they know, the newsletter sign-ups and the
+// purchases players started.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace isle::server {
 
@@ -22,6 +24,10 @@ class IWebServiceStorage {
   // True when the address was new.
   virtual bool AddNewsletterSubscription(const std::string& email, std::int64_t userId, std::int64_t nowSeconds) = 0;
   virtual bool HasNewsletterSubscription(const std::string& email) = 0;
+  // userId -1: a player the server does not know.
+  virtual void AddPurchaseIntent(std::int64_t userId, const std::string& item, std::int64_t nowSeconds) = 0;
+  // The items of a player's purchase intents, oldest first.
+  virtual std::vector<std::string> PurchaseIntents(std::int64_t userId) = 0;
 };
 
 }  // namespace isle::server

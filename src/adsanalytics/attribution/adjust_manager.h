@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/decimal.h"
+#include "engine/core/routine.h"
 
 namespace isle {
 
@@ -22,6 +23,9 @@ class AdjustManager {
   static void SendUnverifiedIAPEvent(const engine::Decimal& dollarPrice);
   // A paid ad, its value in millionths of the currency.
   static void SendAdMobAdRevenueEvent(std::int64_t valueMicros, std::string_view currencyCode);
+  // Copies the service's device id and the install's attribution into the analytics user
+  // properties. The service answers when it can: the routine asks again after 1, 2, 4, ... frames.
+  static engine::Routine SetAdjustUserPropertiesRoutine();
 };
 
 }  // namespace isle

@@ -6,6 +6,8 @@
 #include "src/backend/vardel/vardel_webservice.h"
 #include "src/backend/vardel_server/vardel_authentication_controller.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/backend/web_request/lumo_web_request.h"
+#include "src/foundations/scheduling/routine_runner.h"
 
 namespace isle {
 
@@ -28,6 +30,35 @@ void VardelAccountDeletionProcess::StartProcess() {
 }
 
 void VardelAccountDeletionProcess::Finish(bool success) {
+  _active = false;
+  _completed = true;
+  ProcessFinishedEvent.Fire(success);
+}
+
+TavikServerAccountDeletionProcess::~TavikServerAccountDeletionProcess() {
+  if (!_routine.IsEmpty() && !_routine.IsDone()) _routineRunner.StopRoutine(_routine);
+}
+
+void TavikServerAccountDeletionProcess::StartProcess() {
+  if (_active || _completed) return;
+  _active = true;
+  if (!_account.HasServer()) {
+    _active = false;
+    _completed = true;
+    ProcessFinishedEvent.Fire(true);
+    return;
+  }
+  _routine = Delete();
+  _routineRunner.StartRoutine(_routine);
+}
+
+engine::Routine TavikServerAccountDeletionProcess::Delete() {
+  std::shared_ptr<LumoWebRequest> request = _account.DeleteAccount();
+  co_yield request->SendWebRequest();
+  const bool success = !request->IsError();
+  if (!success) engine::Log::Warning("The game server's record was not deleted: " + request->ErrorMessage());
+  request->Dispose();
+  if (success) _account.DeleteLastResponseData();
   _active = false;
   _completed = true;
   ProcessFinishedEvent.Fire(success);
@@ -63,18 +94,21 @@ void AccountsDeletionRequest::StartProcess() {
   CompletedEvent.Fire();
 }
 
-AccountsDeleter::AccountsDeleter(RoutineRunner& routineRunner, VardelServer& vardelServer)
-    : _routineRunner(routineRunner), _vardelServer(vardelServer) {}
+AccountsDeleter::AccountsDeleter(RoutineRunner& routineRunner, VardelServer& vardelServer,
+                                 ITavikServerAccount* tavikServer)
+    : _routineRunner(routineRunner), _vardelServer(vardelServer), _tavikServer(tavikServer) {}
 
 AccountsDeleter::~AccountsDeleter() = default;
 
-// The platform's game-service sign-in and the older game server's record join the list with those
-// services; this build has neither.
+// The platform's game-service sign-in joins the list with that service, which this build lacks.
 void AccountsDeleter::DeleteAccounts() {
   if (_request != nullptr) return;
   _finishedRequest.reset();
   std::vector<std::unique_ptr<IAccountDeletionProcess>> processes;
   processes.push_back(std::make_unique<VardelAccountDeletionProcess>(_vardelServer));
+  if (_tavikServer != nullptr) {
+    processes.push_back(std::make_unique<TavikServerAccountDeletionProcess>(*_tavikServer, _routineRunner));
+  }
   _request = std::make_unique<AccountsDeletionRequest>(std::move(processes));
   _request->CompletedEvent.Add(_lifetime.Bind([this] { OnRequestFinished(true); }));
   _request->RequestFailedEvent.Add(_lifetime.Bind([this] { OnRequestFinished(false); }));

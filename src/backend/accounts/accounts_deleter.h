@@ -7,11 +7,25 @@
 
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
+#include "engine/core/routine.h"
 
 namespace isle {
 
+class LumoWebRequest;
 class RoutineRunner;
 class VardelServer;
+
+// The older game server's record of the player, as its deletion needs it.
+class ITavikServerAccount {
+ public:
+  virtual ~ITavikServerAccount() = default;
+  // Without a server configured there is no record to delete.
+  virtual bool HasServer() const = 0;
+  // Unsent; the deleter sends it.
+  virtual std::shared_ptr<LumoWebRequest> DeleteAccount() = 0;
+  // Forgets the server's ids of the player and its last answer.
+  virtual void DeleteLastResponseData() = 0;
+};
 
 class IAccountDeletionProcess {
  public:
@@ -39,6 +53,28 @@ class VardelAccountDeletionProcess final : public IAccountDeletionProcess {
   engine::Lifetime _lifetime;
 };
 
+// The older game server's record: deleted when the server answers with success; only then are its
+// ids forgotten here, so a failed attempt can be made again. No server is nothing to delete.
+class TavikServerAccountDeletionProcess final : public IAccountDeletionProcess {
+ public:
+  TavikServerAccountDeletionProcess(ITavikServerAccount& account, RoutineRunner& routineRunner)
+      : _account(account), _routineRunner(routineRunner) {}
+  ~TavikServerAccountDeletionProcess() override;
+  TavikServerAccountDeletionProcess(const TavikServerAccountDeletionProcess&) = delete;
+  TavikServerAccountDeletionProcess& operator=(const TavikServerAccountDeletionProcess&) = delete;
+  bool IsCompleted() const override { return _completed; }
+  void StartProcess() override;
+
+ private:
+  engine::Routine Delete();
+
+  ITavikServerAccount& _account;
+  RoutineRunner& _routineRunner;
+  engine::Routine _routine;
+  bool _active = false;
+  bool _completed = false;
+};
+
 class AccountsDeletionRequest {
  public:
   explicit AccountsDeletionRequest(std::vector<std::unique_ptr<IAccountDeletionProcess>> processes);
@@ -55,8 +91,9 @@ class AccountsDeletionRequest {
 
 class AccountsDeleter {
  public:
-  // The server outlives the deleter.
-  AccountsDeleter(RoutineRunner& routineRunner, VardelServer& vardelServer);
+  // The servers and the runner outlive the deleter. tavikServer: none leaves the older server's
+  // record out.
+  AccountsDeleter(RoutineRunner& routineRunner, VardelServer& vardelServer, ITavikServerAccount* tavikServer = nullptr);
   ~AccountsDeleter();
   AccountsDeleter(const AccountsDeleter&) = delete;
   AccountsDeleter& operator=(const AccountsDeleter&) = delete;
@@ -70,8 +107,9 @@ class AccountsDeleter {
  private:
   void OnRequestFinished(bool success);
 
-  [[maybe_unused]] RoutineRunner& _routineRunner;
+  RoutineRunner& _routineRunner;
   VardelServer& _vardelServer;
+  ITavikServerAccount* _tavikServer;
   std::unique_ptr<AccountsDeletionRequest> _request;
   std::unique_ptr<AccountsDeletionRequest> _finishedRequest;
   engine::Lifetime _lifetime;

@@ -7,6 +7,7 @@
 #include "engine/core/custom_yield_instruction.h"
 #include "engine/core/log.h"
 #include "src/adsanalytics/analytics/ad_analytics_events.h"
+#include "src/core/ads/ad_screens.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
@@ -35,6 +36,15 @@ void Log(const AdMobAdKind& kind, engine::LogLevel level, std::string_view messa
   engine::Log::Write(level, engine::Format("[{0}] {1}", kind.LogPrefix, message));
 }
 
+// Names the ad's kind and carries which ad and adapter, so a report can tell which call hung.
+std::shared_ptr<PluginBreadcrumb> AdBreadcrumb(std::string_view action, const IAdMobAd& ad) {
+  std::shared_ptr<PluginBreadcrumb> breadcrumb =
+      PluginBreadcrumbs::AddBreadcrumb(engine::Format("admob_{0}_ad_{1}", action, NameOf(ad.AdProviderType())));
+  breadcrumb->AddMetadata("uid", ad.UniqueIdentifier());
+  breadcrumb->AddMetadata("adapter_name", ad.AdapterName());
+  return breadcrumb;
+}
+
 engine::Routine ReleaseWhenPaidRoutine(std::shared_ptr<IAdMobAd> ad) {
   while (!ad->IsPaid()) co_yield nullptr;
   ad->Release();
@@ -47,25 +57,29 @@ const AdMobAdKind AdMobVideoAd::Kind{sdk::FullScreenAdKind::Rewarded,
                                      true,
                                      AdType::Video,
                                      true,
-                                     "AdMobVideoAdsProvider"};
+                                     "AdMobVideoAdsProvider",
+                                     "video_admob_"};
 const AdMobAdKind AdMobRewardedInterstitialAd::Kind{sdk::FullScreenAdKind::RewardedInterstitial,
                                                     AdProviderType::AdMobRewardedInterstitial,
                                                     true,
                                                     AdType::RewardedInterstitial,
                                                     true,
-                                                    "AdMobRewardedInterstitialAdsProvider"};
+                                                    "AdMobRewardedInterstitialAdsProvider",
+                                                    "rewarded_interstitial_admob_"};
 const AdMobAdKind AdMobInterstitialAd::Kind{sdk::FullScreenAdKind::Interstitial,
                                             AdProviderType::AdMobInterstitial,
                                             false,
                                             AdType::Interstitial,
                                             false,
-                                            "AdMobInterstitialAdsProvider"};
+                                            "AdMobInterstitialAdsProvider",
+                                            "interstitial_admob_"};
 const AdMobAdKind AdMobAppOpenAd::Kind{sdk::FullScreenAdKind::AppOpen,
                                        AdProviderType::AdMobAppOpenAds,
                                        false,
                                        AdType::AppOpen,
                                        true,
-                                       "AdMobAppOpenAdsProvider"};
+                                       "AdMobAppOpenAdsProvider",
+                                       "app_open_admob_"};
 
 AdMobFullScreenAd::AdMobFullScreenAd(const AdMobAdKind& kind, RoutineRunner& routineRunner, std::string adUnitId)
     : _kind(kind),
@@ -95,7 +109,7 @@ bool AdMobFullScreenAd::IsLoaded() const { return _ad && _ad->CanShowAd(); }
 
 engine::Routine AdMobFullScreenAd::LoadAd() {
   if (IsLoaded()) co_return;
-  std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb("admob_load_ad");
+  std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb("load", *this);
   _loadStatus.reset();
   sdk::MobileAdsSdk::Get()->Load(
       _kind.SdkKind, _adUnitId,
@@ -139,7 +153,9 @@ void AdMobFullScreenAd::OnAdLoaded(std::shared_ptr<sdk::IFullScreenAd> ad, std::
 
 bool AdMobFullScreenAd::ShowAd(VideoSource source, AdShownEventHandler callback) {
   if (!_ad || !_ad->CanShowAd() || _shown) return false;
-  std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb("admob_show_ad");
+  std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb("show", *this);
+  _screenName = std::string(_kind.ScreenNamePrefix) + AdapterName();
+  AdScreens::FireAdScreenOpened(_screenName);
   _source = source;
   _shown = true;
   // Nobody else holds an ad on screen: it lives until the network paid for it.
@@ -161,6 +177,7 @@ void AdMobFullScreenAd::ExecuteAdClosedOnMainThread() {
   // A failure to show followed by a close reports once.
   if (_closed) return;
   _closed = true;
+  AdScreens::FireAdScreenClosed(_screenName);
   const bool completed = _kind.Rewarded ? _completedAd : true;
   std::shared_ptr<AdMobFullScreenAd> self = std::exchange(_self, nullptr);
   if (AdShownEventHandler callback = std::exchange(_callback, nullptr)) callback(_impressionRecorded, completed);
@@ -180,7 +197,7 @@ void AdMobFullScreenAd::Release() {
   // An ad released while on screen no longer holds itself; it goes when this call returns.
   const std::shared_ptr<AdMobFullScreenAd> self = std::exchange(_self, nullptr);
   if (_ad) {
-    std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb("admob_release_ad");
+    std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb("release", *this);
     _ad->SetHandlers({});
     _ad->Destroy();
     _ad.reset();

@@ -45,6 +45,8 @@ struct AdMobAdKind {
   bool ReportsLoads;
   // The provider class, which names the ad's log lines.
   std::string_view LogPrefix;
+  // The analytics screen the ad is while on screen, followed by the adapter's name.
+  std::string_view ScreenNamePrefix;
 };
 
 class AdMobFullScreenAd : public IAdMobAd, public std::enable_shared_from_this<AdMobFullScreenAd> {
@@ -74,6 +76,7 @@ class AdMobFullScreenAd : public IAdMobAd, public std::enable_shared_from_this<A
   VideoSource _source = VideoSource::Unknown;
   AdShownEventHandler _callback;
   std::optional<bool> _loadStatus;
+  std::string _screenName;
   bool _shown = false;
   bool _opened = false;
   bool _impressionRecorded = false;

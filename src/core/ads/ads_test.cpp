@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,16 +16,19 @@
 #include "engine/core/testing/log_capture.h"
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "sdk/attribution/attribution_sdk.h"
+#include "src/adsanalytics/analytics/screen_view.h"
 #include "src/adsanalytics/analytics/testing/analytics_destinations.h"
 #include "src/core/ads/ad_consent_manager.h"
 #include "src/core/ads/admob_manager.h"
 #include "src/core/game_stats/game_stats.h"
+#include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/testing/manual_clock.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/testing/recording_popup_manager.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/services/localization/localization.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
@@ -401,6 +405,51 @@ TEST_F(AdsTest, APaidAdReportsItsRevenueAndImpressionAndReachesAttribution) {
   }
   ASSERT_EQ(attribution->AdRevenues().size(), 1u);
   EXPECT_EQ(attribution->AdRevenues()[0], (sdk::AttributionAdRevenue{"admob_sdk", 0.012, "USD"}));
+}
+
+TEST_F(AdsTest, AnAdOnScreenIsTheCurrentScreenAndEachCallIntoTheNetworkLeavesABreadcrumbNamingTheAd) {
+  struct Case {
+    const char* name;
+    BaseAdsManager& (*manager)(Ads&);
+    const char* screen;
+    const char* providerType;
+  };
+  const Case cases[] = {
+      {"video", [](Ads& a) -> BaseAdsManager& { return a.VideoAds1Manager(); }, "video_admob_LocalAdNetworkAdapter",
+       "AdMobVideo"},
+      {"rewarded interstitial", [](Ads& a) -> BaseAdsManager& { return a.RewardedInterstitialManager(); },
+       "rewarded_interstitial_admob_LocalAdNetworkAdapter", "AdMobRewardedInterstitial"},
+  };
+  FirstBootstrapper::ForwardAdScreens();  // as the game's first scene does
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenView::ResetForTests();
+    PluginBreadcrumbs::ClearForTests();
+    Build();
+    ScreenView::PushScreenView("building");
+    BaseAdsManager& manager = c.manager(*ads);
+    ASSERT_TRUE(manager.IsReady());
+    network->ScriptShow(RewardedVideoOutcome::Watched);
+    ASSERT_TRUE(manager.ShowAd([](bool) {}, VideoSource::Speedup_BuildingConstruction));
+    EXPECT_EQ(ScreenView::CurrentScreen(), c.screen);
+    network->FinishShowing();
+    Frames(3);
+    EXPECT_EQ(ScreenView::CurrentScreen(), "building");
+    EXPECT_EQ(ScreenView::ScreenBreadcrumbTrail().back(), "building");
+
+    // The trail keeps the last ten: the show and the release of this ad are among them.
+    std::map<std::string, PluginBreadcrumb::Record> byName;
+    for (const PluginBreadcrumb::Record& record : PluginBreadcrumbs::GetBreadcrumbs()) byName[record.name] = record;
+    const std::string type = c.providerType;
+    for (const std::string& name : {"admob_show_ad_" + type, "admob_release_ad_" + type}) {
+      ASSERT_EQ(byName.count(name), 1u) << name;
+      const PluginBreadcrumb::Record& record = byName[name];
+      EXPECT_GE(record.completionTime, 0) << name;
+      EXPECT_EQ(record.metadata.at("uid").size(), 36u) << name;
+      EXPECT_EQ(record.metadata.at("adapter_name"), "LocalAdNetworkAdapter") << name;
+    }
+    EXPECT_EQ(byName["admob_show_ad_" + type].metadata.at("uid"), byName["admob_release_ad_" + type].metadata.at("uid"));
+  }
 }
 
 TEST_F(AdsTest, TheConfirmationShowsTheAdOnlyWhenThePlayerAgrees) {

@@ -238,7 +238,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("StorageWarningHandler");
   _serverGifts = std::make_unique<isle::ServerGifts>(_storage.GetStorageDict(ServerGiftsKey), device.GetUser(),
                                                      gameServer.WebService(), *_popupManager,
-                                                     _properties->BuildingPropertiesList());
+                                                     _properties->BuildingPropertiesList(), &gameServer.IAPStore());
   _constructionOrder.push_back("ServerGifts");
   _newsletterManager = std::make_unique<isle::NewsletterManager>(
       _storage.GetStorageDict(NewsletterManagerKey), gameServer.WebService(), *_popupManager, *_serverGifts,

@@ -7,6 +7,7 @@
 #include "src/citylife/requestable_assets/requestable_assets.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/game_server/game_server.h"
+#include "src/core/model/game_server/web_service.h"
 #include "src/foundations/scheduling/routine_runner.h"
 
 namespace isle {
@@ -24,7 +25,8 @@ Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageControlle
                                              *_foreverRoutineRunner);
   _requestableAssets = std::make_unique<RequestableAssets>(_storage.GetStorageDict(kRequestableAssets),
                                                            &device.GetSettings(), *_foreverRoutineRunner);
-  _accountsDeleter = std::make_unique<AccountsDeleter>(*_foreverRoutineRunner, _gameServer->VardelServer());
+  _accountsDeleter = std::make_unique<AccountsDeleter>(*_foreverRoutineRunner, _gameServer->VardelServer(),
+                                                       &_gameServer->WebService());
 }
 
 Forever::~Forever() = default;

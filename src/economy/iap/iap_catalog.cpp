@@ -217,7 +217,7 @@ engine::Routine IAPCatalog::UpdatePricePoints(bool forceReload) {
                        "'; the price points are not refreshed.");
     co_return;
   }
-  engine::WebForm form;
+  engine::WebForm form = _server->RequestParameters ? _server->RequestParameters() : engine::WebForm();
   form.AddField("action", PricePointsAction);
   DisposeAtEnd guard{LumoWebRequest::Post("PricePoints", *url, form, _server->TimeoutSeconds)};
   guard.request->SetCertificateAuthorityFile(_server->CertificateAuthorityFile);

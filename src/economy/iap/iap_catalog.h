@@ -13,6 +13,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/time_span.h"
 #include "engine/core/routine.h"
+#include "engine/net/web_request.h"
 #include "src/economy/iap/iap_type.h"
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
@@ -24,6 +25,7 @@ enum class StoreProductType;
 
 namespace isle {
 
+class LumoWebRequest;
 class StorageController;
 
 // Where the price points are fetched: the game server, over https with its certificate checked.
@@ -34,6 +36,12 @@ struct PricePointsServerSettings {
   int TimeoutSeconds = 5;
   // A price-points text is small; a longer answer is refused.
   std::size_t MaxResponseBytes = 1024 * 1024;
+  // The form fields every request to the server carries (who asks, from which device); none sends
+  // the action alone.
+  std::function<engine::WebForm()> RequestParameters;
+  // Tells the server that a purchase starts; the store sends it and never reads the answer. None
+  // sends nothing.
+  std::function<std::shared_ptr<LumoWebRequest>(std::string_view item)> PurchaseIntent;
 };
 
 class IAPCatalog {

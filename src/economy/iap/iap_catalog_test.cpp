@@ -42,6 +42,8 @@ class PricePointsServer : public engine::testing::LoopbackListener<httplib::SSLS
     server.Post("/", [this](const httplib::Request& request, httplib::Response& response) {
       ++served;
       action = request.get_param_value("action");
+      uid = request.get_param_value("uid");
+      userId = request.get_param_value("userId");
       if (answer == "stall") {
         Stall(2500ms);
         response.set_content(kRemote, "text/plain");
@@ -65,6 +67,8 @@ class PricePointsServer : public engine::testing::LoopbackListener<httplib::SSLS
 
   std::string answer = kRemote;  // set before a request
   std::string action;            // read after it
+  std::string uid;
+  std::string userId;
   std::atomic<int> served = 0;
 };
 
@@ -127,10 +131,20 @@ TEST_F(IAPCatalogTest, NewerShippedPricePointsMarkTheCachedProductsUnavailableFi
 
 TEST_F(IAPCatalogTest, ARefreshFromTheGameServerReplacesThePricePoints) {
   PricePointsServer server(certificate);
-  IAPCatalog catalog = MakeCatalog(Settings(server));
+  PricePointsServerSettings settings = Settings(server);
+  // The request names the player as every request to that server does.
+  settings.RequestParameters = [] {
+    engine::WebForm form;
+    form.AddField("uid", "device-1");
+    form.AddField("userId", "42");
+    return form;
+  };
+  IAPCatalog catalog = MakeCatalog(settings);
   ASSERT_TRUE(Refresh(catalog, false));
   EXPECT_EQ(server.served, 1);
   EXPECT_EQ(server.action, "getallpricepoints");
+  EXPECT_EQ(server.uid, "device-1");
+  EXPECT_EQ(server.userId, "42");
   EXPECT_EQ(catalog.FindProduct("com.isletown.gold.pack1")->Currencies.GetValue(CurrencyType::Gold), 25);
   EXPECT_TRUE(catalog.FindProduct("com.remote.only")->Available);
   EXPECT_FALSE(catalog.FindProduct("com.isletown.cash.pack1")->Available);

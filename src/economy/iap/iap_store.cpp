@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/core/log.h"
 #include "src/adsanalytics/analytics/iap_analytics_events.h"
+#include "src/backend/web_request/lumo_web_request.h"
 #include "src/economy/iap/iap_order_id_parser.h"
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/foundations/scheduling/routine_runner.h"
@@ -23,6 +24,7 @@ IAPStore::IAPStore(StorageDictionary purchaseRoot, std::optional<PricePointsServ
                    IAPCatalog::ProductFactory factory, IAPCatalog::UtcNow utcNow,
                    std::shared_ptr<sdk::IPurchasingSdk> platform)
     : _routineRunner(routineRunner),
+      _purchaseIntent(server ? server->PurchaseIntent : nullptr),
       _storage(std::move(purchaseRoot)),
       _iapCatalog(_storage.GetStorageDict(IAPCatalogStorageKey), std::move(server), storageController,
                   std::move(factory), std::move(utcNow)),
@@ -39,6 +41,15 @@ IAPStore::IAPStore(StorageDictionary purchaseRoot, std::optional<PricePointsServ
 }
 
 IAPStore::~IAPStore() { Release(); }
+
+namespace {
+// Owns the request to its end; nothing waits for it or reads its answer.
+engine::Routine SendAndForget(std::shared_ptr<LumoWebRequest> request) {
+  co_yield request->SendWebRequest();
+  if (request->IsError()) engine::Log::Warning("The purchase intent was not delivered: " + request->ErrorMessage());
+  request->Dispose();
+}
+}  // namespace
 
 void IAPStore::Release() {
   if (_released) return;
@@ -128,6 +139,11 @@ void IAPStore::InitiatePurchase(Product* product, IapSource source) {
     engine::Log::Error("Store Controller unavailable.");
     PurchaseFailedEvent.Fire(product, IAPStorePurchaseFailedError::StoreNull);
     return;
+  }
+  if (_purchaseIntent) {
+    if (std::shared_ptr<LumoWebRequest> intent = _purchaseIntent(product->Identifier)) {
+      _routineRunner.StartRoutine(SendAndForget(std::move(intent)));
+    }
   }
   engine::Log::Info("Going to start purchase of '" + product->Identifier + "'.");
   _platform->InitiatePurchase(product->Identifier);

@@ -97,6 +97,7 @@ class IAPStore : public sdk::IStoreListener {
   void StorePurchaseRoot();
 
   RoutineRunner& _routineRunner;
+  std::function<std::shared_ptr<LumoWebRequest>(std::string_view)> _purchaseIntent;
   StorageDictionary _storage;
   IAPCatalog _iapCatalog;
   std::shared_ptr<sdk::IPurchasingSdk> _platform;

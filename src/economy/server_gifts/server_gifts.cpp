@@ -13,17 +13,20 @@
 #include "src/core/model/game_server/web_service.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/economy/currencies/reward/reward_parser.h"
+#include "src/economy/iap/iap_store_product_rewards.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {
 
 ServerGifts::ServerGifts(StorageDictionary storage, const User& user, WebService& webService,
-                         PopupManager& popupManager, const BuildingPropertiesList& buildingPropertiesList)
+                         PopupManager& popupManager, const BuildingPropertiesList& buildingPropertiesList,
+                         const IAPStore* iapStore)
     : _storage(std::move(storage)),
       _user(user),
       _webService(webService),
       _popupManager(popupManager),
       _buildingPropertiesList(buildingPropertiesList) {
+  if (iapStore != nullptr) _storeProducts = std::make_unique<IAPStoreProductRewards>(*iapStore, _buildingPropertiesList);
   try {
     _ownerId = _storage.Get<std::int64_t>(OwnerIdKey, -1);
     _undeliveredReward = GetReward(_storage, UndeliveredKey, _buildingPropertiesList);
@@ -80,7 +83,7 @@ void ServerGifts::OnPullRequestCompleted(const OrderedMap<std::string, std::stri
   } else {
     for (const auto& [key, value] : gifts) {
       if (std::find(_consumedGiftIds.begin(), _consumedGiftIds.end(), key) != _consumedGiftIds.end()) continue;
-      _undeliveredReward = _undeliveredReward + RewardParser::ParseFromServer(value, _buildingPropertiesList, nullptr);
+      _undeliveredReward = _undeliveredReward + RewardParser::ParseFromServer(value, _buildingPropertiesList, _storeProducts.get());
     }
   }
   _consumedGiftIds.clear();

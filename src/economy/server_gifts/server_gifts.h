@@ -1,4 +1,5 @@
-// Gifts the older game server hands out in its pull answer ("gift." keys, each a reward text), and
+// Gifts the older game server hands out in its pull answer ("gift." keys, each a reward text, which
+// may name store products: the gift then gives what buying them gives), and
 // gifts other features give (the newsletter's): shown in a reward popup of their own and kept until
 // collected, so a gift shown but not collected before the game closes comes back at the next start.
 // A gift key is granted once while the server keeps listing it; a new owner gets none of those on
@@ -6,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,8 @@
 namespace isle {
 
 class BuildingPropertiesList;
+class IAPStore;
+class IStoreProductRewards;
 class PopupManager;
 class User;
 class WebService;
@@ -31,9 +35,9 @@ class ServerGifts : public IStorable {
   static constexpr std::string_view ConsumedGiftIdsKey = "ConsumedGifts";
   static constexpr std::string_view UndeliveredKey = "Undelivered";
 
-  // All outlive it.
+  // All outlive it. iapStore: gives the store products that gifts name; none gives none of them.
   ServerGifts(StorageDictionary storage, const User& user, WebService& webService, PopupManager& popupManager,
-              const BuildingPropertiesList& buildingPropertiesList);
+              const BuildingPropertiesList& buildingPropertiesList, const IAPStore* iapStore = nullptr);
   ~ServerGifts() override;
   ServerGifts(const ServerGifts&) = delete;
   ServerGifts& operator=(const ServerGifts&) = delete;
@@ -59,6 +63,7 @@ class ServerGifts : public IStorable {
   WebService& _webService;
   PopupManager& _popupManager;
   const BuildingPropertiesList& _buildingPropertiesList;
+  std::unique_ptr<IStoreProductRewards> _storeProducts;
   std::int64_t _ownerId = -1;
   engine::EventHandle _pushGiftHandle = 0;
   std::vector<std::string> _consumedGiftIds;

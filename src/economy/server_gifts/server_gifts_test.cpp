@@ -19,6 +19,8 @@
 #include "src/core/model/game_server/web_service.h"
 #include "src/core/properties_root/properties.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
+#include "src/economy/iap/iap_store.h"
+#include "src/economy/iap/testing/store_fixture.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {
@@ -100,6 +102,38 @@ TEST_F(ServerGiftsTest, AnotherUserOnTheDeviceStartsOverWithoutTheGiftsOnOffer) 
   Pulled({{"gift.c", "G9"}});
   Pulled({{"gift.c", "G9"}, {"gift.d", "G3"}});
   EXPECT_EQ(GoldRequested(popups), 3);
+}
+
+TEST_F(ServerGiftsTest, AGiftThatNamesAStoreProductGivesWhatBuyingItGives) {
+  StorageController controller;
+  RoutineRunner runner{"ServerGiftsStore"};
+  // The shipped price points only: the shop's first gold pack gives 20 gold.
+  IAPStore store(controller.PurchaseRoot(), std::nullopt, runner, controller, testing::LumoFactory(),
+                 testing::FixedNow, nullptr);
+  ASSERT_EQ(store.FindProduct("com.isletown.gold.pack1")->Currencies.GetValue(CurrencyType::Gold), 20);
+  std::unique_ptr<ServerGifts> gifts = std::make_unique<ServerGifts>(
+      StorageDictionary(), user, *webService, popups, properties.BuildingPropertiesList(), &store);
+  struct Case {
+    const char* gift;
+    std::int64_t granted;
+  };
+  const Case cases[] = {
+      {"IAP_S_gold_pack_1", 20},
+      {"IAP_S_gold_pack_1,G5", 25},
+      {"IAP_S_no_such_pack", 0},
+      {"IAP_C_gold_pack_1", 0},  // the name of a shop product, asked for as a chest
+  };
+  int key = 0;
+  for (const Case& c : cases) {
+    const std::int64_t before = GoldRequested(popups);
+    Pulled({{"gift." + std::to_string(++key), c.gift}});
+    EXPECT_EQ(GoldRequested(popups) - before, c.granted) << c.gift;
+  }
+  // An unavailable product is no gift.
+  store.FindProduct("com.isletown.gold.pack1")->Available = false;
+  const std::int64_t before = GoldRequested(popups);
+  Pulled({{"gift.unavailable", "IAP_S_gold_pack_1"}});
+  EXPECT_EQ(GoldRequested(popups), before);
 }
 
 TEST_F(ServerGiftsTest, AGiftShownButNotCollectedComesBackAtTheNextStart) {

@@ -39,6 +39,7 @@ User::User(StorageDictionary storage, Clock clock)
     AdjustManager::SetInstallId(_installId);
     _didSendInstallId = true;
   }
+  _routineRunner->StartRoutine(AdjustManager::SetAdjustUserPropertiesRoutine());
 
   const engine::DateTime now = _clock();
   const std::optional<engine::DateTime> firstAppOpen = _storage.GetDateTime(kFirstAppOpen, std::nullopt);

@@ -77,6 +77,10 @@ GameServer::GameServer(StorageDictionary storage, Device& device, StorageControl
     pricePoints.emplace();
     pricePoints->ServerAddress = TavikServerUrl::ApiUrl();
     pricePoints->CertificateAuthorityFile = VardelServer::Settings().CertificateAuthorityFile;
+    // The web service is built before the store and goes after it.
+    isle::WebService* webService = _webService.get();
+    pricePoints->RequestParameters = [webService] { return webService->GenerateRequestParameters(); };
+    pricePoints->PurchaseIntent = [webService](std::string_view item) { return webService->PurchaseIntent(item); };
   }
   _iapStore = std::make_unique<isle::IAPStore>(
       storageController.PurchaseRoot(), pricePoints, routineRunner, storageController,

@@ -189,6 +189,7 @@ std::shared_ptr<LumoWebRequest> WebService::RegisterNewsLetter(std::string_view 
   return Action("register", "email", email);
 }
 std::shared_ptr<LumoWebRequest> WebService::DeleteAccount() { return Action("account_delete", "", ""); }
+bool WebService::HasServer() const { return TavikServerUrl::IsConfigured(); }
 
 void WebService::DeleteLastResponseData() {
   _user.SetTavikServerIds(-1, "");

@@ -13,6 +13,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/core/routine.h"
+#include "src/backend/accounts/accounts_deleter.h"
 #include "src/storage/properties/overrides/i_property_override_provider.h"
 #include "src/storage/properties/overrides/server_properties.h"
 #include "src/storage/storage_dictionary/istorable.h"
@@ -39,7 +40,7 @@ struct LumoWebRequestError {
   static LumoWebRequestError FromRequest(const LumoWebRequest& request);
 };
 
-class WebService : public IStorable, public IPropertyOverrideProvider {
+class WebService : public IStorable, public IPropertyOverrideProvider, public ITavikServerAccount {
  public:
   static constexpr int DefaultTimeoutSeconds = 5;
   static constexpr std::string_view UserIdServerKey = "userId";
@@ -74,9 +75,10 @@ class WebService : public IStorable, public IPropertyOverrideProvider {
   std::shared_ptr<LumoWebRequest> PurchaseIntent(std::string_view item);
   std::shared_ptr<LumoWebRequest> PricePoints();
   std::shared_ptr<LumoWebRequest> RegisterNewsLetter(std::string_view email);
-  std::shared_ptr<LumoWebRequest> DeleteAccount();
+  std::shared_ptr<LumoWebRequest> DeleteAccount() override;
+  bool HasServer() const override;
 
-  void DeleteLastResponseData();
+  void DeleteLastResponseData() override;
 
   const OrderedMap<std::string, std::string>& Properties() const { return _serverProperties->Properties(); }
   const std::optional<LumoWebRequestError>& LastPullResponseError() const { return _lastPullResponseError; }

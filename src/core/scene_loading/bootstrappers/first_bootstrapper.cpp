@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
 #include "src/adsanalytics/analytics/screen_view.h"
+#include "src/core/ads/ad_screens.h"
 #include "src/core/damaged_data/damaged_data_report.h"
 #include "src/core/model/device/user_details_cache.h"
 #include "engine/render/screen.h"
@@ -26,6 +27,16 @@
 #include "src/services/localization/localization.h"
 
 namespace isle {
+
+void FirstBootstrapper::ForwardAdScreens() {
+  // Once per process, however often the first scene starts.
+  static const bool forwarded = [] {
+    AdScreens::AdScreenOpenedEvent.Add([](const std::string& name) { ScreenView::PushScreenView(name); });
+    AdScreens::AdScreenClosedEvent.Add([](const std::string& name) { ScreenView::PopScreenView(name); });
+    return true;
+  }();
+  (void)forwarded;
+}
 
 void FirstBootstrapper::Start() {
   MainThreadDispatcher::Initialize();
@@ -51,6 +62,7 @@ void FirstBootstrapper::Start() {
     }
   };
   ScreenView::SetTrailPublisher(&UserDetailsCache::SetBreadCrumbs);
+  ForwardAdScreens();
   PackagesBootstrapper::Initialize(packages);
   // The screen stays on while the game runs.
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);

@@ -7,6 +7,10 @@
 namespace isle {
 
 class FirstBootstrapper : public engine::Component {
+ public:
+  // The ads' screens reach the analytics screen views from here on.
+  static void ForwardAdScreens();
+
  protected:
   void Start() override;
 };
