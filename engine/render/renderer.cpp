@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <system_error>
 
@@ -89,6 +90,72 @@ void CutToArea(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, flo
     const int first = static_cast<int>(outVertices.size());
     for (const ClipVertex& v : polygon) outVertices.push_back(FromClip(v));
     for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) outIndices.insert(outIndices.end(), {first, first + i, first + i + 1});
+  }
+  vertices.swap(outVertices);
+  indices.swap(outIndices);
+}
+
+// The backend draws only texture coordinates inside [0, 1]. For a clamped texture each triangle is cut
+// along the picture's edges (u or v = 0 or 1) into the pieces inside and the eight around it; in each
+// outer piece the coordinate past the edge is squeezed into the border pixel, so the piece shows that
+// pixel as clamping does. (Not onto the edge line itself: the software renderer draws nothing from a
+// picture area of no width.)
+void ClampTextureCoordinates(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int textureWidth,
+                             int textureHeight) {
+  const auto inside = [](const SDL_Vertex& v) {
+    return v.tex_coord.x >= 0 && v.tex_coord.x <= 1 && v.tex_coord.y >= 0 && v.tex_coord.y <= 1;
+  };
+  if (std::all_of(vertices.begin(), vertices.end(), inside)) return;
+  // The three bands along one axis: before the edge, on the picture, past it.
+  struct Band {
+    float low, high;
+  };
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  constexpr Band kBands[] = {{-kFar, 0}, {0, 1}, {1, kFar}};
+  std::vector<SDL_Vertex> outVertices;
+  std::vector<int> outIndices;
+  std::vector<ClipVertex> triangle, polygon, scratch;
+  for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const SDL_Vertex& a = vertices[static_cast<std::size_t>(indices[t])];
+    const SDL_Vertex& b = vertices[static_cast<std::size_t>(indices[t + 1])];
+    const SDL_Vertex& c = vertices[static_cast<std::size_t>(indices[t + 2])];
+    if (inside(a) && inside(b) && inside(c)) {
+      const int first = static_cast<int>(outVertices.size());
+      outVertices.insert(outVertices.end(), {a, b, c});
+      outIndices.insert(outIndices.end(), {first, first + 1, first + 2});
+      continue;
+    }
+    triangle = {ToClip(a), ToClip(b), ToClip(c)};
+    const auto [minU, maxU] = std::minmax({a.tex_coord.x, b.tex_coord.x, c.tex_coord.x});
+    const auto [minV, maxV] = std::minmax({a.tex_coord.y, b.tex_coord.y, c.tex_coord.y});
+    // Past the low edge, 0 .. the farthest coordinate becomes 0 .. one pixel; past the high edge the same
+    // from 1 down. Linear, so the piece keeps a plain texture mapping.
+    const auto squeeze = [](float value, float low, float high, float pixel) {
+      if (value < 0) return low < 0 ? value / low * pixel : 0.0f;
+      if (value > 1) return high > 1 ? 1 - (value - 1) / (high - 1) * pixel : 1.0f;
+      return value;
+    };
+    const float pixelU = 1.0f / static_cast<float>(std::max(textureWidth, 1));
+    const float pixelV = 1.0f / static_cast<float>(std::max(textureHeight, 1));
+    for (const Band& uBand : kBands) {
+      for (const Band& vBand : kBands) {
+        polygon = triangle;
+        if (uBand.low > -kFar) ClipPolygon(polygon, scratch, [&](const ClipVertex& v) { return v.u - uBand.low; });
+        if (uBand.high < kFar) ClipPolygon(polygon, scratch, [&](const ClipVertex& v) { return uBand.high - v.u; });
+        if (vBand.low > -kFar) ClipPolygon(polygon, scratch, [&](const ClipVertex& v) { return v.v - vBand.low; });
+        if (vBand.high < kFar) ClipPolygon(polygon, scratch, [&](const ClipVertex& v) { return vBand.high - v.v; });
+        if (polygon.size() < 3) continue;
+        const int first = static_cast<int>(outVertices.size());
+        for (ClipVertex v : polygon) {
+          v.u = std::clamp(squeeze(v.u, minU, maxU, pixelU), 0.0f, 1.0f);
+          v.v = std::clamp(squeeze(v.v, minV, maxV, pixelV), 0.0f, 1.0f);
+          outVertices.push_back(FromClip(v));
+        }
+        for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+          outIndices.insert(outIndices.end(), {first, first + i, first + i + 1});
+        }
+      }
+    }
   }
   vertices.swap(outVertices);
   indices.swap(outIndices);
@@ -421,9 +488,16 @@ void Renderer::DrawMesh(const DrawCommand& command, const Affine2D& toTarget) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
-  const auto& triangles = mesh.triangles();
-  if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), triangles.data(),
-                         static_cast<int>(triangles.size())) != 0) {
+  const int* indices = mesh.triangles().data();
+  int indexCount = static_cast<int>(mesh.triangles().size());
+  if (texture != nullptr && command.texture->wrapMode() == TextureWrapMode::Clamp) {
+    _clippedIndices.assign(mesh.triangles().begin(), mesh.triangles().end());
+    ClampTextureCoordinates(_vertices, _clippedIndices, command.texture->width(), command.texture->height());
+    indices = _clippedIndices.data();
+    indexCount = static_cast<int>(_clippedIndices.size());
+  }
+  if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), indices,
+                         indexCount) != 0) {
     Log::ErrorFormat("Mesh could not be drawn: {0}", SDL_GetError());
   }
 }
@@ -475,6 +549,12 @@ void Renderer::DrawGeometry(const DrawCommand& command, const Affine2D& toTarget
   if (minX < x0 - 1 || maxX > x1 + 1 || minY < y0 - 1 || maxY > y1 + 1) {
     _clippedIndices.assign(geometry.indices.begin(), geometry.indices.end());
     CutToArea(_vertices, _clippedIndices, x0, y0, x1, y1);
+    indices = _clippedIndices.data();
+    indexCount = static_cast<int>(_clippedIndices.size());
+  }
+  if (texture != nullptr && command.texture->wrapMode() == TextureWrapMode::Clamp) {
+    if (indices != _clippedIndices.data()) _clippedIndices.assign(geometry.indices.begin(), geometry.indices.end());
+    ClampTextureCoordinates(_vertices, _clippedIndices, command.texture->width(), command.texture->height());
     indices = _clippedIndices.data();
     indexCount = static_cast<int>(_clippedIndices.size());
   }

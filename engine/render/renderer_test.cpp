@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
@@ -316,6 +318,35 @@ TEST_F(OffscreenRendererTest, MeshDrawsVertexColoursAndTexturesWithBottomLeftUVs
   EXPECT_EQ(At(45, -15), kGreen);
   EXPECT_EQ(At(15, 15), kBlue);
   EXPECT_EQ(At(45, 15), kWhite);
+}
+
+// Texture coordinates past a clamped picture's edge show its border pixels, on meshes and on the
+// interface's geometry alike; the picture itself is drawn as it is.
+TEST_F(OffscreenRendererTest, AClampedTextureShowsItsBorderPixelsPastItsEdges) {
+  auto texture = Quarters();
+  texture->SetFilterMode(FilterMode::Point);
+  texture->SetWrapMode(TextureWrapMode::Clamp);
+  // u and v run from -1 to 2 across 60 world units: a third before the picture, a third on it, a third past it.
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{-90, -30, 0}, {-30, -30, 0}, {-30, 30, 0}, {-90, 30, 0}});
+  mesh->SetUVs({{-1, -1}, {2, -1}, {2, 2}, {-1, 2}});
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+  list.AddMesh(mesh, texture, Affine2D{}, Color::White(), {});
+  ErrorLog log;
+  Draw();
+  EXPECT_TRUE(log.errors.empty());
+  const struct {
+    float x, y;
+    Color32 color;
+  } cases[] = {
+      {-85, -25, kRed},  {-65, -25, kRed},   {-35, -25, kGreen},  // below the picture: its bottom row
+      {-85, -5, kRed},   {-55, -5, kGreen},  {-45, 5, kWhite},    // beside it and on it
+      {-35, 25, kWhite}, {-85, 25, kBlue},   {-65, 25, kBlue},    // above it: its top row
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+    EXPECT_EQ(At(c.x, c.y), c.color);
+  }
 }
 
 TEST_F(OffscreenRendererTest, MeshWithABadIndexIsLoggedAndNotDrawn) {

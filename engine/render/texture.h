@@ -13,6 +13,9 @@ struct SDL_Texture;
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
+// What a texture shows past its edge: its picture again (Repeat), or its border pixels (Clamp), which
+// keeps a sprite cut from a sheet from picking up pixels of the sheet's other side.
+enum class TextureWrapMode { Repeat, Clamp };
 
 class Texture {
  public:
@@ -29,6 +32,8 @@ class Texture {
 
   FilterMode filterMode() const { return _filterMode; }
   void SetFilterMode(FilterMode mode);
+  TextureWrapMode wrapMode() const { return _wrapMode; }
+  void SetWrapMode(TextureWrapMode mode) { _wrapMode = mode; }
 
   // Rows from the bottom row up. Refused (false, logged) when the count is not width x height.
   bool SetPixels(std::span<const Color32> pixels);
@@ -52,6 +57,7 @@ class Texture {
   bool _placeholder;
   bool _renderTarget;
   FilterMode _filterMode = FilterMode::Bilinear;
+  TextureWrapMode _wrapMode = TextureWrapMode::Repeat;
   std::weak_ptr<void> _owner;  // the renderer frees its textures itself when it goes first
 };
 

@@ -190,6 +190,7 @@ std::vector<engine::Sprite> AssetManifestImageMetadata::LoadImages(const std::st
   if (renderer == nullptr) Invalid("No renderer can make the texture of '" + imagePath + "'");
   std::shared_ptr<engine::Texture> texture = renderer->LoadTextureFromBytes(imageBytes, imagePath);
   if (texture == nullptr || texture->isPlaceholder()) Invalid("The picture '" + imagePath + "' does not decode");
+  texture->SetWrapMode(engine::TextureWrapMode::Clamp);
   const engine::Vector4 border = GetBorder();
   const auto [columns, rows] = GetSpriteSheetDimensions();
   const bool game = _usage == SpriteUsage::Game;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/texture.h"
 #include "src/citylife/requestable_assets/testing/package_fixtures.h"
 
 namespace isle {
@@ -85,6 +86,8 @@ TEST(AssetManifestTest, ASheetIsCutRowByRowFromTheBottomLeftWithTheUsagesPivotAn
   EXPECT_EQ(sheet[4].name(), "p/a.png_4");
   EXPECT_EQ(sheet[0].normalizedPivot(), (engine::Vector2{0.5f, 0.f}));
   EXPECT_EQ(sheet[0].pixelsPerUnit(), 1.f);
+  // The cells sit side by side on one texture, which must not repeat across its edges.
+  EXPECT_EQ(sheet[0].texture()->wrapMode(), engine::TextureWrapMode::Clamp);
 
   const std::vector<engine::Sprite> whole = manifest.Images.Images().at("whole").LoadImages("b.png", png);
   ASSERT_EQ(whole.size(), 1u);

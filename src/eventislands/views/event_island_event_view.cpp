@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "src/eventislands/views/event_island_hud_view.h"
+#include "src/liveops/event_island_event/event_island_live_ops_event.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud_regions/hud_region.h"
 
@@ -24,6 +25,12 @@ void EventIslandEventView::Initialize(EventIslandEventManager& manager, const De
 }
 
 void EventIslandEventView::InitializeEvent(EventIslandEvent& event) {
+  // Before the island's display reads them: the event's currencies take its package's pictures.
+  const EventIslandLiveOpsEvent& liveOpsEvent = event.LiveOpsEvent();
+  _currencySprites.Initialize(liveOpsEvent.AssetRequester(), liveOpsEvent.ContentAssetKey().value_or(""),
+                              liveOpsEvent.StartDateTime(), liveOpsEvent.EndTime(),
+                              {{CurrencyType::EventIsland_Crane, EventIslandEventAssets::CraneCurrencyKey, true},
+                               {CurrencyType::EventIsland_Currency1, EventIslandEventAssets::CashCurrencyKey, true}});
   if (HUDButton* button = _hudButton.get()) {
     if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(true, true);
     _clickedHandle = button->ClickedEvent.Add([this] {
@@ -58,6 +65,7 @@ void EventIslandEventView::DeinitializeEvent() {
     hud->gameObject()->SetActive(false);
   }
   _hudInstance = nullptr;
+  _currencySprites.Deinitialize();
   HUDInstanceChangedEvent.Fire();
 }
 

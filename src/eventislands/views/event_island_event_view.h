@@ -8,6 +8,7 @@
 #include "engine/core/object_ref.h"
 #include "src/eventislands/event_island_event_manager.h"
 #include "src/liveops/events/gameplay_event/views/gameplay_event_view.h"
+#include "src/liveops/views/live_ops_event_currency_sprites.h"
 
 namespace isle {
 
@@ -46,6 +47,8 @@ class EventIslandEventView final : public GameplayEventView<EventIslandEvents, E
 
   // The island's display while the event is set up, else null.
   EventIslandHUDView* HUDInstance() const { return _hudInstance; }
+  // The event's currencies as drawn from its downloaded package.
+  const LiveOpsEventCurrencySprites& CurrencySprites() const { return _currencySprites; }
   HUDButton* EventButton() const { return _hudButton.get(); }
   engine::Event<> HUDInstanceChangedEvent;
 
@@ -60,6 +63,7 @@ class EventIslandEventView final : public GameplayEventView<EventIslandEvents, E
   Dependencies _dependencies;
   std::unique_ptr<EventIslandEvents> _events;
   engine::EventHandle _clickedHandle = 0;
+  LiveOpsEventCurrencySprites _currencySprites;
 };
 
 }  // namespace isle

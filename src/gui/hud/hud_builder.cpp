@@ -50,6 +50,7 @@
 #include "src/eventislands/views/event_island_hud_builder.h"
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
 #include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
+#include "src/liveops/views/currency_exchange_event_button.h"
 #include "src/liveops/views/live_ops_event_ui_element.h"
 #include "src/quests/city_situations/views/hud_catching_crooks_button_view.h"
 #include "src/services/localization/localization.h"
@@ -854,6 +855,19 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* eventIsland = FeatureButton<HUDButton>(safe, style, "EventIslandEvent", HUDRegionType::HUDEventIslandButton);
   auto* eventIslandView = eventIsland->gameObject()->AddComponent<EventIslandEventView>();
   eventIslandView->SetSceneObjects(eventIsland, BuildEventIslandHUD(root));
+  // Live events: the currency exchange's button, with the time the event has left.
+  auto* exchange = FeatureButton<CurrencyExchangeEventButton>(safe, style, "CurrencyExchangeEvent",
+                                                              HUDRegionType::CurrencyExchangeEventButton);
+  {
+    auto* rect = exchange->GetComponent<RectTransform>();
+    RectTransform* timerRect = Place("Timer", rect, {0.5f, 0}, {0, -4}, {rect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
+    timerRect->SetPivot({0.5f, 1});
+    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
+    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+    timer->SetTimerLabel(timerText);
+    timer->SetUseShortTimeSpan(true);
+    exchange->Configure(exchange->GetComponent<HUDRegion>(), timer);
+  }
   // The cranes overview has its own switch in the balance data.
   auto* cranesOverviewHolder = FeatureButton<HUDButton>(safe, style, "CranesOverview", HUDRegionType::CranesOverviewButton);
   auto* cranesOverview = cranesOverviewHolder->gameObject()->AddComponent<CranesOverviewHudButton>();
@@ -865,6 +879,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   featureRegions.push_back(adventRegion);
   featureRegions.push_back(weeklyRegion);
   featureRegions.push_back(eventIsland->GetComponent<HUDRegion>());
+  featureRegions.push_back(exchange->GetComponent<HUDRegion>());
 
   // The city bars' balloon opens over the buttons beneath it.
   statsRect->transform()->SetAsLastSibling();
@@ -918,6 +933,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.adventCalendarEventView = adventView;
   viewObjects.weeklyChallengesEventView = weeklyView;
   viewObjects.eventIslandEventView = eventIslandView;
+  viewObjects.currencyExchangeEventButton = exchange;
   viewObjects.wheelOfFortuneButton = wheelOfFortune;
   // The world map.
   viewObjects.worldMapButton = worldMap;

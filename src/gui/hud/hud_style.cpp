@@ -103,6 +103,8 @@ std::map<std::string, HUDButtonPlace, std::less<>> HUDStyle::DefaultFeatureButto
       {"CatchingCrooks", place({1, 1}, {0, -448}, 76, "hud_buttons/CatchingCrooks")},
       // Event islands.
       {"EventIslandEvent", place({0, 1}, {110, -250}, 88, "currencies/EventIsland_Currency1_default")},
+      // Live events.
+      {"CurrencyExchangeEvent", place({0, 1}, {110, -350}, 88, "icons/trade")},
   };
 }
 

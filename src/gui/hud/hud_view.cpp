@@ -10,6 +10,7 @@
 #include "src/core/properties_root/properties.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
+#include "src/liveops/views/currency_exchange_event_button.h"
 #include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
 #include "src/eventislands/views/event_island_event_view.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -218,6 +219,11 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
         game.EventIslandEventManager(),
         {&game.Balance(), &game.PopupManager(), &game.IslandsManager(), _hudController.get()});
   }
+  // Live events.
+  if (_objects.currencyExchangeEventButton != nullptr) {
+    _objects.currencyExchangeEventButton->Initialize(LiveOpsEventQuery::ForRun(LiveOpsEventType::CurrencyExchange),
+                                                     *_popupManager);
+  }
   if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Initialize(game.WheelOfFortune());
   // The world map.
   if (_objects.worldMapButton != nullptr) {
@@ -284,6 +290,8 @@ void HUDView::Deinitialize() {
   if (_objects.adventCalendarEventView != nullptr) _objects.adventCalendarEventView->Deinitialize();
   if (_objects.weeklyChallengesEventView != nullptr) _objects.weeklyChallengesEventView->Deinitialize();
   if (_objects.eventIslandEventView != nullptr) _objects.eventIslandEventView->Deinitialize();
+  // Live events.
+  if (_objects.currencyExchangeEventButton != nullptr) _objects.currencyExchangeEventButton->Deinitialize();
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Deinitialize();
   if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();
   if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();

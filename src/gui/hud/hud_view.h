@@ -37,6 +37,7 @@ class GameFeatureFlags;
 class HUDCraneOfferButton;
 class HUDStarterPackButton;
 class BuildingPackSaleHUDButton;
+class CurrencyExchangeEventButton;
 class HUDKeyDealsButton;
 class HUDWheelOfFortuneButton;
 // The world map.
@@ -195,6 +196,8 @@ class HUDView : public HUDBase, public IInputHandler {
     WeeklyChallengesEventView* weeklyChallengesEventView = nullptr;
     // Event islands.
     EventIslandEventView* eventIslandEventView = nullptr;
+    // Live events.
+    CurrencyExchangeEventButton* currencyExchangeEventButton = nullptr;
     HUDWheelOfFortuneButton* wheelOfFortuneButton = nullptr;
     // The world map.
     HUDWorldMapButton* worldMapButton = nullptr;

@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/log_capture.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
@@ -74,7 +75,10 @@
 #include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/simple_live_ops_events.h"
+#include "src/liveops/views/currency_exchange_event_button.h"
 #include "src/liveops/views/live_ops_event_ui_element.h"
+#include "src/popups/currency_exchange_popup/currency_exchange_popup.h"
+#include "src/popups/currency_exchange_popup/currency_exchange_popup_request.h"
 #include "src/popups/hud_regions/hud_region_hide_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
@@ -638,6 +642,55 @@ TEST_F(HUDViewTest, TheTownShowsItsDisplayOffscreen) {
   const engine::Color32 face = renderer->ReadPixel(1280 - 16 - 52 - 44, 16 + 52);
   EXPECT_GT(face.r, 200);
   EXPECT_GT(face.g, 200);
+}
+
+// A stored currency-exchange event shows its button with the time it has left while it runs; a tap
+// opens its exchange, which pays from the game's wallet; the button goes when the event ends.
+TEST_F(HUDViewTest, ARunningCurrencyExchangeShowsItsButtonWhichOpensTheExchange) {
+  engine::testing::ScreenshotFolder shots;
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenGame();
+  CurrencyExchangeEventButton* button = view->Objects().currencyExchangeEventButton;
+  ASSERT_NE(button, nullptr);
+  HUDRegion* region = button->GetComponent<HUDRegion>();
+  EXPECT_FALSE(region->IsEnabled());
+
+  auto exchange = std::make_shared<CurrencyExchangeLiveOpsEvent>(
+      LiveOpsEventCommon::Until(clock.clock().UtcNow().AddHours(5), 91),
+      GetGame().LiveOps().LiveOpsEventsManager().Dependencies(), CurrencyType::Gold, CurrencyType::Cash,
+      engine::Decimal(std::int64_t{50}));
+  GetGame().LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(exchange, false);
+  for (int i = 0; i < 45; ++i) clock.Play(1.0 / 30);
+  EXPECT_TRUE(region->IsEnabled());
+  EXPECT_EQ(button->ShownEvent(), exchange);
+  const std::vector<LumoText*> texts = button->GetComponentsInChildren<LumoText>();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_THAT(texts[0]->text(), ::testing::StartsWith("4"));  // 4 hours and some minutes left
+  ASSERT_TRUE(renderer->Screenshot(shots / "hud-currency-exchange.png"));
+
+  GetGame().PopupManager().CloseAllPopups(true);
+  GetGame().Balance().EarnCurrencies(Currency(CurrencyType::Gold, 10), CurrenciesEarnedReason::Unknown);
+  const std::int64_t gold = GetGame().Balance().GetValue(CurrencyType::Gold);
+  const std::int64_t cash = GetGame().Balance().GetValue(CurrencyType::Cash);
+  button->ClickedEvent.Fire();
+  ASSERT_TRUE(GetGame().PopupManager().IsPopupRequested<CurrencyExchangePopupRequest>());
+  for (int i = 0; i < 45; ++i) clock.Play(1.0 / 30);
+  auto* popup = FindInScene<CurrencyExchangePopup>(GameScenes::Game);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->IsOpened());
+  ASSERT_TRUE(renderer->Screenshot(shots / "hud-currency-exchange-popup.png"));
+  popup->OnShareClicked(2);
+  popup->OnTradeClicked();
+  for (int i = 0; i < 45; ++i) clock.Play(1.0 / 30);
+  EXPECT_EQ(GetGame().Balance().GetValue(CurrencyType::Gold), 0);
+  EXPECT_EQ(GetGame().Balance().GetValue(CurrencyType::Cash), cash + gold * 50);
+
+  exchange->ForceExpireEvent();
+  for (int i = 0; i < 30; ++i) clock.Play(1.0 / 30);
+  EXPECT_FALSE(region->IsEnabled());
+  EXPECT_EQ(button->ShownEvent(), nullptr);
 }
 
 }  // namespace

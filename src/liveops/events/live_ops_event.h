@@ -101,6 +101,9 @@ class LiveOpsEvent : public ILiveOpsEvent, public IStorable {
   const std::optional<std::string>& PreStartAnnouncementKey() const { return _preStartKey; }
   const std::optional<std::string>& StartAnnouncementKey() const { return _startKey; }
   const std::optional<std::string>& EndAnnouncementKey() const { return _endKey; }
+  // Where the event's downloadable content is asked for, so its views can show the event's pictures;
+  // null without one.
+  IAssetRequester* AssetRequester() const { return _dependencies.AssetRequester; }
 
   State CurrentState() const { return DetermineState(); }
   bool HasPreStarted() const { return CurrentState() > State::Pending; }

@@ -35,17 +35,18 @@ std::int64_t CurrencyExchangeLiveOpsEvent::GetToAmount(std::int64_t fromAmount) 
   return Currency::Multiply(fromAmount, _exchangeRate, Currency::RoundingMethod::Floor);
 }
 
-bool CurrencyExchangeLiveOpsEvent::TradeCurrencies(const engine::Decimal& percent) {
+bool CurrencyExchangeLiveOpsEvent::TradeCurrencies(const engine::Decimal& percent) const {
   Balance* balance = Dependencies().Balance;
   const std::int64_t fromAmount = GetFromAmount(percent);
   const Currency price(_fromCurrency, fromAmount);
-  if (balance == nullptr || fromAmount < 1 || !balance->CanAfford(price)) return false;
   const std::int64_t toAmount = GetToAmount(fromAmount);
+  // A trade that would bring back nothing is refused rather than taking the player's currency.
+  if (balance == nullptr || fromAmount < 1 || toAmount < 1 || !balance->CanAfford(price)) return false;
   const CurrencyType toCurrency = _toCurrency;
   // The wallet is the game's and outlives every spend it answers.
   balance->SpendCurrencies(price, CurrenciesSpentReason::CurrencyExchangeEvent,
                            [balance, toCurrency, toAmount](bool spent) {
-                             if (!spent || toAmount < 1) return;
+                             if (!spent) return;
                              balance->EarnCurrencies(Currency(toCurrency, toAmount),
                                                      CurrenciesEarnedReason::CurrencyExchangeEvent,
                                                      FlyingCurrenciesData(nullptr, 1, engine::Decimal::One));

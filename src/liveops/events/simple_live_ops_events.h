@@ -38,8 +38,9 @@ class CurrencyExchangeLiveOpsEvent final : public LiveOpsEvent {
   // Rounded down.
   std::int64_t GetToAmount(std::int64_t fromAmount) const;
   // Spends the share of the given currency and pays the other; false when less than 1 would be
-  // traded or the wallet cannot pay.
-  bool TradeCurrencies(const engine::Decimal& percent);
+  // traded or come back, or the wallet cannot pay. The event keeps no state of a trade, so views that hold it
+  // read-only may trade.
+  bool TradeCurrencies(const engine::Decimal& percent) const;
 
   bool Equals(const LiveOpsEvent* other) const override;
   StorageDictionary Serialize() const override;

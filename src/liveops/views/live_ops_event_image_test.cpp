@@ -35,7 +35,7 @@ class LaterRequester final : public IAssetRequester {
 };
 
 std::shared_ptr<testing::FakeLoadedAsset> Banner(std::map<std::string, std::string> images) {
-  return std::make_shared<testing::FakeLoadedAsset>(testing::FakeLoadedAsset::Contents{.images = std::move(images), .spriteSheets = {}});
+  return std::make_shared<testing::FakeLoadedAsset>(testing::FakeLoadedAsset::Contents{.images = std::move(images), .spriteSheets = {}, .texts = {}});
 }
 
 class LiveOpsEventImageTest : public ::testing::Test, protected testing::LiveOpsWorld {

@@ -1,5 +1,5 @@
-// A downloaded package for tests: pictures and sprite sheets by key, each named by the game's
-// pictures; every other key is missing, with the reason.
+// A downloaded package for tests: texts as they read, pictures and sprite sheets by key, each named
+// by the game's pictures; every other key is missing, with the reason.
 #pragma once
 
 #include <map>
@@ -8,6 +8,7 @@
 
 #include "engine/render/sprite_library.h"
 #include "src/citylife/requestable_assets/i_loaded_asset.h"
+#include "src/services/localization/localization.h"
 
 namespace isle::testing {
 
@@ -16,10 +17,15 @@ class FakeLoadedAsset final : public ILoadedAsset {
   struct Contents {
     std::map<std::string, std::string> images;
     std::map<std::string, std::vector<std::string>> spriteSheets;
+    std::map<std::string, std::string> texts;
   };
   explicit FakeLoadedAsset(Contents contents) : _contents(std::move(contents)) {}
 
-  LoadedText TryGetText(const std::string& key) const override { return {{}, TextStyleType::None, "no text " + key}; }
+  LoadedText TryGetText(const std::string& key) const override {
+    const auto found = _contents.texts.find(key);
+    if (found == _contents.texts.end()) return {{}, TextStyleType::None, "no text " + key};
+    return {Localization::Literal(found->second), TextStyleType::None, ""};
+  }
   LoadedImage TryGetImage(const std::string& key) const override {
     const auto found = _contents.images.find(key);
     if (found == _contents.images.end()) return {{}, "no image " + key};

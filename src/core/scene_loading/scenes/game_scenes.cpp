@@ -65,6 +65,7 @@
 #include "src/gui/hud/hud_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/popups/currencies_trader_popup/currencies_trader_popup_builder.h"
+#include "src/popups/currency_exchange_popup/currency_exchange_popup_builder.h"
 #include "src/quests/treasure_chests/popup/treasure_chest_contents_popup_builder.h"
 #include "src/quests/treasure_chests/popup/treasure_chest_popup_builder.h"
 #include "src/economy/key_deals/views/key_deals_popup_builder.h"
@@ -314,6 +315,8 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::WeeklyChallengesPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::InfoPanelsPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::EndOfEventPopupTemplate(popupStyle));
+  // Live events.
+  popupTemplates.push_back(popup_builders::CurrencyExchangePopupTemplate(popupStyle));
   // The wheel of fortune.
   popupTemplates.push_back(popup_builders::WheelOfFortunePopupTemplate(popupStyle));
   // Photo mode.

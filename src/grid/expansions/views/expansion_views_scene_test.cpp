@@ -211,7 +211,8 @@ TEST_F(ExpansionViewsSceneTest, ASaleLowersOnlyThePricesTheBlockAndTheSaleBothAl
   testing::LoadedAssetRequester artwork(std::make_shared<testing::FakeLoadedAsset>(testing::FakeLoadedAsset::Contents{
       .images = {},
       .spriteSheets = {{ExpansionSaleEvent::SignAnimationKey(surface),
-                        {"buildings/buySign_Water_0", "buildings/buySign_Water_1"}}}}));
+                        {"buildings/buySign_Water_0", "buildings/buySign_Water_1"}}},
+      .texts = {}}));
   for (const Case& c : cases) {
     query.SetActiveEvent(testing::ExpansionSaleWithSigns(c.sale, artwork));
     EXPECT_TRUE(signView->ShowsSaleFrames());
