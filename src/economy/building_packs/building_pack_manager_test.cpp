@@ -366,7 +366,7 @@ TEST(BuildingPackSaleLiveOpsEventTest, ItsDownloadedArtworkIsReadWhenTheRequired
   const LiveOpsEventCommon common = LiveOpsEventCommon::Until(world.Now().AddDays(2), 9);
   auto package = [](std::map<std::string, std::string> images) {
     return std::make_shared<testing::FakeLoadedAsset>(
-        testing::FakeLoadedAsset::Contents{.images = std::move(images), .spriteSheets = {}});
+        testing::FakeLoadedAsset::Contents{.images = std::move(images), .spriteSheets = {}, .texts = {}});
   };
   const std::string picture = "ui/panels/cream";
   struct Case {
