@@ -2,6 +2,7 @@
 // active, the start reward paid once through restarts, minutes on the island counted, its buildings
 // kept in its own warehouse, and everything dropped once the event has ended.
 #include "src/eventislands/event_island_event.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
     factory = std::make_unique<EventIslandEventFactory>(
         EventIslandEvent::Dependencies{
         .Wallet = nullptr, .Popups = &popups, .Rewards = &distributor, .Clock = &trusted, .XPLevel = xpLevel.get(),
-        .MakeIsland = makeIsland});
+        .GameplayFeaturesManager = &features, .MakeIsland = makeIsland});
     manager = std::make_unique<EventIslandEventManager>(savedManager, query, *factory);
     Play(1, 2);
   }
@@ -91,6 +92,7 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
   std::unique_ptr<XPLevel> xpLevel = levels.MakeXPLevel();
   testing::FakeContentAssetSource content;
   PopupManager popups;
+  GameplayFeaturesManager features;
   RewardDistributor distributor{StorageDictionary(), catalogue.list};
   StorageDictionary savedLiveOps;
   StorageDictionary savedManager;
@@ -167,6 +169,25 @@ TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartReward
   StartGame();
   EXPECT_EQ(Event(), nullptr);
   EXPECT_EQ(distributor.PendingRewards().size(), 1U);
+}
+
+TEST_F(EventIslandEventTest, ItsBuildingProfitFeatureNamesTheEventsCashAndLeadsToItsWarehouseWhileTheEventRuns) {
+  StartGame();
+  ScheduleEvent();
+  ASSERT_NE(Event(), nullptr);
+  IGameplayFeature* feature = features.GetFeature(GameplayFeatureType::EventIsland_BuildingProfit);
+  ASSERT_NE(feature, nullptr);
+  EXPECT_TRUE(feature->SupportedCurrencies().empty())
+      << "the event has no commercial building; the main town's profit is not the event's";
+  feature->OnCallToAction();
+  Play(1, 2);
+  const auto* request = dynamic_cast<const EventIslandBuildingWarehousePopupRequest*>(popups.TopPopupRequest().get());
+  ASSERT_NE(request, nullptr) << "the event's warehouse is asked for";
+  EXPECT_EQ(request->GameplayEvent(), Event());
+
+  // The feature goes with the game's event: nothing is left to call into a gone event.
+  SaveAndQuit();
+  EXPECT_EQ(features.GetFeature(GameplayFeatureType::EventIsland_BuildingProfit), nullptr);
 }
 
 TEST_F(EventIslandEventTest, ABrokenSavedBranchFallsBackWithoutCrashing) {
