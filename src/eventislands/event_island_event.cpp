@@ -91,6 +91,8 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
   if (_dependencies.GameplayFeaturesManager != nullptr) {
     _dependencies.GameplayFeaturesManager->RegisterFeature(*_buildingProfitFeature);
   }
+  // Buildings of this event still pending at the last save are read back now that its catalogue is.
+  if (_dependencies.Rewards != nullptr) _dependencies.Rewards->ResolveHeldBuildings(properties.BuildingPropertiesList());
   // Last: the island's buildings use everything the event made above.
   if (_dependencies.MakeIsland) _island = _dependencies.MakeIsland(_islandStorage, *this);
 }
@@ -140,7 +142,12 @@ void EventIslandEvent::EnterEnabledState() {
                                           CurrenciesEarnedReason::StartingCurrencies);
 }
 
-void EventIslandEvent::EnterEndedState() { StopCountingTime(); }
+void EventIslandEvent::EnterEndedState() {
+  StopCountingTime();
+  // The catalogue goes with the ended event: its buildings still pending wait by name for the
+  // next event that reads them.
+  if (_dependencies.Rewards != nullptr) _dependencies.Rewards->HoldBuildingsOf(EventProperties().BuildingPropertiesList());
+}
 
 void EventIslandEvent::ClaimUnclaimedRewards() {
   if (_island == nullptr) return;
