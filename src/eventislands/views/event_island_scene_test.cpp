@@ -13,11 +13,13 @@
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
@@ -36,6 +38,7 @@
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/event_island_opener.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_view.h"
@@ -48,6 +51,7 @@
 #include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/speedup_popup/speedup_popup.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
@@ -276,6 +280,17 @@ TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBui
       << "built at its price in the event's cash";
   EXPECT_FALSE(eventHud->Objects().warehouseBadge->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse-built.png"));
+
+  // Tapped while it is being built, the building offers its speed-up.
+  ASSERT_EQ(built->State(), BuildingState::Constructing);
+  engine::Camera& camera = *islandView->CameraOperatorView()->CameraToOperate();
+  const engine::Vector3 screen =
+      camera.WorldToScreenPoint(islandView->IsometricGridView()->GridPointToWorldPosition(built->Area().Center()));
+  engine::testing::ScriptTap(script, {screen.x, screen.y});
+  Run(1.5);
+  EXPECT_NE(ShownPopup<SpeedupPopup>(), nullptr) << "a tap on the building under construction";
+  game.PopupManager().CloseAllPopups(true);
+  Run(1);
 
   // Now empty, the warehouse says so.
   Tap(eventHud->Objects().warehouseButton);
