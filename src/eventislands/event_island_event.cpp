@@ -8,8 +8,11 @@
 #include "engine/core/log.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/economy/xp_levels/xp_level.h"
+#include "src/eventislands/buildings/event_building_profit_feature.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
+#include "src/popups/hud_regions/hud_region_flags.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -83,11 +86,21 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
   if (!std::isfinite(_minutesPlayed) || _minutesPlayed < 0) _minutesPlayed = 0;
   _specialChestsReached = std::max<std::int32_t>(0, stored.Get<std::int32_t>(SpecialChestsReachedKey, 0));
   _islandStorage = stored.TryGetStorageDict(IslandKey).value_or(StorageDictionary());
+  _buildingProfitFeature = std::make_unique<EventBuildingProfitFeature>(
+      *this, GameplayFeatureType::EventIsland_BuildingProfit, _dependencies.Popups);
+  if (_dependencies.GameplayFeaturesManager != nullptr) {
+    _dependencies.GameplayFeaturesManager->RegisterFeature(*_buildingProfitFeature);
+  }
+  // Buildings of this event still pending at the last save are read back now that its catalogue is.
+  if (_dependencies.Rewards != nullptr) _dependencies.Rewards->ResolveHeldBuildings(properties.BuildingPropertiesList());
   // Last: the island's buildings use everything the event made above.
   if (_dependencies.MakeIsland) _island = _dependencies.MakeIsland(_islandStorage, *this);
 }
 
 EventIslandEvent::~EventIslandEvent() { Release(); }
+
+EventIslandBuildingWarehousePopupRequest::EventIslandBuildingWarehousePopupRequest(EventIslandEvent& event)
+    : GameplayEventPopupRequest(PopupTypeName, event, PopupDismissableType::All, HUDRegionFlags::All()) {}
 
 std::unique_ptr<EventIslandEvent> EventIslandEvent::CreateNew(
     const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent, const Dependencies& dependencies) {
@@ -129,7 +142,12 @@ void EventIslandEvent::EnterEnabledState() {
                                           CurrenciesEarnedReason::StartingCurrencies);
 }
 
-void EventIslandEvent::EnterEndedState() { StopCountingTime(); }
+void EventIslandEvent::EnterEndedState() {
+  StopCountingTime();
+  // The catalogue goes with the ended event: its buildings still pending wait by name for the
+  // next event that reads them.
+  if (_dependencies.Rewards != nullptr) _dependencies.Rewards->HoldBuildingsOf(EventProperties().BuildingPropertiesList());
+}
 
 void EventIslandEvent::ClaimUnclaimedRewards() {
   if (_island == nullptr) return;
@@ -212,6 +230,9 @@ std::int32_t EventIslandEvent::GetTimeLeftInDays() const {
 
 void EventIslandEvent::Release() {
   StopCountingTime();
+  if (_buildingProfitFeature != nullptr && _dependencies.GameplayFeaturesManager != nullptr) {
+    _dependencies.GameplayFeaturesManager->UnregisterFeature(*_buildingProfitFeature);
+  }
   if (_levelRequirement != nullptr) _levelRequirement->Release();
   if (_buildingFeatureManager != nullptr) _buildingFeatureManager->Release();
   if (_craneManager != nullptr) _craneManager->Release();

@@ -20,12 +20,15 @@
 #include "src/eventislands/warehouse/event_island_building_warehouse_manager.h"
 #include "src/liveops/event_island_event/event_island_live_ops_event.h"
 #include "src/liveops/events/gameplay_event/gameplay_event.h"
+#include "src/liveops/events/gameplay_event/gameplay_event_requests.h"
 
 namespace isle {
 
 class AntiCheatDateTime;
 class BaseVideoAdsManager;
+class EventBuildingProfitFeature;
 class EventIslandEvent;
+class GameplayFeaturesManager;
 class ILiveOpsEventQueryManager;
 class RewardDistributor;
 class RoutineRunner;
@@ -62,6 +65,8 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
     // The event's own video ads.
     BaseVideoAdsManager* VideoAds = nullptr;
     const ILiveOpsEventQueryManager* LiveOpsEventQueryManager = nullptr;
+    // Null: the event's features are not offered to quests and advice.
+    isle::GameplayFeaturesManager* GameplayFeaturesManager = nullptr;
     // None: the event has no island yet and keeps its saved branch as it was read.
     IslandFactory MakeIsland;
   };
@@ -144,6 +149,7 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<EventIslandCraneManager> _craneManager;
   std::unique_ptr<EventIslandBuildingDependencies> _buildingDependencies;
+  std::unique_ptr<EventBuildingProfitFeature> _buildingProfitFeature;
   // Kept as read while there is no island to read it.
   StorageDictionary _islandStorage;
   bool _hasGivenStartCurrencies;
@@ -155,6 +161,14 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   bool _onThisIsland = false;
   // Last, so that it goes first: its buildings use everything above.
   std::unique_ptr<IEventIslandModel> _island;
+};
+
+// The event's warehouse: its earned buildings and those put away, on two tabs. The whole display
+// hides while it shows.
+class EventIslandBuildingWarehousePopupRequest final : public GameplayEventPopupRequest<EventIslandEvent> {
+ public:
+  static constexpr std::string_view PopupTypeName = "EventIslandBuildingWarehousePopup";
+  explicit EventIslandBuildingWarehousePopupRequest(EventIslandEvent& event);
 };
 
 // What the event-island events are made with.

@@ -2,6 +2,8 @@
 // active, the start reward paid once through restarts, minutes on the island counted, its buildings
 // kept in its own warehouse, and everything dropped once the event has ended.
 #include "src/eventislands/event_island_event.h"
+#include "src/economy/currencies/reward/building_reward.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +58,8 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
     LiveOpsEventQuery& query = liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland);
     factory = std::make_unique<EventIslandEventFactory>(
         EventIslandEvent::Dependencies{
-        .Wallet = nullptr, .Popups = &popups, .Rewards = &distributor, .Clock = &trusted, .XPLevel = xpLevel.get(),
-        .MakeIsland = makeIsland});
+        .Wallet = nullptr, .Popups = &popups, .Rewards = rewards, .Clock = &trusted, .XPLevel = xpLevel.get(),
+        .GameplayFeaturesManager = &features, .MakeIsland = makeIsland});
     manager = std::make_unique<EventIslandEventManager>(savedManager, query, *factory);
     Play(1, 2);
   }
@@ -91,7 +93,10 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
   std::unique_ptr<XPLevel> xpLevel = levels.MakeXPLevel();
   testing::FakeContentAssetSource content;
   PopupManager popups;
+  GameplayFeaturesManager features;
   RewardDistributor distributor{StorageDictionary(), catalogue.list};
+  // What the next start's event pays its rewards through.
+  RewardDistributor* rewards = &distributor;
   StorageDictionary savedLiveOps;
   StorageDictionary savedManager;
   std::unique_ptr<LiveOps> liveOps;
@@ -167,6 +172,52 @@ TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartReward
   StartGame();
   EXPECT_EQ(Event(), nullptr);
   EXPECT_EQ(distributor.PendingRewards().size(), 1U);
+}
+
+TEST_F(EventIslandEventTest, ItsBuildingProfitFeatureNamesTheEventsCashAndLeadsToItsWarehouseWhileTheEventRuns) {
+  StartGame();
+  ScheduleEvent();
+  ASSERT_NE(Event(), nullptr);
+  IGameplayFeature* feature = features.GetFeature(GameplayFeatureType::EventIsland_BuildingProfit);
+  ASSERT_NE(feature, nullptr);
+  EXPECT_TRUE(feature->SupportedCurrencies().empty())
+      << "the event has no commercial building; the main town's profit is not the event's";
+  feature->OnCallToAction();
+  Play(1, 2);
+  const auto* request = dynamic_cast<const EventIslandBuildingWarehousePopupRequest*>(popups.TopPopupRequest().get());
+  ASSERT_NE(request, nullptr) << "the event's warehouse is asked for";
+  EXPECT_EQ(request->GameplayEvent(), Event());
+
+  // The feature goes with the game's event: nothing is left to call into a gone event.
+  SaveAndQuit();
+  EXPECT_EQ(features.GetFeature(GameplayFeatureType::EventIsland_BuildingProfit), nullptr);
+}
+
+TEST_F(EventIslandEventTest, ItsBuildingsStillPendingAtARestartAreReadBackWithItsCatalogue) {
+  StartGame();
+  ScheduleEvent();
+  ASSERT_NE(Event(), nullptr);
+  ASSERT_EQ(distributor.PendingRewards().size(), 1U) << "the start reward, with its two huts, is not paid yet";
+  const StorageDictionary savedRewards = distributor.Serialize();
+  SaveAndQuit();
+
+  // The next start reads the queue before any event: the main catalogue has no hut.
+  RewardDistributor restarted(savedRewards, catalogue.list);
+  EXPECT_EQ(restarted.HeldBuildingCount(), 2);
+  ASSERT_EQ(restarted.PendingRewards().size(), 1U);
+  EXPECT_EQ(restarted.PendingRewards().front().Reward().Currencies().GetValue("EventIsland_Currency1"), 500)
+      << "the currencies wait as before";
+  rewards = &restarted;
+  StartGame();
+  ASSERT_NE(Event(), nullptr);
+  EXPECT_EQ(restarted.HeldBuildingCount(), 0);
+  std::vector<const IBuildingProperties*> huts;
+  for (const PendingReward& pending : restarted.PendingRewards()) {
+    for (const auto& building : pending.Reward().Buildings()) huts.push_back(&building->BuildingProperties());
+  }
+  EXPECT_EQ(huts, (std::vector<const IBuildingProperties*>{&Hut(), &Hut()})) << "the event's own huts, once";
+  SaveAndQuit();
+  rewards = &distributor;
 }
 
 TEST_F(EventIslandEventTest, ABrokenSavedBranchFallsBackWithoutCrashing) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/lifetime.h"
 #include "src/builder/warehouse_builder/warehouse_building_requests.h"
 #include "src/economy/currencies/currency.h"
 #include "engine/core/log.h"
@@ -34,7 +35,10 @@ class BuildingWarehouseBuilder {
     if (storedBuilding == nullptr) return;
     _popupManager.RequestInActiveSequence(
         std::make_shared<WarehouseBuildingPopupRequest<TManager>>(storedBuilding, _buildingWarehouseManager, isNew,
-                                                                  [this](const Request& request) { Process(request); }));
+                                                                  // The dialog may outlive an event's builder.
+                                                                  [this, guard = _lifetime.guard()](const Request& request) {
+                                                                    if (guard) Process(request);
+                                                                  }));
   }
 
   void BuildFromWarehouse(const std::shared_ptr<Entry>& storedBuilding, bool isNew) {
@@ -76,6 +80,7 @@ class BuildingWarehouseBuilder {
   TManager& _buildingWarehouseManager;
   RequestProcessor _buildingBuilderRequestProcessor;
   PopupManager& _popupManager;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -573,13 +573,16 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                      .Timing = _timing.get(),
                                      .VideoAds = &_ads->VideoAds2Manager(),
                                      .LiveOpsEventQueryManager = &_liveOps->LiveOpsEventQueryManager(),
+                                     .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
                                      .MakeIsland = isle::EventIslandModel::Factory()});
   _constructionOrder.push_back("EventIslandEventDependencies");
   _eventIslandEventManager = std::make_unique<isle::EventIslandEventManager>(
       _storage.GetStorageDict(EventIslandEventManagerKey),
       _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland), *_eventIslandEventFactory);
   _constructionOrder.push_back("EventIslandEventManager");
-  _eventIslandOpener = std::make_unique<isle::EventIslandOpener>(*_islandsManager, *_eventIslandEventManager);
+  _eventIslandOpener = std::make_unique<isle::EventIslandOpener>(*_islandsManager, *_eventIslandEventManager,
+                                                                 _popupManager.get(),
+                                                                 _buildingBuilderRequestProcessor.get());
   // Visiting: a visited town is rebuilt only from buildings and tiles this game knows.
   _visitingManager = std::make_unique<isle::VisitingManager>(
       _storage.GetStorageDict(VisitingManagerKey), gameServer.VardelServer().VisitingManager(), *_popupManager,

@@ -270,6 +270,7 @@ class Game {
   isle::AdventCalendarEventManager& AdventCalendarEventManager() { return *_adventCalendarEventManager; }
   isle::WeeklyChallengesEventManager& WeeklyChallengesEventManager() { return *_weeklyChallengesEventManager; }
   isle::EventIslandEventManager& EventIslandEventManager() { return *_eventIslandEventManager; }
+  isle::EventIslandOpener& EventIslandOpener() { return *_eventIslandOpener; }
   isle::VisitingManager& VisitingManager() { return *_visitingManager; }
   isle::WheelOfFortune& WheelOfFortune() { return *_wheelOfFortune; }
 

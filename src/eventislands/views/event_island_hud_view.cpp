@@ -1,5 +1,6 @@
 #include "src/eventislands/views/event_island_hud_view.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -14,6 +15,7 @@
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -41,6 +43,13 @@ void EventIslandHUDView::Initialize(EventIslandEvent& event, Balance& balance, P
       });
   _removedHandle = warehouse.WarehouseBuildingRemovedEvent.Add(
       [this](const EventIslandBuildingProperties&, std::int32_t, std::int32_t) { UpdateWarehouseBadge(); });
+  if (_objects.warehouseButton != nullptr) {
+    _warehouseClickHandle = _objects.warehouseButton->ClickedEvent.Add([this, &popupManager] {
+      if (_event != nullptr) {
+        popupManager.RequestInActiveSequence(std::make_shared<EventIslandBuildingWarehousePopupRequest>(*_event));
+      }
+    });
+  }
   if (_objects.worldMapButton != nullptr) {
     _worldMapClickHandle = _objects.worldMapButton->ClickedEvent.Add([this] {
       if (_islandsManager != nullptr) _islandsManager->CloseEventIsland();
@@ -56,6 +65,7 @@ void EventIslandHUDView::Deinitialize() {
   warehouse.WarehouseBuildingAddedEvent.Remove(_addedHandle);
   warehouse.WarehouseBuildingRemovedEvent.Remove(_removedHandle);
   if (_objects.worldMapButton != nullptr) _objects.worldMapButton->ClickedEvent.Remove(_worldMapClickHandle);
+  if (_objects.warehouseButton != nullptr) _objects.warehouseButton->ClickedEvent.Remove(_warehouseClickHandle);
   for (HUDCurrencyBar* bar : {_objects.goldBar, _objects.cashBar, _objects.craneBar}) {
     if (bar != nullptr) bar->Deinitialize();
   }

@@ -66,6 +66,7 @@ class EventIslandHUDView final : public HUDBase {
   engine::EventHandle _addedHandle = 0;
   engine::EventHandle _removedHandle = 0;
   engine::EventHandle _worldMapClickHandle = 0;
+  engine::EventHandle _warehouseClickHandle = 0;
 };
 
 }  // namespace isle

@@ -13,10 +13,13 @@
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
@@ -35,12 +38,21 @@
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/event_island_opener.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/builder/building_builder/building_builder.h"
+#include "src/builder/building_builder/building_preview.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/popups/build_confirm_popup/build_confirm_popup.h"
+#include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/speedup_popup/speedup_popup.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
 
@@ -94,6 +106,18 @@ class EventIslandSceneTest : public ::testing::Test {
     return nullptr;
   }
   Game& GetGame() { return *model->GetGame(); }
+  template <class T>
+  T* ShownPopup() {
+    auto* view = FindInScene<PopupManagerView>(GameScenes::Game);
+    return view != nullptr ? dynamic_cast<T*>(view->TopPopup()) : nullptr;
+  }
+  // The event's button flies the player to its island once the first visit's introduction let go.
+  EventIslandView* FlyToTheEventsIsland(EventIslandEventView& eventView) {
+    for (int i = 0; i < 120 && !eventView.EventButton()->gameObject()->activeInHierarchy(); ++i) Run(0.5);
+    if (!eventView.EventButton()->gameObject()->activeInHierarchy()) return nullptr;
+    Tap(eventView.EventButton());
+    return RunUntilShown<EventIslandView>();
+  }
   static std::string Shown(const LumoText* text) {
     return text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : std::string();
   }
@@ -183,6 +207,100 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   EXPECT_TRUE(hud->gameObject()->activeSelf());
   EXPECT_FALSE(eventHud->gameObject()->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-back-home.png"));
+}
+
+TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBuiltOnTheEventsIslandByTaps) {
+  model = testing::LoadNewGameScene(clock, [this](Game& game) {
+    ASSERT_TRUE(testing::SampleEventIsland().AddTo(game, clock.clock(), 72));
+  }, true);
+  Run(1);
+  Game& game = GetGame();
+  EventIslandEvent* event = game.EventIslandEventManager().CurrentEventIslandEvent();
+  ASSERT_NE(event, nullptr);
+  auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
+  ASSERT_NE(eventView, nullptr);
+  auto* islandView = FlyToTheEventsIsland(*eventView);
+  ASSERT_NE(islandView, nullptr);
+  EventIslandHUDView* eventHud = eventView->HUDInstance();
+  ASSERT_NE(eventHud, nullptr);
+  EventIslandBuildingWarehouseManager& warehouse = event->BuildingWarehouseManager();
+  ASSERT_EQ(warehouse.NewBuildingCount(), 1) << "the start building waits in the warehouse";
+  const EventIslandBuildingProperties& start = warehouse.NewBuildings().front()->BuildingProperties();
+  IGameplayFeature* profit = game.GameplayFeaturesManager().GetFeature(GameplayFeatureType::EventIsland_BuildingProfit);
+  ASSERT_NE(profit, nullptr);
+  EXPECT_EQ(profit->SupportedCurrencies(), (std::vector<CurrencyType>{CurrencyType::EventIsland_Currency1}))
+      << "what the event's shops earn";
+  const std::int64_t townCash = game.Balance().GetValue(CurrencyType::Cash);
+
+  Tap(eventHud->Objects().warehouseButton);
+  Run(1.5);
+  auto* popup = ShownPopup<EventIslandBuildingWarehousePopup>();
+  ASSERT_NE(popup, nullptr) << "the display's warehouse button opens the event's warehouse";
+  EXPECT_EQ(popup->ActiveTab(), BuildingWarehouseTab::Rewarded);
+  EXPECT_FALSE(popup->GetParts().messageContainer->activeSelf()) << "a list with a building has no message";
+  EventIslandBuildingWarehousePopupRecyclerLayout& rewarded = *popup->GetParts().rewardedRecyclerLayout;
+  ASSERT_EQ(rewarded.Elements()->size(), 1u);
+  EventIslandBuildingWarehouseItemView* card = nullptr;
+  ASSERT_TRUE(rewarded.TryGetElementView(rewarded.Elements()->front(), card));
+  EXPECT_EQ(&card->StoredBuilding()->BuildingProperties(), &start);
+  EXPECT_TRUE(card->GetParts().newBannerContainer->activeSelf()) << "never seen before";
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse.png"));
+
+  // The stored tab has nothing but the empty slot.
+  popup->SetActiveTab(BuildingWarehouseTab::Stored);
+  Run(0.5);
+  EventIslandBuildingWarehousePopupRecyclerLayout& stored = *popup->GetParts().storedRecyclerLayout;
+  ASSERT_EQ(stored.Elements()->size(), 1u);
+  EXPECT_FALSE(stored.Elements()->front().GroupedWarehouseBuildings.has_value());
+  EXPECT_FALSE(popup->GetParts().messageContainer->activeSelf());
+  popup->SetActiveTab(BuildingWarehouseTab::Rewarded);
+  Run(0.5);
+
+  // Place: the placing bar on the event's island.
+  const std::int64_t eventCash = game.Balance().GetValue(CurrencyType::EventIsland_Currency1);
+  Tap(card->GetParts().placeButtonView->GetComponentInChildren<LumoButton>());
+  Run(1.5);
+  auto* bar = ShownPopup<BuildConfirmPopup>();
+  ASSERT_NE(bar, nullptr);
+  EventIsland& island = *islandView->EventIsland();
+  BuildingBuilder& builder = island.BuildingBuilder();
+  ASSERT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Building) << "placing on the event's island";
+  ASSERT_TRUE(builder.BuildingPreview()->CanPlace());
+  const GridIndex at = builder.BuildingPreview()->Area().Index();
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse-placing.png"));
+  Tap(bar->Objects().confirmButton);
+  Run(1.5);
+  auto* built = dynamic_cast<EventIslandBuilding*>(island.IsometricGrid().GetGridObject(at));
+  ASSERT_NE(built, nullptr) << "the building stands on the event's island";
+  EXPECT_EQ(&built->BuildingProperties(), &start);
+  EXPECT_EQ(warehouse.AllBuildingsCount(), 0) << "it left the warehouse";
+  EXPECT_EQ(game.Balance().GetValue(CurrencyType::Cash), townCash) << "the town's cash is untouched";
+  EXPECT_EQ(game.Balance().GetValue(CurrencyType::EventIsland_Currency1),
+            eventCash - start.BaseConstructionCost().Value())
+      << "built at its price in the event's cash";
+  EXPECT_FALSE(eventHud->Objects().warehouseBadge->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse-built.png"));
+
+  // Tapped while it is being built, the building offers its speed-up.
+  ASSERT_EQ(built->State(), BuildingState::Constructing);
+  engine::Camera& camera = *islandView->CameraOperatorView()->CameraToOperate();
+  const engine::Vector3 screen =
+      camera.WorldToScreenPoint(islandView->IsometricGridView()->GridPointToWorldPosition(built->Area().Center()));
+  engine::testing::ScriptTap(script, {screen.x, screen.y});
+  Run(1.5);
+  EXPECT_NE(ShownPopup<SpeedupPopup>(), nullptr) << "a tap on the building under construction";
+  game.PopupManager().CloseAllPopups(true);
+  Run(1);
+
+  // Now empty, the warehouse says so.
+  Tap(eventHud->Objects().warehouseButton);
+  Run(1.5);
+  popup = ShownPopup<EventIslandBuildingWarehousePopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->GetParts().messageContainer->activeSelf());
+  EXPECT_EQ(Shown(popup->GetParts().messageText), Localization::Translate(Localization::Key("no_rewarded_buildings")));
+  EXPECT_FALSE(popup->GetParts().messageButtonContainer->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse-empty.png"));
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ class EventIslandBuildingWarehouseManager final : public IBuildingWarehouseManag
   const std::vector<std::shared_ptr<Entry>>& NewBuildings() const { return _newBuildings; }
   const std::vector<std::shared_ptr<Entry>>& StoredBuildings() const { return _storedBuildings; }
   isle::GameContext GameContext() const { return _gameContext; }
+  isle::GameContext Context() const { return _gameContext; }
   isle::BuildingSource BuildingSource() const { return BuildingSource::EventIslandWarehouse; }
   // Without slots there is always room.
   std::int32_t VacantUnlockedSlots() const override;

@@ -6,8 +6,12 @@
 
 namespace isle {
 
-EventIslandOpener::EventIslandOpener(IslandsManager& islandsManager, EventIslandEventManager& eventManager)
-    : _islandsManager(islandsManager), _eventManager(eventManager) {
+EventIslandOpener::EventIslandOpener(IslandsManager& islandsManager, EventIslandEventManager& eventManager,
+                                     PopupManager* popupManager, BuildingBuilderRequestProcessor* buildingBuilder)
+    : _islandsManager(islandsManager),
+      _eventManager(eventManager),
+      _popupManager(popupManager),
+      _buildingBuilder(buildingBuilder) {
   _eventChangedHandle = eventManager.EventChangedEvent.Add([this](EventIslandEvent* event) { OnEventChanged(event); });
   _islandChangedHandle = islandsManager.IslandChangedEvent.Add([this](BaseIsland* island) { OnIslandChanged(island); });
   Follow(eventManager.CurrentEventIslandEvent());
@@ -36,7 +40,13 @@ void EventIslandOpener::Follow(EventIslandEvent* event) {
   if (_event != nullptr) _event->OpenIslandRequestedEvent.Remove(_openRequestedHandle);
   _event = event;
   _openRequestedHandle = 0;
+  _warehouseBuilder.reset();
   if (_event == nullptr) return;
+  if (_popupManager != nullptr && _buildingBuilder != nullptr) {
+    _warehouseBuilder = std::make_unique<EventIslandBuildingWarehouseBuilder>(
+        _event->BuildingWarehouseManager(), EventIslandStoredBuildingBuilderRequest::ProcessedBy(*_buildingBuilder),
+        *_popupManager);
+  }
   _openRequestedHandle = _event->OpenIslandRequestedEvent.Add([this] { Open(); });
   if (const BaseIsland* current = _islandsManager.CurrentIsland()) _event->OnCurrentIslandChanged(current->IslandId());
 }
@@ -56,6 +66,10 @@ void EventIslandOpener::OnIslandChanged(BaseIsland* island) {
 void EventIslandOpener::Open() {
   if (_event == nullptr) return;
   if (EventIsland* island = IslandOf(*_event)) _islandsManager.OpenIsland(*island);
+}
+
+EventIslandBuildingWarehouseBuilder* EventIslandOpener::WarehouseBuilderOf(const EventIslandEvent& event) const {
+  return &event == _event ? _warehouseBuilder.get() : nullptr;
 }
 
 void EventIslandOpener::ApplicationPaused(bool paused) {

@@ -25,6 +25,7 @@
 #include "src/popups/building_warehouse_popup/building_warehouse_item_view.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_filter_view.h"
+#include "src/popups/building_warehouse_popup/building_warehouse_popup_parts.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_request.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -63,22 +64,23 @@ LumoButton* Button(RectTransform* rect, ButtonStyleType style, const std::option
   return BuildLumoButton(*rect, look, label);
 }
 
-// The card's tap area: invisible, over the whole card, for the button view that owns it.
-engine::Button* Overlay(RectTransform* card, BuildingWarehouseItemView* item) {
+}  // namespace
+
+namespace warehouse_parts {
+
+engine::Button* Overlay(RectTransform* card, std::function<void()> onClicked) {
   RectTransform* rect = Stretched("Tap Area", card);
   auto* image = rect->gameObject()->AddComponent<engine::Image>();
   image->SetColor({1, 1, 1, 0});
   auto* button = rect->gameObject()->AddComponent<engine::Button>();
   button->SetTransition(engine::Selectable::Transition::None);
-  button->onClick.Add([item] { item->OnItemClicked(); });
+  button->onClick.Add(std::move(onClicked));
   return button;
 }
 
-BuildingWarehouseItemView* BuildCard(engine::Transform& parent, Vector2 size) {
-  RectTransform* root = RectTransform::Create("Card", &parent);
-  root->SetSizeDelta(size);
-  auto* item = root->gameObject()->AddComponent<BuildingWarehouseItemView>();
-  BuildingWarehouseItemView::Parts parts;
+CardBody BuildCardBody(RectTransform* root, Vector2 size, const std::function<void()>& onItemClicked,
+                       const std::function<void()>& onInfoClicked) {
+  CardBody parts;
 
   // A stored building.
   RectTransform* frame = Stretched("Building Frame", root);
@@ -119,14 +121,46 @@ BuildingWarehouseItemView* BuildCard(engine::Transform& parent, Vector2 size) {
   slot->gameObject()->SetActive(false);
   parts.slotView = slotView;
 
-  const Vector2 buttonSize{size.x - 30, 70};
-  const Vector2 buttonAt{0, 20 + buttonSize.y / 2};
-  // Place.
-  RectTransform* placeRoot = Placed("Place", root, {0.5f, 0}, buttonSize, buttonAt);
-  LumoButton* place = Button(placeRoot, ButtonStyleType::RectangleLarge_Green, Localization::Key("WAREHOUSE_PLACE"));
-  auto* placeView = placeRoot->gameObject()->AddComponent<BuildingWarehousePlaceButtonView>();
-  placeView->Configure(place);
-  placeView->ConfigureBase(placeRoot->gameObject(), Overlay(placeRoot, item));
+  parts.buttonSize = {size.x - 30, 70};
+  parts.buttonAt = {0, 20 + parts.buttonSize.y / 2};
+  parts.placeRoot = Placed("Place", root, {0.5f, 0}, parts.buttonSize, parts.buttonAt);
+  parts.placeButton =
+      Button(parts.placeRoot, ButtonStyleType::RectangleLarge_Green, Localization::Key("WAREHOUSE_PLACE"));
+  parts.placeOverlay = Overlay(parts.placeRoot, onItemClicked);
+
+  if (onInfoClicked) {
+    RectTransform* info = Placed("Info", bottom, {1, 0}, {50, 50}, {-34, 20 + parts.buttonSize.y + 34});
+    Button(info, ButtonStyleType::Misc_Info, std::nullopt)->onClick.Add(onInfoClicked);
+  }
+  return parts;
+}
+
+}  // namespace warehouse_parts
+
+namespace {
+
+BuildingWarehouseItemView* BuildCard(engine::Transform& parent, Vector2 size) {
+  using warehouse_parts::Overlay;
+  RectTransform* root = RectTransform::Create("Card", &parent);
+  root->SetSizeDelta(size);
+  auto* item = root->gameObject()->AddComponent<BuildingWarehouseItemView>();
+  const warehouse_parts::CardBody body = warehouse_parts::BuildCardBody(
+      root, size, [item] { item->OnItemClicked(); }, [item] { item->OnBuildingInfoClicked(); });
+  BuildingWarehouseItemView::Parts parts;
+  parts.buildingImage = body.buildingImage;
+  parts.buildingFrameObject = body.buildingFrameObject;
+  parts.buildingImageBottomParent = body.buildingImageBottomParent;
+  parts.newBannerContainer = body.newBannerContainer;
+  parts.slotView = body.slotView;
+  parts.levelLabelView = body.levelLabelView;
+  parts.amountRoot = body.amountRoot;
+  parts.amountText = body.amountText;
+  parts.tutorialMaskTransform = body.tutorialMaskTransform;
+  const Vector2 buttonSize = body.buttonSize;
+  const Vector2 buttonAt = body.buttonAt;
+  auto* placeView = body.placeRoot->gameObject()->AddComponent<BuildingWarehousePlaceButtonView>();
+  placeView->Configure(body.placeButton);
+  placeView->ConfigureBase(body.placeRoot->gameObject(), body.placeOverlay);
   parts.placeButtonView = placeView;
   // Buy the slot.
   RectTransform* unlockRoot = Placed("Unlock", root, {0.5f, 0}, buttonSize, buttonAt);
@@ -134,16 +168,13 @@ BuildingWarehouseItemView* BuildCard(engine::Transform& parent, Vector2 size) {
   CurrencyView* price = BuildPriceContent(*unlockRoot, 44);
   auto* unlockView = unlockRoot->gameObject()->AddComponent<BuildingWarehouseUnlockButtonView>();
   unlockView->Configure(price);
-  unlockView->ConfigureBase(unlockRoot->gameObject(), Overlay(unlockRoot, item));
+  unlockView->ConfigureBase(unlockRoot->gameObject(), Overlay(unlockRoot, [item] { item->OnItemClicked(); }));
   parts.unlockButtonView = unlockView;
   // An empty slot takes no tap.
   RectTransform* unlockedRoot = Placed("Unlocked", root, {0.5f, 0}, buttonSize, buttonAt);
   auto* unlockedView = unlockedRoot->gameObject()->AddComponent<BuildingWarehouseUnlockedButtonView>();
-  unlockedView->ConfigureBase(unlockedRoot->gameObject(), Overlay(unlockedRoot, item));
+  unlockedView->ConfigureBase(unlockedRoot->gameObject(), Overlay(unlockedRoot, [item] { item->OnItemClicked(); }));
   parts.unlockedButtonView = unlockedView;
-
-  RectTransform* info = Placed("Info", bottom, {1, 0}, {50, 50}, {-34, 20 + buttonSize.y + 34});
-  Button(info, ButtonStyleType::Misc_Info, std::nullopt)->onClick.Add([item] { item->OnBuildingInfoClicked(); });
   item->SetParts(parts);
   return item;
 }
@@ -283,6 +314,45 @@ BuildingWarehousePopupFilterView* BuildFilterBar(RectTransform* window, Vector2 
   return view;
 }
 
+}  // namespace
+
+namespace warehouse_parts {
+
+BuildingWarehousePopupFilterView* FilterBar(RectTransform* window, Vector2 barAt, Vector2 panelSize) {
+  return BuildFilterBar(window, barAt, panelSize);
+}
+
+BuildingWarehousePopupTabController* Tabs(RectTransform* window, float top, Vector2 tabSize) {
+  std::vector<BuildingWarehousePopupTabView*> tabs;
+  const struct {
+    BuildingWarehouseTab tab;
+    const char* key;
+  } tabKeys[] = {{BuildingWarehouseTab::Rewarded, "warehouse_tab_new"}, {BuildingWarehouseTab::Stored, "warehouse_tab_stored"}};
+  RectTransform* tabRow = Placed("Tabs", window, {0, 1}, {2 * tabSize.x + 16, tabSize.y}, {60 + tabSize.x + 8, -top - tabSize.y / 2});
+  auto* controller = tabRow->gameObject()->AddComponent<BuildingWarehousePopupTabController>();
+  float x = -(tabSize.x + 16) / 2;
+  for (const auto& t : tabKeys) {
+    RectTransform* rect = Placed("Tab", tabRow, {0.5f, 0.5f}, tabSize, {x, 0});
+    LumoButtonLook look;
+    look.style = ButtonStyleType::RectangleSmall_White;
+    look.uninteractableStyle = ButtonStyleType::RectangleSmall_Blue;
+    look.fontSize = FontSize::Size30;
+    LumoButton* button = BuildLumoButton(*rect, look, Localization::Key(t.key));
+    auto* tab = rect->gameObject()->AddComponent<BuildingWarehousePopupTabView>();
+    tab->SetTabId(t.tab);
+    tab->SetButton(button);
+    button->onClick.Add([tab] { tab->OnClicked(); });
+    tabs.push_back(tab);
+    x += tabSize.x + 16;
+  }
+  controller->SetTabs(tabs);
+  return controller;
+}
+
+}  // namespace warehouse_parts
+
+namespace {
+
 Popup* BuildBuildingWarehousePopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared,
                                    const std::function<std::shared_ptr<PopupRequest>()>& chestsShopRequest) {
   const LayoutNumbers layout = LayoutNumbers::Load(WarehousePopupLayoutPath);
@@ -305,31 +375,7 @@ Popup* BuildBuildingWarehousePopup(RectTransform& parent, const std::shared_ptr<
   const float top = shared->generic.headerSize.y / 2 + 14;
 
   BuildingWarehousePopup::Parts parts;
-  // The tabs.
-  std::vector<BuildingWarehousePopupTabView*> tabs;
-  const struct {
-    BuildingWarehouseTab tab;
-    const char* key;
-  } tabKeys[] = {{BuildingWarehouseTab::Rewarded, "warehouse_tab_new"}, {BuildingWarehouseTab::Stored, "warehouse_tab_stored"}};
-  RectTransform* tabRow = Placed("Tabs", w.window, {0, 1}, {2 * tabSize.x + 16, tabSize.y}, {60 + tabSize.x + 8, -top - tabSize.y / 2});
-  auto* controller = tabRow->gameObject()->AddComponent<BuildingWarehousePopupTabController>();
-  float x = -(tabSize.x + 16) / 2;
-  for (const auto& t : tabKeys) {
-    RectTransform* rect = Placed("Tab", tabRow, {0.5f, 0.5f}, tabSize, {x, 0});
-    LumoButtonLook look;
-    look.style = ButtonStyleType::RectangleSmall_White;
-    look.uninteractableStyle = ButtonStyleType::RectangleSmall_Blue;
-    look.fontSize = FontSize::Size30;
-    LumoButton* button = BuildLumoButton(*rect, look, Localization::Key(t.key));
-    auto* tab = rect->gameObject()->AddComponent<BuildingWarehousePopupTabView>();
-    tab->SetTabId(t.tab);
-    tab->SetButton(button);
-    button->onClick.Add([tab] { tab->OnClicked(); });
-    tabs.push_back(tab);
-    x += tabSize.x + 16;
-  }
-  controller->SetTabs(tabs);
-  parts.tabController = controller;
+  parts.tabController = warehouse_parts::Tabs(w.window, top, tabSize);
 
   const float listTop = top + tabSize.y + 20;
   parts.rewardedRecyclerLayout = BuildList(w.window, listTop, cardSize, spacing);

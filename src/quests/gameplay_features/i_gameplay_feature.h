@@ -23,6 +23,7 @@ enum class GameplayFeatureType : std::int32_t {
   TreasureChests = 8,
   WheelOfFortune = 9,
   WeeklyChallengesEvent = 10,
+  EventIsland_BuildingProfit = 11,
 };
 
 class IGameplayFeature {

@@ -89,6 +89,7 @@
 #include "src/popups/speedup_popup/speedup_popup_builder.h"
 #include "src/buildings/cranes/views/crane_popups_builder.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_builder.h"
+#include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/road_selection_popup/road_selection_popup_builder.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
@@ -285,6 +286,8 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::CranesOverviewPopupTemplate(popupStyle));
   // The go-to-chests button asks the shop for its chests tab once the shop hands in its request.
   popupTemplates.push_back(popup_builders::BuildingWarehousePopupTemplate(popupStyle));
+  // Event islands.
+  popupTemplates.push_back(popup_builders::EventIslandBuildingWarehousePopupTemplate(popupStyle));
   // The building popup is made before the bootstrapper has a game: it reaches the game through this.
   objects.buildingPopupServices = std::make_shared<GameBuildingPopupServices>();
   popupTemplates.push_back(popup_builders::BuildingPopupTemplate(

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <deque>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +42,14 @@ class RewardDistributor : public IStorable {
   void ReceivePendingRewards(Balance& balance, BuildingDistributor& buildingDistributor, IRoadUnlocker& roadsManager);
 
   const std::deque<PendingReward>& PendingRewards() const { return _pendingRewards; }
+  // Buildings named by the save that no catalogue read so far knows: an event's, kept until its
+  // catalogue is read, never dropped.
+  std::int32_t HeldBuildingCount() const;
+
+  // The held buildings the list knows join the queue (and are handed out as any addition).
+  void ResolveHeldBuildings(const IBuildingPropertiesList& buildingPropertiesList);
+  // The list is about to go: its pending buildings are held by name until it is read again.
+  void HoldBuildingsOf(const IBuildingPropertiesList& buildingPropertiesList);
 
   StorageDictionary Serialize() const override;
 
@@ -50,10 +60,18 @@ class RewardDistributor : public IStorable {
   std::optional<PendingReward> EarnReward(const PendingReward& pending, Balance& balance,
                                           BuildingDistributor& buildingDistributor, IRoadUnlocker& roadsManager);
 
+  struct HeldBuildings {
+    std::vector<std::string> names;
+    BuildingObtainSource buildingObtainSource;
+    CurrenciesEarnedReason currenciesEarnedReason;
+    engine::Decimal xpMultiplier;
+  };
+
   void StoreQueue();
 
   StorageDictionary _storage;
   std::deque<PendingReward> _pendingRewards;
+  std::vector<HeldBuildings> _heldBuildings;
   bool _isReceiving = false;
 };
 

@@ -75,6 +75,27 @@ class EventIsland final : public IEventIslandEventManager, public IEventIslandEv
   std::vector<std::string> earned;
 };
 
+// An event's catalogue: its one house.
+class EventCatalogue final : public IBuildingPropertiesList {
+ public:
+  explicit EventCatalogue(const IBuildingProperties& house) : _house(house) {}
+  const IBuildingProperties* GetIBuildingProperties(std::string_view baseKey) const override {
+    return baseKey == _house.BaseKey() ? &_house : nullptr;
+  }
+  std::vector<const IBuildingProperties*> GetAllIBuildingProperties() const override { return {&_house}; }
+  std::vector<const IBuildingProperties*> GetAllIBuildingProperties(
+      const std::vector<std::string>& baseKeys) const override {
+    std::vector<const IBuildingProperties*> found;
+    for (const std::string& key : baseKeys) {
+      if (const IBuildingProperties* building = GetIBuildingProperties(key)) found.push_back(building);
+    }
+    return found;
+  }
+
+ private:
+  const IBuildingProperties& _house;
+};
+
 class RewardDistributorTest : public ::testing::Test {
  protected:
   RewardDistributorTest() { AccessoryUtilities::SetAccessoryGroupCounts(&accessories); }
@@ -203,6 +224,52 @@ TEST_F(RewardDistributorTest, AnEventIslandBuildingWaitsForItsEvent) {
   EXPECT_EQ(eventIsland.earned, std::vector<std::string>{"eventHouse"});
   EXPECT_TRUE(distributor.PendingRewards().empty());
   EXPECT_EQ(balance.GetValue(CurrencyType::Gold), 2);
+}
+
+TEST_F(RewardDistributorTest, AnEventBuildingPendingAtARestartIsHeldUntilItsCatalogueIsReadAndPaidOnce) {
+  auto root = PropertiesFileParser::ParsePropertyFileFormat(
+      "eventHouse.blocksX = 1\neventHouse.blocksY = 1\neventHouse.surface = Grass\n", nullptr);
+  auto eventHouse = std::make_unique<EventIslandHouse>(root->GetPropertyDictionary("eventHouse"));
+  auto eventCatalogue = std::make_unique<EventCatalogue>(*eventHouse);
+  distributor.AddPendingReward(Reward(Currencies{Currency("Gold", 2)},
+                                      std::vector<const IBuildingProperties*>{eventHouse.get(), &House()}, {}),
+                               BuildingObtainSource::EventIslandEvent, CurrenciesEarnedReason::Quest, engine::Decimal(3));
+  // The event goes (its catalogue with it) before the building could be paid.
+  Receive(distributor);
+  distributor.HoldBuildingsOf(*eventCatalogue);
+  eventCatalogue.reset();
+  eventHouse.reset();
+  EXPECT_EQ(distributor.HeldBuildingCount(), 1);
+  EXPECT_EQ(balance.GetValue(CurrencyType::Gold), 2);
+
+  // Two starts without the event: the main catalogue does not know the house, which is kept.
+  RewardDistributor first(distributor.Serialize(), catalogue.list);
+  EXPECT_EQ(first.HeldBuildingCount(), 1);
+  RewardDistributor second(first.Serialize(), catalogue.list);
+  EXPECT_EQ(second.HeldBuildingCount(), 1);
+  Receive(second);
+  EXPECT_TRUE(eventIsland.earned.empty());
+
+  // The event comes back: its catalogue is read, and the house reaches its island once.
+  const EventIslandHouse againHouse(root->GetPropertyDictionary("eventHouse"));
+  const EventCatalogue again(againHouse);
+  eventIsland.running = true;
+  int added = 0;
+  second.PendingRewardAddedEvent.Add([&added] { ++added; });
+  second.ResolveHeldBuildings(again);
+  EXPECT_EQ(added, 1) << "handed out as any addition";
+  EXPECT_EQ(second.HeldBuildingCount(), 0);
+  ASSERT_EQ(second.PendingRewards().size(), 1u);
+  EXPECT_EQ(second.PendingRewards().front().XpMultiplier(), engine::Decimal(3));
+  EXPECT_EQ(second.PendingRewards().front().BuildingObtainSource(), BuildingObtainSource::EventIslandEvent);
+  Receive(second);
+  Receive(second);
+  EXPECT_EQ(eventIsland.earned, std::vector<std::string>{"eventHouse"});
+  EXPECT_EQ(warehouse.stored.size(), 1u) << "the town's house was paid once, at the first start";
+  EXPECT_EQ(balance.GetValue(CurrencyType::Gold), 2);
+  const RewardDistributor third(second.Serialize(), catalogue.list);
+  EXPECT_TRUE(third.PendingRewards().empty());
+  EXPECT_EQ(third.HeldBuildingCount(), 0);
 }
 
 TEST_F(RewardDistributorTest, GroupsByKindOrByKindAndVariant) {
