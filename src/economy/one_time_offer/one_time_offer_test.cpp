@@ -35,6 +35,21 @@
 namespace isle {
 namespace {
 
+OneTimeOfferBuilding::Services BuildingServices(Game& game) {
+  return {.popupManager = game.PopupManager(),
+          .buildingWarehouseManager = game.BuildingWarehouseManager(),
+          .balance = game.Balance(),
+          .xpLevel = game.XPLevel(),
+          .buildingsManager = game.BuildingsManager(),
+          .buildingPropertiesList = game.Properties().BuildingPropertiesList(),
+          .gameStats = game.GameStats(),
+          .timing = game.Timing()};
+}
+
+OneTimeOfferTreasureChest::Services ChestServices(Game& game, IAPStore& store) {
+  return {.treasureChestManager = game.TreasureChestManager(), .iapStore = store, .gameStats = game.GameStats(), .timing = game.Timing()};
+}
+
 class OneTimeOfferTest : public testing::GameFixture {
  protected:
   OneTimeOfferTest() {
@@ -48,19 +63,9 @@ class OneTimeOfferTest : public testing::GameFixture {
                                             const OneTimeOfferTreasureChestProperties& chestProperties = NoChests()) {
     return std::make_unique<OneTimeOfferManager>(
         std::move(storage),
-        OneTimeOfferBuilding::Services{.popupManager = game->PopupManager(),
-                                       .buildingWarehouseManager = game->BuildingWarehouseManager(),
-                                       .balance = game->Balance(),
-                                       .xpLevel = game->XPLevel(),
-                                       .buildingsManager = game->BuildingsManager(),
-                                       .buildingPropertiesList = game->Properties().BuildingPropertiesList(),
-                                       .gameStats = game->GameStats(),
-                                       .timing = game->Timing()},
+        BuildingServices(*game),
         properties,
-        OneTimeOfferTreasureChest::Services{.treasureChestManager = game->TreasureChestManager(),
-                                            .iapStore = model.GetForever().GetGameServer().IAPStore(),
-                                            .gameStats = game->GameStats(),
-                                            .timing = game->Timing()},
+        ChestServices(*game, model.GetForever().GetGameServer().IAPStore()),
         chestProperties);
   }
   static const OneTimeOfferTreasureChestProperties& NoChests() {
@@ -115,19 +120,9 @@ class OneTimeOfferChestTest : public testing::GameFixture {
     manager.reset();
     manager = std::make_unique<OneTimeOfferManager>(
         std::move(storage),
-        OneTimeOfferBuilding::Services{.popupManager = game->PopupManager(),
-                                       .buildingWarehouseManager = game->BuildingWarehouseManager(),
-                                       .balance = game->Balance(),
-                                       .xpLevel = game->XPLevel(),
-                                       .buildingsManager = game->BuildingsManager(),
-                                       .buildingPropertiesList = game->Properties().BuildingPropertiesList(),
-                                       .gameStats = game->GameStats(),
-                                       .timing = game->Timing()},
+        BuildingServices(*game),
         game->Properties().OneTimeOfferBuildingProperties(),
-        OneTimeOfferTreasureChest::Services{.treasureChestManager = game->TreasureChestManager(),
-                                            .iapStore = *store,
-                                            .gameStats = game->GameStats(),
-                                            .timing = game->Timing()},
+        ChestServices(*game, *store),
         properties);
   }
   void Buy(LumoStoreProduct* product) {

@@ -26,16 +26,10 @@ namespace {
 
 using engine::RectTransform;
 using engine::Vector2;
+using popup_layout::Decoration;
 using popup_layout::Picture;
 using popup_layout::Placed;
 using popup_layout::Stretched;
-
-engine::Image* Decoration(RectTransform* rect, const std::string& key) {
-  engine::Image* image = Picture(rect, key);
-  image->SetPreserveAspect(true);
-  image->SetRaycastTarget(false);
-  return image;
-}
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size) {
   return popup_layout::StyledText(rect, style, size, engine::TextAnchor::MiddleCenter, true, FontSize::Size18);

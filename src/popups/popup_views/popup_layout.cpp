@@ -51,6 +51,13 @@ engine::Image* Picture(engine::RectTransform* rect, const std::string& key) {
   return image;
 }
 
+engine::Image* Decoration(engine::RectTransform* rect, const std::string& key) {
+  engine::Image* image = Picture(rect, key);
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
 engine::Image* BalloonPicture(engine::RectTransform* rect, const std::string& bodyKey, const std::string& tailKey) {
   engine::Image* body = Picture(rect, bodyKey);
   engine::RectTransform* tailRect = engine::RectTransform::Create("Tail", rect);

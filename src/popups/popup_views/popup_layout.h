@@ -35,6 +35,8 @@ engine::RectTransform* TopLeft(const char* name, engine::RectTransform* parent, 
 engine::RectTransform* Stretched(const char* name, engine::RectTransform* parent, engine::Vector4 insets = {});
 // Sliced when the picture has a border.
 engine::Image* Picture(engine::RectTransform* rect, const std::string& key);
+// A picture that keeps its proportions and lets taps through: an icon or a decoration.
+engine::Image* Decoration(engine::RectTransform* rect, const std::string& key);
 // A speech balloon: the body framed to the rectangle and the tail under its middle at the tail picture's
 // own size, its pivot where the body ends, so a wide balloon keeps a small tail. Returns the body.
 engine::Image* BalloonPicture(engine::RectTransform* rect, const std::string& bodyKey, const std::string& tailKey);
