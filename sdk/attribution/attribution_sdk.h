@@ -52,18 +52,19 @@ class RecordingAttributionSdk : public IAttributionSdk {
   void TrackEvent(AttributionEvent event) override { _events.Add(std::move(event)); }
   void TrackAdRevenue(AttributionAdRevenue revenue) override { _revenues.Add(std::move(revenue)); }
   void GetAdid(std::function<void(std::string)> callback) override {
-    Answer([this, callback = std::move(callback)] { callback(adid); });
+    Answer([adid = adid, callback = std::move(callback)] { callback(adid); });
   }
   void GetSdkVersion(std::function<void(std::string)> callback) override {
-    Answer([this, callback = std::move(callback)] { callback(sdkVersion); });
+    Answer([sdkVersion = sdkVersion, callback = std::move(callback)] { callback(sdkVersion); });
   }
   void GetAttribution(std::function<void(std::optional<AttributionRecord>)> callback) override {
-    Answer([this, callback = std::move(callback)] { callback(attribution); });
+    Answer([attribution = attribution, callback = std::move(callback)] { callback(attribution); });
   }
   std::vector<AttributionEvent> Events() const { return _events.All(); }
   std::vector<AttributionAdRevenue> AdRevenues() const { return _revenues.All(); }
 
-  // Held queries wait for AnswerHeldQueries; the others are answered at once.
+  // Held queries wait for AnswerHeldQueries; the others are answered at once. Each answer is what
+  // the stand-in knew when it was asked.
   void HoldQueries(bool hold) { _hold = hold; }
   void AnswerHeldQueries() {
     std::vector<std::function<void()>> held;

@@ -36,9 +36,7 @@ class BuildingWarehouseBuilder {
     _popupManager.RequestInActiveSequence(
         std::make_shared<WarehouseBuildingPopupRequest<TManager>>(storedBuilding, _buildingWarehouseManager, isNew,
                                                                   // The dialog may outlive an event's builder.
-                                                                  [this, guard = _lifetime.guard()](const Request& request) {
-                                                                    if (guard) Process(request);
-                                                                  }));
+                                                                  _lifetime.Bind([this](const Request& request) { Process(request); })));
   }
 
   void BuildFromWarehouse(const std::shared_ptr<Entry>& storedBuilding, bool isNew) {

@@ -184,7 +184,7 @@ LumoStoreProduct* OneTimeOfferTreasureChest::OriginalChestIAP() const {
 
 LumoStoreProduct* OneTimeOfferTreasureChest::DiscountedChestIAP() const {
   const ChestShopProductBundle* bundle = _treasureChest != nullptr ? _treasureChest->ShopProductBundle() : nullptr;
-  return bundle != nullptr && bundle->NormalStoreProduct != nullptr ? bundle->SaleStoreProduct : nullptr;
+  return bundle != nullptr ? bundle->SaleStoreProduct : nullptr;
 }
 
 bool OneTimeOfferTreasureChest::CanDealBeOffered(std::int32_t level) const {
