@@ -241,6 +241,51 @@ Canvas PackScene(bool winter) {
 }
 
 
+// The building-pack popup's background patterns: white shapes the popup tints, on a tile that repeats
+// seamlessly (each shape stays inside its tile).
+Canvas PackPattern(bool winter) {
+  constexpr int kSize = 128;
+  Canvas canvas(kSize, kSize);
+  const Rgba white{1, 1, 1, 1};
+  auto flat = [](Rgba c) { return [c](int, int) { return c; }; };
+  // A shape at each of two places, so the pattern reads as a scatter, not a grid.
+  const Point places[] = {{32, 34}, {96, 94}};
+  for (int n = 0; n < 2; ++n) {
+    const Point c = places[n];
+    const float r = n == 0 ? 22 : 15;
+    if (winter) {
+      // A snowflake: three bars through the centre, each with a pair of twigs.
+      for (int k = 0; k < 3; ++k) {
+        const float a = 3.14159265f * k / 3, ca = std::cos(a), sa = std::sin(a);
+        const float w = r * 0.09f;
+        canvas.Fill({{c.x - r * ca - w * sa, c.y - r * sa + w * ca}, {c.x + r * ca - w * sa, c.y + r * sa + w * ca},
+                     {c.x + r * ca + w * sa, c.y + r * sa - w * ca}, {c.x - r * ca + w * sa, c.y - r * sa - w * ca}},
+                    flat(white));
+        for (int side = -1; side <= 1; side += 2) {
+          const Point t{c.x + side * r * 0.6f * ca, c.y + side * r * 0.6f * sa};
+          for (int twig = -1; twig <= 1; twig += 2) {
+            const float b = a + twig * 0.8f, cb = std::cos(b) * side, sb = std::sin(b) * side;
+            canvas.Fill({{t.x - w * sb, t.y + w * cb}, {t.x + r * 0.3f * cb - w * sb, t.y + r * 0.3f * sb + w * cb},
+                         {t.x + r * 0.3f * cb + w * sb, t.y + r * 0.3f * sb - w * cb}, {t.x + w * sb, t.y - w * cb}},
+                        flat(white));
+          }
+        }
+      }
+    } else {
+      // A five-pointed star.
+      for (int k = 0; k < 5; ++k) {
+        const float a = -1.5707963f + 6.2831853f * k / 5;
+        const float left = a - 6.2831853f / 10, right = a + 6.2831853f / 10;
+        canvas.Fill({c, {c.x + r * 0.42f * std::cos(left), c.y + r * 0.42f * std::sin(left)},
+                     {c.x + r * std::cos(a), c.y + r * std::sin(a)},
+                     {c.x + r * 0.42f * std::cos(right), c.y + r * 0.42f * std::sin(right)}},
+                    flat(white));
+      }
+    }
+  }
+  return canvas;
+}
+
 // The sample cross-promotion pictures of the maker's other games: a scene per game, drawn to fit
 // the kind's frame (full screen, list banner or icon), y down.
 enum class PromoGame { Harbour, Orchard, Lighthouse };
@@ -336,6 +381,8 @@ int main(int argc, char** argv) {
       {"tutorials/hand.png", Hand()},
       {"building_packs/WinterHolidayPack.png", PackScene(true)},
       {"building_packs/AmusementParkPack.png", PackScene(false)},
+      {"building_packs/WinterHolidayPattern.png", PackPattern(true)},
+      {"building_packs/AmusementParkPattern.png", PackPattern(false)},
       {"crosspromo/harbourtales_interstitial.png", PromoScene(PromoGame::Harbour, 750, 500)},
       {"crosspromo/orchardvalley_interstitial.png", PromoScene(PromoGame::Orchard, 750, 500)},
       {"crosspromo/harbourtales_banner.png", PromoScene(PromoGame::Harbour, 600, 200)},

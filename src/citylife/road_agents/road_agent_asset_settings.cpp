@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -19,6 +20,10 @@ DirectionalSprite GetDirectionalSprite(const RoadAgentAssetSettings& settings, f
     case 2: return {&settings.NorthEastSprite, true};
     default: return {&settings.NorthEastSprite, false};
   }
+}
+
+LocalizedString RoadAgentAssetSettings::LocalizedName() const {
+  return LocalizationKey.empty() ? Localization::LiteralEmpty() : Localization::Key(LocalizationKey);
 }
 
 RoadAgentAssetSettingsList RoadAgentAssetSettingsList::Load() {
@@ -48,8 +53,10 @@ RoadAgentAssetSettingsList RoadAgentAssetSettingsList::Parse(std::string_view te
       engine::Log::ErrorFormat("A road agent look in '{0}' is malformed and skipped.", AssetPath);
       continue;
     }
-    list._settings[entry["key"].get<std::string>()] = {static_cast<float>(speed), entry["se"].get<std::string>(),
-                                                       entry["ne"].get<std::string>()};
+    const auto name = entry.find("localizationKey");
+    list._settings[entry["key"].get<std::string>()] = {
+        static_cast<float>(speed), entry["se"].get<std::string>(), entry["ne"].get<std::string>(),
+        name != entry.end() && name->is_string() ? name->get<std::string>() : std::string()};
   }
   return list;
 }

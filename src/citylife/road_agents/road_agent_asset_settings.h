@@ -9,10 +9,16 @@
 
 namespace isle {
 
+class LocalizedString;
+
 struct RoadAgentAssetSettings {
   float Speed = 0.3f;  // tiles per second of game time
   std::string SouthEastSprite;
   std::string NorthEastSprite;
+  // The key of the kind's name, as reward cards show it; empty for a kind without one.
+  std::string LocalizationKey;
+
+  LocalizedString LocalizedName() const;
 };
 
 // The picture for a heading, and whether it is drawn mirrored.

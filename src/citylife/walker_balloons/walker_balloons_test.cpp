@@ -252,7 +252,7 @@ class WalkerViewsTest : public WalkerBalloonsTest {
  protected:
   WalkerViewsTest() {
     looks = std::make_shared<RoadAgentAssetSettingsList>();
-    looks->Set("citizen", {0.5f, "walkers/walkerCitizenBlue_se", "walkers/walkerCitizenBlue_ne"});
+    looks->Set("citizen", {0.5f, "walkers/walkerCitizenBlue_se", "walkers/walkerCitizenBlue_ne", ""});
     root = engine::GameObject::Create("Road Agents");
     view = root->AddComponent<RoadAgentManagerView>();
     view->Initialize(agents, *timing, looks);
@@ -310,7 +310,7 @@ TEST_F(WalkerViewsTest, EachViewMovesItsWalkerAndFollowsItsPositionAndHeading) {
 }
 
 TEST_F(WalkerViewsTest, HeadingsPickTheirPictureAndMirrorTheLeftHandOnes) {
-  const RoadAgentAssetSettings looks{1, "se", "ne"};
+  const RoadAgentAssetSettings looks{1, "se", "ne", ""};
   struct Case {
     float gridHeading;  // degrees on the grid: 0 is +u
     const char* key;

@@ -15,6 +15,9 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "src/builder/building_renderer/building_image_data.h"
+#include "src/buildings/properties/building_obtain_source.h"
+#include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/citylife/road_agents/road_agent_asset_settings.h"
 #include "src/citylife/walkers/walker_properties.h"
@@ -30,10 +33,16 @@
 #include "src/economy/currencies/popup/reward_item_view.h"
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/iap/lumo_store_product.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/components/interface_components.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/hud/fluttering_images.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/building_packs_popup/building_pack_asset_settings.h"
+#include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_view_model.h"
 #include "src/services/localization/localization.h"
 
@@ -54,18 +63,69 @@ const BuildingPackGridLayout::SizeSettings& SettingsOf(BuildingPackElementSize s
   return other;
 }
 
-// The sale's end that comes first among the packs on sale; none without a sale.
-std::optional<engine::DateTime> FirstSaleEnd(const std::vector<std::shared_ptr<BuildingPack>>& packs) {
-  std::optional<engine::DateTime> first;
+// The pack on sale whose sale ends first; none without a sale.
+const BuildingPack* FirstToEndSale(const std::vector<std::shared_ptr<BuildingPack>>& packs) {
+  const BuildingPack* first = nullptr;
   for (const auto& pack : packs) {
     if (pack == nullptr || !pack->IsOnSale() || pack->SaleEvent() == nullptr) continue;
-    const engine::DateTime end = pack->SaleEvent()->EndTime();
-    if (!first || end < *first) first = end;
+    if (first == nullptr || pack->SaleEvent()->EndTime() < first->SaleEvent()->EndTime()) first = pack.get();
   }
   return first;
 }
 
 }  // namespace
+
+// ---- BuildingPackElementView
+
+void BuildingPackElementView::Initialize(const BuildingPackBaseElement& element,
+                                         const BuildingPackColorScheme& colorScheme, PopupManager* popupManager) {
+  const auto* building = dynamic_cast<const BuildingPackBuildingElement*>(&element);
+  _buildingReward = building != nullptr ? building->BuildingReward : nullptr;
+  _popupManager = popupManager;
+  const IBuildingProperties* properties = _buildingReward != nullptr ? &_buildingReward->BuildingProperties() : nullptr;
+  const bool legendary = properties != nullptr && properties->BuildingRarity() == BuildingRarity::Legendary;
+  if (_parts.background != nullptr) {
+    _parts.background->ApplyGradient(legendary ? BuildingPackAssetSettings::SpecialElementGradientColors
+                                               : colorScheme.ElementGradientColors);
+  }
+  if (_parts.button != nullptr) _parts.button->gameObject()->SetActive(_buildingReward != nullptr);
+  ShowLegendary(legendary ? properties : nullptr);
+}
+
+void BuildingPackElementView::OnClicked() {
+  if (_popupManager == nullptr || _buildingReward == nullptr) return;
+  const auto* properties = dynamic_cast<const BuildingProperties*>(&_buildingReward->BuildingProperties());
+  if (properties == nullptr) return;
+  // The image data lives in the reward, which the request keeps alive.
+  std::shared_ptr<const IBuildingImageData> image(_buildingReward, &_buildingReward->BuildingImageData());
+  _popupManager->RequestInActiveSequence(std::make_shared<InfoBuildingPopupRequest>(
+      *properties, std::move(image), BuildingObtainSource::BuildingPack, GameContext::Default));
+}
+
+void BuildingPackElementView::ShowLegendary(const IBuildingProperties* building) {
+  const bool legendary = building != nullptr;
+  if (_parts.landmarkGroup != nullptr) _parts.landmarkGroup->SetActive(legendary);
+  if (_parts.picture != nullptr && legendary != _pictureLowered) {
+    const float drop = legendary ? _parts.pictureDrop : -_parts.pictureDrop;
+    // The picture's top comes down by the drop; its foot stays.
+    _parts.picture->SetAnchoredPosition(_parts.picture->anchoredPosition() +
+                                        engine::Vector2{0, -drop * _parts.picture->pivot().y});
+    _parts.picture->SetSizeDelta(_parts.picture->sizeDelta() + engine::Vector2{0, -drop});
+    _pictureLowered = legendary;
+  }
+  // A legendary building without landmark boosts shows its label alone.
+  const auto* landmark = dynamic_cast<const ILandmarkBuildingProperties*>(building);
+  const std::vector<std::int32_t>* boosts = landmark != nullptr ? &landmark->BoostPercentagePerLevel() : nullptr;
+  const bool boosted = boosts != nullptr && !boosts->empty();
+  if (_parts.boostRoot != nullptr) _parts.boostRoot->SetActive(boosted);
+  if (boosted && _parts.boostText != nullptr) _parts.boostText->SetLocalizedString(Localization::Percentage(boosts->back()));
+  if (_parts.boostEffect == nullptr) return;
+  if (legendary) {
+    _parts.boostEffect->PlayBoost();
+  } else {
+    _parts.boostEffect->Stop();
+  }
+}
 
 // ---- BuildingPackGridLayout
 
@@ -99,7 +159,8 @@ BuildingPackGridLayout::Layout BuildingPackGridLayout::CalculateLayout(const Bui
   return layout;
 }
 
-Vector2 BuildingPackGridLayout::Initialize(BuildingPackElements elements) {
+Vector2 BuildingPackGridLayout::Initialize(BuildingPackElements elements, const BuildingPackColorScheme& colorScheme,
+                                           PopupManager* popupManager) {
   Deinitialize();
   _elements = std::move(elements);
   const Layout layout = CalculateLayout(_elements, _settings);
@@ -118,19 +179,16 @@ Vector2 BuildingPackGridLayout::Initialize(BuildingPackElements elements) {
     } else if (const auto* currency = dynamic_cast<const BuildingPackCurrencyElement*>(element)) {
       card->Initialize(currency->Currency);
     } else if (const auto* walker = dynamic_cast<const BuildingPackWalkerElement*>(element)) {
-      // A walker's card shows its picture; the kinds have no names of their own.
-      card->Initialize(RoadType::None);
-      if (card->Caption() != nullptr) card->Caption()->SetLocalizedString(Localization::LiteralEmpty());
-      const RoadAgentAssetSettings* look = looks.Find(walker->WalkerProperties->BaseKey());
-      if (card->Picture() != nullptr) {
-        card->Picture()->SetSprite(look != nullptr ? engine::SpriteLibrary::Load(look->SouthEastSprite)
-                                                   : engine::Sprite());
-      }
+      card->Initialize(*walker->WalkerProperties, looks.Find(walker->WalkerProperties->BaseKey()));
     } else {
       engine::Log::Error("Unknown element type: " + std::string(typeid(*element).name()));
       engine::Destroy(card->gameObject());
       continue;
     }
+    if (auto* view = card->gameObject()->GetComponent<BuildingPackElementView>()) {
+      view->Initialize(*element, colorScheme, popupManager);
+    }
+    if (LumoText* amount = card->AmountText()) amount->ApplyStyle(colorScheme.ElementTextStyle);
     auto* rect = card->gameObject()->GetComponent<engine::RectTransform>();
     const Vector2 size = placed.size * layout.scale;
     const Vector2 cardSize = RewardElement::ElementSize();
@@ -154,19 +212,21 @@ void BuildingPackGridLayout::Deinitialize() {
 // ---- BuildingPackInfoItemView
 
 bool BuildingPackInfoItemView::Initialize(BuildingPack& pack, PurchaseHandler* purchaseHandler,
-                                          const BuildingPropertiesList& buildings, const WalkerPropertiesList& walkers,
-                                          bool showDivider, bool showBanner) {
+                                          PopupManager* popupManager, const BuildingPropertiesList& buildings,
+                                          const WalkerPropertiesList& walkers, bool showDivider, bool showBanner) {
   std::optional<BuildingPackElements> elements = CreateBuildingPackElements(pack, buildings, walkers);
   if (!elements) return false;
   const BuildingPackAssetSettings settings = BuildingPackAssetSettings::For(pack.BuildingPackType());
   if (_parts.titleText != nullptr) {
-    _parts.titleText->ApplyStyle(settings.TitleTextStyle);
+    _parts.titleText->ApplyStyle(settings.ColorScheme.TitleTextStyle);
     _parts.titleText->SetLocalizedString(Localization::Key(settings.TitleLocalizationKey));
   }
   const bool onSale = pack.IsOnSale();
   if (_parts.subtitleText != nullptr) _parts.subtitleText->gameObject()->SetActive(onSale);
   Vector2 gridSize;
-  if (_parts.gridLayout != nullptr) gridSize = _parts.gridLayout->Initialize(std::move(*elements));
+  if (_parts.gridLayout != nullptr) {
+    gridSize = _parts.gridLayout->Initialize(std::move(*elements), settings.ColorScheme, popupManager);
+  }
   if (_parts.gridRect != nullptr) _parts.gridRect->SetSizeDelta({gridSize.x, gridSize.y});
 
   LumoStoreProduct* full = pack.GetStoreProduct(false);
@@ -235,7 +295,7 @@ void BuildingPacksPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reques
     BuildingPackInfoItemView* item = _parts.itemTemplate(*_parts.itemParent);
     if (item == nullptr) continue;
     const bool showBanner = previous == nullptr || previous->Group() != pack.Group();
-    if (!item->Initialize(pack, _purchaseHandler, *_buildingPropertiesList, *_walkerPropertiesList,
+    if (!item->Initialize(pack, _purchaseHandler, GetPopupManager(), *_buildingPropertiesList, *_walkerPropertiesList,
                           i + 1 < shown.size(), showBanner)) {
       engine::Destroy(item->gameObject());
       continue;
@@ -243,14 +303,22 @@ void BuildingPacksPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reques
     previous = &pack;
     _buildingPackViews.push_back(item);
   }
-  const std::optional<engine::DateTime> end = FirstSaleEnd(packs);
-  if (_parts.saleTimerRoot != nullptr) _parts.saleTimerRoot->SetActive(end.has_value());
+  const BuildingPack* firstToEnd = FirstToEndSale(packs);
+  if (_parts.saleTimerRoot != nullptr) _parts.saleTimerRoot->SetActive(firstToEnd != nullptr);
   if (_parts.saleTimer != nullptr) {
-    if (end) {
-      _parts.saleTimer->StartTimer(*end, Localization::Key("building_packs_sale_ends_in"), true);
+    if (firstToEnd != nullptr) {
+      _parts.saleTimer->StartTimer(firstToEnd->SaleEvent()->EndTime(), Localization::Key("building_packs_sale_ends_in"),
+                                   true);
     } else {
       _parts.saleTimer->StopTimer();
     }
+  }
+  // The background is the theme of the sale that ends first, else of the first pack.
+  const BuildingPack* themed = firstToEnd != nullptr ? firstToEnd : (shown.empty() ? nullptr : shown.front());
+  if (themed != nullptr) {
+    const BuildingPackColorScheme scheme = BuildingPackAssetSettings::For(themed->BuildingPackType()).ColorScheme;
+    if (_parts.background != nullptr) _parts.background->ApplyGradient(scheme.BackgroundGradient);
+    if (_parts.pattern != nullptr) _parts.pattern->SetPattern(engine::SpriteLibrary::Load(scheme.BackgroundPattern));
   }
   _scrollTime = 0;
   if (typed->ShowScrollAnimation()) {

@@ -23,14 +23,56 @@ class ScrollRect;
 
 namespace isle {
 
+class BackgroundGradient;
 class BuildingPack;
+struct BuildingPackColorScheme;
 class BuildingPropertiesList;
 class DateTimeFormatTimerView;
+class FlutteringImageSystem;
+class IBuildingProperties;
 class IAPSaleButton;
+class LumoButton;
 class LumoText;
+class PopupManager;
 class PurchaseHandler;
 class RewardItemView;
+class ScrollingBackground;
+class UIGradient;
 class WalkerPropertiesList;
+
+// What a pack's card adds to the reward card: its background in the theme's colours, and for a
+// building a tap that shows the building's figures. A legendary building's card also shows the
+// ultra-rare label, the landmark's boost at its highest level and boost symbols drifting behind the
+// building; any other card stops them.
+class BuildingPackElementView : public engine::Component {
+ public:
+  struct Parts {
+    UIGradient* background = nullptr;
+    LumoButton* button = nullptr;
+    engine::GameObject* landmarkGroup = nullptr;
+    engine::GameObject* boostRoot = nullptr;
+    LumoText* boostText = nullptr;
+    FlutteringImageSystem* boostEffect = nullptr;
+    // The card's picture, lowered under the label while the look shows.
+    engine::RectTransform* picture = nullptr;
+    float pictureDrop = 30;
+  };
+  void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
+
+  // A building card asks popupManager, when given, for the building's information on a tap.
+  void Initialize(const BuildingPackBaseElement& element, const BuildingPackColorScheme& colorScheme,
+                  PopupManager* popupManager);
+  void OnClicked();
+
+ private:
+  void ShowLegendary(const IBuildingProperties* building);
+
+  Parts _parts;
+  bool _pictureLowered = false;
+  Reward::BuildingRewardPtr _buildingReward;
+  PopupManager* _popupManager = nullptr;
+};
 
 // Lays a pack's elements out on a grid of cells and scales the result up when it uses fewer
 // columns than it could.
@@ -69,7 +111,8 @@ class BuildingPackGridLayout : public engine::Component {
   }
   static Layout CalculateLayout(const BuildingPackElements& elements, const Settings& settings);
   // Destroys the views it made before; answers the size the grid takes.
-  engine::Vector2 Initialize(BuildingPackElements elements);
+  engine::Vector2 Initialize(BuildingPackElements elements, const BuildingPackColorScheme& colorScheme,
+                             PopupManager* popupManager);
   void Deinitialize();
   const std::vector<RewardItemView*>& ElementViews() const { return _elementInstances; }
 
@@ -103,8 +146,9 @@ class BuildingPackInfoItemView : public engine::Component {
   const Parts& GetParts() const { return _parts; }
 
   // False, showing nothing, for a pack whose full-price product gives no reward.
-  bool Initialize(BuildingPack& pack, PurchaseHandler* purchaseHandler, const BuildingPropertiesList& buildings,
-                  const WalkerPropertiesList& walkers, bool showDivider, bool showBanner);
+  bool Initialize(BuildingPack& pack, PurchaseHandler* purchaseHandler, PopupManager* popupManager,
+                  const BuildingPropertiesList& buildings, const WalkerPropertiesList& walkers, bool showDivider,
+                  bool showBanner);
 
  private:
   Parts _parts;
@@ -121,6 +165,8 @@ class BuildingPacksPopup : public Popup {
     ItemTemplate itemTemplate;
     engine::GameObject* saleTimerRoot = nullptr;
     DateTimeFormatTimerView* saleTimer = nullptr;
+    BackgroundGradient* background = nullptr;
+    ScrollingBackground* pattern = nullptr;
   };
   ~BuildingPacksPopup() override;
   void SetParts(Parts parts) { _parts = std::move(parts); }

@@ -13,6 +13,13 @@
 #include "src/economy/building_packs/building_packs_popup_request.h"
 #include "src/economy/currencies/popup/reward_item_view.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/components/interface_components.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/hud/fluttering_images.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/purchase_buttons/purchase_button_builders.h"
 #include "src/gui/text/lumo_text.h"
@@ -46,6 +53,8 @@ struct Numbers {
   float footerHeight;
   Vector2 buttonSize;
   Vector2 badgeSize;
+  float patternAlpha;
+  float patternSeconds;
   BuildingPackGridLayout::Settings grid;
 };
 
@@ -60,6 +69,8 @@ Numbers Read() {
   n.footerHeight = layout.Number("item", "footerHeight", 140);
   n.buttonSize = layout.Size("item", "buttonSize", {300, 100});
   n.badgeSize = layout.Size("item", "badgeSize", {110, 60});
+  n.patternAlpha = layout.Number("window", "patternAlpha", 0.25f);
+  n.patternSeconds = layout.Number("window", "patternSeconds", 6);
   n.grid.columns = static_cast<int>(layout.Number("grid", "columns", 5));
   n.grid.cellSize = layout.Size("grid", "cellSize", {130, 180});
   n.grid.spacing = layout.Size("grid", "spacing", {12, 12});
@@ -68,6 +79,66 @@ Numbers Read() {
   n.grid.medium.size = layout.Size("grid", "mediumCells", {2, 1});
   n.grid.large.size = layout.Size("grid", "largeCells", {2, 2});
   return n;
+}
+
+// A reward card with what a legendary building adds to it: boost symbols drifting behind the
+// picture, the ultra-rare label under the header and the landmark's boost at the foot.
+RewardItemView* BuildCard(RectTransform& parent) {
+  RewardItemView* card = reward_item_builders::BuildRewardItemView(*parent.transform());
+  auto* root = card->gameObject()->GetComponent<RectTransform>();
+  const Vector2 size = RewardElement::ElementSize();
+
+  // Behind the picture, in front of the frame: the theme's colours, then the boost symbols.
+  RectTransform* backgroundRect = popup_layout::TopLeft("Background", root, 14, 62, size.x - 28, size.y - 76);
+  backgroundRect->transform()->SetSiblingIndex(1);
+  popup_layout::Decoration(backgroundRect, "ui/panels/white");
+  auto* background = backgroundRect->gameObject()->AddComponent<UIGradient>();
+  RectTransform* effectRect = popup_layout::TopLeft("Boost Effect", root, 14, 62, size.x - 28, size.y - 76);
+  effectRect->transform()->SetSiblingIndex(2);
+  // The symbols start and leave beyond the area's edges.
+  effectRect->gameObject()->AddComponent<engine::RectMask2D>();
+  auto* effect = effectRect->gameObject()->AddComponent<FlutteringImageSystem>();
+  const auto symbol = [](engine::Transform* at) -> FlutteringImage* {
+    RectTransform* rect = RectTransform::Create("Boost Symbol", at);
+    rect->SetSizeDelta({34, 34});
+    auto* image = popup_layout::Decoration(rect, "properties/BoostPercentage");
+    image->SetColor({1, 1, 1, 0.55f});
+    auto* flutter = rect->gameObject()->AddComponent<ScaleFlutteringImage>();
+    flutter->Configure(image);
+    return flutter;
+  };
+  effect->Configure({FlutteringImageSystem::Direction::Up, 40, 0.3f, 0.8f}, symbol, symbol);
+
+  RectTransform* group = popup_layout::TopLeft("Landmark Group", root, 0, 0, size.x, size.y);
+  RectTransform* labelRect = popup_layout::TopLeft("Ultra Rare", group, 20, 66, size.x - 40, 32);
+  Text(labelRect, TextStyleType::Gradient_UltraRareWhitePurple, FontSize::Size24)
+      ->SetLocalizedString(Localization::Key("ultra_rare"));
+  RectTransform* boostRoot = popup_layout::TopLeft("Boost", group, 30, 232, size.x - 60, 46);
+  popup_layout::Decoration(popup_layout::TopLeft("Icon", boostRoot, 0, 2, 42, 42), "properties/BoostPercentage");
+  LumoText* boost = Text(popup_layout::TopLeft("Value", boostRoot, 46, 0, size.x - 106, 46),
+                         TextStyleType::Gradient_UltraRareWhitePurple, FontSize::Size36);
+  group->gameObject()->SetActive(false);
+
+  // The whole card takes the tap; only building cards keep it on.
+  RectTransform* buttonRect = Stretched("Button", root);
+  LumoButtonLook look;
+  look.style = ButtonStyleType::None;
+  look.uninteractableStyle = ButtonStyleType::None;
+  LumoButton* button = BuildLumoButton(*buttonRect, look, std::nullopt);
+  if (auto* frame = buttonRect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
+
+  auto* view = card->gameObject()->AddComponent<BuildingPackElementView>();
+  button->onClick.Add([view] { view->OnClicked(); });
+  auto* picture = card->Picture()->gameObject()->GetComponent<RectTransform>();
+  view->SetParts({.background = background,
+                  .button = button,
+                  .landmarkGroup = group->gameObject(),
+                  .boostRoot = boostRoot->gameObject(),
+                  .boostText = boost,
+                  .boostEffect = effect,
+                  .picture = picture,
+                  .pictureDrop = 30});
+  return card;
 }
 
 BuildingPackInfoItemView* BuildInfoItem(RectTransform& parent, const Numbers& n) {
@@ -93,8 +164,7 @@ BuildingPackInfoItemView* BuildInfoItem(RectTransform& parent, const Numbers& n)
   gridRect->SetPivot({0.5f, 1});
   gridRect->SetAnchoredPosition({0, -n.headerHeight});
   auto* grid = gridRect->gameObject()->AddComponent<BuildingPackGridLayout>();
-  grid->Configure(gridRect,
-                  [](RectTransform& at) { return reward_item_builders::BuildRewardItemView(*at.transform()); }, n.grid);
+  grid->Configure(gridRect, BuildCard, n.grid);
 
   RectTransform* buttonRect = Placed("Buy", root, {0.5f, 1}, n.buttonSize, {0, -n.headerHeight - n.footerHeight / 2});
   IAPSaleButton* buy = BuildIAPSaleButton(*buttonRect, PurchaseButtonLook::Load());
@@ -150,6 +220,24 @@ Popup* BuildBuildingPacksPopup(RectTransform& parent, const std::shared_ptr<cons
   timer->SetTimerLabel(timerText);
 
   RectTransform* viewport = Stretched("Packs", w.window, {24, 24, n.listTop, n.listBottom});
+  // The theme's gradient under its pattern, drifting one tile to the side and over again.
+  RectTransform* backgroundRect = Stretched("Background", viewport);
+  auto* background = backgroundRect->gameObject()->AddComponent<BackgroundGradient>();
+  background->SetRaycastTarget(false);
+  RectTransform* patternRect = Placed("Pattern", backgroundRect, {0.5f, 0.5f}, {10, 10});
+  auto* patternImage = patternRect->gameObject()->AddComponent<engine::Image>();
+  patternImage->SetType(engine::Image::Type::Tiled);
+  patternImage->SetColor({1, 1, 1, n.patternAlpha});
+  patternImage->SetRaycastTarget(false);
+  auto* tweener = patternRect->gameObject()->AddComponent<Tweener>();
+  auto* slide = patternRect->gameObject()->AddComponent<AnchoredPositionXTweenerTrack>();
+  slide->SetComponent(patternRect);
+  slide->SetDuration(n.patternSeconds);
+  tweener->AddTrack(slide);
+  tweener->SetLoop(true);
+  tweener->SetPlayOnStart(true);
+  auto* pattern = patternRect->gameObject()->AddComponent<ScrollingBackground>();
+  pattern->Configure(patternRect, {patternImage, {}, {}}, slide);
   viewport->gameObject()->AddComponent<engine::RectMask2D>();
   auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
   catcher->SetColor({1, 1, 1, 0});
@@ -179,6 +267,8 @@ Popup* BuildBuildingPacksPopup(RectTransform& parent, const std::shared_ptr<cons
   parts.itemTemplate = [n](RectTransform& at) { return BuildInfoItem(at, n); };
   parts.saleTimerRoot = timerRect->gameObject();
   parts.saleTimer = timer;
+  parts.background = background;
+  parts.pattern = pattern;
   popup->SetParts(std::move(parts));
   return popup;
 }

@@ -10,12 +10,14 @@
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/citylife/requestable_assets/i_loaded_asset.h"
 #include "src/core/game/game.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/testing/new_game_scene.h"
+#include "src/buildings/properties/building_properties.h"
 #include "src/economy/building_packs/building_pack_manager.h"
 #include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
 #include "src/economy/building_packs/building_packs_popup_request.h"
@@ -24,11 +26,16 @@
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/economy/iap/purchase_handler.h"
 #include "src/economy/iap/testing/store_fixture.h"
+#include "src/gui/components/interface_components.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/hud/fluttering_images.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/popups/building_packs_popup/building_pack_asset_settings.h"
 #include "src/popups/building_packs_popup/building_packs_popup.h"
 #include "src/popups/building_packs_popup/building_packs_popup_builder.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
 
@@ -113,12 +120,67 @@ TEST_F(BuildingPacksPopupOffscreenTest, APackFromTheShopShowsEverythingItHoldsAn
   const auto& cards = item.gridLayout->ElementViews();
   ASSERT_EQ(cards.size(), 6u);
   EXPECT_EQ(cards[2]->AmountText()->text(), "x2");
+  // Only the legendary clock tower and arch show the ultra-rare label and the drifting symbols.
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const auto* legendary = cards[i]->gameObject()->GetComponent<BuildingPackElementView>();
+    ASSERT_NE(legendary, nullptr);
+    EXPECT_EQ(legendary->GetParts().landmarkGroup->activeInHierarchy(), i < 2) << i;
+    EXPECT_EQ(legendary->GetParts().boostEffect->IsPlaying(), i < 2) << i;
+  }
+  // The arch is a decoration: no boost to show.
+  EXPECT_TRUE(cards[0]->gameObject()->GetComponent<BuildingPackElementView>()->GetParts().boostRoot->activeSelf());
+  EXPECT_FALSE(cards[1]->gameObject()->GetComponent<BuildingPackElementView>()->GetParts().boostRoot->activeSelf());
+  EXPECT_EQ(cards[0]->Caption()->text(), "Whalebone Clock Tower");
+  EXPECT_EQ(cards[0]->gameObject()->GetComponent<BuildingPackElementView>()->GetParts().boostText->text(), "25%");
   EXPECT_EQ(item.saleButton->StoreProductToBuy(), winter->GetStoreProduct(false));
+  // The winter theme's colours: the popup's background and pattern, the cards' backgrounds, where a
+  // legendary card takes the special colours.
+  const BuildingPackColorScheme scheme = BuildingPackAssetSettings::For(BuildingPackType::WinterHolidayPack).ColorScheme;
+  ASSERT_NE(popup->GetParts().background->gradient(), nullptr);
+  EXPECT_EQ(popup->GetParts().background->gradient()->Evaluate(0), scheme.BackgroundGradient.Evaluate(0));
+  EXPECT_EQ(popup->GetParts().pattern->gameObject()->GetComponent<engine::Image>()->sprite().name(),
+            scheme.BackgroundPattern);
+  const auto background = [&](std::size_t i) {
+    return cards[i]->gameObject()->GetComponent<BuildingPackElementView>()->GetParts().background->topColor();
+  };
+  EXPECT_EQ(background(0), BuildingPackAssetSettings::SpecialElementGradientColors.ColorA);
+  EXPECT_EQ(background(2), scheme.ElementGradientColors.ColorA);
   ASSERT_TRUE(renderer->Screenshot(shots / "building-packs.png"));
+
+  // A building's card shows the building's figures next in the sequence; other cards take no tap.
+  EXPECT_FALSE(cards[5]->gameObject()->GetComponent<BuildingPackElementView>()->GetParts().button->gameObject()->activeSelf());
+  const auto info = RequestedBy<InfoBuildingPopupRequest>([&] { Tap(cards[2]); });
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(Localization::Translate(info->BuildingProperties().LocalizedName()), cards[2]->Caption()->text());
+  EXPECT_EQ(info->BuildingObtainSource(), BuildingObtainSource::BuildingPack);
+  EXPECT_EQ(info->Context(), GameContext::Default);
+  Run(30);
+  ASSERT_EQ(Popup(), popup);
 
   game->PopupManager().CloseAllPopups(true);
   Run(30);
   EXPECT_TRUE(popup->InfoItems().empty());
+}
+
+TEST_F(BuildingPacksPopupOffscreenTest, AWalkerThatComesWithAPacksBuildingHasACardWithItsPictureAndName) {
+  // The cinema brings the citizens in green along.
+  std::shared_ptr<BuildingPack> park = PackNamed("building_pack_amusement_park");
+  ASSERT_NE(park, nullptr);
+  game->PopupManager().RequestSinglePopup(std::make_shared<BuildingPacksPopupRequest>(park));
+  WaitForPopup();
+  ASSERT_NE(Popup(), nullptr);
+  const auto& cards = Popup()->InfoItems()[0]->GetParts().gridLayout->ElementViews();
+  const RewardItemView* walker = nullptr;
+  for (const RewardItemView* card : cards) {
+    if (card->Caption()->text() == "Citizen in green") walker = card;
+  }
+  ASSERT_NE(walker, nullptr);
+  EXPECT_FALSE(walker->AmountText()->gameObject()->activeSelf());
+  EXPECT_EQ(walker->Picture()->sprite().name(), "walkers/walkerCitizenGreen_se");
+  // The walker's small card comes last, at the foot of the list.
+  Popup()->GetParts().scrollRect->SetVerticalNormalizedPosition(0);
+  Run(5);
+  ASSERT_TRUE(renderer->Screenshot(shots / "building-packs-walker.png"));
 }
 
 TEST_F(BuildingPacksPopupOffscreenTest, TheSalePopupCountsDownAndBuysTheSaleProduct) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/custom_yield_instruction.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/backend/world_map/cinematic_effect.h"
 #include "src/citylife/audio/sfx_loop_settings.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
@@ -172,6 +174,11 @@ void DailyProgressPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*requ
 
 void DailyProgressPopup::OnPopupOpened() {
   Popup::OnPopupOpened();
+  StartCoroutine(WaitToStartAnimationRoutine());
+}
+
+engine::Routine DailyProgressPopup::WaitToStartAnimationRoutine() {
+  co_yield engine::WaitWhile([] { return CinematicEffect::IsAvailable() && CinematicEffect::Instance()->IsShowing(); });
   PlayAnimation();
 }
 

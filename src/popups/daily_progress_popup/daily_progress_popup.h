@@ -12,6 +12,7 @@
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "src/popups/popup_views/popup.h"
 
 namespace engine {
@@ -115,6 +116,8 @@ class DailyProgressPopup : public Popup {
   void OnDestroy() override;
 
  private:
+  // A popup asked for at start or on a new day may open behind the island's transition cover.
+  engine::Routine WaitToStartAnimationRoutine();
   void PlayAnimation();
   void OnRewardCollected();
   void Unsubscribe();

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "src/backend/world_map/cinematic_effect.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/daily_progress/daily_progress_manager.h"
@@ -112,6 +114,27 @@ TEST_F(DailyProgressPopupOffscreenTest, TheFirstDayOffersItsRewardAndOnlyCollect
   Tap(popup->GetParts().closeButtonRoot->GetComponent<LumoButton>());
   Run(60);
   EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(DailyProgressPopupOffscreenTest, TheBarWaitsForTheTransitionCoverToGo) {
+  engine::GameObject* cover = engine::GameObject::Create("Cinematic Effect");
+  auto* camera = cover->AddComponent<engine::Camera>();
+  auto* effect = cover->AddComponent<CinematicEffect>();
+  CinematicEffect::SceneObjects objects;
+  objects.camera = camera;
+  effect->SetSceneObjects(std::move(objects));
+  camera->SetEnabled(true);
+  ASSERT_TRUE(effect->IsShowing());
+  Unlock();
+  DailyProgressPopup* popup = WaitForStrip();
+  ASSERT_NE(popup, nullptr);
+  const DailyProgressRewardView::Parts& first = popup->RewardViews()[0]->GetParts();
+  EXPECT_FLOAT_EQ(first.progressBarView->LeftProgressBar()->CurrentPercentage(), 0.0f);
+  camera->SetEnabled(false);
+  Run(150);
+  EXPECT_FLOAT_EQ(first.progressBarView->LeftProgressBar()->CurrentPercentage(), 1.0f);
+  EXPECT_TRUE(first.collectButton->gameObject()->activeSelf());
+  engine::Destroy(cover);
 }
 
 }  // namespace

@@ -104,14 +104,8 @@ TEST_F(EventHelpPopupsOffscreenTest, ThreePanelsJoinedByArrowsAndABuildingPanelT
   ASSERT_TRUE(renderer->Screenshot(shots / "event-help.png"));
 
   // The building's information comes next in the sequence (this scene has no template for it).
-  std::shared_ptr<InfoBuildingPopupRequest> info;
-  const engine::EventHandle handle = game->PopupManager().CurrentPopupChangedEvent.Add(
-      [&](const PopupManager::RequestPtr& current) {
-        if (auto typed = std::dynamic_pointer_cast<InfoBuildingPopupRequest>(current)) info = typed;
-      });
-  Tap(panels[2]->GetParts().clickHandler->GetComponent<engine::RectTransform>());
-  Run(30);
-  game->PopupManager().CurrentPopupChangedEvent.Remove(handle);
+  const auto info = RequestedBy<InfoBuildingPopupRequest>(
+      [&] { Tap(panels[2]->GetParts().clickHandler->GetComponent<engine::RectTransform>()); });
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->Context(), GameContext::Default);
   ASSERT_EQ(Help(), popup);

@@ -23,6 +23,7 @@
 #include "src/economy/one_time_offer/one_time_offer_popup_request.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_view_model.h"
@@ -128,6 +129,14 @@ void OneTimeOfferPopup::ShowTreasureChest(OneTimeOfferTreasureChest& offer) {
                                        if (IsOpen()) ClosePopupRequest(false);
                                      }));
   }
+}
+
+void OneTimeOfferPopup::OnBuildingInfoClicked() {
+  auto* building = _offerGuard ? dynamic_cast<OneTimeOfferBuilding*>(_offer) : nullptr;
+  if (building == nullptr || building->BuildingProperties() == nullptr || GetPopupManager() == nullptr) return;
+  GetPopupManager()->RequestInActiveSequence(std::make_shared<InfoBuildingPopupRequest>(
+      *building->BuildingProperties(), std::make_shared<const ManualBuildingImageData>(building->AccessoryIndex(), 0),
+      BuildingObtainSource::OneTimeOffer, GameContext::Default));
 }
 
 void OneTimeOfferPopup::OnTreasureChestInfoClicked() {

@@ -22,6 +22,7 @@ class CurrencySaleButton;
 class GameStats;
 class IAPSaleButton;
 class LumoText;
+class LumoButton;
 class OneTimeOfferBase;
 class OneTimeOfferBuilding;
 class OneTimeOfferTreasureChest;
@@ -32,6 +33,7 @@ class OneTimeOfferPopup : public ToggleableInteractionPopup {
   struct Parts {
     engine::GameObject* buildingFrame = nullptr;
     BuildingImage* buildingImage = nullptr;
+    LumoButton* buildingInfoButton = nullptr;
     LumoText* badgeText = nullptr;
     CurrencySaleButton* currencySaleButton = nullptr;
     engine::GameObject* treasureChestFrame = nullptr;
@@ -48,6 +50,8 @@ class OneTimeOfferPopup : public ToggleableInteractionPopup {
   std::string AnalyticsScreenName() const override { return _analyticsScreenName; }
   OneTimeOfferBase* Offer() const { return _offer; }
   void OnPurchaseClicked();
+  // The offered building's figures, in the variant on offer.
+  void OnBuildingInfoClicked();
   // The chest's contents and odds, with its sale price.
   void OnTreasureChestInfoClicked();
   // Asks whether the player really lets the offer go.

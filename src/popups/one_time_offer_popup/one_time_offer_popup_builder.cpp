@@ -31,6 +31,15 @@ using popup_layout::Picture;
 using popup_layout::Placed;
 using popup_layout::Stretched;
 
+// The round info button in a frame's top corner: the left one where the sale badge takes the right.
+LumoButton* InfoButton(RectTransform& frame, bool left) {
+  LumoButtonLook look;
+  look.style = ButtonStyleType::Misc_Info;
+  look.uninteractableStyle = ButtonStyleType::None;
+  RectTransform* rect = Placed("Info", &frame, {left ? 0.0f : 1.0f, 1}, {56, 56}, {left ? 40.0f : -40.0f, -40});
+  return BuildLumoButton(*rect, look, std::nullopt);
+}
+
 Popup* BuildOneTimeOfferPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
   const LayoutNumbers layout = LayoutNumbers::Load(OneTimeOfferPopupLayoutPath);
   const Vector2 windowSize = layout.Size("window", "size", {700, 560});
@@ -62,6 +71,9 @@ Popup* BuildOneTimeOfferPopup(RectTransform& parent, const std::shared_ptr<const
   auto* image = imageRect->gameObject()->AddComponent<BuildingImage>();
   image->SetTemplateFields(frameSize.x - 160, true, imageRoot, buildingRoot);
 
+  LumoButton* buildingInfo = InfoButton(*frame, true);
+  buildingInfo->onClick.Add([popup] { popup->OnBuildingInfoClicked(); });
+
   RectTransform* badge = Placed("Sale Badge", frame, {1, 1}, badgeSize, {-badgeSize.x / 2 + 16, -badgeSize.y / 2 + 12});
   Picture(badge, "ui/badges/text")->SetRaycastTarget(false);
   LumoText* badgeText = popup_layout::StyledText(Stretched("Text", badge, {8, 8, 4, 4}), TextStyleType::Default_White,
@@ -84,15 +96,7 @@ Popup* BuildOneTimeOfferPopup(RectTransform& parent, const std::shared_ptr<const
   LumoText* chestName = popup_layout::StyledText(
       Placed("Name", chestFrame, {0.5f, 0}, {frameSize.x - 48, 52}, {0, 30 + 26}), TextStyleType::Default_BlueDark,
       FontSize::Size36, engine::TextAnchor::MiddleCenter, true, FontSize::Size20);
-  RectTransform* infoRect = Placed("Info", chestFrame, {1, 1}, {56, 56}, {-40, -40});
-  LumoButtonLook infoLook;
-  infoLook.style = ButtonStyleType::None;
-  infoLook.uninteractableStyle = ButtonStyleType::None;
-  LumoButton* info = BuildLumoButton(*infoRect, infoLook, std::nullopt);
-  // The icon is the button: its own frame stays invisible but still takes the taps.
-  if (auto* infoFrame = infoRect->gameObject()->GetComponent<engine::Image>()) infoFrame->SetColor({1, 1, 1, 0});
-  Picture(Stretched("Info Icon", infoRect), "icons/info")->SetRaycastTarget(false);
-  info->onClick.Add([popup] { popup->OnTreasureChestInfoClicked(); });
+  InfoButton(*chestFrame, false)->onClick.Add([popup] { popup->OnTreasureChestInfoClicked(); });
   RectTransform* storeRect =
       Placed("Store", chestContent, {0.5f, 0}, buttonSize, {0, buttonBottom + buttonSize.y / 2});
   IAPSaleButton* iapSaleButton = BuildIAPSaleButton(*storeRect, PurchaseButtonLook::Load());
@@ -105,6 +109,7 @@ Popup* BuildOneTimeOfferPopup(RectTransform& parent, const std::shared_ptr<const
   parts.iapSaleButton = iapSaleButton;
   parts.buildingFrame = buildingContent->gameObject();
   parts.buildingImage = image;
+  parts.buildingInfoButton = buildingInfo;
   parts.badgeText = badgeText;
   parts.currencySaleButton = price.currencySaleButton;
   popup->SetParts(parts);

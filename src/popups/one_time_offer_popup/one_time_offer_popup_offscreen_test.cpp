@@ -25,6 +25,8 @@
 #include "src/economy/iap/testing/store_fixture.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/builder/building_renderer/building_image_data.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
@@ -73,6 +75,15 @@ TEST_F(OneTimeOfferPopupOffscreenTest, ShowsTheDiscountAndClosingAsksBeforeTheOf
   EXPECT_EQ(popup->AnalyticsScreenName(), "one_time_offer_building");
   EXPECT_EQ(popup->GetParts().badgeText->text(), "-" + std::to_string(std::lround(discount * 100)) + "%");
   ASSERT_TRUE(renderer->Screenshot(shots / "one-time-offer.png"));
+
+  // The info button shows the offered building's figures, next in the sequence.
+  const auto info = RequestedBy<InfoBuildingPopupRequest>([&] { Tap(popup->GetParts().buildingInfoButton); });
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(&info->BuildingProperties(), offer.BuildingProperties());
+  EXPECT_EQ(info->BuildingObtainSource(), BuildingObtainSource::OneTimeOffer);
+  EXPECT_EQ(info->BuildingImageData()->AccessoryIndex(), offer.AccessoryIndex());
+  Run(30);
+  ASSERT_EQ(Popup(), popup);
 
   // Without the gold the wallet asks for more, over the offer.
   popup->OnPurchaseClicked();

@@ -44,7 +44,7 @@ void ShopPopupBuildingPackElementView::Initialize(std::shared_ptr<BuildingPack> 
   const BuildingPack& p = *_buildingPack;
   const BuildingPackAssetSettings settings = BuildingPackAssetSettings::For(p.BuildingPackType());
   if (_parts.titleText != nullptr) {
-    _parts.titleText->ApplyStyle(settings.TitleTextStyle);
+    _parts.titleText->ApplyStyle(settings.ShopTitleTextStyle);
     _parts.titleText->SetLocalizedString(Localization::Key(settings.TitleLocalizationKey));
   }
   if (_parts.buildingPackImage != nullptr) {

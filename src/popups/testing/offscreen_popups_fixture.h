@@ -35,6 +35,7 @@
 #include "src/gui/progress_bars/progress_bar_style_asset_collection.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_view_model.h"
@@ -128,6 +129,21 @@ class OffscreenPopupsFixture : public GameFixture {
   template <class T>
   T* Shown() const {
     return dynamic_cast<T*>(view->TopPopup());
+  }
+
+  // The last request of type R that became current while the action ran and the frames passed,
+  // whether or not the scene has a template for it.
+  template <class R, class Action>
+  std::shared_ptr<R> RequestedBy(Action action, int frames = 30) {
+    std::shared_ptr<R> seen;
+    const engine::EventHandle handle = game->PopupManager().CurrentPopupChangedEvent.Add(
+        [&seen](const PopupManager::RequestPtr& current) {
+          if (auto typed = std::dynamic_pointer_cast<R>(current)) seen = typed;
+        });
+    action();
+    Run(frames);
+    game->PopupManager().CurrentPopupChangedEvent.Remove(handle);
+    return seen;
   }
 
   // The shown button of the popup whose label reads the key's text.

@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/properties/i_building_properties.h"
+#include "src/citylife/road_agents/road_agent_asset_settings.h"
+#include "src/citylife/walkers/walker_properties.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/frames/frame_styles.h"
 #include "src/storage/properties/parsing/enum_names.h"
@@ -47,11 +49,16 @@ void ShowText(LumoText* text, const std::optional<LocalizedString>& value) {
 
 }  // namespace
 
+void RewardItemView::SetPictureZoom(float zoom) {
+  if (_parts.picture != nullptr) _parts.picture->transform()->SetLocalScale({zoom, zoom, 1});
+}
+
 void RewardItemView::SetFrame(const char* picture) {
   if (_parts.frameImage != nullptr) _parts.frameImage->SetSprite(engine::SpriteLibrary::Load(picture));
 }
 
 void RewardItemView::Initialize(const isle::Currency& currency) {
+  SetPictureZoom(1);
   SetFrame(CurrencyFrame(currency.ToCurrencyType()));
   if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(currency.ToCurrencyType(), false);
   ShowText(_parts.caption, Localization::LiteralEmpty());
@@ -61,6 +68,7 @@ void RewardItemView::Initialize(const isle::Currency& currency) {
 }
 
 void RewardItemView::Initialize(RoadType roadType) {
+  SetPictureZoom(1);
   SetFrame("ui/frames/Surface_Any");
   if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(roadType, false);
   if (_parts.picture != nullptr) _parts.picture->SetSprite(engine::SpriteLibrary::Load("road_icons/" + ToString(roadType)));
@@ -71,6 +79,7 @@ void RewardItemView::Initialize(RoadType roadType) {
 }
 
 void RewardItemView::Initialize(const IBuildingProperties& building, std::int32_t amount) {
+  SetPictureZoom(1);
   // Picture and header from one style, whatever ground the building stands on.
   const FrameStyleType frame = BuildingFrame(building.BuildingRarity());
   SetFrame(("ui/frames/" + std::string(NameOf(frame))).c_str());
@@ -80,6 +89,21 @@ void RewardItemView::Initialize(const IBuildingProperties& building, std::int32_
   // A single building needs no count.
   ShowText(_parts.amountText, amount > 1 ? std::optional<LocalizedString>(Localization::Integer(amount, NumberFormatting::TimesX))
                                          : std::nullopt);
+}
+
+void RewardItemView::Initialize(const WalkerProperties& walker, const RoadAgentAssetSettings* look) {
+  // Walkers and boats keep to their ground, so the card takes that ground's frame.
+  const FrameStyleType frame =
+      walker.SurfaceType() == SurfaceType::Water ? FrameStyleType::Surface_Water : FrameStyleType::Surface_Grass;
+  SetFrame(("ui/frames/" + std::string(NameOf(frame))).c_str());
+  if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(frame, false);
+  if (_parts.picture != nullptr) {
+    _parts.picture->SetSprite(look != nullptr ? engine::SpriteLibrary::Load(look->SouthEastSprite) : engine::Sprite());
+  }
+  // A walker's picture leaves room around the figure for its shadow and steps.
+  SetPictureZoom(WalkerPictureZoom);
+  ShowText(_parts.caption, look != nullptr ? look->LocalizedName() : Localization::LiteralEmpty());
+  ShowText(_parts.amountText, std::nullopt);
 }
 
 void RewardItemView::Show(const RewardElement& element, bool isNew) {
@@ -152,7 +176,11 @@ RewardItemView* BuildRewardItemView(engine::Transform& parent) {
   auto* frameView = root->gameObject()->AddComponent<FrameViewWithHeader>();
   frameView->Configure({headerGradient, nullptr, {caption}}, nullptr);
 
-  engine::Image* picture = Picture(Box("Picture", root->transform(), 25, 72, size.x - 50, 150), "icons/info", false);
+  engine::RectTransform* pictureRect = Box("Picture", root->transform(), 25, 72, size.x - 50, 150);
+  // Centred, so that a zoomed picture grows around its middle.
+  pictureRect->SetPivot({0.5f, 0.5f});
+  pictureRect->SetAnchoredPosition({25 + (size.x - 50) / 2, -(72 + 75)});
+  engine::Image* picture = Picture(pictureRect, "icons/info", false);
   engine::RectTransform* amountRect = Box("Amount", root->transform(), 10, 228, size.x - 20, 50);
   LumoText* amount = Label(amountRect, TextStyleType::Default_Black, FontSize::Size36);
 

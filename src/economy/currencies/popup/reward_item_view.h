@@ -27,6 +27,8 @@ class CurrencyView;
 class FrameViewWithHeader;
 class IBuildingProperties;
 class LumoText;
+struct RoadAgentAssetSettings;
+class WalkerProperties;
 
 struct RewardElement {
   enum class Kind : std::int32_t { Currency = 0, Walker = 1, Road = 2, Building = 3 };
@@ -68,6 +70,8 @@ class RewardItemView : public engine::Component {
   void Initialize(const isle::Currency& currency);
   void Initialize(RoadType roadType);
   void Initialize(const IBuildingProperties& building, std::int32_t amount);
+  // look: the kind's picture and name; without one the card shows only its frame.
+  void Initialize(const WalkerProperties& walker, const RoadAgentAssetSettings* look);
   void SetNew(bool isNew);
   void Deinitialize();
 
@@ -79,7 +83,9 @@ class RewardItemView : public engine::Component {
   LumoText* AmountText() const { return _parts.amountText; }
 
  private:
+  static constexpr float WalkerPictureZoom = 2.2f;
   void SetFrame(const char* picture);
+  void SetPictureZoom(float zoom);
 
   Parts _parts;
   RewardElement _element;
