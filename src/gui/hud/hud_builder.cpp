@@ -239,16 +239,68 @@ T* FeatureButton(RectTransform* parent, const HUDStyle& style, GameFeature featu
 }
 
 // The lock with the opening level over a button's lower half, and the attention dot at its corner.
+// While locked, a press anywhere on the button opens a balloon beside it, towards the screen's middle.
 HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const HUDStyle& style) {
   auto* rect = button->GetComponent<RectTransform>();
   const float size = rect->sizeDelta().x;
   HUDUnlockableFeatureButton::LockParts parts;
-  RectTransform* lock = Place("Level Lock", rect, {0.5f, 0}, {0, -size * 0.08f}, {size * 0.46f, size * 0.46f});
+  RectTransform* locked = Stretched("Locked", rect);
+  auto* catcher = locked->gameObject()->AddComponent<engine::Image>();
+  catcher->SetColor({1, 1, 1, 0});
+  auto* press = locked->gameObject()->AddComponent<engine::Button>();
+  press->SetTransition(engine::Selectable::Transition::None);
+  RectTransform* lock = Place("Level Lock", locked, {0.5f, 0}, {0, -size * 0.08f}, {size * 0.46f, size * 0.46f});
   Picture(lock, style.lockPicture);
   RectTransform* levelRect = Place("Level", lock, {0.5f, 0}, {0, 0}, {size * 0.46f, size * 0.3f});
   parts.levelText = Label(levelRect, 24, engine::TextAnchor::MiddleCenter);
-  lock->gameObject()->SetActive(false);
-  parts.lockRoot = lock->gameObject();
+
+  const bool onTheLeft = rect->anchorMin().x < 0.5f;
+  RectTransform* tooltipRoot = Place("Tooltip", locked, {onTheLeft ? 1.0f : 0.0f, 0.5f},
+                                     {onTheLeft ? style.statTooltipGap : -style.statTooltipGap, 0}, {0, 0});
+  RectTransform* balloon = RectTransform::Create("Balloon", tooltipRoot);
+  balloon->SetSizeDelta({style.lockTooltipWidth, 0});
+  RectTransform* background = Stretched("Background", balloon);
+  Picture(background, style.statTooltipPicture, engine::Image::Type::Sliced);
+  background->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+  auto* layout = balloon->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetPadding({20, 20, 14, 16});
+  layout->SetSpacing(4);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetChildControlHeight(true);
+  layout->SetChildControlWidth(true);
+  balloon->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  const auto row = [balloon](const char* name, TextStyleType textStyle, FontSize fontSize, bool bold) {
+    RectTransform* child = RectTransform::Create(name, balloon);
+    child->SetAnchors({0, 1}, {1, 1});
+    child->SetPivot({0.5f, 1});
+    child->SetSizeDelta({-40, 30});
+    LumoTextLook look;
+    look.style = textStyle;
+    look.fontSize = fontSize;
+    look.alignment = bold ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::UpperLeft;
+    look.bold = bold;
+    LumoText* text = BuildLumoText(*child, look);
+    text->SetRaycastTarget(false);
+    return text;
+  };
+  LumoText* title = row("Title", TextStyleType::Default_Black, FontSize::Size24, true);
+  LumoText* description = row("Description", TextStyleType::Default_Blue, FontSize::Size20, false);
+  auto* display = tooltipRoot->gameObject()->AddComponent<TooltipDisplayHandler>();
+  TooltipDisplayHandler::Parts displayParts;
+  displayParts.anchorTransform = balloon;
+  display->SetParts(displayParts);
+  display->SetDirection(onTheLeft ? TooltipDisplayHandler::TooltipDirection::Left
+                                  : TooltipDisplayHandler::TooltipDirection::Right);
+  display->SetPointerOffset(0.5f);
+  auto* tooltip = tooltipRoot->gameObject()->AddComponent<TooltipTitleDescription>();
+  tooltip->Configure(display, title, description);
+  tooltipRoot->gameObject()->SetActive(false);
+  press->onClick.Add([display] { display->OnToggleClicked(); });
+  parts.tooltip = tooltip;
+
+  locked->gameObject()->SetActive(false);
+  parts.lockRoot = locked->gameObject();
   const float badge = size * style.badgeSize / style.buttonSize;
   RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
   Picture(dot, style.countBadgePicture);

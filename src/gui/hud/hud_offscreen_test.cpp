@@ -369,7 +369,23 @@ TEST_P(HUDOffscreenEnglishTest, LevelFeatureButtonsShowTheirLockThenTheirBadgesA
     }
   };
   check("at the start");
+  // A press on the locked button that shows says what opens there.
+  HUDUnlockableFeatureButton* shown = nullptr;
+  for (HUDUnlockableFeatureButton* button : buttons) {
+    if (button->Region()->IsEnabled() && !button->Requirement()->IsUnlocked()) shown = button;
+  }
+  ASSERT_NE(shown, nullptr);
+  TooltipTitleDescription* tooltip = shown->GetLockParts().tooltip;
+  ASSERT_NE(tooltip, nullptr);
+  engine::testing::ScriptTap(script, engine::testing::Centre(shown->Button()));
+  Run(0.5);
+  EXPECT_TRUE(tooltip->displayHandler()->IsVisible());
+  EXPECT_EQ(tooltip->titleText()->text(), "Achievements");
+  EXPECT_EQ(tooltip->descriptionText()->text(), "Rewards for everything you do in town, level after level.");
   if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_level_locks.png");
+  engine::testing::ScriptTap(script, engine::testing::Centre(shown->Button()));
+  Run(0.5);
+  EXPECT_FALSE(tooltip->displayHandler()->IsVisible());
   const std::int32_t dealsLevel = deals->Requirement()->UnlockLevel();
   for (std::int32_t level = game.XPLevel().Level() + 1; level <= dealsLevel; ++level) {
     game.Balance().EarnCurrencies(Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(level) - game.XPLevel().CurrentXP()),

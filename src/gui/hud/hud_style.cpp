@@ -167,6 +167,7 @@ HUDStyle HUDStyle::Parse(std::string_view text) {
   Number(tooltip, "buttonHeight", style.statTooltipButtonHeight, 10, 200);
   Number(tooltip, "autoShowDelay", style.statTooltipAutoShowDelay, 0, 60);
   Text(tooltip, "picture", style.statTooltipPicture);
+  Number(root, "lockTooltipWidth", style.lockTooltipWidth, 40, 1200);
   Text(root, "shopIcon", style.shopIcon);
   Text(root, "settingsIcon", style.settingsIcon);
   Text(root, "roadsIcon", style.roadsIcon);

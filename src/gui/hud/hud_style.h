@@ -72,6 +72,7 @@ struct HUDStyle {
   std::string populationIcon = "properties/People";
   std::string jobsIcon = "properties/Employees";
   float statTooltipWidth = 420;
+  float lockTooltipWidth = 360;
   float statTooltipGap = 14;
   float statTooltipButtonWidth = 190;
   float statTooltipButtonHeight = 54;

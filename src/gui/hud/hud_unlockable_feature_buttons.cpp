@@ -2,8 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
+#include "src/economy/currencies/currency_type.h"
 #include "src/economy/key_deals/key_deals_manager.h"
-#include "src/wheel_of_fortune/model/wheel_of_fortune.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
@@ -12,12 +13,16 @@
 #include "src/quests/daily_quests/daily_quests_manager.h"
 #include "src/quests/model/quest.h"
 #include "src/services/localization/localization.h"
+#include "src/wheel_of_fortune/model/wheel_of_fortune.h"
 
 namespace isle {
 
-void HUDUnlockableFeatureButton::InitializeLock(UnlockableFeatureXPLevelRequirement& requirement) {
+void HUDUnlockableFeatureButton::InitializeLock(UnlockableFeatureXPLevelRequirement& requirement,
+                                                const LocalizedString& tooltipTitle,
+                                                const LocalizedString& tooltipDescription) {
   DeinitializeLock();
   _requirement = &requirement;
+  if (_lockParts.tooltip != nullptr) _lockParts.tooltip->Initialize({tooltipTitle, tooltipDescription});
   _unlockedHandle = requirement.UnlockedEvent.Add([this] { UpdateLock(); });
   _nextHandle = requirement.NextUnlockableFeatureChangedEvent.Add([this] { UpdateLock(); });
   UpdateLock();
@@ -64,7 +69,8 @@ void HUDKeyDealsButton::Initialize(KeyDealsManager& keyDealsManager) {
   _clickedHandle = ClickedEvent.Add([this] {
     if (_managerGuard) _manager->ShowKeysDeals();
   });
-  InitializeLock(keyDealsManager.UnlockableFeatureLevelRequirement());
+  InitializeLock(keyDealsManager.UnlockableFeatureLevelRequirement(), Localization::Key("key_deals_title"),
+                 Localization::Key("key_deals_tooltip_description"));
   SetAttention(keyDealsManager.RequiresAttention());
 }
 
@@ -96,7 +102,8 @@ void HUDDailyQuestsButton::Initialize(DailyQuestsManager& dailyQuestsManager) {
     _manager->SetHasShownHUDBadge();
   });
   Follow(&dailyQuestsManager.AllDailyQuestsQuest());
-  InitializeLock(dailyQuestsManager.UnlockableFeatureLevelRequirement());
+  InitializeLock(dailyQuestsManager.UnlockableFeatureLevelRequirement(), Localization::Key("daily_quests_title"),
+                 Localization::Key("daily_quests_tooltip_description"));
 }
 
 void HUDDailyQuestsButton::Follow(Quest* quest) {
@@ -154,7 +161,8 @@ void HUDOngoingQuestsButton::Initialize(OngoingQuestsManager& ongoingQuestsManag
   _clickedHandle = ClickedEvent.Add([this] {
     if (_manager != nullptr) _manager->RequestPopup();
   });
-  InitializeLock(ongoingQuestsManager.UnlockableFeatureLevelRequirement());
+  InitializeLock(ongoingQuestsManager.UnlockableFeatureLevelRequirement(), Localization::Key("achievements_title"),
+                 Localization::Key("ongoing_quests_tooltip_description"));
 }
 
 void HUDOngoingQuestsButton::UpdateVisuals() {
@@ -182,7 +190,9 @@ void HUDWheelOfFortuneButton::Initialize(WheelOfFortune& wheelOfFortune) {
   _clickedHandle = ClickedEvent.Add([this] {
     if (_wheelGuard) _wheel->ShowWheelOfFortune();
   });
-  InitializeLock(wheelOfFortune.UnlockableFeatureLevelRequirement());
+  InitializeLock(wheelOfFortune.UnlockableFeatureLevelRequirement(), Localization::Key("fortune_spinner"),
+                 Localization::Format(Localization::Key("fortune_spinner_tooltip_description"),
+                                      {CurrencySpriteAssetCollection::GetLocalization(CurrencyType::Token, true)}));
   UpdateBadge();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
 #include "src/gui/hud/hud_buttons.h"
+#include "src/gui/tooltips/tooltip_display_handler.h"
 
 namespace engine {
 class GameObject;
@@ -31,6 +32,8 @@ class HUDUnlockableFeatureButton : public HUDFeatureButton {
     engine::GameObject* lockRoot = nullptr;
     LumoText* levelText = nullptr;
     engine::GameObject* attentionBadge = nullptr;
+    // Opened by a press on the locked button: what the feature is and that it opens at the level.
+    TooltipTitleDescription* tooltip = nullptr;
   };
   void SetLockParts(LockParts parts) { _lockParts = parts; }
   const LockParts& GetLockParts() const { return _lockParts; }
@@ -38,7 +41,8 @@ class HUDUnlockableFeatureButton : public HUDFeatureButton {
 
  protected:
   // The requirement outlives the button or DeinitializeLock runs first.
-  void InitializeLock(UnlockableFeatureXPLevelRequirement& requirement);
+  void InitializeLock(UnlockableFeatureXPLevelRequirement& requirement, const LocalizedString& tooltipTitle,
+                      const LocalizedString& tooltipDescription);
   void DeinitializeLock();
   bool ShouldShow() const override;
   bool IsUnlocked() const;

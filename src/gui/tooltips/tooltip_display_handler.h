@@ -107,6 +107,8 @@ class TooltipTitleDescription : public engine::Component {
     _descriptionText = descriptionText;
   }
   TooltipDisplayHandler* displayHandler() const { return _tooltipDisplayHandler; }
+  LumoText* titleText() const { return _titleText; }
+  LumoText* descriptionText() const { return _descriptionText; }
 
   // Sets the texts and closes the tooltip without animation.
   void Initialize(const TooltipData& tooltipData);
