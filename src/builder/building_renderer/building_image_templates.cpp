@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_components.h"
-#include "src/gui/currency_views/currency_views.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_layout.h"
 
@@ -78,12 +77,6 @@ BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const 
       ImageComponent<BuildingImageShadow>(shadowRect, Decoration(shadowRect, "ui/building_image/shadow")));
   RectTransform* buildingRoot = Stretched("Building", root);
 
-  if (cues.goldIcon) {
-    RectTransform* gold = Placed("Gold", box, {0, 1}, {36, 36}, {22, -22});
-    engine::Image* coin = EmptyImage(gold);
-    coin->SetSprite(CurrencyViewSettings::GetCurrencySprite(CurrencyType::Gold, CurrencyViewSettings::SpriteType::Default));
-    components.push_back(ImageComponent<BuildingImageGoldIcon>(gold, coin));
-  }
   if (cues.typeIcon) {
     RectTransform* type = Placed("Type Icon", box, {1, 0}, {32, 32}, {cues.sizeText ? -78.0f : -20.0f, 18});
     components.push_back(ImageComponent<BuildingImageBuildingTypeIcon>(type, EmptyImage(type)));
@@ -97,7 +90,8 @@ BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const 
   if (cues.rarityText) {
     // Only the rarer kinds name their rarity; a common building's card stays plain.
     for (const BuildingRarity rarity : {BuildingRarity::Rare, BuildingRarity::Legendary}) {
-      RectTransform* ribbon = Placed("Rarity", box, {0.5f, 1}, {boxSize.x * 0.7f, 30}, {0, -16});
+      // In the upper right corner, clear of a card's badges on the left.
+      RectTransform* ribbon = Placed("Rarity", box, {1, 1}, {118, 30}, {-62, -16});
       popup_layout::Picture(Stretched("Badge", ribbon), "ui/badges/text")->SetRaycastTarget(false);
       auto* shown = ribbon->gameObject()->AddComponent<BuildingImageBuildingRarityComponent>();
       shown->SetRarity(rarity);

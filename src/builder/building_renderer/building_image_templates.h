@@ -13,11 +13,9 @@ class BuildingImage;
 struct BuildingImageCardCues {
   // The footprint, "3x2", in the lower right corner.
   bool sizeText = false;
-  // A gold coin in the upper left corner of rare buildings.
-  bool goldIcon = false;
   // What the building mainly gives (people, jobs, happiness) in the lower right corner.
   bool typeIcon = false;
-  // The rarity's name under the picture, for buildings that are not common.
+  // The rarity's name in the upper right corner, for buildings that are not common.
   bool rarityText = false;
 };
 

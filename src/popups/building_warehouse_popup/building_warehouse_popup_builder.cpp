@@ -91,7 +91,6 @@ CardBody BuildCardBody(RectTransform* root, Vector2 size, const std::function<vo
   // Nothing else on the card tells the building's rarity or kind, so the picture does.
   BuildingImageCardCues cues;
   cues.sizeText = true;
-  cues.goldIcon = true;
   cues.typeIcon = true;
   cues.rarityText = true;
   parts.buildingImage = BuildingImageTemplates::BuildCardImage(
