@@ -94,7 +94,8 @@ void BuildingImageChild::Deinitialize() {
 
 // --- picture ---
 
-BuildingImage::BuildingImage() = default;
+BuildingImage::BuildingImage()
+    : _childImages(&GlobalObjectPools::BuildingImageChildObjectPool, &BuildingImageChild::Template) {}
 BuildingImage::~BuildingImage() = default;
 
 std::unique_ptr<BuildingImageDefinition> BuildingImage::MakeDefinition(const IGridTileProperties& properties,
@@ -178,15 +179,8 @@ void BuildingImage::Build(const IGridTileProperties& properties, const IBuilding
     return a->SortingOrderOffset() < b->SortingOrderOffset();
   });
   engine::Transform* under = _buildingRoot != nullptr ? _buildingRoot->transform() : transform();
-  IGlobalGameObjectPool<BuildingImageChild>* pool = GlobalObjectPools::BuildingImageChildObjectPool();
-  _childrenOwned = pool == nullptr;
-  const ObjectTemplate<BuildingImageChild> childTemplate =
-      _childrenOwned ? BuildingImageChild::Template() : ObjectTemplate<BuildingImageChild>();
   for (const BuildingImageChildDefinition* part : parts) {
-    BuildingImageChild* child = pool != nullptr ? pool->Pop(under) : childTemplate.Instantiate(under);
-    if (child == nullptr) continue;
-    child->Initialize(*part, _spriteWidth, _spriteHeight);
-    _childImages.push_back(child);
+    if (BuildingImageChild* child = _childImages.Pop(under)) child->Initialize(*part, _spriteWidth, _spriteHeight);
   }
   for (BuildingImageComponent* component : _components) {
     if (component != nullptr) component->Show(&properties, imageData, _preferredWidth);
@@ -200,7 +194,7 @@ void BuildingImage::ApplyMaterial(MaterialType materialType) {
   if (materialType == MaterialType::None) return;
   const std::shared_ptr<const MaterialAssetSettings> settings = MaterialAssetCollection::GetAsset(materialType);
   if (settings == nullptr) return;
-  for (BuildingImageChild* child : _childImages) {
+  for (BuildingImageChild* child : _childImages.Items()) {
     if (child->Image() != nullptr) MaterialExtensions::ApplyMaterial(*child->Image(), *settings);
   }
   for (BuildingImageComponent* component : _components) {
@@ -208,22 +202,8 @@ void BuildingImage::ApplyMaterial(MaterialType materialType) {
   }
 }
 
-void BuildingImage::ReturnChildImages() {
-  if (_childrenOwned) {
-    for (BuildingImageChild* child : _childImages) {
-      child->gameObject()->SetActive(false);
-      engine::Destroy(child->gameObject());
-    }
-  } else if (IGlobalGameObjectPool<BuildingImageChild>* pool = GlobalObjectPools::BuildingImageChildObjectPool()) {
-    // Without the pools (the scene is going) the parts go with the scene.
-    pool->PushAll(_childImages);
-  }
-  _childImages.clear();
-  _childrenOwned = false;
-}
-
 void BuildingImage::Deinitialize() {
-  ReturnChildImages();
+  _childImages.ReturnAll();
   for (BuildingImageComponent* component : _components) {
     if (component != nullptr) component->Hide();
   }
@@ -260,7 +240,7 @@ void BuildingImage::SetLayoutVertical() {
     _root->SetAnchoredPosition({0, 0});
   }
   if (_buildingRoot != nullptr) _buildingRoot->SetAnchoredPosition({_buildingOffsetX, _buildingOffsetY});
-  for (BuildingImageChild* child : _childImages) {
+  for (BuildingImageChild* child : _childImages.Items()) {
     if (auto* rect = child->gameObject()->GetComponent<engine::RectTransform>()) {
       rect->SetSizeDelta({child->SpriteWidth() * scale, child->SpriteHeight() * scale});
     }
@@ -268,9 +248,8 @@ void BuildingImage::SetLayoutVertical() {
 }
 
 void BuildingImage::OnDestroy() {
-  // Own parts and the components go with the picture's tree; only borrowed parts go back.
-  if (!_childrenOwned) ReturnChildImages();
-  _childImages.clear();
+  // The components go with the picture's tree.
+  _childImages.ReturnOnDestroy();
   _ownDefinition.reset();
 }
 

@@ -10,6 +10,8 @@
 
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/ui_behaviour.h"
+#include "src/builder/building_renderer/building_pool_items.h"
+#include "src/services/object_pools/global_pool_loan.h"
 
 namespace engine {
 class Image;
@@ -18,7 +20,6 @@ class RectTransform;
 
 namespace isle {
 
-class BuildingImageChild;
 class BuildingImageComponent;
 class BuildingImageDefinition;
 class BuildingReward;
@@ -64,7 +65,7 @@ class BuildingImage final : public engine::UIBehaviour, public engine::ILayoutEl
   void SetLayoutVertical() override;
 
   // The parts in drawing order.
-  const std::vector<BuildingImageChild*>& ChildImages() const { return _childImages; }
+  const std::vector<BuildingImageChild*>& ChildImages() const { return _childImages.Items(); }
   const std::vector<BuildingImageComponent*>& Components() const { return _components; }
   engine::RectTransform* Root() const { return _root; }
   engine::RectTransform* BuildingRoot() const { return _buildingRoot; }
@@ -79,7 +80,6 @@ class BuildingImage final : public engine::UIBehaviour, public engine::ILayoutEl
   bool IsRootLayoutGroup() const;
   void Build(const IGridTileProperties& properties, const IBuildingImageData* imageData,
              const BuildingImageDefinition* definition, MaterialType materialType, std::optional<float> maxWidth);
-  void ReturnChildImages();
   void ApplyMaterial(MaterialType materialType);
   void MarkForRebuild();
 
@@ -88,9 +88,7 @@ class BuildingImage final : public engine::UIBehaviour, public engine::ILayoutEl
   engine::RectTransform* _root = nullptr;
   engine::RectTransform* _buildingRoot = nullptr;
   std::vector<BuildingImageComponent*> _components;
-  std::vector<BuildingImageChild*> _childImages;
-  // Children made here because the scene has no pool for them; they are destroyed, not pushed.
-  bool _childrenOwned = false;
+  GlobalPoolLoan<BuildingImageChild> _childImages;
   std::unique_ptr<BuildingImageDefinition> _ownDefinition;
   bool _initialized = false;
   float _spriteWidth = 0;

@@ -220,6 +220,9 @@ void BuildingImageSizeText::Show(const IGridTileProperties* properties, const IB
 
 // --- sidewalk ---
 
+BuildingImageStoeps::BuildingImageStoeps()
+    : _stoepViews(&GlobalObjectPools::StoepUIViewObjectPool, &StoepUIView::Template) {}
+
 void BuildingImageStoeps::Show(const IGridTileProperties* properties, const IBuildingImageData* imageData, float size) {
   const IBuildingProperties* building = AsBuilding(properties);
   if (building == nullptr) {
@@ -227,7 +230,7 @@ void BuildingImageStoeps::Show(const IGridTileProperties* properties, const IBui
     return;
   }
   BuildingImageComponent::Show(properties, imageData, size);
-  ReturnStoepViews();
+  _stoepViews.ReturnAll();
   const float width = IsometricGridView::ElementSize.x * static_cast<float>(building->Size().u);
   const float scale = width > 0 ? size / width : 0;
   if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) {
@@ -235,45 +238,24 @@ void BuildingImageStoeps::Show(const IGridTileProperties* properties, const IBui
   }
   const std::unique_ptr<StoepsGrid> grid = StoepsGrid::GeneratePreviewGrid(*building);
   if (grid == nullptr) return;
-  IGlobalGameObjectPool<StoepUIView>* pool = GlobalObjectPools::StoepUIViewObjectPool();
-  _stoepViewsOwned = pool == nullptr;
-  const ObjectTemplate<StoepUIView> viewTemplate = _stoepViewsOwned ? StoepUIView::Template() : ObjectTemplate<StoepUIView>();
   for (const auto& [index, stoep] : grid->Stoeps()) {
-    StoepUIView* view = pool != nullptr ? pool->Pop(transform()) : viewTemplate.Instantiate(transform());
-    if (view == nullptr) continue;
-    view->Initialize(*stoep, scale);
-    _stoepViews.push_back(view);
+    if (StoepUIView* view = _stoepViews.Pop(transform())) view->Initialize(*stoep, scale);
   }
-}
-
-void BuildingImageStoeps::ReturnStoepViews() {
-  if (_stoepViewsOwned) {
-    for (StoepUIView* view : _stoepViews) {
-      view->gameObject()->SetActive(false);
-      engine::Destroy(view->gameObject());
-    }
-  } else if (IGlobalGameObjectPool<StoepUIView>* pool = GlobalObjectPools::StoepUIViewObjectPool()) {
-    pool->PushAll(_stoepViews);
-  }
-  _stoepViews.clear();
-  _stoepViewsOwned = false;
 }
 
 void BuildingImageStoeps::Hide() {
-  ReturnStoepViews();
+  _stoepViews.ReturnAll();
   BuildingImageComponent::Hide();
 }
 
 void BuildingImageStoeps::SetMaterial(const MaterialAssetSettings& materialAssetSettings) {
-  for (StoepUIView* view : _stoepViews) {
+  for (StoepUIView* view : _stoepViews.Items()) {
     if (view->Image() != nullptr) MaterialExtensions::ApplyMaterial(*view->Image(), materialAssetSettings);
   }
 }
 
 void BuildingImageStoeps::OnDestroy() {
-  // Own tiles go with this object's tree; borrowed ones go back.
-  if (!_stoepViewsOwned) ReturnStoepViews();
-  _stoepViews.clear();
+  _stoepViews.ReturnOnDestroy();
 }
 
 }  // namespace isle

@@ -9,7 +9,9 @@
 #include "engine/render/sprite.h"
 #include "src/buildings/building/building_state.h"
 #include "src/buildings/properties/building_enums.h"
+#include "src/builder/stoeps/stoep_ui_view.h"
 #include "src/grid/surface_type.h"
+#include "src/services/object_pools/global_pool_loan.h"
 
 namespace engine {
 class Image;
@@ -24,7 +26,6 @@ class IBuildingImageData;
 class IGridTileProperties;
 class LumoText;
 class MaterialAssetSettings;
-class StoepUIView;
 
 class BuildingImageComponent : public engine::Component {
  public:
@@ -193,16 +194,14 @@ class BuildingImageStoeps final : public BuildingImageComponent {
   void Show(const IGridTileProperties* properties, const IBuildingImageData* imageData, float size) override;
   void Hide() override;
   void SetMaterial(const MaterialAssetSettings& materialAssetSettings) override;
-  const std::vector<StoepUIView*>& StoepViews() const { return _stoepViews; }
+  BuildingImageStoeps();
+  const std::vector<StoepUIView*>& StoepViews() const { return _stoepViews.Items(); }
 
  protected:
   void OnDestroy() override;
 
  private:
-  void ReturnStoepViews();
-
-  std::vector<StoepUIView*> _stoepViews;
-  bool _stoepViewsOwned = false;
+  GlobalPoolLoan<StoepUIView> _stoepViews;
 };
 
 }  // namespace isle

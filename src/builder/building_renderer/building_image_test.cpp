@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
+#include "src/services/object_pools/global_object_pools.h"
 
 namespace isle {
 namespace {
@@ -305,6 +307,45 @@ TEST_F(BuildingImageTest, WhatIsNotABuildingHidesTheBuildingsDecorations) {
                                       MaterialType::UI_Clip);
   EXPECT_EQ(decorated.Shown(), (std::vector<std::string>{"Size", "Level", "Shadow"}));
   EXPECT_EQ(decorated.objects.image->ChildImages().size(), 1u);
+}
+
+TEST_F(BuildingImageTest, ARecycledPictureReusesThePooledPartsAndSidewalkTiles) {
+  engine::GameObject* scene = engine::GameObject::Create("Global Pools");
+  auto* images = engine::GameObject::Create("Images", scene->transform())->AddComponent<BuildingImageChildObjectPool>();
+  images->SetTemplate(BuildingImageChild::Template());
+  auto* stoepViews = engine::GameObject::Create("Stoeps", scene->transform())->AddComponent<StoepUIViewObjectPool>();
+  stoepViews->SetTemplate(StoepUIView::Template());
+  scene->AddComponent<GlobalObjectPools>()->SetPools(images, nullptr, stoepViews);
+  Picture picture(200, 100, {{10, 20, 0}});
+  Decorated decorated;
+  BuildingImage& image = *decorated.objects.image;
+
+  image.Initialize(catalogue.Kind("villa"), nullptr, picture.definition.get(), MaterialType::UI_Clip);
+  const std::vector<BuildingImageChild*> parts = image.ChildImages();
+  const std::size_t tiles = decorated.stoeps->StoepViews().size();
+  ASSERT_EQ(parts.size(), 2u);
+  ASSERT_GT(tiles, 0u);
+  EXPECT_EQ(images->ActiveInstances(), 2);
+  EXPECT_EQ(stoepViews->ActiveInstances(), static_cast<int>(tiles));
+  // The parts stand under the building root while in use.
+  for (BuildingImageChild* part : parts) EXPECT_EQ(part->transform()->parent(), decorated.objects.buildingRoot->transform());
+
+  image.Initialize(catalogue.Kind("villa"), nullptr, picture.definition.get(), MaterialType::UI_Clip);
+  std::vector<BuildingImageChild*> again = image.ChildImages();
+  std::vector<BuildingImageChild*> first = parts;
+  std::sort(again.begin(), again.end());
+  std::sort(first.begin(), first.end());
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(images->ActiveInstances(), 2);
+  EXPECT_EQ(stoepViews->ActiveInstances(), static_cast<int>(tiles));
+
+  image.Deinitialize();
+  EXPECT_EQ(images->ActiveInstances(), 0);
+  EXPECT_EQ(stoepViews->ActiveInstances(), 0);
+  EXPECT_EQ(parts.front()->transform()->parent(), images->transform());
+  EXPECT_FALSE(static_cast<bool>(parts.front()->Image()->sprite()));
+  engine::Destroy(scene);
+  loop.Step(0.01);
 }
 
 }  // namespace
