@@ -7,16 +7,125 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image_components.h"
+#include "src/builder/building_renderer/building_image_data.h"
 #include "src/builder/building_renderer/building_image_definition.h"
+#include "src/builder/building_renderer/building_pool_items.h"
+#include "src/builder/building_renderer/building_renderer_group.h"
+#include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/buildings/accessories/accessory_utilities.h"
+#include "src/buildings/properties/i_building_properties.h"
+#include "src/buildings/views/building_view.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
+#include "src/economy/currencies/reward/building_reward.h"
+#include "src/foundations/sprite_animation/animated_sprite.h"
+#include "src/foundations/sprite_animation/animated_sprite_group.h"
+#include "src/grid/i_grid_tile_properties.h"
+#include "src/gui/materials/material_extensions.h"
+#include "src/services/object_pools/global_object_pools.h"
 
 namespace isle {
 
+// --- parts ---
+
+ObjectTemplate<BuildingImageChild> BuildingImageChild::Template() {
+  return {"BuildingImageChild", [](engine::Transform* parent) {
+            engine::GameObject* object = engine::GameObject::Create("BuildingImageChild", parent);
+            object->AddComponent<engine::RectTransform>();
+            auto* image = object->AddComponent<engine::Image>();
+            image->SetRaycastTarget(false);
+            auto* animated = object->AddComponent<AnimatedSpriteImage>();
+            animated->SetImage(image);
+            auto* group = object->AddComponent<AnimatedSpriteGroup>();
+            auto* child = object->AddComponent<BuildingImageChild>();
+            child->SetParts(image, animated, group);
+            return child;
+          }};
+}
+
+void BuildingImageChild::SetParts(engine::Image* image, AnimatedSpriteImage* animatedSpriteImage,
+                                  AnimatedSpriteGroup* animatedSpriteGroup) {
+  _image = image;
+  _animatedSpriteImage = animatedSpriteImage;
+  _animatedSpriteGroup = animatedSpriteGroup;
+}
+
+void BuildingImageChild::Initialize(const BuildingImageChildDefinition& definition, float parentWidth,
+                                    float parentHeight) {
+  const engine::Sprite& sprite = definition.Sprite();
+  gameObject()->SetName(sprite.name());
+  if (_image != nullptr) _image->SetSprite(sprite);
+  if (_animatedSpriteImage != nullptr) {
+    BuildingImageUtilities::InitializeAnimatedSprite(
+        *_animatedSpriteImage, definition.AnimationDefinition() ? &*definition.AnimationDefinition() : nullptr);
+  }
+  if (_animatedSpriteGroup != nullptr) {
+    BuildingImageUtilities::InitializeAnimatedSpriteGroup(
+        *_animatedSpriteGroup, definition.AnimationGroupDefinition() ? &*definition.AnimationGroupDefinition() : nullptr);
+  }
+  engine::RectTransform* rect = gameObject()->GetComponent<engine::RectTransform>();
+  const engine::Rect spriteRect = sprite.rect();
+  if (rect != nullptr && spriteRect.width > 0 && spriteRect.height > 0) {
+    rect->SetPivot({sprite.pivot().x / spriteRect.width, sprite.pivot().y / spriteRect.height});
+  }
+  // A part that only animates takes its size from its first frame.
+  const std::vector<engine::Sprite>* frames =
+      definition.AnimationDefinition() ? &definition.AnimationDefinition()->Sprites() : nullptr;
+  const auto size = BuildingImageUtilities::GetSpriteDimensions(sprite, frames);
+  _spriteWidth = size.width;
+  _spriteHeight = size.height;
+  if (rect != nullptr) {
+    const engine::Vector2 anchor{parentWidth > 0 ? definition.Position().x / parentWidth + 0.5f : 0.5f,
+                                 parentHeight > 0 ? definition.Position().y / parentHeight : 0.0f};
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition({0, 0});
+  }
+  const engine::Vector3 scale = definition.LocalScale();
+  transform()->SetLocalScale(
+      {definition.FlipX() ? -scale.x : scale.x, definition.FlipY() ? -scale.y : scale.y, scale.z});
+}
+
+void BuildingImageChild::Deinitialize() {
+  if (_animatedSpriteImage != nullptr) BuildingImageUtilities::InitializeAnimatedSprite(*_animatedSpriteImage, nullptr);
+  if (_animatedSpriteGroup != nullptr) BuildingImageUtilities::InitializeAnimatedSpriteGroup(*_animatedSpriteGroup, nullptr);
+  if (_image != nullptr) _image->SetSprite({});
+  _spriteWidth = _spriteHeight = 0;
+}
+
+// --- picture ---
+
+BuildingImage::BuildingImage()
+    : _childImages(&GlobalObjectPools::BuildingImageChildObjectPool, &BuildingImageChild::Template) {}
+BuildingImage::~BuildingImage() = default;
+
+std::unique_ptr<BuildingImageDefinition> BuildingImage::MakeDefinition(const IGridTileProperties& properties,
+                                                                       const IBuildingImageData* imageData) {
+  // Built asleep under a switched-off holder at the world's origin (the parts are read in world
+  // space), read, and thrown away.
+  engine::GameObject* holder = engine::GameObject::Create("Building Image Template");
+  holder->SetActive(false);
+  GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(),
+                               AccessoryUtilities::GetAccessoryGroupCount(properties), holder->transform());
+  std::unique_ptr<BuildingImageDefinition> definition;
+  if (auto* group = holder->GetComponentInChildren<BuildingRendererGroup>(true);
+      group != nullptr && group->MainRenderer() != nullptr) {
+    const ManualBuildingImageData fallback(-1, 0);
+    const IBuildingImageData& data = imageData != nullptr ? *imageData : fallback;
+    definition = std::make_unique<BuildingImageDefinition>(BuildingImageChildDefinition::Create(*group->MainRenderer()),
+                                                           group->GetImageChildDefinitions(properties, data));
+  }
+  engine::Destroy(holder);
+  return definition;
+}
+
 void BuildingImage::SetTemplateFields(float maxWidth, bool allowUpscale, engine::RectTransform* root,
-                                      engine::RectTransform* buildingRoot) {
+                                      engine::RectTransform* buildingRoot,
+                                      std::vector<BuildingImageComponent*> components) {
   _maxWidth = maxWidth;
   _allowUpscale = allowUpscale;
   _root = root;
   _buildingRoot = buildingRoot;
+  _components = std::move(components);
 }
 
 bool BuildingImage::IsRootLayoutGroup() const {
@@ -28,8 +137,29 @@ bool BuildingImage::IsRootLayoutGroup() const {
   return true;
 }
 
-void BuildingImage::Initialize(const BuildingImageDefinition* definition, bool hasStoep, std::optional<float> maxWidth) {
+void BuildingImage::Initialize(const IGridTileProperties* properties, const IBuildingImageData* imageData,
+                               MaterialType materialType, std::optional<float> maxWidth) {
   Deinitialize();
+  if (properties == nullptr) return;
+  _ownDefinition = MakeDefinition(*properties, imageData);
+  Build(*properties, imageData, _ownDefinition.get(), materialType, maxWidth);
+}
+
+void BuildingImage::Initialize(const BuildingReward& buildingReward, MaterialType materialType,
+                               std::optional<float> maxWidth) {
+  Initialize(&buildingReward.BuildingProperties(), &buildingReward.BuildingImageData(), materialType, maxWidth);
+}
+
+void BuildingImage::Initialize(const IGridTileProperties* properties, const IBuildingImageData* imageData,
+                               const BuildingImageDefinition* definition, MaterialType materialType,
+                               std::optional<float> maxWidth) {
+  Deinitialize();
+  if (properties != nullptr) Build(*properties, imageData, definition, materialType, maxWidth);
+}
+
+void BuildingImage::Build(const IGridTileProperties& properties, const IBuildingImageData* imageData,
+                          const BuildingImageDefinition* definition, MaterialType materialType,
+                          std::optional<float> maxWidth) {
   if (definition == nullptr) return;
   const auto dimensions = BuildingImageUtilities::GetSpriteDimensions(definition->MainImage().Sprite());
   _spriteWidth = dimensions.width;
@@ -38,7 +168,9 @@ void BuildingImage::Initialize(const BuildingImageDefinition* definition, bool h
   const float factor = limit > 0 && _spriteWidth > 0 && (_allowUpscale || _spriteWidth > limit) ? limit / _spriteWidth : 1;
   _preferredWidth = factor * _spriteWidth;
   _preferredHeight = factor * _spriteHeight;
-  _buildingOffsetY = hasStoep ? 5.0f : 0.0f;
+  const engine::Vector3 offset = BuildingViewExtensions::GetPositionOffset(properties);
+  _buildingOffsetX = offset.x;
+  _buildingOffsetY = offset.y;
 
   std::vector<const BuildingImageChildDefinition*> parts;
   for (const BuildingImageChildDefinition& child : definition->ChildImages()) parts.push_back(&child);
@@ -48,40 +180,46 @@ void BuildingImage::Initialize(const BuildingImageDefinition* definition, bool h
   });
   engine::Transform* under = _buildingRoot != nullptr ? _buildingRoot->transform() : transform();
   for (const BuildingImageChildDefinition* part : parts) {
-    engine::GameObject* object = engine::GameObject::Create(part->Sprite().name(), under);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(part->Sprite());
-    const auto size = BuildingImageUtilities::GetSpriteDimensions(part->Sprite());
-    const engine::Rect spriteRect = part->Sprite().rect();
-    if (spriteRect.width > 0 && spriteRect.height > 0) {
-      rect->SetPivot({part->Sprite().pivot().x / spriteRect.width, part->Sprite().pivot().y / spriteRect.height});
-    }
-    // From the centre horizontally and from the bottom of the main picture's box vertically.
-    const engine::Vector2 anchor{_spriteWidth > 0 ? part->Position().x / _spriteWidth + 0.5f : 0.5f,
-                                 _spriteHeight > 0 ? part->Position().y / _spriteHeight : 0.0f};
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetAnchoredPosition({0, 0});
-    const engine::Vector3 scale = part->LocalScale();
-    object->transform()->SetLocalScale({part->FlipX() ? -scale.x : scale.x, part->FlipY() ? -scale.y : scale.y, scale.z});
-    _childImages.push_back(image);
-    _parts.push_back({image, size.width, size.height});
+    if (BuildingImageChild* child = _childImages.Pop(under)) child->Initialize(*part, _spriteWidth, _spriteHeight);
   }
+  for (BuildingImageComponent* component : _components) {
+    if (component != nullptr) component->Show(&properties, imageData, _preferredWidth);
+  }
+  ApplyMaterial(materialType);
   _initialized = true;
-  if (auto* own = rectTransform()) engine::LayoutRebuilder::MarkLayoutForRebuild(own);
+  MarkForRebuild();
+}
+
+void BuildingImage::ApplyMaterial(MaterialType materialType) {
+  if (materialType == MaterialType::None) return;
+  const std::shared_ptr<const MaterialAssetSettings> settings = MaterialAssetCollection::GetAsset(materialType);
+  if (settings == nullptr) return;
+  for (BuildingImageChild* child : _childImages.Items()) {
+    if (child->Image() != nullptr) MaterialExtensions::ApplyMaterial(*child->Image(), *settings);
+  }
+  for (BuildingImageComponent* component : _components) {
+    if (component != nullptr) component->SetMaterial(*settings);
+  }
 }
 
 void BuildingImage::Deinitialize() {
-  for (engine::Image* image : _childImages) {
-    image->gameObject()->SetActive(false);
-    engine::Destroy(image->gameObject());
+  _childImages.ReturnAll();
+  for (BuildingImageComponent* component : _components) {
+    if (component != nullptr) component->Hide();
   }
-  _childImages.clear();
-  _parts.clear();
+  _ownDefinition.reset();
   _initialized = false;
   _spriteWidth = _spriteHeight = _preferredWidth = _preferredHeight = 0;
+  _buildingOffsetX = _buildingOffsetY = 0;
 }
+
+void BuildingImage::MarkForRebuild() {
+  if (auto* own = rectTransform()) engine::LayoutRebuilder::MarkLayoutForRebuild(own);
+}
+
+void BuildingImage::OnEnable() { MarkForRebuild(); }
+
+void BuildingImage::OnDisable() { MarkForRebuild(); }
 
 void BuildingImage::SetLayoutHorizontal() {
   if (!_initialized || !IsRootLayoutGroup()) return;
@@ -101,15 +239,18 @@ void BuildingImage::SetLayoutVertical() {
     _root->SetSizeDelta({scale * _spriteWidth, scale * _spriteHeight});
     _root->SetAnchoredPosition({0, 0});
   }
-  if (_buildingRoot != nullptr) _buildingRoot->SetAnchoredPosition({0, _buildingOffsetY});
-  for (const Part& part : _parts) {
-    if (auto* rect = part.image->rectTransform()) rect->SetSizeDelta({part.spriteWidth * scale, part.spriteHeight * scale});
+  if (_buildingRoot != nullptr) _buildingRoot->SetAnchoredPosition({_buildingOffsetX, _buildingOffsetY});
+  for (BuildingImageChild* child : _childImages.Items()) {
+    if (auto* rect = child->gameObject()->GetComponent<engine::RectTransform>()) {
+      rect->SetSizeDelta({child->SpriteWidth() * scale, child->SpriteHeight() * scale});
+    }
   }
 }
 
 void BuildingImage::OnDestroy() {
-  _childImages.clear();
-  _parts.clear();
+  // The components go with the picture's tree.
+  _childImages.ReturnOnDestroy();
+  _ownDefinition.reset();
 }
 
 }  // namespace isle

@@ -14,21 +14,45 @@
 #include "src/services/object_pools/i_object_pool_element.h"
 
 namespace engine {
+class Image;
 class PolygonCollider2D;
 class SpriteRenderer;
 }  // namespace engine
 
 namespace isle {
 
-class BuildingImageChild : public engine::Component, public IObjectPoolElement {
- public:
-  void Deinitialize() override {}
-};
-
 class BuildingImageChildDefinition;
 class MaterialAssetSettings;
 class AnimatedSprite;
+class AnimatedSpriteImage;
 class AnimatedSpriteGroup;
+
+// One part of a building pictured in the interface (see BuildingImage).
+class BuildingImageChild : public engine::Component, public IObjectPoolElement {
+ public:
+  // The part's template: an interface image with its animation and animation group.
+  static ObjectTemplate<BuildingImageChild> Template();
+
+  // Scene data, set by the template's builder.
+  void SetParts(engine::Image* image, AnimatedSpriteImage* animatedSpriteImage, AnimatedSpriteGroup* animatedSpriteGroup);
+
+  // Anchored in the main part's box of parentWidth x parentHeight world units: from its centre
+  // horizontally and from its bottom vertically.
+  void Initialize(const BuildingImageChildDefinition& definition, float parentWidth, float parentHeight);
+  engine::Image* Image() const { return _image; }
+  float SpriteWidth() const { return _spriteWidth; }
+  float SpriteHeight() const { return _spriteHeight; }
+
+  // Back to the pool: no picture, unanimated.
+  void Deinitialize() override;
+
+ private:
+  engine::Image* _image = nullptr;
+  AnimatedSpriteImage* _animatedSpriteImage = nullptr;
+  AnimatedSpriteGroup* _animatedSpriteGroup = nullptr;
+  float _spriteWidth = 0;
+  float _spriteHeight = 0;
+};
 
 // One further part of a building drawn in the world (see BuildingSprite).
 class BuildingSpriteChild : public engine::Component, public IObjectPoolElement {

@@ -5,11 +5,7 @@
 #include "engine/core/transform.h"
 #include "src/builder/building_property_lines/building_property_lines_layout.h"
 #include "src/builder/building_renderer/building_image.h"
-#include "src/builder/building_renderer/building_image_definition.h"
-#include "src/builder/building_renderer/building_renderer_group.h"
-#include "src/builder/building_renderer/grid_object_renderer.h"
-#include "src/builder/building_renderer/grid_tile_view_templates.h"
-#include "src/buildings/accessories/accessory_utilities.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
@@ -36,27 +32,6 @@
 namespace isle {
 
 namespace {
-
-// A building's look as its grid view template draws it, with the variant and level of its data.
-std::unique_ptr<BuildingImageDefinition> MakeImageDefinition(const BuildingProperties& properties,
-                                                             const IBuildingImageData* imageData) {
-  // Built asleep under a switched-off holder at the world's origin (the parts are read in world
-  // space), read, and thrown away.
-  engine::GameObject* holder = engine::GameObject::Create("Building Image Template");
-  holder->SetActive(false);
-  GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(),
-                               AccessoryUtilities::GetAccessoryGroupCount(properties), holder->transform());
-  std::unique_ptr<BuildingImageDefinition> definition;
-  if (auto* group = holder->GetComponentInChildren<BuildingRendererGroup>(true);
-      group != nullptr && group->MainRenderer() != nullptr) {
-    const ManualBuildingImageData fallback(-1, 0);
-    const IBuildingImageData& data = imageData != nullptr ? *imageData : fallback;
-    definition = std::make_unique<BuildingImageDefinition>(BuildingImageChildDefinition::Create(*group->MainRenderer()),
-                                                           group->GetImageChildDefinitions(properties, data));
-  }
-  engine::Destroy(holder);
-  return definition;
-}
 
 template <class T>
 const T* ActiveEvent(const ILiveOpsEvent* event) {
@@ -196,8 +171,7 @@ void BuildingPopup::ShowSaleBanner(const BuildingProperties& properties) {
 void BuildingPopup::ShowPicture() {
   if (_parts.buildingImage == nullptr) return;
   _parts.buildingImage->Deinitialize();
-  _imageDefinition = MakeImageDefinition(*_buildingProperties, _buildingImageData.get());
-  _parts.buildingImage->Initialize(_imageDefinition.get(), _buildingProperties->HasStoep());
+  _parts.buildingImage->Initialize(_buildingProperties, _buildingImageData.get(), MaterialType::UI_Clip);
 }
 
 void BuildingPopup::UpdateContent() {

@@ -25,7 +25,6 @@ namespace isle {
 
 class Building;
 class BuildingImage;
-class BuildingImageDefinition;
 class BuildingPopupButtonsContent;
 class BuildingPopupCurrencyConversionsContent;
 class BuildingPopupCurrencyConversionsContentParent;
@@ -119,7 +118,6 @@ class BuildingPopup final : public Popup {
   const UpgradeSaleEvent* _upgradeSaleEvent = nullptr;
   const ExtraXPEvent* _extraXpEvent = nullptr;
   const LiveOpsEvent* _bannerEvent = nullptr;
-  std::unique_ptr<BuildingImageDefinition> _imageDefinition;
   engine::EventHandle _stateHandle = 0;
   ICurrencyConversionBuilding* _currencyConversionBuilding = nullptr;
   engine::EventHandle _converterStateHandle = 0;

@@ -1,9 +1,10 @@
 #include "src/popups/building_warehouse_popup/building_warehouse_item_view.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/economy/currencies/currency.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
@@ -107,7 +108,7 @@ void BuildingWarehouseItemView::InitializePopulatedSlot(IslandBuildingWarehouseB
   const BuildingProperties& properties = _storedBuilding->BuildingProperties();
   SetActive(_parts.newBannerContainer, !group.WasViewed());
   if (_parts.buildingImage != nullptr) {
-    _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties.BaseKey()));
+    _parts.buildingImage->Initialize(&properties, &_storedBuilding->BuildingImageData(), MaterialType::UI_Clip);
   }
   SetActive(_parts.amountRoot, group.Amount() > 1);
   if (_parts.amountText != nullptr) {
@@ -140,7 +141,7 @@ void BuildingWarehouseItemView::InitializeLockedSlot(BuildingWarehouseManager& m
 
 void BuildingWarehouseItemView::Deinitialize() {
   if (_parts.slotView != nullptr) _parts.slotView->Deinitialize();
-  if (_parts.buildingImage != nullptr) _parts.buildingImage->SetSprite(engine::Sprite());
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
   _groupedWarehouseBuildings.reset();
   _storedBuilding.reset();
 }

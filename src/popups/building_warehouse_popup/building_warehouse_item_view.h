@@ -20,6 +20,8 @@ class RectTransform;
 
 namespace isle {
 
+class BuildingImage;
+
 class Currency;
 class CurrencyView;
 class LevelLabelView;
@@ -98,7 +100,7 @@ class BuildingWarehouseItemView : public engine::Component {
   enum class FrameType : int { Building = 0, Empty = 1, Locked = 2 };
 
   struct Parts {
-    engine::Image* buildingImage = nullptr;
+    BuildingImage* buildingImage = nullptr;
     engine::GameObject* buildingFrameObject = nullptr;
     engine::GameObject* buildingImageBottomParent = nullptr;
     engine::GameObject* newBannerContainer = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/buildings/upspeedable_process/views/upspeedable_process_view_builder.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/foundations/tweener/transform_tweener_tracks.h"
@@ -87,7 +88,13 @@ CardBody BuildCardBody(RectTransform* root, Vector2 size, const std::function<vo
   Picture(frame, "ui/frames/Surface_Any")->SetRaycastTarget(false);
   parts.buildingFrameObject = frame->gameObject();
   const float imageSize = size.x - 24;
-  parts.buildingImage = Icon(Placed("Building", frame, {0.5f, 1}, {imageSize, imageSize}, {0, -30 - imageSize / 2}), "icons/crane");
+  // Nothing else on the card tells the building's rarity or kind, so the picture does.
+  BuildingImageCardCues cues;
+  cues.sizeText = true;
+  cues.typeIcon = true;
+  cues.rarityText = true;
+  parts.buildingImage = BuildingImageTemplates::BuildCardImage(
+      Placed("Building", frame, {0.5f, 1}, {imageSize, imageSize}, {0, -30 - imageSize / 2}), cues);
   RectTransform* bottom = Stretched("Image Bottom", root);
   parts.buildingImageBottomParent = bottom->gameObject();
   RectTransform* banner = Placed("New", bottom, {0, 1}, {92, 46}, {54, -28});

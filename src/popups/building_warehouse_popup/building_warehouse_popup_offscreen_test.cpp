@@ -7,11 +7,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_components.h"
 #include "src/builder/warehouse_builder/island_building_warehouse_builder.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -19,6 +22,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/gui/level_views/level_views.h"
+#include "src/gui/text/lumo_text.h"
 #include "src/popups/building_warehouse_popup/building_filter.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_builder.h"
@@ -184,6 +188,68 @@ TEST_F(BuildingWarehousePopupOffscreenTest, TheTabsListTheirCardsAndPlacingAStor
   EXPECT_FALSE(placed[0].IsNewBuilding());
   EXPECT_EQ(placed[0].StoredBuilding()->Level(), 3);
   EXPECT_EQ(placed[0].BuildingSource(), BuildingSource::Warehouse);
+}
+
+TEST_F(BuildingWarehousePopupOffscreenTest, AStoredCardShowsTheBuildingsRarityKindAndFootprint) {
+  Build({popup_builders::BuildingWarehousePopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+  const BuildingProperties& lighthouse = Find([](const BuildingProperties& b) {
+    return b.BuildingType() == BuildingType::Landmark && b.BuildingRarity() == BuildingRarity::Rare;
+  });
+  const BuildingProperties& legendaryHome = Find([](const BuildingProperties& b) {
+    return b.BuildingType() == BuildingType::Residential && b.BuildingRarity() == BuildingRarity::Legendary;
+  });
+  const BuildingProperties& house = House();
+  Store(lighthouse, 1, false);
+  Store(legendaryHome, 1, false);
+  Store(house, 1, false);
+  BuildingWarehousePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  popup->SetActiveTab(BuildingWarehouseTab::Stored);
+  Run(5);
+
+  // What each card shows beside the building: the rarity's name, the kind's icon, the footprint.
+  struct Cues {
+    std::vector<std::string> rarity;
+    bool kindIcon = false;
+    std::string size;
+  };
+  const auto read = [](const BuildingWarehouseItemView& card) {
+    Cues cues;
+    for (BuildingImageComponent* component : card.GetParts().buildingImage->Components()) {
+      if (!component->gameObject()->activeInHierarchy()) continue;
+      if (auto* text = dynamic_cast<BuildingImageRarityText*>(component)) cues.rarity.push_back(text->Text()->text());
+      if (dynamic_cast<BuildingImageBuildingTypeIcon*>(component) != nullptr) cues.kindIcon = true;
+      if (auto* text = dynamic_cast<BuildingImageSizeText*>(component)) cues.size = text->Text()->text();
+    }
+    return cues;
+  };
+  const auto size = [](const BuildingProperties& b) {
+    return std::to_string(b.Size().u) + "x" + std::to_string(b.Size().v);
+  };
+  int checked = 0;
+  for (const auto& element : *popup->GetParts().storedRecyclerLayout->Elements()) {
+    BuildingWarehouseItemView* card = nullptr;
+    if (!element.GroupedWarehouseBuildings || !popup->GetParts().storedRecyclerLayout->TryGetElementView(element, card)) {
+      continue;
+    }
+    const BuildingProperties& kind = element.GroupedWarehouseBuildings->BuildingProperties();
+    const Cues cues = read(*card);
+    EXPECT_EQ(cues.size, size(kind)) << kind.BaseKey();
+    if (&kind == &lighthouse) {
+      EXPECT_EQ(cues.rarity, std::vector<std::string>{"Rare"});
+      // A landmark gives none of people, jobs or happiness.
+      EXPECT_FALSE(cues.kindIcon);
+    } else if (&kind == &legendaryHome) {
+      EXPECT_EQ(cues.rarity, std::vector<std::string>{"Legendary"});
+      EXPECT_TRUE(cues.kindIcon);
+    } else {
+      EXPECT_TRUE(cues.rarity.empty());
+      EXPECT_TRUE(cues.kindIcon);
+    }
+    ++checked;
+  }
+  EXPECT_EQ(checked, 3);
+  ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-rarities.png"));
 }
 
 TEST_F(BuildingWarehousePopupOffscreenTest, TheFilterBarOpensItsPanelsAndHidesOptionsThatMatchNothing) {

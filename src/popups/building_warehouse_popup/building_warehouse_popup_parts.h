@@ -15,6 +15,7 @@ class RectTransform;
 
 namespace isle {
 
+class BuildingImage;
 class BuildingWarehousePopupFilterView;
 class BuildingWarehousePopupTabController;
 class BuildingWarehouseItemSlotView;
@@ -25,7 +26,7 @@ class LumoText;
 namespace popup_builders::warehouse_parts {
 
 struct CardBody {
-  engine::Image* buildingImage = nullptr;
+  BuildingImage* buildingImage = nullptr;
   engine::GameObject* buildingFrameObject = nullptr;
   engine::GameObject* buildingImageBottomParent = nullptr;
   engine::GameObject* newBannerContainer = nullptr;

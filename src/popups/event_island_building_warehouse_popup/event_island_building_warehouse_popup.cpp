@@ -3,8 +3,9 @@
 #include <initializer_list>
 
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/model/model.h"
@@ -79,7 +80,7 @@ void EventIslandBuildingWarehouseItemView::SetBuilding(const EventIslandWarehous
   const EventIslandBuildingProperties& properties = _storedBuilding->BuildingProperties();
   SetActive(_parts.newBannerContainer, !group.WasViewed());
   if (_parts.buildingImage != nullptr) {
-    _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties.PrefabName()));
+    _parts.buildingImage->Initialize(&properties, &_storedBuilding->BuildingImageData(), MaterialType::UI_Clip);
   }
   SetActive(_parts.amountRoot, group.Amount() > 1);
   if (_parts.amountText != nullptr) {
@@ -115,7 +116,7 @@ void EventIslandBuildingWarehouseItemView::InitializeEmptySlot() {
 
 void EventIslandBuildingWarehouseItemView::Deinitialize() {
   if (_parts.slotView != nullptr) _parts.slotView->Deinitialize();
-  if (_parts.buildingImage != nullptr) _parts.buildingImage->SetSprite(engine::Sprite());
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
   _groupedWarehouseBuildings.reset();
   _storedBuilding.reset();
   _buildingWarehouseBuilder = nullptr;

@@ -32,6 +32,8 @@ class RectTransform;
 
 namespace isle {
 
+class BuildingImage;
+
 class BuildingWarehousePopupFilterView;
 class EventIslandEvent;
 class LevelLabelView;
@@ -74,7 +76,7 @@ class EventIslandBuildingWarehouseItemView final : public engine::Component {
   enum class FrameType : int { Building = 0, Empty = 1 };
 
   struct Parts {
-    engine::Image* buildingImage = nullptr;
+    BuildingImage* buildingImage = nullptr;
     engine::GameObject* buildingFrameObject = nullptr;
     engine::GameObject* buildingImageBottomParent = nullptr;
     engine::GameObject* newBannerContainer = nullptr;

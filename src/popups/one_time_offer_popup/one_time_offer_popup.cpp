@@ -7,14 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
-#include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/builder/building_renderer/building_image.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/builder/building_renderer/building_image_data.h"
-#include "src/builder/building_renderer/building_image_definition.h"
-#include "src/builder/building_renderer/grid_object_renderer.h"
-#include "src/builder/building_renderer/building_renderer_group.h"
-#include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/core/game/game.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/model/model.h"
@@ -32,28 +28,6 @@
 #include "src/services/localization/localization.h"
 
 namespace isle {
-
-namespace {
-
-// The building's look with the offer's variant, read from a template built asleep and thrown away.
-std::unique_ptr<BuildingImageDefinition> MakeImageDefinition(const BuildingProperties& properties,
-                                                             std::int32_t accessoryIndex) {
-  engine::GameObject* holder = engine::GameObject::Create("Building Image Template");
-  holder->SetActive(false);
-  GridTileViewTemplates::Build(properties.PrefabName(), properties.Size(),
-                               AccessoryUtilities::GetAccessoryGroupCount(properties), holder->transform());
-  std::unique_ptr<BuildingImageDefinition> definition;
-  if (auto* group = holder->GetComponentInChildren<BuildingRendererGroup>(true);
-      group != nullptr && group->MainRenderer() != nullptr) {
-    const ManualBuildingImageData data(accessoryIndex, 0);
-    definition = std::make_unique<BuildingImageDefinition>(BuildingImageChildDefinition::Create(*group->MainRenderer()),
-                                                           group->GetImageChildDefinitions(properties, data));
-  }
-  engine::Destroy(holder);
-  return definition;
-}
-
-}  // namespace
 
 OneTimeOfferPopup::OneTimeOfferPopup() = default;
 OneTimeOfferPopup::~OneTimeOfferPopup() = default;
@@ -100,8 +74,8 @@ void OneTimeOfferPopup::ToggleContent(bool building) {
 void OneTimeOfferPopup::ShowBuilding(OneTimeOfferBuilding& offer) {
   if (_parts.buildingImage != nullptr) {
     _parts.buildingImage->Deinitialize();
-    _imageDefinition = MakeImageDefinition(*offer.BuildingProperties(), offer.AccessoryIndex());
-    _parts.buildingImage->Initialize(_imageDefinition.get(), offer.BuildingProperties()->HasStoep());
+    const ManualBuildingImageData imageData(offer.AccessoryIndex(), 0);
+    _parts.buildingImage->Initialize(offer.BuildingProperties(), &imageData, MaterialType::UI_Clip);
   }
   if (_parts.badgeText != nullptr) {
     const auto percent = static_cast<std::int32_t>(std::lround(offer.CurrentDiscountPercentage() * 100));
@@ -180,7 +154,6 @@ void OneTimeOfferPopup::Forget() {
   _offerGuard = engine::LifeGuard();
   _offer = nullptr;
   if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
-  _imageDefinition.reset();
 }
 
 void OneTimeOfferPopup::OnPopupClosed() {

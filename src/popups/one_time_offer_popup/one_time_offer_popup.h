@@ -17,7 +17,6 @@ class Image;
 namespace isle {
 
 class BuildingImage;
-class BuildingImageDefinition;
 class CurrencySaleButton;
 class GameStats;
 class IAPSaleButton;
@@ -76,7 +75,6 @@ class OneTimeOfferPopup : public ToggleableInteractionPopup {
   engine::EventHandle _stoppedHandle = 0;
   // Ends with the game's offer, which may go before the popup.
   engine::LifeGuard _offerGuard;
-  std::unique_ptr<BuildingImageDefinition> _imageDefinition;
   // The confirmation's answer may come after the popup let the offer go.
   engine::Lifetime _offerLifetime;
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/buildings/dependencies/building_feature_flags_properties.h"
 #include "src/buildings/properties/building_properties.h"
@@ -210,9 +211,8 @@ void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, co
   _dependencies = dependencies;
   const BuildingProperties& building = *_building;
   if (_parts.buildingImage != nullptr) {
-    _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
-    MaterialExtensions::ApplyMaterial(*_parts.buildingImage,
-                                      _unlocked ? MaterialType::UI_Clip : MaterialType::UI_ClipGreyscale);
+    _parts.buildingImage->Initialize(&building, &_imageData,
+                                     _unlocked ? MaterialType::UI_Clip : MaterialType::UI_ClipGreyscale);
   }
   if (_parts.propertyBadges != nullptr) {
     const Game* game = dependencies != nullptr ? dependencies->Game : nullptr;
@@ -251,6 +251,7 @@ void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, co
 engine::RectTransform* BuildingShopItemView::MaskArea() const { return gameObject()->GetComponent<engine::RectTransform>(); }
 
 void BuildingShopItemView::Deinitialize() {
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
   _building = nullptr;
   _dependencies = nullptr;
 }

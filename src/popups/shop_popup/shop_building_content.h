@@ -33,6 +33,7 @@ class Toggle;
 namespace isle {
 
 class BaseIsland;
+class BuildingImage;
 class BuildingPreviewBadgeProperties;
 class BuildingProperties;
 class BuildingSaleEvent;
@@ -157,7 +158,7 @@ class BuildingShopItemView : public engine::Component {
   struct Parts {
     engine::Image* frameImage = nullptr;
     FrameViewBase* buildingFrameView = nullptr;
-    engine::Image* buildingImage = nullptr;
+    BuildingImage* buildingImage = nullptr;
     LumoText* nameText = nullptr;
     engine::GameObject* buyButtonRoot = nullptr;
     LumoButton* buyButton = nullptr;

@@ -13,6 +13,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/gui/buttons/badge_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
@@ -360,7 +362,11 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   RectTransform* raysRect = Box("Rays", card, 4, 62, size.x - 8, 164);
   Decoration(raysRect, "ui/building_image/rays", true);
   raysRect->gameObject()->SetActive(false);
-  engine::Image* picture = Decoration(Box("Picture", card, 14, 72, size.x - 28, 142), "icons/info", true);
+  // The card's header names the building and its frame shows the rarity, so the picture adds only
+  // the footprint.
+  BuildingImageCardCues cues;
+  cues.sizeText = true;
+  BuildingImage* picture = BuildingImageTemplates::BuildCardImage(Box("Picture", card, 14, 72, size.x - 28, 142), cues);
 
   // The building's figures in a row under the picture; a long amount takes a second line.
   RectTransform* badgesRect = Box("Property Badges", card, 10, 218, size.x - 20, 46);

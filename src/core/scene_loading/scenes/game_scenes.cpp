@@ -60,7 +60,9 @@
 #include "src/grid/island/view/island_view_template.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
+#include "src/builder/building_renderer/building_pool_items.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/builder/stoeps/stoep_ui_view.h"
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/hud_builder.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
@@ -96,6 +98,7 @@
 #include "src/popups/shop_popup/shop_popup_builder.h"
 #include "src/quests/views/quest_hud_notifications.h"
 #include "src/services/language_select/language_select_scene_builder.h"
+#include "src/services/object_pools/global_object_pools.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/tutorials/view/tutorial_manager_view_builder.h"
 #include "src/popups/dialogs/views/dialog_views_builder.h"
@@ -223,6 +226,18 @@ IslandCameraOperatorView* AddIslandCamera(engine::Scene& scene) {
   return view;
 }
 
+// Recycled cards (shop, warehouse, rewards) draw their building pictures from these without making
+// objects; the world's buildings keep their own sprite parts.
+void AddGlobalObjectPools(engine::Scene& scene) {
+  engine::GameObject* object = scene.CreateGameObject("Global Object Pools");
+  auto* images = engine::GameObject::Create("Building Image Children", object->transform())
+                     ->AddComponent<BuildingImageChildObjectPool>();
+  images->SetTemplate(BuildingImageChild::Template());
+  auto* stoeps = engine::GameObject::Create("Stoep UI Views", object->transform())->AddComponent<StoepUIViewObjectPool>();
+  stoeps->SetTemplate(StoepUIView::Template());
+  object->AddComponent<GlobalObjectPools>()->SetPools(images, nullptr, stoeps);
+}
+
 void BuildGame(engine::Scene& scene) {
   IslandCameraOperatorView* islandCamera = AddIslandCamera(scene);
   auto* raycaster = islandCamera->CameraToOperate()->gameObject()->AddComponent<engine::Physics2DRaycaster>();
@@ -243,6 +258,7 @@ void BuildGame(engine::Scene& scene) {
   auto* overworldManagerView = islands->AddComponent<OverworldManagerView>();
 
   engine::GameObject* root = scene.CreateGameObject("Game");
+  AddGlobalObjectPools(scene);
   GameBootstrapper::SceneObjects objects;
   objects.islandsManagerView = islandsManagerView;
   objects.overworldManagerView = overworldManagerView;
