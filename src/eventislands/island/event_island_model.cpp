@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/grid/expansions/expansion_manager.h"
 #include "src/grid/island/island_setup_loader.h"
 
 namespace isle {
@@ -18,7 +19,9 @@ EventIslandModel::EventIslandModel(StorageDictionary storage, EventIslandEvent& 
                     .Balance = event.BuildingDependencies().Balance(),
                     .AllowedExpansionSaleDiscountType = event.EventProperties().AllowedExpansionSaleDiscountType()},
       _island(std::make_unique<isle::EventIsland>(std::move(storage), std::move(setup), _dependencies,
-                                                  EventIslandEventProperties::EventProps().GameContext)) {}
+                                                  EventIslandEventProperties::EventProps().GameContext)),
+      _expansionChestsFeature(std::make_unique<EventIslandExpansionChestsGameplayFeature>(
+          dynamic_cast<ExpansionManagerBase&>(_island->ExpansionManager()))) {}
 
 EventIslandEvent::IslandFactory EventIslandModel::Factory() {
   return [](StorageDictionary storage, EventIslandEvent& event) -> std::unique_ptr<IEventIslandModel> {

@@ -8,6 +8,7 @@
 #include "src/eventislands/event_island_event.h"
 #include "src/eventislands/i_event_island_model.h"
 #include "src/eventislands/island/event_island.h"
+#include "src/eventislands/island/event_island_expansion_chests_feature.h"
 #include "src/eventislands/island/event_island_grid_tile_factory.h"
 
 namespace isle {
@@ -26,11 +27,13 @@ class EventIslandModel final : public IEventIslandModel {
   isle::EventIsland& EventIsland() const { return *_island; }
   Reward CollectUnclaimedExpansionChestRewards() override { return _island->GetUnclaimedExpansionChestRewards(); }
   StorageDictionary Serialize() const override { return _island->Serialize(); }
+  IGameplayFeature& ExpansionChestsFeature() override { return *_expansionChestsFeature; }
 
  private:
   EventIslandGridTileFactory _factory;
   EventIslandDependencies _dependencies;
   std::unique_ptr<isle::EventIsland> _island;
+  std::unique_ptr<EventIslandExpansionChestsGameplayFeature> _expansionChestsFeature;
 };
 
 }  // namespace isle

@@ -188,6 +188,8 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   auto* islandView = RunUntilShown<EventIslandView>();
   ASSERT_NE(islandView, nullptr) << "the player flew to the event's island";
   EXPECT_EQ(islandView->EventIsland(), EventIslandOpener::IslandOf(*event));
+  EXPECT_NE(game.GameplayFeaturesManager().GetFeature(GameplayFeatureType::EventIsland_ExpansionChests), nullptr)
+      << "the island's chests count among the game's sources of currencies";
   EXPECT_FALSE(hud->gameObject()->activeSelf()) << "the town's display stands back";
   ASSERT_TRUE(eventHud->gameObject()->activeSelf());
   EXPECT_EQ(Shown(eventHud->Objects().titleLabel), Localization::Translate(Localization::Key("event_island_spring_title")));
