@@ -69,6 +69,7 @@ class EventIslandBuilding : public GridTile<EventIsland>,
   void SetAccessoryIndex(std::int32_t accessoryIndex);
   bool IsMaxLevel() const override { return _currentLevel >= _buildingProperties->MaximumLevel(); }
   const CraneUpspeedableProcess* UpgradeUpspeedableProcess() const { return _upgrade.UpspeedableProcess(); }
+  const CraneUpspeedableProcess* ConstructionUpspeedableProcess() const { return _construction.UpspeedableProcess(); }
 
   // Null without a feature manager: upgrades then wait for no level.
   const XPLevelRequirement* UpgradeUnlockLevelRequirement() const;
