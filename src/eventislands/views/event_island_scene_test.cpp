@@ -128,6 +128,16 @@ class EventIslandSceneTest : public ::testing::Test {
     Tap(eventView.EventButton());
     return RunUntilShown<EventIslandView>();
   }
+  // A new game with the sample's event island, the player flown there; null when it did not go so.
+  EventIslandView* StartOnTheEventsIsland(const testing::SampleEventIsland& sample) {
+    model = testing::LoadNewGameScene(clock, [this, &sample](Game& game) {
+      ASSERT_TRUE(sample.AddTo(game, clock.clock(), 72));
+    }, true);
+    Run(1);
+    auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
+    if (GetGame().EventIslandEventManager().CurrentEventIslandEvent() == nullptr || eventView == nullptr) return nullptr;
+    return FlyToTheEventsIsland(*eventView);
+  }
   // Taps the middle of a building standing on the island shown.
   void TapBuilding(EventIslandView& islandView, const EventIslandBuilding& building) {
     engine::Camera& camera = *islandView.CameraOperatorView()->CameraToOperate();
@@ -234,17 +244,11 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
 }
 
 TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBuiltOnTheEventsIslandByTaps) {
-  model = testing::LoadNewGameScene(clock, [this](Game& game) {
-    ASSERT_TRUE(testing::SampleEventIsland().AddTo(game, clock.clock(), 72));
-  }, true);
-  Run(1);
+  auto* islandView = StartOnTheEventsIsland(testing::SampleEventIsland());
+  ASSERT_NE(islandView, nullptr);
   Game& game = GetGame();
   EventIslandEvent* event = game.EventIslandEventManager().CurrentEventIslandEvent();
-  ASSERT_NE(event, nullptr);
   auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
-  ASSERT_NE(eventView, nullptr);
-  auto* islandView = FlyToTheEventsIsland(*eventView);
-  ASSERT_NE(islandView, nullptr);
   EventIslandHUDView* eventHud = eventView->HUDInstance();
   ASSERT_NE(eventHud, nullptr);
   EventIslandBuildingWarehouseManager& warehouse = event->BuildingWarehouseManager();
@@ -366,17 +370,10 @@ TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAt
     std::erase_if(sample.lines, [&key](const std::string& l) { return l.rfind(key + " = ", 0) == 0; });
     sample.lines.push_back(line);
   }
-  model = testing::LoadNewGameScene(clock, [this, &sample](Game& game) {
-    ASSERT_TRUE(sample.AddTo(game, clock.clock(), 72));
-  }, true);
-  Run(1);
+  auto* islandView = StartOnTheEventsIsland(sample);
+  ASSERT_NE(islandView, nullptr);
   Game& game = GetGame();
   EventIslandEvent* event = game.EventIslandEventManager().CurrentEventIslandEvent();
-  ASSERT_NE(event, nullptr);
-  auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
-  ASSERT_NE(eventView, nullptr);
-  auto* islandView = FlyToTheEventsIsland(*eventView);
-  ASSERT_NE(islandView, nullptr);
   EventIsland& island = *islandView->EventIsland();
   const auto* stall = event->EventProperties().BuildingPropertiesList().GetBuildingProperties("springStall");
   ASSERT_NE(stall, nullptr);

@@ -184,21 +184,12 @@ void EventIslandBuildingPopup::OnDemolishClicked() {
   PopupManager* popups = GetPopupManager();
   if (building == nullptr || popups == nullptr) return;
   const EventIslandBuildingProperties& properties = building->BuildingProperties();
-  auto confirm = std::make_shared<GenericPopupRequest>("building_demolish_confirm", building->GameContext());
-  confirm->SetWindowStyle(PopupWindowStyleType::Square_Red)
-      .SetTexts(properties.LocalizedName(), Localization::Key("destroy_building_confirm"), Localization::Key("demolish"),
-                TextStyleType::Default_Black)
-      .SetDismissable(PopupDismissableType::All)
-      // The building popup stays open below; it closes when the demolition starts. The building may
-      // be gone by the time the player confirms.
-      .SetLeftOkButton(
-          [building, guard = building->Guard()] {
-            if (guard) building->StartDemolishing();
-          },
-          ButtonStyleType::RectangleLarge_Green)
-      .SetRightCancelButton({}, ButtonStyleType::RectangleLarge_Red)
-      .SetIcon("buildings/" + properties.PrefabName(), std::string("ui_sprites/Demolish"), true);
-  popups->RequestInActiveSequence(confirm);
+  // The building may be gone by the time the player confirms.
+  popups->RequestInActiveSequence(MakeDemolishConfirmRequest(properties.LocalizedName(), properties.PrefabName(),
+                                                             building->GameContext(),
+                                                             [building, guard = building->Guard()] {
+                                                               if (guard) building->StartDemolishing();
+                                                             }));
 }
 
 void EventIslandBuildingPopup::OnUnlockExpansionClicked() {
