@@ -7,11 +7,13 @@
 
 #include "engine/core/log.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
+#include "src/economy/currency_conversion/currency_conversion_gameplay_feature.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/eventislands/buildings/event_building_profit_feature.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
 #include "src/popups/hud_regions/hud_region_flags.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
 
@@ -61,6 +63,13 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
           }
           return EventIslandCraneManager::CraneAssets{assets->CraneCurrencySingular(), assets->CraneCurrencyPlural(),
                                                       std::string("Crane_Default")};
+        },
+        // The crane manager goes with the event, so the event outlives this.
+        [this] {
+          if (_dependencies.Popups == nullptr) return;
+          auto warehouse = std::make_shared<EventIslandBuildingWarehousePopupRequest>(*this);
+          _dependencies.Popups->RequestInActiveSequence(warehouse);
+          _dependencies.Popups->CloseAllPopupsBelow(warehouse, false);
         });
   }
   _buildingDependencies = std::make_unique<EventIslandBuildingDependencies>(EventIslandBuildingDependencies::Services{
@@ -88,13 +97,22 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
   _islandStorage = stored.TryGetStorageDict(IslandKey).value_or(StorageDictionary());
   _buildingProfitFeature = std::make_unique<EventBuildingProfitFeature>(
       *this, GameplayFeatureType::EventIsland_BuildingProfit, _dependencies.Popups);
-  if (_dependencies.GameplayFeaturesManager != nullptr) {
-    _dependencies.GameplayFeaturesManager->RegisterFeature(*_buildingProfitFeature);
+  if (_levelRequirement != nullptr) {
+    _currencyConversionFeature = std::make_unique<CurrencyConversionGameplayFeature>(
+        GameplayFeatureType::EventIsland_CurrencyConversion, properties.CurrencyConversionsProperties(),
+        *_levelRequirement);
+  }
+  if (GameplayFeaturesManager* features = _dependencies.GameplayFeaturesManager) {
+    features->RegisterFeature(*_buildingProfitFeature);
+    if (_currencyConversionFeature != nullptr) features->RegisterFeature(*_currencyConversionFeature);
   }
   // Buildings of this event still pending at the last save are read back now that its catalogue is.
   if (_dependencies.Rewards != nullptr) _dependencies.Rewards->ResolveHeldBuildings(properties.BuildingPropertiesList());
   // Last: the island's buildings use everything the event made above.
   if (_dependencies.MakeIsland) _island = _dependencies.MakeIsland(_islandStorage, *this);
+  if (_island != nullptr && _dependencies.GameplayFeaturesManager != nullptr) {
+    _dependencies.GameplayFeaturesManager->RegisterFeature(_island->ExpansionChestsFeature());
+  }
 }
 
 EventIslandEvent::~EventIslandEvent() { Release(); }
@@ -230,8 +248,10 @@ std::int32_t EventIslandEvent::GetTimeLeftInDays() const {
 
 void EventIslandEvent::Release() {
   StopCountingTime();
-  if (_buildingProfitFeature != nullptr && _dependencies.GameplayFeaturesManager != nullptr) {
-    _dependencies.GameplayFeaturesManager->UnregisterFeature(*_buildingProfitFeature);
+  if (GameplayFeaturesManager* features = _dependencies.GameplayFeaturesManager) {
+    if (_buildingProfitFeature != nullptr) features->UnregisterFeature(*_buildingProfitFeature);
+    if (_currencyConversionFeature != nullptr) features->UnregisterFeature(*_currencyConversionFeature);
+    if (_island != nullptr) features->UnregisterFeature(_island->ExpansionChestsFeature());
   }
   if (_levelRequirement != nullptr) _levelRequirement->Release();
   if (_buildingFeatureManager != nullptr) _buildingFeatureManager->Release();

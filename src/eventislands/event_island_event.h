@@ -26,6 +26,7 @@ namespace isle {
 
 class AntiCheatDateTime;
 class BaseVideoAdsManager;
+class CurrencyConversionGameplayFeature;
 class EventBuildingProfitFeature;
 class EventIslandEvent;
 class GameplayFeaturesManager;
@@ -150,6 +151,8 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   std::unique_ptr<EventIslandCraneManager> _craneManager;
   std::unique_ptr<EventIslandBuildingDependencies> _buildingDependencies;
   std::unique_ptr<EventBuildingProfitFeature> _buildingProfitFeature;
+  // Null without an experience level to unlock it.
+  std::unique_ptr<CurrencyConversionGameplayFeature> _currencyConversionFeature;
   // Kept as read while there is no island to read it.
   StorageDictionary _islandStorage;
   bool _hasGivenStartCurrencies;

@@ -20,6 +20,7 @@
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/testing/event_island_lines.h"
 #include "src/liveops/testing/live_ops_world.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
@@ -58,7 +59,7 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
     LiveOpsEventQuery& query = liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland);
     factory = std::make_unique<EventIslandEventFactory>(
         EventIslandEvent::Dependencies{
-        .Wallet = nullptr, .Popups = &popups, .Rewards = rewards, .Clock = &trusted, .XPLevel = xpLevel.get(),
+        .Wallet = wallet, .Popups = &popups, .Rewards = rewards, .Clock = &trusted, .XPLevel = xpLevel.get(),
         .GameplayFeaturesManager = &features, .MakeIsland = makeIsland});
     manager = std::make_unique<EventIslandEventManager>(savedManager, query, *factory);
     Play(1, 2);
@@ -97,6 +98,8 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
   RewardDistributor distributor{StorageDictionary(), catalogue.list};
   // What the next start's event pays its rewards through.
   RewardDistributor* rewards = &distributor;
+  // Without one the event has no cranes.
+  Balance* wallet = nullptr;
   StorageDictionary savedLiveOps;
   StorageDictionary savedManager;
   std::unique_ptr<LiveOps> liveOps;
@@ -175,6 +178,7 @@ TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartReward
 }
 
 TEST_F(EventIslandEventTest, ItsBuildingProfitFeatureNamesTheEventsCashAndLeadsToItsWarehouseWhileTheEventRuns) {
+  wallet = &levels.balance;
   StartGame();
   ScheduleEvent();
   ASSERT_NE(Event(), nullptr);
@@ -182,15 +186,33 @@ TEST_F(EventIslandEventTest, ItsBuildingProfitFeatureNamesTheEventsCashAndLeadsT
   ASSERT_NE(feature, nullptr);
   EXPECT_TRUE(feature->SupportedCurrencies().empty())
       << "the event has no commercial building; the main town's profit is not the event's";
+  IGameplayFeature* conversion = features.GetFeature(GameplayFeatureType::EventIsland_CurrencyConversion);
+  ASSERT_NE(conversion, nullptr) << "registered beside it";
+  EXPECT_TRUE(conversion->SupportedCurrencies().empty()) << "the event's island converts nothing";
   feature->OnCallToAction();
   Play(1, 2);
   const auto* request = dynamic_cast<const EventIslandBuildingWarehousePopupRequest*>(popups.TopPopupRequest().get());
   ASSERT_NE(request, nullptr) << "the event's warehouse is asked for";
   EXPECT_EQ(request->GameplayEvent(), Event());
+  popups.CloseAllOpenPopups(true);
+  Play(1, 2);
+
+  // The cranes' hint to start using one leads to the warehouse too, in place of what was open.
+  auto below = std::make_shared<GenericPopupRequest>("crane_hint_below", GameContext::Default);
+  popups.RequestSinglePopup(below);
+  Play(1, 2);
+  ASSERT_EQ(popups.TopPopupRequest(), below);
+  ASSERT_NE(Event()->CraneManager(), nullptr);
+  Event()->CraneManager()->ShowStartUsingCrane();
+  Play(1, 2);
+  request = dynamic_cast<const EventIslandBuildingWarehousePopupRequest*>(popups.TopPopupRequest().get());
+  ASSERT_NE(request, nullptr) << "the crane hint opens the event's warehouse";
+  EXPECT_FALSE(popups.IsPopupRequested(below)) << "and closes what stood below it";
 
   // The feature goes with the game's event: nothing is left to call into a gone event.
   SaveAndQuit();
   EXPECT_EQ(features.GetFeature(GameplayFeatureType::EventIsland_BuildingProfit), nullptr);
+  EXPECT_EQ(features.GetFeature(GameplayFeatureType::EventIsland_CurrencyConversion), nullptr);
 }
 
 TEST_F(EventIslandEventTest, ItsBuildingsStillPendingAtARestartAreReadBackWithItsCatalogue) {

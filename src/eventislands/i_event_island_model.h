@@ -4,6 +4,7 @@
 #pragma once
 
 #include "src/economy/currencies/reward/reward.h"
+#include "src/quests/gameplay_features/i_gameplay_feature.h"
 #include "src/storage/storage_dictionary/istorable.h"
 
 namespace isle {
@@ -12,6 +13,8 @@ class IEventIslandModel : public IStorable {
  public:
   // Takes every chest waiting on an opened block; what they give is for the event to pay.
   virtual Reward CollectUnclaimedExpansionChestRewards() = 0;
+  // The island's chests as a source of the event's currencies; it lives as long as the model.
+  virtual IGameplayFeature& ExpansionChestsFeature() = 0;
 };
 
 }  // namespace isle

@@ -1,5 +1,6 @@
 #include "src/eventislands/island/event_island.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "src/builder/building_builder/building_builder.h"
 #include "src/buildings/expansion_chests/expansion_chest.h"
+#include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
 #include "src/core/special_buildings/special_building_manager.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/eventislands/island/event_island_building.h"
@@ -20,6 +22,7 @@
 #include "src/eventislands/properties/pre_built_building_properties.h"
 #include "src/foundations/utilities/extensions.h"
 #include "src/grid/expansions/expansion_block.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 
 namespace isle {
 
@@ -87,6 +90,25 @@ std::vector<EventIslandBuilding*> EventIsland::Buildings() const {
     if (auto* building = dynamic_cast<EventIslandBuilding*>(candidate)) buildings.push_back(building);
   }
   return buildings;
+}
+
+EventIsland::ReadyTimes EventIsland::GetReadyTimes() const {
+  ReadyTimes times;
+  for (const EventIslandBuilding* building : Buildings()) {
+    const CraneUpspeedableProcess* craneProcess = nullptr;
+    if (building->State() == BuildingState::Upgrading) {
+      craneProcess = building->UpgradeUpspeedableProcess();
+    } else if (building->State() == BuildingState::Constructing) {
+      craneProcess = building->ConstructionUpspeedableProcess();
+    }
+    if (craneProcess != nullptr) {
+      times.CranesSeconds = std::max(times.CranesSeconds, craneProcess->TimeLeft());
+    } else if (const auto* commercial = dynamic_cast<const ICommercialBuilding*>(building);
+               commercial != nullptr && commercial->ProfitTimingProcess() != nullptr) {
+      times.ProfitSeconds = std::max(times.ProfitSeconds, commercial->ProfitTimingProcess()->TimeLeft());
+    }
+  }
+  return times;
 }
 
 // A saved entry whose building the event no longer sells is dropped: the event's save is its own.

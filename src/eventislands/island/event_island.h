@@ -79,6 +79,13 @@ class EventIsland final : public BaseIsland, public virtual IExpansionIsland, pu
 
   // The event's buildings standing on the island, in the order they joined.
   std::vector<EventIslandBuilding*> Buildings() const;
+  // The longest waits, in seconds, until the buildings being built or upgraded free their cranes
+  // and until the commercial buildings' profit is ready; zero where nothing waits.
+  struct ReadyTimes {
+    double CranesSeconds = 0;
+    double ProfitSeconds = 0;
+  };
+  ReadyTimes GetReadyTimes() const;
 
   // Event-island buildings only, on unlocked tiles the grid accepts.
   bool CanPlaceBuilding(const IGridTileProperties& properties, const GridArea& area, SurfaceType surfaceType,

@@ -442,13 +442,20 @@ void EventIslandBuilding::OnPressed() {
       return;
     case BuildingState::Normal:
     case BuildingState::Locked:
-      // The built-building popup of event buildings comes with the island's views.
+      if (isle::PopupManager* popups = _dependencies->PopupManager()) {
+        popups->RequestSinglePopup(std::make_shared<EventIslandBuildingPopupRequest>(*this));
+      }
       return;
     default:
       engine::Log::ErrorFormat("A building in state {0} was pressed. This building might be broken.", NameOf(_state));
       return;
   }
 }
+
+EventIslandBuildingPopupRequest::EventIslandBuildingPopupRequest(EventIslandBuilding& building)
+    : PopupRequest(isle::PopupType(PopupTypeName), building.GameContext()),
+      _building(&building),
+      _buildingGuard(building.Guard()) {}
 
 void EventIslandBuilding::OnLongPressed() {
   isle::PopupManager* popups = _dependencies->PopupManager();

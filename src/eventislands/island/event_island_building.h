@@ -26,6 +26,7 @@
 #include "src/eventislands/properties/event_island_building_properties.h"
 #include "src/grid/island/i_grid_object_neighbour.h"
 #include "src/grid/island/i_island_building.h"
+#include "src/popups/popup_manager/popup_request.h"
 
 namespace isle {
 
@@ -68,6 +69,7 @@ class EventIslandBuilding : public GridTile<EventIsland>,
   void SetAccessoryIndex(std::int32_t accessoryIndex);
   bool IsMaxLevel() const override { return _currentLevel >= _buildingProperties->MaximumLevel(); }
   const CraneUpspeedableProcess* UpgradeUpspeedableProcess() const { return _upgrade.UpspeedableProcess(); }
+  const CraneUpspeedableProcess* ConstructionUpspeedableProcess() const { return _construction.UpspeedableProcess(); }
 
   // Null without a feature manager: upgrades then wait for no level.
   const XPLevelRequirement* UpgradeUnlockLevelRequirement() const;
@@ -188,6 +190,22 @@ class EventIslandBuilding : public GridTile<EventIsland>,
   isle::StoepsManager* _stoepsManager = nullptr;
   // Last, so that it goes first: answers that come after the building is gone find it expired.
   engine::Lifetime _lifetime;
+};
+
+// The popup of an event building tapped while it stands built or locked: its figures, its upgrade
+// or unlocking, and moving, storing or demolishing it.
+class EventIslandBuildingPopupRequest final : public PopupRequest {
+ public:
+  static constexpr std::string_view PopupTypeName = "EventIslandBuildingPopup";
+
+  explicit EventIslandBuildingPopupRequest(EventIslandBuilding& building);
+
+  // Null once the building is destroyed.
+  EventIslandBuilding* Building() const { return _buildingGuard ? _building : nullptr; }
+
+ private:
+  EventIslandBuilding* _building;
+  engine::LifeGuard _buildingGuard;
 };
 
 }  // namespace isle

@@ -153,6 +153,32 @@ TEST_F(EventIslandKindsTest, ALandmarkBoostsOnlyWhileBuiltOrUpgradingAndBoostedN
   EXPECT_EQ(island->IslandState().Happiness(), 6);
 }
 
+TEST_F(EventIslandKindsTest, TheIslandWaitsForItsLongestConstructionAndItsLongestProfitPeriod) {
+  EXPECT_EQ(island->GetReadyTimes().CranesSeconds, 0);
+  EXPECT_EQ(island->GetReadyTimes().ProfitSeconds, 0);
+  island->IslandState().AddPopulation(4);
+  island->IslandState().AddEmployees(4);
+  ASSERT_NE(Place<EventIslandCommercialBuilding>(*island, "stall", Staffed(4), {8, 4}), nullptr);
+  EventIslandBuilding* tower = nullptr;
+  island->BuyBuilding(Event("tower"), GridArea({4, 4}, Event("tower").Size()),
+                      {.Cost = Event("tower").BaseConstructionCost(), .Instant = false},
+                      [&tower](IIslandBuilding* building) { tower = dynamic_cast<EventIslandBuilding*>(building); });
+  ASSERT_NE(tower, nullptr);
+  ASSERT_EQ(tower->State(), BuildingState::Constructing);
+  const EventIsland::ReadyTimes start = island->GetReadyTimes();
+  EXPECT_GT(start.CranesSeconds, 0) << "the tower holds a crane";
+  EXPECT_GT(start.ProfitSeconds, 0) << "the stall's period runs";
+  clock.Play(20);
+  const EventIsland::ReadyTimes later = island->GetReadyTimes();
+  EXPECT_NEAR(later.CranesSeconds, start.CranesSeconds - 20, 0.1);
+  EXPECT_NEAR(later.ProfitSeconds, start.ProfitSeconds - 20, 0.1);
+  // Built, the tower frees its crane.
+  clock.Play(later.CranesSeconds + 0.5);
+  tower->OnPressed();
+  ASSERT_EQ(tower->State(), BuildingState::Normal);
+  EXPECT_EQ(island->GetReadyTimes().CranesSeconds, 0);
+}
+
 TEST_F(EventIslandKindsTest, AShopIsNeverOfferedAConversionIntoTheCurrencyItEarns) {
   auto* stall = Place<EventIslandCommercialBuilding>(*island, "stall", Built());
   auto* hut = Place<EventIslandResidentialBuilding>(*island, "hut", Built(), {8, 8});

@@ -1,14 +1,22 @@
 #include "src/eventislands/island/event_island_model.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/core/notifications/local_notification_manager.h"
+#include "src/grid/expansions/expansion_manager.h"
 #include "src/grid/island/island_setup_loader.h"
+#include "src/services/localization/localization.h"
+#include "src/services/notifications/emoji_utilities.h"
 
 namespace isle {
 
 EventIslandModel::EventIslandModel(StorageDictionary storage, EventIslandEvent& event, isle::IslandSetup setup)
-    : _factory(event.BuildingDependencies(), EventIslandEventProperties::EventProps().GameContext),
+    : _event(event),
+      _notifications(event.LiveOpsEvent().LocalNotificationManager()),
+      _factory(event.BuildingDependencies(), EventIslandEventProperties::EventProps().GameContext),
       _dependencies{.GridTileFactory = _factory,
                     .BuildingPropertiesList = event.EventProperties().BuildingPropertiesList(),
                     .PreBuiltBuildings = &event.EventProperties().PreBuiltBuildings(),
@@ -18,7 +26,36 @@ EventIslandModel::EventIslandModel(StorageDictionary storage, EventIslandEvent& 
                     .Balance = event.BuildingDependencies().Balance(),
                     .AllowedExpansionSaleDiscountType = event.EventProperties().AllowedExpansionSaleDiscountType()},
       _island(std::make_unique<isle::EventIsland>(std::move(storage), std::move(setup), _dependencies,
-                                                  EventIslandEventProperties::EventProps().GameContext)) {}
+                                                  EventIslandEventProperties::EventProps().GameContext)),
+      _expansionChestsFeature(std::make_unique<EventIslandExpansionChestsGameplayFeature>(
+          dynamic_cast<ExpansionManagerBase&>(_island->ExpansionManager()))) {
+  if (_notifications != nullptr) _notifications->RegisterNotificationProvider(*this);
+}
+
+EventIslandModel::~EventIslandModel() {
+  if (_notifications != nullptr) _notifications->UnregisterNotificationProvider(*this);
+}
+
+std::vector<NotificationData> EventIslandModel::GetNotifications() const {
+  std::vector<NotificationData> notifications;
+  const EventIslandEventAssets* assets = _event.Assets();
+  if (assets == nullptr) return notifications;
+  const LocalizedString* cranesText = assets->OptionalCranesReadyNotificationTextFormat1();
+  const LocalizedString* profitText = assets->OptionalProfitReadyNotificationTextFormat1();
+  if (cranesText == nullptr && profitText == nullptr) return notifications;
+  const EventIsland::ReadyTimes times = _island->GetReadyTimes();
+  const auto add = [&](double seconds, const LocalizedString* text, EmojiUtilities::Emoji emoji) {
+    if (text == nullptr || seconds <= 0) return;
+    // A timer read from a broken save may be absurd.
+    constexpr double kLatest = 365.0 * 24 * 3600;
+    notifications.emplace_back(NotificationId::EventIslandEvent, NotificationChannelId::Events,
+                               static_cast<std::int64_t>(std::ceil(std::min(seconds, kLatest))),
+                               EmojiUtilities::PrependEmoji(Localization::Format(*text, {assets->Title()}), emoji));
+  };
+  add(times.CranesSeconds, cranesText, EmojiUtilities::Emoji::Construction);
+  add(times.ProfitSeconds, profitText, EmojiUtilities::Emoji::MoneyBag);
+  return notifications;
+}
 
 EventIslandEvent::IslandFactory EventIslandModel::Factory() {
   return [](StorageDictionary storage, EventIslandEvent& event) -> std::unique_ptr<IEventIslandModel> {

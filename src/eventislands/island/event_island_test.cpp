@@ -17,6 +17,7 @@
 #include "src/grid/expansions/expansion_cost_properties.h"
 #include "src/grid/expansions/expansion_manager.h"
 #include "src/grid/island/island_setup_loader.h"
+#include "src/eventislands/island/event_island_expansion_chests_feature.h"
 #include "src/eventislands/island/event_island_residential_building.h"
 #include "src/eventislands/properties/pre_built_building_properties.h"
 #include "src/eventislands/testing/event_island_world.h"
@@ -175,6 +176,10 @@ TEST(EventIslandExpansions, ChestsOnLockedBlocksWaitAndAnOpenedBlocksChestIsColl
   }
   ASSERT_NE(withChest, nullptr) << "a locked block next to the start shows its chest";
   EXPECT_TRUE(island.GetUnclaimedExpansionChestRewards().IsEmpty());
+  const EventIslandExpansionChestsGameplayFeature feature(blocks);
+  EXPECT_EQ(feature.GameplayFeatureType(), GameplayFeatureType::EventIsland_ExpansionChests);
+  EXPECT_EQ(feature.SupportedCurrencies(), std::vector<CurrencyType>{CurrencyType::EventIsland_Currency1})
+      << "the chests' currency, once for all of them";
 
   int unlocked = 0;
   island.ExpansionUnlockedEvent.Add([&](IExpansionBlock&) { ++unlocked; });
@@ -188,6 +193,19 @@ TEST(EventIslandExpansions, ChestsOnLockedBlocksWaitAndAnOpenedBlocksChestIsColl
   const Reward reward = island.GetUnclaimedExpansionChestRewards();
   EXPECT_EQ(reward.Currencies().GetValue(CurrencyType::EventIsland_Currency1), 7);
   EXPECT_TRUE(island.GetUnclaimedExpansionChestRewards().IsEmpty()) << "collected once";
+  EXPECT_FALSE(feature.SupportedCurrencies().empty()) << "other blocks still hold chests";
+
+  // Every block opened and its chest taken: the chests have nothing left to give.
+  for (bool opened = true; opened;) {
+    opened = false;
+    for (ExpansionBlockBase* block : blocks.AllExpansionBlocks()) {
+      if (block->Unlocked() || !block->IsPlayerUnlockable()) continue;
+      block->TryPurchase(block->CashPrice());
+      opened = opened || block->Unlocked();
+    }
+  }
+  island.GetUnclaimedExpansionChestRewards();
+  EXPECT_TRUE(feature.SupportedCurrencies().empty());
 }
 
 }  // namespace

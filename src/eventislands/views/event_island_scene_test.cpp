@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sorting_layer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
@@ -46,9 +47,15 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/builder/building_builder/building_builder.h"
 #include "src/builder/building_builder/building_preview.h"
+#include "src/builder/building_builder/building_builder_view.h"
+#include "src/builder/building_builder/building_preview_view.h"
+#include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
+#include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/event_island_building_popup/event_island_building_popup.h"
 #include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup.h"
+#include "src/popups/popup_views/popup_window.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/popups/speedup_popup/speedup_popup.h"
@@ -65,6 +72,8 @@ class EventIslandSceneTest : public ::testing::Test {
  protected:
   EventIslandSceneTest() {
     engine::Random::InitState(5);
+    // The game's drawing layers, as the application declares them.
+    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
     GameScenes::Register();
@@ -81,6 +90,7 @@ class EventIslandSceneTest : public ::testing::Test {
     engine::Input::Reset();
     SystemLocale::ResetForTests();
     Localization::ResetForTests();
+    engine::SortingLayer::SetLayers({"Default"});
   }
 
   void Run(double seconds) {
@@ -117,6 +127,34 @@ class EventIslandSceneTest : public ::testing::Test {
     if (!eventView.EventButton()->gameObject()->activeInHierarchy()) return nullptr;
     Tap(eventView.EventButton());
     return RunUntilShown<EventIslandView>();
+  }
+  // A new game with the sample's event island, the player flown there; null when it did not go so.
+  EventIslandView* StartOnTheEventsIsland(const testing::SampleEventIsland& sample) {
+    model = testing::LoadNewGameScene(clock, [this, &sample](Game& game) {
+      ASSERT_TRUE(sample.AddTo(game, clock.clock(), 72));
+    }, true);
+    Run(1);
+    auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
+    if (GetGame().EventIslandEventManager().CurrentEventIslandEvent() == nullptr || eventView == nullptr) return nullptr;
+    return FlyToTheEventsIsland(*eventView);
+  }
+  // Taps the middle of a building standing on the island shown.
+  void TapBuilding(EventIslandView& islandView, const EventIslandBuilding& building) {
+    engine::Camera& camera = *islandView.CameraOperatorView()->CameraToOperate();
+    const engine::Vector3 screen =
+        camera.WorldToScreenPoint(islandView.IsometricGridView()->GridPointToWorldPosition(building.Area().Center()));
+    engine::testing::ScriptTap(script, {screen.x, screen.y});
+    Run(1.5);
+  }
+  // A free place for the building on the island, or none.
+  static std::optional<GridArea> FreeArea(const EventIsland& island, const EventIslandBuildingProperties& properties) {
+    for (int x = 0; x < 56; ++x) {
+      for (int y = 0; y < 48; ++y) {
+        const GridArea at({x, y}, properties.Size());
+        if (island.CanPlaceBuilding(properties, at, properties.SurfaceType(), nullptr)) return at;
+      }
+    }
+    return std::nullopt;
   }
   static std::string Shown(const LumoText* text) {
     return text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : std::string();
@@ -160,6 +198,8 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   auto* islandView = RunUntilShown<EventIslandView>();
   ASSERT_NE(islandView, nullptr) << "the player flew to the event's island";
   EXPECT_EQ(islandView->EventIsland(), EventIslandOpener::IslandOf(*event));
+  EXPECT_NE(game.GameplayFeaturesManager().GetFeature(GameplayFeatureType::EventIsland_ExpansionChests), nullptr)
+      << "the island's chests count among the game's sources of currencies";
   EXPECT_FALSE(hud->gameObject()->activeSelf()) << "the town's display stands back";
   ASSERT_TRUE(eventHud->gameObject()->activeSelf());
   EXPECT_EQ(Shown(eventHud->Objects().titleLabel), Localization::Translate(Localization::Key("event_island_spring_title")));
@@ -177,13 +217,7 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   EventIsland& island = *islandView->EventIsland();
   const auto* cottage = event->EventProperties().BuildingPropertiesList().GetBuildingProperties("springCottage");
   ASSERT_NE(cottage, nullptr);
-  std::optional<GridArea> area;
-  for (int x = 0; x < 56 && !area; ++x) {
-    for (int y = 0; y < 48 && !area; ++y) {
-      const GridArea at({x, y}, cottage->Size());
-      if (island.CanPlaceBuilding(*cottage, at, cottage->SurfaceType(), nullptr)) area = at;
-    }
-  }
+  const std::optional<GridArea> area = FreeArea(island, *cottage);
   ASSERT_TRUE(area.has_value()) << "the island has room";
   IIslandBuilding* bought = nullptr;
   island.BuyBuilding(*cottage, *area, {.Cost = cottage->BaseConstructionCost(), .Instant = true},
@@ -210,17 +244,11 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
 }
 
 TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBuiltOnTheEventsIslandByTaps) {
-  model = testing::LoadNewGameScene(clock, [this](Game& game) {
-    ASSERT_TRUE(testing::SampleEventIsland().AddTo(game, clock.clock(), 72));
-  }, true);
-  Run(1);
+  auto* islandView = StartOnTheEventsIsland(testing::SampleEventIsland());
+  ASSERT_NE(islandView, nullptr);
   Game& game = GetGame();
   EventIslandEvent* event = game.EventIslandEventManager().CurrentEventIslandEvent();
-  ASSERT_NE(event, nullptr);
   auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
-  ASSERT_NE(eventView, nullptr);
-  auto* islandView = FlyToTheEventsIsland(*eventView);
-  ASSERT_NE(islandView, nullptr);
   EventIslandHUDView* eventHud = eventView->HUDInstance();
   ASSERT_NE(eventHud, nullptr);
   EventIslandBuildingWarehouseManager& warehouse = event->BuildingWarehouseManager();
@@ -267,6 +295,38 @@ TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBui
   ASSERT_EQ(builder.Mode(), BuildingBuilder::BuilderMode::Building) << "placing on the event's island";
   ASSERT_TRUE(builder.BuildingPreview()->CanPlace());
   const GridIndex at = builder.BuildingPreview()->Area().Index();
+  // The preview stands over the chosen tile, on screen, and is what the player sees there.
+  BuildingPreviewView* previewView = islandView->BuildingBuilderView()->PreviewBuildingView();
+  ASSERT_NE(previewView, nullptr);
+  EXPECT_TRUE(previewView->gameObject()->activeInHierarchy());
+  engine::Camera& camera = *islandView->CameraOperatorView()->CameraToOperate();
+  const engine::Vector3 tile = camera.WorldToScreenPoint(islandView->IsometricGridView()->GridIndexToWorldPosition(at));
+  const engine::Vector3 drawn = camera.WorldToScreenPoint(previewView->transform()->position());
+  EXPECT_NEAR(drawn.x, tile.x, 1);
+  EXPECT_NEAR(drawn.y, tile.y, 1);
+  const engine::Vector3 sprite = camera.WorldToScreenPoint(previewView->CameraPositionTarget());
+  ASSERT_GT(sprite.x, 0);
+  ASSERT_LT(sprite.x, 1280);
+  ASSERT_GT(sprite.y, 0);
+  ASSERT_LT(sprite.y, 720);
+  const auto pixelAt = [this](const engine::Vector3& screen, float dx, float dy) {
+    return renderer->ReadPixel(static_cast<int>(screen.x + dx), 720 - 1 - static_cast<int>(screen.y + dy));
+  };
+  const std::vector<engine::Vector2> samples = {{0, 0}, {0, 20}, {-20, -10}, {20, -10}};
+  std::vector<engine::Color32> withPreview;
+  for (const engine::Vector2 d : samples) withPreview.push_back(pixelAt(sprite, d.x, d.y));
+  previewView->gameObject()->SetActive(false);
+  Run(0.1);
+  int changed = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    if (!(pixelAt(sprite, samples[i].x, samples[i].y) == withPreview[i])) ++changed;
+  }
+  previewView->gameObject()->SetActive(true);
+  Run(0.1);
+  EXPECT_GE(changed, 3) << "the preview's building is drawn where it stands";
+  // As on the town's island, only the banner and the bars stay while placing.
+  EXPECT_FALSE(eventHud->Objects().warehouseButton->GetComponent<HUDRegion>()->IsVisible());
+  EXPECT_FALSE(eventHud->Objects().worldMapButton->GetComponent<HUDRegion>()->IsVisible());
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse-placing.png"));
   Tap(bar->Objects().confirmButton);
   Run(1.5);
@@ -283,11 +343,7 @@ TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBui
 
   // Tapped while it is being built, the building offers its speed-up.
   ASSERT_EQ(built->State(), BuildingState::Constructing);
-  engine::Camera& camera = *islandView->CameraOperatorView()->CameraToOperate();
-  const engine::Vector3 screen =
-      camera.WorldToScreenPoint(islandView->IsometricGridView()->GridPointToWorldPosition(built->Area().Center()));
-  engine::testing::ScriptTap(script, {screen.x, screen.y});
-  Run(1.5);
+  TapBuilding(*islandView, *built);
   EXPECT_NE(ShownPopup<SpeedupPopup>(), nullptr) << "a tap on the building under construction";
   game.PopupManager().CloseAllPopups(true);
   Run(1);
@@ -301,6 +357,90 @@ TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBui
   EXPECT_EQ(Shown(popup->GetParts().messageText), Localization::Translate(Localization::Key("no_rewarded_buildings")));
   EXPECT_FALSE(popup->GetParts().messageButtonContainer->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse-empty.png"));
+}
+
+TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAtTheEventsPricesAndStoresIt) {
+  testing::SampleEventIsland sample;
+  // The sample's stall grows once here: an upgrade for the event's cash or gold.
+  const std::vector<std::string> upgrades = {"springStall.upgradeCosts = [40]", "springStall.upgradeInstantGold = [3]",
+                                             "springStall.upgradeDurationSeconds = [20]",
+                                             "springStall.profitPerLevel = [25,40]", "springStall.jobs = [4,6]"};
+  for (const std::string& line : upgrades) {
+    const std::string key = line.substr(0, line.find(" = "));
+    std::erase_if(sample.lines, [&key](const std::string& l) { return l.rfind(key + " = ", 0) == 0; });
+    sample.lines.push_back(line);
+  }
+  auto* islandView = StartOnTheEventsIsland(sample);
+  ASSERT_NE(islandView, nullptr);
+  Game& game = GetGame();
+  EventIslandEvent* event = game.EventIslandEventManager().CurrentEventIslandEvent();
+  EventIsland& island = *islandView->EventIsland();
+  const auto* stall = event->EventProperties().BuildingPropertiesList().GetBuildingProperties("springStall");
+  ASSERT_NE(stall, nullptr);
+  ASSERT_EQ(stall->MaximumLevel(), 1);
+  const std::optional<GridArea> area = FreeArea(island, *stall);
+  ASSERT_TRUE(area.has_value());
+  IIslandBuilding* bought = nullptr;
+  island.BuyBuilding(*stall, *area, {.Cost = stall->BaseConstructionCost(), .Instant = true},
+                     [&bought](IIslandBuilding* building) { bought = building; });
+  Run(1);
+  auto* building = dynamic_cast<EventIslandBuilding*>(bought);
+  ASSERT_NE(building, nullptr);
+  TapBuilding(*islandView, *building);
+  ASSERT_EQ(building->State(), BuildingState::Normal) << "the first tap finishes the construction";
+  EXPECT_EQ(ShownPopup<EventIslandBuildingPopup>(), nullptr);
+
+  // Built: the popup with its upgrade at the event's prices and the three buttons.
+  TapBuilding(*islandView, *building);
+  auto* popup = ShownPopup<EventIslandBuildingPopup>();
+  ASSERT_NE(popup, nullptr) << "a tap on a standing building opens its popup";
+  EXPECT_EQ(popup->Building(), building);
+  const EventIslandBuildingPopup::Parts& parts = popup->GetParts();
+  EXPECT_EQ(Shown(parts.popupWindow->TitleText()), Localization::Translate(stall->LocalizedName()));
+  EXPECT_EQ(Shown(parts.popupWindow->SubtitleText()), Localization::Translate(Localization::Key("rarity_common")));
+  const BuildingPopupPurchaseButtonsContent::Parts& purchase = parts.purchaseButtonsContent->GetParts();
+  ASSERT_TRUE(purchase.root->activeSelf());
+  EXPECT_EQ(Shown(purchase.titleText),
+            Localization::Translate(Localization::Format(Localization::Key("upgrade_to_level_x"), {Localization::Integer(1)})));
+  EXPECT_EQ(purchase.timedPurchaseButton->CurrentPrice(), Currency(CurrencyType::EventIsland_Currency1, 40));
+  EXPECT_EQ(purchase.instantPurchaseButton->CurrentPrice(), Currency::GoldCurrency(3));
+  EXPECT_FALSE(purchase.maxLevelTextRoot->activeSelf());
+  const BuildingPopupButtonsContent::Parts& buttons = parts.buttonsContent->GetParts();
+  EXPECT_TRUE(buttons.root->activeSelf());
+  EXPECT_TRUE(buttons.demolishButton->gameObject()->activeSelf()) << "the event lets buildings be demolished";
+  EXPECT_FALSE(parts.warning.root->activeSelf()) << "the stall needs no road";
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-building-popup.png"));
+
+  // The timed upgrade takes the event's cash and a crane; the popup makes way for it.
+  const std::int64_t cash = game.Balance().GetValue(CurrencyType::EventIsland_Currency1);
+  Tap(purchase.timedPurchaseButton->Button());
+  Run(1.5);
+  EXPECT_EQ(building->State(), BuildingState::Upgrading);
+  EXPECT_EQ(game.Balance().GetValue(CurrencyType::EventIsland_Currency1), cash - 40);
+  EXPECT_EQ(ShownPopup<EventIslandBuildingPopup>(), nullptr) << "the upgrade closed the popup";
+  TapBuilding(*islandView, *building);
+  EXPECT_NE(ShownPopup<SpeedupPopup>(), nullptr) << "an upgrading building offers its speed-up";
+  game.PopupManager().CloseAllPopups(true);
+  Run(21);
+  ASSERT_EQ(building->State(), BuildingState::WaitingForUpgradeFinish);
+  TapBuilding(*islandView, *building);
+  ASSERT_EQ(building->State(), BuildingState::Normal);
+  EXPECT_EQ(building->CurrentLevel(), 1);
+
+  // At the top level only the max title stands; the warehouse button puts the building away.
+  TapBuilding(*islandView, *building);
+  popup = ShownPopup<EventIslandBuildingPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(purchase.maxLevelTextRoot->activeSelf());
+  EXPECT_FALSE(purchase.timedPurchaseButton->IsShown());
+  EXPECT_FALSE(purchase.instantPurchaseButton->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-building-popup-max.png"));
+  const GridIndex at = building->Area().Index();
+  Tap(buttons.warehouseButton);
+  Run(1.5);
+  EXPECT_EQ(island.IsometricGrid().GetGridObject(at), nullptr) << "the stall left the island";
+  EXPECT_EQ(event->BuildingWarehouseManager().AllBuildingsCount(), 2) << "beside the start building";
+  EXPECT_EQ(ShownPopup<EventIslandBuildingPopup>(), nullptr);
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ class EventIslandLiveOpsEvent final
                                                            const LiveOpsEventDependencies& dependencies,
                                                            const LiveOpsEventCommon& common);
   LiveOpsEventType Type() const override { return LiveOpsEventType::EventIsland; }
+  // Where the event's island offers its own reminders too; null in a game without notifications.
+  isle::LocalNotificationManager* LocalNotificationManager() const { return Dependencies().LocalNotificationManager; }
 
  private:
   void RegisterNotifications();

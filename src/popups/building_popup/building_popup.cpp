@@ -234,16 +234,9 @@ void BuildingPopup::OnDemolishClicked() {
   if (_building == nullptr || popups == nullptr) return;
   isle::Building* building = _building;
   const BuildingProperties& properties = building->BuildingProperties();
-  auto confirm = std::make_shared<GenericPopupRequest>("building_demolish_confirm", building->GameContext());
-  confirm->SetWindowStyle(PopupWindowStyleType::Square_Red)
-      .SetTexts(properties.LocalizedName(), Localization::Key("destroy_building_confirm"), Localization::Key("demolish"),
-                TextStyleType::Default_Black)
-      .SetDismissable(PopupDismissableType::All)
-      // The building popup stays open below; it closes when the demolition starts.
-      .SetLeftOkButton([building] { building->StartDemolishing(); }, ButtonStyleType::RectangleLarge_Green)
-      .SetRightCancelButton({}, ButtonStyleType::RectangleLarge_Red)
-      .SetIcon("buildings/" + properties.PrefabName(), std::string("ui_sprites/Demolish"), true);
-  popups->RequestInActiveSequence(confirm);
+  popups->RequestInActiveSequence(MakeDemolishConfirmRequest(properties.LocalizedName(), properties.PrefabName(),
+                                                             building->GameContext(),
+                                                             [building] { building->StartDemolishing(); }));
 }
 
 void BuildingPopup::OnConverterStateChanged() {

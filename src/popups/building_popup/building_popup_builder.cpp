@@ -1,5 +1,6 @@
 #include "src/popups/building_popup/building_popup_builder.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,7 @@
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
+#include "src/popups/building_popup/building_popup_parts.h"
 #include "src/popups/building_popup/building_popup_conversion_builder.h"
 #include "src/popups/building_popup/building_popup_walker_builder.h"
 #include "src/popups/building_popup/building_popup_request.h"
@@ -69,8 +71,12 @@ LumoButton* TextButton(RectTransform* rect, ButtonStyleType style, const char* k
   return button;
 }
 
+}  // namespace
+
+namespace building_popup_parts {
+
 // The window with its header ribbon, title, rarity subtitle and close button.
-PopupWindow* BuildWindow(RectTransform& root, BuildingPopup& popup, const std::shared_ptr<const PopupStyle>& shared,
+PopupWindow* BuildWindow(RectTransform& root, Popup& popup, const std::shared_ptr<const PopupStyle>& shared,
                          Vector2 size, RectTransform** windowOut) {
   const PopupStyle& style = *shared;
   const PopupStyle::Generic& g = style.generic;
@@ -108,6 +114,10 @@ PopupWindow* BuildWindow(RectTransform& root, BuildingPopup& popup, const std::s
   *windowOut = windowRect;
   return window;
 }
+
+}  // namespace building_popup_parts
+
+namespace {
 
 // A price button: the price (icon and amount, its look by currency), the full price struck through
 // above it while a sale lowers it, the caption over the button, the reward chip and the sale badge.
@@ -232,30 +242,123 @@ LevelLockOverlay* BuildLevelLock(RectTransform* parent) {
   return overlay;
 }
 
-BuildingPopupWarningContent* BuildWarning(RectTransform* parent, float x, float y, float width) {
+}  // namespace
+
+namespace building_popup_parts {
+
+BuildingPopupWarningContent::Parts BuildWarningStrips(RectTransform* parent, float x, float y, float width,
+                                                       std::function<void()> onBuildRoads,
+                                                       std::function<void()> onUnlockExpansion) {
   RectTransform* root = Mirrored(TopLeft("Warning", parent, x, y, width, 64));
   BuildingPopupWarningContent::Parts parts;
   parts.root = root->gameObject();
-  auto* view = root->gameObject()->AddComponent<BuildingPopupWarningContent>();
-  const auto strip = [&](const char* name, const char* textKey, const char* buttonKey, auto onClick) {
+  const auto strip = [&](const char* name, const char* textKey, const char* buttonKey, std::function<void()> onClick) {
     RectTransform* rect = Stretched(name, root);
     Picture(rect, "ui/panels/white")->SetColor({1.0f, 0.92f, 0.86f, 1});
     Picture(Mirrored(TopLeft("Icon", rect, 10, 8, 48, 48)), "icons/warning")->SetPreserveAspect(true);
-    Text(Mirrored(TopLeft("Text", rect, 66, 4, width - 66 - 200, 56)), TextStyleType::Default_Red, FontSize::Size24,
+    // Without an action the text takes the button's room.
+    const float textWidth = onClick ? width - 66 - 200 : width - 66 - 10;
+    Text(Mirrored(TopLeft("Text", rect, 66, 4, textWidth, 56)), TextStyleType::Default_Red, FontSize::Size24,
          engine::TextAnchor::MiddleLeft, true)
         ->SetLocalizedString(Localization::Key(textKey));
-    LumoButton* button = TextButton(Mirrored(TopLeft("Button", rect, width - 190, 6, 180, 52)), ButtonStyleType::RectangleSmall_Blue,
-                                    buttonKey);
-    button->onClick.Add(onClick);
+    if (onClick) {
+      LumoButton* button = TextButton(Mirrored(TopLeft("Button", rect, width - 190, 6, 180, 52)),
+                                      ButtonStyleType::RectangleSmall_Blue, buttonKey);
+      button->onClick.Add(std::move(onClick));
+    }
     return rect->gameObject();
   };
-  parts.roadWarningRoot = strip("Road Warning", "building_popup_road_warning", "build_roads", [view] { view->OnBuildRoadsClicked(); });
+  parts.roadWarningRoot = strip("Road Warning", "building_popup_road_warning", "build_roads", std::move(onBuildRoads));
   parts.expansionWarningRoot = strip("Expansion Warning", "building_popup_expansion_warning", "unlock_expansion",
-                                     [view] { view->OnUnlockExpansionClicked(); });
-  view->SetParts(parts);
+                                     std::move(onUnlockExpansion));
   root->gameObject()->SetActive(false);
-  return view;
+  return parts;
 }
+
+RectTransform* BuildPicturePanel(RectTransform* window, float left, float top, Vector2 size) {
+  // The picture on its panel, with rays behind and a shadow under it.
+  RectTransform* picturePanel = Mirrored(TopLeft("Picture Panel", window, left, top, size.x, size.y));
+  Picture(picturePanel, "ui/panels/inset");
+  Picture(Stretched("Rays", picturePanel, {10, 10, 10, 10}), "ui/building_image/rays")->SetRaycastTarget(false);
+  Picture(Placed("Shadow", picturePanel, {0.5f, 0}, {size.x * 0.7f, 60}, {0, 60}), "ui/building_image/shadow")
+      ->SetRaycastTarget(false);
+  return Stretched("Building Image Box", picturePanel, {24, 24, 24, 24});
+}
+
+BuildingPopupButtonsContent* BuildActionButtons(RectTransform* window, float left, float top, float width,
+                                                std::function<void()> onMove, std::function<void()> onWarehouse,
+                                                std::function<void()> onDemolish) {
+  const float buttonWidth = (width - 2 * 12) / 3;
+  RectTransform* buttonsRoot = Mirrored(TopLeft("Buttons", window, left, top, width, 72));
+  BuildingPopupButtonsContent::Parts buttons;
+  buttons.root = buttonsRoot->gameObject();
+  buttons.moveButton = TextButton(TopLeft("Move", buttonsRoot, 0, 0, buttonWidth, 72), ButtonStyleType::RectangleSmall_Blue, "move");
+  buttons.warehouseButton = TextButton(TopLeft("Warehouse", buttonsRoot, buttonWidth + 12, 0, buttonWidth, 72),
+                                       ButtonStyleType::RectangleSmall_Orange, "warehouse");
+  buttons.demolishButton = TextButton(TopLeft("Demolish", buttonsRoot, 2 * (buttonWidth + 12), 0, buttonWidth, 72),
+                                      ButtonStyleType::RectangleSmall_Red, "demolish");
+  buttons.warehouseButtonTutorialMask = buttons.warehouseButton->rectTransform();
+  // Read from the reading side: move first.
+  for (LumoButton* button : {buttons.moveButton, buttons.warehouseButton, buttons.demolishButton}) {
+    Mirrored(button->rectTransform());
+  }
+  auto* buttonsContent = buttonsRoot->gameObject()->AddComponent<BuildingPopupButtonsContent>();
+  buttonsContent->SetParts(buttons);
+  buttons.moveButton->onClick.Add(std::move(onMove));
+  buttons.warehouseButton->onClick.Add(std::move(onWarehouse));
+  buttons.demolishButton->onClick.Add(std::move(onDemolish));
+  buttonsRoot->gameObject()->SetActive(false);
+  return buttonsContent;
+}
+
+BuildingPopupPurchaseButtonsContent* BuildPurchaseBlock(RectTransform* window, float x, float bottom, float width,
+                                                        Vector2 priceButtonSize) {
+  const float purchaseHeight = 40 + 34 + priceButtonSize.y;
+  RectTransform* purchaseRoot = Mirrored(TopLeft("Purchase", window, x, bottom - purchaseHeight, width, purchaseHeight));
+  BuildingPopupPurchaseButtonsContent::Parts purchase;
+  purchase.root = purchaseRoot->gameObject();
+  purchase.titleText = Text(TopLeft("Title", purchaseRoot, 0, 0, width, 38), TextStyleType::Default_BlueDark,
+                            FontSize::Size30, engine::TextAnchor::MiddleCenter, true);
+  RectTransform* buttonsArea = TopLeft("Price Buttons", purchaseRoot, 0, 40, width, 34 + priceButtonSize.y);
+  const float gap = width - 2 * priceButtonSize.x;
+  // The shown prices side by side in the middle, so that a key deal's lone price stands centred;
+  // the timed price is read first in either direction.
+  auto* priceRow = buttonsArea->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
+  priceRow->SetSpacing(gap / 3);
+  priceRow->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  priceRow->SetChildControlWidth(false);
+  priceRow->SetChildControlHeight(false);
+  priceRow->SetChildForceExpandWidth(false);
+  priceRow->SetChildForceExpandHeight(false);
+  purchase.timedPurchaseButton =
+      BuildPriceButton(buttonsArea, "Timed", gap / 3, 0, priceButtonSize, BuildingDiscountType::PurchasePrice);
+  purchase.instantPurchaseButton = BuildPriceButton(buttonsArea, "Instant", 2 * gap / 3 + priceButtonSize.x, 0,
+                                                    priceButtonSize, BuildingDiscountType::InstantPrice);
+  purchase.genericPurchaseButton = BuildGenericButton(buttonsArea, (width - priceButtonSize.x) / 2, 0, priceButtonSize);
+  purchase.levelLockOverlay = BuildLevelLock(buttonsArea);
+  for (engine::Component* free : {static_cast<engine::Component*>(purchase.genericPurchaseButton),
+                                  static_cast<engine::Component*>(purchase.levelLockOverlay)}) {
+    free->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+  }
+  purchase.buttonsTutorialMask = buttonsArea;
+  RectTransform* maxLevel = TopLeft("Max Level", purchaseRoot, 0, 40, width, 34 + priceButtonSize.y);
+  Picture(maxLevel, "ui/panels/cream");
+  Text(Stretched("Text", maxLevel, {16, 16, 8, 8}), TextStyleType::Default_BlueDark, FontSize::Size30,
+       engine::TextAnchor::MiddleCenter, true)
+      ->SetLocalizedString(Localization::Key("max_level_reached"));
+  maxLevel->gameObject()->SetActive(false);
+  purchase.maxLevelTextRoot = maxLevel->gameObject();
+  auto* purchaseContent = purchaseRoot->gameObject()->AddComponent<BuildingPopupPurchaseButtonsContent>();
+  purchaseContent->SetParts(purchase);
+  purchaseRoot->gameObject()->SetActive(false);
+  return purchaseContent;
+}
+
+}  // namespace building_popup_parts
+
+namespace {
+
+using namespace building_popup_parts;
 
 Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& style,
                           const BuildingPopupServices& services) {
@@ -271,15 +374,7 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   const float top = 104;
   const float left = 40;
 
-  // The picture on its panel, with rays behind and a shadow under it.
-  RectTransform* picturePanel =
-      Mirrored(TopLeft("Picture Panel", window, left, top, look.imageSize.x, look.imageSize.y));
-  Picture(picturePanel, "ui/panels/inset");
-  Picture(Stretched("Rays", picturePanel, {10, 10, 10, 10}), "ui/building_image/rays")->SetRaycastTarget(false);
-  Picture(Placed("Shadow", picturePanel, {0.5f, 0}, {look.imageSize.x * 0.7f, 60}, {0, 60}), "ui/building_image/shadow")
-      ->SetRaycastTarget(false);
-  // The picture is fitted into the box its layout gives it.
-  RectTransform* imageBox = Stretched("Building Image Box", picturePanel, {24, 24, 24, 24});
+  RectTransform* imageBox = BuildPicturePanel(window, left, top, look.imageSize);
   auto* fit = imageBox->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   fit->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   fit->SetChildControlWidth(true);
@@ -310,27 +405,9 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
 
   // Move, warehouse and demolish under the picture.
   const float buttonsTop = top + look.imageSize.y + 18;
-  const float buttonWidth = (look.imageSize.x - 2 * 12) / 3;
-  RectTransform* buttonsRoot = Mirrored(TopLeft("Buttons", window, left, buttonsTop, look.imageSize.x, 72));
-  BuildingPopupButtonsContent::Parts buttons;
-  buttons.root = buttonsRoot->gameObject();
-  buttons.moveButton = TextButton(TopLeft("Move", buttonsRoot, 0, 0, buttonWidth, 72), ButtonStyleType::RectangleSmall_Blue, "move");
-  buttons.warehouseButton = TextButton(TopLeft("Warehouse", buttonsRoot, buttonWidth + 12, 0, buttonWidth, 72),
-                                       ButtonStyleType::RectangleSmall_Orange, "warehouse");
-  buttons.demolishButton = TextButton(TopLeft("Demolish", buttonsRoot, 2 * (buttonWidth + 12), 0, buttonWidth, 72),
-                                      ButtonStyleType::RectangleSmall_Red, "demolish");
-  buttons.warehouseButtonTutorialMask = buttons.warehouseButton->rectTransform();
-  // Read from the reading side: move first.
-  for (LumoButton* button : {buttons.moveButton, buttons.warehouseButton, buttons.demolishButton}) {
-    Mirrored(button->rectTransform());
-  }
-  auto* buttonsContent = buttonsRoot->gameObject()->AddComponent<BuildingPopupButtonsContent>();
-  buttonsContent->SetParts(buttons);
-  buttons.moveButton->onClick.Add([popup] { popup->OnMoveClicked(); });
-  buttons.warehouseButton->onClick.Add([popup] { popup->OnWarehouseClicked(); });
-  buttons.demolishButton->onClick.Add([popup] { popup->OnDemolishClicked(); });
-  buttonsRoot->gameObject()->SetActive(false);
-  parts.buttonsContent = buttonsContent;
+  parts.buttonsContent = BuildActionButtons(
+      window, left, buttonsTop, look.imageSize.x, [popup] { popup->OnMoveClicked(); },
+      [popup] { popup->OnWarehouseClicked(); }, [popup] { popup->OnDemolishClicked(); });
   // The building's citizens under its buttons.
   const float walkersTop = buttonsTop + 72 + 6;
   parts.walkerContent = BuildWalkerContent(window, left, walkersTop, look.imageSize.x, size.y - 30 - walkersTop);
@@ -352,50 +429,16 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   parts.buildingPropertyLinesLayout = layout;
 
   // The warning strip between the figures and the purchase.
-  parts.warningContent = BuildWarning(window, columnX, top + linesHeight + 10, columnWidth);
+  const BuildingPopupWarningContent::Parts warningParts = BuildWarningStrips(
+      window, columnX, top + linesHeight + 10, columnWidth,
+      [popup] { popup->GetParts().warningContent->OnBuildRoadsClicked(); },
+      [popup] { popup->GetParts().warningContent->OnUnlockExpansionClicked(); });
+  auto* warning = warningParts.root->AddComponent<BuildingPopupWarningContent>();
+  warning->SetParts(warningParts);
+  parts.warningContent = warning;
 
   // The purchase block along the bottom of the column.
-  const float purchaseHeight = 40 + 34 + look.priceButtonSize.y;
-  RectTransform* purchaseRoot =
-      Mirrored(TopLeft("Purchase", window, columnX, size.y - 36 - purchaseHeight, columnWidth, purchaseHeight));
-  BuildingPopupPurchaseButtonsContent::Parts purchase;
-  purchase.root = purchaseRoot->gameObject();
-  purchase.titleText = Text(TopLeft("Title", purchaseRoot, 0, 0, columnWidth, 38), TextStyleType::Default_BlueDark,
-                            FontSize::Size30, engine::TextAnchor::MiddleCenter, true);
-  RectTransform* buttonsArea = TopLeft("Price Buttons", purchaseRoot, 0, 40, columnWidth, 34 + look.priceButtonSize.y);
-  const float gap = columnWidth - 2 * look.priceButtonSize.x;
-  // The shown prices side by side in the middle, so that a key deal's lone price stands centred;
-  // the timed price is read first in either direction.
-  auto* priceRow = buttonsArea->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
-  priceRow->SetSpacing(gap / 3);
-  priceRow->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  priceRow->SetChildControlWidth(false);
-  priceRow->SetChildControlHeight(false);
-  priceRow->SetChildForceExpandWidth(false);
-  priceRow->SetChildForceExpandHeight(false);
-  purchase.timedPurchaseButton =
-      BuildPriceButton(buttonsArea, "Timed", gap / 3, 0, look.priceButtonSize, BuildingDiscountType::PurchasePrice);
-  purchase.instantPurchaseButton = BuildPriceButton(buttonsArea, "Instant", 2 * gap / 3 + look.priceButtonSize.x, 0,
-                                                    look.priceButtonSize, BuildingDiscountType::InstantPrice);
-  purchase.genericPurchaseButton =
-      BuildGenericButton(buttonsArea, (columnWidth - look.priceButtonSize.x) / 2, 0, look.priceButtonSize);
-  purchase.levelLockOverlay = BuildLevelLock(buttonsArea);
-  for (engine::Component* free : {static_cast<engine::Component*>(purchase.genericPurchaseButton),
-                                  static_cast<engine::Component*>(purchase.levelLockOverlay)}) {
-    free->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
-  }
-  purchase.buttonsTutorialMask = buttonsArea;
-  RectTransform* maxLevel = TopLeft("Max Level", purchaseRoot, 0, 40, columnWidth, 34 + look.priceButtonSize.y);
-  Picture(maxLevel, "ui/panels/cream");
-  Text(Stretched("Text", maxLevel, {16, 16, 8, 8}), TextStyleType::Default_BlueDark, FontSize::Size30,
-       engine::TextAnchor::MiddleCenter, true)
-      ->SetLocalizedString(Localization::Key("max_level_reached"));
-  maxLevel->gameObject()->SetActive(false);
-  purchase.maxLevelTextRoot = maxLevel->gameObject();
-  auto* purchaseContent = purchaseRoot->gameObject()->AddComponent<BuildingPopupPurchaseButtonsContent>();
-  purchaseContent->SetParts(purchase);
-  purchaseRoot->gameObject()->SetActive(false);
-  parts.purchaseButtonsContent = purchaseContent;
+  parts.purchaseButtonsContent = BuildPurchaseBlock(window, columnX, size.y - 36, columnWidth, look.priceButtonSize);
   // A converting building's offers where a warning would stand (they never show together); a
   // running conversion over the purchase block too, which it hides.
   const float conversionsTop = top + linesHeight + 6;

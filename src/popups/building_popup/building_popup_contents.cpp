@@ -25,6 +25,7 @@
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/localization_extensions.h"
 
@@ -391,6 +392,20 @@ void BuildingPopupWarningContent::OnUnlockExpansionClicked() {
   if (block == nullptr) return;
   island->CameraOperator().ScrollToExpansion(*block, kScrollToExpansionSeconds);
   if (_closePopup) _closePopup();
+}
+
+std::shared_ptr<GenericPopupRequest> MakeDemolishConfirmRequest(const LocalizedString& buildingName,
+                                                                const std::string& prefabName, GameContext gameContext,
+                                                                std::function<void()> onConfirm) {
+  auto confirm = std::make_shared<GenericPopupRequest>("building_demolish_confirm", gameContext);
+  confirm->SetWindowStyle(PopupWindowStyleType::Square_Red)
+      .SetTexts(buildingName, Localization::Key("destroy_building_confirm"), Localization::Key("demolish"),
+                TextStyleType::Default_Black)
+      .SetDismissable(PopupDismissableType::All)
+      .SetLeftOkButton(std::move(onConfirm), ButtonStyleType::RectangleLarge_Green)
+      .SetRightCancelButton({}, ButtonStyleType::RectangleLarge_Red)
+      .SetIcon("buildings/" + prefabName, std::string("ui_sprites/Demolish"), true);
+  return confirm;
 }
 
 }  // namespace isle

@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "src/economy/currencies/currency.h"
+#include "src/foundations/utilities/game_context.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/popups/building_popup/building_popup_services.h"
 #include "src/services/localization/localized_string.h"
@@ -20,6 +22,8 @@ class RectTransform;
 }  // namespace engine
 
 namespace isle {
+
+class GenericPopupRequest;
 
 class Building;
 class BuildingPopupPurchaseButtonsContent;
@@ -190,5 +194,11 @@ class BuildingPopupWarningContent final : public engine::Component {
   Building* _building = nullptr;
   ContentType _contentType = ContentType::None;
 };
+
+// The red question before a building is demolished; onConfirm runs on its green button. The
+// building's popup stays open below it and closes once the demolition starts.
+std::shared_ptr<GenericPopupRequest> MakeDemolishConfirmRequest(const LocalizedString& buildingName,
+                                                                const std::string& prefabName, GameContext gameContext,
+                                                                std::function<void()> onConfirm);
 
 }  // namespace isle

@@ -24,6 +24,8 @@ enum class GameplayFeatureType : std::int32_t {
   WheelOfFortune = 9,
   WeeklyChallengesEvent = 10,
   EventIsland_BuildingProfit = 11,
+  EventIsland_CurrencyConversion = 12,
+  EventIsland_ExpansionChests = 13,
 };
 
 class IGameplayFeature {

@@ -91,6 +91,7 @@
 #include "src/popups/speedup_popup/speedup_popup_builder.h"
 #include "src/buildings/cranes/views/crane_popups_builder.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_builder.h"
+#include "src/popups/event_island_building_popup/event_island_building_popup_builder.h"
 #include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/road_selection_popup/road_selection_popup_builder.h"
@@ -304,6 +305,7 @@ void BuildGame(engine::Scene& scene) {
   popupTemplates.push_back(popup_builders::BuildingWarehousePopupTemplate(popupStyle));
   // Event islands.
   popupTemplates.push_back(popup_builders::EventIslandBuildingWarehousePopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::EventIslandBuildingPopupTemplate(popupStyle));
   // The building popup is made before the bootstrapper has a game: it reaches the game through this.
   objects.buildingPopupServices = std::make_shared<GameBuildingPopupServices>();
   popupTemplates.push_back(popup_builders::BuildingPopupTemplate(

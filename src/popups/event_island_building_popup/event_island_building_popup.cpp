@@ -1,0 +1,231 @@
+#include "src/popups/event_island_building_popup/event_island_building_popup.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/time_span.h"
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+#include "src/builder/building_builder/building_builder_request.h"
+#include "src/citylife/camera_operator/island_camera_operator.h"
+#include "src/eventislands/island/event_island.h"
+#include "src/eventislands/island/event_island_building.h"
+#include "src/grid/expansions/i_expansion_manager.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/localization_extensions.h"
+
+namespace isle {
+
+namespace {
+
+// Seconds the camera takes to reach the block to open.
+constexpr float kScrollToExpansionSeconds = 0.6f;
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object != nullptr) object->SetActive(active);
+}
+
+LocalizedString Duration(double seconds) {
+  // Whole seconds, halves to the even neighbour, as every count-down of the game shows them.
+  const double whole = std::nearbyint(std::clamp(seconds, 0.0, 9.0e11));
+  return Localization::TimeSpan(engine::TimeSpan::FromSeconds(whole), true, TimeSpanFormatting::TwoParts);
+}
+
+EventIsland* IslandOf(const EventIslandBuilding& building) {
+  return dynamic_cast<EventIsland*>(building.CurrentIsland());
+}
+
+}  // namespace
+
+void EventIslandBuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
+  const auto typed = std::dynamic_pointer_cast<EventIslandBuildingPopupRequest>(request);
+  if (typed == nullptr) throw std::logic_error("The event island's building popup shows a request of another class.");
+  Unsubscribe();
+  _building = typed->Building();
+  _buildingGuard = _building != nullptr ? _building->Guard() : engine::LifeGuard();
+  if (_building == nullptr) {
+    // The building went while the request waited in the queue.
+    ClosePopupRequest(true);
+    return;
+  }
+  EventIslandBuilding& building = *_building;
+  const EventIslandBuildingProperties& properties = building.BuildingProperties();
+  _stateHandle = building.StateChangedEvent.Add([this](BuildingState state) {
+    // A destroyed building is freed at the end of this frame, before the popup has finished closing.
+    if (state == BuildingState::Destroyed) ForgetBuilding();
+    // An upgrade, a demolition or an unlocking has started: the building is no longer shown as it was.
+    if (state != BuildingState::Normal) ClosePopupRequest();
+  });
+
+  const BuildingRarityStyle& rarity = _style.Rarity(properties.BuildingRarity());
+  if (_parts.popupWindow != nullptr) {
+    _parts.popupWindow->ApplyStyle(rarity.windowStyle);
+    _parts.popupWindow->SetTitle(properties.LocalizedName());
+    _parts.popupWindow->SetSubtitle(Localization::Key(rarity.nameKey));
+  }
+  if (_parts.buildingImage != nullptr) {
+    _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties.PrefabName()));
+    _parts.buildingImage->SetPreserveAspect(true);
+  }
+  if (_parts.buttonsContent != nullptr) {
+    _parts.buttonsContent->SetButtons(building.Movable(), building.CanMoveToWarehouse(), building.Destructible(),
+                                      building.IsDemolishEnabled());
+  }
+  ShowWarning();
+  ShowPurchase();
+}
+
+void EventIslandBuildingPopup::ShowWarning() {
+  const BuildingPopupWarningContent::Parts& parts = _parts.warning;
+  EventIslandBuilding* building = Building();
+  const bool expansion = building != nullptr && building->IsExpansionLocked();
+  const bool road = !expansion && building != nullptr && building->State() == BuildingState::Normal && !building->HasRoad();
+  SetActive(parts.root, expansion || road);
+  SetActive(parts.expansionWarningRoot, expansion);
+  SetActive(parts.roadWarningRoot, road);
+}
+
+void EventIslandBuildingPopup::ShowPurchase() {
+  BuildingPopupPurchaseButtonsContent* content = _parts.purchaseButtonsContent;
+  EventIslandBuilding* building = Building();
+  if (content == nullptr) return;
+  content->Hide();
+  if (building == nullptr) return;
+  SetActive(content->GetParts().root, true);
+  if (building->State() == BuildingState::Locked) {
+    ShowLocked(*building);
+  } else {
+    ShowUpgrade(*building);
+  }
+}
+
+void EventIslandBuildingPopup::ShowLocked(EventIslandBuilding& building) {
+  const BuildingPopupPurchaseButtonsContent::Parts& parts = _parts.purchaseButtonsContent->GetParts();
+  if (building.IsExpansionLocked()) {
+    SetActive(parts.root, false);
+    return;
+  }
+  _parts.purchaseButtonsContent->SetTitle(Localization::Key("activate"));
+  const EventIslandBuildingProperties& properties = building.BuildingProperties();
+  EventIslandBuilding* target = &building;
+  if (auto* timed = parts.timedPurchaseButton) {
+    timed->SetPrice(properties.BaseConstructionCost(), nullptr, true)
+        .SetUpperText(Duration(properties.ConstructionDurationSeconds()))
+        .SetReward(Currency::Invalid);
+    timed->Show([target](const Currency& price) { target->Unlock(price, false); });
+  }
+  if (auto* instant = parts.instantPurchaseButton) {
+    instant->SetPrice(Currency::GoldCurrency(properties.ConstructionInstantGoldCost()), nullptr, true)
+        .SetUpperText(Localization::Key("instant"))
+        .SetReward(Currency::Invalid);
+    instant->Show([target](const Currency& price) { target->Unlock(price, true); });
+  }
+}
+
+void EventIslandBuildingPopup::ShowUpgrade(EventIslandBuilding& building) {
+  const BuildingPopupPurchaseButtonsContent::Parts& parts = _parts.purchaseButtonsContent->GetParts();
+  const EventIslandBuildingProperties& properties = building.BuildingProperties();
+  if (properties.MaximumLevel() < 1) {
+    SetActive(parts.root, false);
+    return;
+  }
+  if (building.IsMaxLevel()) {
+    SetActive(parts.maxLevelTextRoot, true);
+    _parts.purchaseButtonsContent->SetTitle(LocalizationExtensions::ToUpper(Localization::Key("max")));
+    return;
+  }
+  _parts.purchaseButtonsContent->SetTitle(
+      Localization::Format(Localization::Key("upgrade_to_level_x"), {Localization::Integer(building.CurrentLevel() + 1)}));
+  // Every player meets an event island's upgrade level, so the buttons are never locked here.
+  const bool unlocked = building.IsUpgradeAvailable();
+  EventIslandBuilding* target = &building;
+  if (auto* timed = parts.timedPurchaseButton) {
+    timed->SetPrice(building.TimedUpgradeCost(), nullptr, unlocked)
+        .SetUpperText(Duration(building.TimedUpgradeDuration()))
+        .SetReward(building.TimedUpgradeReward());
+    timed->Show([target](const Currency& price) { target->StartUpgrade(price, false); });
+  }
+  if (auto* instant = parts.instantPurchaseButton) {
+    instant->SetPrice(building.InstantUpgradeCost(), nullptr, unlocked)
+        .SetUpperText(Localization::Key("instant"))
+        .SetReward(building.InstantUpgradeReward());
+    instant->Show([target](const Currency& price) { target->StartUpgrade(price, true); });
+  }
+}
+
+void EventIslandBuildingPopup::OnMoveClicked() {
+  EventIslandBuilding* building = Building();
+  PopupManager* popups = GetPopupManager();
+  EventIsland* island = building != nullptr ? IslandOf(*building) : nullptr;
+  if (island == nullptr || popups == nullptr || !building->Movable()) return;
+  popups->RequestInActiveSequence(std::make_shared<BuildConfirmPopupRequest>(
+      island->BuildingBuilder(), std::make_shared<MoveBuildingBuilderRequest>(*building), true));
+  ClosePopupRequest();
+}
+
+void EventIslandBuildingPopup::OnWarehouseClicked() {
+  EventIslandBuilding* building = Building();
+  if (building == nullptr || !building->CanMoveToWarehouse()) return;
+  // The building leaves its island and is freed at the end of the frame, before this popup has
+  // finished closing, so the popup lets go of it first.
+  Unsubscribe();
+  ForgetBuilding();
+  if (building->TryMoveToWarehouse()) ClosePopupRequest();
+}
+
+void EventIslandBuildingPopup::OnDemolishClicked() {
+  EventIslandBuilding* building = Building();
+  PopupManager* popups = GetPopupManager();
+  if (building == nullptr || popups == nullptr) return;
+  const EventIslandBuildingProperties& properties = building->BuildingProperties();
+  // The building may be gone by the time the player confirms.
+  popups->RequestInActiveSequence(MakeDemolishConfirmRequest(properties.LocalizedName(), properties.PrefabName(),
+                                                             building->GameContext(),
+                                                             [building, guard = building->Guard()] {
+                                                               if (guard) building->StartDemolishing();
+                                                             }));
+}
+
+void EventIslandBuildingPopup::OnUnlockExpansionClicked() {
+  EventIslandBuilding* building = Building();
+  EventIsland* island = building != nullptr ? IslandOf(*building) : nullptr;
+  if (island == nullptr) return;
+  IReadOnlyExpansionBlock* block = island->ExpansionManager().FindClosestUnlockableExpansionBlock(building->Area().Center());
+  if (block == nullptr) return;
+  island->CameraOperator().ScrollToExpansion(*block, kScrollToExpansionSeconds);
+  ClosePopupRequest();
+}
+
+void EventIslandBuildingPopup::Unsubscribe() {
+  if (_building != nullptr && _buildingGuard && _stateHandle != 0) _building->StateChangedEvent.Remove(_stateHandle);
+  _stateHandle = 0;
+}
+
+void EventIslandBuildingPopup::ForgetBuilding() {
+  _stateHandle = 0;
+  _building = nullptr;
+  _buildingGuard = engine::LifeGuard();
+}
+
+void EventIslandBuildingPopup::OnPopupClosed() {
+  Unsubscribe();
+  ForgetBuilding();
+  if (_parts.buttonsContent != nullptr) _parts.buttonsContent->Hide();
+  SetActive(_parts.warning.root, false);
+  if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Hide();
+  Popup::OnPopupClosed();
+}
+
+void EventIslandBuildingPopup::OnDestroy() {
+  Unsubscribe();
+  ForgetBuilding();
+  Popup::OnDestroy();
+}
+
+}  // namespace isle

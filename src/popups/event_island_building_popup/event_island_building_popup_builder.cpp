@@ -1,0 +1,59 @@
+#include "src/popups/event_island_building_popup/event_island_building_popup_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/eventislands/island/event_island_building.h"
+#include "src/popups/building_popup/building_popup_parts.h"
+#include "src/popups/building_popup/building_popup_style.h"
+#include "src/popups/event_island_building_popup/event_island_building_popup.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_style.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using namespace building_popup_parts;
+
+Popup* BuildEventIslandBuildingPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& style) {
+  const BuildingPopupStyle look = BuildingPopupStyle::Load();
+  RectTransform* root = popup_layout::Stretched("EventIslandBuildingPopup", &parent);
+  auto* popup = root->gameObject()->AddComponent<EventIslandBuildingPopup>();
+  popup->SetStyle(look);
+  RectTransform* window = nullptr;
+  EventIslandBuildingPopup::Parts parts;
+  parts.popupWindow = BuildWindow(*root, *popup, style, look.windowSize, &window);
+  const engine::Vector2 size = look.windowSize;
+  const float top = 104;
+  const float left = 40;
+
+  RectTransform* imageBox = BuildPicturePanel(window, left, top, look.imageSize);
+  parts.buildingImage = popup_layout::Picture(popup_layout::Stretched("Building Image", imageBox), "icons/crane");
+  parts.buildingImage->SetPreserveAspect(true);
+  parts.buildingImage->SetRaycastTarget(false);
+
+  parts.buttonsContent = BuildActionButtons(
+      window, left, top + look.imageSize.y + 18, look.imageSize.x, [popup] { popup->OnMoveClicked(); },
+      [popup] { popup->OnWarehouseClicked(); }, [popup] { popup->OnDemolishClicked(); });
+
+  const float columnX = left + look.imageSize.x + 36;
+  const float columnWidth = size.x - columnX - 40;
+  // An event island has no roads to draw: its road warning offers nothing to press.
+  parts.warning = BuildWarningStrips(window, columnX, top, columnWidth, {}, [popup] { popup->OnUnlockExpansionClicked(); });
+  parts.purchaseButtonsContent = BuildPurchaseBlock(window, columnX, size.y - 36, columnWidth, look.priceButtonSize);
+  popup->SetParts(parts);
+  return popup;
+}
+
+}  // namespace
+
+PopupManagerView::PopupTemplate EventIslandBuildingPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(EventIslandBuildingPopupRequest::PopupTypeName),
+          [style = std::move(style)](RectTransform& parent) { return BuildEventIslandBuildingPopup(parent, style); }};
+}
+
+}  // namespace isle::popup_builders
