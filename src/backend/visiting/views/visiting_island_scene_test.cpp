@@ -11,6 +11,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
+#include "src/backend/visiting/islands/visiting_expansion_manager.h"
 #include "src/backend/visiting/islands/visiting_islands_manager.h"
 #include "src/backend/visiting/views/visiting_island_view.h"
 #include "src/backend/visiting/visiting_manager.h"
@@ -26,6 +27,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/grid_object_collection.h"
+#include "src/grid/island/island.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/islands_manager.h"
@@ -115,6 +117,19 @@ TEST_F(VisitingIslandSceneTest, AVisitedTownShowsItsBuildingsAndRoadsReadOnlyAnd
     ++rebuilt;
   }
   EXPECT_GT(rebuilt, 0u);
+  // The owner's land is open where theirs is, so the visitor sees the same fence and scenery.
+  auto* visitedIsland = dynamic_cast<VisitingIsland*>(visited);
+  ASSERT_NE(visitedIsland, nullptr);
+  auto* ownIsland = dynamic_cast<Island*>(own);
+  ASSERT_NE(ownIsland, nullptr);
+  std::size_t open = 0;
+  for (const IReadOnlyExpansionBlock* block : ownIsland->ExpansionManager().ReadOnlyExpansionBlocks()) {
+    const IReadOnlyExpansionBlock* copy = visitedIsland->ExpansionManager().GetReadOnlyBlock(block->ExpansionIndex());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Unlocked(), block->Unlocked());
+    open += block->Unlocked() ? 1 : 0;
+  }
+  EXPECT_GT(open, 0u);
 
   engine::testing::ScreenshotFolder shots;
   frames.RequestScreenshot(shots / "visited_town.png");
