@@ -37,6 +37,7 @@
 #include "src/backend/visiting/views/visiting_manager_view.h"
 #include "src/backend/visiting/visiting_likes_manager.h"
 #include "src/backend/visiting/visiting_manager.h"
+#include "src/backend/visiting/visiting_player.h"
 #include "src/citylife/audio/audio_scene.h"
 #include "src/core/game/game.h"
 #include "src/core/model/forever.h"
@@ -269,6 +270,15 @@ TEST_F(VisitingSceneTest, AVisitShowsTheVisitedPlayersDisplayCountsOneLikeAndGoe
   EXPECT_FALSE(again.likeButton->IsInteractable());
   EXPECT_FALSE(again.likeTweener->IsPlaying());
   EXPECT_EQ(again.likeCountLabel->text(), "1");
+
+  // A visit that replaces the one in progress gets a display of its own.
+  IslandVisitingHUDView* replaced = visitingView->HUDInstance();
+  const VisitingPlayer* before = ben.VisitingManager().TryGetVisitingPlayer();
+  ben.VisitingManager().StartVisiting(ana->userId);
+  ASSERT_TRUE(PlayUntil([&] { return ben.VisitingManager().TryGetVisitingPlayer() != before && Shown(); }));
+  ASSERT_NE(visitingView->HUDInstance(), nullptr);
+  EXPECT_NE(visitingView->HUDInstance(), replaced);
+  EXPECT_EQ(visitingView->HUDInstance()->Objects().header->Objects().playerNameLabel->text(), "Ana");
   ben.VisitingManager().StopVisiting();
   ASSERT_TRUE(PlayUntil([&] { return !ben.OverworldManager().IsVisiting() && Shown(); }));
 }

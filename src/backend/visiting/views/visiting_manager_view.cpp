@@ -23,14 +23,14 @@ void VisitingManagerView::Deinitialize() {
 
 void VisitingManagerView::OnVisitingPlayerChanged() {
   const VisitingPlayer* player = _visitingManager != nullptr ? _visitingManager->TryGetVisitingPlayer() : nullptr;
-  if (player == nullptr) {
-    RemoveHUD();
-    return;
-  }
-  if (_hudInstance.get() != nullptr || !_hudTemplate || _canvasRoot == nullptr) return;
+  // A visit that replaces another gets a display of its own: the old one shows a player and islands
+  // that are gone.
+  if (player != _hudPlayer) RemoveHUD();
+  if (player == nullptr || _hudInstance.get() != nullptr || !_hudTemplate || _canvasRoot == nullptr) return;
   IslandVisitingHUDView* hud = _hudTemplate(*_canvasRoot);
   if (hud == nullptr) return;
   _hudInstance = hud;
+  _hudPlayer = player;
   hud->Initialize(*_visitingManager, *player,
                   {.hudController = _dependencies.hudController,
                    .worldMapView = _dependencies.worldMapView,
@@ -42,6 +42,7 @@ void VisitingManagerView::OnVisitingPlayerChanged() {
 
 void VisitingManagerView::RemoveHUD() {
   IslandVisitingHUDView* hud = _hudInstance.get();
+  _hudPlayer = nullptr;
   if (hud == nullptr) return;
   // Let go of the visit's models now; the objects go at the end of the frame.
   hud->Deinitialize();

@@ -17,6 +17,7 @@ namespace isle {
 
 class VisitingManager;
 class VisitingOverworld;
+class VisitingPlayer;
 
 class VisitingManagerView : public engine::Component {
  public:
@@ -55,6 +56,8 @@ class VisitingManagerView : public engine::Component {
   VisitingManager* _visitingManager = nullptr;
   Dependencies _dependencies;
   engine::ObjectRef<IslandVisitingHUDView> _hudInstance;
+  // The player the display was made for.
+  const VisitingPlayer* _hudPlayer = nullptr;
   engine::EventHandle _visitingChangedHandle = 0;
 };
 
