@@ -15,7 +15,7 @@ void Check(const std::optional<isle::VisitingGame>& game, const std::string& rea
     if (reason.empty()) __builtin_trap();
     return;
   }
-  for (const isle::VisitingIsland& island : game->Islands()) {
+  for (const isle::VisitingIslandData& island : game->Islands()) {
     if (island.Tiles.size() > isle::VisitingGame::MaxTilesPerIsland) __builtin_trap();
     for (const isle::VisitingTile& tile : island.Tiles) {
       if (tile.U < 0 || tile.V < 0 || tile.U > isle::VisitingGame::MaxGridIndex) __builtin_trap();

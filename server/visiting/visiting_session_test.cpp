@@ -2,6 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "server/testing/social_players_fixture.h"
+#include "src/backend/visiting/islands/testing/visiting_town.h"
+#include "src/backend/visiting/islands/visiting_overworld.h"
+#include "src/buildings/properties/road_properties.h"
+#include "src/grid/island/grid_object_collection.h"
+#include "src/grid/island/island_properties.h"
+#include "src/grid/island/island_setup_loader.h"
+#include "src/grid/islands_manager/base_islands_manager.h"
+#include "src/grid/islands_manager/island_collection.h"
+#include "src/grid/testing/setup_builder.h"
+#include "src/grid/testing/shipped_catalogue.h"
+#include "src/grid/testing/view_test_island.h"
 #include "src/backend/vardel_server/game_profile_cache.h"
 #include "src/backend/visiting/vardel_visiting_manager.h"
 #include "src/backend/visiting/visiting_manager.h"
@@ -52,6 +63,27 @@ struct DeepIslands : IVisitingConvertable {
     islands.Set("IslandA", nested);
     return islands;
   }
+};
+
+// The visitor's own islands: one, open, with whatever the test puts on it.
+class OwnIslands final : public BaseIslandsManager {
+ public:
+  explicit OwnIslands(IslandSetup setup)
+      : _island(StorageDictionary(), std::move(setup)), _collection(std::vector<isle::testing::ViewTestIsland*>{&_island}) {
+    BaseIslandsManager::OpenIsland(_island);
+  }
+  const IIslandCollection& IslandCollection() const override { return _collection; }
+  IslandId LastOpenedIsland() const override { return _island.IslandId(); }
+  bool IsUnlockable(IslandId) const override { return false; }
+  isle::testing::ViewTestIsland& Island() { return _island; }
+
+ protected:
+  void OnIslandOpened(BaseIsland&) override {}
+  void OnIslandClosed(BaseIsland&) override {}
+
+ private:
+  isle::testing::ViewTestIsland _island;
+  isle::IslandCollection<isle::testing::ViewTestIsland> _collection;
 };
 
 class VisitingSessionTest : public testing::SocialPlayersTest {
@@ -189,6 +221,129 @@ TEST_F(VisitingSessionTest, AHostileTownIsRefusedAndTheVisitorPlaysOn) {
   ana.visiting->VisitingLikesManager().TryAddLike(players["Cem"].userId);
   ASSERT_TRUE(WaitFor([&] { return likeAnswers == 1; }));
   EXPECT_FALSE(ana.visiting->VisitingLikesManager().HasLikedUser(players["Cem"].userId));
+}
+
+TEST_F(VisitingSessionTest, TheOverworldShowsTheVisitedTownReadOnlyAndGoesBackHomeWhenTheVisitEnds) {
+  Game& ana = Start("Ana");
+  Game& ben = Start("Ben");
+  const isle::testing::ShippedCatalogue catalogue;
+  const IslandPropertiesList islandProperties(*catalogue.loaded.root);
+  const std::shared_ptr<const IslandSetup> setupA = IslandSetupLoader::LoadIslandSetup(IslandId::IslandA);
+  ASSERT_NE(setupA, nullptr);
+
+  // Ana's town: a house, a shop and a road where IslandA's land takes them, and two opened blocks.
+  const GridTileProperties& house = catalogue.FirstOfType("residential");
+  const GridTileProperties& shop = catalogue.FirstOfType("commercial");
+  const IGridTileProperties& road = catalogue.list.RoadProperties();
+  isle::testing::ViewTestIsland probe(StorageDictionary(), *setupA);
+  // Two of IslandA's own blocks are open; everything stands on them.
+  std::vector<IntPair> opened;
+  for (const IslandSetupExpansion& expansion : setupA->Expansions) {
+    if (opened.size() < 2 && expansion.Index.x >= 0 && expansion.Index.y >= 0) opened.push_back(expansion.Index);
+  }
+  ASSERT_EQ(opened.size(), 2u);
+  auto onOpenedBlock = [&](const GridIndex& index) {
+    for (const IntPair& block : opened) {
+      if (index.u / 8 == block.x && index.v / 8 == block.y) return true;
+    }
+    return false;
+  };
+  std::vector<GridArea> taken;
+  auto place = [&](const IGridTileProperties& kind) {
+    for (std::int32_t v = 0; v < setupA->Size.y; ++v) {
+      for (std::int32_t u = 0; u < setupA->Size.x; ++u) {
+        const GridArea area({u, v}, kind.Size());
+        bool free = probe.IsometricGrid().CanPlaceGridObject(area, kind.SurfaceType(), true, nullptr);
+        for (const GridIndex& index : area.Indices()) free = free && onOpenedBlock(index);
+        for (const GridArea& other : taken) {
+          for (const GridIndex& index : area.Indices()) free = free && !other.IsWithinBounds(index);
+        }
+        if (free) {
+          taken.push_back(area);
+          return GridIndex(u, v);
+        }
+      }
+    }
+    ADD_FAILURE() << "IslandA has no room for " << kind.BaseKey();
+    return GridIndex(0, 0);
+  };
+  const GridIndex houseAt = place(house);
+  const GridIndex shopAt = place(shop);
+  const GridIndex roadAt = place(road);
+  StorageDictionary residents;
+  residents.Set("people", 6);
+  isle::testing::FakeTown anasTown;
+  anasTown.islands.push_back(isle::testing::TownIsland{
+      .id = "IslandA",
+      .population = 6,
+      .tiles = {{.u = houseAt.u, .v = houseAt.v, .prefab = house.BaseKey(), .values = residents},
+                {.u = shopAt.u, .v = shopAt.v, .prefab = shop.BaseKey(), .values = {}},
+                {.u = roadAt.u, .v = roadAt.v, .prefab = road.BaseKey(), .values = {}}},
+      .blocks = {{.x = opened[0].x, .y = opened[0].y, .unlocked = true},
+                 {.x = opened[1].x, .y = opened[1].y, .unlocked = true}}});
+  Push(ana, anasTown, 9);
+
+  // Ben's game: his own island on screen, and the overworld following his visits.
+  OwnIslands own(isle::testing::UniformSetup(16, 16, 'G', IslandId::IslandA));
+  const isle::testing::FakeTileProperties ownKind("OwnHouse", {2, 2});
+  isle::testing::FakeGridObject ownHouse(ownKind, {1, 1}, "own-house");
+  own.Island().IsometricGrid().AddGridObject(ownHouse);
+  VisitingOverworld visits(*ben.visiting, VisitingTownServices{.BuildingPropertiesList = catalogue.list,
+                                                               .IslandPropertiesList = islandProperties,
+                                                               .IslandSetups = IslandSetupLoader::LoadAllRegularIslandSetups(),
+                                                               .BuildingDependencies = {.PopupManager = &ben.popups}});
+  OverworldManager overworld(&visits, own);
+  std::vector<BaseIsland*> shown;
+  overworld.IslandChangedEvent.Add([&](BaseIsland* island) { shown.push_back(island); });
+
+  ASSERT_TRUE(Visit(ben, "Ana"));
+  ASSERT_TRUE(overworld.IsVisiting());
+  ASSERT_NE(visits.Town(), nullptr);
+  EXPECT_EQ(&overworld.CurrentIslandsManager(), &visits.Town()->IslandsManager());
+  ASSERT_NE(overworld.CurrentWorldMap(), nullptr);
+  EXPECT_TRUE(overworld.CurrentWorldMap()->IsVisible());
+  EXPECT_TRUE(overworld.CurrentIslandsManager().IsUnlocked(IslandId::IslandA));
+  EXPECT_FALSE(overworld.CurrentIslandsManager().IsUnlocked(IslandId::IslandB));
+
+  // Picking the island on the visited map shows it, rebuilt from Ana's town, and nothing in it moves.
+  overworld.CurrentIslandsManager().OpenIsland(IslandId::IslandA);
+  ASSERT_FALSE(shown.empty());
+  BaseIsland* visited = shown.back();
+  ASSERT_NE(visited, nullptr);
+  EXPECT_EQ(visited->GameContext(), GameContext::Visiting);
+  auto* anasHouse = dynamic_cast<VisitingResidentialBuilding*>(visited->IsometricGrid().GetGridObject(houseAt));
+  ASSERT_NE(anasHouse, nullptr);
+  EXPECT_EQ(anasHouse->People(), 6);
+  EXPECT_NE(dynamic_cast<VisitingCommercialBuilding*>(visited->IsometricGrid().GetGridObject(shopAt)), nullptr);
+  EXPECT_NE(visited->IsometricGrid().GetGridObject(roadAt), nullptr);
+  EXPECT_TRUE(visited->IsIndexUnlocked({opened[1].x * 8 + 1, opened[1].y * 8 + 1}));
+  EXPECT_THROW(anasHouse->MoveTo(ownHouse.Area().Index()), std::logic_error);
+  EXPECT_THROW(visited->Serialize(), std::logic_error);
+
+  // A like counts once.
+  VisitingLikesManager& likes = ben.visiting->VisitingLikesManager();
+  const std::string anasId = players["Ana"].userId;
+  likes.TryAddLike(anasId);
+  ASSERT_TRUE(WaitFor([&] { return likes.HasLikedUser(anasId); }));
+  likes.TryAddLike(anasId);
+  ASSERT_TRUE(WaitFor([&] { return ben.visiting->TryGetVisitingPlayer()->GameProfileData().VisitingLikeAmount == 1; }));
+
+  // Leaving goes back to Ben's own island, which the visit did not touch.
+  shown.clear();
+  ben.visiting->StopVisiting();
+  EXPECT_FALSE(overworld.IsVisiting());
+  EXPECT_EQ(&overworld.CurrentIslandsManager(), &own);
+  EXPECT_EQ(shown, (std::vector<BaseIsland*>{&own.Island()}));
+  EXPECT_EQ(own.Island().IsometricGrid().GetGridObject(1, 1), &ownHouse);
+  EXPECT_EQ(own.Island().GridObjectCollection().GridObjects().size(), 1u);
+
+  // A hostile town is refused and Ben stays at home.
+  Game& cem = Start("Cem");
+  Push(cem, DeepIslands(), 2);
+  EXPECT_FALSE(Visit(ben, "Cem"));
+  EXPECT_FALSE(overworld.IsVisiting());
+  EXPECT_EQ(overworld.CurrentIslandsManager().CurrentIsland(), &own.Island());
+  own.Island().IsometricGrid().RemoveGridObject(ownHouse);
 }
 
 }  // namespace

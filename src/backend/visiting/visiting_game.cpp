@@ -131,11 +131,11 @@ VisitingTile ReadTile(const std::string& key, const StorageValue& value, const V
   return tile;
 }
 
-VisitingIsland ReadIsland(const std::string& id, const StorageValue& value,
+VisitingIslandData ReadIsland(const std::string& id, const StorageValue& value,
                           const VisitingGame::KnownPrefab& knownPrefab) {
   const StorageMapPtr* map = value.As<StorageMapPtr>();
   if (map == nullptr || !*map) Refuse(id + " is not a map");
-  VisitingIsland island;
+  VisitingIslandData island;
   island.IslandId = id;
   const StorageMap& state = MapAt(**map, "IslandState", id);
   ReadInt(state, "Happiness", 0, kMax, island.Stats.Happiness, id);
@@ -222,7 +222,7 @@ std::optional<VisitingGame> VisitingGame::CreateFromStorage(StorageMapPtr root, 
       if (!known) Refuse("the payload names an unknown island");
       game._islands.push_back(ReadIsland(key, value, knownPrefab));
     }
-    for (const VisitingIsland& island : game._islands) {
+    for (const VisitingIslandData& island : game._islands) {
       AddStat(game._stats.Happiness, island.Stats.Happiness);
       AddStat(game._stats.Population, island.Stats.Population);
       AddStat(game._stats.Housing, island.Stats.Housing);
@@ -236,8 +236,8 @@ std::optional<VisitingGame> VisitingGame::CreateFromStorage(StorageMapPtr root, 
   }
 }
 
-const VisitingIsland* VisitingGame::FindIsland(std::string_view islandId) const {
-  for (const VisitingIsland& island : _islands) {
+const VisitingIslandData* VisitingGame::FindIsland(std::string_view islandId) const {
+  for (const VisitingIslandData& island : _islands) {
     if (island.IslandId == islandId) return &island;
   }
   return nullptr;

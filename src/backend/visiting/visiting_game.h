@@ -56,7 +56,7 @@ struct VisitingExpansion {
   bool Unlocked = false;
 };
 
-struct VisitingIsland {
+struct VisitingIslandData {
   std::string IslandId;  // "IslandA" to "IslandG"
   VisitingCityStats Stats;
   std::vector<VisitingExpansion> Expansions;
@@ -90,15 +90,15 @@ class VisitingGame {
   static std::optional<VisitingGame> CreateFromStorage(StorageMapPtr root, const KnownPrefab& knownPrefab,
                                                        std::string* reason = nullptr);
 
-  const std::vector<VisitingIsland>& Islands() const { return _islands; }
-  const VisitingIsland* FindIsland(std::string_view islandId) const;
+  const std::vector<VisitingIslandData>& Islands() const { return _islands; }
+  const VisitingIslandData* FindIsland(std::string_view islandId) const;
   // The sums over all islands' stored states, not recomputed from the tiles.
   const VisitingCityStats& Stats() const { return _stats; }
 
  private:
   VisitingGame() = default;
 
-  std::vector<VisitingIsland> _islands;
+  std::vector<VisitingIslandData> _islands;
   VisitingCityStats _stats;
 };
 

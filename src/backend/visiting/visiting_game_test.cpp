@@ -86,7 +86,7 @@ TEST(VisitingGameTest, ATownReadsBackWithItsStoredStatisticsAndDefaults) {
   ASSERT_TRUE(game) << reason;
   ASSERT_EQ(game->Islands().size(), 2u);
   EXPECT_EQ(game->FindIsland("IslandB"), nullptr);  // locked islands are not sent
-  const VisitingIsland* first = game->FindIsland("IslandA");
+  const VisitingIslandData* first = game->FindIsland("IslandA");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->ScenerySeed, 77);
   ASSERT_EQ(first->Expansions.size(), 1u);

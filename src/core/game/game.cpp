@@ -80,6 +80,7 @@
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_event_manager.h"
 #include "src/eventislands/event_island_event_manager.h"
+#include "src/backend/visiting/islands/visiting_overworld.h"
 #include "src/backend/visiting/vardel_visiting_manager.h"
 #include "src/backend/visiting/visiting_manager.h"
 #include "src/eventislands/island/event_island_model.h"
@@ -460,9 +461,11 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
     _roadPathAssetCollection = RoadPathAssetCollection::Load();
     _roadPathAssetCollection->Initialize();
   }
+  // Shared with the visited towns, which are rebuilt on the same setups.
+  const std::vector<std::shared_ptr<const IslandSetup>> islandSetups = IslandSetupLoader::LoadAllRegularIslandSetups();
   _islandsManager = std::make_unique<isle::IslandsManager>(_storage.GetStorageDict(IslandsManagerKey),
                                                            *_islandDependencies, _properties->IslandPropertiesList(),
-                                                           IslandSetupLoader::LoadAllRegularIslandSetups());
+                                                           islandSetups);
   _constructionOrder.push_back("IslandsManager");
   _roadsManager = std::make_unique<isle::RoadsManager>(_storage.GetStorageDict(RoadsManagerKey),
                                                        _properties->RoadsManagerProperties(), *_xpLevel,
@@ -590,8 +593,14 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
         return _properties->BuildingPropertiesList().GetGridTileProperties(prefabName) != nullptr;
       }});
   _constructionOrder.push_back("VisitingManager");
-  // Visiting reaches the overworld through its seam once it exists.
-  _overworldManager = std::make_unique<isle::OverworldManager>(nullptr, *_islandsManager, _worldMap.get());
+  _visitingOverworld = std::make_unique<isle::VisitingOverworld>(
+      *_visitingManager,
+      isle::VisitingTownServices{.BuildingPropertiesList = _properties->BuildingPropertiesList(),
+                                 .IslandPropertiesList = _properties->IslandPropertiesList(),
+                                 .IslandSetups = islandSetups,
+                                 .BuildingDependencies = {.PopupManager = _popupManager.get()}});
+  _overworldManager =
+      std::make_unique<isle::OverworldManager>(_visitingOverworld.get(), *_islandsManager, _worldMap.get());
   _constructionOrder.push_back("OverworldManager");
   _crossPromoPopupScheduler = std::make_unique<isle::CrossPromoPopupScheduler>(
       _storage.GetStorageDict(CrossPromoPopupSchedulerKey), *_popupManager, gameServer.CrossPromo(),

@@ -113,6 +113,7 @@ class EventIslandEventFactory;
 class EventIslandEventManager;
 class EventIslandOpener;
 class VisitingManager;
+class VisitingOverworld;
 class IVisitingConvertable;
 class WheelOfFortune;
 
@@ -272,6 +273,7 @@ class Game {
   isle::EventIslandEventManager& EventIslandEventManager() { return *_eventIslandEventManager; }
   isle::EventIslandOpener& EventIslandOpener() { return *_eventIslandOpener; }
   isle::VisitingManager& VisitingManager() { return *_visitingManager; }
+  isle::VisitingOverworld& VisitingOverworld() { return *_visitingOverworld; }
   isle::WheelOfFortune& WheelOfFortune() { return *_wheelOfFortune; }
 
   // The members in the order they were built, and released; kept so the order can be checked.
@@ -377,6 +379,9 @@ class Game {
   std::unique_ptr<isle::FacebookGameManager> _facebookGameManager;
   std::unique_ptr<isle::CitySituationsManager> _citySituationsManager;
   std::unique_ptr<isle::IslandBuildingWarehouseBuilder> _buildingWarehouseBuilder;
+  // Before the overworld, which follows the visited town through them.
+  std::unique_ptr<isle::VisitingManager> _visitingManager;
+  std::unique_ptr<isle::VisitingOverworld> _visitingOverworld;
   std::unique_ptr<isle::OverworldManager> _overworldManager;
   // Local in the order of construction, kept for the quests that use them.
   std::unique_ptr<isle::QuestActionFactory> _questActionFactory;
@@ -389,7 +394,6 @@ class Game {
   std::unique_ptr<isle::EventIslandEventManager> _eventIslandEventManager;
   // Goes before the manager whose events it follows.
   std::unique_ptr<isle::EventIslandOpener> _eventIslandOpener;
-  std::unique_ptr<isle::VisitingManager> _visitingManager;
   // Passed on to the special-reward distributor, which keeps it.
   std::unique_ptr<isle::BuildingDistributor> _buildingDistributor;
   std::unique_ptr<isle::SpecialRewardDistributor> _specialRewardDistributor;

@@ -32,6 +32,7 @@
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
 #include "src/core/testing/new_game_scene.h"
+#include "src/core/testing/small_town.h"
 #include "src/core/wallet/balance.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/expansions/expansion_block.h"
@@ -94,39 +95,6 @@ class TownScreenshotTest : public ::testing::Test {
   std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::Create(1280, 720);
   std::shared_ptr<Model> model;
 };
-
-// The first free spot for the kind nearest the crossing, with a tile of room around it (a road may
-// run there) and, when it needs one, a road beside it.
-std::optional<GridArea> FindSpot(Island& island, const BuildingProperties& kind, GridIndex crossing) {
-  const IsometricGrid& grid = island.IsometricGrid();
-  std::optional<GridArea> best;
-  int bestDistance = 0;
-  for (std::int32_t v = 0; v < grid.Size().v; ++v) {
-    for (std::int32_t u = 0; u < grid.Size().u; ++u) {
-      const GridArea area({u + kind.Size().u - 1, v + kind.Size().v - 1}, kind.Size());
-      if (!island.CanPlaceBuilding(kind, area, kind.SurfaceType(), nullptr)) continue;
-      bool crowded = false;
-      bool road = false;
-      for (std::int32_t y = v - 1; y <= v + kind.Size().v; ++y) {
-        for (std::int32_t x = u - 1; x <= u + kind.Size().u; ++x) {
-          const IGridObject* near = grid.GetGridObject(GridIndex(x, y));
-          if (near == nullptr) continue;
-          const bool isRoad = dynamic_cast<const RoadBase*>(near) != nullptr;
-          const bool corner = (x == u - 1 || x == u + kind.Size().u) && (y == v - 1 || y == v + kind.Size().v);
-          road = road || (isRoad && !corner);
-          crowded = crowded || !isRoad;
-        }
-      }
-      if (crowded || (kind.CheckForRoad() && !road)) continue;
-      const int distance = std::abs(u + kind.Size().u / 2 - crossing.u) + std::abs(v + kind.Size().v / 2 - crossing.v);
-      if (!best || distance < bestDistance) {
-        best = area;
-        bestDistance = distance;
-      }
-    }
-  }
-  return best;
-}
 
 // The open land around the town as text, for a failure's message: roads, buildings, water, ground.
 std::string Map(Island& island) {
@@ -200,7 +168,7 @@ TEST_F(TownScreenshotTest, ATownOfEveryKindBoughtAndBuiltOnGameTime) {
       if (candidate->BaseKey() == key) kind = candidate;
     }
     ASSERT_NE(kind, nullptr) << key;
-    const std::optional<GridArea> spot = FindSpot(*island, *kind, crossing);
+    const std::optional<GridArea> spot = testing::FindSpot(*island, *kind, crossing);
     ASSERT_TRUE(spot.has_value()) << key << "\n" << Map(*island);
     const bool instant = kind->ConstructionDurationSeconds() > 900;
     const Currency price = instant ? Currency::GoldCurrency(kind->ConstructionInstantGoldCost())

@@ -33,6 +33,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/utilities/extensions.h"
+#include "src/grid/expansions/expansion_block.h"
 #include "src/grid/expansions/expansion_manager.h"
 #include "src/grid/expansions/perimeter/expansion_perimeter_manager.h"
 #include "src/grid/grid_index.h"
@@ -537,8 +538,14 @@ VisitingStorageDictionary Island::CreateVisitingStorage() const {
   VisitingStorageDictionary storage;
   storage.SetVisitingConvertable(IsometricGridKey, IsometricGrid());
   storage.SetVisitingConvertable(IslandStateKey, *_islandState);
-  // The expansion blocks do not travel yet; the scenery's seed does, so a visitor sees the owner's scenery.
-  storage.Set(ExpansionsKey, VisitingStorageDictionary());
+  // Which blocks are open, and the scenery's seed, so a visitor sees the owner's land as it is.
+  StorageDictionary expansions;
+  for (const IReadOnlyExpansionBlock* block : _expansionManager->ReadOnlyExpansionBlocks()) {
+    StorageDictionary entry;
+    entry.Set(ExpansionBlock::UnlockedKey, block->Unlocked());
+    expansions.Set(ExpansionManagerBase::GetExpansionStorageKey(block->ExpansionIndex()), entry);
+  }
+  storage.Set(ExpansionsKey, expansions);
   storage.SetVisitingConvertable(SceneryManagerKey, *_sceneryManager);
   return storage;
 }

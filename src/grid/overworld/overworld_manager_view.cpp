@@ -1,12 +1,15 @@
 #include "src/grid/overworld/overworld_manager_view.h"
 
 #include "engine/core/log.h"
+#include "src/backend/vardel_server/game_profile_cache.h"
+#include "src/backend/visiting/visiting_manager.h"
 #include "src/core/managers/spinner_manager.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/i_islands_manager.h"
 #include "src/grid/overworld/overworld_manager.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -26,12 +29,24 @@ const char* StateName(OverworldManagerView::LoadingState state) {
 
 }  // namespace
 
-void OverworldManagerView::Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView) {
+void OverworldManagerView::Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView,
+                                      VisitingManager* visitingManager, const GameProfileCache* gameProfileCache) {
   _overworldManager = &overworldManager;
   _islandsManagerView = &islandsManagerView;
+  _visitingManager = visitingManager;
+  _gameProfileCache = gameProfileCache;
   _overworldChangedHandle = overworldManager.OverworldChangedEvent.Add([this] { OnOverworldChanged(); });
   _islandChangedHandle = overworldManager.IslandChangedEvent.Add([this](BaseIsland* island) { OnIslandChanged(island); });
+  if (_visitingManager != nullptr) {
+    _visitStartedHandle = _visitingManager->LoadVisitingDataStartedEvent.Add(
+        [this](const std::string& userId) { OnLoadVisitingDataStarted(userId); });
+    _visitCancelledHandle = _visitingManager->LoadVisitingDataCancelledEvent.Add([this] { OnLoadVisitingDataCancelled(); });
+  }
   StartLoadingIsland(overworldManager.CurrentIslandsManager().CurrentIsland(), true);
+}
+
+bool OverworldManagerView::IsVisiting() const {
+  return _overworldManager != nullptr && _overworldManager->IsVisiting();
 }
 
 void OverworldManagerView::OnDestroy() {
@@ -39,6 +54,11 @@ void OverworldManagerView::OnDestroy() {
     _overworldManager->OverworldChangedEvent.Remove(_overworldChangedHandle);
     _overworldManager->IslandChangedEvent.Remove(_islandChangedHandle);
     _overworldManager = nullptr;
+  }
+  if (_visitingManager != nullptr) {
+    _visitingManager->LoadVisitingDataStartedEvent.Remove(_visitStartedHandle);
+    _visitingManager->LoadVisitingDataCancelledEvent.Remove(_visitCancelledHandle);
+    _visitingManager = nullptr;
   }
   SpinnerManager::PopSpinnerRequest(this);
 }
@@ -63,8 +83,13 @@ void OverworldManagerView::StartLoadingIsland(BaseIsland* baseIsland, bool insta
   StartLoading(false, std::move(effects));
 }
 
-void OverworldManagerView::OnLoadVisitingDataStarted() {
+void OverworldManagerView::OnLoadVisitingDataStarted(const std::string& userId) {
   LoadingEffects effects;
+  const GameProfileData* profile = _gameProfileCache != nullptr ? _gameProfileCache->TryGetProfileData(userId) : nullptr;
+  if (profile != nullptr) {
+    effects.LoadingText =
+        Localization::Format(Localization::Key("travelling_to_x"), {Localization::Literal(profile->DisplayName)});
+  }
   effects.FadeInEffect = FadeEffect::ScaleDown;
   effects.FadeOutEffect = FadeEffect::ScaleDown;
   const bool hasCurrentIsland =

@@ -17,8 +17,10 @@
 namespace isle {
 
 class BaseIsland;
+class GameProfileCache;
 class IslandsManagerView;
 class OverworldManager;
+class VisitingManager;
 
 class OverworldManagerView : public engine::Component {
  public:
@@ -40,20 +42,24 @@ class OverworldManagerView : public engine::Component {
     std::optional<isle::FadeEffect> CancelledFadeOutEffect;
   };
 
-  // Both must outlive the view. Without the scene's cinematic effect the screen changes at once.
-  void Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView);
+  // All given must outlive the view. Without the scene's cinematic effect the screen changes at once;
+  // without visiting a visit's start covers nothing, and without the profiles it names nobody.
+  void Initialize(OverworldManager& overworldManager, IslandsManagerView& islandsManagerView,
+                  VisitingManager* visitingManager = nullptr, const GameProfileCache* gameProfileCache = nullptr);
 
   // Scene data: the map that reloads its markers when the overworld switches; may be absent.
   void SetWorldMapView(WorldMapView* worldMapView) { _worldMapView = worldMapView; }
 
   void OnIslandChanged(BaseIsland* baseIsland);
   void OnOverworldChanged();
-  void OnLoadVisitingDataStarted();
+  void OnLoadVisitingDataStarted(const std::string& userId = {});
   void OnLoadVisitingDataCancelled();
   void StartLoadingIsland(BaseIsland* baseIsland, bool instantFadeIn);
   void StartLoading(bool willLoadData, LoadingEffects loadEffects);
 
   bool IsLoading() const { return _loadingState != LoadingState::None; }
+  // Whether another player's town is in view.
+  bool IsVisiting() const;
   LoadingState GetLoadingState() const { return _loadingState; }
   IslandsManagerView* GetIslandsManagerView() const { return _islandsManagerView; }
 
@@ -66,11 +72,15 @@ class OverworldManagerView : public engine::Component {
   engine::Routine LoadingRoutine(bool willLoadData, LoadingEffects loadEffects);
 
   OverworldManager* _overworldManager = nullptr;
+  VisitingManager* _visitingManager = nullptr;
+  const GameProfileCache* _gameProfileCache = nullptr;
   IslandsManagerView* _islandsManagerView = nullptr;
   engine::ObjectRef<WorldMapView> _worldMapView;
   LoadingState _loadingState = LoadingState::None;
   engine::EventHandle _overworldChangedHandle = 0;
   engine::EventHandle _islandChangedHandle = 0;
+  engine::EventHandle _visitStartedHandle = 0;
+  engine::EventHandle _visitCancelledHandle = 0;
 };
 
 }  // namespace isle

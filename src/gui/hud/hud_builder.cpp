@@ -46,6 +46,8 @@
 #include "src/gui/timers/timer_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
+#include "src/backend/visiting/views/island_visiting_hud_builder.h"
+#include "src/backend/visiting/views/visiting_manager_view.h"
 #include "src/eventislands/views/event_island_event_view.h"
 #include "src/eventislands/views/event_island_hud_builder.h"
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
@@ -375,6 +377,28 @@ CityStatsBar* StatBar(RectTransform* parent, const HUDStyle& style, const char* 
   return bar;
 }
 
+struct StatBarsRow {
+  std::vector<CityStatsBar*> bars;
+  CityStatsBarHappinessDataProvider* happiness = nullptr;
+  CityStatsBarHousingDataProvider* housing = nullptr;
+  CityStatsBarJobsDataProvider* jobs = nullptr;
+};
+
+// Happiness, population and jobs, from the right edge of parent inwards in reading order.
+StatBarsRow StatBars(RectTransform* parent, const HUDStyle& style) {
+  const float statStep = style.statBarWidth + style.statBarSpacing;
+  StatBarsRow row;
+  row.bars = {StatBar(parent, style, "Happiness Bar", 2 * statStep, row.happiness),
+              StatBar(parent, style, "Population Bar", statStep, row.housing),
+              StatBar(parent, style, "Jobs Bar", 0, row.jobs)};
+  row.happiness->SetSprites(engine::SpriteLibrary::Load(style.happinessLowIcon),
+                            engine::SpriteLibrary::Load(style.happinessMediumIcon),
+                            engine::SpriteLibrary::Load(style.happinessHighIcon));
+  row.housing->SetIcon(engine::SpriteLibrary::Load(style.populationIcon));
+  row.jobs->SetIcon(engine::SpriteLibrary::Load(style.jobsIcon));
+  return row;
+}
+
 // The bars' shared balloon under them: a title, the explanation and the button that opens the shop.
 CityStatsBarTooltip* CityStatsTooltip(RectTransform* parent, const HUDStyle& style) {
   RectTransform* rect = Place("City Stats Tooltip", parent, {1, 0}, {0, -style.statTooltipGap}, {style.statTooltipWidth, 0});
@@ -689,16 +713,13 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   const float statStep = style.statBarWidth + style.statBarSpacing;
   RectTransform* statsRect = Place("City Stats Bars", safe, {1, 1}, {0, -(style.levelBadgeSize - style.statIconSize) * 0.5f},
                                    {3 * statStep, style.statIconSize});
-  CityStatsBarHappinessDataProvider* happiness = nullptr;
-  CityStatsBarHousingDataProvider* housing = nullptr;
-  CityStatsBarJobsDataProvider* jobs = nullptr;
-  CityStatsBar* happinessBar = StatBar(statsRect, style, "Happiness Bar", 2 * statStep, happiness);
-  CityStatsBar* housingBar = StatBar(statsRect, style, "Population Bar", statStep, housing);
-  CityStatsBar* jobsBar = StatBar(statsRect, style, "Jobs Bar", 0, jobs);
-  happiness->SetSprites(engine::SpriteLibrary::Load(style.happinessLowIcon), engine::SpriteLibrary::Load(style.happinessMediumIcon),
-                        engine::SpriteLibrary::Load(style.happinessHighIcon));
-  housing->SetIcon(engine::SpriteLibrary::Load(style.populationIcon));
-  jobs->SetIcon(engine::SpriteLibrary::Load(style.jobsIcon));
+  const StatBarsRow row = StatBars(statsRect, style);
+  CityStatsBar* happinessBar = row.bars[0];
+  CityStatsBar* housingBar = row.bars[1];
+  CityStatsBar* jobsBar = row.bars[2];
+  CityStatsBarHappinessDataProvider* happiness = row.happiness;
+  CityStatsBarHousingDataProvider* housing = row.housing;
+  CityStatsBarJobsDataProvider* jobs = row.jobs;
   auto* cityStats = statsRect->gameObject()->AddComponent<GlobalCityStatsBars>();
   cityStats->SetCityStatsBars({happinessBar, housingBar, jobsBar});
   cityStats->SetTooltipHandlerGroup(
@@ -907,6 +928,10 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* eventIsland = FeatureButton<HUDButton>(safe, style, "EventIslandEvent", HUDRegionType::HUDEventIslandButton);
   auto* eventIslandView = eventIsland->gameObject()->AddComponent<EventIslandEventView>();
   eventIslandView->SetSceneObjects(eventIsland, BuildEventIslandHUD(root));
+  // Visiting: another player's town brings a display of its own, made for each visit.
+  objects.visiting = root.AddComponent<VisitingManagerView>();
+  objects.visiting->SetHUDTemplate([](engine::GameObject& canvasRoot) { return BuildIslandVisitingHUD(canvasRoot); },
+                                   &root);
   // Live events: the currency exchange's button, with the time the event has left.
   auto* exchange = FeatureButton<CurrencyExchangeEventButton>(safe, style, "CurrencyExchangeEvent",
                                                               HUDRegionType::CurrencyExchangeEventButton);
@@ -1042,6 +1067,12 @@ CurrencyBarView* CurrencyBar(engine::RectTransform* parent, const HUDStyle& styl
 HUDButton* RoundButton(engine::RectTransform* parent, const HUDStyle& style, const char* name, float xFromRight,
                        const std::string& iconKey, HUDRegionType regionType, HUDRegion*& region) {
   return isle::RoundButton<HUDButton>(parent, style, name, xFromRight, iconKey, regionType, region);
+}
+std::vector<CityStatsBar*> CityStatsBarsRow(engine::RectTransform* parent, const HUDStyle& style) {
+  return isle::StatBars(parent, style).bars;
+}
+HUDVideoButtonView* VideoButton(engine::RectTransform* parent, const HUDStyle& style, HUDRegion*& region) {
+  return isle::VideoButton(parent, style, region);
 }
 
 }  // namespace hud_parts

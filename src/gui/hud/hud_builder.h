@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -13,6 +14,7 @@ class RectTransform;
 
 namespace isle {
 
+class CityStatsBar;
 class CurrencyAnimationSpawner;
 class CurrencyBarView;
 class HUDButton;
@@ -25,12 +27,16 @@ enum class HUDRegionType : std::int32_t;
 class HUDController;
 class HUDNotificationsManager;
 class HUDView;
+class VisitingManagerView;
+class HUDVideoButtonView;
 
 struct HUDObjects {
   HUDController* controller = nullptr;
   HUDView* view = nullptr;
   CurrencyAnimationSpawner* spawner = nullptr;
   HUDNotificationsManager* notifications = nullptr;
+  // Puts up a visit's own display while another player's town is visited.
+  VisitingManagerView* visiting = nullptr;
 };
 
 // root becomes a screen overlay canvas; layout and pictures come from data/ui/hud.json.
@@ -50,6 +56,11 @@ CurrencyBarView* CurrencyBar(engine::RectTransform* parent, const HUDStyle& styl
 // A round button along the bottom edge, xFromRight from the right.
 HUDButton* RoundButton(engine::RectTransform* parent, const HUDStyle& style, const char* name, float xFromRight,
                        const std::string& iconKey, HUDRegionType regionType, HUDRegion*& region);
+// Happiness, population and jobs along the top of parent, from its right edge inwards; parent is
+// three bars wide (style.statBarWidth + style.statBarSpacing each).
+std::vector<CityStatsBar*> CityStatsBarsRow(engine::RectTransform* parent, const HUDStyle& style);
+// The video button below the top left corner of parent.
+HUDVideoButtonView* VideoButton(engine::RectTransform* parent, const HUDStyle& style, HUDRegion*& region);
 }  // namespace hud_parts
 
 }  // namespace isle

@@ -253,9 +253,10 @@ void HUDView::UpdateVisibility() {
   HUDController* controller = _hudController;
   IslandsManagerView* islands = controller != nullptr ? controller->GetIslandsManagerView() : nullptr;
   BaseIslandView* current = islands != nullptr ? islands->CurrentIslandView() : nullptr;
-  // Event islands bring a display of their own; the town's stands back there.
+  // Event islands and visits bring a display of their own; the town's stands back there.
   const bool regular = current == nullptr || dynamic_cast<IslandView*>(current) != nullptr;
-  gameObject()->SetActive(regular);
+  const bool visiting = _overworldManagerView != nullptr && _overworldManagerView->IsVisiting();
+  gameObject()->SetActive(regular && !visiting);
 }
 
 void HUDView::EnableInput() {

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "src/backend/vardel_server/game_profile_cache.h"
 #include "src/backend/vardel_server/vardel_server.h"
+#include "src/backend/visiting/visiting_manager.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/model/device/device.h"
@@ -46,8 +47,10 @@ void LeaderboardItemBackground::SetRightSprite(const std::string& sprite) {
   if (_rightBackground != nullptr) _rightBackground->SetSprite(engine::SpriteLibrary::Load(sprite));
 }
 
-void LeaderboardItemView::Initialize(const SimpleLeaderboardEntry& entry, VardelServer* server) {
+void LeaderboardItemView::Initialize(const SimpleLeaderboardEntry& entry, VardelServer* server,
+                                     VisitingManager* visitingManager) {
   _leaderboardEntry = entry;
+  _visitingManager = visitingManager;
   std::int32_t likes = 0;
   bool canVisit = false;
   if (server != nullptr) {
@@ -56,8 +59,7 @@ void LeaderboardItemView::Initialize(const SimpleLeaderboardEntry& entry, Vardel
       canVisit = profile->HasVisitingData();
     }
   }
-  // Visiting other towns does not exist yet, so no row offers it.
-  canVisit = false;
+  canVisit = canVisit && visitingManager != nullptr;
   const MasterAccountUserData* account = server != nullptr ? server->CachedMasterAccountUserData() : nullptr;
   const bool isMe = account != nullptr && account->UserId == entry.UserId();
   if (_parts.myLikesObject != nullptr) _parts.myLikesObject->SetActive(isMe);
@@ -77,7 +79,9 @@ void LeaderboardItemView::Initialize(const SimpleLeaderboardEntry& entry, Vardel
   if (_parts.rankLabel != nullptr) _parts.rankLabel->SetLocalizedString(number(entry.Rank() + 1));
 }
 
-void LeaderboardItemView::OnVisitButtonClicked() {}
+void LeaderboardItemView::OnVisitButtonClicked() {
+  if (_visitingManager != nullptr && _leaderboardEntry) _visitingManager->StartVisiting(_leaderboardEntry->UserId());
+}
 
 void LeaderboardItemRecyclerLayout::Initialize(const std::vector<SimpleLeaderboardEntry>& entries) {
   std::vector<LeaderboardItemElement> elements;
@@ -92,7 +96,7 @@ void LeaderboardItemRecyclerLayout::ScrollToEntry(const SimpleLeaderboardEntry& 
 
 void LeaderboardItemRecyclerLayout::InitializeElementView(LeaderboardItemView& view,
                                                           const LeaderboardItemElement& element) {
-  view.Initialize(element.LeaderboardEntry, _vardelServer);
+  view.Initialize(element.LeaderboardEntry, _vardelServer, _visitingManager);
 }
 
 void LeaderboardPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
@@ -107,7 +111,7 @@ void LeaderboardPopup::Initialize(PopupManager& popupManager, Model* model, cons
   _settings = &model->GetDevice().GetSettings();
   _leaderboardsManager = &game->LeaderboardsManager();
   _leaderboardScoreSyncer = &game->LeaderboardScoreSyncer();
-  if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Initialize(_vardelServer);
+  if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Initialize(_vardelServer, &game->VisitingManager());
   // The game goes before its popups' views: nothing of it is touched afterwards.
   _releasedHandle = popupManager.ReleasedEvent.Add([this] {
     _releasedHandle = 0;
@@ -116,7 +120,7 @@ void LeaderboardPopup::Initialize(PopupManager& popupManager, Model* model, cons
     _leaderboardScoreSyncer = nullptr;
     _vardelServer = nullptr;
     _settings = nullptr;
-    if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Initialize(static_cast<VardelServer*>(nullptr));
+    if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Initialize(static_cast<VardelServer*>(nullptr), nullptr);
   });
 }
 

@@ -30,6 +30,7 @@ class Settings;
 class SimpleLeaderboardScoreSyncer;
 class SimpleLeaderboardsManager;
 class VardelServer;
+class VisitingManager;
 
 class LeaderboardTabView final : public TabView<LeaderboardType> {};
 class LeaderboardTabController final : public TabController<LeaderboardTabView, LeaderboardType> {};
@@ -77,14 +78,16 @@ class LeaderboardItemView : public engine::Component {
   const Parts& GetParts() const { return _parts; }
 
   // The server may be none where a scene runs without a backend: every row is then another's.
-  void Initialize(const SimpleLeaderboardEntry& entry, VardelServer* server);
-  // Visiting other towns is not built yet: the visit buttons stay hidden, so this does nothing.
+  // Without the visiting manager no row offers a visit.
+  void Initialize(const SimpleLeaderboardEntry& entry, VardelServer* server, VisitingManager* visitingManager);
+  // Starts the visit of the row's player.
   void OnVisitButtonClicked();
   const std::optional<SimpleLeaderboardEntry>& Entry() const { return _leaderboardEntry; }
 
  private:
   Parts _parts;
   std::optional<SimpleLeaderboardEntry> _leaderboardEntry;
+  VisitingManager* _visitingManager = nullptr;
 };
 
 struct LeaderboardItemElement {
@@ -97,7 +100,10 @@ struct LeaderboardItemElement {
 
 class LeaderboardItemRecyclerLayout final : public RecyclerScrollRect<LeaderboardItemElement, LeaderboardItemView> {
  public:
-  void Initialize(VardelServer* server) { _vardelServer = server; }
+  void Initialize(VardelServer* server, VisitingManager* visitingManager) {
+    _vardelServer = server;
+    _visitingManager = visitingManager;
+  }
   void Initialize(const std::vector<SimpleLeaderboardEntry>& entries);
   void ScrollToEntry(const SimpleLeaderboardEntry& entry);
 
@@ -107,6 +113,7 @@ class LeaderboardItemRecyclerLayout final : public RecyclerScrollRect<Leaderboar
 
  private:
   VardelServer* _vardelServer = nullptr;
+  VisitingManager* _visitingManager = nullptr;
 };
 
 class LeaderboardPopup : public Popup {

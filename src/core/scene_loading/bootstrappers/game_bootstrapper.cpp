@@ -17,6 +17,7 @@
 #include "src/core/trackers/trackers.h"
 #include "src/core/wallet/views/balance_view.h"
 #include "src/core/managers/auto_saver.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/model/model.h"
@@ -44,6 +45,7 @@
 #include "src/quests/model/quests_manager.h"
 #include "src/quests/views/quest_hud_notifications.h"
 #include "src/gui/hud/hud_view.h"
+#include "src/backend/visiting/views/visiting_manager_view.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/popups/popup_views/popup_manager_view.h"
@@ -99,6 +101,7 @@ void GameBootstrapper::SetSceneObjects(SceneObjects objects) {
   _worldMapView = objects.worldMapView;
   // Photo mode.
   _photoModeView = objects.photoModeView;
+  _visitingManagerView = objects.visitingManagerView;
 }
 
 void GameBootstrapper::Start() {
@@ -134,7 +137,8 @@ void GameBootstrapper::Start() {
     islandViewDependencies.HUDRegionUpdater = _hudRegionUpdater;
     _islandsManagerView->Initialize(game->OverworldManager(), islandViewDependencies);
     if (_overworldManagerView != nullptr) {
-      _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView);
+      _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView, &game->VisitingManager(),
+                                        &_model->GetForever().GetGameServer().VardelServer().GameProfileCache());
     }
     // The world map.
     if (_worldMapView != nullptr) {
@@ -238,6 +242,13 @@ void GameBootstrapper::Start() {
         });
       }
     }
+  }
+  if (_visitingManagerView != nullptr) {
+    _visitingManagerView->Initialize(game->VisitingManager(),
+                                     {.hudController = _hudController,
+                                      .worldMapView = _worldMapView,
+                                      .videoButtonManager = &game->HUDVideoButtonManager(),
+                                      .visitingOverworld = &game->VisitingOverworld()});
   }
   if (_hudNotificationsManager != nullptr) {
     _hudNotificationsManager->Initialize(*_model);

@@ -25,6 +25,7 @@ class HUDController;
 class HUDNotificationsManager;
 class QuestsHUDNotificationsTrigger;
 class HUDView;
+class VisitingManagerView;
 class HUDRoadsButton;
 class HUDRegionUpdater;
 class InputDisableRequestHandler;
@@ -92,6 +93,7 @@ class GameBootstrapper : public engine::Component {
     WorldMapView* worldMapView = nullptr;
     // Photo mode.
     PhotoModeView* photoModeView = nullptr;
+    VisitingManagerView* visitingManagerView = nullptr;
   };
 
   // The model the last scene request carries, or none.
@@ -154,6 +156,7 @@ class GameBootstrapper : public engine::Component {
   WorldMapView* _worldMapView = nullptr;
   // Photo mode.
   PhotoModeView* _photoModeView = nullptr;
+  VisitingManagerView* _visitingManagerView = nullptr;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.
   engine::ObjectRef<HUDRoadsButton> _roadsButton;

@@ -52,6 +52,7 @@
 #include "src/core/splash_screen/splash_screen_trigger_view.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/iap/purchase_handler.h"
+#include "src/backend/visiting/views/visiting_island_view.h"
 #include "src/eventislands/views/event_island_view.h"
 #include "src/foundations/back_button_handler/back_button_handler_view_game.h"
 #include "src/foundations/timing/timing_view.h"
@@ -256,6 +257,9 @@ void BuildGame(engine::Scene& scene) {
   islandsManagerView->SetEventIslandViewTemplate([islandCamera, raycaster, eventSystem](engine::Transform* parent) {
     return EventIslandView::Instantiate(parent, {islandCamera, raycaster, eventSystem});
   });
+  islandsManagerView->SetVisitingIslandViewTemplate([islandCamera, raycaster, eventSystem](engine::Transform* parent) {
+    return VisitingIslandView::Instantiate(parent, {islandCamera, raycaster, eventSystem});
+  });
   auto* overworldManagerView = islands->AddComponent<OverworldManagerView>();
 
   engine::GameObject* root = scene.CreateGameObject("Game");
@@ -349,6 +353,7 @@ void BuildGame(engine::Scene& scene) {
   objects.hudController = hud.controller;
   objects.hudView = hud.view;
   objects.hudNotificationsManager = hud.notifications;
+  objects.visitingManagerView = hud.visiting;
   if (hud.notifications != nullptr) {
     objects.ongoingQuestsBanners = hud.notifications->gameObject()->AddComponent<QuestsHUDNotificationsTrigger>();
     objects.dailyQuestsBanners = hud.notifications->gameObject()->AddComponent<QuestsHUDNotificationsTrigger>();

@@ -69,8 +69,10 @@ engine::Routine IslandsManagerView::DestroyRoutine() {
 
 BaseIslandView* IslandsManagerView::InstantiateIsland(BaseIsland* baseIsland) {
   if (baseIsland == nullptr) return CurrentIslandView();
-  const IslandViewTemplate& viewTemplate =
-      dynamic_cast<Island*>(baseIsland) != nullptr ? _islandViewPrefab : _eventIslandViewPrefab;
+  const IslandViewTemplate& viewTemplate = dynamic_cast<Island*>(baseIsland) != nullptr ? _islandViewPrefab
+                                            : baseIsland->GameContext() == GameContext::Visiting
+                                                ? _visitingIslandViewPrefab
+                                                : _eventIslandViewPrefab;
   if (viewTemplate) {
     BaseIslandView* view = viewTemplate(transform());
     if (view != nullptr) {

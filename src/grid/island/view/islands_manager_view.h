@@ -30,11 +30,15 @@ class IslandsManagerView : public engine::Component {
   // component, not yet initialised.
   using IslandViewTemplate = std::function<BaseIslandView*(engine::Transform* parent)>;
 
-  // Scene data. Visited islands get a template of their own once they exist.
+  // Scene data.
   void SetIslandViewTemplate(IslandViewTemplate islandViewTemplate) { _islandViewPrefab = std::move(islandViewTemplate); }
-  // The view of an event's island: every island that is not one of the player's own.
+  // The view of an event's island: every island that is neither the player's own nor visited.
   void SetEventIslandViewTemplate(IslandViewTemplate islandViewTemplate) {
     _eventIslandViewPrefab = std::move(islandViewTemplate);
+  }
+  // The view of another player's island while visiting.
+  void SetVisitingIslandViewTemplate(IslandViewTemplate islandViewTemplate) {
+    _visitingIslandViewPrefab = std::move(islandViewTemplate);
   }
 
   // Both must outlive the view.
@@ -63,6 +67,7 @@ class IslandsManagerView : public engine::Component {
 
   IslandViewTemplate _islandViewPrefab;
   IslandViewTemplate _eventIslandViewPrefab;
+  IslandViewTemplate _visitingIslandViewPrefab;
   OverworldManager* _overworldManager = nullptr;
   IslandViewDependencies _islandViewDependencies;
   engine::ObjectRef<engine::GameObject> _currentIslandObject;
