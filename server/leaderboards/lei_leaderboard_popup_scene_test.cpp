@@ -6,14 +6,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/base/random.h"
 #include "engine/core/scene_manager.h"
@@ -46,7 +42,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/eventislands/leaderboard_event_island_event_manager.h"
-#include "src/foundations/json/mini_json_dictionary.h"
+#include "src/eventislands/testing/sample_event_island.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
@@ -63,27 +59,6 @@ using namespace std::chrono_literals;
 constexpr const char* kApiKey = "0123456789abcdef0123456789abcdef";
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-
-// The sample timeline's leaderboard event island, as `make play` serves it.
-struct SampleLeaderboardEventIsland {
-  SampleLeaderboardEventIsland() {
-    std::ifstream file(std::string(ISLE_DATA_DIR) + "/liveops/sample_timeline.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::optional<Json::MiniJsonDictionary> timeline = Json::MiniJsonDictionary::TryParseJson(text.str());
-    if (!timeline) return;
-    for (const nlohmann::json& entry : timeline->TryGetList("sales").value_or(Json::JsonList{})) {
-      std::optional<Json::MiniJsonDictionary> event = Json::MiniJsonDictionary::TryCastObject(entry);
-      if (!event || event->GetValue<std::string>("event_type") != "LeaderboardEventIsland") continue;
-      id = event->GetValue<std::int64_t>("id");
-      contentKey = event->GetValue<std::string>("content_asset_key");
-      lines = event->TryGetStringList("properties").value_or(std::vector<std::string>{});
-    }
-  }
-  std::int64_t id = 0;
-  std::string contentKey;
-  std::vector<std::string> lines;
-};
 
 class LEILeaderboardPopupSceneTest : public ::testing::Test {
  protected:
@@ -174,7 +149,7 @@ class LEILeaderboardPopupSceneTest : public ::testing::Test {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
 
-  SampleLeaderboardEventIsland sample;
+  isle::testing::SampleEventIsland sample{"LeaderboardEventIsland"};
   engine::testing::TempFolder serverFolder;
   engine::testing::ScreenshotFolder shots;
   std::int64_t nowMillis = engine::DateTime(2024, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc).ToUnixTimeMilliseconds();
@@ -258,7 +233,8 @@ TEST_F(LEILeaderboardPopupSceneTest, TheBoardShowsByLeagueAndTheFinalBoardPaysTh
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard.png"));
 
   // The event runs out with the popup open: the final board, then the reward on Continue.
-  ASSERT_TRUE(PlayUntil([&] { return event->CurrentState() == GameplayEventState::Expired; }, 9000));
+  for (int i = 0; i < 240 && event->CurrentState() != GameplayEventState::Expired; ++i) clock.Play(1.0);
+  ASSERT_EQ(event->CurrentState(), GameplayEventState::Expired);
   ASSERT_TRUE(PlayUntil([&] { return Button(popup, "Continue") != nullptr; }));
   EXPECT_FALSE(popup->CanPressBackButton());
   EXPECT_TRUE(Shows(Texts(popup), "Final ranking"));
