@@ -232,6 +232,20 @@ TEST_F(LEILeaderboardPopupSceneTest, TheBoardShowsByLeagueAndTheFinalBoardPaysTh
   EXPECT_EQ(Button(popup, "Continue"), nullptr) << "only once the event is over";
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard.png"));
 
+  // The info button shows the leagues with their ranks, best first.
+  Tap(Button(popup, "Info"));
+  auto* info = dynamic_cast<LEILeaderboardInfoPopup*>(popups->TopPopup());
+  ASSERT_NE(info, nullptr);
+  const std::vector<std::string> leagues = Texts(info);
+  for (const char* text : {"Diamond League", "Gold League", "Silver League", "Bronze League", "Rank 1 - 3",
+                           "Rank 4 - 10", "Rank 11 - 50", "Rank 51+", "Earn Coins to climb the leaderboard"}) {
+    EXPECT_TRUE(Shows(leagues, text)) << text;
+  }
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-info.png"));
+  game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
+  PlayUntil([] { return false; }, 30);
+  ASSERT_EQ(dynamic_cast<LEILeaderboardPopup*>(popups->TopPopup()), popup);
+
   // The event runs out with the popup open: the final board, then the reward on Continue.
   for (int i = 0; i < 240 && event->CurrentState() != GameplayEventState::Expired; ++i) clock.Play(1.0);
   ASSERT_EQ(event->CurrentState(), GameplayEventState::Expired);

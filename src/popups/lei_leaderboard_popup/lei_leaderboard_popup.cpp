@@ -360,4 +360,28 @@ void LEILeaderboardPopup::OnDestroy() {
   Popup::OnDestroy();
 }
 
+void LEILeaderboardInfoPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
+  const auto* info = dynamic_cast<const LEILeaderboardInfoPopupRequest*>(request.get());
+  LeaderboardEventIslandEvent* event = info != nullptr ? info->GameplayEvent() : nullptr;
+  if (event == nullptr) {
+    ClosePopupRequest();
+    return;
+  }
+  const LeaderboardEventIslandEventProperties& properties = event->EventProperties();
+  if (_parts.earnScoreText != nullptr) {
+    _parts.earnScoreText->SetLocalizedString(ToLeaderboardExplanation(properties.LeaderboardScoreType()));
+  }
+  if (_parts.earnRewardText != nullptr) {
+    _parts.earnRewardText->SetLocalizedString(
+        Localization::Format(Localization::Key("lei_distribute_rewards_at_x"),
+                             {Localization::Date(event->EndTime().ToLocalTime(), DateFormatting::DateHourMinute)}));
+  }
+  const std::vector<LEILeagueProperties>& leagues = properties.LeaguesProperties().LeaguePropertiesList();
+  for (std::size_t i = 0; i < _parts.headers.size(); ++i) {
+    LEILeagueHeaderView* header = _parts.headers[i];
+    header->gameObject()->SetActive(i < leagues.size());
+    if (i < leagues.size()) header->Initialize(leagues[i]);
+  }
+}
+
 }  // namespace isle

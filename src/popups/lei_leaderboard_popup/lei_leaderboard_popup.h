@@ -63,9 +63,9 @@ class LEILeagueHeaderView : public engine::Component {
     LumoText* rankRangeText = nullptr;
     LumoText* leagueNameText = nullptr;
   };
-  void SetParts(const Parts& parts, const LEILeaderboardAssetCollection* assets) {
+  void SetParts(const Parts& parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
     _parts = parts;
-    _assets = assets;
+    _assets = std::move(assets);
   }
   const Parts& GetParts() const { return _parts; }
   void Initialize(const LEILeagueProperties& league);
@@ -74,7 +74,7 @@ class LEILeagueHeaderView : public engine::Component {
 
  private:
   Parts _parts;
-  const LEILeaderboardAssetCollection* _assets = nullptr;
+  std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
   const LEILeagueProperties* _league = nullptr;
 };
 
@@ -89,9 +89,9 @@ class LEILeaderboardEntryView : public engine::Component {
     LumoText* scoreText = nullptr;
     engine::Image* scoreIcon = nullptr;
   };
-  void SetParts(const Parts& parts, const LEILeaderboardAssetCollection* assets) {
+  void SetParts(const Parts& parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
     _parts = parts;
-    _assets = assets;
+    _assets = std::move(assets);
   }
   const Parts& GetParts() const { return _parts; }
   void Initialize(const EventLeaderboardEntry& entry, bool isMe, const LEILeagueProperties& league,
@@ -102,7 +102,7 @@ class LEILeaderboardEntryView : public engine::Component {
 
  private:
   Parts _parts;
-  const LEILeaderboardAssetCollection* _assets = nullptr;
+  std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
   std::optional<EventLeaderboardEntry> _entry;
   bool _isMe = false;
 };
@@ -115,9 +115,9 @@ class LEILeaderboardElementView : public engine::Component {
     LEILeaderboardEntryView* entry = nullptr;
     engine::GameObject* gapRoot = nullptr;
   };
-  void SetParts(const Parts& parts, const LEILeaderboardAssetCollection* assets) {
+  void SetParts(const Parts& parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
     _parts = parts;
-    _assets = assets;
+    _assets = std::move(assets);
   }
   const Parts& GetParts() const { return _parts; }
   void Initialize(const LEILeaderboardElement& element);
@@ -125,7 +125,7 @@ class LEILeaderboardElementView : public engine::Component {
 
  private:
   Parts _parts;
-  const LEILeaderboardAssetCollection* _assets = nullptr;
+  std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
 };
 
 class LEILeaderboardRecyclerLayout final
@@ -209,6 +209,27 @@ class LEILeaderboardPopup : public Popup {
   engine::EventHandle _stateHandle = 0;
   engine::EventHandle _changedHandle = 0;
   engine::EventHandle _errorHandle = 0;
+};
+
+// The leagues' overview: what the score is earned with, when the rewards are handed out, and each
+// league with its ranks, best first.
+class LEILeaderboardInfoPopup : public Popup {
+ public:
+  struct Parts {
+    LumoText* earnScoreText = nullptr;
+    LumoText* earnRewardText = nullptr;
+    // One per league, in list order; those beyond the leagues are hidden.
+    std::vector<LEILeagueHeaderView*> headers;
+  };
+  void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
+  std::string AnalyticsScreenName() const override { return "lei_leaderboard_info"; }
+
+ protected:
+  void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
+
+ private:
+  Parts _parts;
 };
 
 }  // namespace isle

@@ -50,7 +50,7 @@ engine::Image* Tinted(RectTransform* rect) {
 }
 
 // Two coloured bands, the trophy at the left, the league's name above its ranks.
-LEILeagueHeaderView* BuildHeader(RectTransform* rect, const LEILeaderboardAssetCollection* assets) {
+LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets) {
   auto* view = rect->gameObject()->AddComponent<LEILeagueHeaderView>();
   LEILeagueHeaderView::Parts parts;
   RectTransform* top = RectTransform::Create("Header Top", rect);
@@ -72,7 +72,7 @@ LEILeagueHeaderView* BuildHeader(RectTransform* rect, const LEILeaderboardAssetC
   return view;
 }
 
-LEILeaderboardEntryView* BuildEntry(RectTransform* rect, const LEILeaderboardAssetCollection* assets) {
+LEILeaderboardEntryView* BuildEntry(RectTransform* rect, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets) {
   auto* view = rect->gameObject()->AddComponent<LEILeaderboardEntryView>();
   LEILeaderboardEntryView::Parts parts;
   RectTransform* row = RectTransform::Create("Row", rect);
@@ -98,7 +98,7 @@ LEILeaderboardEntryView* BuildEntry(RectTransform* rect, const LEILeaderboardAss
   return view;
 }
 
-LEILeaderboardElementView* BuildElement(engine::Transform& parent, const LEILeaderboardAssetCollection* assets,
+LEILeaderboardElementView* BuildElement(engine::Transform& parent, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
                                         Vector2 size) {
   RectTransform* root = RectTransform::Create("Element", &parent);
   root->SetSizeDelta(size);
@@ -122,7 +122,7 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
                                         layout.Number("list", "headerHeight", 122),
                                         layout.Number("list", "entryHeight", 70),
                                         layout.Number("list", "lastEntryExtraHeight", 12)};
-  // Shared by every view of the popup; the list's template keeps it as long as the popup lives.
+  // Shared by every view of the popup.
   auto assets = std::make_shared<const LEILeaderboardAssetCollection>(
       LEILeaderboardAssetCollection::Load(LEILeaderboardLayoutPath));
 
@@ -169,7 +169,7 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
   list->SetContent(RectTransform::Create("Content", viewport));
   const Vector2 elementSize{sizes.ElementWidth, sizes.EntryHeight};
   list->SetPrefab([assets, elementSize](engine::Transform& parentContent) {
-    return BuildElement(parentContent, assets.get(), elementSize);
+    return BuildElement(parentContent, assets, elementSize);
   });
   viewport->gameObject()->SetActive(true);
   parts.recyclerLayout = list;
@@ -188,7 +188,7 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
   Picture(reward, "ui/panels/cream")->SetRaycastTarget(true);
   parts.rewardLeague = BuildHeader(Placed("League", reward, {0.5f, 1}, {sizes.ElementWidth - 40, sizes.HeaderHeight},
                                           {0, -20 - sizes.HeaderHeight / 2}),
-                                   assets.get());
+                                   assets);
   parts.rewardText = Text(Placed("Reward Text", reward, {0.5f, 0}, {sizes.ElementWidth - 60, 90}, {0, 65}),
                           TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter);
   parts.rewardContent = reward->gameObject();
@@ -211,11 +211,49 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
   return popup;
 }
 
+Popup* BuildLEILeaderboardInfoPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+  const LayoutNumbers layout = LayoutNumbers::Load(LEILeaderboardLayoutPath);
+  const Vector2 windowSize = layout.Size("info", "size", {860, 680});
+  const float headerHeight = layout.Number("info", "headerHeight", 104);
+  const auto maxLeagues = static_cast<int>(layout.Number("info", "maxLeagues", 4));
+  auto assets = std::make_shared<const LEILeaderboardAssetCollection>(
+      LEILeaderboardAssetCollection::Load(LEILeaderboardLayoutPath));
+  LEILeaderboardInfoPopup* popup = nullptr;
+  reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
+      "LEILeaderboardInfoPopup", parent, *shared, shared, windowSize, PopupWindowStyleType::Rounded_White,
+      [&popup](RectTransform& root) {
+        popup = root.gameObject()->AddComponent<LEILeaderboardInfoPopup>();
+        return popup;
+      },
+      true);
+  w.popupWindow->SetTitle(Localization::Key("leaderboard_title"));
+  const float top = shared->generic.headerSize.y / 2 + 14;
+  LEILeaderboardInfoPopup::Parts parts;
+  parts.earnScoreText = Text(Placed("Earn Score", w.window, {0.5f, 1}, {windowSize.x - 100, 44}, {0, -top - 22}),
+                             TextStyleType::Default_BlueDark, FontSize::Size24, engine::TextAnchor::MiddleCenter);
+  parts.earnRewardText = Text(Placed("Earn Reward", w.window, {0.5f, 1}, {windowSize.x - 100, 44}, {0, -top - 70}),
+                              TextStyleType::Default_Red, FontSize::Size24, engine::TextAnchor::MiddleCenter);
+  float y = -top - 110;
+  for (int i = 0; i < maxLeagues; ++i) {
+    RectTransform* rect =
+        Placed("League", w.window, {0.5f, 1}, {windowSize.x - 100, headerHeight}, {0, y - headerHeight / 2});
+    parts.headers.push_back(BuildHeader(rect, assets));
+    y -= headerHeight + 8;
+  }
+  popup->SetParts(parts);
+  return popup;
+}
+
 }  // namespace
 
 PopupManagerView::PopupTemplate LEILeaderboardPopupTemplate(std::shared_ptr<const PopupStyle> style) {
   return {std::string(LEILeaderboardPopupRequest::PopupTypeName),
           [style](RectTransform& parent) { return BuildLEILeaderboardPopup(parent, style); }};
+}
+
+PopupManagerView::PopupTemplate LEILeaderboardInfoPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(LEILeaderboardInfoPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildLEILeaderboardInfoPopup(parent, style); }};
 }
 
 }  // namespace isle::popup_builders

@@ -1,6 +1,6 @@
 // The template of the leaderboard event island's leaderboard popup: the board by league in a
 // recycled list, the time left, the explanation of the score, and the final board's Continue and
-// Collect. Layout numbers and the leagues' looks: "ui/lei_leaderboard.json".
+// Collect, and of the leagues' overview. Layout numbers and the leagues' looks: "ui/lei_leaderboard.json".
 #pragma once
 
 #include <memory>
@@ -17,6 +17,7 @@ namespace popup_builders {
 inline constexpr std::string_view LEILeaderboardLayoutPath = "ui/lei_leaderboard.json";
 
 PopupManagerView::PopupTemplate LEILeaderboardPopupTemplate(std::shared_ptr<const PopupStyle> style);
+PopupManagerView::PopupTemplate LEILeaderboardInfoPopupTemplate(std::shared_ptr<const PopupStyle> style);
 
 }  // namespace popup_builders
 }  // namespace isle

@@ -312,6 +312,7 @@ void BuildGame(engine::Scene& scene) {
   // Leaderboards.
   popupTemplates.push_back(popup_builders::LeaderboardPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::LEILeaderboardPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::LEILeaderboardInfoPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::LeaderboardInfoPopupTemplate(popupStyle));
   // Gameplay events.
   for (auto& popupTemplate : popup_builders::AdventCalendarPopupTemplates(popupStyle)) {
