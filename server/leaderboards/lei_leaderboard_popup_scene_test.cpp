@@ -48,6 +48,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
+#include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 
@@ -245,6 +246,56 @@ TEST_F(LEILeaderboardPopupSceneTest, TheBoardShowsByLeagueAndTheFinalBoardPaysTh
   game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
   PlayUntil([] { return false; }, 30);
   ASSERT_EQ(dynamic_cast<LEILeaderboardPopup*>(popups->TopPopup()), popup);
+
+  // The first opening only records the rank shown. Had the board last shown the player in the
+  // Silver league, the next opening counts up from there; closing during the count keeps the old
+  // rank as shown, so the opening after counts again and records the new one at the end.
+  EventLeaderboardsManager& boards = event->LeaderboardsManager();
+  ASSERT_TRUE(boards.LastShownEntry().has_value());
+  EXPECT_EQ(boards.LastShownEntry()->Rank, popup->Data()->MyEntry.Rank());
+  auto* counting = popup->GetParts().rankChangedAnimation;
+  ASSERT_NE(counting, nullptr);
+  EXPECT_FALSE(counting->gameObject()->activeSelf());
+  const auto reopen = [&] {
+    game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
+    PlayUntil([] { return false; }, 30);
+    event->OpenLeaderboardPopup();
+    EXPECT_TRUE(PlayUntil([&] {
+      popup = dynamic_cast<LEILeaderboardPopup*>(popups->TopPopup());
+      return popup != nullptr && popup->ShownContent() == LEILeaderboardPopup::ContentType::Leaderboard;
+    }));
+  };
+  boards.SetLastShownEntry(LastShownLeaderboardEntry(12, 100));
+  reopen();
+  EXPECT_TRUE(popup->IsAnimating());
+  EXPECT_FALSE(popup->CanPressBackButton());
+  ASSERT_TRUE(counting->CurrentSteps().has_value());
+  EXPECT_TRUE(counting->CurrentSteps()->IsRankUp);
+  EXPECT_EQ(counting->CurrentSteps()->Ticks, 12 - popup->Data()->MyEntry.Rank());
+  EXPECT_EQ(counting->ShownRank(), 13);
+  EXPECT_TRUE(Shows(Texts(counting), "Silver League"));
+  game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
+  PlayUntil([] { return false; }, 30);
+  EXPECT_EQ(boards.LastShownEntry()->Rank, 12);
+  event->OpenLeaderboardPopup();
+  ASSERT_TRUE(PlayUntil([&] {
+    popup = dynamic_cast<LEILeaderboardPopup*>(popups->TopPopup());
+    return popup != nullptr && popup->ShownContent() == LEILeaderboardPopup::ContentType::Leaderboard;
+  }));
+  ASSERT_TRUE(popup->IsAnimating());
+  // Past the wait and most of the count: the new league shows once the last step is reached.
+  ASSERT_TRUE(PlayUntil([&] { return counting->StepsPlayed() == counting->CurrentSteps()->Ticks; }, 200));
+  PlayUntil([] { return false; }, 10);
+  EXPECT_EQ(counting->ShownRank(), popup->Data()->MyEntry.Rank() + 1);
+  EXPECT_EQ(counting->ShownScore(), score);
+  EXPECT_TRUE(Shows(Texts(counting), "Diamond League"));
+  EXPECT_TRUE(Shows(Texts(counting), "Annika"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-rank-changed.png"));
+  ASSERT_TRUE(PlayUntil([&] { return !popup->IsAnimating(); }, 300));
+  EXPECT_FALSE(counting->gameObject()->activeSelf());
+  EXPECT_TRUE(popup->CanPressBackButton());
+  EXPECT_EQ(boards.LastShownEntry()->Rank, popup->Data()->MyEntry.Rank());
+  EXPECT_EQ(boards.LastShownEntry()->Score, score);
 
   // The event runs out with the popup open: the final board, then the reward on Continue.
   for (int i = 0; i < 240 && event->CurrentState() != GameplayEventState::Expired; ++i) clock.Play(1.0);

@@ -15,6 +15,7 @@
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
@@ -104,6 +105,24 @@ LocalizedString ToLeaderboardExplanation(EventLeaderboardScoreType scoreType) {
   }
 }
 
+void ShowLEIScoreIcon(engine::Image* icon, EventLeaderboardScoreType scoreType) {
+  if (icon == nullptr) return;
+  const auto currency = [scoreType]() -> std::optional<CurrencyType> {
+    switch (scoreType) {
+      case EventLeaderboardScoreType::Currency_LEI_Cranes:
+        return CurrencyType::LeaderboardEventIsland_Crane;
+      case EventLeaderboardScoreType::Currency_LEI_Cash:
+        return CurrencyType::LeaderboardEventIsland_Cash;
+      case EventLeaderboardScoreType::Currency_LEI_Points:
+        return CurrencyType::LeaderboardEventIsland_Points;
+      default:
+        return std::nullopt;
+    }
+  }();
+  icon->gameObject()->SetActive(currency.has_value());
+  if (currency) icon->SetSprite(CurrencySpriteAssetCollection::GetCurrencySprite(*currency, CurrencySpriteType::Default));
+}
+
 void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league) {
   _league = &league;
   const LEILeaderboardAssetSettings& settings = _assets != nullptr ? _assets->Get(league.LeagueType()) : Fallback();
@@ -129,25 +148,7 @@ void LEILeaderboardEntryView::Initialize(const EventLeaderboardEntry& entry, boo
   if (_parts.levelText != nullptr) _parts.levelText->SetLocalizedString(Number(entry.XPLevel()));
   if (_parts.displayNameText != nullptr) _parts.displayNameText->SetLocalizedString(Localization::Literal(entry.DisplayName()));
   if (_parts.scoreText != nullptr) _parts.scoreText->SetLocalizedString(Number(entry.EventScore()));
-  if (_parts.scoreIcon != nullptr) {
-    const auto currency = [scoreType]() -> std::optional<CurrencyType> {
-      switch (scoreType) {
-        case EventLeaderboardScoreType::Currency_LEI_Cranes:
-          return CurrencyType::LeaderboardEventIsland_Crane;
-        case EventLeaderboardScoreType::Currency_LEI_Cash:
-          return CurrencyType::LeaderboardEventIsland_Cash;
-        case EventLeaderboardScoreType::Currency_LEI_Points:
-          return CurrencyType::LeaderboardEventIsland_Points;
-        default:
-          return std::nullopt;
-      }
-    }();
-    _parts.scoreIcon->gameObject()->SetActive(currency.has_value());
-    if (currency) {
-      _parts.scoreIcon->SetSprite(
-          CurrencySpriteAssetCollection::GetCurrencySprite(*currency, CurrencySpriteType::Default));
-    }
-  }
+  ShowLEIScoreIcon(_parts.scoreIcon, scoreType);
 }
 
 void LEILeaderboardElementView::Initialize(const LEILeaderboardElement& element) {
@@ -205,14 +206,18 @@ bool LEILeaderboardPopup::IsExpired() const {
   return _event != nullptr && _eventGuard && _event->CurrentState() == GameplayEventState::Expired;
 }
 
+bool LEILeaderboardPopup::IsAnimating() const {
+  return _parts.rankChangedAnimation != nullptr && _parts.rankChangedAnimation->IsAnimating();
+}
+
 bool LEILeaderboardPopup::CanPressBackButton() const {
   return Popup::CanPressBackButton() && _event != nullptr && _eventGuard &&
-         _event->CurrentState() == GameplayEventState::Enabled;
+         _event->CurrentState() == GameplayEventState::Enabled && !IsAnimating();
 }
 
 bool LEILeaderboardPopup::CanPressModalBackground() const {
   return Popup::CanPressModalBackground() && _event != nullptr && _eventGuard &&
-         _event->CurrentState() == GameplayEventState::Enabled;
+         _event->CurrentState() == GameplayEventState::Enabled && !IsAnimating();
 }
 
 void LEILeaderboardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
@@ -228,6 +233,7 @@ void LEILeaderboardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reque
   _eventGuard = _event->Guard();
   _leaderboardsManager = &_event->LeaderboardsManager();
   _showingReward = false;
+  if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->Initialize(*_leaderboardsManager);
   if (_parts.popupWindow != nullptr) {
     _parts.popupWindow->SetTitle(_event->LocalizedTitle().value_or(Localization::Key("leaderboard_title")));
     _parts.popupWindow->SetSubtitle(Localization::Key("lei_leaderboard_final"));
@@ -260,14 +266,24 @@ void LEILeaderboardPopup::ShowContent(ContentType content) {
 
 void LEILeaderboardPopup::UpdateContent() {
   const bool expired = IsExpired();
+  const bool animating = IsAnimating();
+  _wasAnimating = animating;
   if (_parts.timerText != nullptr) _parts.timerText->gameObject()->SetActive(!expired);
   if (_parts.popupWindow != nullptr) {
     _parts.popupWindow->ToggleSubtitle(expired);
-    _parts.popupWindow->ToggleCloseButton(!expired);
+    _parts.popupWindow->ToggleCloseButton(!expired && !animating);
   }
   if (_parts.infoButtonRoot != nullptr) _parts.infoButtonRoot->SetActive(!expired);
-  if (_parts.continueButtonRoot != nullptr) _parts.continueButtonRoot->SetActive(expired && !_showingReward);
-  if (_parts.collectButtonRoot != nullptr) _parts.collectButtonRoot->SetActive(expired && _showingReward);
+  // Once expired the score no longer moves, so the line that explained it names the final board.
+  if (_parts.explanationText != nullptr && _event != nullptr && _eventGuard) {
+    _parts.explanationText->SetLocalizedString(
+        expired ? Localization::Key("lei_leaderboard_final")
+                : ToLeaderboardExplanation(_event->EventProperties().LeaderboardScoreType()));
+  }
+  if (_parts.continueButtonRoot != nullptr) {
+    _parts.continueButtonRoot->SetActive(expired && !animating && !_showingReward);
+  }
+  if (_parts.collectButtonRoot != nullptr) _parts.collectButtonRoot->SetActive(expired && !animating && _showingReward);
   if (_parts.rewardContent != nullptr) _parts.rewardContent->SetActive(expired && _showingReward);
   UpdateTimer();
 }
@@ -281,7 +297,9 @@ void LEILeaderboardPopup::UpdateTimer() {
 }
 
 void LEILeaderboardPopup::Update() {
-  if (_event != nullptr && _eventGuard && !IsExpired()) UpdateTimer();
+  if (_event == nullptr || !_eventGuard) return;
+  if (IsAnimating() != _wasAnimating) UpdateContent();
+  if (!IsExpired()) UpdateTimer();
 }
 
 void LEILeaderboardPopup::OnLeaderboardChanged(const Leaderboard<EventLeaderboardEntry>& leaderboard) {
@@ -293,6 +311,7 @@ void LEILeaderboardPopup::OnLeaderboardChanged(const Leaderboard<EventLeaderboar
   }
   ShowContent(ContentType::Leaderboard);
   if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Initialize(*_data, IsExpired());
+  if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->TryShowAnimation(*_data);
   UpdateContent();
 }
 
@@ -306,7 +325,7 @@ void LEILeaderboardPopup::OnInfoClicked() {
 }
 
 void LEILeaderboardPopup::OnContinueClicked() {
-  if (!IsExpired() || !_data) return;
+  if (!IsExpired() || !_data || IsAnimating()) return;
   _showingReward = true;
   if (_parts.rewardLeague != nullptr && _data->MyLeague != nullptr) _parts.rewardLeague->Initialize(*_data->MyLeague);
   if (_parts.rewardText != nullptr && _data->MyLeague != nullptr) {
@@ -350,6 +369,7 @@ void LEILeaderboardPopup::OnPopupClosed() {
   _leaderboardsManager = nullptr;
   _data.reset();
   if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Deinitialize();
+  if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->Deinitialize();
   Popup::OnPopupClosed();
 }
 

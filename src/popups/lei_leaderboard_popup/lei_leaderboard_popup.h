@@ -26,6 +26,7 @@ namespace isle {
 
 class EventLeaderboardsManager;
 class LeaderboardEventIslandEvent;
+class LEIRankChangedAnimation;
 class LumoButton;
 class LumoText;
 class PopupWindow;
@@ -53,6 +54,8 @@ class LEILeaderboardAssetCollection {
 LocalizedString LEIRankRangeText(const LEILeagueProperties& league);
 // What the event's score is earned with, as the leagues' overview and the popup explain it.
 LocalizedString ToLeaderboardExplanation(EventLeaderboardScoreType scoreType);
+// The score's currency picture, or the icon hidden for a score that is no currency.
+void ShowLEIScoreIcon(engine::Image* icon, EventLeaderboardScoreType scoreType);
 
 class LEILeagueHeaderView : public engine::Component {
  public:
@@ -167,11 +170,15 @@ class LEILeaderboardPopup : public Popup {
     engine::GameObject* rewardContent = nullptr;
     LEILeagueHeaderView* rewardLeague = nullptr;
     LumoText* rewardText = nullptr;
+    // Counts the rank from the board shown last time to the new one.
+    LEIRankChangedAnimation* rankChangedAnimation = nullptr;
   };
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 
   std::string AnalyticsScreenName() const override { return "lei_leaderboard"; }
+  // While an animation runs the popup cannot be closed and offers no button.
+  bool IsAnimating() const;
   bool CanPressBackButton() const override;
   bool CanPressModalBackground() const override;
 
@@ -205,6 +212,7 @@ class LEILeaderboardPopup : public Popup {
   std::optional<LEILeaderboardData> _data;
   ContentType _content = ContentType::Loading;
   bool _showingReward = false;
+  bool _wasAnimating = false;
   bool _unlimitedFrameRate = false;
   engine::EventHandle _stateHandle = 0;
   engine::EventHandle _changedHandle = 0;

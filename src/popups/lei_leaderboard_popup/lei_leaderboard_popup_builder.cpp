@@ -13,6 +13,7 @@
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
+#include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
@@ -115,6 +116,49 @@ LEILeaderboardElementView* BuildElement(engine::Transform& parent, const std::sh
   return view;
 }
 
+// Over the list: the league, the player's name between two trophies, the rank counting to the new one
+// and the score beside it.
+LEIRankChangedAnimation* BuildRankChanged(RectTransform* window, const LayoutNumbers& layout,
+                                          const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
+                                          float headerHeight) {
+  const Vector2 size = layout.Size("rankChanged", "size", {785, 330});
+  RectTransform* root = Stretched("Rank Changed", window);
+  // Holds the taps while it counts, so the list does not scroll under it.
+  engine::Image* dim = Picture(root, "ui/panels/white");
+  dim->SetColor({0, 0, 0, 0.25f});
+  dim->SetRaycastTarget(true);
+  auto* animation = root->gameObject()->AddComponent<LEIRankChangedAnimation>();
+  LEIRankChangedAnimation::Parts parts;
+  parts.panel = Placed("Panel", root, {0.5f, 0.5f}, size, {0, -20});
+  parts.background = Tinted(Stretched("Background", parts.panel));
+  parts.leagueHeader = BuildHeader(
+      Placed("League", parts.panel, {0.5f, 1}, {size.x - 40, headerHeight}, {0, -16 - headerHeight / 2}), assets);
+  const float rowY = -(size.y - headerHeight - 16) / 2 + 8;
+  parts.trophyIcons.push_back(Decoration(Placed("Trophy Left", parts.panel, {0, 0.5f}, {110, 110}, {90, rowY}),
+                                         "icons/trophy_gold"));
+  parts.trophyIcons.push_back(Decoration(Placed("Trophy Right", parts.panel, {1, 0.5f}, {110, 110}, {-90, rowY}),
+                                         "icons/trophy_gold"));
+  parts.playerNameText = Text(Placed("Name", parts.panel, {0.5f, 0.5f}, {size.x - 340, 44}, {0, rowY + 62}),
+                              TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter);
+  Text(Placed("Rank Label", parts.panel, {0.5f, 0.5f}, {200, 34}, {-110, rowY + 20}), TextStyleType::Default_BlueDark,
+       FontSize::Size24, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("QORN_RANK"));
+  parts.rankText = Text(Placed("Rank", parts.panel, {0.5f, 0.5f}, {200, 70}, {-110, rowY - 28}),
+                        TextStyleType::Default_BlueDark, FontSize::Size60, engine::TextAnchor::MiddleCenter);
+  parts.scoreIcon = Decoration(Placed("Score Icon", parts.panel, {0.5f, 0.5f}, {56, 56}, {40, rowY - 6}), "icons/experience");
+  parts.scoreText = Text(Placed("Score", parts.panel, {0.5f, 0.5f}, {170, 60}, {160, rowY - 6}),
+                         TextStyleType::Default_BlueDark, FontSize::Size36, engine::TextAnchor::MiddleLeft);
+  LEIRankChangedAnimation::Timing timing;
+  timing.tickDelaySeconds = layout.Number("rankChanged", "tickDelaySeconds", timing.tickDelaySeconds);
+  timing.secondsPerTick = layout.Number("rankChanged", "secondsPerTick", timing.secondsPerTick);
+  timing.maxTicks = static_cast<int>(layout.Number("rankChanged", "maxTicks", static_cast<float>(timing.maxTicks)));
+  timing.slideDelaySeconds = layout.Number("rankChanged", "slideDelaySeconds", timing.slideDelaySeconds);
+  timing.slideSeconds = layout.Number("rankChanged", "slideSeconds", timing.slideSeconds);
+  animation->SetParts(parts, assets, timing);
+  root->gameObject()->SetActive(false);
+  return animation;
+}
+
 Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
   const LayoutNumbers layout = LayoutNumbers::Load(LEILeaderboardLayoutPath);
   const Vector2 windowSize = layout.Size("window", "size", {900, 660});
@@ -192,6 +236,7 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
   parts.rewardText = Text(Placed("Reward Text", reward, {0.5f, 0}, {sizes.ElementWidth - 60, 90}, {0, 65}),
                           TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter);
   parts.rewardContent = reward->gameObject();
+  parts.rankChangedAnimation = BuildRankChanged(w.window, layout, assets, sizes.HeaderHeight);
 
   RectTransform* next = Placed("Continue", w.window, {0.5f, 0}, {300, 80}, {0, 56});
   Button(next, ButtonStyleType::RectangleLarge_Green, Localization::Key("continue"))->onClick.Add([popup] {
