@@ -1,6 +1,7 @@
 // The global leaderboard popup on the real server on a free port and the game's scene drawn
-// offscreen: other players have posted, the player signs in and reaches the unlock level, and the
-// popup shows the top of the board and the board around the player with the player's own row.
+// offscreen: other players have posted, the player signs in and reaches the unlock level, the
+// display's leaderboard button opens the popup with the top of the board and the board around the
+// player with the player's own row, and signed out the button asks for the sign-in first.
 // The pictures go to the test's screenshot folder.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "server/game_server.h"
 #include "server/storage/sqlite_storage.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
+#include "src/backend/social/social_login_manager.h"
 #include "src/backend/vardel/vardel_utils.h"
 #include "src/backend/vardel_server/vardel_authentication_controller.h"
 #include "src/backend/vardel_server/vardel_server.h"
@@ -43,12 +45,16 @@
 #include "src/economy/currencies/currency.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/hud/hud_unlockable_feature_buttons.h"
+#include "src/gui/hud/hud_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/leaderboards/managers/leaderboards_managers.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
+#include "src/popups/vardel_login_popup/vardel_login_popups.h"
 #include "src/services/localization/localization.h"
 
 namespace isle::server {
@@ -186,7 +192,7 @@ TEST_F(LeaderboardPopupSceneTest, TheTopAndTheBoardAroundThePlayerShowTheirRows)
   PostOtherPlayer("Dario", 25, 5, 22, 480);
   VardelServer& backend = model->GetForever().GetGameServer().VardelServer();
   SignIn(backend);
-  // At the unlock level the town's score is posted.
+  // At the unlock level the town's score is posted and the display's leaderboard button opens.
   game->Balance().EarnCurrencies(Currency::XPCurrency(game->XPLevel().GetXpRequiredForLevel(8)), {});
   testing::CollectReachedLevels(*game);
   // The level is reached when its reward is collected, as its popup closes.
@@ -199,8 +205,14 @@ TEST_F(LeaderboardPopupSceneTest, TheTopAndTheBoardAroundThePlayerShowTheirRows)
   EXPECT_TRUE(syncer.IsSyncLoopRunning());
   ASSERT_TRUE(PlayUntil([&] { return syncer.LastSyncedEntry().has_value(); }));
   EXPECT_EQ(syncer.LastSyncedEntry()->DisplayName(), "Annika");
+  auto* hud = testing::FindInScene<HUDView>(GameScenes::Game);
+  ASSERT_NE(hud, nullptr);
+  HUDLeaderboardButton* leaderboardButton = hud->Objects().leaderboardButton;
+  ASSERT_NE(leaderboardButton, nullptr);
+  ASSERT_TRUE(leaderboardButton->Button()->interactable());
 
-  game->PopupManager().RequestSinglePopup(std::make_shared<LeaderboardPopupRequest>());
+  // Signed in, the button opens the leaderboard at once.
+  leaderboardButton->Button()->onClick.Fire();
   LeaderboardPopup* popup = nullptr;
   ASSERT_TRUE(PlayUntil([&] {
     popup = dynamic_cast<LeaderboardPopup*>(popups->TopPopup());
@@ -255,6 +267,27 @@ TEST_F(LeaderboardPopupSceneTest, TheTopAndTheBoardAroundThePlayerShowTheirRows)
   EXPECT_EQ(info->GetParts().goldText->text(),
             Localization::Translate(Localization::Key("gold_medal$n")) + ": one for each kind of building at level 10");
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-info.png"));
+
+  // Signed out, the display's button asks for the sign-in; signing in there opens the board next.
+  game->PopupManager().CloseAllPopups(true);
+  PlayUntil([] { return false; }, 30);
+  bool switched = false;
+  backend.AuthenticationController().SetSocialAuthenticationAllowed(false, [&] { switched = true; }, nullptr);
+  ASSERT_TRUE(PlayUntil([&] { return switched && !game->SocialLoginManager().IsLoggedIn(); }));
+  leaderboardButton->Button()->onClick.Fire();
+  PlayUntil([] { return false; }, 30);
+  EXPECT_NE(dynamic_cast<VardelUserPassLoginPopup*>(popups->TopPopup()), nullptr);
+  EXPECT_FALSE(game->PopupManager().IsPopupRequested<LeaderboardPopupRequest>());
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-sign-in.png"));
+  bool signedIn = false;
+  backend.AuthenticationController().AuthenticateUserName(
+      "Annika", SecurityUtils::ToHashedString("harbour1"), [&](const auto&, auto) { signedIn = true; },
+      [](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
+  ASSERT_TRUE(PlayUntil([&] { return signedIn; }));
+  switched = false;
+  backend.AuthenticationController().SetSocialAuthenticationAllowed(true, [&] { switched = true; }, nullptr);
+  ASSERT_TRUE(PlayUntil([&] { return switched && game->SocialLoginManager().IsLoggedIn(); }));
+  EXPECT_TRUE(PlayUntil([&] { return dynamic_cast<LeaderboardPopup*>(popups->TopPopup()) != nullptr; }));
   model->Release();
   engine::Input::SetSource(nullptr);
   engine::Input::Reset();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "server/leaderboards/postgres_leaderboard_storage.h"
 #include "server/leaderboards/sqlite_leaderboard_storage.h"
 #include "server/server_settings.h"
 #include "server/session_route.h"
@@ -62,7 +63,9 @@ json EntriesJson(const std::vector<R>& entries) {
 void LeaderboardRoutes::Register(httplib::Server& http, const ServerSettings& settings, Admit admit,
                                  FindSession findSession, Clock nowMillis,
                                  std::shared_ptr<ILeaderboardStorage> storage) {
-  if (!storage) {
+  if (!storage && !settings.PostgresConnection.empty()) {
+    storage = std::make_shared<PostgresLeaderboardStorage>(settings.PostgresConnection);
+  } else if (!storage) {
     storage = std::make_shared<SqliteLeaderboardStorage>(settings.StorageFile(FileName));
   }
   const SessionRoutes routes = SessionRoutes::Of(http, settings, std::move(admit), std::move(findSession));

@@ -33,8 +33,9 @@ class LeaderboardRoutes {
   using FindSession = std::function<std::optional<AccountRecord>(const std::string& token)>;
   using Clock = std::function<std::int64_t()>;  // Unix milliseconds
 
-  // Adds the routes to http; they keep what they need. The storage is the data folder's
-  // "leaderboards.sqlite3" unless given (in memory without a data folder).
+  // Adds the routes to http; they keep what they need. The storage is, unless given, the shared
+  // PostgreSQL database when the settings name one, else the data folder's "leaderboards.sqlite3"
+  // (in memory without a data folder).
   static void Register(httplib::Server& http, const ServerSettings& settings, Admit admit, FindSession findSession,
                        Clock nowMillis, std::shared_ptr<ILeaderboardStorage> storage = nullptr);
 };

@@ -15,7 +15,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/game_server.h"
-#include "server/storage/sqlite_storage.h"
+#include "server/testing/scratch_storage.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/foundations/scheduling/routine_runner.h"
 
@@ -23,6 +23,8 @@ namespace isle::server {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ScratchStorage;
+using testing::StorageEngine;
 
 constexpr std::int64_t kNowMillis = 1'700'000'000'000;
 constexpr const char* kApiKey = "0123456789abcdef0123456789abcdef";
@@ -35,8 +37,9 @@ struct Outcome {
   std::int32_t ErrorCode() const { return error ? error->ErrorCode : -1; }
 };
 
-// Players of one game version on the game's server, each with a backend client of their own.
-class LeaderboardRoutesTest : public ::testing::Test {
+// Players of one game version on the game's server, each with a backend client of their own, on
+// either storage engine.
+class LeaderboardRoutesTest : public ::testing::TestWithParam<StorageEngine> {
  protected:
   struct Player {
     std::unique_ptr<VardelBackendInstance> backend;
@@ -44,16 +47,20 @@ class LeaderboardRoutesTest : public ::testing::Test {
     std::string token;
   };
 
-  LeaderboardRoutesTest() { StartServer(); }
+  void SetUp() override {
+    scratch = std::make_unique<ScratchStorage>(GetParam(), folder.path());
+    if (!scratch->Unavailable().empty()) GTEST_SKIP() << scratch->Unavailable();
+    StartServer();
+  }
 
   void StartServer() {
     ServerSettings settings;
     settings.DataFolder = folder.path();
     settings.GameAPIKey = kApiKey;
     settings.PasswordCost = PasswordHashCost::Minimal();
+    settings.PostgresConnection = scratch->PostgresConnection();
     server.reset();
-    server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(folder / "isletown.sqlite3"),
-                                          [this] { return serverNowMillis.load(); });
+    server = std::make_unique<GameServer>(settings, scratch->Open(), [this] { return serverNowMillis.load(); });
     server->Start();
   }
 
@@ -139,13 +146,14 @@ class LeaderboardRoutesTest : public ::testing::Test {
   }
 
   engine::testing::TempFolder folder;
+  std::unique_ptr<ScratchStorage> scratch;
   engine::Loop loop;
   std::atomic<std::int64_t> serverNowMillis = kNowMillis;
   std::unique_ptr<GameServer> server;
   std::map<std::string, Player> players;
 };
 
-TEST_F(LeaderboardRoutesTest, PlayersSeeTheirRanksAndNeighboursAlsoAfterARestart) {
+TEST_P(LeaderboardRoutesTest, PlayersSeeTheirRanksAndNeighboursAlsoAfterARestart) {
   // name, level, primary, secondary, tertiary; the expected order breaks ties by primary, then
   // secondary, then tertiary, then who reached the score first.
   struct Case {
@@ -207,7 +215,7 @@ TEST_F(LeaderboardRoutesTest, PlayersSeeTheirRanksAndNeighboursAlsoAfterARestart
   EXPECT_EQ(count.reply->ResponseMessage, "6");
 }
 
-TEST_F(LeaderboardRoutesTest, AroundReadsAFullWindowNearTheEnds) {
+TEST_P(LeaderboardRoutesTest, AroundReadsAFullWindowNearTheEnds) {
   Player& player = SignUp("Gala");
   // 100 players with tertiary scores 0..99.
   for (int i = 0; i < 100; ++i) {
@@ -232,7 +240,7 @@ TEST_F(LeaderboardRoutesTest, AroundReadsAFullWindowNearTheEnds) {
   }
 }
 
-TEST_F(LeaderboardRoutesTest, RefusesScoresBeyondTheLimitsAndNeverPostsForAnotherAccount) {
+TEST_P(LeaderboardRoutesTest, RefusesScoresBeyondTheLimitsAndNeverPostsForAnotherAccount) {
   Player& hugo = SignUp("Hugo");
   Player& ines = SignUp("Ines");
   ASSERT_TRUE(Post(ines, 5, 1, 1, 1).reply);
@@ -280,7 +288,7 @@ TEST_F(LeaderboardRoutesTest, RefusesScoresBeyondTheLimitsAndNeverPostsForAnothe
   EXPECT_EQ(Names(Top(ines, 10)), (std::vector<std::string>{"Hugo@0", "Ines@1"}));
 }
 
-TEST_F(LeaderboardRoutesTest, EventBoardsAreApartPerEventAndRankByScore) {
+TEST_P(LeaderboardRoutesTest, EventBoardsAreApartPerEventAndRankByScore) {
   const std::vector<std::pair<const char*, std::int32_t>> scores = {
       {"Jonas", 120}, {"Kaja", 400}, {"Lotta", 120}, {"Milo", 90}};
   for (const auto& [name, score] : scores) {
@@ -320,6 +328,10 @@ TEST_F(LeaderboardRoutesTest, EventBoardsAreApartPerEventAndRankByScore) {
   ASSERT_EQ(around.reply->Entries.size(), 4u);
   EXPECT_EQ(around.reply->Entries.back().UserId, players["Milo"].userId);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LeaderboardRoutesTest,
+                         ::testing::Values(StorageEngine::Sqlite, StorageEngine::Postgres),
+                         [](const auto& info) { return testing::EngineName(info.param); });
 
 }  // namespace
 }  // namespace isle::server

@@ -2,9 +2,11 @@
 // per live event. Ranks are zero-based positions, counted by the storage from its index.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace isle::server {
@@ -51,5 +53,25 @@ class ILeaderboardStorage {
   virtual std::vector<EventScoreRecord> EventTop(std::int64_t eventId, int amount) = 0;
   virtual std::vector<EventScoreRecord> EventAround(std::int64_t eventId, std::int32_t score, int amount) = 0;
 };
+
+// The packed total read as unsigned orders by primary, secondary and tertiary score even when the
+// primary score reaches the sign bit; flipping that bit makes a signed column order the same way.
+std::int64_t LeaderboardSortKey(std::int64_t totalScore);
+
+// How many of the entries above and below a score make an around window of `amount`: about half
+// above, and a window near either end shifted so that it stays full.
+std::pair<std::size_t, std::size_t> AroundWindow(std::size_t above, std::size_t below, int amount);
+
+// Joins the entries read from a score upwards (nearest first) and downwards into one window in
+// rank order; `position` is how many entries stand above the score.
+template <class R>
+std::vector<R> JoinAround(std::vector<R> above, std::vector<R> below, std::int64_t position, int amount) {
+  const auto [fromAbove, fromBelow] = AroundWindow(above.size(), below.size(), amount);
+  std::vector<R> rows(above.rend() - static_cast<std::ptrdiff_t>(fromAbove), above.rend());
+  rows.insert(rows.end(), below.begin(), below.begin() + static_cast<std::ptrdiff_t>(fromBelow));
+  const std::int64_t first = position - static_cast<std::int64_t>(fromAbove);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Rank = first + static_cast<std::int64_t>(i);
+  return rows;
+}
 
 }  // namespace isle::server

@@ -15,12 +15,6 @@ using sqlite::Statement;
 
 namespace {
 
-// The packed total read as unsigned orders by primary, secondary and tertiary score even when the
-// primary score reaches the sign bit; flipping that bit makes the signed column order the same way.
-std::int64_t SortKey(std::int64_t totalScore) {
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(totalScore) ^ (std::uint64_t{1} << 63));
-}
-
 // Runs `work` inside one write transaction, rolled back when it throws.
 template <class F>
 auto InTransaction(sqlite3* db, F&& work) {
@@ -79,7 +73,7 @@ SqliteLeaderboardStorage::~SqliteLeaderboardStorage() { sqlite3_close(_db); }
 
 void SqliteLeaderboardStorage::UpsertSimpleLocked(const std::string& gameVersion, const SimpleScoreRecord& entry,
                                                   std::int64_t nowMillis, std::int64_t* reachedAtOut) {
-  const std::int64_t sortKey = SortKey(entry.TotalScore);
+  const std::int64_t sortKey = LeaderboardSortKey(entry.TotalScore);
   // An unchanged total keeps the time it was first reached.
   Statement upsert(_db,
                    "INSERT INTO simple_scores(game_version, user_id, display_name, xp_level, primary_score, "
@@ -115,7 +109,7 @@ SimpleScoreRecord SqliteLeaderboardStorage::PostSimpleScore(const std::string& g
     std::int64_t reachedAt = 0;
     UpsertSimpleLocked(gameVersion, entry, nowMillis, &reachedAt);
     SimpleScoreRecord posted = entry;
-    posted.Rank = SimpleRankLocked(gameVersion, SortKey(entry.TotalScore), reachedAt, entry.UserId);
+    posted.Rank = SimpleRankLocked(gameVersion, LeaderboardSortKey(entry.TotalScore), reachedAt, entry.UserId);
     return posted;
   });
 }
@@ -174,18 +168,10 @@ std::vector<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleTop(const std::st
   return SimpleRowsLocked(gameVersion, 0, amount);
 }
 
-// How many of the entries above and below a score make the window: about half above, and a window
-// near either end shifted so that it stays full.
-static std::pair<std::size_t, std::size_t> Window(std::size_t above, std::size_t below, int amount) {
-  const auto wanted = static_cast<std::size_t>(amount);
-  const std::size_t fromAbove = std::min(above, std::max(wanted / 2, wanted - std::min(wanted, below)));
-  return {fromAbove, std::min(below, wanted - fromAbove)};
-}
-
 std::vector<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleAround(const std::string& gameVersion,
                                                                       std::int64_t totalScore, int amount) {
   std::lock_guard guard(_lock);
-  const std::int64_t sortKey = SortKey(totalScore);
+  const std::int64_t sortKey = LeaderboardSortKey(totalScore);
   Statement countAbove(_db, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
   countAbove.Text(1, gameVersion);
   countAbove.Int(2, sortKey);
@@ -218,12 +204,7 @@ std::vector<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleAround(const std:
       read("SELECT user_id, display_name, xp_level, primary_score, secondary_score, tertiary_score, total_score "
            "FROM simple_scores WHERE game_version = ? AND sort_key <= ? "
            "ORDER BY sort_key DESC, reached_at, user_id LIMIT ?");
-  const auto [fromAbove, fromBelow] = Window(above.size(), below.size(), amount);
-  std::vector<SimpleScoreRecord> rows(above.rend() - static_cast<std::ptrdiff_t>(fromAbove), above.rend());
-  rows.insert(rows.end(), below.begin(), below.begin() + static_cast<std::ptrdiff_t>(fromBelow));
-  const std::int64_t first = position - static_cast<std::int64_t>(fromAbove);
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Rank = first + static_cast<std::int64_t>(i);
-  return rows;
+  return JoinAround(std::move(above), std::move(below), position, amount);
 }
 
 std::optional<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleEntry(const std::string& gameVersion,
@@ -260,7 +241,7 @@ std::int64_t SqliteLeaderboardStorage::SimpleRankOfScore(const std::string& game
   std::lock_guard guard(_lock);
   Statement above(_db, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
   above.Text(1, gameVersion);
-  above.Int(2, SortKey(totalScore));
+  above.Int(2, LeaderboardSortKey(totalScore));
   return Count(above);
 }
 
@@ -356,12 +337,7 @@ std::vector<EventScoreRecord> SqliteLeaderboardStorage::EventAround(std::int64_t
   std::vector<EventScoreRecord> below = read(
       "SELECT user_id, display_name, xp_level, score FROM event_scores WHERE event_id = ? AND score <= ? "
       "ORDER BY score DESC, reached_at, user_id LIMIT ?");
-  const auto [fromAbove, fromBelow] = Window(above.size(), below.size(), amount);
-  std::vector<EventScoreRecord> rows(above.rend() - static_cast<std::ptrdiff_t>(fromAbove), above.rend());
-  rows.insert(rows.end(), below.begin(), below.begin() + static_cast<std::ptrdiff_t>(fromBelow));
-  const std::int64_t first = position - static_cast<std::int64_t>(fromAbove);
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Rank = first + static_cast<std::int64_t>(i);
-  return rows;
+  return JoinAround(std::move(above), std::move(below), position, amount);
 }
 
 }  // namespace isle::server

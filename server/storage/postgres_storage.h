@@ -10,6 +10,8 @@
 
 namespace isle::server {
 
+class PostgresPool;
+
 class PostgresStorage : public IServerStorage {
  public:
   // The same steps as the embedded storage's, so a version number means one schema on both.
@@ -47,10 +49,9 @@ class PostgresStorage : public IServerStorage {
   int SchemaVersion() override;
 
  private:
-  class Pool;
   void Migrate();
 
-  std::unique_ptr<Pool> _pool;
+  std::unique_ptr<PostgresPool> _pool;
 };
 
 }  // namespace isle::server

@@ -71,6 +71,8 @@ class ScratchStorage {
   // Why the engine cannot be had here; empty when it can.
   const std::string& Unavailable() const { return _unavailable; }
   StorageEngine Engine() const { return _engine; }
+  // The libpq connection into the scratch schema, for the server's settings; empty on SQLite.
+  const std::string& PostgresConnection() const { return _connection; }
 
   // A storage on the scratch place; opened again, it finds what the last one left.
   std::shared_ptr<IServerStorage> Open(std::size_t maxConnections = 8) const {

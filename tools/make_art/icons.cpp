@@ -79,6 +79,18 @@ void MedalIcon(const Pen& p, Rgba metal) {
   StarIcon(p, Shade(metal, 1.15f), 64, 82, 20);
 }
 
+// A cup of the metal on a stem and a dark plinth: the trophy of a league.
+void TrophyIcon(const Pen& p, Rgba metal) {
+  p.Ring(26, 46, 16, 7, Shade(metal, 0.8f));
+  p.Ring(102, 46, 16, 7, Shade(metal, 0.8f));
+  p.Poly({{22, 18}, {106, 18}, {98, 58}, {80, 78}, {48, 78}, {30, 58}}, p.Lit(56, 40, 50, metal));
+  p.Box(56, 76, 16, 20, 2, Shade(metal, 0.85f));
+  p.Box(40, 94, 48, 10, 3, Shade(metal, 0.95f));
+  p.Box(32, 102, 64, 18, 4, p.Vertical(102, 120, Shade(C("uiBlueDark"), 1.1f), Shade(C("uiBlueDark"), 0.8f)));
+  StarIcon(p, Shade(metal, 1.2f), 64, 42, 16);
+  p.Glint(38, 30, 6);
+}
+
 std::vector<Icon> Icons() {
   std::vector<Icon> icons{
       {"icons/crane", [](const Pen& p) { CraneIcon(p, C("crane")); }},
@@ -88,6 +100,11 @@ std::vector<Icon> Icons() {
       {"icons/medal_gold", [](const Pen& p) { MedalIcon(p, C("gold")); }},
       {"icons/medal_silver", [](const Pen& p) { MedalIcon(p, C("silver")); }},
       {"icons/medal_bronze", [](const Pen& p) { MedalIcon(p, Shade(C("uiOrange"), 0.8f)); }},
+      // The leagues' trophies of the leaderboard event island, best first.
+      {"icons/trophy_diamond", [](const Pen& p) { TrophyIcon(p, C("ice")); }},
+      {"icons/trophy_gold", [](const Pen& p) { TrophyIcon(p, C("gold")); }},
+      {"icons/trophy_silver", [](const Pen& p) { TrophyIcon(p, C("silver")); }},
+      {"icons/trophy_bronze", [](const Pen& p) { TrophyIcon(p, Shade(C("uiOrange"), 0.8f)); }},
       {"icons/like",
        [](const Pen& p) {
          const Shader fill = p.Vertical(24, 112, Shade(C("uiRed"), 1.2f), C("uiRedDark"));

@@ -22,7 +22,8 @@ GameFeatureFlags GameFeatureFlags::Built() {
       .SetEnabled(GameFeature::BuildingPackSale, true)
       .SetEnabled(GameFeature::BuildingMicroPackSale, true)
       .SetEnabled(GameFeature::WorldMap, true)
-      .SetEnabled(GameFeature::PhotoMode, true);
+      .SetEnabled(GameFeature::PhotoMode, true)
+      .SetEnabled(GameFeature::Leaderboard, true);
   return flags;
 }
 

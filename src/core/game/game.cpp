@@ -81,6 +81,7 @@
 #include "src/liveops/advent_calendar_event/advent_calendar_event_manager.h"
 #include "src/eventislands/event_island_event_manager.h"
 #include "src/backend/visiting/islands/visiting_overworld.h"
+#include "src/eventislands/leaderboard_event_island_event_manager.h"
 #include "src/backend/visiting/vardel_visiting_manager.h"
 #include "src/backend/visiting/visiting_manager.h"
 #include "src/eventislands/island/event_island_model.h"
@@ -583,6 +584,19 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(EventIslandEventManagerKey),
       _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::EventIsland), *_eventIslandEventFactory);
   _constructionOrder.push_back("EventIslandEventManager");
+  _leaderboardEventIslandEventFactory = std::make_unique<isle::LeaderboardEventIslandEventFactory>(
+      LeaderboardEventIslandEvent::Dependencies{.Wallet = _balance.get(),
+                                                .Popups = _popupManager.get(),
+                                                .Rewards = _rewardDistributor.get(),
+                                                .Clock = &clock,
+                                                .XPLevel = _xpLevel.get(),
+                                                .RoutineRunner = _gameRoutineRunner.get(),
+                                                .Backend = isle::LeaderboardBackend::Of(gameServer.VardelServer())});
+  _leaderboardEventIslandEventManager = std::make_unique<isle::LeaderboardEventIslandEventManager>(
+      _storage.GetStorageDict(LeaderboardEventIslandEventManagerKey),
+      _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::LeaderboardEventIsland),
+      *_leaderboardEventIslandEventFactory);
+  _constructionOrder.push_back("LeaderboardEventIslandEventManager");
   _eventIslandOpener = std::make_unique<isle::EventIslandOpener>(*_islandsManager, *_eventIslandEventManager,
                                                                  _popupManager.get(),
                                                                  _buildingBuilderRequestProcessor.get());
@@ -654,10 +668,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::WeeklyChallenges), weeklyChallengesDependencies,
       _localNotificationManager.get());
   _constructionOrder.push_back("WeeklyChallengesEventManager");
-  // The leaderboard event island's manager joins the list once it exists.
   _buildingDistributor = std::make_unique<isle::BuildingDistributor>(
       _buildingDependencies->BuildingWarehouseManager(),
-      std::vector<IEventIslandEventManager*>{_eventIslandEventManager.get()});
+      std::vector<IEventIslandEventManager*>{_eventIslandEventManager.get(), _leaderboardEventIslandEventManager.get()});
   _constructionOrder.push_back("BuildingDistributor");
   _specialRewardDistributor = std::make_unique<isle::SpecialRewardDistributor>(
       *_balance, *_xpLevel, *_rewardDistributor, *_buildingDistributor, *_roadsManager);
@@ -764,6 +777,8 @@ void Game::Serialize() {
   _storage.Set(TutorialIntermediaryKey, static_cast<const IStorable*>(_tutorialIntermediary.get()));
   _storage.Set(CurrencyConversionManagerKey, static_cast<const IStorable*>(_currencyConversionManager.get()));
   _storage.Set(EventIslandEventManagerKey, static_cast<const IStorable*>(_eventIslandEventManager.get()));
+  _storage.Set(LeaderboardEventIslandEventManagerKey,
+               static_cast<const IStorable*>(_leaderboardEventIslandEventManager.get()));
   _storage.Set(TavikServerSyncerKey, static_cast<const IStorable*>(_tavikServerSyncer.get()));
   // Gameplay events: the calendar's manager writes its own branch.
   _adventCalendarEventManager->Serialize();
@@ -849,6 +864,8 @@ void Game::Release() {
   _releaseOrder.push_back("BuildingPackManager");
   _eventIslandEventManager->Release();
   _releaseOrder.push_back("EventIslandEventManager");
+  _leaderboardEventIslandEventManager->Release();
+  _releaseOrder.push_back("LeaderboardEventIslandEventManager");
   _adventCalendarEventManager->Release();
   if (_currencyConversionGameplayFeature) {
     _gameplayFeaturesManager->UnregisterFeature(*_currencyConversionGameplayFeature);

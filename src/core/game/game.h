@@ -111,6 +111,8 @@ class WeeklyChallengesEventManager;
 // Event islands.
 class EventIslandEventFactory;
 class EventIslandEventManager;
+class LeaderboardEventIslandEventFactory;
+class LeaderboardEventIslandEventManager;
 class EventIslandOpener;
 class VisitingManager;
 class VisitingOverworld;
@@ -171,6 +173,7 @@ class Game {
   static constexpr std::string_view AdventCalendarEventManagerKey = "AdventCalendarEventManager";
   static constexpr std::string_view WeeklyChallengesEventManagerKey = "WeeklyChallengesEventManager";
   static constexpr std::string_view EventIslandEventManagerKey = "EventIslandEventManager";
+  static constexpr std::string_view LeaderboardEventIslandEventManagerKey = "LeaderboardEventIslandEventManager";
   static constexpr std::string_view VisitingManagerKey = "VisitingManager";
   static constexpr std::string_view WheelOfFortuneKey = "WheelOfFortune";
 
@@ -271,6 +274,9 @@ class Game {
   isle::AdventCalendarEventManager& AdventCalendarEventManager() { return *_adventCalendarEventManager; }
   isle::WeeklyChallengesEventManager& WeeklyChallengesEventManager() { return *_weeklyChallengesEventManager; }
   isle::EventIslandEventManager& EventIslandEventManager() { return *_eventIslandEventManager; }
+  isle::LeaderboardEventIslandEventManager& LeaderboardEventIslandEventManager() {
+    return *_leaderboardEventIslandEventManager;
+  }
   isle::EventIslandOpener& EventIslandOpener() { return *_eventIslandOpener; }
   isle::VisitingManager& VisitingManager() { return *_visitingManager; }
   isle::VisitingOverworld& VisitingOverworld() { return *_visitingOverworld; }
@@ -392,6 +398,8 @@ class Game {
   // Event islands.
   std::unique_ptr<isle::EventIslandEventFactory> _eventIslandEventFactory;
   std::unique_ptr<isle::EventIslandEventManager> _eventIslandEventManager;
+  std::unique_ptr<isle::LeaderboardEventIslandEventFactory> _leaderboardEventIslandEventFactory;
+  std::unique_ptr<isle::LeaderboardEventIslandEventManager> _leaderboardEventIslandEventManager;
   // Goes before the manager whose events it follows.
   std::unique_ptr<isle::EventIslandOpener> _eventIslandOpener;
   // Passed on to the special-reward distributor, which keeps it.

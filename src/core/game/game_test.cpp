@@ -77,7 +77,8 @@ const std::vector<std::string_view> kReleaseOrder = {
     "TavikServerIAPSaleEventTrigger", "UpdateCheckManager", "SocialLoginManager", "CrossPromoPopupScheduler",
     "StorageWarningHandler", "TreasureChestManager", "ShopManager", "FacebookGameManager", "DeepLinkingManager",
     "TutorialManager", "StarterPackManager", "Ads", "InterstitialAdsTrigger", "CraneIAPManager",
-    "WeeklyChallengesEventManager", "LeaderboardScoreSyncer", "BuildingPackManager", "EventIslandEventManager"};
+    "WeeklyChallengesEventManager", "LeaderboardScoreSyncer", "BuildingPackManager", "EventIslandEventManager",
+    "LeaderboardEventIslandEventManager"};
 
 // The branches a save writes, in the order the game writes them. The reward distributor keeps its
 // branch ("RewardDistributor") up to date itself, so that a reward pending at a save is in it.
@@ -108,7 +109,7 @@ const std::vector<std::string_view> kBuilt = {
     "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
     "BuildingWarehouseBuilder", "BuildingsManager", "WorldMap", "OneTimeOfferManager", "KeyDealsManager", "ExpansionSaleManager",
     "IslandSaleManager", "LocalNotificationPermissionRequester", "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
-    "EventIslandEventDependencies", "EventIslandEventManager", "VisitingManager",
+    "EventIslandEventDependencies", "EventIslandEventManager", "LeaderboardEventIslandEventManager", "VisitingManager",
     "OverworldManager", "CrossPromoPopupScheduler", "InterstitialAdsTrigger",
     "QuestFactory", "QuestsManager", "WeeklyChallengesEventDependencies", "WeeklyChallengesEventManager",
     "BuildingDistributor", "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers",

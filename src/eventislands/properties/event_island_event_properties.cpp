@@ -62,9 +62,10 @@ const EventIslandEventProps& EventIslandEventProperties::EventProps() {
 
 EventIslandEventProperties::EventIslandEventProperties(const IPropertyDictionaryRoot& root,
                                                        const isle::BuildingPropertiesList& mainList,
-                                                       const EventIslandEventProps& props)
+                                                       const EventIslandEventProps& props,
+                                                       std::string_view sectionKey, bool readCurrencyConversions)
     : _multipliers(std::make_shared<const MultiplierProperties>(MultiplierProperties::CreateEmpty())) {
-  const IPropertyDictionary& section = root.GetPropertyDictionary(SectionKey);
+  const IPropertyDictionary& section = root.GetPropertyDictionary(sectionKey);
   _eventIslandId = section.GetOptionalProperty<IslandId>("eventIslandId", IslandId::EventIsland01);
   if (!IslandEnumExtensions::IsEventIsland(_eventIslandId)) {
     throw PropertiesException("Invalid property key '" + section.GetFullKey("eventIslandId") +
@@ -97,7 +98,10 @@ EventIslandEventProperties::EventIslandEventProperties(const IPropertyDictionary
   _craneManager = Make<EventIslandCraneManagerProperties>(root);
   _videoAds = Make<EventIslandVideoAdsProperties>(root);
   _goldCostBuckets = Make<EventIslandGoldCostBucketsProperties>(root, *_multipliers);
-  _currencyConversions = Make<isle::CurrencyConversionsProperties>(isle::CurrencyConversionsProperties::CreateDisabled());
+  _currencyConversions = readCurrencyConversions
+                             ? Make<isle::CurrencyConversionsProperties>(root)
+                             : Make<isle::CurrencyConversionsProperties>(
+                                   isle::CurrencyConversionsProperties::CreateDisabled());
 }
 
 Reward EventIslandEventProperties::StartReward() const {

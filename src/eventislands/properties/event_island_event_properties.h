@@ -37,7 +37,8 @@ class EventIslandEventProperties {
   // Throws PropertiesException for a missing required key or a bad value; mainList outlives the
   // properties.
   EventIslandEventProperties(const IPropertyDictionaryRoot& root, const BuildingPropertiesList& mainList,
-                             const EventIslandEventProps& props);
+                             const EventIslandEventProps& props)
+      : EventIslandEventProperties(root, mainList, props, SectionKey, false) {}
 
   IslandId EventIslandId() const { return _eventIslandId; }
   std::int32_t UnlockLevel() const { return _unlockLevel; }
@@ -63,8 +64,14 @@ class EventIslandEventProperties {
   const EventIslandCraneManagerProperties& CraneManagerProperties() const { return *_craneManager; }
   const EventIslandVideoAdsProperties& VideoAdsProperties() const { return *_videoAds; }
   const EventIslandGoldCostBucketsProperties& GoldCostBuckets() const { return *_goldCostBuckets; }
-  // Currency conversion is off on event islands.
+  // Off on the event island; the leaderboard island reads its own.
   const isle::CurrencyConversionsProperties& CurrencyConversionsProperties() const { return *_currencyConversions; }
+
+ protected:
+  // For the kinds of event island that keep their values in a section of their own.
+  EventIslandEventProperties(const IPropertyDictionaryRoot& root, const isle::BuildingPropertiesList& mainList,
+                             const EventIslandEventProps& props, std::string_view sectionKey,
+                             bool readCurrencyConversions);
 
  private:
   // Shared, so that the properties copy as the live event keeps them; the prices point into the

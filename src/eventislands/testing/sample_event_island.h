@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,8 @@
 namespace isle::testing {
 
 struct SampleEventIsland {
-  SampleEventIsland() {
+  // The sample's live event of the type (the leaderboard island's is "LeaderboardEventIsland").
+  explicit SampleEventIsland(std::string_view eventType = "EventIslandV1Event") {
     std::ifstream file(std::string(ISLE_DATA_DIR) + "/liveops/sample_timeline.json");
     std::stringstream text;
     text << file.rdbuf();
@@ -29,7 +31,7 @@ struct SampleEventIsland {
     if (!timeline) return;
     for (const nlohmann::json& entry : timeline->TryGetList("sales").value_or(Json::JsonList{})) {
       std::optional<Json::MiniJsonDictionary> event = Json::MiniJsonDictionary::TryCastObject(entry);
-      if (!event || event->GetValue<std::string>("event_type") != "EventIslandV1Event") continue;
+      if (!event || event->GetValue<std::string>("event_type") != eventType) continue;
       id = event->GetValue<std::int64_t>("id");
       contentKey = event->GetValue<std::string>("content_asset_key");
       lines = event->TryGetStringList("properties").value_or(std::vector<std::string>{});

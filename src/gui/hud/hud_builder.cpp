@@ -873,12 +873,11 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   // Photo mode.
   auto* photoMode = FeatureButton<HUDPhotoModeButton>(safe, style, GameFeature::PhotoMode, HUDRegionType::PhotoModeButton);
   featureButtons.push_back(photoMode);
-  const std::pair<GameFeature, HUDRegionType> plainButtons[] = {
-      {GameFeature::Leaderboard, HUDRegionType::SocialButton},
-  };
-  for (const auto& [feature, regionType] : plainButtons) {
-    featureButtons.push_back(FeatureButton<HUDFeatureButton>(safe, style, feature, regionType));
-  }
+  // The town's leaderboard, which opens at a level.
+  auto* leaderboard =
+      FeatureButton<HUDLeaderboardButton>(safe, style, GameFeature::Leaderboard, HUDRegionType::SocialButton);
+  leaderboard->SetLockParts(LevelLock(leaderboard, style));
+  featureButtons.push_back(leaderboard);
   // The chase's button counts down the time left to notice the police car.
   auto* catchingCrooks = FeatureButton<HUDCatchingCrooksButtonView>(safe, style, GameFeature::CatchingCrooks,
                                                                     HUDRegionType::HUDCatchingCrooksButton);
@@ -1012,6 +1011,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.eventIslandEventView = eventIslandView;
   viewObjects.currencyExchangeEventButton = exchange;
   viewObjects.wheelOfFortuneButton = wheelOfFortune;
+  viewObjects.leaderboardButton = leaderboard;
   // The world map.
   viewObjects.worldMapButton = worldMap;
   // Photo mode.

@@ -50,7 +50,10 @@
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/core/feature_flags/game_feature_flags.h"
+#include "src/backend/social/social_login_manager.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_request.h"
+#include "src/popups/leaderboard_popup/leaderboard_popup_request.h"
+#include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
@@ -302,13 +305,7 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
   }
   if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_all_buttons.png");
 
-  // A tap on a feature without its model raises the button's event; the warehouse opens its popup;
-  // the magnifying glass hides the tiles and shows its other picture.
-  int clicks = 0;
-  view->FeatureButton(GameFeature::Leaderboard)->ClickedEvent.Add([&] { ++clicks; });
-  engine::testing::ScriptTap(script, engine::testing::Centre(view->FeatureButton(GameFeature::Leaderboard)));
-  Run(0.3);
-  EXPECT_EQ(clicks, 1);
+  // The warehouse opens its popup; the magnifying glass hides the tiles and shows its other picture.
   auto* magnifier = static_cast<HUDMagnifyingGlassToggle*>(view->FeatureButton(GameFeature::MagnifyingGlass));
   const bool hidden = IsometricGridView::TilesHidden();
   engine::testing::ScriptTap(script, engine::testing::Centre(magnifier));
@@ -420,6 +417,42 @@ TEST_P(HUDOffscreenEnglishTest, LevelFeatureButtonsShowTheirLockThenTheirBadgesA
             !dailyQuests.AreAllQuestsCompleted() && dailyQuests.EndTimestampUTC().has_value());
   EXPECT_EQ(daily->GetLockParts().attentionBadge->activeSelf(), dailyQuests.RequiresAttention());
   if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_level_features.png");
+}
+
+// The leaderboard's button is locked until its level; then a signed-out player's tap asks for the
+// sign-in, and closing that without signing in lets the wish go.
+TEST_P(HUDOffscreenEnglishTest, TheLeaderboardButtonOpensAtItsLevelAndAsksTheSignedOutToSignIn) {
+  OpenGame();
+  Game& game = GetGame();
+  HUDLeaderboardButton* button = view->Objects().leaderboardButton;
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(view->FeatureButton(GameFeature::Leaderboard), button);
+  const UnlockableFeatureXPLevelRequirement& requirement = *button->Requirement();
+  ASSERT_FALSE(requirement.IsUnlocked());
+  EXPECT_EQ(button->GetLockParts().lockRoot->activeSelf(), true);
+  EXPECT_FALSE(button->Button()->interactable());
+  for (std::int32_t level = game.XPLevel().Level() + 1; level <= requirement.UnlockLevel(); ++level) {
+    game.Balance().EarnCurrencies(
+        Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(level) - game.XPLevel().CurrentXP()),
+        CurrenciesEarnedReason::Unknown);
+    testing::CollectReachedLevels(game);
+    game.PopupManager().CloseAllPopups(true);
+    Run(0.5);
+  }
+  ASSERT_TRUE(requirement.IsUnlocked());
+  EXPECT_FALSE(button->GetLockParts().lockRoot->activeSelf());
+  ASSERT_TRUE(button->Region()->IsEnabled());
+  ASSERT_FALSE(game.SocialLoginManager().IsLoggedIn());
+
+  // Pressed, not tapped: the level-up sequence whose popups were put away still holds the input.
+  button->Button()->onClick.Fire();
+  Run(0.5);
+  EXPECT_TRUE(game.PopupManager().IsPopupRequested<VardelUserPassLoginPopupRequest>());
+  EXPECT_FALSE(game.PopupManager().IsPopupRequested<LeaderboardPopupRequest>());
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_leaderboard_sign_in.png");
+  game.PopupManager().CloseAllPopups(true);
+  Run(0.5);
+  EXPECT_FALSE(game.PopupManager().IsPopupRequested<LeaderboardPopupRequest>());
 }
 
 INSTANTIATE_TEST_SUITE_P(English, HUDOffscreenEnglishTest, ::testing::Values("en"));

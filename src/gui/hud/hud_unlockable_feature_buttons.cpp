@@ -2,9 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "src/backend/social/social_login_manager.h"
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/economy/currencies/currency_type.h"
 #include "src/economy/key_deals/key_deals_manager.h"
+#include "src/liveops/leaderboards/score_syncers/leaderboard_score_syncers.h"
+#include "src/popups/leaderboard_popup/leaderboard_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
@@ -212,6 +217,57 @@ void HUDWheelOfFortuneButton::Deinitialize() {
 
 void HUDWheelOfFortuneButton::UpdateBadge() {
   if (_wheel != nullptr && _wheelGuard) SetAttention(_wheel->CanPlay());
+}
+
+void HUDLeaderboardButton::Initialize(PopupManager& popupManager, SimpleLeaderboardScoreSyncer& scoreSyncer,
+                                      SocialLoginManager& socialLoginManager) {
+  Deinitialize();
+  _popupManager = &popupManager;
+  _socialLoginManager = &socialLoginManager;
+  _clickedHandle = ClickedEvent.Add([this] { OnClicked(); });
+  _loginStateHandle = socialLoginManager.StateChangedEvent.Add([this] { OnLoginStateChanged(); });
+  _popupClosedHandle = popupManager.PopupClosedEvent.Add(
+      [this](const std::shared_ptr<PopupRequest>& request, bool) { OnPopupClosed(request); });
+  InitializeLock(scoreSyncer.UnlockRequirement(), Localization::Key("leaderboard_title"),
+                 Localization::Key("leaderboard_tooltip_description"));
+}
+
+void HUDLeaderboardButton::Deinitialize() {
+  if (_popupManager == nullptr) return;
+  DeinitializeLock();
+  ClickedEvent.Remove(_clickedHandle);
+  _socialLoginManager->StateChangedEvent.Remove(_loginStateHandle);
+  _popupManager->PopupClosedEvent.Remove(_popupClosedHandle);
+  _popupManager = nullptr;
+  _socialLoginManager = nullptr;
+  _loginRequest.reset();
+  _clickedHandle = 0;
+  _loginStateHandle = 0;
+  _popupClosedHandle = 0;
+}
+
+void HUDLeaderboardButton::OnClicked() {
+  if (_popupManager == nullptr) return;
+  if (_socialLoginManager->IsLoggedIn()) {
+    _popupManager->RequestSinglePopup(std::make_shared<LeaderboardPopupRequest>());
+    return;
+  }
+  _loginRequest = std::make_shared<VardelUserPassLoginPopupRequest>();
+  _popupManager->RequestSinglePopup(_loginRequest);
+}
+
+void HUDLeaderboardButton::OnLoginStateChanged() {
+  if (_loginRequest == nullptr || !_socialLoginManager->IsLoggedIn()) return;
+  _loginRequest.reset();
+  _popupManager->RequestInActiveSequence(std::make_shared<LeaderboardPopupRequest>());
+}
+
+// Closing the sign-in popup without signing in lets the wish go, so a later sign-in elsewhere (in
+// the settings, say) does not open the leaderboard out of the blue. Going on to register keeps it.
+void HUDLeaderboardButton::OnPopupClosed(const std::shared_ptr<PopupRequest>& request) {
+  if (_loginRequest == nullptr || request != _loginRequest) return;
+  if (_socialLoginManager->IsLoggedIn() || _popupManager->IsPopupRequested<VardelRegisterPopupRequest>()) return;
+  _loginRequest.reset();
 }
 
 }  // namespace isle

@@ -1,9 +1,11 @@
 // The display's buttons of features that open at a level: shown once the feature is open or is the
 // next to open, tappable only once open, with the opening level on a lock until then. The key deals,
-// daily quests and achievements buttons add their badges, stars and timer.
+// daily quests and achievements buttons add their badges, stars and timer; the leaderboard's asks a
+// signed-out player to sign in first.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
@@ -22,7 +24,11 @@ class DateTimeTimerView;
 class KeyDealsManager;
 class LumoText;
 class OngoingQuestsManager;
+class PopupManager;
+class PopupRequest;
 class Quest;
+class SimpleLeaderboardScoreSyncer;
+class SocialLoginManager;
 class UnlockableFeatureXPLevelRequirement;
 class WheelOfFortune;
 
@@ -147,6 +153,32 @@ class HUDWheelOfFortuneButton : public HUDUnlockableFeatureButton {
   engine::LifeGuard _wheelGuard;
   engine::EventHandle _canPlayHandle = 0;
   engine::EventHandle _clickedHandle = 0;
+};
+
+// Opens the town's leaderboard; a signed-out player gets the sign-in popup, and signing in there
+// opens the leaderboard next.
+class HUDLeaderboardButton : public HUDUnlockableFeatureButton {
+ public:
+  // Everything outlives the button, or Deinitialize runs first.
+  void Initialize(PopupManager& popupManager, SimpleLeaderboardScoreSyncer& scoreSyncer,
+                  SocialLoginManager& socialLoginManager);
+  void Deinitialize();
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
+
+ private:
+  void OnClicked();
+  void OnLoginStateChanged();
+  void OnPopupClosed(const std::shared_ptr<PopupRequest>& request);
+
+  PopupManager* _popupManager = nullptr;
+  SocialLoginManager* _socialLoginManager = nullptr;
+  // The sign-in popup this button asked for, while the player may still sign in through it.
+  std::shared_ptr<PopupRequest> _loginRequest;
+  engine::EventHandle _clickedHandle = 0;
+  engine::EventHandle _loginStateHandle = 0;
+  engine::EventHandle _popupClosedHandle = 0;
 };
 
 }  // namespace isle

@@ -225,6 +225,9 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
                                                      *_popupManager);
   }
   if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Initialize(game.WheelOfFortune());
+  if (_objects.leaderboardButton != nullptr) {
+    _objects.leaderboardButton->Initialize(*_popupManager, game.LeaderboardScoreSyncer(), game.SocialLoginManager());
+  }
   // The world map.
   if (_objects.worldMapButton != nullptr) {
     _objects.worldMapButton->Initialize(game.WorldMap(), game.IslandsManager(), game.CurrenciesTrader());
@@ -302,6 +305,7 @@ void HUDView::Deinitialize() {
   if (_objects.ongoingQuestsButton != nullptr) _objects.ongoingQuestsButton->Deinitialize();
   if (_objects.keyDealsButton != nullptr) _objects.keyDealsButton->Deinitialize();
   if (_objects.wheelOfFortuneButton != nullptr) _objects.wheelOfFortuneButton->Deinitialize();
+  if (_objects.leaderboardButton != nullptr) _objects.leaderboardButton->Deinitialize();
   // The world map.
   if (_objects.worldMapButton != nullptr) _objects.worldMapButton->Deinitialize();
   // Photo mode.

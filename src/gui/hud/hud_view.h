@@ -39,6 +39,7 @@ class HUDStarterPackButton;
 class BuildingPackSaleHUDButton;
 class CurrencyExchangeEventButton;
 class HUDKeyDealsButton;
+class HUDLeaderboardButton;
 class HUDWheelOfFortuneButton;
 // The world map.
 class HUDWorldMapButton;
@@ -199,6 +200,7 @@ class HUDView : public HUDBase, public IInputHandler {
     // Live events.
     CurrencyExchangeEventButton* currencyExchangeEventButton = nullptr;
     HUDWheelOfFortuneButton* wheelOfFortuneButton = nullptr;
+    HUDLeaderboardButton* leaderboardButton = nullptr;
     // The world map.
     HUDWorldMapButton* worldMapButton = nullptr;
     // Photo mode.

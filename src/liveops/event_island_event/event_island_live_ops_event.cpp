@@ -5,58 +5,13 @@
 
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/notifications/local_notification_manager.h"
+#include "src/liveops/event_island_event/content_asset_reader.h"
 #include "src/services/notifications/emoji_utilities.h"
 #include "src/services/localization/localization_utilities.h"
 #include "src/storage/properties/parsing/properties_exception.h"
 
 namespace isle {
 
-namespace {
-
-// Reads the entries in order and stops at the first failure.
-class Reader {
- public:
-  Reader(const IContentAsset& asset, std::string& error) : _asset(asset), _error(error) {}
-  bool Image(const std::string& key) {
-    if (!_error.empty()) return false;
-    _error = _asset.TryFindImage(key);
-    return _error.empty();
-  }
-  // placeholders < 0: any number.
-  bool Text(const std::string& key, LocalizedString& out, std::int32_t placeholders = -1) {
-    if (!_error.empty()) return false;
-    ContentText text = _asset.TryGetText(key);
-    _error = text.Error;
-    if (!_error.empty()) return false;
-    if (placeholders >= 0 && !LocalizationUtilities::TryValidateFormatPlaceholders(text.Text, placeholders, _error)) {
-      return false;
-    }
-    out = text.Text;
-    return true;
-  }
-  // Missing is fine; present with the wrong placeholders is not.
-  bool OptionalText(const std::string& key, std::optional<LocalizedString>& out, std::int32_t placeholders) {
-    if (!_error.empty()) return false;
-    ContentText text = _asset.TryGetText(key);
-    if (!text.Error.empty()) return true;
-    if (!LocalizationUtilities::TryValidateFormatPlaceholders(text.Text, placeholders, _error)) return false;
-    out = text.Text;
-    return true;
-  }
-  bool Panel(const std::string& key, LocalizedString& out, std::int32_t placeholders = -1) {
-    return Image(key) && Text(key, out, placeholders);
-  }
-  bool CurrencySprites(const std::string& name, LocalizedString& singular, LocalizedString& plural) {
-    return Image(name + "_Default") && Image(name + "_Special") && Image(name + "_SpriteSheet") &&
-           Text(name + "Singular", singular) && Text(name + "Plural", plural);
-  }
-
- private:
-  const IContentAsset& _asset;
-  std::string& _error;
-};
-
-}  // namespace
 
 EventIslandLiveOpsEventProperties EventIslandLiveOpsEventProperties::Parse(
     const IPropertyDictionaryRoot& root, const LiveOpsEventDependencies& dependencies) {
@@ -69,7 +24,7 @@ std::shared_ptr<const EventIslandEventAssets> EventIslandEventAssets::TryLoadFro
     const IContentAsset& asset, std::string& error) {
   error.clear();
   auto assets = std::make_shared<EventIslandEventAssets>();
-  Reader read(asset, error);
+  ContentAssetReader read(asset, error);
   const bool ok =
       read.Text("Title", assets->_title) && read.Panel("Panel01", assets->_panel01, 1) &&
       read.Panel("Panel02", assets->_panel02) && read.Text("Panel03", assets->_panel03, 1) &&

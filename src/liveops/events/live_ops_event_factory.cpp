@@ -8,6 +8,7 @@
 #include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_live_ops_event.h"
 #include "src/liveops/event_island_event/event_island_live_ops_event.h"
+#include "src/liveops/leaderboard_event_island_event/leaderboard_event_island_live_ops_event.h"
 #include "src/liveops/weekly_challenges_event/weekly_challenges_live_ops_event.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/iap_sale_events.h"
@@ -99,6 +100,9 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::ParseFromJson(const Json::Min
   // Gameplay events.
   if (typeString == "WeeklyChallengesEvent") return WeeklyChallengesLiveOpsEvent::FromJson(json, dependencies, common);
   if (typeString == "EventIslandV1Event") return EventIslandLiveOpsEvent::FromJson(json, dependencies, common);
+  if (typeString == "LeaderboardEventIsland") {
+    return LeaderboardEventIslandLiveOpsEvent::FromJson(json, dependencies, common);
+  }
   if (typeString == "Announcement") {
     LiveOpsEventCommon running = common;
     running.IsCancelled = false;
@@ -141,6 +145,8 @@ std::unique_ptr<LiveOpsEvent> LiveOpsEventFactory::TryDeserialize(const StorageD
         return Stored<WeeklyChallengesLiveOpsEvent>(storage, dependencies);
       case LiveOpsEventType::EventIsland:
         return Stored<EventIslandLiveOpsEvent>(storage, dependencies);
+      case LiveOpsEventType::LeaderboardEventIsland:
+        return Stored<LeaderboardEventIslandLiveOpsEvent>(storage, dependencies);
       default:
         LiveOpsEventErrorLogger::LogError("Could not find live ops event type '" +
                                           LiveOpsEventErrorLogger::TypeName(type) + "'");

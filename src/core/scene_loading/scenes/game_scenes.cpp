@@ -78,6 +78,7 @@
 #include "src/popups/link_device_popup/link_device_popups_builder.h"
 #include "src/popups/info_panels_popup/event_help_popups_builder.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup_builder.h"
+#include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup_builder.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup_builder.h"
 #include "src/popups/cross_promotion_popup/cross_promo_popup_builder.h"
 #include "src/popups/starter_pack_popup/starter_pack_popup_builder.h"
@@ -332,6 +333,8 @@ void BuildGame(engine::Scene& scene) {
   for (auto& link : popup_builders::LinkDevicePopupTemplates(popupStyle)) popupTemplates.push_back(std::move(link));
   // Leaderboards.
   popupTemplates.push_back(popup_builders::LeaderboardPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::LEILeaderboardPopupTemplate(popupStyle));
+  popupTemplates.push_back(popup_builders::LEILeaderboardInfoPopupTemplate(popupStyle));
   popupTemplates.push_back(popup_builders::LeaderboardInfoPopupTemplate(popupStyle));
   // Gameplay events.
   for (auto& popupTemplate : popup_builders::AdventCalendarPopupTemplates(popupStyle)) {

@@ -1,0 +1,407 @@
+#include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
+#include "src/core/managers/fps_limiter.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/eventislands/leaderboard_event_island_event.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+
+namespace {
+
+const LEILeaderboardAssetSettings& Fallback() {
+  static const LEILeaderboardAssetSettings settings{"lei_league_bronze", engine::Color{0.55f, 0.35f, 0.2f, 1},
+                                                    engine::Color{0.4f, 0.25f, 0.15f, 1},
+                                                    engine::Color{0.93f, 0.88f, 0.8f, 1}, "icons/trophy_bronze"};
+  return settings;
+}
+
+engine::Color ReadColor(const nlohmann::json& value, const char* key, engine::Color fallback) {
+  if (!value.contains(key) || !value[key].is_string()) return fallback;
+  return engine::ParseHexColor(value[key].get<std::string>()).value_or(fallback);
+}
+
+LocalizedString Number(std::int64_t value) { return Localization::Integer(value, NumberFormatting::None); }
+
+}  // namespace
+
+LEILeaderboardAssetCollection LEILeaderboardAssetCollection::Load(std::string_view path) {
+  LEILeaderboardAssetCollection collection;
+  const std::optional<std::string> text = engine::Resources::LoadText(path);
+  const nlohmann::json root = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  const nlohmann::json* leagues = root.is_object() && root.contains("leagues") ? &root["leagues"] : nullptr;
+  if (leagues == nullptr || !leagues->is_object()) {
+    engine::Log::ErrorFormat("{0} has no leagues; the built-in looks are used.", path);
+    return collection;
+  }
+  for (const auto& [name, value] : leagues->items()) {
+    std::optional<LEILeagueType> type;
+    for (const auto& entry : EnumNames<LEILeagueType>::kValues) {
+      if (entry.name == name) type = entry.value;
+    }
+    if (!type || !value.is_object()) {
+      engine::Log::ErrorFormat("{0}: unknown league '{1}'", path, name);
+      continue;
+    }
+    const LEILeaderboardAssetSettings& fallback = Fallback();
+    collection._settings[*type] = LEILeaderboardAssetSettings{
+        value.value("name", fallback.LeagueLocalizationKey), ReadColor(value, "headerTop", fallback.HeaderTopColor),
+        ReadColor(value, "headerBottom", fallback.HeaderBottomColor),
+        ReadColor(value, "background", fallback.BackgroundColor), value.value("trophy", fallback.TrophySprite)};
+  }
+  return collection;
+}
+
+const LEILeaderboardAssetSettings& LEILeaderboardAssetCollection::Get(LEILeagueType type) const {
+  auto found = _settings.find(type);
+  return found != _settings.end() ? found->second : Fallback();
+}
+
+LocalizedString LEIRankRangeText(const LEILeagueProperties& league) {
+  const Range<std::int64_t>& range = league.Range();
+  const LocalizedString ranks =
+      range.AreEqual() || league.HasOpenEnd()
+          ? Localization::Integer(range.Minimum + 1, NumberFormatting::XPlus)
+          : Localization::Format("{0} - {1}", {Number(range.Minimum + 1), Number(range.Maximum + 1)});
+  return Localization::Format("{0} {1}", {Localization::Key("QORN_RANK"), ranks});
+}
+
+LocalizedString ToLeaderboardExplanation(EventLeaderboardScoreType scoreType) {
+  const auto plural = [](CurrencyType type) { return CurrencySpriteAssetCollection::GetLocalization(type, true); };
+  const LocalizedString earn = Localization::Key("lei_score_earn_x");
+  switch (scoreType) {
+    case EventLeaderboardScoreType::Happiness:
+      return Localization::Format(earn, {Localization::Key("happiness")});
+    case EventLeaderboardScoreType::Population:
+      return Localization::Format(earn, {Localization::Key("population")});
+    case EventLeaderboardScoreType::Employees:
+      return Localization::Format(earn, {Localization::Key("employees")});
+    case EventLeaderboardScoreType::Currency_LEI_Cranes:
+      return Localization::Format(earn, {plural(CurrencyType::LeaderboardEventIsland_Crane)});
+    case EventLeaderboardScoreType::Currency_LEI_Cash:
+      return Localization::Format(earn, {plural(CurrencyType::LeaderboardEventIsland_Cash)});
+    case EventLeaderboardScoreType::Currency_LEI_Points:
+      return Localization::Format(Localization::Key("lei_score_convert_x_to_y"),
+                                  {plural(CurrencyType::LeaderboardEventIsland_Cash),
+                                   plural(CurrencyType::LeaderboardEventIsland_Points)});
+    default:
+      engine::Log::ErrorFormat("Unknown {0}: {1}", "EventLeaderboardScoreType", static_cast<std::int32_t>(scoreType));
+      return Localization::LiteralEmpty();
+  }
+}
+
+void ShowLEIScoreIcon(engine::Image* icon, EventLeaderboardScoreType scoreType) {
+  if (icon == nullptr) return;
+  const auto currency = [scoreType]() -> std::optional<CurrencyType> {
+    switch (scoreType) {
+      case EventLeaderboardScoreType::Currency_LEI_Cranes:
+        return CurrencyType::LeaderboardEventIsland_Crane;
+      case EventLeaderboardScoreType::Currency_LEI_Cash:
+        return CurrencyType::LeaderboardEventIsland_Cash;
+      case EventLeaderboardScoreType::Currency_LEI_Points:
+        return CurrencyType::LeaderboardEventIsland_Points;
+      default:
+        return std::nullopt;
+    }
+  }();
+  icon->gameObject()->SetActive(currency.has_value());
+  if (currency) icon->SetSprite(CurrencySpriteAssetCollection::GetCurrencySprite(*currency, CurrencySpriteType::Default));
+}
+
+void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league) {
+  _league = &league;
+  const LEILeaderboardAssetSettings& settings = _assets != nullptr ? _assets->Get(league.LeagueType()) : Fallback();
+  if (_parts.headerTop != nullptr) _parts.headerTop->SetColor(settings.HeaderTopColor);
+  if (_parts.headerBottom != nullptr) _parts.headerBottom->SetColor(settings.HeaderBottomColor);
+  if (_parts.trophy != nullptr) _parts.trophy->SetSprite(engine::SpriteLibrary::Load(settings.TrophySprite));
+  if (_parts.rankRangeText != nullptr) _parts.rankRangeText->SetLocalizedString(LEIRankRangeText(league));
+  if (_parts.leagueNameText != nullptr) {
+    _parts.leagueNameText->SetLocalizedString(Localization::Key(settings.LeagueLocalizationKey));
+  }
+}
+
+void LEILeaderboardEntryView::Initialize(const EventLeaderboardEntry& entry, bool isMe,
+                                         const LEILeagueProperties& league, EventLeaderboardScoreType scoreType) {
+  _entry = entry;
+  _isMe = isMe;
+  const LEILeaderboardAssetSettings& settings = _assets != nullptr ? _assets->Get(league.LeagueType()) : Fallback();
+  if (_parts.background != nullptr) {
+    _parts.background->SetSprite(engine::SpriteLibrary::Load(isMe ? "ui/frames/InfoPanel_Gold" : "ui/panels/white"));
+  }
+  if (_parts.trophy != nullptr) _parts.trophy->SetSprite(engine::SpriteLibrary::Load(settings.TrophySprite));
+  if (_parts.rankText != nullptr) _parts.rankText->SetLocalizedString(Number(entry.Rank() + 1));
+  if (_parts.levelText != nullptr) _parts.levelText->SetLocalizedString(Number(entry.XPLevel()));
+  if (_parts.displayNameText != nullptr) _parts.displayNameText->SetLocalizedString(Localization::Literal(entry.DisplayName()));
+  if (_parts.scoreText != nullptr) _parts.scoreText->SetLocalizedString(Number(entry.EventScore()));
+  ShowLEIScoreIcon(_parts.scoreIcon, scoreType);
+}
+
+void LEILeaderboardElementView::Initialize(const LEILeaderboardElement& element) {
+  const bool header = element.Type == LEILeaderboardElementType::Header;
+  const bool entry = element.Type == LEILeaderboardElementType::Entry && element.LeaderboardEntry.has_value();
+  const bool gap = element.Type == LEILeaderboardElementType::EntryGap;
+  if (!header && !entry && !gap) {
+    engine::Log::Error("Unknown LEILeaderboardElement: " + std::to_string(static_cast<int>(element.Type)));
+  }
+  if (_parts.background != nullptr && element.League != nullptr) {
+    _parts.background->SetColor((_assets != nullptr ? _assets->Get(element.League->LeagueType()) : Fallback()).BackgroundColor);
+  }
+  if (_parts.header != nullptr) {
+    _parts.header->gameObject()->SetActive(header);
+    if (header && element.League != nullptr) _parts.header->Initialize(*element.League);
+  }
+  if (_parts.entry != nullptr) {
+    _parts.entry->gameObject()->SetActive(entry);
+    if (entry && element.League != nullptr) {
+      _parts.entry->Initialize(*element.LeaderboardEntry, element.IsMe, *element.League, element.ScoreType);
+    }
+  }
+  if (_parts.gapRoot != nullptr) _parts.gapRoot->SetActive(gap);
+}
+
+void LEILeaderboardElementView::Deinitialize() {
+  if (_parts.header != nullptr) _parts.header->Deinitialize();
+  if (_parts.entry != nullptr) _parts.entry->Deinitialize();
+}
+
+void LEILeaderboardRecyclerLayout::Initialize(const LEILeaderboardData& data, bool isExpired) {
+  _isExpired = isExpired;
+  RecyclerScrollRect::Initialize(BuildLEILeaderboardElements(data, _sizes));
+  ScrollToEntry(data.MyEntry, true);
+}
+
+void LEILeaderboardRecyclerLayout::ScrollToEntry(const EventLeaderboardEntry& entry, bool instant) {
+  if (!Elements()) return;
+  const std::vector<LEILeaderboardElement>& elements = *Elements();
+  auto found = std::find_if(elements.begin(), elements.end(), [&](const LEILeaderboardElement& element) {
+    return element.Type == LEILeaderboardElementType::Entry && element.LeaderboardEntry == entry;
+  });
+  if (found == elements.end()) return;
+  const bool top = found->League != nullptr && found->League->LeagueType() == LEILeagueType::Diamond;
+  const engine::Vector2 offset{0, top ? _sizes.HeaderHeight : 2 * _sizes.HeaderHeight};
+  const auto index = static_cast<std::int64_t>(found - elements.begin());
+  if (instant) {
+    ScrollToElement(index, false, offset);
+  } else {
+    ScrollToElementOverTime(index, 0.5f, {}, false, offset);
+  }
+}
+
+bool LEILeaderboardPopup::IsExpired() const {
+  return _event != nullptr && _eventGuard && _event->CurrentState() == GameplayEventState::Expired;
+}
+
+bool LEILeaderboardPopup::IsAnimating() const {
+  return _parts.rankChangedAnimation != nullptr && _parts.rankChangedAnimation->IsAnimating();
+}
+
+bool LEILeaderboardPopup::CanPressBackButton() const {
+  return Popup::CanPressBackButton() && _event != nullptr && _eventGuard &&
+         _event->CurrentState() == GameplayEventState::Enabled && !IsAnimating();
+}
+
+bool LEILeaderboardPopup::CanPressModalBackground() const {
+  return Popup::CanPressModalBackground() && _event != nullptr && _eventGuard &&
+         _event->CurrentState() == GameplayEventState::Enabled && !IsAnimating();
+}
+
+void LEILeaderboardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
+  FPSLimiter::PushUnlimitedFPSRequest(FPSLimitRequestSource::LEI_LeaderboardPopup);
+  _unlimitedFrameRate = true;
+  Unsubscribe();
+  const auto* lei = dynamic_cast<const LEILeaderboardPopupRequest*>(request.get());
+  _event = lei != nullptr ? lei->GameplayEvent() : nullptr;
+  if (_event == nullptr) {
+    ClosePopupRequest();
+    return;
+  }
+  _eventGuard = _event->Guard();
+  _leaderboardsManager = &_event->LeaderboardsManager();
+  _showingReward = false;
+  if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->Initialize(*_leaderboardsManager);
+  if (_parts.popupWindow != nullptr) {
+    _parts.popupWindow->SetTitle(_event->LocalizedTitle().value_or(Localization::Key("leaderboard_title")));
+    _parts.popupWindow->SetSubtitle(Localization::Key("lei_leaderboard_final"));
+  }
+  if (_parts.explanationText != nullptr) {
+    _parts.explanationText->SetLocalizedString(ToLeaderboardExplanation(_event->EventProperties().LeaderboardScoreType()));
+  }
+  UpdateContent();
+  ShowContent(ContentType::Loading);
+  _stateHandle = _event->StateChangedEvent().Add([this](GameplayEventState state) {
+    UpdateContent();
+    if (state == GameplayEventState::Expired) ShowExpiredLeaderboard();
+  });
+  _changedHandle = _leaderboardsManager->LeaderboardChangedEvent.Add(
+      [this](const Leaderboard<EventLeaderboardEntry>& leaderboard) { OnLeaderboardChanged(leaderboard); });
+  _errorHandle = _leaderboardsManager->LeaderboardErrorEvent.Add([this] { ShowContent(ContentType::Error); });
+  if (IsExpired()) {
+    ShowExpiredLeaderboard();
+  } else {
+    _leaderboardsManager->GetLeaderboard(false);
+  }
+}
+
+void LEILeaderboardPopup::ShowContent(ContentType content) {
+  _content = content;
+  if (_parts.leaderboardContent != nullptr) _parts.leaderboardContent->SetActive(content == ContentType::Leaderboard);
+  if (_parts.loadingContent != nullptr) _parts.loadingContent->SetActive(content == ContentType::Loading);
+  if (_parts.errorContent != nullptr) _parts.errorContent->SetActive(content == ContentType::Error);
+}
+
+void LEILeaderboardPopup::UpdateContent() {
+  const bool expired = IsExpired();
+  const bool animating = IsAnimating();
+  _wasAnimating = animating;
+  if (_parts.timerText != nullptr) _parts.timerText->gameObject()->SetActive(!expired);
+  if (_parts.popupWindow != nullptr) {
+    _parts.popupWindow->ToggleSubtitle(expired);
+    _parts.popupWindow->ToggleCloseButton(!expired && !animating);
+  }
+  if (_parts.infoButtonRoot != nullptr) _parts.infoButtonRoot->SetActive(!expired);
+  // Once expired the score no longer moves, so the line that explained it names the final board.
+  if (_parts.explanationText != nullptr && _event != nullptr && _eventGuard) {
+    _parts.explanationText->SetLocalizedString(
+        expired ? Localization::Key("lei_leaderboard_final")
+                : ToLeaderboardExplanation(_event->EventProperties().LeaderboardScoreType()));
+  }
+  if (_parts.continueButtonRoot != nullptr) {
+    _parts.continueButtonRoot->SetActive(expired && !animating && !_showingReward);
+  }
+  if (_parts.collectButtonRoot != nullptr) _parts.collectButtonRoot->SetActive(expired && !animating && _showingReward);
+  if (_parts.rewardContent != nullptr) _parts.rewardContent->SetActive(expired && _showingReward);
+  UpdateTimer();
+}
+
+void LEILeaderboardPopup::UpdateTimer() {
+  if (_parts.timerText == nullptr || _event == nullptr || !_eventGuard) return;
+  const engine::TimeSpan left = _event->EndTime() - AntiCheatDateTime::RunUtcNow();
+  _parts.timerText->SetLocalizedString(Localization::Format(
+      Localization::Key("event_island_ends_in"),
+      {Localization::TimeSpan(left > engine::TimeSpan() ? left : engine::TimeSpan(), true)}));
+}
+
+void LEILeaderboardPopup::Update() {
+  if (_event == nullptr || !_eventGuard) return;
+  if (IsAnimating() != _wasAnimating) UpdateContent();
+  if (!IsExpired()) UpdateTimer();
+}
+
+void LEILeaderboardPopup::OnLeaderboardChanged(const Leaderboard<EventLeaderboardEntry>& leaderboard) {
+  if (_event == nullptr || !_eventGuard) return;
+  _data = LEILeaderboardData::Create(*_event, leaderboard);
+  if (!_data) {
+    ShowContent(ContentType::Error);
+    return;
+  }
+  ShowContent(ContentType::Leaderboard);
+  if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Initialize(*_data, IsExpired());
+  if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->TryShowAnimation(*_data);
+  UpdateContent();
+}
+
+void LEILeaderboardPopup::ShowExpiredLeaderboard() {
+  if (_leaderboardsManager != nullptr) OnLeaderboardChanged(_leaderboardsManager->GetCachedLeaderboard());
+}
+
+void LEILeaderboardPopup::OnInfoClicked() {
+  if (_event == nullptr || !_eventGuard || GetPopupManager() == nullptr) return;
+  GetPopupManager()->RequestInActiveSequence(std::make_shared<LEILeaderboardInfoPopupRequest>(*_event));
+}
+
+void LEILeaderboardPopup::OnContinueClicked() {
+  if (!IsExpired() || !_data || IsAnimating()) return;
+  _showingReward = true;
+  if (_parts.rewardLeague != nullptr && _data->MyLeague != nullptr) _parts.rewardLeague->Initialize(*_data->MyLeague);
+  if (_parts.rewardText != nullptr && _data->MyLeague != nullptr) {
+    const Currencies& currencies = _data->MyLeague->Reward().Currencies();
+    std::vector<LocalizedString> parts;
+    for (std::size_t i = 0; i < currencies.KeyCount(); ++i) {
+      const Currency currency = currencies.GetCurrencyAt(i);
+      parts.push_back(Localization::Format(
+          "{0} {1}", {Number(currency.Value()), CurrencySpriteAssetCollection::GetLocalization(currency)}));
+    }
+    for (const auto& building : _data->MyLeague->Reward().Buildings()) {
+      parts.push_back(building->BuildingProperties().LocalizedName());
+    }
+    LocalizedString joined = parts.empty() ? Localization::LiteralEmpty() : parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i) joined = Localization::Format("{0}, {1}", {joined, parts[i]});
+    _parts.rewardText->SetLocalizedString(Localization::Format(Localization::Key("lei_your_league_reward"), {joined}));
+  }
+  UpdateContent();
+}
+
+void LEILeaderboardPopup::OnCollectClicked() {
+  if (_event == nullptr || !_eventGuard) return;
+  // Collecting ends the event, which closes this popup with it.
+  _event->TryClaimReward();
+}
+
+void LEILeaderboardPopup::Unsubscribe() {
+  if (_event != nullptr && _eventGuard && _stateHandle != 0) _event->StateChangedEvent().Remove(_stateHandle);
+  if (_leaderboardsManager != nullptr && _eventGuard) {
+    if (_changedHandle != 0) _leaderboardsManager->LeaderboardChangedEvent.Remove(_changedHandle);
+    if (_errorHandle != 0) _leaderboardsManager->LeaderboardErrorEvent.Remove(_errorHandle);
+  }
+  _stateHandle = _changedHandle = _errorHandle = 0;
+}
+
+void LEILeaderboardPopup::OnPopupClosed() {
+  if (_unlimitedFrameRate) FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::LEI_LeaderboardPopup);
+  _unlimitedFrameRate = false;
+  Unsubscribe();
+  _event = nullptr;
+  _leaderboardsManager = nullptr;
+  _data.reset();
+  if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Deinitialize();
+  if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->Deinitialize();
+  Popup::OnPopupClosed();
+}
+
+void LEILeaderboardPopup::OnDestroy() {
+  if (_unlimitedFrameRate) FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::LEI_LeaderboardPopup);
+  _unlimitedFrameRate = false;
+  Unsubscribe();
+  Popup::OnDestroy();
+}
+
+void LEILeaderboardInfoPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
+  const auto* info = dynamic_cast<const LEILeaderboardInfoPopupRequest*>(request.get());
+  LeaderboardEventIslandEvent* event = info != nullptr ? info->GameplayEvent() : nullptr;
+  if (event == nullptr) {
+    ClosePopupRequest();
+    return;
+  }
+  const LeaderboardEventIslandEventProperties& properties = event->EventProperties();
+  if (_parts.earnScoreText != nullptr) {
+    _parts.earnScoreText->SetLocalizedString(ToLeaderboardExplanation(properties.LeaderboardScoreType()));
+  }
+  if (_parts.earnRewardText != nullptr) {
+    _parts.earnRewardText->SetLocalizedString(
+        Localization::Format(Localization::Key("lei_distribute_rewards_at_x"),
+                             {Localization::Date(event->EndTime().ToLocalTime(), DateFormatting::DateHourMinute)}));
+  }
+  const std::vector<LEILeagueProperties>& leagues = properties.LeaguesProperties().LeaguePropertiesList();
+  for (std::size_t i = 0; i < _parts.headers.size(); ++i) {
+    LEILeagueHeaderView* header = _parts.headers[i];
+    header->gameObject()->SetActive(i < leagues.size());
+    if (i < leagues.size()) header->Initialize(leagues[i]);
+  }
+}
+
+}  // namespace isle

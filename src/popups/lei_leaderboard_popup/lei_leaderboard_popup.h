@@ -1,0 +1,243 @@
+// The leaderboard popup of the leaderboard event island: the event's board by league, the
+// player's own row among the others, the time left and the leagues' overview while the event runs;
+// after the event the final board, where the league reward is collected.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/base/lifetime.h"
+#include "engine/render/color.h"
+#include "src/gui/recycler/recycler_scroll_rect.h"
+#include "src/popups/lei_leaderboard_popup/lei_leaderboard_elements.h"
+#include "src/popups/popup_views/popup.h"
+#include "src/services/localization/localized_string.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace isle {
+
+class EventLeaderboardsManager;
+class LeaderboardEventIslandEvent;
+class LEIRankChangedAnimation;
+class LumoButton;
+class LumoText;
+class PopupWindow;
+
+// The look of one league type, from data/ui/lei_leaderboard.json.
+struct LEILeaderboardAssetSettings {
+  std::string LeagueLocalizationKey;
+  engine::Color HeaderTopColor;
+  engine::Color HeaderBottomColor;
+  engine::Color BackgroundColor;
+  std::string TrophySprite;
+};
+
+class LEILeaderboardAssetCollection {
+ public:
+  // A missing or malformed file or league falls back to built-in looks, logged.
+  static LEILeaderboardAssetCollection Load(std::string_view path = "ui/lei_leaderboard.json");
+  const LEILeaderboardAssetSettings& Get(LEILeagueType type) const;
+
+ private:
+  std::map<LEILeagueType, LEILeaderboardAssetSettings> _settings;
+};
+
+// "Rank 1 - 10", or "Rank 51+" for an open or one-rank league.
+LocalizedString LEIRankRangeText(const LEILeagueProperties& league);
+// What the event's score is earned with, as the leagues' overview and the popup explain it.
+LocalizedString ToLeaderboardExplanation(EventLeaderboardScoreType scoreType);
+// The score's currency picture, or the icon hidden for a score that is no currency.
+void ShowLEIScoreIcon(engine::Image* icon, EventLeaderboardScoreType scoreType);
+
+class LEILeagueHeaderView : public engine::Component {
+ public:
+  struct Parts {
+    engine::Image* headerTop = nullptr;
+    engine::Image* headerBottom = nullptr;
+    engine::Image* trophy = nullptr;
+    LumoText* rankRangeText = nullptr;
+    LumoText* leagueNameText = nullptr;
+  };
+  void SetParts(const Parts& parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
+    _parts = parts;
+    _assets = std::move(assets);
+  }
+  const Parts& GetParts() const { return _parts; }
+  void Initialize(const LEILeagueProperties& league);
+  void Deinitialize() { _league = nullptr; }
+  const LEILeagueProperties* League() const { return _league; }
+
+ private:
+  Parts _parts;
+  std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
+  const LEILeagueProperties* _league = nullptr;
+};
+
+class LEILeaderboardEntryView : public engine::Component {
+ public:
+  struct Parts {
+    engine::Image* background = nullptr;
+    engine::Image* trophy = nullptr;
+    LumoText* rankText = nullptr;
+    LumoText* levelText = nullptr;
+    LumoText* displayNameText = nullptr;
+    LumoText* scoreText = nullptr;
+    engine::Image* scoreIcon = nullptr;
+  };
+  void SetParts(const Parts& parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
+    _parts = parts;
+    _assets = std::move(assets);
+  }
+  const Parts& GetParts() const { return _parts; }
+  void Initialize(const EventLeaderboardEntry& entry, bool isMe, const LEILeagueProperties& league,
+                  EventLeaderboardScoreType scoreType);
+  void Deinitialize() { _entry.reset(); }
+  const std::optional<EventLeaderboardEntry>& Entry() const { return _entry; }
+  bool IsMe() const { return _isMe; }
+
+ private:
+  Parts _parts;
+  std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
+  std::optional<EventLeaderboardEntry> _entry;
+  bool _isMe = false;
+};
+
+class LEILeaderboardElementView : public engine::Component {
+ public:
+  struct Parts {
+    engine::Image* background = nullptr;
+    LEILeagueHeaderView* header = nullptr;
+    LEILeaderboardEntryView* entry = nullptr;
+    engine::GameObject* gapRoot = nullptr;
+  };
+  void SetParts(const Parts& parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
+    _parts = parts;
+    _assets = std::move(assets);
+  }
+  const Parts& GetParts() const { return _parts; }
+  void Initialize(const LEILeaderboardElement& element);
+  void Deinitialize();
+
+ private:
+  Parts _parts;
+  std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
+};
+
+class LEILeaderboardRecyclerLayout final
+    : public RecyclerScrollRect<LEILeaderboardElement, LEILeaderboardElementView> {
+ public:
+  void SetSizes(const LEILeaderboardLayoutSizes& sizes) { _sizes = sizes; }
+  void Initialize(const LEILeaderboardData& data, bool isExpired);
+  // Leaves room above the row for the league header, two headers below the top league.
+  void ScrollToEntry(const EventLeaderboardEntry& entry, bool instant);
+  bool IsExpired() const { return _isExpired; }
+
+ protected:
+  void InitializeElementView(LEILeaderboardElementView& view, const LEILeaderboardElement& element) override {
+    view.Initialize(element);
+  }
+  void DeinitializeElementView(LEILeaderboardElementView& view) override { view.Deinitialize(); }
+
+ private:
+  LEILeaderboardLayoutSizes _sizes;
+  bool _isExpired = false;
+};
+
+class LEILeaderboardPopup : public Popup {
+ public:
+  enum class ContentType { Leaderboard = 0, Loading = 1, Error = 2 };
+
+  struct Parts {
+    PopupWindow* popupWindow = nullptr;
+    LumoText* timerText = nullptr;
+    LumoText* explanationText = nullptr;
+    engine::GameObject* infoButtonRoot = nullptr;
+    engine::GameObject* leaderboardContent = nullptr;
+    LEILeaderboardRecyclerLayout* recyclerLayout = nullptr;
+    engine::GameObject* loadingContent = nullptr;
+    engine::GameObject* errorContent = nullptr;
+    engine::GameObject* continueButtonRoot = nullptr;
+    engine::GameObject* collectButtonRoot = nullptr;
+    // The final reward shown after Continue.
+    engine::GameObject* rewardContent = nullptr;
+    LEILeagueHeaderView* rewardLeague = nullptr;
+    LumoText* rewardText = nullptr;
+    // Counts the rank from the board shown last time to the new one.
+    LEIRankChangedAnimation* rankChangedAnimation = nullptr;
+  };
+  void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
+
+  std::string AnalyticsScreenName() const override { return "lei_leaderboard"; }
+  // While an animation runs the popup cannot be closed and offers no button.
+  bool IsAnimating() const;
+  bool CanPressBackButton() const override;
+  bool CanPressModalBackground() const override;
+
+  ContentType ShownContent() const { return _content; }
+  const std::optional<LEILeaderboardData>& Data() const { return _data; }
+  bool IsShowingReward() const { return _showingReward; }
+
+  void OnInfoClicked();
+  void OnContinueClicked();
+  void OnCollectClicked();
+
+ protected:
+  void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
+  void OnPopupClosed() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  bool IsExpired() const;
+  void ShowContent(ContentType content);
+  void UpdateContent();
+  void UpdateTimer();
+  void OnLeaderboardChanged(const Leaderboard<EventLeaderboardEntry>& leaderboard);
+  void ShowExpiredLeaderboard();
+  void Unsubscribe();
+
+  Parts _parts;
+  LeaderboardEventIslandEvent* _event = nullptr;
+  EventLeaderboardsManager* _leaderboardsManager = nullptr;
+  engine::LifeGuard _eventGuard;
+  std::optional<LEILeaderboardData> _data;
+  ContentType _content = ContentType::Loading;
+  bool _showingReward = false;
+  bool _wasAnimating = false;
+  bool _unlimitedFrameRate = false;
+  engine::EventHandle _stateHandle = 0;
+  engine::EventHandle _changedHandle = 0;
+  engine::EventHandle _errorHandle = 0;
+};
+
+// The leagues' overview: what the score is earned with, when the rewards are handed out, and each
+// league with its ranks, best first.
+class LEILeaderboardInfoPopup : public Popup {
+ public:
+  struct Parts {
+    LumoText* earnScoreText = nullptr;
+    LumoText* earnRewardText = nullptr;
+    // One per league, in list order; those beyond the leagues are hidden.
+    std::vector<LEILeagueHeaderView*> headers;
+  };
+  void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
+  std::string AnalyticsScreenName() const override { return "lei_leaderboard_info"; }
+
+ protected:
+  void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
+
+ private:
+  Parts _parts;
+};
+
+}  // namespace isle

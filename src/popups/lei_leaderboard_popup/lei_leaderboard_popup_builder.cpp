@@ -1,0 +1,304 @@
+#include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup_builder.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
+#include "engine/ui/rect_transform.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/eventislands/leaderboard_event_island_event.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/layout/layout_numbers.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
+#include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
+#include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/localization.h"
+
+namespace isle::popup_builders {
+
+namespace {
+
+using engine::RectTransform;
+using engine::Vector2;
+using popup_layout::Decoration;
+using popup_layout::Picture;
+using popup_layout::Placed;
+using popup_layout::Stretched;
+
+LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment) {
+  return popup_layout::StyledText(rect, style, size, alignment, true, FontSize::Size18);
+}
+
+LumoButton* Button(RectTransform* rect, ButtonStyleType style, const std::optional<LocalizedString>& label) {
+  LumoButtonLook look;
+  look.style = style;
+  look.fontSize = FontSize::Size30;
+  look.minFontSize = FontSize::Size18;
+  look.textPadding = {12, 6};
+  look.uninteractableStyle = ButtonStyleType::None;
+  return BuildLumoButton(*rect, look, label);
+}
+
+engine::Image* Tinted(RectTransform* rect) {
+  engine::Image* image = Picture(rect, "ui/panels/white");
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+// Two coloured bands, the trophy at the left, the league's name above its ranks.
+LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets) {
+  auto* view = rect->gameObject()->AddComponent<LEILeagueHeaderView>();
+  LEILeagueHeaderView::Parts parts;
+  RectTransform* top = RectTransform::Create("Header Top", rect);
+  top->SetAnchors({0, 0.42f}, {1, 1});
+  top->SetOffsetMin({4, 0});
+  top->SetOffsetMax({-4, -6});
+  parts.headerTop = Tinted(top);
+  RectTransform* bottom = RectTransform::Create("Header Bottom", rect);
+  bottom->SetAnchors({0, 0}, {1, 0.42f});
+  bottom->SetOffsetMin({4, 6});
+  bottom->SetOffsetMax({-4, 0});
+  parts.headerBottom = Tinted(bottom);
+  parts.trophy = Decoration(Placed("Trophy", rect, {0, 0.5f}, {96, 96}, {64, 0}), "icons/trophy_gold");
+  parts.leagueNameText = Text(Stretched("League Name", top, {130, 20, 4, 4}), TextStyleType::Default_White,
+                              FontSize::Size36, engine::TextAnchor::MiddleLeft);
+  parts.rankRangeText = Text(Stretched("Rank Range", bottom, {130, 20, 2, 2}), TextStyleType::Default_White,
+                             FontSize::Size24, engine::TextAnchor::MiddleLeft);
+  view->SetParts(parts, assets);
+  return view;
+}
+
+LEILeaderboardEntryView* BuildEntry(RectTransform* rect, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets) {
+  auto* view = rect->gameObject()->AddComponent<LEILeaderboardEntryView>();
+  LEILeaderboardEntryView::Parts parts;
+  RectTransform* row = RectTransform::Create("Row", rect);
+  row->SetAnchors({0, 1}, {1, 1});
+  row->SetPivot({0.5f, 1});
+  row->SetOffsetMin({10, -66});
+  row->SetOffsetMax({-10, -2});
+  parts.background = Picture(row, "ui/panels/white");
+  parts.background->SetRaycastTarget(false);
+  parts.rankText = Text(Placed("Rank", row, {0, 0.5f}, {80, 50}, {50, 0}), TextStyleType::Default_BlueDark,
+                        FontSize::Size30, engine::TextAnchor::MiddleCenter);
+  parts.trophy = Decoration(Placed("Trophy", row, {0, 0.5f}, {50, 50}, {120, 0}), "icons/trophy_gold");
+  RectTransform* level = Placed("Level", row, {0, 0.5f}, {52, 52}, {180, 0});
+  Decoration(level, "icons/experience");
+  parts.levelText = Text(Placed("Text", level, {0.5f, 0.5f}, {40, 30}, {0, -2}), TextStyleType::Default_White,
+                         FontSize::Size20, engine::TextAnchor::MiddleCenter);
+  parts.displayNameText = Text(Placed("Name", row, {0, 0.5f}, {330, 50}, {385, 0}), TextStyleType::Default_BlueDark,
+                               FontSize::Size24, engine::TextAnchor::MiddleLeft);
+  parts.scoreIcon = Decoration(Placed("Score Icon", row, {1, 0.5f}, {44, 44}, {-190, 0}), "icons/experience");
+  parts.scoreText = Text(Placed("Score", row, {1, 0.5f}, {150, 50}, {-90, 0}), TextStyleType::Default_BlueDark,
+                         FontSize::Size30, engine::TextAnchor::MiddleRight);
+  view->SetParts(parts, assets);
+  return view;
+}
+
+LEILeaderboardElementView* BuildElement(engine::Transform& parent, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
+                                        Vector2 size) {
+  RectTransform* root = RectTransform::Create("Element", &parent);
+  root->SetSizeDelta(size);
+  auto* view = root->gameObject()->AddComponent<LEILeaderboardElementView>();
+  LEILeaderboardElementView::Parts parts;
+  parts.background = Tinted(Stretched("Background", root));
+  parts.header = BuildHeader(Stretched("Header", root), assets);
+  parts.entry = BuildEntry(Stretched("Entry", root), assets);
+  RectTransform* gap = Placed("Gap", root, {0.5f, 1}, {200, 60}, {0, -34});
+  Text(gap, TextStyleType::Default_BlueDark, FontSize::Size36, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Literal("• • •"));
+  parts.gapRoot = gap->gameObject();
+  view->SetParts(parts, assets);
+  return view;
+}
+
+// Over the list: the league, the player's name between two trophies, the rank counting to the new one
+// and the score beside it.
+LEIRankChangedAnimation* BuildRankChanged(RectTransform* window, const LayoutNumbers& layout,
+                                          const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
+                                          float headerHeight) {
+  const Vector2 size = layout.Size("rankChanged", "size", {785, 330});
+  RectTransform* root = Stretched("Rank Changed", window);
+  // Holds the taps while it counts, so the list does not scroll under it.
+  engine::Image* dim = Picture(root, "ui/panels/white");
+  dim->SetColor({0, 0, 0, 0.25f});
+  dim->SetRaycastTarget(true);
+  auto* animation = root->gameObject()->AddComponent<LEIRankChangedAnimation>();
+  LEIRankChangedAnimation::Parts parts;
+  parts.panel = Placed("Panel", root, {0.5f, 0.5f}, size, {0, -20});
+  parts.background = Tinted(Stretched("Background", parts.panel));
+  parts.leagueHeader = BuildHeader(
+      Placed("League", parts.panel, {0.5f, 1}, {size.x - 40, headerHeight}, {0, -16 - headerHeight / 2}), assets);
+  const float rowY = -(size.y - headerHeight - 16) / 2 + 8;
+  parts.trophyIcons.push_back(Decoration(Placed("Trophy Left", parts.panel, {0, 0.5f}, {110, 110}, {90, rowY}),
+                                         "icons/trophy_gold"));
+  parts.trophyIcons.push_back(Decoration(Placed("Trophy Right", parts.panel, {1, 0.5f}, {110, 110}, {-90, rowY}),
+                                         "icons/trophy_gold"));
+  parts.playerNameText = Text(Placed("Name", parts.panel, {0.5f, 0.5f}, {size.x - 340, 44}, {0, rowY + 62}),
+                              TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter);
+  Text(Placed("Rank Label", parts.panel, {0.5f, 0.5f}, {200, 34}, {-110, rowY + 20}), TextStyleType::Default_BlueDark,
+       FontSize::Size24, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("QORN_RANK"));
+  parts.rankText = Text(Placed("Rank", parts.panel, {0.5f, 0.5f}, {200, 70}, {-110, rowY - 28}),
+                        TextStyleType::Default_BlueDark, FontSize::Size60, engine::TextAnchor::MiddleCenter);
+  parts.scoreIcon = Decoration(Placed("Score Icon", parts.panel, {0.5f, 0.5f}, {56, 56}, {40, rowY - 6}), "icons/experience");
+  parts.scoreText = Text(Placed("Score", parts.panel, {0.5f, 0.5f}, {170, 60}, {160, rowY - 6}),
+                         TextStyleType::Default_BlueDark, FontSize::Size36, engine::TextAnchor::MiddleLeft);
+  LEIRankChangedAnimation::Timing timing;
+  timing.tickDelaySeconds = layout.Number("rankChanged", "tickDelaySeconds", timing.tickDelaySeconds);
+  timing.secondsPerTick = layout.Number("rankChanged", "secondsPerTick", timing.secondsPerTick);
+  timing.maxTicks = static_cast<int>(layout.Number("rankChanged", "maxTicks", static_cast<float>(timing.maxTicks)));
+  timing.slideDelaySeconds = layout.Number("rankChanged", "slideDelaySeconds", timing.slideDelaySeconds);
+  timing.slideSeconds = layout.Number("rankChanged", "slideSeconds", timing.slideSeconds);
+  animation->SetParts(parts, assets, timing);
+  root->gameObject()->SetActive(false);
+  return animation;
+}
+
+Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+  const LayoutNumbers layout = LayoutNumbers::Load(LEILeaderboardLayoutPath);
+  const Vector2 windowSize = layout.Size("window", "size", {900, 660});
+  const LEILeaderboardLayoutSizes sizes{layout.Number("list", "elementWidth", 785),
+                                        layout.Number("list", "headerHeight", 122),
+                                        layout.Number("list", "entryHeight", 70),
+                                        layout.Number("list", "lastEntryExtraHeight", 12)};
+  // Shared by every view of the popup.
+  auto assets = std::make_shared<const LEILeaderboardAssetCollection>(
+      LEILeaderboardAssetCollection::Load(LEILeaderboardLayoutPath));
+
+  LEILeaderboardPopup* popup = nullptr;
+  reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
+      "LEILeaderboardPopup", parent, *shared, shared, windowSize, PopupWindowStyleType::Rounded_White,
+      [&popup](RectTransform& root) {
+        popup = root.gameObject()->AddComponent<LEILeaderboardPopup>();
+        return popup;
+      },
+      true);
+  w.popupWindow->SetTitle(Localization::Key("leaderboard_title"));
+  const float top = shared->generic.headerSize.y / 2 + 10;
+  LEILeaderboardPopup::Parts parts;
+  parts.popupWindow = w.popupWindow;
+
+  parts.timerText = Text(Placed("Timer", w.window, {0.5f, 1}, {420, 40}, {0, -top - 20}), TextStyleType::Default_Red,
+                         FontSize::Size24, engine::TextAnchor::MiddleCenter);
+  parts.explanationText = Text(Placed("Explanation", w.window, {0.5f, 1}, {windowSize.x - 220, 44}, {0, -top - 62}),
+                               TextStyleType::Default_BlueDark, FontSize::Size24, engine::TextAnchor::MiddleCenter);
+  RectTransform* info = Placed("Info", w.window, {0, 1}, {56, 56}, {56, -top - 40});
+  Button(info, ButtonStyleType::Misc_Info, std::nullopt)->onClick.Add([popup] { popup->OnInfoClicked(); });
+  parts.infoButtonRoot = info->gameObject();
+
+  const float listTop = top + 96;
+  const float listBottom = 104;
+  RectTransform* content = RectTransform::Create("Leaderboard", w.window);
+  content->SetAnchors({0.5f, 0}, {0.5f, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetOffsetMin({-sizes.ElementWidth / 2 - 4, listBottom});
+  content->SetOffsetMax({sizes.ElementWidth / 2 + 4, -listTop});
+  parts.leaderboardContent = content->gameObject();
+  RectTransform* viewport = Stretched("Rows", content);
+  viewport->gameObject()->AddComponent<engine::RectMask2D>();
+  viewport->gameObject()->SetActive(false);
+  auto* list = viewport->gameObject()->AddComponent<LEILeaderboardRecyclerLayout>();
+  list->SetSizes(sizes);
+  list->SetHorizontal(false);
+  list->SetVertical(true);
+  list->SetScrollDirection(Enums::ScrollDirection::Vertical);
+  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  list->SetContentAlignment(1);
+  list->SetSpacing({0, 0});
+  list->SetContent(RectTransform::Create("Content", viewport));
+  const Vector2 elementSize{sizes.ElementWidth, sizes.EntryHeight};
+  list->SetPrefab([assets, elementSize](engine::Transform& parentContent) {
+    return BuildElement(parentContent, assets, elementSize);
+  });
+  viewport->gameObject()->SetActive(true);
+  parts.recyclerLayout = list;
+
+  RectTransform* loading = Placed("Loading", w.window, {0.5f, 0.5f}, {windowSize.x - 120, 80}, {0, -20});
+  Text(loading, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("loading"));
+  parts.loadingContent = loading->gameObject();
+  RectTransform* error = Placed("Error", w.window, {0.5f, 0.5f}, {windowSize.x - 120, 80}, {0, -20});
+  Text(error, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("QVP_ERROR"));
+  parts.errorContent = error->gameObject();
+
+  // The final reward: the player's league and what it pays, over the list.
+  RectTransform* reward = Placed("Reward", w.window, {0.5f, 0.5f}, {sizes.ElementWidth, 260}, {0, 0});
+  Picture(reward, "ui/panels/cream")->SetRaycastTarget(true);
+  parts.rewardLeague = BuildHeader(Placed("League", reward, {0.5f, 1}, {sizes.ElementWidth - 40, sizes.HeaderHeight},
+                                          {0, -20 - sizes.HeaderHeight / 2}),
+                                   assets);
+  parts.rewardText = Text(Placed("Reward Text", reward, {0.5f, 0}, {sizes.ElementWidth - 60, 90}, {0, 65}),
+                          TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter);
+  parts.rewardContent = reward->gameObject();
+  parts.rankChangedAnimation = BuildRankChanged(w.window, layout, assets, sizes.HeaderHeight);
+
+  RectTransform* next = Placed("Continue", w.window, {0.5f, 0}, {300, 80}, {0, 56});
+  Button(next, ButtonStyleType::RectangleLarge_Green, Localization::Key("continue"))->onClick.Add([popup] {
+    popup->OnContinueClicked();
+  });
+  parts.continueButtonRoot = next->gameObject();
+  RectTransform* collect = Placed("Collect", w.window, {0.5f, 0}, {300, 80}, {0, 56});
+  Button(collect, ButtonStyleType::RectangleLarge_Green, Localization::Key("collect"))->onClick.Add([popup] {
+    popup->OnCollectClicked();
+  });
+  parts.collectButtonRoot = collect->gameObject();
+  for (engine::GameObject* hidden : {parts.errorContent, parts.rewardContent, parts.continueButtonRoot,
+                                     parts.collectButtonRoot}) {
+    hidden->SetActive(false);
+  }
+  popup->SetParts(parts);
+  return popup;
+}
+
+Popup* BuildLEILeaderboardInfoPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+  const LayoutNumbers layout = LayoutNumbers::Load(LEILeaderboardLayoutPath);
+  const Vector2 windowSize = layout.Size("info", "size", {860, 680});
+  const float headerHeight = layout.Number("info", "headerHeight", 104);
+  const auto maxLeagues = static_cast<int>(layout.Number("info", "maxLeagues", 4));
+  auto assets = std::make_shared<const LEILeaderboardAssetCollection>(
+      LEILeaderboardAssetCollection::Load(LEILeaderboardLayoutPath));
+  LEILeaderboardInfoPopup* popup = nullptr;
+  reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
+      "LEILeaderboardInfoPopup", parent, *shared, shared, windowSize, PopupWindowStyleType::Rounded_White,
+      [&popup](RectTransform& root) {
+        popup = root.gameObject()->AddComponent<LEILeaderboardInfoPopup>();
+        return popup;
+      },
+      true);
+  w.popupWindow->SetTitle(Localization::Key("leaderboard_title"));
+  const float top = shared->generic.headerSize.y / 2 + 14;
+  LEILeaderboardInfoPopup::Parts parts;
+  parts.earnScoreText = Text(Placed("Earn Score", w.window, {0.5f, 1}, {windowSize.x - 100, 44}, {0, -top - 22}),
+                             TextStyleType::Default_BlueDark, FontSize::Size24, engine::TextAnchor::MiddleCenter);
+  parts.earnRewardText = Text(Placed("Earn Reward", w.window, {0.5f, 1}, {windowSize.x - 100, 44}, {0, -top - 70}),
+                              TextStyleType::Default_Red, FontSize::Size24, engine::TextAnchor::MiddleCenter);
+  float y = -top - 110;
+  for (int i = 0; i < maxLeagues; ++i) {
+    RectTransform* rect =
+        Placed("League", w.window, {0.5f, 1}, {windowSize.x - 100, headerHeight}, {0, y - headerHeight / 2});
+    parts.headers.push_back(BuildHeader(rect, assets));
+    y -= headerHeight + 8;
+  }
+  popup->SetParts(parts);
+  return popup;
+}
+
+}  // namespace
+
+PopupManagerView::PopupTemplate LEILeaderboardPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(LEILeaderboardPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildLEILeaderboardPopup(parent, style); }};
+}
+
+PopupManagerView::PopupTemplate LEILeaderboardInfoPopupTemplate(std::shared_ptr<const PopupStyle> style) {
+  return {std::string(LEILeaderboardInfoPopupRequest::PopupTypeName),
+          [style](RectTransform& parent) { return BuildLEILeaderboardInfoPopup(parent, style); }};
+}
+
+}  // namespace isle::popup_builders
