@@ -54,7 +54,10 @@ inline void MarkFirstSessionGuided(StorageDictionary gameRoot) {
 // one would start and hold the display (the daily quests' from level 4, say).
 inline void MarkFeatureTutorialsGuided(StorageDictionary gameRoot) {
   for (TutorialSequenceType sequence : {TutorialSequenceType::WheelOfFortuneSequence, TutorialSequenceType::DailyQuests,
-                                        TutorialSequenceType::KeyDeals, TutorialSequenceType::AchievementsSequence}) {
+                                        TutorialSequenceType::KeyDeals, TutorialSequenceType::AchievementsSequence,
+                                        TutorialSequenceType::WarehouseSequence,
+                                        TutorialSequenceType::BigWarehouseSequence, TutorialSequenceType::ExpansionSequence,
+                                        TutorialSequenceType::CurrencyConversionSequence}) {
     TutorialManager::RecordSequenceCompleted(gameRoot.GetStorageDict(Game::TutorialManagerKey), sequence);
   }
 }

@@ -1,7 +1,10 @@
 #include "src/tutorials/model/game_tutorials.h"
 
 #include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/features/currency_conversion_tutorial.h"
+#include "src/tutorials/model/features/expansion_tutorial.h"
 #include "src/tutorials/model/features/feature_introduction_tutorials.h"
+#include "src/tutorials/model/features/warehouse_tutorials.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/model/initial/initial_tutorials.h"
 
@@ -37,6 +40,10 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   tutorials.push_back(std::make_unique<DailyQuestsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<KeyDealsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<AchievementsTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<WarehouseTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BigWarehouseTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<ExpansionTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CurrencyConversionTutorial>(storage, manager, dependencies));
   return tutorials;
 }
 

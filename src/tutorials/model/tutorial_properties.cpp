@@ -23,6 +23,14 @@ BuildRoadTutorialProperties::BuildRoadTutorialProperties(const IPropertyDictiona
 LevelTutorialProperties::LevelTutorialProperties(const IPropertyDictionary& section)
     : TutorialProperties(section), _level(section.GetProperty<std::int32_t>("level")) {}
 
+BuildingsBuiltTutorialProperties::BuildingsBuiltTutorialProperties(const IPropertyDictionary& section)
+    : TutorialProperties(section),
+      _buildingsBuiltRequirement(section.GetProperty<std::int32_t>("buildingsBuiltRequirement")) {}
+
+BuildableAreaTutorialProperties::BuildableAreaTutorialProperties(const IPropertyDictionary& section)
+    : TutorialProperties(section),
+      _buildableTilesRange(section.GetProperty<Range<std::int32_t>>("buildableTilesRange")) {}
+
 TutorialManagerProperties::TutorialManagerProperties(const IPropertyDictionaryRoot& root,
                                                      const BuildingPropertiesList& buildings)
     : TutorialManagerProperties(root.GetPropertyDictionary(SectionKey), buildings) {}
@@ -53,6 +61,12 @@ TutorialManagerProperties::TutorialManagerProperties(const IPropertyDictionary& 
         break;
       case T::DragRoads:
         slot = std::make_unique<LevelTutorialProperties>(block);
+        break;
+      case T::BigWarehouse:
+        slot = std::make_unique<BuildingsBuiltTutorialProperties>(block);
+        break;
+      case T::Expansion:
+        slot = std::make_unique<BuildableAreaTutorialProperties>(block);
         break;
       default:
         // The feature tutorials' own keys join their blocks as those tutorials are built.
