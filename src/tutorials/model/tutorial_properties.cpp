@@ -27,6 +27,9 @@ BuildingsBuiltTutorialProperties::BuildingsBuiltTutorialProperties(const IProper
     : TutorialProperties(section),
       _buildingsBuiltRequirement(section.GetProperty<std::int32_t>("buildingsBuiltRequirement")) {}
 
+TreasureChestTutorialProperties::TreasureChestTutorialProperties(const IPropertyDictionary& section)
+    : TutorialProperties(section), _repeatCooldownHours(section.GetProperty<double>("repeatCooldownHours")) {}
+
 BuildableAreaTutorialProperties::BuildableAreaTutorialProperties(const IPropertyDictionary& section)
     : TutorialProperties(section),
       _buildableTilesRange(section.GetProperty<Range<std::int32_t>>("buildableTilesRange")) {}
@@ -63,7 +66,14 @@ TutorialManagerProperties::TutorialManagerProperties(const IPropertyDictionary& 
         slot = std::make_unique<LevelTutorialProperties>(block);
         break;
       case T::BigWarehouse:
+      case T::Decorations:
         slot = std::make_unique<BuildingsBuiltTutorialProperties>(block);
+        break;
+      case T::WoodenTreasureChest:
+      case T::SilverTreasureChest:
+      case T::GoldTreasureChest:
+      case T::DiamondTreasureChest:
+        slot = std::make_unique<TreasureChestTutorialProperties>(block);
         break;
       case T::Expansion:
         slot = std::make_unique<BuildableAreaTutorialProperties>(block);

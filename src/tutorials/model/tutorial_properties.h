@@ -91,6 +91,18 @@ class BuildableAreaTutorialProperties : public TutorialProperties {
   Range<std::int32_t> _buildableTilesRange;
 };
 
+// The treasure chests' tutorials; those of the chests paid with keys come back after a pause.
+class TreasureChestTutorialProperties : public TutorialProperties {
+ public:
+  explicit TreasureChestTutorialProperties(const IPropertyDictionary& section);
+
+  // 0 or less: never again.
+  double RepeatCooldownHours() const { return _repeatCooldownHours; }
+
+ private:
+  double _repeatCooldownHours;
+};
+
 class TutorialManagerProperties {
  public:
   static constexpr std::string_view SectionKey = "tutorials";
@@ -125,6 +137,12 @@ class TutorialManagerProperties {
   }
   const BuildingsBuiltTutorialProperties& BigWarehouseTutorialProperties() const {
     return Typed<BuildingsBuiltTutorialProperties>(TutorialType::BigWarehouse);
+  }
+  const BuildingsBuiltTutorialProperties& DecorationsTutorialProperties() const {
+    return Typed<BuildingsBuiltTutorialProperties>(TutorialType::Decorations);
+  }
+  const TreasureChestTutorialProperties& TreasureChestProperties(TutorialType type) const {
+    return Typed<TreasureChestTutorialProperties>(type);
   }
   const BuildableAreaTutorialProperties& ExpansionTutorialProperties() const {
     return Typed<BuildableAreaTutorialProperties>(TutorialType::Expansion);

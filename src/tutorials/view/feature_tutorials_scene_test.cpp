@@ -100,12 +100,19 @@ class FeatureTutorialsSceneTest : public ::testing::Test {
     // The island's feature introductions have tests of their own.
     for (TutorialSequenceType sequence : {TutorialSequenceType::WarehouseSequence, TutorialSequenceType::BigWarehouseSequence,
                                           TutorialSequenceType::ExpansionSequence,
-                                          TutorialSequenceType::CurrencyConversionSequence}) {
+                                          TutorialSequenceType::CurrencyConversionSequence,
+                                          TutorialSequenceType::BuildingVariations, TutorialSequenceType::Decorations,
+                                          TutorialSequenceType::PortalBuilding, TutorialSequenceType::NewIsland,
+                                          TutorialSequenceType::WoodenTreasureChestSequence}) {
       seen.push_back(sequence);
     }
     for (TutorialSequenceType sequence : seen) {
       TutorialManager::RecordSequenceCompleted(
           model->GetStorageController().GameRoot().GetStorageDict(Game::TutorialManagerKey), sequence);
+    }
+    for (TutorialType type : {TutorialType::SilverTreasureChest, TutorialType::GoldTreasureChest,
+                              TutorialType::DiamondTreasureChest}) {
+      testing::MarkChestTutorialShown(model->GetStorageController().GameRoot(), type);
     }
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));

@@ -5,12 +5,20 @@
 // four texts and a gift of gold, the buy sign of the largest block and its gold button. The currency
 // conversion's: a text, a commercial building with a road and its popup's offers. Screenshots go to the
 // screenshot folder (warehouse-tutorial-*.png, big-warehouse-tutorial-*.png, expansion-tutorial-*.png,
-// currency-conversion-tutorial-*.png).
+// currency-conversion-tutorial-*.png). The building variations': two looks of one house in turn
+// (variations-tutorial-*.png). The decorations': the shop button, then the shop's decorations tab
+// (decorations-tutorial-*.png). The portal's: the portal, then its island dialog's parts
+// (portal-tutorial-*.png). The new island's: the world map button, the second island's marker and two
+// texts on it (new-island-tutorial-*.png). A keys chest's: the shop button, the chests tab and the
+// chest's card (chest-tutorial-*.png).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -54,6 +62,7 @@
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/popups/building_popup/building_popup.h"
+#include "src/popups/building_popup/building_popup_conversion_contents.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
@@ -66,8 +75,26 @@
 #include "src/grid/expansions/expansion_block.h"
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/popups/buy_expansion_popup/buy_expansion_popup.h"
+#include "src/buildings/kinds/residential_building.h"
+#include "src/tutorials/model/features/building_variations_tutorial.h"
+#include "src/popups/shop_popup/shop_popup.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/tutorials/model/features/currency_conversion_tutorial.h"
+#include "src/tutorials/model/features/decorations_tutorial.h"
 #include "src/tutorials/model/features/expansion_tutorial.h"
+#include "src/tutorials/model/features/island_unlock_tutorials.h"
+#include "src/tutorials/model/features/treasure_chest_tutorials.h"
+#include "src/popups/shop_popup/shop_treasure_chest_content.h"
+#include "src/quests/treasure_chests/model/treasure_chest.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
+#include "src/quests/treasure_chests/model/treasure_chest_properties.h"
+#include "src/backend/world_map/world_map_camera_operator_view.h"
+#include "src/backend/world_map/world_map_island_view.h"
+#include "src/backend/world_map/world_map_view.h"
+#include "src/buildings/kinds/portal_building.h"
+#include "src/gui/hud/hud_world_map_button.h"
+#include "src/popups/island_popup/island_popup.h"
+#include "src/popups/island_popup/island_popup_request.h"
 #include "src/tutorials/model/features/warehouse_tutorials.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
@@ -84,6 +111,10 @@ const std::vector<TutorialSequenceType> kFeatureSequences = {
     TutorialSequenceType::KeyDeals,               TutorialSequenceType::AchievementsSequence,
     TutorialSequenceType::WarehouseSequence,      TutorialSequenceType::BigWarehouseSequence,
     TutorialSequenceType::ExpansionSequence,      TutorialSequenceType::CurrencyConversionSequence,
+    TutorialSequenceType::BuildingVariations,     TutorialSequenceType::Decorations,
+    TutorialSequenceType::PortalBuilding,         TutorialSequenceType::NewIsland,
+    TutorialSequenceType::WoodenTreasureChestSequence, TutorialSequenceType::SilverTreasureChestSequence,
+    TutorialSequenceType::GoldTreasureChestSequence, TutorialSequenceType::DiamondTreasureChestSequence,
 };
 
 class IslandFeatureTutorialsSceneTest : public ::testing::Test {
@@ -111,12 +142,19 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
   // A town past its first session and the levels' popups, with every other feature introduction seen.
   void OpenGame(TutorialSequenceType played) {
     clock.Start();
-    AudioScene::Build(engine::SceneManager::GetActiveScene());
+    engine::Scene active = engine::SceneManager::GetActiveScene();
+    AudioScene::Build(active);
     model = std::make_shared<Model>(clock.clock());
     StorageDictionary root = model->GetStorageController().GameRoot();
     testing::MarkFirstSessionGuided(root);
     for (TutorialSequenceType sequence : kFeatureSequences) {
       if (sequence != played) TutorialManager::RecordSequenceCompleted(root.GetStorageDict(Game::TutorialManagerKey), sequence);
+    }
+    // The keys chests' tutorials are never recorded done; they stay away while just shown.
+    for (auto [type, sequence] : {std::pair{TutorialType::SilverTreasureChest, TutorialSequenceType::SilverTreasureChestSequence},
+                                  std::pair{TutorialType::GoldTreasureChest, TutorialSequenceType::GoldTreasureChestSequence},
+                                  std::pair{TutorialType::DiamondTreasureChest, TutorialSequenceType::DiamondTreasureChestSequence}}) {
+      if (sequence != played) testing::MarkChestTutorialShown(root, type);
     }
     Game& game = model->StartGame();
     game.Balance().EarnCurrencies(Currency(CurrencyType::Cash, 1'000'000), CurrenciesEarnedReason::Unknown);
@@ -173,8 +211,8 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
     Tap(Overlay().dialog->ShownButton());
   }
 
-  // A standing building of the kind on the first free spot with room around it.
-  Building* Place(const BuildingProperties& kind) {
+  // A standing building of the kind on the first free spot with room around it, of the look given.
+  Building* Place(const BuildingProperties& kind, std::optional<std::int32_t> accessoryIndex = std::nullopt) {
     Island& island = CurrentIsland();
     const GridSize gridSize = island.IsometricGrid().Size();
     for (std::int32_t v = 0; v < gridSize.v; ++v) {
@@ -184,6 +222,7 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
         if (!island.CanPlaceBuilding(kind, room, kind.SurfaceType(), nullptr)) continue;
         StorageDictionary saved;
         saved.SetEnum(Building::StateKey, BuildingState::Normal);
+        if (accessoryIndex.has_value()) saved.Set(Building::AccessoryIndexKey, *accessoryIndex);
         std::unique_ptr<IIslandGridObject> tile =
             GetGame().IslandGridTileFactory().DeserializeGridTile(saved, &kind, anchor, BuildingObtainSource::ShopCash);
         auto* building = dynamic_cast<Building*>(tile.get());
@@ -217,8 +256,10 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
     return {screen.x, screen.y};
   }
   void BuildUntilTheBigWarehouseMayBegin(const BuildingProperties& kind) {
-    const std::int32_t needed =
-        GetGame().Properties().TutorialManagerProperties().BigWarehouseTutorialProperties().BuildingsBuiltRequirement();
+    BuildUntil(GetGame().Properties().TutorialManagerProperties().BigWarehouseTutorialProperties().BuildingsBuiltRequirement(),
+               kind);
+  }
+  void BuildUntil(std::int32_t needed, const BuildingProperties& kind) {
     while (GetGame().GameStats().TotalNumberOfBuildingsBuilt().Value() < needed) GetGame().GameStats().BuildingAdded(kind, {});
   }
 
@@ -249,6 +290,47 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
       GetGame().PopupManager().CloseAllPopups(true);
       Run(0.5);
     }
+  }
+
+  // The first island's main portal.
+  PortalBuilding* MainPortal() {
+    return CurrentIsland().GridObjectCollection().FindSpecialBuilding<PortalBuilding>(
+        [](const PortalBuilding& portal) { return portal.IsMainBuilding(); });
+  }
+  // Buys the land on the way to the portal, always the block for sale closest to it.
+  void OpenLandUnder(const PortalBuilding& portal) {
+    IExpansionManager& blocks = CurrentIsland().ExpansionManager();
+    const ExpansionIndex goal = IExpansionManager::ToExpansionIndex(portal.Area().Index());
+    for (int step = 0; step < 64 && !portal.IsOnUnlockedExpansion(); ++step) {
+      ExpansionBlockBase* closest = nullptr;
+      int best = 0;
+      for (IReadOnlyExpansionBlock* readOnly : blocks.ReadOnlyExpansionBlocks()) {
+        auto* block = dynamic_cast<ExpansionBlockBase*>(readOnly);
+        if (block == nullptr || !block->CanPurchase()) continue;
+        const int distance = std::abs(block->ExpansionIndex().U - goal.U) + std::abs(block->ExpansionIndex().V - goal.V);
+        if (closest == nullptr || distance < best) {
+          closest = block;
+          best = distance;
+        }
+      }
+      if (closest == nullptr) return;
+      closest->TryPurchase(Currency::Invalid);
+    }
+  }
+  // The middle of a world map marker's picture on the screen.
+  engine::Vector2 MarkerMiddle(const WorldMapIslandView& marker) {
+    auto* map = FindInScene<WorldMapView>(GameScenes::Game);
+    const auto corners = marker.GetParts().icon->GetWorldCorners();
+    const engine::Vector3 screen =
+        map->CameraOperatorView()->CameraToOperate()->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+    return {screen.x, screen.y};
+  }
+  // Runs until the step shows its dialog, at most the time given.
+  void RunUntilDialog(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 2) && !Overlay().dialog->IsShown(); ++i) Run(0.5);
+  }
+  void RunUntilState(const NewIslandTutorial& tutorial, NewIslandTutorialState state, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 2) && tutorial.CurrentState() != state; ++i) Run(0.5);
   }
 
   testing::RecordedServices services;
@@ -562,6 +644,367 @@ TEST_F(IslandFeatureTutorialsSceneTest, CurrencyConversionPointsAtACommercialBui
   Continue();
   EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::CurrencyConversion));
   EXPECT_EQ(TopPopup<BuildingPopup>(), popup) << "the popup stays for the player";
+}
+
+TEST_F(IslandFeatureTutorialsSceneTest, VariationsShowTwoLooksOfOneHouseSkippingASecondOfTheSameLook) {
+  using S = BuildingVariationsTutorialState;
+  OpenGame(TutorialSequenceType::BuildingVariations);
+  const BuildingProperties* kind = Kind(BuildingType::Residential);
+  ASSERT_NE(kind, nullptr);
+  // Each placed building may start the search: the looks are theirs from the start.
+  Building* first = Place(*kind, 0);
+  Building* sameLook = Place(*kind, 0);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(sameLook, nullptr);
+  ASSERT_EQ(sameLook->AccessoryIndex(), 0);
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(0.5);
+  auto* tutorial = RunningAs<BuildingVariationsTutorial>();
+  if (tutorial != nullptr) {
+    // The town came with a pair of its own.
+    EXPECT_NE(tutorial->BuildingA()->AccessoryIndex(), tutorial->BuildingB()->AccessoryIndex());
+  }
+  Building* otherLook = Place(*kind, 1);
+  ASSERT_NE(otherLook, nullptr);
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(1);
+  tutorial = RunningAs<BuildingVariationsTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  ResidentialBuilding* a = tutorial->BuildingA();
+  ResidentialBuilding* b = tutorial->BuildingB();
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a->BuildingProperties().BaseKey(), b->BuildingProperties().BaseKey());
+  EXPECT_NE(a->AccessoryIndex(), b->AccessoryIndex());
+  if (a == first) {
+    EXPECT_EQ(b, otherLook) << "the second of the same look is passed over";
+  }
+  EXPECT_EQ(tutorial->CurrentState(), S::FoundNewFeature);
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "variations-tutorial-found.png"));
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::LooksIdentical);
+  Run(1);  // the camera moves onto it
+  EXPECT_TRUE(SpotHolds(ScreenMiddle(*b)));
+  EXPECT_FALSE(Overlay().pointer->IsShown()) << "a look, not a tap";
+  ASSERT_TRUE(renderer->Screenshot(shots / "variations-tutorial-b.png"));
+  Continue();
+  Continue();
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::NowCompare);
+  Run(1);
+  EXPECT_TRUE(SpotHolds(ScreenMiddle(*a)));
+  ASSERT_TRUE(renderer->Screenshot(shots / "variations-tutorial-a.png"));
+  for (int i = 0; i < 3; ++i) Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::DiscoverThemAll);
+  ASSERT_TRUE(renderer->Screenshot(shots / "variations-tutorial-end.png"));
+  Continue();
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::BuildingVariations));
+  EXPECT_FALSE(Overlay().mask->IsShown());
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(0.5);
+  EXPECT_EQ(RunningAs<BuildingVariationsTutorial>(), nullptr) << "never twice";
+}
+
+TEST_F(IslandFeatureTutorialsSceneTest, DecorationsLeadToTheShopsDecorationsTabAndExplainItThere) {
+  using S = DecorationsTutorialState;
+  OpenGame(TutorialSequenceType::Decorations);
+  ASSERT_NE(hud, nullptr);
+  const BuildingProperties* house = Kind(BuildingType::Residential);
+  ASSERT_NE(house, nullptr);
+  BuildUntil(GetGame().Properties().TutorialManagerProperties().DecorationsTutorialProperties().BuildingsBuiltRequirement(),
+             *house);
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(1);
+  auto* tutorial = RunningAs<DecorationsTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), S::IntroText);
+  ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-intro.png"));
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenShop);
+  HUDButton* shopButton = hud->Objects().shopButton;
+  ASSERT_NE(shopButton, nullptr);
+  EXPECT_TRUE(SpotHolds(shopButton));
+  ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-shop-button.png"));
+  Tap(shopButton);
+  Run(1);
+  auto* shop = TopPopup<ShopPopup>();
+  ASSERT_NE(shop, nullptr);
+  if (shop->LastOpenedTab() != ShopMenuTabs::Decorations) {
+    EXPECT_EQ(tutorial->CurrentState(), S::SelectTab);
+    engine::RectTransform* tab = shop->GetTutorialTabTarget(ShopMenuTabs::Decorations);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(SpotHolds(tab));
+    ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-tab.png"));
+    Tap(tab);
+    Run(1);
+  }
+  EXPECT_EQ(shop->LastOpenedTab(), ShopMenuTabs::Decorations);
+  EXPECT_EQ(tutorial->CurrentState(), S::YouCanBuildThemText);
+  EXPECT_TRUE(Overlay().mask->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-build.png"));
+  // Closed before the end: back to the shop button.
+  GetGame().PopupManager().CloseAllPopups(true);
+  Run(1);
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenShop);
+  Tap(shopButton);
+  Run(1);
+  EXPECT_EQ(tutorial->CurrentState(), S::YouCanBuildThemText) << "the shop opens where it was left";
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::TheyAreCheapText);
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::OutroText);
+  ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-outro.png"));
+  Continue();
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::Decorations));
+}
+
+TEST_F(IslandFeatureTutorialsSceneTest, APlayerWhoHasBuiltADecorationNeverGetsTheDecorationsTutorial) {
+  OpenGame(TutorialSequenceType::Decorations);
+  const BuildingProperties* house = Kind(BuildingType::Residential);
+  const BuildingProperties* decoration = Kind(BuildingType::Decoration);
+  ASSERT_NE(house, nullptr);
+  ASSERT_NE(decoration, nullptr);
+  GetGame().GameStats().BuildingAdded(*decoration, {});
+  BuildUntil(GetGame().Properties().TutorialManagerProperties().DecorationsTutorialProperties().BuildingsBuiltRequirement(),
+             *house);
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(1);
+  EXPECT_EQ(RunningAs<DecorationsTutorial>(), nullptr);
+}
+
+TEST_F(IslandFeatureTutorialsSceneTest, ThePortalOnOpenLandLeadsIntoItsIslandDialogAndExplainsItsParts) {
+  using S = PortalBuildingTutorialState;
+  OpenGame(TutorialSequenceType::PortalBuilding);
+  PortalBuilding* portal = MainPortal();
+  ASSERT_NE(portal, nullptr);
+  ASSERT_FALSE(portal->IsOnUnlockedExpansion()) << "a new town's portal stands on land for sale";
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(0.5);
+  EXPECT_EQ(RunningAs<PortalBuildingTutorial>(), nullptr);
+  // The last block bought starts it.
+  OpenLandUnder(*portal);
+  ASSERT_TRUE(portal->IsOnUnlockedExpansion());
+  GetGame().PopupManager().CloseAllPopups(true);
+  Run(1);
+  auto* tutorial = RunningAs<PortalBuildingTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->PortalBuilding(), portal);
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenPopup);
+  Run(1);  // the camera moves onto it
+  EXPECT_TRUE(SpotHolds(ScreenMiddle(*portal)));
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  EXPECT_EQ(Overlay().dialog->ShownButton(), nullptr) << "the portal is the way on";
+  ASSERT_TRUE(renderer->Screenshot(shots / "portal-tutorial-portal.png"));
+
+  TapAt(ScreenMiddle(*portal));
+  Run(1);
+  auto* popup = TopPopup<IslandPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), S::UnlocksAnotherIsland);
+  EXPECT_TRUE(SpotHolds(popup->IslandIconMask()));
+  EXPECT_FALSE(Overlay().pointer->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "portal-tutorial-island.png"));
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::DifferentSurfacesText);
+  EXPECT_TRUE(SpotHolds(popup->SurfaceTypesTutorialMask()));
+  ASSERT_TRUE(renderer->Screenshot(shots / "portal-tutorial-surfaces.png"));
+  // Closed before the end: back to the portal.
+  GetGame().PopupManager().CloseAllPopups(true);
+  Run(1);
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenPopup);
+  TapAt(ScreenMiddle(*portal));
+  Run(1);
+  ASSERT_EQ(TopPopup<IslandPopup>(), popup);
+  EXPECT_EQ(tutorial->CurrentState(), S::UnlocksAnotherIsland);
+  Continue();
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::RequirementsText);
+  ASSERT_NE(popup->RequirementsTutorialMask(), nullptr);
+  EXPECT_TRUE(SpotHolds(popup->RequirementsTutorialMask()));
+  ASSERT_TRUE(renderer->Screenshot(shots / "portal-tutorial-requirements.png"));
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::ShowYouLaterText);
+  ASSERT_TRUE(renderer->Screenshot(shots / "portal-tutorial-later.png"));
+  Continue();
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::PortalBuilding));
+  EXPECT_FALSE(Overlay().mask->IsShown());
+  GetGame().PopupManager().CloseAllPopups(true);
+  Run(0.5);
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(0.5);
+  EXPECT_EQ(RunningAs<PortalBuildingTutorial>(), nullptr) << "never twice";
+}
+
+TEST_F(IslandFeatureTutorialsSceneTest, AnIslandDialogAskedForOnLockedLandStartsThePortalTutorialThereAndItCanBeQuit) {
+  OpenGame(TutorialSequenceType::PortalBuilding);
+  PortalBuilding* portal = MainPortal();
+  ASSERT_NE(portal, nullptr);
+  ASSERT_FALSE(portal->IsOnUnlockedExpansion());
+  GetGame().PopupManager().RequestSinglePopup(std::make_shared<IslandPopupRequest>(*portal));
+  Run(1);
+  auto* tutorial = RunningAs<PortalBuildingTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), PortalBuildingTutorialState::PopupAlreadyOpen);
+  ASSERT_NE(TopPopup<IslandPopup>(), nullptr);
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), PortalBuildingTutorialState::UnlocksAnotherIsland);
+
+  GetGame().TutorialManager().QuitTutorial();
+  Run(0.5);
+  EXPECT_EQ(RunningAs<PortalBuildingTutorial>(), nullptr);
+  EXPECT_FALSE(Overlay().mask->IsShown());
+  EXPECT_FALSE(Overlay().dialog->IsShown());
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::PortalBuilding));
+}
+
+TEST_F(IslandFeatureTutorialsSceneTest, TheSecondIslandOpenLeadsThroughTheWorldMapOntoIt) {
+  using S = NewIslandTutorialState;
+  OpenGame(TutorialSequenceType::NewIsland);
+  ASSERT_NE(hud, nullptr);
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(0.5);
+  EXPECT_EQ(RunningAs<NewIslandTutorial>(), nullptr) << "the second island is still locked";
+  GetGame().IslandsManager().Islands().GetIsland(IslandId::IslandB)->InstantUnlock();
+  Run(1);
+  auto* tutorial = RunningAs<NewIslandTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), S::UnlockedIslandText);
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "new-island-tutorial-unlocked.png"));
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::ShowYouText);
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenWorldMap);
+  HUDWorldMapButton* mapButton = hud->Objects().worldMapButton;
+  ASSERT_NE(mapButton, nullptr);
+  EXPECT_TRUE(SpotHolds(mapButton));
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "new-island-tutorial-map-button.png"));
+
+  Tap(mapButton);
+  RunUntilState(*tutorial, S::OpenIsland, 5);
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenIsland);
+  // The map first reveals the new island, then the step shows.
+  RunUntilDialog(15);
+  auto* map = FindInScene<WorldMapView>(GameScenes::Game);
+  ASSERT_NE(map, nullptr);
+  ASSERT_TRUE(map->IsVisible());
+  WorldMapIslandView* marker = map->TryGetWorldMapIslandView(IslandId::IslandB);
+  ASSERT_NE(marker, nullptr);
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  Run(1);  // the map's camera moves onto it
+  EXPECT_TRUE(SpotHolds(MarkerMiddle(*marker)));
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "new-island-tutorial-marker.png"));
+
+  TapAt(MarkerMiddle(*marker));
+  RunUntilState(*tutorial, S::BeatifulText, 10);
+  EXPECT_EQ(tutorial->CurrentState(), S::BeatifulText);
+  // Its first visit's introduction plays first.
+  Run(2);
+  RunUntilDialog(30);
+  ASSERT_NE(GetGame().IslandsManager().CurrentIsland(), nullptr);
+  ASSERT_EQ(GetGame().IslandsManager().CurrentIsland()->IslandId(), IslandId::IslandB);
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "new-island-tutorial-beautiful.png"));
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), S::RememberWorldMapText);
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  EXPECT_FALSE(Overlay().mask->IsShown()) << "a reminder, not a tap";
+  ASSERT_TRUE(renderer->Screenshot(shots / "new-island-tutorial-remember.png"));
+  Continue();
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::NewIsland));
+  EXPECT_FALSE(Overlay().pointer->IsShown());
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(0.5);
+  EXPECT_EQ(RunningAs<NewIslandTutorial>(), nullptr) << "never twice";
+}
+
+TEST_F(IslandFeatureTutorialsSceneTest, AnOpenableKeysChestLeadsThroughTheShopsChestsTabToItsCardAndWaitsItsPause) {
+  using S = TreasureChestTutorialState;
+  OpenGame(TutorialSequenceType::SilverTreasureChestSequence);
+  ASSERT_NE(hud, nullptr);
+  auto* chest = dynamic_cast<KeysTreasureChest*>(GetGame().TreasureChestManager().GetTreasureChest(TreasureChestType::Silver));
+  ASSERT_NE(chest, nullptr);
+  ReachLevel(chest->LevelRequirement().UnlockLevel());
+  Run(0.5);
+  EXPECT_EQ(RunningAs<SilverTreasureChestTutorial>(), nullptr) << "too few keys";
+  // The keys that make it openable start it.
+  GetGame().Balance().EarnCurrencies(chest->KeysProperties().Cost(), CurrenciesEarnedReason::Unknown);
+  Run(1);
+  auto* tutorial = RunningAs<SilverTreasureChestTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), S::Intro);
+  HUDButton* shopButton = hud->Objects().shopButton;
+  ASSERT_NE(shopButton, nullptr);
+  EXPECT_TRUE(SpotHolds(shopButton));
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-tutorial-shop-button.png"));
+
+  // What the shop button asks for: right after the level-ups the display's buttons do not take taps yet.
+  RequestShopPopup(GetGame().PopupManager());
+  Run(1);
+  auto* shop = TopPopup<ShopPopup>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(shop->LastOpenedTab(), ShopMenuTabs::Chests) << "a new shop opens on its first tab";
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenChestTab);
+  engine::RectTransform* tab = shop->GetTutorialTabTarget(ShopMenuTabs::Chests);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_TRUE(SpotHolds(tab));
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-tutorial-tab.png"));
+  Tap(tab);
+  Run(1);
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenChest);
+  auto* content = shop->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
+  ASSERT_NE(content, nullptr);
+  TreasureChestShopItemView* card = content->GetChestItem(TreasureChestType::Silver);
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(SpotHolds(card));
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-tutorial-chest.png"));
+
+  // Closed: back to the shop button; the shop opens again on the chests.
+  GetGame().PopupManager().CloseAllPopups(true);
+  Run(1);
+  EXPECT_EQ(tutorial->CurrentState(), S::Intro);
+  RequestShopPopup(GetGame().PopupManager());
+  Run(1);
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenChest);
+  Continue();
+  EXPECT_EQ(RunningAs<SilverTreasureChestTutorial>(), nullptr);
+  ASSERT_TRUE(tutorial->LastShown().has_value());
+  EXPECT_FALSE(tutorial->IsCompleted()) << "it comes back after its pause";
+  EXPECT_FALSE(tutorial->HasRepeatCooldownExpired());
+  GetGame().PopupManager().CloseAllPopups(true);
+  Run(0.5);
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(0.5);
+  EXPECT_EQ(RunningAs<SilverTreasureChestTutorial>(), nullptr) << "not again within its pause";
+  const StorageDictionary saved = GetGame().TutorialManager().Serialize();
+  const auto stored = saved.TryGetStorageDict("Tutorials")->TryGetStorageDict("14");
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->GetDateTime(TreasureChestTutorial::LastShownKey, std::optional<engine::DateTime>()), tutorial->LastShown());
+}
+
+TEST_F(IslandFeatureTutorialsSceneTest, AChestThatStopsBeingOpenableStopsItsTutorialWithoutAPause) {
+  OpenGame(TutorialSequenceType::SilverTreasureChestSequence);
+  auto* chest = dynamic_cast<KeysTreasureChest*>(GetGame().TreasureChestManager().GetTreasureChest(TreasureChestType::Silver));
+  ASSERT_NE(chest, nullptr);
+  ReachLevel(chest->LevelRequirement().UnlockLevel());
+  GetGame().Balance().EarnCurrencies(chest->KeysProperties().Cost(), CurrenciesEarnedReason::Unknown);
+  Run(1);
+  auto* tutorial = RunningAs<SilverTreasureChestTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  GetGame().Balance().SpendCurrencies(chest->KeysProperties().Cost(), CurrenciesSpentReason::Unknown);
+  Run(0.5);
+  EXPECT_EQ(RunningAs<SilverTreasureChestTutorial>(), nullptr);
+  EXPECT_FALSE(Overlay().mask->IsShown());
+  EXPECT_FALSE(tutorial->LastShown().has_value());
+  // Openable again: at once, no pause.
+  GetGame().Balance().EarnCurrencies(chest->KeysProperties().Cost(), CurrenciesEarnedReason::Unknown);
+  Run(1);
+  EXPECT_EQ(RunningAs<SilverTreasureChestTutorial>(), tutorial);
 }
 
 }  // namespace

@@ -164,7 +164,13 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
                    views->AddComponent<WheelOfFortuneTutorialView>(), views->AddComponent<DailyQuestsTutorialView>(),
                    views->AddComponent<KeyDealsTutorialView>(), views->AddComponent<AchievementsTutorialView>(),
                    views->AddComponent<WarehouseTutorialView>(), views->AddComponent<BigWarehouseTutorialView>(),
-                   views->AddComponent<ExpansionTutorialView>(), views->AddComponent<CurrencyConversionTutorialView>()};
+                   views->AddComponent<ExpansionTutorialView>(), views->AddComponent<CurrencyConversionTutorialView>(),
+                   views->AddComponent<BuildingVariationsTutorialView>(), views->AddComponent<DecorationsTutorialView>(),
+                   views->AddComponent<PortalBuildingTutorialView>(), views->AddComponent<NewIslandTutorialView>(),
+                   views->AddComponent<WoodenTreasureChestTutorialView>(),
+                   views->AddComponent<SilverTreasureChestTutorialView>(),
+                   views->AddComponent<GoldTreasureChestTutorialView>(),
+                   views->AddComponent<DiamondTreasureChestTutorialView>()};
   auto* managerView = rootObject->AddComponent<TutorialManagerView>();
   managerView->SetSceneObjects(std::move(objects));
   return managerView;

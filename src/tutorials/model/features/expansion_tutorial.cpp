@@ -44,8 +44,10 @@ bool ExpansionTutorial::FindExpansionBlock(Island* island) const {
     _expansionBlock = nullptr;
     return false;
   }
-  if (_expansionBlock == nullptr || !_expansionBlock->IsPlayerUnlockable()) {
+  // A block chosen on another island is of no use here.
+  if (_expansionBlock == nullptr || _blockIsland != island || !_expansionBlock->IsPlayerUnlockable()) {
     _expansionBlock = nullptr;
+    _blockIsland = island;
     std::int32_t largest = 0;
     for (ExpansionBlockBase* candidate : expansions->AllExpansionBlocks()) {
       auto* block = dynamic_cast<isle::ExpansionBlock*>(candidate);

@@ -70,6 +70,7 @@ class ExpansionTutorial final : public Tutorial<BuildableAreaTutorialProperties,
   void OnExpansionUnlocked(IExpansionBlock& block, const Currency& spent);
 
   mutable isle::ExpansionBlock* _expansionBlock = nullptr;
+  mutable const Island* _blockIsland = nullptr;
   bool _hasProvidedCurrencies = false;
   Island* _subscribedIsland = nullptr;
   engine::EventHandle _unlockedHandle = 0;
