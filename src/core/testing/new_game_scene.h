@@ -61,6 +61,13 @@ inline void MarkChestTutorialShown(StorageDictionary gameRoot, TutorialType type
       .SetDateTime(TreasureChestTutorial::LastShownKey, engine::DateTime(9000, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
 }
 
+inline void MarkKeysChestTutorialsShown(StorageDictionary gameRoot) {
+  for (TutorialType type : {TutorialType::SilverTreasureChest, TutorialType::GoldTreasureChest,
+                            TutorialType::DiamondTreasureChest}) {
+    MarkChestTutorialShown(gameRoot, type);
+  }
+}
+
 // The feature tutorials as seen too, for a test about something else in a town of a level at which
 // one would start and hold the display (the daily quests' from level 4, say).
 inline void MarkFeatureTutorialsGuided(StorageDictionary gameRoot) {
@@ -74,10 +81,7 @@ inline void MarkFeatureTutorialsGuided(StorageDictionary gameRoot) {
                                         TutorialSequenceType::WoodenTreasureChestSequence}) {
     TutorialManager::RecordSequenceCompleted(gameRoot.GetStorageDict(Game::TutorialManagerKey), sequence);
   }
-  for (TutorialType type : {TutorialType::SilverTreasureChest, TutorialType::GoldTreasureChest,
-                            TutorialType::DiamondTreasureChest}) {
-    MarkChestTutorialShown(gameRoot, type);
-  }
+  MarkKeysChestTutorialsShown(gameRoot);
 }
 
 // A new game on the clock whose scene has loaded until its island shows; prepare sees the game before

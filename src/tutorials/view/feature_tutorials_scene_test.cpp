@@ -110,10 +110,7 @@ class FeatureTutorialsSceneTest : public ::testing::Test {
       TutorialManager::RecordSequenceCompleted(
           model->GetStorageController().GameRoot().GetStorageDict(Game::TutorialManagerKey), sequence);
     }
-    for (TutorialType type : {TutorialType::SilverTreasureChest, TutorialType::GoldTreasureChest,
-                              TutorialType::DiamondTreasureChest}) {
-      testing::MarkChestTutorialShown(model->GetStorageController().GameRoot(), type);
-    }
+    testing::MarkKeysChestTutorialsShown(model->GetStorageController().GameRoot());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     testing::StepUntilIdle(clock);

@@ -74,6 +74,7 @@
 #include "src/economy/currency_conversion/currency_conversion_manager.h"
 #include "src/grid/expansions/expansion_block.h"
 #include "src/grid/expansions/i_expansion_manager.h"
+#include "src/grid/testing/land_purchases.h"
 #include "src/popups/buy_expansion_popup/buy_expansion_popup.h"
 #include "src/buildings/kinds/residential_building.h"
 #include "src/tutorials/model/features/building_variations_tutorial.h"
@@ -296,26 +297,6 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
   PortalBuilding* MainPortal() {
     return CurrentIsland().GridObjectCollection().FindSpecialBuilding<PortalBuilding>(
         [](const PortalBuilding& portal) { return portal.IsMainBuilding(); });
-  }
-  // Buys the land on the way to the portal, always the block for sale closest to it.
-  void OpenLandUnder(const PortalBuilding& portal) {
-    IExpansionManager& blocks = CurrentIsland().ExpansionManager();
-    const ExpansionIndex goal = IExpansionManager::ToExpansionIndex(portal.Area().Index());
-    for (int step = 0; step < 64 && !portal.IsOnUnlockedExpansion(); ++step) {
-      ExpansionBlockBase* closest = nullptr;
-      int best = 0;
-      for (IReadOnlyExpansionBlock* readOnly : blocks.ReadOnlyExpansionBlocks()) {
-        auto* block = dynamic_cast<ExpansionBlockBase*>(readOnly);
-        if (block == nullptr || !block->CanPurchase()) continue;
-        const int distance = std::abs(block->ExpansionIndex().U - goal.U) + std::abs(block->ExpansionIndex().V - goal.V);
-        if (closest == nullptr || distance < best) {
-          closest = block;
-          best = distance;
-        }
-      }
-      if (closest == nullptr) return;
-      closest->TryPurchase(Currency::Invalid);
-    }
   }
   // The middle of a world map marker's picture on the screen.
   engine::Vector2 MarkerMiddle(const WorldMapIslandView& marker) {
@@ -783,7 +764,7 @@ TEST_F(IslandFeatureTutorialsSceneTest, ThePortalOnOpenLandLeadsIntoItsIslandDia
   Run(0.5);
   EXPECT_EQ(RunningAs<PortalBuildingTutorial>(), nullptr);
   // The last block bought starts it.
-  OpenLandUnder(*portal);
+  testing::BuyLandToward(CurrentIsland().ExpansionManager(), portal->Area());
   ASSERT_TRUE(portal->IsOnUnlockedExpansion());
   GetGame().PopupManager().CloseAllPopups(true);
   Run(1);
