@@ -33,6 +33,7 @@
 #include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/popups/shop_popup/shop_treasure_chest_content.h"
+#include "src/core/localizations/localization_cache.h"
 #include "src/services/localization/localization.h"
 #include "src/tutorials/view/tutorial_island_guide.h"
 
@@ -360,7 +361,7 @@ void BuildingVariationsTutorialView::ShowState(State state, AdvisorPositionType 
   if (dialogs == nullptr) return;
   // The one text that names the game.
   LocalizedString text = state == State::FoundNewFeature
-                             ? Localization::Format(Localization::Key(step->key), {Localization::Literal("Pinewick")})
+                             ? Localization::Format(Localization::Key(step->key), {LocalizationCache::GameTitleLocalization()})
                              : Localization::Key(step->key);
   dialogs->ShowDialog(TutorialDialogRequest(advisorPosition, step->position, std::move(text), CharacterType::Rudo)
                           .WithButton([this] { OnContinueClicked(); })
