@@ -704,6 +704,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .WheelOfFortune = _wheelOfFortune.get(),
       .DailyQuestsManager = &_questsManager->DailyQuestsManager(),
       .KeyDealsManager = _keyDealsManager.get(),
+      .WorldMap = _worldMap.get(),
+      .TreasureChestManager = _treasureChestManager.get(),
+      .Clock = &clock,
   };
   _constructionOrder.push_back("TutorialDependencies");
   _tutorialManager = std::make_unique<isle::TutorialManager>(_storage.GetStorageDict(TutorialManagerKey),

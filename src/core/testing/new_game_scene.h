@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "engine/base/date_time.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -17,6 +19,7 @@
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/overworld/overworld_manager_view.h"
+#include "src/tutorials/model/features/treasure_chest_tutorials.h"
 #include "src/tutorials/model/tutorial_manager.h"
 
 namespace isle::testing {
@@ -50,13 +53,35 @@ inline void MarkFirstSessionGuided(StorageDictionary gameRoot) {
                                            TutorialSequenceType::InitialSequence);
 }
 
+// The chests paid with keys bring their tutorial back after a pause; shown last far ahead, it stays away.
+inline void MarkChestTutorialShown(StorageDictionary gameRoot, TutorialType type) {
+  gameRoot.GetStorageDict(Game::TutorialManagerKey)
+      .GetStorageDict(TutorialManager::TutorialsKey)
+      .GetStorageDict(std::to_string(static_cast<std::int32_t>(type)))
+      .SetDateTime(TreasureChestTutorial::LastShownKey, engine::DateTime(9000, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc));
+}
+
+inline void MarkKeysChestTutorialsShown(StorageDictionary gameRoot) {
+  for (TutorialType type : {TutorialType::SilverTreasureChest, TutorialType::GoldTreasureChest,
+                            TutorialType::DiamondTreasureChest}) {
+    MarkChestTutorialShown(gameRoot, type);
+  }
+}
+
 // The feature tutorials as seen too, for a test about something else in a town of a level at which
 // one would start and hold the display (the daily quests' from level 4, say).
 inline void MarkFeatureTutorialsGuided(StorageDictionary gameRoot) {
   for (TutorialSequenceType sequence : {TutorialSequenceType::WheelOfFortuneSequence, TutorialSequenceType::DailyQuests,
-                                        TutorialSequenceType::KeyDeals, TutorialSequenceType::AchievementsSequence}) {
+                                        TutorialSequenceType::KeyDeals, TutorialSequenceType::AchievementsSequence,
+                                        TutorialSequenceType::WarehouseSequence,
+                                        TutorialSequenceType::BigWarehouseSequence, TutorialSequenceType::ExpansionSequence,
+                                        TutorialSequenceType::CurrencyConversionSequence,
+                                        TutorialSequenceType::BuildingVariations, TutorialSequenceType::Decorations,
+                                        TutorialSequenceType::PortalBuilding, TutorialSequenceType::NewIsland,
+                                        TutorialSequenceType::WoodenTreasureChestSequence}) {
     TutorialManager::RecordSequenceCompleted(gameRoot.GetStorageDict(Game::TutorialManagerKey), sequence);
   }
+  MarkKeysChestTutorialsShown(gameRoot);
 }
 
 // A new game on the clock whose scene has loaded until its island shows; prepare sees the game before

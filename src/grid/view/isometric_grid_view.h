@@ -11,7 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/ui/events/raycast_result.h"
 #include "src/citylife/camera_operator/island_camera_input.h"
-#include "src/core/input_filters/i_input_filter.h"
+#include "src/core/input_filters/i_building_input_filter.h"
 #include "src/grid/grid_index.h"
 #include "src/grid/grid_point.h"
 #include "src/grid/island/view/island_input.h"
@@ -28,13 +28,6 @@ class GridObjectView;
 class IGridObject;
 class IslandViewOffset;
 class IsometricGrid;
-
-// A filter (the tutorials register them) that limits what the player may touch on the grid.
-class IBuildingInputFilter : public IInputFilter {
- public:
-  virtual bool CanInteractWithGrid() = 0;
-  virtual bool CanInteractWithBuilding(const IGridObject& gridObject) = 0;
-};
 
 class IsometricGridView : public engine::Component, public IIslandPointerHandler, public IIsometricGridPositions {
  public:

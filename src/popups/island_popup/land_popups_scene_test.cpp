@@ -19,6 +19,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/grid/expansions/expansion_block.h"
 #include "src/grid/expansions/views/testing/land_scene_fixture.h"
+#include "src/grid/testing/land_purchases.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/view/grid_object_view.h"
@@ -74,24 +75,7 @@ class LandPopupsSceneTest : public testing::LandSceneFixture {
   PortalBuilding* OpenPortalTo(IslandId target) {
     for (PortalBuilding* portal : island->GridObjectCollection().FindSpecialBuildings<PortalBuilding>()) {
       if (portal->UnlocksIslandId() != target) continue;
-      // Buy the way to it, block by block, always the block for sale closest to it.
-      IExpansionManager& blocks = island->ExpansionManager();
-      const ExpansionIndex goal = IExpansionManager::ToExpansionIndex(portal->Area().Index());
-      for (int step = 0; step < 64 && !IsAreaUnlocked(blocks, portal->Area()); ++step) {
-        ExpansionBlockBase* closest = nullptr;
-        int best = 0;
-        for (IReadOnlyExpansionBlock* readOnly : blocks.ReadOnlyExpansionBlocks()) {
-          auto* block = dynamic_cast<ExpansionBlockBase*>(readOnly);
-          if (block == nullptr || !block->CanPurchase()) continue;
-          const int distance = std::abs(block->ExpansionIndex().U - goal.U) + std::abs(block->ExpansionIndex().V - goal.V);
-          if (closest == nullptr || distance < best) {
-            closest = block;
-            best = distance;
-          }
-        }
-        if (closest == nullptr) break;
-        closest->TryPurchase(Currency::Invalid);
-      }
+      testing::BuyLandToward(island->ExpansionManager(), portal->Area());
       return portal;
     }
     return nullptr;

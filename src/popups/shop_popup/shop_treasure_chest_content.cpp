@@ -98,6 +98,17 @@ void ShopPopupTreasureChestContent::Initialize(const ShopPopupContentDependencie
                 dependencies.Game->Properties().FeatureFlagProperties().InstantlyBuyTreasureChestEnabled();
 }
 
+engine::RectTransform* TreasureChestShopItemView::MaskArea() const {
+  return gameObject()->GetComponent<engine::RectTransform>();
+}
+
+TreasureChestShopItemView* ShopPopupTreasureChestContent::GetChestItem(TreasureChestType type) const {
+  for (TreasureChestShopItemView* card : _cards) {
+    if (card->Chest() != nullptr && card->Chest()->TreasureChestType() == type) return card;
+  }
+  return nullptr;
+}
+
 void ShopPopupTreasureChestContent::SetVisible(bool visible) {
   ShopPopupContentBase::SetVisible(visible);
   if (!visible) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "src/popups/shop_popup/shop_popup.h"
+#include "src/quests/treasure_chests/treasure_chest_type.h"
 
 namespace engine {
 class GameObject;
@@ -51,6 +52,8 @@ class TreasureChestShopItemView : public engine::Component {
   void OnContentsClicked();
   void UpdateVisuals();
   const TreasureChest* Chest() const { return _chest; }
+  // What a tutorial spots when it points at the chest: the whole card.
+  engine::RectTransform* MaskArea() const;
 
  protected:
   void OnDestroy() override;
@@ -74,6 +77,8 @@ class ShopPopupTreasureChestContent : public ShopPopupContentBase {
   void Initialize(const ShopPopupContentDependencies& dependencies) override;
   void SetVisible(bool visible) override;
   const std::vector<TreasureChestShopItemView*>& Cards() const { return _cards; }
+  // The card of that kind of chest while the tab shows; null otherwise.
+  TreasureChestShopItemView* GetChestItem(TreasureChestType type) const;
 
  private:
   void CreateItems();

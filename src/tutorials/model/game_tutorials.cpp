@@ -1,7 +1,14 @@
 #include "src/tutorials/model/game_tutorials.h"
 
 #include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/features/building_variations_tutorial.h"
+#include "src/tutorials/model/features/currency_conversion_tutorial.h"
+#include "src/tutorials/model/features/decorations_tutorial.h"
+#include "src/tutorials/model/features/expansion_tutorial.h"
 #include "src/tutorials/model/features/feature_introduction_tutorials.h"
+#include "src/tutorials/model/features/island_unlock_tutorials.h"
+#include "src/tutorials/model/features/treasure_chest_tutorials.h"
+#include "src/tutorials/model/features/warehouse_tutorials.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/model/initial/initial_tutorials.h"
 
@@ -32,11 +39,23 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   tutorials.push_back(std::make_unique<CranesTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<CraneGiftTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<CityStatsBarsTutorial>(storage, manager, dependencies));
-  // Features introduced as they unlock.
-  tutorials.push_back(std::make_unique<WheelofFortuneTutorial>(storage, manager, dependencies));
+  // Features introduced as they unlock, in the order of their priority.
+  tutorials.push_back(std::make_unique<PortalBuildingTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<NewIslandTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<WoodenTreasureChestTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<SilverTreasureChestTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<GoldTreasureChestTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<DiamondTreasureChestTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<DailyQuestsTutorial>(storage, manager, dependencies));
-  tutorials.push_back(std::make_unique<KeyDealsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<AchievementsTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<WarehouseTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<CurrencyConversionTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<ExpansionTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BigWarehouseTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<WheelofFortuneTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BuildingVariationsTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<KeyDealsTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<DecorationsTutorial>(storage, manager, dependencies));
   return tutorials;
 }
 

@@ -4,6 +4,7 @@
 
 namespace isle {
 
+class AntiCheatDateTime;
 class Balance;
 class BuildingFeatureManager;
 class BuildingWarehouseManager;
@@ -20,8 +21,10 @@ class OverworldManager;
 class PopupManager;
 class RoadsManager;
 class StartingCurrenciesManager;
+class TreasureChestManager;
 class TutorialManagerProperties;
 class WheelOfFortune;
+class WorldMap;
 class XPLevel;
 
 struct TutorialDependencies {
@@ -44,6 +47,10 @@ struct TutorialDependencies {
   isle::WheelOfFortune* WheelOfFortune = nullptr;
   isle::DailyQuestsManager* DailyQuestsManager = nullptr;
   isle::KeyDealsManager* KeyDealsManager = nullptr;
+  isle::WorldMap* WorldMap = nullptr;
+  isle::TreasureChestManager* TreasureChestManager = nullptr;
+  // The trusted clock.
+  const isle::AntiCheatDateTime* Clock = nullptr;
 };
 
 }  // namespace isle

@@ -23,6 +23,17 @@ BuildRoadTutorialProperties::BuildRoadTutorialProperties(const IPropertyDictiona
 LevelTutorialProperties::LevelTutorialProperties(const IPropertyDictionary& section)
     : TutorialProperties(section), _level(section.GetProperty<std::int32_t>("level")) {}
 
+BuildingsBuiltTutorialProperties::BuildingsBuiltTutorialProperties(const IPropertyDictionary& section)
+    : TutorialProperties(section),
+      _buildingsBuiltRequirement(section.GetProperty<std::int32_t>("buildingsBuiltRequirement")) {}
+
+TreasureChestTutorialProperties::TreasureChestTutorialProperties(const IPropertyDictionary& section)
+    : TutorialProperties(section), _repeatCooldownHours(section.GetProperty<double>("repeatCooldownHours")) {}
+
+BuildableAreaTutorialProperties::BuildableAreaTutorialProperties(const IPropertyDictionary& section)
+    : TutorialProperties(section),
+      _buildableTilesRange(section.GetProperty<Range<std::int32_t>>("buildableTilesRange")) {}
+
 TutorialManagerProperties::TutorialManagerProperties(const IPropertyDictionaryRoot& root,
                                                      const BuildingPropertiesList& buildings)
     : TutorialManagerProperties(root.GetPropertyDictionary(SectionKey), buildings) {}
@@ -53,6 +64,19 @@ TutorialManagerProperties::TutorialManagerProperties(const IPropertyDictionary& 
         break;
       case T::DragRoads:
         slot = std::make_unique<LevelTutorialProperties>(block);
+        break;
+      case T::BigWarehouse:
+      case T::Decorations:
+        slot = std::make_unique<BuildingsBuiltTutorialProperties>(block);
+        break;
+      case T::WoodenTreasureChest:
+      case T::SilverTreasureChest:
+      case T::GoldTreasureChest:
+      case T::DiamondTreasureChest:
+        slot = std::make_unique<TreasureChestTutorialProperties>(block);
+        break;
+      case T::Expansion:
+        slot = std::make_unique<BuildableAreaTutorialProperties>(block);
         break;
       default:
         // The feature tutorials' own keys join their blocks as those tutorials are built.

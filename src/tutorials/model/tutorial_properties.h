@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "src/citylife/roads/road_type.h"
+#include "src/foundations/utilities/range.h"
 #include "src/storage/properties/property_dictionary/persistent_property.h"
 #include "src/tutorials/tutorial_type.h"
 
@@ -67,6 +68,41 @@ class LevelTutorialProperties : public TutorialProperties {
   std::int32_t _level;
 };
 
+// The tutorials that wait until the player has built enough buildings.
+class BuildingsBuiltTutorialProperties : public TutorialProperties {
+ public:
+  explicit BuildingsBuiltTutorialProperties(const IPropertyDictionary& section);
+
+  std::int32_t BuildingsBuiltRequirement() const { return _buildingsBuiltRequirement; }
+
+ private:
+  std::int32_t _buildingsBuiltRequirement;
+};
+
+// The tutorials that wait until the island's free buildable land lies in a range.
+class BuildableAreaTutorialProperties : public TutorialProperties {
+ public:
+  explicit BuildableAreaTutorialProperties(const IPropertyDictionary& section);
+
+  // Both ends included, in grid elements.
+  const Range<std::int32_t>& BuildableTilesRange() const { return _buildableTilesRange; }
+
+ private:
+  Range<std::int32_t> _buildableTilesRange;
+};
+
+// The treasure chests' tutorials; those of the chests paid with keys come back after a pause.
+class TreasureChestTutorialProperties : public TutorialProperties {
+ public:
+  explicit TreasureChestTutorialProperties(const IPropertyDictionary& section);
+
+  // 0 or less: never again.
+  double RepeatCooldownHours() const { return _repeatCooldownHours; }
+
+ private:
+  double _repeatCooldownHours;
+};
+
 class TutorialManagerProperties {
  public:
   static constexpr std::string_view SectionKey = "tutorials";
@@ -98,6 +134,18 @@ class TutorialManagerProperties {
   }
   const BuildBuildingTutorialProperties& BuildCommunityTutorialProperties() const {
     return Typed<BuildBuildingTutorialProperties>(TutorialType::BuildCommunity);
+  }
+  const BuildingsBuiltTutorialProperties& BigWarehouseTutorialProperties() const {
+    return Typed<BuildingsBuiltTutorialProperties>(TutorialType::BigWarehouse);
+  }
+  const BuildingsBuiltTutorialProperties& DecorationsTutorialProperties() const {
+    return Typed<BuildingsBuiltTutorialProperties>(TutorialType::Decorations);
+  }
+  const TreasureChestTutorialProperties& TreasureChestProperties(TutorialType type) const {
+    return Typed<TreasureChestTutorialProperties>(type);
+  }
+  const BuildableAreaTutorialProperties& ExpansionTutorialProperties() const {
+    return Typed<BuildableAreaTutorialProperties>(TutorialType::Expansion);
   }
   const LevelTutorialProperties& DragRoadsTutorialProperties() const {
     return Typed<LevelTutorialProperties>(TutorialType::DragRoads);

@@ -97,10 +97,20 @@ class FeatureTutorialsSceneTest : public ::testing::Test {
     clock.Start();
     model = std::make_shared<Model>(clock.clock());
     testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+    // The island's feature introductions have tests of their own.
+    for (TutorialSequenceType sequence : {TutorialSequenceType::WarehouseSequence, TutorialSequenceType::BigWarehouseSequence,
+                                          TutorialSequenceType::ExpansionSequence,
+                                          TutorialSequenceType::CurrencyConversionSequence,
+                                          TutorialSequenceType::BuildingVariations, TutorialSequenceType::Decorations,
+                                          TutorialSequenceType::PortalBuilding, TutorialSequenceType::NewIsland,
+                                          TutorialSequenceType::WoodenTreasureChestSequence}) {
+      seen.push_back(sequence);
+    }
     for (TutorialSequenceType sequence : seen) {
       TutorialManager::RecordSequenceCompleted(
           model->GetStorageController().GameRoot().GetStorageDict(Game::TutorialManagerKey), sequence);
     }
+    testing::MarkKeysChestTutorialsShown(model->GetStorageController().GameRoot());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     testing::StepUntilIdle(clock);

@@ -15,6 +15,7 @@
 #include "src/tutorials/characters/character_views.h"
 #include "src/tutorials/view/feature_tutorial_views.h"
 #include "src/tutorials/view/initial_tutorial_views.h"
+#include "src/tutorials/view/island_feature_tutorial_views.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_view_style.h"
 
@@ -161,7 +162,15 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
   objects.views = {views->AddComponent<StartTutorialView>(), views->AddComponent<CranesTutorialView>(),
                    views->AddComponent<CraneGiftTutorialView>(), views->AddComponent<CityStatsBarsTutorialView>(),
                    views->AddComponent<WheelOfFortuneTutorialView>(), views->AddComponent<DailyQuestsTutorialView>(),
-                   views->AddComponent<KeyDealsTutorialView>(), views->AddComponent<AchievementsTutorialView>()};
+                   views->AddComponent<KeyDealsTutorialView>(), views->AddComponent<AchievementsTutorialView>(),
+                   views->AddComponent<WarehouseTutorialView>(), views->AddComponent<BigWarehouseTutorialView>(),
+                   views->AddComponent<ExpansionTutorialView>(), views->AddComponent<CurrencyConversionTutorialView>(),
+                   views->AddComponent<BuildingVariationsTutorialView>(), views->AddComponent<DecorationsTutorialView>(),
+                   views->AddComponent<PortalBuildingTutorialView>(), views->AddComponent<NewIslandTutorialView>(),
+                   views->AddComponent<WoodenTreasureChestTutorialView>(),
+                   views->AddComponent<SilverTreasureChestTutorialView>(),
+                   views->AddComponent<GoldTreasureChestTutorialView>(),
+                   views->AddComponent<DiamondTreasureChestTutorialView>()};
   auto* managerView = rootObject->AddComponent<TutorialManagerView>();
   managerView->SetSceneObjects(std::move(objects));
   return managerView;

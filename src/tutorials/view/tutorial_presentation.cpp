@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "src/backend/world_map/world_map_camera_operator_view.h"
+#include "src/backend/world_map/world_map_view.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/grid/grid_area.h"
 #include "src/grid/island/view/base_island_view.h"
@@ -72,6 +74,24 @@ TutorialTarget TutorialTarget::OnIsland(const BaseIslandView& islandView, const 
       rect.max = {std::max(rect.max.x, screen.x), std::max(rect.max.y, screen.y)};
     }
     return rect;
+  }};
+}
+
+TutorialTarget TutorialTarget::OnWorldMap(const WorldMapView& worldMapView, engine::RectTransform& rect) {
+  return {[map = engine::ObjectRef<const WorldMapView>(&worldMapView),
+           target = engine::ObjectRef<engine::RectTransform>(&rect)]() -> std::optional<ScreenRect> {
+    const WorldMapView* liveMap = map.get();
+    const engine::RectTransform* live = target.get();
+    if (liveMap == nullptr || live == nullptr || liveMap->CameraOperatorView() == nullptr) return std::nullopt;
+    const engine::Camera* camera = liveMap->CameraOperatorView()->CameraToOperate();
+    if (camera == nullptr) return std::nullopt;
+    ScreenRect screen{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const engine::Vector3& corner : live->GetWorldCorners()) {
+      const engine::Vector3 at = camera->WorldToScreenPoint(corner);
+      screen.min = {std::min(screen.min.x, at.x), std::min(screen.min.y, at.y)};
+      screen.max = {std::max(screen.max.x, at.x), std::max(screen.max.y, at.y)};
+    }
+    return screen;
   }};
 }
 

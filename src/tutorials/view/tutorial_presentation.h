@@ -31,12 +31,14 @@ class LumoButton;
 class PopupManager;
 class SpeechBalloonView;
 class TutorialManager;
+class WorldMapView;
 
 enum class AdvisorPositionType : std::int32_t { Left = 0, Right = 1 };
 enum class DialogPositionType : std::int32_t { Top = 0, Bottom = 1 };
 
 // Where a spot lies on the screen, worked out again every frame from its live target: an interface
-// element, or a place on the island seen through the island's camera. Empty once the target is gone.
+// element, a place on the island seen through the island's camera, or a world map element seen
+// through the map's camera. Empty once the target is gone.
 struct TutorialTarget {
   struct ScreenRect {
     engine::Vector2 min;
@@ -46,6 +48,7 @@ struct TutorialTarget {
 
   static TutorialTarget OnUI(engine::RectTransform& rect);
   static TutorialTarget OnIsland(const BaseIslandView& islandView, const GridArea& area);
+  static TutorialTarget OnWorldMap(const WorldMapView& worldMapView, engine::RectTransform& rect);
 };
 
 // Dims the screen around the spot. Touches outside it are caught; inside it they reach what lies

@@ -1,5 +1,6 @@
 // The base of every tutorial's view. A view never decides progress: on every change that can make a
-// step showable or not (the tutorial's state, a popup, the island shown, its introduction) it hides
+// step showable or not (the tutorial's state, a popup, the world map, the island shown, its
+// introduction) it hides
 // all it showed and, when the scene allows, shows the current step again: the hidden display
 // regions, the blocked input, the quit button on the advisor's side, and the concrete view's mask,
 // pointer and dialog.
@@ -11,6 +12,7 @@
 #include "engine/base/lifetime.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/backend/world_map/world_map_view.h"
 #include "src/citylife/cinematic/island_cinematic_view.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
@@ -34,6 +36,7 @@ struct TutorialViewDependencies {
   isle::TutorialQuitButtons* TutorialQuitButtons = nullptr;
   isle::PopupManagerView* PopupManagerView = nullptr;
   isle::IslandsManagerView* IslandsManagerView = nullptr;
+  isle::WorldMapView* WorldMapView = nullptr;
   isle::HUDView* HUDView = nullptr;
   std::shared_ptr<isle::InputDisableRequestHandler> InputDisableRequestHandler;
   std::shared_ptr<isle::HUDRegionUpdater> HUDRegionUpdater;
@@ -69,9 +72,14 @@ class TutorialView : public BaseTutorialView {
       islands->IslandChangedEvent.Remove(_islandChangedHandle);
       islands->IslandLoadingStartedEvent.Remove(_islandLoadingHandle);
     }
+    if (isle::WorldMapView* map = _worldMapView.get()) {
+      map->VisibilityChangedEvent.Remove(_mapVisibilityHandle);
+      map->AnimationPlayingChangedEvent.Remove(_mapAnimationHandle);
+    }
     UnsubscribeCinematic();
     _popupManagerView = nullptr;
     _islandsManagerView = nullptr;
+    _worldMapView = nullptr;
     _subscribedIsland = nullptr;
     _tutorial = nullptr;
     _dependencies = {};
@@ -90,6 +98,7 @@ class TutorialView : public BaseTutorialView {
     _dependencies = dependencies;
     _popupManagerView = dependencies.PopupManagerView;
     _islandsManagerView = dependencies.IslandsManagerView;
+    _worldMapView = dependencies.WorldMapView;
     _stateHandle = tutorial.StateChangedEvent.Add([this](TState) { UpdateTutorialVisibility(); });
     if (PopupManagerView* popups = _popupManagerView.get()) {
       _popupShownHandle = popups->PopupShownEvent.Add([this](Popup& popup) { OnPopupShown(popup); });
@@ -99,6 +108,10 @@ class TutorialView : public BaseTutorialView {
       _islandChangedHandle = islands->IslandChangedEvent.Add([this](BaseIslandView* view) { OnIslandChanged(view); });
       _islandLoadingHandle = islands->IslandLoadingStartedEvent.Add([this](IslandId) { UpdateTutorialVisibility(); });
       OnIslandChanged(islands->CurrentIslandView());
+    }
+    if (isle::WorldMapView* map = _worldMapView.get()) {
+      _mapVisibilityHandle = map->VisibilityChangedEvent.Add([this](bool visible) { OnWorldMapVisibilityChanged(visible); });
+      _mapAnimationHandle = map->AnimationPlayingChangedEvent.Add([this](bool) { UpdateTutorialVisibility(); });
     }
     UpdateTutorialVisibility();
   }
@@ -123,6 +136,7 @@ class TutorialView : public BaseTutorialView {
   }
   virtual void OnPopupShown(Popup& /*popup*/) { UpdateTutorialVisibility(); }
   virtual void OnPopupHidden(Popup& /*popup*/) { UpdateTutorialVisibility(); }
+  virtual void OnWorldMapVisibilityChanged(bool /*visible*/) { UpdateTutorialVisibility(); }
   virtual void OnIslandChanged(BaseIslandView* islandView) {
     UnsubscribeCinematic();
     _subscribedIsland = islandView;
@@ -136,8 +150,17 @@ class TutorialView : public BaseTutorialView {
     UpdateTutorialVisibility();
   }
 
-  // The island is shown, loaded and not playing its introduction.
+  // The world map is shown, loaded and still.
+  bool CanShowOnWorldMap() const {
+    const isle::WorldMapView* map = _worldMapView.get();
+    return map != nullptr && !map->IsLoading() && map->IsVisible() && !map->IsPlayingAnimation();
+  }
+  // The island is shown, loaded and not playing its introduction, with the world map away.
   bool CanShowOnIsland() const {
+    if (const isle::WorldMapView* map = _worldMapView.get();
+        map != nullptr && (map->IsLoading() || map->IsVisible() || map->IsPlayingAnimation())) {
+      return false;
+    }
     const IslandsManagerView* islands = _islandsManagerView.get();
     if (islands == nullptr || islands->IsLoading()) return false;
     BaseIslandView* island = _subscribedIsland.get();
@@ -147,6 +170,7 @@ class TutorialView : public BaseTutorialView {
   }
   bool IsPopupShowing() const { return _popupManagerView.get() != nullptr && _popupManagerView->IsShowingPopup(); }
   PopupManagerView* PopupsView() const { return _popupManagerView.get(); }
+  isle::WorldMapView* WorldMap() const { return _worldMapView.get(); }
   BaseIslandView* SubscribedIsland() const { return _subscribedIsland.get(); }
   const TutorialViewDependencies& Dependencies() const { return _dependencies; }
 
@@ -179,6 +203,7 @@ class TutorialView : public BaseTutorialView {
   TutorialViewDependencies _dependencies;
   engine::ObjectRef<PopupManagerView> _popupManagerView;
   engine::ObjectRef<IslandsManagerView> _islandsManagerView;
+  engine::ObjectRef<isle::WorldMapView> _worldMapView;
   engine::ObjectRef<BaseIslandView> _subscribedIsland;
   engine::ObjectRef<IslandCinematicView> _cinematic;
   std::optional<HUDRegionHideRequest> _hudRequest;
@@ -189,6 +214,8 @@ class TutorialView : public BaseTutorialView {
   engine::EventHandle _islandChangedHandle = 0;
   engine::EventHandle _islandLoadingHandle = 0;
   engine::EventHandle _cinematicHandle = 0;
+  engine::EventHandle _mapVisibilityHandle = 0;
+  engine::EventHandle _mapAnimationHandle = 0;
 };
 
 }  // namespace isle

@@ -190,6 +190,7 @@ void GameBootstrapper::Start() {
     TutorialViewDependencies tutorialViews;
     tutorialViews.PopupManagerView = _popupManagerView;
     tutorialViews.IslandsManagerView = _islandsManagerView;
+    tutorialViews.WorldMapView = _worldMapView;
     tutorialViews.HUDView = _hudView;
     tutorialViews.InputDisableRequestHandler = _inputDisableRequestHandler;
     tutorialViews.HUDRegionUpdater = _hudRegionUpdater;

@@ -51,7 +51,7 @@ class RecordingHandler final : public IIslandPointerHandler {
 class TutorialFilter final : public IBuildingInputFilter {
  public:
   bool CanInteractWithGrid() override { return true; }
-  bool CanInteractWithBuilding(const IGridObject& gridObject) override { return &gridObject != refused; }
+  bool CanInteractWithBuilding(IGridObject& gridObject) override { return &gridObject != refused; }
   const IGridObject* refused = nullptr;
 };
 

@@ -15,7 +15,7 @@ class BuildingTutorial : public Tutorial<TProperties, TState, Island>, public IB
   using Base = Tutorial<TProperties, TState, Island>;
 
  public:
-  TBuilding* Building() const { return _building; }
+  TBuilding* Building() const { return _buildingGuard ? _building : nullptr; }
 
   void Begin() override {
     Base::Begin();
@@ -38,7 +38,7 @@ class BuildingTutorial : public Tutorial<TProperties, TState, Island>, public IB
   bool HasMetHardStartRequirements() const override { return Base::HasMetHardStartRequirements() && FindBuilding(); }
 
   void Deinitialize() override {
-    if (_building != nullptr) UnsubscribeBuilding(*_building);
+    if (TBuilding* held = Building()) UnsubscribeBuilding(*held);
     _building = nullptr;
     Base::Deinitialize();
   }
@@ -54,7 +54,7 @@ class BuildingTutorial : public Tutorial<TProperties, TState, Island>, public IB
   void OnIslandClosed(Island& island) override {
     island.BuildingRemovedEvent.Remove(_removedHandle);
     _removedHandle = 0;
-    if (_building != nullptr) UnsubscribeBuilding(*_building);
+    if (TBuilding* held = Building()) UnsubscribeBuilding(*held);
     _building = nullptr;
   }
 
@@ -73,6 +73,8 @@ class BuildingTutorial : public Tutorial<TProperties, TState, Island>, public IB
 
   // Keeps the held building while it qualifies on the current island, else takes the first that does.
   bool FindBuilding() const {
+    // Found while the tutorial waited to begin, the building may be gone since.
+    if (!_buildingGuard) _building = nullptr;
     Island* island = this->CurrentIsland();
     if (island == nullptr) {
       _building = nullptr;
@@ -86,12 +88,14 @@ class BuildingTutorial : public Tutorial<TProperties, TState, Island>, public IB
     if (_building == nullptr) {
       _building = island->GridObjectCollection().template FindBuilding<TBuilding>(
           [this](const TBuilding& building) { return BuildingPredicate(building); });
+      _buildingGuard = _building != nullptr ? _building->Guard() : engine::LifeGuard();
     }
     return _building != nullptr;
   }
 
  private:
   mutable TBuilding* _building = nullptr;
+  mutable engine::LifeGuard _buildingGuard;
   engine::EventHandle _removedHandle = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "src/tutorials/model/triggers/tutorial_triggers.h"
 
+#include "src/backend/world_map/model/world_map.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/core/wallet/balance.h"
@@ -8,6 +9,7 @@
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 
 namespace isle {
 
@@ -41,6 +43,10 @@ std::vector<std::unique_ptr<TutorialTrigger>> MakeTutorialTriggers(TutorialManag
     add("QuestsTutorialTrigger", {T::On(quests->AchievedQuestCountChangedEvent)},
         [quests] { return quests->HasUncollectedQuest(); });
   }
+  if (d.TreasureChestManager != nullptr) {
+    add("TreasureChestsTutorialTrigger", {T::On(d.TreasureChestManager->AnyChestOpenableChangedEvent)});
+  }
+  if (d.WorldMap != nullptr) add("WorldMapTutorialTrigger", {T::On(d.WorldMap->VisibilityChangedEvent)});
   return triggers;
 }
 
