@@ -26,6 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "server/game_server.h"
+#include "server/testing/scene_play.h"
 #include "server/storage/sqlite_storage.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/vardel/vardel_utils.h"
@@ -83,38 +84,13 @@ class CloudSaveSceneTest : public ::testing::Test {
     backend.BaseUrl = server->BaseUrl();
     backend.GameAPIKey = kApiKey;
     VardelServer::Configure(backend);
-    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
   }
   ~CloudSaveSceneTest() override {
     VardelServer::Configure(VardelServerSettings());
-    engine::SortingLayer::SetLayers({"Default"});
-  }
-
-  // Frames of 1/30 s with a breath of real time between them, so the server's answers come in.
-  template <class Done>
-  static bool PlayUntil(testing::FakeTrustedClock& clock, Done done, int frames = 600) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      clock.Play(1.0 / 30);
-      std::this_thread::sleep_for(2ms);
-    }
-    return done();
   }
 
   static void SignIn(testing::FakeTrustedClock& clock, VardelServer& backend, bool registerFirst) {
-    VardelAuthenticationController& controller = backend.AuthenticationController();
-    const std::string hash = SecurityUtils::ToHashedString("harbour1");
-    bool answered = false;
-    if (registerFirst) {
-      controller.RegisterUsernamePassword("Annika", hash, [&](const auto&) { answered = true; },
-                                          [](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
-    } else {
-      controller.AuthenticateUserName("Annika", hash, [&](const auto&, auto) { answered = true; },
-                                      [](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
-    }
-    ASSERT_TRUE(PlayUntil(clock, [&] { return answered; }));
-    bool switched = false;
-    controller.SetSocialAuthenticationAllowed(true, [&] { switched = true; }, nullptr);
-    ASSERT_TRUE(PlayUntil(clock, [&] { return switched && backend.IsAuthenticated(); }));
+    SignInWithUserName(clock, backend, "Annika", registerFirst);
   }
 
   static void Tap(engine::ScriptedInputSource& script, testing::FakeTrustedClock& clock, engine::Component* target) {
@@ -164,6 +140,7 @@ class CloudSaveSceneTest : public ::testing::Test {
     Game* game = nullptr;
   };
 
+  GameSortingLayers layers;
   engine::testing::TempFolder serverFolder;
   engine::testing::ScreenshotFolder shots;
   std::unique_ptr<GameServer> server;

@@ -24,6 +24,7 @@
 #include "engine/ui/testing/taps.h"
 #include "engine/ui/toggle.h"
 #include "server/game_server.h"
+#include "server/testing/scene_play.h"
 #include "server/storage/sqlite_storage.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/social/social_login_manager.h"
@@ -79,21 +80,10 @@ class SocialLoginSceneTest : public ::testing::Test {
     backend.BaseUrl = server->BaseUrl();
     backend.GameAPIKey = kApiKey;
     VardelServer::Configure(backend);
-    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
   }
   ~SocialLoginSceneTest() override {
     Localization::SetCulture(LanguageType::English);
     VardelServer::Configure(VardelServerSettings());
-    engine::SortingLayer::SetLayers({"Default"});
-  }
-
-  template <class Done>
-  static bool PlayUntil(testing::FakeTrustedClock& clock, Done done, int frames = 600) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      clock.Play(1.0 / 30);
-      std::this_thread::sleep_for(2ms);
-    }
-    return done();
   }
 
   static void Tap(engine::ScriptedInputSource& script, testing::FakeTrustedClock& clock, engine::Component* target) {
@@ -156,6 +146,7 @@ class SocialLoginSceneTest : public ::testing::Test {
     return nullptr;
   }
 
+  GameSortingLayers layers;
   engine::testing::TempFolder serverFolder;
   engine::testing::ScreenshotFolder shots;
   std::unique_ptr<GameServer> server;

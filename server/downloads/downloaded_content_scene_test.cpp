@@ -22,6 +22,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "server/game_server.h"
+#include "server/testing/scene_play.h"
 #include "server/storage/sqlite_storage.h"
 #include "src/citylife/audio/audio_scene.h"
 #include "src/citylife/requestable_assets/i_loaded_asset.h"
@@ -72,23 +73,19 @@ class DownloadedContentSceneTest : public ::testing::Test {
     server->Start();
     LiveOpsSettings::Configure({.EndpointUrl = server->BaseUrl() + "/liveops/"});
     RequestableAssetsSettings::Configure({server->BaseUrl(), ""});
-    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
   }
   ~DownloadedContentSceneTest() override {
     LiveOpsSettings::Configure({});
     RequestableAssetsSettings::Configure({});
-    engine::SortingLayer::SetLayers({"Default"});
   }
 
+  // Its downloads take longer than a sign-in.
   template <class Done>
   static bool PlayUntil(testing::FakeTrustedClock& clock, Done done, int frames = 900) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      clock.Play(1.0 / 30);
-      std::this_thread::sleep_for(2ms);
-    }
-    return done();
+    return server::PlayUntil(clock, done, frames);
   }
 
+  GameSortingLayers layers;
   engine::testing::TempFolder serverFolder;
   engine::testing::ScreenshotFolder shots;
   std::unique_ptr<GameServer> server;

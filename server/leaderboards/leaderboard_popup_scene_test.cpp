@@ -26,6 +26,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "server/game_server.h"
+#include "server/testing/scene_play.h"
 #include "server/storage/sqlite_storage.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/backend/social/social_login_manager.h"
@@ -81,20 +82,14 @@ class LeaderboardPopupSceneTest : public ::testing::Test {
     backend.BaseUrl = server->BaseUrl();
     backend.GameAPIKey = kApiKey;
     VardelServer::Configure(backend);
-    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
   }
   ~LeaderboardPopupSceneTest() override {
     VardelServer::Configure(VardelServerSettings());
-    engine::SortingLayer::SetLayers({"Default"});
   }
 
   template <class Done>
   bool PlayUntil(Done done, int frames = 600) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      clock.Play(1.0 / 30);
-      std::this_thread::sleep_for(2ms);
-    }
-    return done();
+    return server::PlayUntil(clock, done, frames);
   }
 
   // Another player's game posts a score of its own.
@@ -123,15 +118,7 @@ class LeaderboardPopupSceneTest : public ::testing::Test {
   }
 
   void SignIn(VardelServer& backend) {
-    VardelAuthenticationController& controller = backend.AuthenticationController();
-    bool answered = false;
-    controller.RegisterUsernamePassword("Annika", SecurityUtils::ToHashedString("harbour1"),
-                                        [&](const auto&) { answered = true; },
-                                        [](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
-    ASSERT_TRUE(PlayUntil([&] { return answered; }));
-    bool switched = false;
-    controller.SetSocialAuthenticationAllowed(true, [&] { switched = true; }, nullptr);
-    ASSERT_TRUE(PlayUntil([&] { return switched && backend.IsAuthenticated(); }));
+    SignInWithUserName(clock, backend, "Annika");
   }
 
   void Tap(engine::Component* target) {
@@ -151,6 +138,7 @@ class LeaderboardPopupSceneTest : public ::testing::Test {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
 
+  GameSortingLayers layers;
   engine::testing::TempFolder serverFolder;
   engine::testing::ScreenshotFolder shots;
   // The fake trusted clock's start, so sessions mean the same on both sides.

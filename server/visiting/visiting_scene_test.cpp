@@ -24,6 +24,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/testing/taps.h"
 #include "server/game_server.h"
+#include "server/testing/scene_play.h"
 #include "server/storage/sqlite_storage.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/backend/vardel_server/game_profile_cache.h"
@@ -84,7 +85,6 @@ class VisitingSceneTest : public ::testing::Test {
     backend.BaseUrl = server->BaseUrl();
     backend.GameAPIKey = kApiKey;
     VardelServer::Configure(backend);
-    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
     engine::Input::Reset();
     engine::Input::SetSource(&script);
     clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
@@ -96,18 +96,13 @@ class VisitingSceneTest : public ::testing::Test {
     engine::Input::SetSource(nullptr);
     engine::Input::Reset();
     VardelServer::Configure(VardelServerSettings());
-    engine::SortingLayer::SetLayers({"Default"});
   }
 
-  // Frames of 1/30 s with a breath of real time between them, so the server's answers come in.
   template <class Done>
   bool PlayUntil(Done done, int frames = 600) {
-    for (int i = 0; i < frames && !done(); ++i) {
-      clock.Play(1.0 / 30);
-      std::this_thread::sleep_for(2ms);
-    }
-    return done();
+    return server::PlayUntil(clock, done, frames);
   }
+
   void Tap(engine::Component* target) {
     ASSERT_NE(target, nullptr);
     engine::testing::ScriptTap(script, engine::testing::Centre(target));
@@ -149,17 +144,11 @@ class VisitingSceneTest : public ::testing::Test {
   }
 
   void SignInBen(VardelServer& backend) {
-    VardelAuthenticationController& controller = backend.AuthenticationController();
-    bool answered = false;
-    controller.RegisterUsernamePassword("Ben", SecurityUtils::ToHashedString("harbour1"), [&](const auto&) { answered = true; },
-                                        [](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
-    ASSERT_TRUE(PlayUntil([&] { return answered; }));
-    bool switched = false;
-    controller.SetSocialAuthenticationAllowed(true, [&] { switched = true; }, nullptr);
-    ASSERT_TRUE(PlayUntil([&] { return switched && backend.IsAuthenticated(); }));
+    SignInWithUserName(clock, backend, "Ben");
   }
 
   static inline const engine::DateTime kStart{2024, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc};
+  GameSortingLayers layers;
   engine::testing::TempFolder serverFolder;
   engine::testing::ScreenshotFolder shots;
   std::unique_ptr<GameServer> server;

@@ -39,7 +39,7 @@ std::shared_ptr<SpeedupPopupRequest> SpeedupPopupRequest::CreateForCraneProcess(
   const auto* properties =
       gridObject != nullptr ? dynamic_cast<const IBuildingProperties*>(&gridObject->Properties()) : nullptr;
   request->SetTexts(properties != nullptr ? properties->LocalizedName() : Localization::LiteralEmpty(), data.Text);
-  request->SetIcon(properties != nullptr ? "buildings/" + properties->BaseKey() : std::string("icons/crane"),
+  request->SetIcon(properties != nullptr ? "buildings/" + properties->PrefabName() : std::string("icons/crane"),
                    std::string(ProcessIcon(craneProcess.ProcessType)));
   if (craneProcess.ProcessType == BuildingProcessType::Demolish) {
     std::weak_ptr<UpspeedableProcess> process = craneProcess.UpspeedableProcess;

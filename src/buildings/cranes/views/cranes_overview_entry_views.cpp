@@ -52,7 +52,7 @@ void CranesOverviewBuildingFrameView::Initialize(std::shared_ptr<const CraneProc
         gridObject != nullptr ? dynamic_cast<const IBuildingProperties*>(&gridObject->Properties()) : nullptr;
     _parts.buildingImage->gameObject()->SetActive(properties != nullptr);
     if (properties != nullptr) {
-      _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties->BaseKey()));
+      _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties->PrefabName()));
     }
   }
   if (_parts.upspeedableProcessView != nullptr) _parts.upspeedableProcessView->Initialize(process.UpspeedableProcess);

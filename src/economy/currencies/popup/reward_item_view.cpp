@@ -84,7 +84,7 @@ void RewardItemView::Initialize(const IBuildingProperties& building, std::int32_
   const FrameStyleType frame = BuildingFrame(building.BuildingRarity());
   SetFrame(("ui/frames/" + std::string(NameOf(frame))).c_str());
   if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(frame, false);
-  if (_parts.picture != nullptr) _parts.picture->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.BaseKey()));
+  if (_parts.picture != nullptr) _parts.picture->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
   ShowText(_parts.caption, building.LocalizedName());
   // A single building needs no count.
   ShowText(_parts.amountText, amount > 1 ? std::optional<LocalizedString>(Localization::Integer(amount, NumberFormatting::TimesX))

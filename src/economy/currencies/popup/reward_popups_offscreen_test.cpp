@@ -37,6 +37,7 @@
 #include "src/economy/currencies/popup/receive_reward_popup.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
+#include "src/economy/currencies/popup/reward_item_view.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/economy/xp_levels/popup/level_up_popup.h"
@@ -305,6 +306,22 @@ TEST_F(RewardPopupsOffscreenTest, TheLevelUpListShowsRoadsThenBuildingsAndOnlyFi
       EXPECT_GE(elements[i - 1].building->BuildingRarity(), elements[i].building->BuildingRarity());
     }
   }
+}
+
+// A building drawn from another building's template (the trader's stall, an event's cottage) is
+// pictured by its template's name, not its own key.
+TEST_F(RewardPopupsOffscreenTest, ARewardCardPicturesABuildingByItsTemplate) {
+  const BuildingProperties* borrowed = nullptr;
+  for (const BuildingProperties* building : game->Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (building->PrefabName() != building->BaseKey()) borrowed = building;
+  }
+  ASSERT_NE(borrowed, nullptr) << "the balance data has no building drawn from another's template";
+  engine::GameObject* parent = engine::GameObject::Create("Cards");
+  RewardItemView* card = reward_item_builders::BuildRewardItemView(*parent->transform());
+  card->Initialize(*borrowed, 1);
+  EXPECT_EQ(card->Picture()->sprite().name(), "buildings/" + borrowed->PrefabName());
+  EXPECT_TRUE(static_cast<bool>(card->Picture()->sprite()));
+  engine::Destroy(parent);
 }
 
 TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupOffersGoldForTheMissingCashAndRetriesTheSpend) {
