@@ -104,6 +104,7 @@ class HUDViewTest : public ::testing::Test {
     model = std::make_shared<Model>(clock.clock());
     // A town past its first session: the advisor would hold the display and the input.
     isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+    isle::testing::MarkFeatureTutorialsGuided(model->GetStorageController().GameRoot());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     testing::StepUntilIdle(clock);

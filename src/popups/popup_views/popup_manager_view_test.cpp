@@ -255,6 +255,9 @@ TEST_F(PopupManagerViewTest, TheBackKeyClosesOnlyPopupsThatAllowIt) {
   for (int i = 0; i < 3; ++i) loop.Step(1.0 / 60);
   EXPECT_TRUE(quitter.HasQuitGameRequest());
   EXPECT_EQ(opened, (std::vector<std::string>{"GenericPopup"})) << "the quit confirmation";
+  // The handler lets go of the quitter before the quitter goes.
+  engine::Destroy(handler->gameObject());
+  loop.Step(1.0 / 60);
 }
 
 class BusyNote : public ToggleableInteractionPopup {

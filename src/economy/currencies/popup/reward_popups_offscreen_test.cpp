@@ -25,6 +25,7 @@
 #include "src/adsanalytics/analytics/screen_view.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/testing/text_catalogue.h"
 #include "src/citylife/roads/roads_manager.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/fps_limiter.h"
@@ -311,15 +312,14 @@ TEST_F(RewardPopupsOffscreenTest, TheLevelUpListShowsRoadsThenBuildingsAndOnlyFi
 // A building drawn from another building's template (the trader's stall, an event's cottage) is
 // pictured by its template's name, not its own key.
 TEST_F(RewardPopupsOffscreenTest, ARewardCardPicturesABuildingByItsTemplate) {
-  const BuildingProperties* borrowed = nullptr;
-  for (const BuildingProperties* building : game->Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
-    if (building->PrefabName() != building->BaseKey()) borrowed = building;
-  }
-  ASSERT_NE(borrowed, nullptr) << "the balance data has no building drawn from another's template";
+  const testing::TextCatalogue catalogue(
+      testing::BuildingSection("springCottage", "residential", {"prefabName = sprigCottage"}));
+  const BuildingProperties* borrowed = catalogue.list.GetBuildingProperties("springCottage");
+  ASSERT_NE(borrowed, nullptr);
   engine::GameObject* parent = engine::GameObject::Create("Cards");
   RewardItemView* card = reward_item_builders::BuildRewardItemView(*parent->transform());
   card->Initialize(*borrowed, 1);
-  EXPECT_EQ(card->Picture()->sprite().name(), "buildings/" + borrowed->PrefabName());
+  EXPECT_EQ(card->Picture()->sprite().name(), "buildings/sprigCottage");
   EXPECT_TRUE(static_cast<bool>(card->Picture()->sprite()));
   engine::Destroy(parent);
 }
