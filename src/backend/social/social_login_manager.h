@@ -37,6 +37,8 @@ class SocialLoginManager {
 
   VardelAuthenticationType AuthenticationType() const;
   bool IsLoggedIn() const;
+  // Ends when the manager goes.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
   bool IsBusy() const;
 
   void Login();

@@ -224,6 +224,7 @@ void HUDLeaderboardButton::Initialize(PopupManager& popupManager, SimpleLeaderbo
   Deinitialize();
   _popupManager = &popupManager;
   _socialLoginManager = &socialLoginManager;
+  _managersGuard = socialLoginManager.Guard();
   _clickedHandle = ClickedEvent.Add([this] { OnClicked(); });
   _loginStateHandle = socialLoginManager.StateChangedEvent.Add([this] { OnLoginStateChanged(); });
   _popupClosedHandle = popupManager.PopupClosedEvent.Add(
@@ -234,10 +235,12 @@ void HUDLeaderboardButton::Initialize(PopupManager& popupManager, SimpleLeaderbo
 
 void HUDLeaderboardButton::Deinitialize() {
   if (_popupManager == nullptr) return;
-  DeinitializeLock();
+  if (_managersGuard) {
+    DeinitializeLock();
+    _socialLoginManager->StateChangedEvent.Remove(_loginStateHandle);
+    _popupManager->PopupClosedEvent.Remove(_popupClosedHandle);
+  }
   ClickedEvent.Remove(_clickedHandle);
-  _socialLoginManager->StateChangedEvent.Remove(_loginStateHandle);
-  _popupManager->PopupClosedEvent.Remove(_popupClosedHandle);
   _popupManager = nullptr;
   _socialLoginManager = nullptr;
   _loginRequest.reset();
@@ -247,7 +250,7 @@ void HUDLeaderboardButton::Deinitialize() {
 }
 
 void HUDLeaderboardButton::OnClicked() {
-  if (_popupManager == nullptr) return;
+  if (_popupManager == nullptr || !_managersGuard) return;
   if (_socialLoginManager->IsLoggedIn()) {
     _popupManager->RequestSinglePopup(std::make_shared<LeaderboardPopupRequest>());
     return;

@@ -159,7 +159,7 @@ class HUDWheelOfFortuneButton : public HUDUnlockableFeatureButton {
 // opens the leaderboard next.
 class HUDLeaderboardButton : public HUDUnlockableFeatureButton {
  public:
-  // Everything outlives the button, or Deinitialize runs first.
+  // The game's managers may go before the button: the sign-in manager's guard tells.
   void Initialize(PopupManager& popupManager, SimpleLeaderboardScoreSyncer& scoreSyncer,
                   SocialLoginManager& socialLoginManager);
   void Deinitialize();
@@ -174,6 +174,8 @@ class HUDLeaderboardButton : public HUDUnlockableFeatureButton {
 
   PopupManager* _popupManager = nullptr;
   SocialLoginManager* _socialLoginManager = nullptr;
+  // Ends with the game's managers, which go together.
+  engine::LifeGuard _managersGuard;
   // The sign-in popup this button asked for, while the player may still sign in through it.
   std::shared_ptr<PopupRequest> _loginRequest;
   engine::EventHandle _clickedHandle = 0;
