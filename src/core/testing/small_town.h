@@ -66,7 +66,7 @@ inline std::vector<Building*> GrowSmallTown(Game& game, FakeTrustedClock& clock,
   // the middle of the open land when several are as long.
   const GridSize size = island->IsometricGrid().Size();
   auto free = [&](std::int32_t u, std::int32_t v) {
-    return island->CanPlaceBuilding(roadKind, GridArea({u, v}, {1, 1}), roadKind.SurfaceType(), nullptr);
+    return island->CanPlaceGridObject(GridArea({u, v}, {1, 1}), roadKind.SurfaceType(), false, nullptr);
   };
   std::int64_t sumU = 0, sumV = 0, count = 0;
   for (std::int32_t v = 0; v < size.v; ++v) {

@@ -17,13 +17,16 @@
 #include "src/buildings/properties/road_properties.h"
 #include "src/buildings/properties/scenery_properties.h"
 #include "src/buildings/tiles/scenery.h"
+#include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/citylife/roads/road.h"
 #include "src/citylife/roads/road_base.h"
 #include "src/core/special_buildings/scenery_manager.h"
 #include "src/core/special_buildings/special_building_manager.h"
 #include "src/foundations/utilities/extensions.h"
 #include "src/grid/expansions/perimeter/expansion_perimeter_manager.h"
+#include "src/grid/island/grid_object_collection.h"
 #include "src/grid/island/grid_update_handler.h"
+#include "src/grid/island/i_building.h"
 
 namespace isle {
 namespace {
@@ -105,6 +108,22 @@ VisitingIsland::VisitingIsland(const VisitingIslandData* pushed, isle::IslandSet
   // The factory makes only portals of the setup's special buildings.
   SpecialBuildingManager(IsometricGrid(), *this, _dependencies.BuildingPropertiesList).PlaceBuildings(IslandSetup());
   _sceneryManager->PlaceSceneryOnExpansions(*_expansionManager);
+  LookAtTheTown();
+}
+
+// A visitor comes to see the owner's buildings, which need not stand near the island's default spot.
+void VisitingIsland::LookAtTheTown() {
+  float u = 0;
+  float v = 0;
+  std::size_t count = 0;
+  for (const IGridObject* object : GridObjectCollection().GridObjects()) {
+    if (dynamic_cast<const IBuilding*>(object) == nullptr) continue;
+    const GridPoint centre = object->Area().Center();
+    u += centre.U;
+    v += centre.V;
+    ++count;
+  }
+  if (count > 0) CameraOperator().SetPosition({u / static_cast<float>(count), v / static_cast<float>(count)});
 }
 
 // The tiles go before the grid, which never reaches back to its objects when it is freed.
@@ -141,8 +160,9 @@ void VisitingIsland::RebuildGrid(const VisitingIslandData& pushed) {
 
 IIslandGridObject* VisitingIsland::CreateAutoPlacedGridTile(const IGridTileProperties& properties,
                                                             const GridIndex& index) {
-  if (!CanPlaceGridObject(GridArea(index, properties.Size()), properties.SurfaceType(), properties.IgnoreBuildableArea(),
-                          nullptr)) {
+  // Scenery stands on closed land too, so only the grid decides, as on the player's own island.
+  if (!IsometricGrid().CanPlaceGridObject(GridArea(index, properties.Size()), properties.SurfaceType(),
+                                          properties.IgnoreBuildableArea(), nullptr)) {
     return nullptr;
   }
   std::unique_ptr<IIslandGridObject> tile =

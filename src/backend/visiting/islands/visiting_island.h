@@ -72,6 +72,7 @@ class VisitingIsland final : public BaseIsland, public ISpecialBuildingBuilderIs
 
  private:
   void RebuildGrid(const VisitingIslandData& pushed);
+  void LookAtTheTown();
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);
 
   const VisitingIslandDependencies& _dependencies;

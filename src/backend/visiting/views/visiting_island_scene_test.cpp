@@ -16,6 +16,8 @@
 #include "src/backend/visiting/views/visiting_island_view.h"
 #include "src/backend/visiting/visiting_manager.h"
 #include "src/core/game/game.h"
+#include "src/citylife/camera_operator/island_camera_operator.h"
+#include "src/citylife/roads/road_base.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -27,6 +29,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/island/grid_object_collection.h"
+#include "src/grid/island/i_building.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/grid/island/view/islands_manager_view.h"
@@ -43,7 +46,7 @@ namespace {
 class VisitingIslandSceneTest : public ::testing::Test {
  protected:
   VisitingIslandSceneTest() {
-    engine::SortingLayer::SetLayers({"Ground", "Default", "Buildings", "Overlay"});
+    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
     GameScenes::Register();
   }
   ~VisitingIslandSceneTest() override {
@@ -117,6 +120,29 @@ TEST_F(VisitingIslandSceneTest, AVisitedTownShowsItsBuildingsAndRoadsReadOnlyAnd
     ++rebuilt;
   }
   EXPECT_GT(rebuilt, 0u);
+  // Its scenery grows from the owner's seed, roads included among the tiles above.
+  std::size_t scenery = 0;
+  std::size_t roads = 0;
+  for (IGridObject* object : visited->GridObjectCollection().GridObjects()) {
+    roads += dynamic_cast<RoadBase*>(object) != nullptr ? 1 : 0;
+    if (object->Kind() != GridObjectKind::Scenery) continue;
+    EXPECT_NE(view->IsometricGridView()->GetGridObjectView(object), nullptr) << object->ToString();
+    ++scenery;
+  }
+  EXPECT_GT(scenery, 0u);
+  EXPECT_GT(roads, 0u);
+  // The visitor looks at the owner's buildings, not at the island's default spot.
+  ASSERT_TRUE(visited->CameraOperator().Position().has_value());
+  const GridPoint looked = *visited->CameraOperator().Position();
+  GridIndex low(1 << 20, 1 << 20), high(-(1 << 20), -(1 << 20));
+  for (const IGridObject* object : visited->GridObjectCollection().GridObjects()) {
+    if (dynamic_cast<const IBuilding*>(object) == nullptr) continue;
+    const GridArea area = object->Area();
+    low = GridIndex(std::min(low.u, area.Index().u), std::min(low.v, area.Index().v));
+    high = GridIndex(std::max(high.u, area.Index().u + area.Size().u), std::max(high.v, area.Index().v + area.Size().v));
+  }
+  EXPECT_TRUE(looked.U >= low.u && looked.U <= high.u && looked.V >= low.v && looked.V <= high.v)
+      << looked.U << "," << looked.V;
   // The owner's land is open where theirs is, so the visitor sees the same fence and scenery.
   auto* visitedIsland = dynamic_cast<VisitingIsland*>(visited);
   ASSERT_NE(visitedIsland, nullptr);
