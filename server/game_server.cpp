@@ -247,18 +247,23 @@ void GameServer::AddRoutes() {
   });
   WebServiceRoutes::Register(
       *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); }, _nowMillis);
-  LeaderboardRoutes::Register(
-      *_http, _settings, [this](const std::string& key, int limit) { return Admit(key, limit); },
-      [this](const std::string& token) { return _storage->FindSession(HashToken(token), _nowMillis() / 1000); },
-      _nowMillis);
   {
     const auto admit = [this](const std::string& key, int limit) { return Admit(key, limit); };
     const auto findSession = [this](const std::string& token) {
       return _storage->FindSession(HashToken(token), _nowMillis() / 1000);
     };
     const auto findAccount = [this](const std::string& accountId) { return _storage->FindAccount(accountId); };
-    VisitingRoutes::Register(*_http, _settings, admit, findSession, findAccount, _nowMillis,
-                             FriendRoutes::Register(*_http, _settings, admit, findSession, findAccount, _nowMillis));
+    const std::shared_ptr<IFriendsStorage> friends =
+        FriendRoutes::Register(*_http, _settings, admit, findSession, findAccount, _nowMillis);
+    VisitingRoutes::Register(*_http, _settings, admit, findSession, findAccount, _nowMillis, friends);
+    // Leaderboard rows carry their players' profiles, which say whose town can be visited.
+    LeaderboardRoutes::Register(
+        *_http, _settings, admit, findSession, _nowMillis, nullptr,
+        [friends](const std::string& userId, const std::vector<std::string>& keys) -> std::optional<nlohmann::json> {
+          std::optional<ProfileRecord> profile = friends->FindProfile(userId);
+          if (!profile) return std::nullopt;
+          return FriendRoutes::ProfileJson(*profile, keys);
+        });
   }
   AddCrossPromotionRoutes(*_http, _settings, [this] { return BaseUrl(); }, [this](const std::string& address) {
     return Admit("address " + address, _settings.RequestsPerMinutePerAddress);

@@ -37,7 +37,12 @@
 #include "src/core/game/game.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
+#include "src/backend/visiting/visiting_game.h"
+#include "src/backend/visiting/visiting_manager.h"
 #include "src/core/model/model.h"
+#include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/overworld/overworld_manager.h"
+#include "src/storage/tagged_value/tagged_value_text.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/core/testing/new_game_scene.h"
 #include "src/core/testing/recorded_services.h"
@@ -92,9 +97,9 @@ class LeaderboardPopupSceneTest : public ::testing::Test {
     return server::PlayUntil(clock, done, frames);
   }
 
-  // Another player's game posts a score of its own.
+  // Another player's game posts a score of its own, and pushes a town for visitors when given one.
   void PostOtherPlayer(const std::string& name, std::int32_t level, std::int32_t primary, std::int32_t secondary,
-                       std::int32_t tertiary) {
+                       std::int32_t tertiary, const std::string& town = {}) {
     VardelBackendSettings settings;
     settings.BaseUrl = server->BaseUrl();
     settings.GameId = VardelServer::VardelGameShortCode;
@@ -113,6 +118,12 @@ class LeaderboardPopupSceneTest : public ::testing::Test {
     done = false;
     other.SimpleLeaderboardsAPI().PostLeaderboardScore(
         level, primary, secondary, tertiary, [&](const auto&) { done = true; },
+        [&](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
+    ASSERT_TRUE(PlayUntil([&] { return done; }));
+    if (town.empty()) return;
+    done = false;
+    other.VisitingAPI().PushVisitingData(
+        0, "save-" + name, level, town, nullptr, [&](const auto&) { done = true; },
         [&](const auto& error) { ADD_FAILURE() << error.ErrorMessage; });
     ASSERT_TRUE(PlayUntil([&] { return done; }));
   }
@@ -175,7 +186,8 @@ TEST_F(LeaderboardPopupSceneTest, TheTopAndTheBoardAroundThePlayerShowTheirRows)
   PlayUntil([] { return false; }, 60);
   EXPECT_EQ(dynamic_cast<LeaderboardPopup*>(popups->TopPopup()), nullptr);
 
-  PostOtherPlayer("Bruno", 31, 12, 40, 900);
+  PostOtherPlayer("Bruno", 31, 12, 40, 900,
+                  DictToString(VisitingGame::CreateVisitingStorage(game->IslandsManager())));
   PostOtherPlayer("Cleo", 18, 3, 9, 120);
   PostOtherPlayer("Dario", 25, 5, 22, 480);
   VardelServer& backend = model->GetForever().GetGameServer().VardelServer();
@@ -229,6 +241,16 @@ TEST_F(LeaderboardPopupSceneTest, TheTopAndTheBoardAroundThePlayerShowTheirRows)
     own += isMe;
   }
   EXPECT_EQ(own, 1);
+  // Only Bruno pushed a town, so only his row offers a visit (he has no likes yet).
+  LeaderboardItemView* bruno = nullptr;
+  for (LeaderboardItemView* row : rows) {
+    if (!row->gameObject()->activeInHierarchy() || !row->Entry()) continue;
+    const bool visitable = row->Entry()->DisplayName() == "Bruno";
+    EXPECT_EQ(row->GetParts().visitNoLikesButton->gameObject()->activeSelf(), visitable) << row->Entry()->DisplayName();
+    EXPECT_FALSE(row->GetParts().visitButton->gameObject()->activeSelf()) << row->Entry()->DisplayName();
+    if (visitable) bruno = row;
+  }
+  ASSERT_NE(bruno, nullptr);
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-top.png"));
 
   // The tab around the player.
@@ -255,6 +277,27 @@ TEST_F(LeaderboardPopupSceneTest, TheTopAndTheBoardAroundThePlayerShowTheirRows)
   EXPECT_EQ(info->GetParts().goldText->text(),
             Localization::Translate(Localization::Key("gold_medal$n")) + ": one for each kind of building at level 10");
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-info.png"));
+
+  // Bruno's visit button takes the player to his town, and closing the visit brings them home.
+  game->PopupManager().CloseAllPopups(true);
+  PlayUntil([] { return false; }, 30);
+  leaderboardButton->Button()->onClick.Fire();
+  ASSERT_TRUE(PlayUntil([&] {
+    popup = dynamic_cast<LeaderboardPopup*>(popups->TopPopup());
+    return popup != nullptr && popup->ShownLeaderboard().has_value();
+  }));
+  PlayUntil([] { return false; }, 30);
+  bruno = nullptr;
+  for (LeaderboardItemView* row : popup->gameObject()->GetComponentsInChildren<LeaderboardItemView>()) {
+    if (row->gameObject()->activeInHierarchy() && row->Entry() && row->Entry()->DisplayName() == "Bruno") bruno = row;
+  }
+  ASSERT_NE(bruno, nullptr);
+  Tap(bruno->GetParts().visitNoLikesButton);
+  ASSERT_TRUE(PlayUntil([&] { return game->OverworldManager().IsVisiting(); }));
+  ASSERT_NE(game->VisitingManager().TryGetVisitingPlayer(), nullptr);
+  EXPECT_EQ(game->VisitingManager().TryGetVisitingPlayer()->UserId(), bruno->Entry()->UserId());
+  game->VisitingManager().StopVisiting();
+  ASSERT_TRUE(PlayUntil([&] { return !game->OverworldManager().IsVisiting(); }));
 
   // Signed out, the display's button asks for the sign-in; signing in there opens the board next.
   game->PopupManager().CloseAllPopups(true);

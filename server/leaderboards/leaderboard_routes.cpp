@@ -28,11 +28,12 @@ std::string GameVersion(const SessionCall& call) {
   return version;
 }
 
-// The profile keys are only checked: the server keeps no game profiles to return with entries.
-void CheckProfileKeys(const SessionCall& call) {
+// The custom profile keys a simple leaderboard read asks for; none when it names none.
+std::vector<std::string> ProfileKeys(const SessionCall& call) {
   if (std::optional<std::string> keys = call.OptionalField("optionalProfileKeysJson", 1024)) {
-    call.TextList(*keys, "optionalProfileKeysJson", 16, 1024);
+    return call.TextList(*keys, "optionalProfileKeysJson", 16, 1024);
   }
+  return {};
 }
 
 json EntryJson(const SimpleScoreRecord& entry) {
@@ -46,15 +47,30 @@ json EntryJson(const SimpleScoreRecord& entry) {
               {"TertiaryScore", entry.TertiaryScore}};
 }
 
+// An entry without a profile leaves the member out rather than writing null.
+json EntryJson(const SimpleScoreRecord& entry, const std::vector<std::string>& keys,
+               const LeaderboardRoutes::FindProfile& findProfile) {
+  json written = EntryJson(entry);
+  if (keys.empty() || !findProfile) return written;
+  if (std::optional<json> profile = findProfile(entry.UserId, keys)) written["GameProfile"] = std::move(*profile);
+  return written;
+}
+
+json EntriesJson(const std::vector<SimpleScoreRecord>& entries, const std::vector<std::string>& keys,
+                 const LeaderboardRoutes::FindProfile& findProfile) {
+  json list = json::array();
+  for (const SimpleScoreRecord& entry : entries) list.push_back(EntryJson(entry, keys, findProfile));
+  return list;
+}
+
 json EntryJson(const EventScoreRecord& entry) {
   return json{{"UserId", entry.UserId},   {"DisplayName", entry.DisplayName}, {"TotalScore", entry.Score},
               {"Rank", entry.Rank},       {"XPLevel", entry.XPLevel},         {"EventScore", entry.Score}};
 }
 
-template <class R>
-json EntriesJson(const std::vector<R>& entries) {
+json EntriesJson(const std::vector<EventScoreRecord>& entries) {
   json list = json::array();
-  for (const R& entry : entries) list.push_back(EntryJson(entry));
+  for (const EventScoreRecord& entry : entries) list.push_back(EntryJson(entry));
   return list;
 }
 
@@ -62,7 +78,7 @@ json EntriesJson(const std::vector<R>& entries) {
 
 void LeaderboardRoutes::Register(httplib::Server& http, const ServerSettings& settings, Admit admit,
                                  FindSession findSession, Clock nowMillis,
-                                 std::shared_ptr<ILeaderboardStorage> storage) {
+                                 std::shared_ptr<ILeaderboardStorage> storage, FindProfile findProfile) {
   if (!storage && !settings.PostgresConnection.empty()) {
     storage = std::make_shared<PostgresLeaderboardStorage>(settings.PostgresConnection);
   } else if (!storage) {
@@ -84,26 +100,26 @@ void LeaderboardRoutes::Register(httplib::Server& http, const ServerSettings& se
     entry.TotalScore = LeaderboardsUtils::CalcTotalScore(entry.PrimaryScore, entry.SecondaryScore, entry.TertiaryScore);
     return OkEnvelope({{"UpdatedEntry", EntryJson(storage->PostSimpleScore(version, entry, nowMillis()))}});
   });
-  routes.Add("simpleLeaderboards/getAround40", [storage](const SessionCall& call) {
+  routes.Add("simpleLeaderboards/getAround40", [storage, findProfile](const SessionCall& call) {
     const std::string version = GameVersion(call);
     const std::int64_t total = call.Number("totalScore", kInt64Min, kInt64Max);
-    CheckProfileKeys(call);
-    return OkEnvelope(
-        {{"Entries", EntriesJson(storage->SimpleAround(version, total, AroundAmount))}, {"ResultMode", 1}});
+    const std::vector<std::string> keys = ProfileKeys(call);
+    return OkEnvelope({{"Entries", EntriesJson(storage->SimpleAround(version, total, AroundAmount), keys, findProfile)},
+                       {"ResultMode", 1}});
   });
-  routes.Add("simpleLeaderboards/getTopX", [storage](const SessionCall& call) {
+  routes.Add("simpleLeaderboards/getTopX", [storage, findProfile](const SessionCall& call) {
     const std::string version = GameVersion(call);
     const int amount = static_cast<int>(call.Number("amount", 1, MaxAmount));
-    CheckProfileKeys(call);
-    return OkEnvelope({{"Entries", EntriesJson(storage->SimpleTop(version, amount))}});
+    const std::vector<std::string> keys = ProfileKeys(call);
+    return OkEnvelope({{"Entries", EntriesJson(storage->SimpleTop(version, amount), keys, findProfile)}});
   });
-  routes.Add("simpleLeaderboards/getUserRankAndScore", [storage](const SessionCall& call) {
+  routes.Add("simpleLeaderboards/getUserRankAndScore", [storage, findProfile](const SessionCall& call) {
     const std::string& userId = call.Field("userId", 128);
     const std::string version = GameVersion(call);
-    CheckProfileKeys(call);
+    const std::vector<std::string> keys = ProfileKeys(call);
     std::optional<SimpleScoreRecord> entry = storage->SimpleEntry(version, userId);
     if (!entry) throw RouteRefusal{Code::LeaderboardsError, "The player has no score on this leaderboard."};
-    return OkEnvelope({{"LeaderboardEntry", EntryJson(*entry)}});
+    return OkEnvelope({{"LeaderboardEntry", EntryJson(*entry, keys, findProfile)}});
   });
   // The envelope is the whole reply of these two, so the number travels as its message.
   routes.Add("simpleLeaderboards/entriesCount", [storage](const SessionCall& call) {

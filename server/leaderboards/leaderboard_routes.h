@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "server/leaderboards/leaderboard_storage.h"
 #include "server/storage/server_storage.h"
@@ -32,12 +35,17 @@ class LeaderboardRoutes {
   // The account of an unexpired session token, or none.
   using FindSession = std::function<std::optional<AccountRecord>(const std::string& token)>;
   using Clock = std::function<std::int64_t()>;  // Unix milliseconds
+  // A player's game profile with the custom values asked for, as the game reads it, or none.
+  using FindProfile =
+      std::function<std::optional<nlohmann::json>(const std::string& userId, const std::vector<std::string>& keys)>;
 
   // Adds the routes to http; they keep what they need. The storage is, unless given, the shared
   // PostgreSQL database when the settings name one, else the data folder's "leaderboards.sqlite3"
-  // (in memory without a data folder).
+  // (in memory without a data folder). Simple leaderboard entries carry their player's profile when
+  // the request names profile keys and findProfile knows the player.
   static void Register(httplib::Server& http, const ServerSettings& settings, Admit admit, FindSession findSession,
-                       Clock nowMillis, std::shared_ptr<ILeaderboardStorage> storage = nullptr);
+                       Clock nowMillis, std::shared_ptr<ILeaderboardStorage> storage = nullptr,
+                       FindProfile findProfile = nullptr);
 };
 
 }  // namespace isle::server

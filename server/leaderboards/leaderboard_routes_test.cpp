@@ -215,6 +215,48 @@ TEST_P(LeaderboardRoutesTest, PlayersSeeTheirRanksAndNeighboursAlsoAfterARestart
   EXPECT_EQ(count.reply->ResponseMessage, "6");
 }
 
+// What a row needs to offer a visit: the player's profile with the values the game asked for.
+TEST_P(LeaderboardRoutesTest, EntriesCarryTheAskedProfileValuesOfPlayersWithAProfile) {
+  Player& annika = SignUp("Annika");
+  Player& bruno = SignUp("Bruno");
+  Outcome<VardelBaseAPIResponse> updated;
+  annika.backend->GameProfileAPI().UpdateGameProfile(
+      "Annika", 12, std::map<std::string, std::string>{{"Motto", "Sea air"}, {"Hidden", "no"}}, std::nullopt,
+      [&](const auto& r) { updated.reply = r; }, [&](const auto& e) { updated.error = e; });
+  Wait(updated);
+  ASSERT_TRUE(updated.reply);
+  ASSERT_TRUE(Post(annika, 12, 5, 0, 0).reply);
+  ASSERT_TRUE(Post(bruno, 3, 4, 0, 0).reply);
+
+  // Bruno never wrote a profile: his row has none rather than an empty one.
+  const auto read = [&](const std::optional<std::vector<std::string>>& keys) {
+    Outcome<GetLeaderboardEntriesResponse> top;
+    bruno.backend->SimpleLeaderboardsAPI().GetLeaderboardTop(
+        10, keys, [&](const auto& r) { top.reply = r; }, [&](const auto& e) { top.error = e; });
+    Wait(top);
+    EXPECT_TRUE(top.reply);
+    return top.reply ? top.reply->Entries : std::vector<SimpleLeaderboardsEntry>{};
+  };
+  std::vector<SimpleLeaderboardsEntry> entries = read(std::vector<std::string>{"Motto"});
+  ASSERT_EQ(entries.size(), 2u);
+  ASSERT_TRUE(entries[0].GameProfile);
+  EXPECT_EQ(entries[0].GameProfile->UserId, annika.userId);
+  EXPECT_EQ(entries[0].GameProfile->PlayerLevel, 12);
+  EXPECT_EQ(entries[0].GameProfile->CustomProfileData, (std::map<std::string, std::string, std::less<>>{{"Motto", "Sea air"}}));
+  EXPECT_FALSE(entries[1].GameProfile);
+  // Without keys no row carries a profile, as before.
+  for (const SimpleLeaderboardsEntry& entry : read(std::nullopt)) EXPECT_FALSE(entry.GameProfile) << entry.DisplayName;
+
+  Outcome<GetLeaderboardEntriesAroundResponse> around;
+  bruno.backend->SimpleLeaderboardsAPI().GetLeaderboardAround40(
+      LeaderboardsUtils::CalcTotalScore(4, 0, 0), std::vector<std::string>{"Motto"},
+      [&](const auto& r) { around.reply = r; }, [&](const auto& e) { around.error = e; });
+  Wait(around);
+  ASSERT_TRUE(around.reply);
+  ASSERT_FALSE(around.reply->Entries.empty());
+  EXPECT_TRUE(around.reply->Entries[0].GameProfile);
+}
+
 TEST_P(LeaderboardRoutesTest, AroundReadsAFullWindowNearTheEnds) {
   Player& player = SignUp("Gala");
   // 100 players with tertiary scores 0..99.
