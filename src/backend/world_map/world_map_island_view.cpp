@@ -8,12 +8,17 @@
 #include "engine/ui/rect_transform.h"
 #include "src/backend/world_map/model/world_map.h"
 #include "src/backend/world_map/world_map_camera_operator_view.h"
+#include "src/buildings/upspeedable_process/currency_upspeedable_process.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/i_islands_manager.h"
 #include "src/grid/overworld/overworld_manager.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon_templates.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon_type.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/gui/progress_bars/progress_bar_type.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/materials/lock_icon_view.h"
 #include "src/gui/text/lumo_text.h"
@@ -94,6 +99,7 @@ void WorldMapIslandView::DeinitializeWorldMapIsland() {
   _island = nullptr;
   _unlockableIsland = nullptr;
   _worldMapIsland = nullptr;
+  UpdateUnlockProgress();
 }
 
 bool WorldMapIslandView::IsUnlocked() const {
@@ -121,6 +127,25 @@ void WorldMapIslandView::UpdateVisuals() {
     }
   }
   UpdateExpansionVisuals();
+  UpdateUnlockProgress();
+}
+
+void WorldMapIslandView::UpdateUnlockProgress() {
+  std::shared_ptr<const CurrencyUpspeedableProcess> process;
+  if (_island != nullptr && _unlockableIsland != nullptr && _unlockableIsland->LockState() == IslandLockState::Unlocking) {
+    process = _unlockableIsland->SharedUnlockUpspeedableProcess();
+  }
+  ProgressOverlay* shown = _progressOverlay.get();
+  if (shown != nullptr && process != nullptr && shown->Process() == process.get()) return;
+  if (shown != nullptr) shown->Remove();
+  _progressOverlay = nullptr;
+  _shownProcess = process;
+  if (process == nullptr || _icons == nullptr || _parts.progressRoot == nullptr) return;
+  auto* overlay = dynamic_cast<ProgressOverlay*>(_icons->Instantiate(GridTileIconType::ProgressOverlay, _parts.progressRoot->transform()));
+  if (overlay == nullptr) return;
+  overlay->Initialize(*process, ProgressBarType::Building_Green);
+  overlay->Show();
+  _progressOverlay = overlay;
 }
 
 void WorldMapIslandView::UpdateExpansionVisuals() {
@@ -181,7 +206,15 @@ void WorldMapIslandView::DisableInput() {
   if (_parts.button != nullptr) _parts.button->SetInteractable(false);
 }
 
+// An icon hides itself whenever the map does; the unlock still runs when the map comes back.
+void WorldMapIslandView::OnEnable() {
+  if (ProgressOverlay* overlay = _progressOverlay.get()) overlay->Show();
+}
+
 void WorldMapIslandView::OnDestroy() {
+  // The overlay goes with the marker.
+  _progressOverlay = nullptr;
+  _shownProcess.reset();
   DeinitializeWorldMapIsland();
   if (_registered) {
     if (auto handler = _inputDisableRequestHandler.lock()) handler->UnregisterInputHandler(*this);

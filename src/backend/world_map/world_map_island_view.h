@@ -1,6 +1,7 @@
 // One island's marker on the world map: its picture, name, lock or level state (a running unlock
-// shows as the lock's timer) and, for an unlocked island with land to buy, how much of it is open. A tap opens an
-// unlocked island, and otherwise scrolls to it and offers its unlock.
+// shows as the lock's timer with the unlock's progress bar and time left) and, for an unlocked island
+// with land to buy, how much of it is open. A tap opens an unlocked island, and otherwise scrolls to
+// it and offers its unlock.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,8 @@ class RectTransform;
 namespace isle {
 
 class BaseIsland;
+class CurrencyUpspeedableProcess;
+class GridTileIconAssetCollection;
 class IWorldMapIsland;
 class InputDisableRequestHandler;
 class Island;
@@ -30,6 +33,7 @@ class LockIconView;
 class LumoText;
 class OverworldManager;
 class PopupManager;
+class ProgressOverlay;
 class WorldMapCameraOperatorView;
 
 class WorldMapIslandView : public engine::Component, public IInputHandler {
@@ -47,12 +51,17 @@ class WorldMapIslandView : public engine::Component, public IInputHandler {
     LevelIconView* levelIcon = nullptr;
     engine::GameObject* unlockedContainer = nullptr;
     LumoText* unlockedPercentageText = nullptr;
+    // Where a running unlock's progress overlay is made.
+    engine::RectTransform* progressRoot = nullptr;
   };
 
   // Scene data.
   void SetIslandId(IslandId islandId) { _islandId = islandId; }
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
+  // The templates the unlock's progress overlay is made from; shared by the map's markers.
+  void SetIconAssetCollection(std::shared_ptr<const GridTileIconAssetCollection> icons) { _icons = std::move(icons); }
+  ProgressOverlay* UnlockProgressOverlay() const { return _progressOverlay.get(); }
 
   // All outlive the marker, the handler is shared with the scene.
   void Initialize(PopupManager& popupManager, OverworldManager& overworldManager,
@@ -75,6 +84,7 @@ class WorldMapIslandView : public engine::Component, public IInputHandler {
   void DisableInput() override;
 
  protected:
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
@@ -89,6 +99,7 @@ class WorldMapIslandView : public engine::Component, public IInputHandler {
 
   bool IsUnlocked() const;
   void UpdateExpansionVisuals();
+  void UpdateUnlockProgress();
 
   IslandId _islandId = IslandId::None;
   Parts _parts;
@@ -102,6 +113,10 @@ class WorldMapIslandView : public engine::Component, public IInputHandler {
   BaseIsland* _island = nullptr;
   Island* _unlockableIsland = nullptr;
   IWorldMapIsland* _worldMapIsland = nullptr;
+  std::shared_ptr<const GridTileIconAssetCollection> _icons;
+  engine::ObjectRef<ProgressOverlay> _progressOverlay;
+  // Kept while shown: the island lets go of its process just before it says the unlock ended.
+  std::shared_ptr<const CurrencyUpspeedableProcess> _shownProcess;
   engine::EventHandle _lockStateHandle = 0;
   engine::EventHandle _levelUnlockedHandle = 0;
   engine::EventHandle _expansionUnlockedHandle = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "src/backend/world_map/world_map_style.h"
 #include "src/backend/world_map/world_map_view.h"
 #include "src/gui/bezier/dotted_line_graphic.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon_templates.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/materials/lock_icon_view.h"
 #include "src/gui/text/lumo_text.h"
@@ -100,6 +102,8 @@ WorldMapIslandView* BuildMarker(RectTransform* map, IslandId id, Vector2 positio
   RectTransform* percentage = Placed("Percentage", unlocked, {}, {s.iconSize, s.percentageFontSize * 1.6f});
   parts.unlockedPercentageText = Label(percentage, s.percentageFontSize);
   unlocked->gameObject()->SetActive(false);
+  parts.progressRoot = Placed("Unlock Progress", root, {0, s.progressOffset}, {0, 0});
+  parts.progressRoot->transform()->SetLocalScale({s.progressScale, s.progressScale, 1});
   view->SetParts(parts);
   return view;
 }
@@ -156,8 +160,10 @@ WorldMapView* WorldMapSceneBuilder::Build(engine::Scene& scene, engine::EventSys
     BuildPath(map, style.islands[i].second, style.islands[i + 1].second, style.marker.iconSize, style.path);
   }
   WorldMapView::SceneObjects objects;
+  const auto icons = std::make_shared<const GridTileIconAssetCollection>(GridTileIconStyle::Load());
   for (const auto& [id, position] : style.islands) {
     objects.islands.push_back(BuildMarker(map, id, position, style.marker));
+    objects.islands.back()->SetIconAssetCollection(icons);
     minX = std::min(minX, position.x);
     maxX = std::max(maxX, position.x);
   }

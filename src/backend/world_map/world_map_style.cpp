@@ -47,6 +47,8 @@ WorldMapStyle WorldMapStyle::Load() {
     k.Integer("levelFontSize", style.marker.levelFontSize, 8, 60);
     k.Integer("percentageFontSize", style.marker.percentageFontSize, 8, 60);
     k.Number("percentageOffset", style.marker.percentageOffset, -2000, 2000);
+    k.Number("progressOffset", style.marker.progressOffset, -2000, 2000);
+    k.Number("progressScale", style.marker.progressScale, 0.1, 10);
     StyleReader p(Section(root, "path"), Prefix("path"));
     p.Colour("color", style.path.color);
     p.Number("thickness", style.path.thickness, 0, 200);

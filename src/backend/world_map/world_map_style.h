@@ -32,6 +32,9 @@ struct WorldMapStyle {
     int levelFontSize = 36;
     int percentageFontSize = 30;
     float percentageOffset = -196;
+    // The running unlock's bar and time left, over the bottom of the island's picture.
+    float progressOffset = -96;
+    float progressScale = 1.6f;
   } marker;
   struct Path {
     engine::Color color{1, 1, 1, 0.8f};

@@ -16,6 +16,9 @@
 #include "src/backend/world_map/world_map_camera_operator_view.h"
 #include "src/backend/world_map/world_map_island_view.h"
 #include "src/grid/expansions/views/testing/land_scene_fixture.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/currency.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud/hud_world_map_button.h"
 #include "src/gui/level_views/level_views.h"
@@ -151,6 +154,46 @@ TEST_F(WorldMapViewTest, ALockedIslandsMarkerOffersItsUnlockAndOpensNothing) {
   EXPECT_TRUE(map->IsVisible());
   if (OpenPopup<IslandPopup>() != nullptr) Shot("world_map_island_popup.png");
   EXPECT_EQ(map->TryGetWorldMapIslandView(IslandId::EventIsland01), nullptr);
+}
+
+TEST_F(WorldMapViewTest, AnUnlockingIslandsMarkerShowsTheUnlocksProgressUntilItEnds) {
+  IslandOf(IslandId::IslandB).InstantUnlock();
+  Frames(10);
+  LeaveForTheMap();
+  Frames(150);
+  ASSERT_TRUE(map->IsVisible());
+  Island& c = IslandOf(IslandId::IslandC);
+  GetGame().Balance().EarnCurrencies(Currency::CashCurrency(1), CurrenciesEarnedReason::Unknown);
+  c.StartUnlocking(Currency::CashCurrency(1), false);
+  ASSERT_EQ(c.LockState(), IslandLockState::Unlocking);
+  WorldMapIslandView* marker = Marker(IslandId::IslandC);
+  ASSERT_NE(marker, nullptr);
+  ProgressOverlay* overlay = marker->UnlockProgressOverlay();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->Process(), c.UnlockUpspeedableProcess());
+  EXPECT_TRUE(overlay->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Marker(IslandId::IslandB)->UnlockProgressOverlay(), nullptr);
+  // Still there after an island was opened and left again.
+  TapMarker(*Marker(IslandId::IslandA));
+  Frames(90);
+  ASSERT_FALSE(map->IsVisible());
+  LeaveForTheMap();
+  Frames(60);
+  ASSERT_TRUE(map->IsVisible());
+  ASSERT_EQ(marker->UnlockProgressOverlay(), overlay);
+  EXPECT_TRUE(overlay->gameObject()->activeInHierarchy());
+  map->CameraOperatorView()->ScrollToIsland(*marker, 0);
+  // A quarter of the way: the bar fills as the unlock runs.
+  const float before = c.UnlockUpspeedableProcess()->CompletionPercentage();
+  clock.Play(3600);
+  Frames(20);
+  EXPECT_GT(c.UnlockUpspeedableProcess()->CompletionPercentage(), before);
+  Shot("world_map_unlocking.png");
+
+  // The island says the unlock ended right after it let go of its process: the overlay goes then.
+  c.FinishUnlockProcess();
+  EXPECT_EQ(marker->UnlockProgressOverlay(), nullptr);
+  Frames(30);
 }
 
 TEST(WorldMapViewDragThresholdTest, FollowsTheScreensDensity) {
