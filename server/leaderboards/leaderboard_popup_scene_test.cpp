@@ -57,6 +57,9 @@
 #include "src/liveops/leaderboards/managers/leaderboards_managers.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup_request.h"
+#include "src/popups/login_popup/login_popup.h"
+#include "src/popups/login_popup/login_popup_request.h"
+#include "src/popups/social_login_button/social_login_button.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
@@ -307,8 +310,17 @@ TEST_F(LeaderboardPopupSceneTest, TheTopAndTheBoardAroundThePlayerShowTheirRows)
   ASSERT_TRUE(PlayUntil([&] { return switched && !game->SocialLoginManager().IsLoggedIn(); }));
   leaderboardButton->Button()->onClick.Fire();
   PlayUntil([] { return false; }, 30);
-  EXPECT_NE(dynamic_cast<VardelUserPassLoginPopup*>(popups->TopPopup()), nullptr);
+  // The gate says why, and its button opens the sign-in form.
+  auto* gate = dynamic_cast<LoginPopup*>(popups->TopPopup());
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->GetParts().descriptionText->text(),
+            Localization::Translate(Localization::Key("korvnest.username.leaderboard")));
+  EXPECT_FALSE(gate->GetParts().genericErrorTextGroup->activeSelf());
   EXPECT_FALSE(game->PopupManager().IsPopupRequested<LeaderboardPopupRequest>());
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-login-gate.png"));
+  Tap(gate->GetParts().socialLoginButton->Button());
+  PlayUntil([] { return false; }, 30);
+  EXPECT_NE(dynamic_cast<VardelUserPassLoginPopup*>(popups->TopPopup()), nullptr);
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-sign-in.png"));
   bool signedIn = false;
   backend.AuthenticationController().AuthenticateUserName(
@@ -318,7 +330,10 @@ TEST_F(LeaderboardPopupSceneTest, TheTopAndTheBoardAroundThePlayerShowTheirRows)
   switched = false;
   backend.AuthenticationController().SetSocialAuthenticationAllowed(true, [&] { switched = true; }, nullptr);
   ASSERT_TRUE(PlayUntil([&] { return switched && game->SocialLoginManager().IsLoggedIn(); }));
+  // Signed in beside the form, which the player then closes, as its success message does.
+  game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
   EXPECT_TRUE(PlayUntil([&] { return dynamic_cast<LeaderboardPopup*>(popups->TopPopup()) != nullptr; }));
+  EXPECT_FALSE(game->PopupManager().IsPopupRequested<LoginPopupRequest>());
   model->Release();
   engine::Input::SetSource(nullptr);
   engine::Input::Reset();

@@ -53,7 +53,7 @@
 #include "src/backend/social/social_login_manager.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_request.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup_request.h"
-#include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
+#include "src/popups/login_popup/login_popup_request.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
@@ -447,7 +447,7 @@ TEST_P(HUDOffscreenEnglishTest, TheLeaderboardButtonOpensAtItsLevelAndAsksTheSig
   // Pressed, not tapped: the level-up sequence whose popups were put away still holds the input.
   button->Button()->onClick.Fire();
   Run(0.5);
-  EXPECT_TRUE(game.PopupManager().IsPopupRequested<VardelUserPassLoginPopupRequest>());
+  EXPECT_TRUE(game.PopupManager().IsPopupRequested<LoginPopupRequest>());
   EXPECT_FALSE(game.PopupManager().IsPopupRequested<LeaderboardPopupRequest>());
   if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_leaderboard_sign_in.png");
   game.PopupManager().CloseAllPopups(true);

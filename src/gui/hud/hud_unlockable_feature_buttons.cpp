@@ -8,8 +8,8 @@
 #include "src/economy/key_deals/key_deals_manager.h"
 #include "src/liveops/leaderboards/score_syncers/leaderboard_score_syncers.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup_request.h"
+#include "src/popups/login_popup/login_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
-#include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
@@ -226,51 +226,32 @@ void HUDLeaderboardButton::Initialize(PopupManager& popupManager, SimpleLeaderbo
   _socialLoginManager = &socialLoginManager;
   _managersGuard = socialLoginManager.Guard();
   _clickedHandle = ClickedEvent.Add([this] { OnClicked(); });
-  _loginStateHandle = socialLoginManager.StateChangedEvent.Add([this] { OnLoginStateChanged(); });
-  _popupClosedHandle = popupManager.PopupClosedEvent.Add(
-      [this](const std::shared_ptr<PopupRequest>& request, bool) { OnPopupClosed(request); });
   InitializeLock(scoreSyncer.UnlockRequirement(), Localization::Key("leaderboard_title"),
                  Localization::Key("leaderboard_tooltip_description"));
 }
 
 void HUDLeaderboardButton::Deinitialize() {
   if (_popupManager == nullptr) return;
-  if (_managersGuard) {
-    DeinitializeLock();
-    _socialLoginManager->StateChangedEvent.Remove(_loginStateHandle);
-    _popupManager->PopupClosedEvent.Remove(_popupClosedHandle);
-  }
+  if (_managersGuard) DeinitializeLock();
   ClickedEvent.Remove(_clickedHandle);
   _popupManager = nullptr;
   _socialLoginManager = nullptr;
-  _loginRequest.reset();
+  _managersGuard = engine::LifeGuard();
   _clickedHandle = 0;
-  _loginStateHandle = 0;
-  _popupClosedHandle = 0;
 }
 
+// Signed out, the sign-in gate comes first and opens the leaderboard once the player has signed in;
+// closing the gate lets the wish go.
 void HUDLeaderboardButton::OnClicked() {
   if (_popupManager == nullptr || !_managersGuard) return;
   if (_socialLoginManager->IsLoggedIn()) {
     _popupManager->RequestSinglePopup(std::make_shared<LeaderboardPopupRequest>());
     return;
   }
-  _loginRequest = std::make_shared<VardelUserPassLoginPopupRequest>();
-  _popupManager->RequestSinglePopup(_loginRequest);
-}
-
-void HUDLeaderboardButton::OnLoginStateChanged() {
-  if (_loginRequest == nullptr || !_socialLoginManager->IsLoggedIn()) return;
-  _loginRequest.reset();
-  _popupManager->RequestInActiveSequence(std::make_shared<LeaderboardPopupRequest>());
-}
-
-// Closing the sign-in popup without signing in lets the wish go, so a later sign-in elsewhere (in
-// the settings, say) does not open the leaderboard out of the blue. Going on to register keeps it.
-void HUDLeaderboardButton::OnPopupClosed(const std::shared_ptr<PopupRequest>& request) {
-  if (_loginRequest == nullptr || request != _loginRequest) return;
-  if (_socialLoginManager->IsLoggedIn() || _popupManager->IsPopupRequested<VardelRegisterPopupRequest>()) return;
-  _loginRequest.reset();
+  PopupManager* popups = _popupManager;
+  _popupManager->RequestSinglePopup(std::make_shared<LoginPopupRequest>(
+      "hud_buttons/Leaderboard", Localization::Key("korvnest.username.leaderboard"),
+      [popups] { popups->RequestInActiveSequence(std::make_shared<LeaderboardPopupRequest>()); }));
 }
 
 }  // namespace isle

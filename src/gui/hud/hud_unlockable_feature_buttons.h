@@ -169,18 +169,12 @@ class HUDLeaderboardButton : public HUDUnlockableFeatureButton {
 
  private:
   void OnClicked();
-  void OnLoginStateChanged();
-  void OnPopupClosed(const std::shared_ptr<PopupRequest>& request);
 
   PopupManager* _popupManager = nullptr;
   SocialLoginManager* _socialLoginManager = nullptr;
   // Ends with the game's managers, which go together.
   engine::LifeGuard _managersGuard;
-  // The sign-in popup this button asked for, while the player may still sign in through it.
-  std::shared_ptr<PopupRequest> _loginRequest;
   engine::EventHandle _clickedHandle = 0;
-  engine::EventHandle _loginStateHandle = 0;
-  engine::EventHandle _popupClosedHandle = 0;
 };
 
 }  // namespace isle

@@ -13,10 +13,13 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/popups/login_popup/login_popup.h"
+#include "src/popups/login_popup/login_popup_request.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
+#include "src/popups/social_login_button/social_login_button.h"
 #include "src/popups/vardel_login_popup/vardel_login_popups.h"
 #include "src/services/localization/localization.h"
 
@@ -148,13 +151,60 @@ Popup* BuildRegisterForm(RectTransform& parent, const std::shared_ptr<const Popu
   return popup;
 }
 
+// The gate: the feature's picture, the reason under it, the connection line and the sign-in button.
+Popup* BuildLoginGate(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+  const LayoutNumbers layout = LayoutNumbers::Load(VardelLoginPopupsLayoutPath);
+  const Vector2 size = layout.Size("gate", "size", {760, 600});
+  const Vector2 iconSize = layout.Size("gate", "iconSize", {180, 180});
+  const float iconTop = layout.Number("gate", "iconTop", 90);
+  const float textHeight = layout.Number("gate", "textHeight", 120);
+  const Vector2 buttonSize = layout.Size("gate", "buttonSize", {420, 100});
+  const float buttonBottom = layout.Number("gate", "buttonBottom", 40);
+  LoginPopup* popup = nullptr;
+  reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
+      "LoginPopup", parent, *shared, shared, size, PopupWindowStyleType::Rounded_Purple,
+      [&popup](RectTransform& root) {
+        popup = root.gameObject()->AddComponent<LoginPopup>();
+        return popup;
+      },
+      true);
+  w.popupWindow->SetTitle(Localization::Key("social_login"));
+  LoginPopup::Parts parts;
+  parts.icon = Picture(Placed("Icon", w.window, {0.5f, 1}, iconSize, {0, -iconTop - iconSize.y / 2}), "hud_buttons/Leaderboard");
+  parts.icon->SetPreserveAspect(true);
+  parts.icon->SetRaycastTarget(false);
+  const float textTop = iconTop + iconSize.y + 12;
+  parts.descriptionText = popup_layout::StyledText(
+      Placed("Description", w.window, {0.5f, 1}, {size.x - 100, textHeight}, {0, -textTop - textHeight / 2}),
+      TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter, true, FontSize::Size20);
+  RectTransform* error = Placed("Connection Error", w.window, {0.5f, 0}, {size.x - 100, 56},
+                                {0, buttonBottom + buttonSize.y + 36});
+  popup_layout::StyledText(error, TextStyleType::Default_Red, FontSize::Size24, engine::TextAnchor::MiddleCenter, true,
+                           FontSize::Size18)
+      ->SetLocalizedString(Localization::Key("korvnest.general_error"));
+  error->gameObject()->SetActive(false);
+  parts.genericErrorTextGroup = error->gameObject();
+  LumoButton* button = reward_popup_builders::BuildWideButton(*w.window, buttonSize, buttonBottom,
+                                                              ButtonStyleType::RectangleLarge_Green,
+                                                              Localization::Key("log_in"), nullptr);
+  auto* login = button->gameObject()->AddComponent<SocialLoginButton>();
+  std::vector<LumoText*> labels = button->gameObject()->GetComponentsInChildren<LumoText>();
+  login->Configure(button, labels.empty() ? nullptr : labels.front());
+  button->onClick.Add([login] { login->OnClicked(); });
+  parts.socialLoginButton = login;
+  popup->SetParts(parts);
+  return popup;
+}
+
 }  // namespace
 
 std::vector<PopupManagerView::PopupTemplate> VardelLoginPopupTemplates(const std::shared_ptr<const PopupStyle>& style) {
   return {{std::string(VardelUserPassLoginPopupRequest::PopupTypeName),
            [style](RectTransform& parent) { return BuildLoginForm(parent, style); }},
           {std::string(VardelRegisterPopupRequest::PopupTypeName),
-           [style](RectTransform& parent) { return BuildRegisterForm(parent, style); }}};
+           [style](RectTransform& parent) { return BuildRegisterForm(parent, style); }},
+          {std::string(LoginPopupRequest::PopupTypeName),
+           [style](RectTransform& parent) { return BuildLoginGate(parent, style); }}};
 }
 
 }  // namespace isle::popup_builders
