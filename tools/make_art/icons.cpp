@@ -31,6 +31,19 @@ void Arrow(const Pen& p, Rgba colour) {
   p.Poly({{64, 14}, {104, 58}, {80, 58}, {80, 110}, {48, 110}, {48, 58}, {24, 58}}, p.Vertical(14, 110, Shade(colour, 1.25f), Shade(colour, 0.85f)));
 }
 
+void DoorIcon(const Pen& p, bool in) {
+  p.Box(58, 14, 52, 100, 8, p.Vertical(14, 114, Shade(C("woodDark"), 1.15f), Shade(C("woodDark"), 0.8f)));
+  p.Poly({{64, 22}, {92, 30}, {92, 112}, {64, 106}}, p.Vertical(22, 112, C("wood"), Shade(C("wood"), 0.8f)));
+  p.Circle(86, 70, 4, C("gold"));
+  const Rgba colour = in ? C("uiGreen") : C("uiRed");
+  const Shader fill = p.Vertical(40, 96, Shade(colour, 1.25f), Shade(colour, 0.85f));
+  if (in) {
+    p.Poly({{10, 58}, {40, 58}, {40, 40}, {70, 68}, {40, 96}, {40, 78}, {10, 78}}, fill);
+  } else {
+    p.Poly({{70, 58}, {40, 58}, {40, 40}, {10, 68}, {40, 96}, {40, 78}, {70, 78}}, fill);
+  }
+}
+
 void Warning(const Pen& p) {
   p.Poly({{64, 14}, {116, 106}, {12, 106}}, Shade(C("uiGoldDark"), 0.8f));
   p.Poly({{64, 18}, {110, 102}, {18, 102}}, p.Vertical(18, 102, C("goldLight"), C("gold")));
@@ -132,6 +145,9 @@ std::vector<Icon> Icons() {
          p.Circle(40, 64, 18, p.Lit(40, 64, 18, C("uiBlue")));
          p.Circle(88, 96, 18, p.Lit(88, 96, 18, C("uiBlue")));
        }},
+      // The sign-in button's faces: an arrow going in at an open door, and one coming out of it.
+      {"icons/log_in", [](const Pen& p) { DoorIcon(p, true); }},
+      {"icons/log_out", [](const Pen& p) { DoorIcon(p, false); }},
       {"icons/check",
        [](const Pen& p) {
          p.Circle(64, 64, 48, p.Lit(64, 64, 48, C("uiGreen")));

@@ -152,13 +152,14 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
 
   // The sign-in line and its button.
   RectTransform* loginRow = Cell("Login", rect, -1, 64);
-  parts.loginText = Text(Stretched("Login Text", loginRow, {0, 330, 0, 0}), TextStyleType::Default_Black, FontSize::Size24,
+  parts.loginText = Text(Stretched("Login Text", loginRow, {0, 370, 0, 0}), TextStyleType::Default_Black, FontSize::Size24,
                          engine::TextAnchor::MiddleLeft);
-  RectTransform* loginButton = Stretched("Login Button", loginRow, {420, 0, 0, 0});
+  RectTransform* loginButton = Stretched("Login Button", loginRow, {350, 0, 0, 0});
   LumoButton* login = Button(loginButton, ButtonStyleType::RectangleLarge_Green, Localization::Key("log_in"), FontSize::Size24);
   auto* socialLogin = loginButton->gameObject()->AddComponent<SocialLoginButton>();
   std::vector<LumoText*> loginLabels = login->gameObject()->GetComponentsInChildren<LumoText>();
   socialLogin->Configure(login, loginLabels.empty() ? nullptr : loginLabels.front());
+  AddSocialLoginIcon(*socialLogin, 44);
   login->onClick.Add([socialLogin] { socialLogin->OnClicked(); });
   parts.socialLoginButtonRoot = loginButton->gameObject();
   parts.socialLoginButton = socialLogin;

@@ -1,6 +1,9 @@
 #include "src/popups/social_login_button/social_login_button.h"
 
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/backend/social/social_login_manager.h"
 #include "src/foundations/utilities/lumo_game_constants.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -45,7 +48,12 @@ void SocialLoginElementBase::OnClicked() {
 void SocialLoginButton::UpdateVisuals(bool) {
   if (_socialLoginManager == nullptr || _button == nullptr) return;
   _button->SetInteractable(!_socialLoginManager->IsBusy());
-  if (_socialLoginManager->IsLoggedIn()) {
+  const bool loggedIn = _socialLoginManager->IsLoggedIn();
+  if (_buttonIcon != nullptr) {
+    const std::string& sprite = loggedIn ? _loggedInSprite : _loggedOutSprite;
+    if (!sprite.empty()) _buttonIcon->SetSprite(engine::SpriteLibrary::Load(sprite));
+  }
+  if (loggedIn) {
     _button->SetInteractableStyle(ButtonStyleType::RectangleLarge_Red);
     if (_text != nullptr) _text->SetLocalizedString(Localization::Key("log_out"));
   } else {
@@ -56,6 +64,28 @@ void SocialLoginButton::UpdateVisuals(bool) {
                                                  _socialLoginManager->AuthenticationType())))}));
     }
   }
+}
+
+void AddSocialLoginIcon(SocialLoginButton& button, float size) {
+  if (button.Button() == nullptr) return;
+  auto* face = button.Button()->GetComponent<engine::RectTransform>();
+  if (face == nullptr) return;
+  engine::RectTransform* rect = engine::RectTransform::Create("Icon", face);
+  rect->SetAnchorMin({0, 0.5f});
+  rect->SetAnchorMax({0, 0.5f});
+  rect->SetPivot({0, 0.5f});
+  rect->SetSizeDelta({size, size});
+  rect->SetAnchoredPosition({size * 0.3f, 0});
+  auto* icon = rect->gameObject()->AddComponent<engine::Image>();
+  icon->SetPreserveAspect(true);
+  icon->SetRaycastTarget(false);
+  // The label keeps clear of the picture.
+  for (LumoText* label : face->gameObject()->GetComponentsInChildren<LumoText>()) {
+    if (auto* labelRect = label->GetComponent<engine::RectTransform>()) {
+      labelRect->SetOffsetMin({labelRect->offsetMin().x + size * 1.1f, labelRect->offsetMin().y});
+    }
+  }
+  button.SetIcon(icon, "icons/log_out", "icons/log_in");
 }
 
 }  // namespace isle

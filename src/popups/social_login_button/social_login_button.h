@@ -2,8 +2,15 @@
 // social login manager and follows its state.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/base/event.h"
 #include "src/gui/visibility/activatable_behaviour.h"
+
+namespace engine {
+class Image;
+}
 
 namespace isle {
 
@@ -36,7 +43,14 @@ class SocialLoginButton : public SocialLoginElementBase {
     _button = button;
     _text = text;
   }
+  // The face's picture while signed in and while signed out.
+  void SetIcon(engine::Image* icon, std::string loggedInSprite, std::string loggedOutSprite) {
+    _buttonIcon = icon;
+    _loggedInSprite = std::move(loggedInSprite);
+    _loggedOutSprite = std::move(loggedOutSprite);
+  }
   LumoButton* Button() const { return _button; }
+  engine::Image* Icon() const { return _buttonIcon; }
 
  protected:
   void UpdateVisuals(bool animated) override;
@@ -44,6 +58,12 @@ class SocialLoginButton : public SocialLoginElementBase {
  private:
   LumoButton* _button = nullptr;
   LumoText* _text = nullptr;
+  engine::Image* _buttonIcon = nullptr;
+  std::string _loggedInSprite;
+  std::string _loggedOutSprite;
 };
+
+// Puts the sign-in picture at the left of the button's face, the label beside it.
+void AddSocialLoginIcon(SocialLoginButton& button, float size);
 
 }  // namespace isle

@@ -158,7 +158,7 @@ Popup* BuildLoginGate(RectTransform& parent, const std::shared_ptr<const PopupSt
   const Vector2 iconSize = layout.Size("gate", "iconSize", {180, 180});
   const float iconTop = layout.Number("gate", "iconTop", 90);
   const float textHeight = layout.Number("gate", "textHeight", 120);
-  const Vector2 buttonSize = layout.Size("gate", "buttonSize", {420, 100});
+  const Vector2 buttonSize = layout.Size("gate", "buttonSize", {500, 100});
   const float buttonBottom = layout.Number("gate", "buttonBottom", 40);
   LoginPopup* popup = nullptr;
   reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
@@ -190,6 +190,7 @@ Popup* BuildLoginGate(RectTransform& parent, const std::shared_ptr<const PopupSt
   auto* login = button->gameObject()->AddComponent<SocialLoginButton>();
   std::vector<LumoText*> labels = button->gameObject()->GetComponentsInChildren<LumoText>();
   login->Configure(button, labels.empty() ? nullptr : labels.front());
+  AddSocialLoginIcon(*login, buttonSize.y * 0.6f);
   button->onClick.Add([login] { login->OnClicked(); });
   parts.socialLoginButton = login;
   popup->SetParts(parts);
