@@ -286,6 +286,10 @@ TEST_F(LEILeaderboardPopupSceneTest, TheBoardShowsByLeagueAndTheFinalBoardPaysTh
   EXPECT_TRUE(popup->CanPressBackButton());
   EXPECT_EQ(boards.LastShownEntry()->Rank, popup->Data()->MyEntry.Rank());
   EXPECT_EQ(boards.LastShownEntry()->Score, score);
+  // While the event runs there is no final reward to present.
+  ASSERT_NE(popup->GetParts().receiveRewardsAnimation, nullptr);
+  EXPECT_FALSE(popup->GetParts().receiveRewardsAnimation->TryShowAnimation(*popup->Data()));
+  EXPECT_FALSE(popup->GetParts().receiveRewardsAnimation->IsShowing());
 
   // The event runs out with the popup open: the final board, then the reward on Continue.
   for (int i = 0; i < 240 && event->CurrentState() != GameplayEventState::Expired; ++i) clock.Play(1.0);
