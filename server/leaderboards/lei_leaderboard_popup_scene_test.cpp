@@ -48,6 +48,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
 #include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
@@ -317,6 +318,15 @@ TEST_F(LEILeaderboardPopupSceneTest, TheBoardShowsByLeagueAndTheFinalBoardPaysTh
   ASSERT_EQ(presentation->RewardViews().size(), 2U);
   EXPECT_EQ(presentation->RewardViews()[0]->Caption()->text(), fountain);
   EXPECT_FALSE(shownParts.missedLeagueRoot->activeSelf()) << "no league above the first";
+  // The building's card shows the building's information over the board, the currency's takes no tap.
+  EXPECT_EQ(Button(presentation->RewardViews()[1], "Button"), nullptr);
+  Tap(Button(presentation->RewardViews()[0], "Button"));
+  EXPECT_TRUE(game->PopupManager().IsPopupRequested<InfoBuildingPopupRequest>());
+  PlayUntil([] { return false; }, 30);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-reward-building.png"));
+  game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
+  PlayUntil([] { return false; }, 30);
+  ASSERT_EQ(dynamic_cast<LEILeaderboardPopup*>(popups->TopPopup()), popup);
   EXPECT_TRUE(shownParts.trophyRays->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-reward.png"));
 

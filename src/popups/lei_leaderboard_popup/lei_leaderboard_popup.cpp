@@ -236,7 +236,7 @@ void LEILeaderboardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reque
   _leaderboardsManager = &_event->LeaderboardsManager();
   _showingReward = false;
   if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->Initialize(*_leaderboardsManager);
-  if (_parts.receiveRewardsAnimation != nullptr) _parts.receiveRewardsAnimation->Initialize(*_event);
+  if (_parts.receiveRewardsAnimation != nullptr) _parts.receiveRewardsAnimation->Initialize(GetPopupManager(), *_event);
   if (_parts.popupWindow != nullptr) {
     _parts.popupWindow->SetTitle(_event->LocalizedTitle().value_or(Localization::Key("leaderboard_title")));
     _parts.popupWindow->SetSubtitle(Localization::Key("lei_leaderboard_final"));

@@ -195,9 +195,19 @@ LEIReceiveRewardsAnimation* BuildReceiveRewards(RectTransform* window, const Lay
   const engine::Vector2 card = RewardElement::ElementSize() * cardScale;
   parts.rewardParent = Placed("Rewards", parts.panel, {0.5f, 1}, {width - 40, card.y}, {0, -132 - card.y / 2});
   parts.rewardSpacing = card.x + 14;
-  parts.rewardTemplate = [cardScale](engine::Transform& parent) {
+  parts.rewardTemplate = [cardScale](engine::Transform& parent, std::function<void()> onClick) {
     RewardItemView* view = reward_item_builders::BuildRewardItemView(parent);
     view->transform()->SetLocalScale({cardScale, cardScale, 1});
+    if (onClick) {
+      // The whole card takes the tap.
+      RectTransform* buttonRect = Stretched("Button", view->gameObject()->GetComponent<RectTransform>());
+      LumoButtonLook look;
+      look.style = ButtonStyleType::None;
+      look.uninteractableStyle = ButtonStyleType::None;
+      LumoButton* button = BuildLumoButton(*buttonRect, look, std::nullopt);
+      if (auto* frame = buttonRect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
+      button->onClick.Add(std::move(onClick));
+    }
     return view;
   };
   RectTransform* missed = Placed("Missed League", parts.panel, {0.5f, 0}, {width - 120, missedHeight + 36},

@@ -7,11 +7,14 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/buildings/properties/building_properties.h"
 #include "src/economy/currencies/popup/reward_item_view.h"
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/services/localization/localization.h"
 
@@ -24,9 +27,10 @@ void LEIReceiveRewardsAnimation::SetParts(Parts parts, std::shared_ptr<const LEI
   _showSeconds = std::max(showSeconds, 0.0f);
 }
 
-void LEIReceiveRewardsAnimation::Initialize(LeaderboardEventIslandEvent& event) {
+void LEIReceiveRewardsAnimation::Initialize(PopupManager* popupManager, LeaderboardEventIslandEvent& event) {
   Deinitialize();
   _event = &event;
+  _popupManager = popupManager;
 }
 
 bool LEIReceiveRewardsAnimation::IsShowing() const { return gameObject()->activeInHierarchy(); }
@@ -62,7 +66,11 @@ bool LEIReceiveRewardsAnimation::TryShowAnimation(const LEILeaderboardData& data
   ClearRewards();
   const Reward& reward = league.Reward();
   for (const auto& building : reward.Buildings()) {
-    AddReward([&building](RewardItemView& view) { view.Initialize(building->BuildingProperties(), 1); });
+    // The league's properties outlive the presentation, and with them its building rewards.
+    std::function<void()> onClick;
+    if (_popupManager != nullptr) onClick = [this, building] { ShowBuildingInformation(building); };
+    AddReward([&building](RewardItemView& view) { view.Initialize(building->BuildingProperties(), 1); },
+              std::move(onClick));
   }
   for (RoadType road : reward.Roads()) {
     AddReward([road](RewardItemView& view) { view.Initialize(road); });
@@ -91,12 +99,24 @@ bool LEIReceiveRewardsAnimation::TryShowAnimation(const LEILeaderboardData& data
   return true;
 }
 
-void LEIReceiveRewardsAnimation::AddReward(const std::function<void(RewardItemView&)>& show) {
+void LEIReceiveRewardsAnimation::AddReward(const std::function<void(RewardItemView&)>& show,
+                                           std::function<void()> onClick) {
   if (!_parts.rewardTemplate || _parts.rewardParent == nullptr) return;
-  RewardItemView* view = _parts.rewardTemplate(*_parts.rewardParent->transform());
+  RewardItemView* view = _parts.rewardTemplate(*_parts.rewardParent->transform(), std::move(onClick));
   if (view == nullptr) return;
   show(*view);
   _rewardViews.push_back(view);
+}
+
+void LEIReceiveRewardsAnimation::ShowBuildingInformation(const std::shared_ptr<const BuildingReward>& reward) const {
+  if (_popupManager == nullptr || reward == nullptr) return;
+  const auto* properties = dynamic_cast<const BuildingProperties*>(&reward->BuildingProperties());
+  if (properties == nullptr) return;
+  // The image data lives in the reward, which the request keeps alive.
+  std::shared_ptr<const IBuildingImageData> image(reward, &reward->BuildingImageData());
+  _popupManager->RequestInActiveSequence(std::make_shared<InfoBuildingPopupRequest>(
+      *properties, std::move(image), BuildingObtainSource::LeaderboardEventIslandEvent,
+      GameContext::LeaderboardEventIslandEvent));
 }
 
 void LEIReceiveRewardsAnimation::LayOutRewards() {
@@ -141,6 +161,7 @@ void LEIReceiveRewardsAnimation::Deinitialize() {
   if (_parts.missedLeagueHeader != nullptr) _parts.missedLeagueHeader->Deinitialize();
   ClearRewards();
   _event = nullptr;
+  _popupManager = nullptr;
   if (gameObject()->activeSelf()) gameObject()->SetActive(false);
 }
 

@@ -19,15 +19,19 @@ class Transform;
 
 namespace isle {
 
+class BuildingReward;
 class LeaderboardEventIslandEvent;
 class LEILeaderboardAssetCollection;
 class LEILeagueHeaderView;
 class LumoText;
+class PopupManager;
 class RewardItemView;
 
 class LEIReceiveRewardsAnimation : public engine::Component {
  public:
-  using RewardTemplate = std::function<RewardItemView*(engine::Transform& parent)>;
+  // A card under the parent; a card given a click callback takes taps.
+  using RewardTemplate =
+      std::function<RewardItemView*(engine::Transform& parent, std::function<void()> onClick)>;
   struct Parts {
     engine::RectTransform* panel = nullptr;  // what grows in as the presentation shows
     engine::Image* headerTop = nullptr;
@@ -49,8 +53,9 @@ class LEIReceiveRewardsAnimation : public engine::Component {
   void SetParts(Parts parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets, float showSeconds);
   const Parts& GetParts() const { return _parts; }
 
-  // Hides the presentation. The event outlives it, or Deinitialize runs first.
-  void Initialize(LeaderboardEventIslandEvent& event);
+  // Hides the presentation. The event and popup manager outlive it, or Deinitialize runs first;
+  // without a popup manager the building cards show no information.
+  void Initialize(PopupManager* popupManager, LeaderboardEventIslandEvent& event);
   // Shows the final rank and reward while the event is expired and its reward not yet collected.
   bool TryShowAnimation(const LEILeaderboardData& data);
   bool IsAnimating() const { return _showing && _showTime < _showSeconds; }
@@ -65,7 +70,8 @@ class LEIReceiveRewardsAnimation : public engine::Component {
  private:
   void ClearRewards();
   void LayOutRewards();
-  void AddReward(const std::function<void(RewardItemView&)>& show);
+  void AddReward(const std::function<void(RewardItemView&)>& show, std::function<void()> onClick = {});
+  void ShowBuildingInformation(const std::shared_ptr<const BuildingReward>& reward) const;
   void SetGrowth(float t);
 
   Parts _parts;
@@ -74,6 +80,7 @@ class LEIReceiveRewardsAnimation : public engine::Component {
   float _showTime = 0;
   bool _showing = false;
   LeaderboardEventIslandEvent* _event = nullptr;
+  PopupManager* _popupManager = nullptr;
   std::vector<RewardItemView*> _rewardViews;
 };
 
