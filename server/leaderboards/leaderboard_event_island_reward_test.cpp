@@ -104,7 +104,7 @@ class LeaderboardEventIslandRewardTest : public ::testing::Test, protected testi
     StartGame(cleo.Backend());
     ScheduleEvent(0.02);
     if (Event() == nullptr) return cleo;
-    balance.EarnCurrencies(Currency("LeaderboardEventIsland_Cash", 700), CurrenciesEarnedReason::Unknown);
+    wallet->EarnCurrencies(Currency("LeaderboardEventIsland_Cash", 700), CurrenciesEarnedReason::Unknown);
     Event()->LeaderboardScoreSyncer().UpdateSyncScoreLoopRoutine();
     StepUntil([&] {
       const auto& posted = Event()->LeaderboardScoreSyncer().LastSyncedEntry();
@@ -147,10 +147,8 @@ TEST_F(LeaderboardEventIslandRewardTest, TheFinalBoardPaysTheLeagueOfTheFinalRan
   EXPECT_EQ(LeagueGoldPaid(), 20);
 }
 
-// Left before Collect, the next start should pull and show the board again and pay only on Collect.
-// It does not yet: after the restart the expired event is not loaded back, so its league reward is
-// lost. Enable once the live event of an expired, unsettled gameplay event survives a restart.
-TEST_F(LeaderboardEventIslandRewardTest, DISABLED_AnExpiredEventLeftBeforeCollectIsShownAgainAfterARestart) {
+// Left before Collect, the next start pulls and shows the final board again and pays only on Collect.
+TEST_F(LeaderboardEventIslandRewardTest, AnExpiredEventLeftBeforeCollectIsShownAgainAfterARestart) {
   Account& cleo = ExpireWithRivals();
   ASSERT_NE(Event(), nullptr);
   SaveAndQuit();

@@ -48,8 +48,11 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
+#include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
+#include "src/economy/currencies/popup/reward_item_view.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 
@@ -284,6 +287,10 @@ TEST_F(LEILeaderboardPopupSceneTest, TheBoardShowsByLeagueAndTheFinalBoardPaysTh
   EXPECT_TRUE(popup->CanPressBackButton());
   EXPECT_EQ(boards.LastShownEntry()->Rank, popup->Data()->MyEntry.Rank());
   EXPECT_EQ(boards.LastShownEntry()->Score, score);
+  // While the event runs there is no final reward to present.
+  ASSERT_NE(popup->GetParts().receiveRewardsAnimation, nullptr);
+  EXPECT_FALSE(popup->GetParts().receiveRewardsAnimation->TryShowAnimation(*popup->Data()));
+  EXPECT_FALSE(popup->GetParts().receiveRewardsAnimation->IsShowing());
 
   // The event runs out with the popup open: the final board, then the reward on Continue.
   for (int i = 0; i < 240 && event->CurrentState() != GameplayEventState::Expired; ++i) clock.Play(1.0);
@@ -294,10 +301,64 @@ TEST_F(LEILeaderboardPopupSceneTest, TheBoardShowsByLeagueAndTheFinalBoardPaysTh
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-final.png"));
   Tap(Button(popup, "Continue"));
   ASSERT_TRUE(popup->IsShowingReward());
-  EXPECT_TRUE(Shows(Texts(popup), "Your reward: 50 Gold, " +
-                                      Localization::Translate(
-                                          game->Properties().BuildingPropertiesList().GetBuildingProperties("wishingFountain")->LocalizedName())));
+  // The presentation grows in before Collect is offered.
+  LEIReceiveRewardsAnimation* presentation = popup->GetParts().receiveRewardsAnimation;
+  ASSERT_NE(presentation, nullptr);
+  EXPECT_TRUE(presentation->IsShowing());
+  ASSERT_TRUE(PlayUntil([&] { return !popup->IsAnimating(); }, 120));
+  ASSERT_NE(Button(popup, "Collect"), nullptr);
+  const LEIReceiveRewardsAnimation::Parts& shownParts = presentation->GetParts();
+  const std::vector<std::string> final = Texts(presentation);
+  EXPECT_TRUE(Shows(final, "Diamond League"));
+  EXPECT_TRUE(Shows(final, std::to_string(popup->Data()->MyEntry.Rank() + 1)));
+  EXPECT_TRUE(Shows(final, Localization::Translate(Localization::Integer(score, NumberFormatting::None))));
+  const std::string fountain = Localization::Translate(
+      game->Properties().BuildingPropertiesList().GetBuildingProperties("wishingFountain")->LocalizedName());
+  // The building first, then the currencies, each on a card of its own.
+  ASSERT_EQ(presentation->RewardViews().size(), 2U);
+  EXPECT_EQ(presentation->RewardViews()[0]->Caption()->text(), fountain);
+  EXPECT_FALSE(shownParts.missedLeagueRoot->activeSelf()) << "no league above the first";
+  // The building's card shows the building's information over the board, the currency's takes no tap.
+  EXPECT_EQ(Button(presentation->RewardViews()[1], "Button"), nullptr);
+  Tap(Button(presentation->RewardViews()[0], "Button"));
+  EXPECT_TRUE(game->PopupManager().IsPopupRequested<InfoBuildingPopupRequest>());
+  PlayUntil([] { return false; }, 30);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-reward-building.png"));
+  game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
+  PlayUntil([] { return false; }, 30);
+  ASSERT_EQ(dynamic_cast<LEILeaderboardPopup*>(popups->TopPopup()), popup);
+  EXPECT_TRUE(shownParts.trophyRays->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-reward.png"));
+
+  // Lower on the board: the league just above shows as missed, and only the top two leagues shine.
+  struct FinalRank {
+    std::int64_t rank;
+    const char* league;
+    const char* missed;
+    bool rays;
+  };
+  LEILeaderboardData lower = *popup->Data();
+  for (const FinalRank& expected : {FinalRank{5, "Gold League", "Diamond League", true},
+                                    FinalRank{20, "Silver League", "Gold League", false},
+                                    FinalRank{80, "Bronze League", "Silver League", false}}) {
+    SCOPED_TRACE(expected.league);
+    lower.MyEntry = lower.MyEntry.WithRank(expected.rank);
+    lower.MyLeague = lower.Leagues->GetLeagueProperties(expected.rank);
+    ASSERT_TRUE(presentation->TryShowAnimation(lower));
+    PlayUntil([] { return false; }, 30);
+    const std::vector<std::string> texts = Texts(presentation);
+    EXPECT_TRUE(Shows(texts, expected.league));
+    EXPECT_TRUE(Shows(texts, std::to_string(expected.rank + 1)));
+    EXPECT_TRUE(shownParts.missedLeagueRoot->activeSelf());
+    ASSERT_NE(shownParts.missedLeagueHeader->League(), nullptr);
+    EXPECT_TRUE(Shows(Texts(shownParts.missedLeagueHeader), expected.missed));
+    EXPECT_EQ(shownParts.trophyRays->activeSelf(), expected.rays);
+    if (expected.rank == 20) {
+      ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-reward-silver.png"));
+    }
+  }
+  ASSERT_TRUE(presentation->TryShowAnimation(*popup->Data()));
+  PlayUntil([] { return false; }, 30);
   // The league's gold, waiting in the distributor or already in the wallet.
   const auto gold = [&] {
     std::int64_t total = game->Balance().GetValue(CurrencyType::Gold);

@@ -55,9 +55,9 @@ TEST_F(LeaderboardEventIslandEventTest, TheScoreIsTheWalletAmountKeptWithinAPost
   ScheduleEvent(24);
   ASSERT_NE(Event(), nullptr);
   EXPECT_EQ(Event()->GetLeaderboardScore(), 0);
-  balance.EarnCurrencies(Currency("LeaderboardEventIsland_Cash", 1234), CurrenciesEarnedReason::Unknown);
+  wallet->EarnCurrencies(Currency("LeaderboardEventIsland_Cash", 1234), CurrenciesEarnedReason::Unknown);
   EXPECT_EQ(Event()->GetLeaderboardScore(), 1234);
-  balance.EarnCurrencies(Currency("LeaderboardEventIsland_Cash", 5'000'000'000), CurrenciesEarnedReason::Unknown);
+  wallet->EarnCurrencies(Currency("LeaderboardEventIsland_Cash", 5'000'000'000), CurrenciesEarnedReason::Unknown);
   EXPECT_EQ(Event()->GetLeaderboardScore(), std::numeric_limits<std::int32_t>::max());
 }
 

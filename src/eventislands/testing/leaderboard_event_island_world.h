@@ -48,11 +48,17 @@ struct LeaderboardEventIslandWorld : LiveOpsWorld {
     return dependencies;
   }
   void StartGame(LeaderboardBackend backend = {}) {
+    manager.reset();
+    factory.reset();
+    liveOps.reset();
+    // Read back from the save as a restarted game reads it.
+    wallet = std::make_unique<Balance>(savedWallet, 1000000000, popups, stats);
+    distributor = std::make_unique<RewardDistributor>(savedDistributor, catalogue.list);
     liveOps = std::make_unique<LiveOps>(savedLiveOps, LiveOpsPullFields{}, Deps(), LiveOpsSettings{});
     factory = std::make_unique<LeaderboardEventIslandEventFactory>(LeaderboardEventIslandEvent::Dependencies{
-        .Wallet = &balance,
+        .Wallet = wallet.get(),
         .Popups = &popups,
-        .Rewards = &distributor,
+        .Rewards = distributor.get(),
         .Clock = &trusted,
         .XPLevel = nullptr,
         .RoutineRunner = &runner,
@@ -75,8 +81,12 @@ struct LeaderboardEventIslandWorld : LiveOpsWorld {
     Play(1, 2);
   }
   void SaveAndQuit() {
+    savedWallet = wallet->Serialize();
+    savedDistributor = distributor->Serialize();
     savedLiveOps = liveOps->Serialize();
     savedManager = manager->Serialize();
+    // Letting go of the event takes its currencies out of the wallet and its buildings from under
+    // the rewards still pending; the save keeps both.
     manager.reset();
     factory.reset();
     liveOps.reset();
@@ -86,7 +96,7 @@ struct LeaderboardEventIslandWorld : LiveOpsWorld {
   // The league rewards handed to the distributor so far.
   std::int64_t LeagueGoldPaid() const {
     std::int64_t gold = 0;
-    for (const PendingReward& pending : distributor.PendingRewards()) {
+    for (const PendingReward& pending : distributor->PendingRewards()) {
       if (pending.CurrenciesEarnedReason() == CurrenciesEarnedReason::LEI_LeagueReward) {
         gold += pending.Reward().Currencies().GetValue("Gold");
       }
@@ -101,8 +111,10 @@ struct LeaderboardEventIslandWorld : LiveOpsWorld {
   PopupManager popups;
   RecordingFacebookEvents facebook;
   GameStats stats{StorageDictionary(), facebook};
-  Balance balance{StorageDictionary(), 1000000000, popups, stats};
-  RewardDistributor distributor{StorageDictionary(), catalogue.list};
+  StorageDictionary savedWallet;
+  std::unique_ptr<Balance> wallet;
+  StorageDictionary savedDistributor;
+  std::unique_ptr<RewardDistributor> distributor;
   StorageDictionary savedLiveOps;
   StorageDictionary savedManager;
   std::unique_ptr<LiveOps> liveOps;

@@ -16,6 +16,7 @@
 #include "src/eventislands/leaderboard_event_island_event.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
+#include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
@@ -207,7 +208,8 @@ bool LEILeaderboardPopup::IsExpired() const {
 }
 
 bool LEILeaderboardPopup::IsAnimating() const {
-  return _parts.rankChangedAnimation != nullptr && _parts.rankChangedAnimation->IsAnimating();
+  return (_parts.rankChangedAnimation != nullptr && _parts.rankChangedAnimation->IsAnimating()) ||
+         (_parts.receiveRewardsAnimation != nullptr && _parts.receiveRewardsAnimation->IsAnimating());
 }
 
 bool LEILeaderboardPopup::CanPressBackButton() const {
@@ -234,6 +236,7 @@ void LEILeaderboardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reque
   _leaderboardsManager = &_event->LeaderboardsManager();
   _showingReward = false;
   if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->Initialize(*_leaderboardsManager);
+  if (_parts.receiveRewardsAnimation != nullptr) _parts.receiveRewardsAnimation->Initialize(GetPopupManager(), *_event);
   if (_parts.popupWindow != nullptr) {
     _parts.popupWindow->SetTitle(_event->LocalizedTitle().value_or(Localization::Key("leaderboard_title")));
     _parts.popupWindow->SetSubtitle(Localization::Key("lei_leaderboard_final"));
@@ -284,7 +287,6 @@ void LEILeaderboardPopup::UpdateContent() {
     _parts.continueButtonRoot->SetActive(expired && !animating && !_showingReward);
   }
   if (_parts.collectButtonRoot != nullptr) _parts.collectButtonRoot->SetActive(expired && !animating && _showingReward);
-  if (_parts.rewardContent != nullptr) _parts.rewardContent->SetActive(expired && _showingReward);
   UpdateTimer();
 }
 
@@ -325,24 +327,8 @@ void LEILeaderboardPopup::OnInfoClicked() {
 }
 
 void LEILeaderboardPopup::OnContinueClicked() {
-  if (!IsExpired() || !_data || IsAnimating()) return;
-  _showingReward = true;
-  if (_parts.rewardLeague != nullptr && _data->MyLeague != nullptr) _parts.rewardLeague->Initialize(*_data->MyLeague);
-  if (_parts.rewardText != nullptr && _data->MyLeague != nullptr) {
-    const Currencies& currencies = _data->MyLeague->Reward().Currencies();
-    std::vector<LocalizedString> parts;
-    for (std::size_t i = 0; i < currencies.KeyCount(); ++i) {
-      const Currency currency = currencies.GetCurrencyAt(i);
-      parts.push_back(Localization::Format(
-          "{0} {1}", {Number(currency.Value()), CurrencySpriteAssetCollection::GetLocalization(currency)}));
-    }
-    for (const auto& building : _data->MyLeague->Reward().Buildings()) {
-      parts.push_back(building->BuildingProperties().LocalizedName());
-    }
-    LocalizedString joined = parts.empty() ? Localization::LiteralEmpty() : parts.front();
-    for (std::size_t i = 1; i < parts.size(); ++i) joined = Localization::Format("{0}, {1}", {joined, parts[i]});
-    _parts.rewardText->SetLocalizedString(Localization::Format(Localization::Key("lei_your_league_reward"), {joined}));
-  }
+  if (!IsExpired() || !_data || IsAnimating() || _parts.receiveRewardsAnimation == nullptr) return;
+  _showingReward = _parts.receiveRewardsAnimation->TryShowAnimation(*_data);
   UpdateContent();
 }
 
@@ -370,6 +356,7 @@ void LEILeaderboardPopup::OnPopupClosed() {
   _data.reset();
   if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Deinitialize();
   if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->Deinitialize();
+  if (_parts.receiveRewardsAnimation != nullptr) _parts.receiveRewardsAnimation->Deinitialize();
   Popup::OnPopupClosed();
 }
 

@@ -27,6 +27,7 @@ namespace isle {
 class EventLeaderboardsManager;
 class LeaderboardEventIslandEvent;
 class LEIRankChangedAnimation;
+class LEIReceiveRewardsAnimation;
 class LumoButton;
 class LumoText;
 class PopupWindow;
@@ -166,10 +167,8 @@ class LEILeaderboardPopup : public Popup {
     engine::GameObject* errorContent = nullptr;
     engine::GameObject* continueButtonRoot = nullptr;
     engine::GameObject* collectButtonRoot = nullptr;
-    // The final reward shown after Continue.
-    engine::GameObject* rewardContent = nullptr;
-    LEILeagueHeaderView* rewardLeague = nullptr;
-    LumoText* rewardText = nullptr;
+    // The final rank and league reward shown after Continue.
+    LEIReceiveRewardsAnimation* receiveRewardsAnimation = nullptr;
     // Counts the rank from the board shown last time to the new one.
     LEIRankChangedAnimation* rankChangedAnimation = nullptr;
   };

@@ -14,6 +14,8 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
+#include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
+#include "src/economy/currencies/popup/reward_item_view.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
@@ -159,6 +161,68 @@ LEIRankChangedAnimation* BuildRankChanged(RectTransform* window, const LayoutNum
   return animation;
 }
 
+// Over the list after the event: the league's two bands with the trophy, the final rank and score,
+// the reward as cards, and the league just above that was missed.
+LEIReceiveRewardsAnimation* BuildReceiveRewards(RectTransform* window, const LayoutNumbers& layout,
+                                                const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
+                                                const LEILeaderboardLayoutSizes& sizes, float listTop, float listBottom) {
+  const float width = sizes.ElementWidth;
+  const float cardScale = layout.Number("receiveRewards", "cardScale", 0.5f);
+  const float missedHeight = layout.Number("receiveRewards", "missedHeaderHeight", 84);
+  RectTransform* root = Stretched("Receive Rewards", window, {40, 40, listTop - 6, listBottom - 10});
+  Picture(root, "ui/panels/cream")->SetRaycastTarget(true);
+  auto* animation = root->gameObject()->AddComponent<LEIReceiveRewardsAnimation>();
+  LEIReceiveRewardsAnimation::Parts parts;
+  parts.panel = Stretched("Panel", root);
+  RectTransform* top = Placed("Header Top", parts.panel, {0.5f, 1}, {width - 40, 64}, {0, -42});
+  parts.headerTop = Tinted(top);
+  RectTransform* bottom = Placed("Header Bottom", parts.panel, {0.5f, 1}, {width - 40, 54}, {0, -101});
+  parts.headerBottom = Tinted(bottom);
+  RectTransform* rays = Placed("Trophy Rays", parts.panel, {0, 1}, {190, 190}, {100, -72});
+  Decoration(rays, "ui/building_image/rays");
+  parts.trophyRays = rays->gameObject();
+  parts.trophy = Decoration(Placed("Trophy", parts.panel, {0, 1}, {112, 112}, {100, -72}), "icons/trophy_gold");
+  parts.leagueNameText = Text(Stretched("League Name", top, {170, 20, 4, 4}), TextStyleType::Default_White,
+                              FontSize::Size36, engine::TextAnchor::MiddleLeft);
+  Text(Placed("Rank Label", bottom, {0, 0.5f}, {150, 44}, {245, 0}), TextStyleType::Default_White, FontSize::Size24,
+       engine::TextAnchor::MiddleRight)
+      ->SetLocalizedString(Localization::Key("QORN_RANK"));
+  parts.rankText = Text(Placed("Rank", bottom, {0, 0.5f}, {110, 48}, {385, 0}), TextStyleType::Default_White,
+                        FontSize::Size36, engine::TextAnchor::MiddleLeft);
+  parts.scoreIcon = Decoration(Placed("Score Icon", bottom, {1, 0.5f}, {44, 44}, {-200, 0}), "icons/experience");
+  parts.scoreAmountText = Text(Placed("Score", bottom, {1, 0.5f}, {150, 48}, {-90, 0}), TextStyleType::Default_White,
+                               FontSize::Size36, engine::TextAnchor::MiddleLeft);
+  const engine::Vector2 card = RewardElement::ElementSize() * cardScale;
+  parts.rewardParent = Placed("Rewards", parts.panel, {0.5f, 1}, {width - 40, card.y}, {0, -132 - card.y / 2});
+  parts.rewardSpacing = card.x + 14;
+  parts.rewardTemplate = [cardScale](engine::Transform& parent, std::function<void()> onClick) {
+    RewardItemView* view = reward_item_builders::BuildRewardItemView(parent);
+    view->transform()->SetLocalScale({cardScale, cardScale, 1});
+    if (onClick) {
+      // The whole card takes the tap.
+      RectTransform* buttonRect = Stretched("Button", view->gameObject()->GetComponent<RectTransform>());
+      LumoButtonLook look;
+      look.style = ButtonStyleType::None;
+      look.uninteractableStyle = ButtonStyleType::None;
+      LumoButton* button = BuildLumoButton(*buttonRect, look, std::nullopt);
+      if (auto* frame = buttonRect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
+      button->onClick.Add(std::move(onClick));
+    }
+    return view;
+  };
+  RectTransform* missed = Placed("Missed League", parts.panel, {0.5f, 0}, {width - 120, missedHeight + 36},
+                                 {0, (missedHeight + 36) / 2 + 2});
+  Text(Placed("Caption", missed, {0.5f, 1}, {width - 120, 32}, {0, -16}), TextStyleType::Default_BlueDark,
+       FontSize::Size24, engine::TextAnchor::MiddleCenter)
+      ->SetLocalizedString(Localization::Key("lei_missed_league"));
+  parts.missedLeagueHeader =
+      BuildHeader(Placed("League", missed, {0.5f, 0}, {width - 120, missedHeight}, {0, missedHeight / 2}), assets);
+  parts.missedLeagueRoot = missed->gameObject();
+  animation->SetParts(std::move(parts), assets, layout.Number("receiveRewards", "showSeconds", 0.35f));
+  root->gameObject()->SetActive(false);
+  return animation;
+}
+
 Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
   const LayoutNumbers layout = LayoutNumbers::Load(LEILeaderboardLayoutPath);
   const Vector2 windowSize = layout.Size("window", "size", {900, 660});
@@ -227,15 +291,7 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
       ->SetLocalizedString(Localization::Key("QVP_ERROR"));
   parts.errorContent = error->gameObject();
 
-  // The final reward: the player's league and what it pays, over the list.
-  RectTransform* reward = Placed("Reward", w.window, {0.5f, 0.5f}, {sizes.ElementWidth, 260}, {0, 0});
-  Picture(reward, "ui/panels/cream")->SetRaycastTarget(true);
-  parts.rewardLeague = BuildHeader(Placed("League", reward, {0.5f, 1}, {sizes.ElementWidth - 40, sizes.HeaderHeight},
-                                          {0, -20 - sizes.HeaderHeight / 2}),
-                                   assets);
-  parts.rewardText = Text(Placed("Reward Text", reward, {0.5f, 0}, {sizes.ElementWidth - 60, 90}, {0, 65}),
-                          TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter);
-  parts.rewardContent = reward->gameObject();
+  parts.receiveRewardsAnimation = BuildReceiveRewards(w.window, layout, assets, sizes, listTop, listBottom);
   parts.rankChangedAnimation = BuildRankChanged(w.window, layout, assets, sizes.HeaderHeight);
 
   RectTransform* next = Placed("Continue", w.window, {0.5f, 0}, {300, 80}, {0, 56});
@@ -248,7 +304,7 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
     popup->OnCollectClicked();
   });
   parts.collectButtonRoot = collect->gameObject();
-  for (engine::GameObject* hidden : {parts.errorContent, parts.rewardContent, parts.continueButtonRoot,
+  for (engine::GameObject* hidden : {parts.errorContent, parts.continueButtonRoot,
                                      parts.collectButtonRoot}) {
     hidden->SetActive(false);
   }
