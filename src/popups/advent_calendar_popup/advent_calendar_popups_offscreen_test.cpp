@@ -1,8 +1,8 @@
 // The advent calendar as a player meets it: the presents of every day, one dropped into the claim
 // popup and opened by a tap with confetti, its reward paid once the lid is off, and the calendar
-// waiting for the next day. Screenshots go to the screenshot folder as advent-calendar.png,
-// advent-calendar-claim.png, advent-calendar-confetti.png, advent-calendar-claimed.png and
-// advent-calendar-opened.png.
+// waiting for the next day; a present after the twenty-fifth is a bonus gift. Screenshots go to the
+// screenshot folder as advent-calendar.png, advent-calendar-claim.png, advent-calendar-confetti.png,
+// advent-calendar-claimed.png, advent-calendar-opened.png and advent-calendar-bonus.png.
 #include <gtest/gtest.h>
 
 #include "engine/core/testing/screenshot_folder.h"
@@ -29,7 +29,8 @@ class AdventCalendarPopupsOffscreenTest : public testing::OffscreenPopupsFixture
  protected:
   engine::testing::ScreenshotFolder shots;
   std::unique_ptr<ParticlesAssetCollection> particles = ParticlesAssetCollection::Load();
-  AdventCalendarPopupsOffscreenTest() {
+  // The calendar began two days ago and runs for the days ahead after today.
+  explicit AdventCalendarPopupsOffscreenTest(int daysAhead = 10) {
     particles->Initialize();
     // Live events wait for the first session; this town is past it.
     model->StopGame();
@@ -39,7 +40,7 @@ class AdventCalendarPopupsOffscreenTest : public testing::OffscreenPopupsFixture
     LiveOpsEventCommon common;
     common.Id = 7;
     common.Start = trusted.UtcNow().AddDays(-2);
-    common.End = engine::DateTime::SpecifyKind(trusted.UtcNow().Date(), engine::DateTimeKind::Utc).AddDays(10);
+    common.End = engine::DateTime::SpecifyKind(trusted.UtcNow().Date(), engine::DateTimeKind::Utc).AddDays(daysAhead);
     game->LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(
         std::make_shared<AdventCalendarLiveOpsEvent>(common, game->LiveOps().LiveOpsEventsManager().Dependencies(),
                                                      "adventcalendar_winter",
@@ -120,6 +121,33 @@ TEST_F(AdventCalendarPopupsOffscreenTest, APresentOpensOncePaysItsRewardAndTheCa
   Run(10);
   EXPECT_EQ(Shown<AdventCalendarEventClaimRewardPopup>(), nullptr);
   ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar-opened.png"));
+}
+
+class AdventCalendarBonusGiftTest : public AdventCalendarPopupsOffscreenTest {
+ protected:
+  AdventCalendarBonusGiftTest() : AdventCalendarPopupsOffscreenTest(24) {}
+};
+
+TEST_F(AdventCalendarBonusGiftTest, APresentAfterTheTwentyFifthIsABonusGiftWhoseSurpriseLineGoesAsItOpens) {
+  ASSERT_NE(Calendar(), nullptr);
+  Calendar()->OpenEventPopup();
+  Run(40);
+  auto* calendar = Shown<AdventCalendarEventPopup>();
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_EQ(calendar->Items().size(), 26u);
+  calendar->Items()[25].button->onClick.Fire();
+  Run(80);
+  auto* claim = Shown<AdventCalendarEventClaimRewardPopup>();
+  ASSERT_NE(claim, nullptr);
+  EXPECT_TRUE(claim->GetParts().surpriseText->activeSelf());
+  EXPECT_TRUE(claim->GetParts().surpriseBodyText->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar-bonus.png"));
+  claim->GetParts().openButton->onClick.Fire();
+  Run(30);
+  EXPECT_TRUE(claim->GetParts().surpriseText->activeSelf());
+  EXPECT_FALSE(claim->GetParts().surpriseBodyText->activeSelf()) << "the surprise is out";
+  Run(40);
+  EXPECT_TRUE(Calendar()->HasIndexBeenClaimed(25) != nullptr);
 }
 
 }  // namespace

@@ -9,16 +9,19 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currencies/reward/building_reward.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
@@ -185,6 +188,19 @@ void WeeklyChallengesEventPopup::OnCollectClicked(std::size_t slot) {
 
 void WeeklyChallengesEventPopup::OnVideoClicked(std::size_t slot) {
   if (WeeklyChallengeSlot* target = Slot(slot)) target->SpeedupCooldown();
+}
+
+void WeeklyChallengesEventPopup::OnRewardInfoClicked() {
+  const IBuildingProperties* building =
+      _event != nullptr && _eventGuard && _event->Properties() != nullptr ? _event->Properties()->BuildingReward : nullptr;
+  const auto* properties = dynamic_cast<const BuildingProperties*>(building);
+  PopupManager* popups = GetPopupManager();
+  if (properties == nullptr || popups == nullptr) return;
+  const std::shared_ptr<const BuildingReward> reward = BuildingReward::WithDefaultAccessory(*properties);
+  // The image data lives in the reward, which the request keeps alive.
+  std::shared_ptr<const IBuildingImageData> image(reward, &reward->BuildingImageData());
+  popups->RequestInActiveSequence(std::make_shared<InfoBuildingPopupRequest>(
+      *properties, std::move(image), BuildingObtainSource::WeeklyChallengesEvent, GameContext::ChallengesEvent));
 }
 
 void WeeklyChallengesEventPopup::Unsubscribe() {

@@ -84,6 +84,8 @@ class WeeklyChallengesEventPopup : public Popup {
   void OnDiscardClicked(std::size_t slot);
   void OnCollectClicked(std::size_t slot);
   void OnVideoClicked(std::size_t slot);
+  // The tap on the week's reward building: its information comes next.
+  void OnRewardInfoClicked();
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;

@@ -132,6 +132,10 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
   const Vector2 rewardSize = layout.Size("window", "rewardSize", {96, 96});
   RectTransform* reward = Placed("Reward", w.window, {0.5f, 1}, rewardSize, {barWidth / 2 + rewardSize.x / 2 + 16, -barTop});
   parts.rewardPicture = popup_layout::Decoration(Stretched("Building", reward), "ui/panels/white");
+  parts.rewardPicture->SetRaycastTarget(true);
+  auto* rewardButton = reward->gameObject()->AddComponent<LumoButton>();
+  rewardButton->SetTransition(engine::Selectable::Transition::None);
+  rewardButton->onClick.Add([popup] { popup->OnRewardInfoClicked(); });
   parts.weeklyRewardTutorialMaskArea = reward;
   RectTransform* row = Placed("Challenges", w.window, {0.5f, 0}, {windowSize.x - 40, card.y}, {0, card.y / 2 + 40});
   parts.tasksTutorialMaskArea = row;

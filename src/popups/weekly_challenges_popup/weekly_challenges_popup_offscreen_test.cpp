@@ -12,9 +12,11 @@
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/flying_object_data.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/testing/weekly_challenges_lines.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -24,20 +26,6 @@
 
 namespace isle {
 namespace {
-
-std::vector<std::string> EventLines() {
-  std::vector<std::string> lines = {"challengesEvent.target = 60", "challengesEvent.cooldownDurationsHours = [2,6,12]",
-                                    "challengesEvent.buildingReward = sunflowerBed"};
-  for (const char* type : {"Collect", "BuildRoads", "BuildingUpgrade"}) {
-    const std::string name = std::string("challenge") + type;
-    for (const std::string& line : {std::string(".type = weeklyChallenge"), std::string(".questType = ") + type,
-                                    std::string(".randomTargets = [20]"), std::string(".randomRewards = [Cash,100]"),
-                                    std::string(".skipPrice = Gold,10"), std::string(".eventRewardAmount = [15]")}) {
-      lines.push_back(name + line);
-    }
-  }
-  return lines;
-}
 
 class WeeklyChallengesPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
@@ -57,7 +45,7 @@ class WeeklyChallengesPopupOffscreenTest : public testing::OffscreenPopupsFixtur
     common.End = trusted.UtcNow().AddDays(6);
     game->LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(
         std::make_shared<WeeklyChallengesLiveOpsEvent>(common, game->LiveOps().LiveOpsEventsManager().Dependencies(),
-                                                       "weeklychallenges_spring", EventLines()),
+                                                       "weeklychallenges_spring", testing::WeeklyChallengesLines()),
         false);
     Run(4);
     if (auto help = std::dynamic_pointer_cast<InfoPanelsPopupRequest>(game->PopupManager().TopPopupRequest())) {
@@ -79,6 +67,13 @@ TEST_F(WeeklyChallengesPopupOffscreenTest, ShowsThePointsAndTheChallengesAndFoll
   EXPECT_FALSE(event->RequiresAttention()) << "opening the popup clears the badge";
   for (const WeeklyChallengeSlotParts& slot : popup->GetParts().slots) EXPECT_TRUE(slot.challengeRoot->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges.png"));
+
+  // The week's reward building tells about itself next (this scene has no template for it).
+  const auto info = RequestedBy<InfoBuildingPopupRequest>(
+      [&] { Tap(popup->GetParts().weeklyRewardTutorialMaskArea); });
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Context(), GameContext::ChallengesEvent);
+  ASSERT_EQ(Shown<WeeklyChallengesEventPopup>(), popup);
 
   popup->GetParts().slots[0].skip->onClick.Fire();
   popup->GetParts().slots[1].discard->onClick.Fire();

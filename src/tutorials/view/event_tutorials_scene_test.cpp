@@ -35,6 +35,7 @@
 #include "src/gui/testing/kit_styles.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/event_managers/live_ops_events_manager.h"
+#include "src/liveops/testing/weekly_challenges_lines.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
@@ -53,20 +54,6 @@ namespace {
 
 using testing::FindInScene;
 using State = WeeklyChallengesEventPopupTutorial::TutorialState;
-
-std::vector<std::string> EventLines() {
-  std::vector<std::string> lines = {"challengesEvent.target = 60", "challengesEvent.cooldownDurationsHours = [2,6,12]",
-                                    "challengesEvent.buildingReward = sunflowerBed"};
-  for (const char* type : {"Collect", "BuildRoads", "BuildingUpgrade"}) {
-    const std::string name = std::string("challenge") + type;
-    for (const std::string& line : {std::string(".type = weeklyChallenge"), std::string(".questType = ") + type,
-                                    std::string(".randomTargets = [20]"), std::string(".randomRewards = [Cash,100]"),
-                                    std::string(".skipPrice = Gold,10"), std::string(".eventRewardAmount = [15]")}) {
-      lines.push_back(name + line);
-    }
-  }
-  return lines;
-}
 
 class WeeklyChallengesTutorialSceneTest : public ::testing::Test {
  protected:
@@ -108,9 +95,9 @@ class WeeklyChallengesTutorialSceneTest : public ::testing::Test {
     common.Start = clock.clock().UtcNow().AddHours(-1);
     common.End = clock.clock().UtcNow().AddDays(6);
     LiveOpsEventsManager& events = GetGame().LiveOps().LiveOpsEventsManager();
-    events.AddLiveOpsEvent(std::make_shared<WeeklyChallengesLiveOpsEvent>(common, events.Dependencies(),
-                                                                          "weeklychallenges_spring", EventLines()),
-                           false);
+    auto weekly = std::make_shared<WeeklyChallengesLiveOpsEvent>(common, events.Dependencies(), "weeklychallenges_spring",
+                                                                 testing::WeeklyChallengesLines());
+    events.AddLiveOpsEvent(weekly, false);
     Run(2);
     // The event's how-to-play comes first; the player closes it.
     for (int i = 0; i < 4; ++i) {
