@@ -706,6 +706,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .KeyDealsManager = _keyDealsManager.get(),
       .WorldMap = _worldMap.get(),
       .TreasureChestManager = _treasureChestManager.get(),
+      .WeeklyChallengesEventManager = _weeklyChallengesEventManager.get(),
       .Clock = &clock,
   };
   _constructionOrder.push_back("TutorialDependencies");

@@ -2,12 +2,17 @@
 
 #include <utility>
 
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/properties/i_building_properties.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/core/game/game.h"
+#include "src/core/managers/fps_limiter.h"
 #include "src/core/model/model.h"
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/currencies/reward/reward.h"
@@ -18,6 +23,7 @@
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
+#include "src/services/particles/spawned_particles.h"
 
 namespace isle {
 
@@ -154,47 +160,124 @@ void AdventCalendarEventPopup::OnDestroy() {
   Popup::OnDestroy();
 }
 
+const int AdventCalendarEventClaimRewardPopup::OpenHash = engine::Animator::StringToHash("open");
+const int AdventCalendarEventClaimRewardPopup::DropHash = engine::Animator::StringToHash("drop");
+const int AdventCalendarEventClaimRewardPopup::ResetHash = engine::Animator::StringToHash("reset");
+
 void AdventCalendarEventClaimRewardPopup::Initialize(PopupManager& popupManager, Model* model,
                                                      const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);
   if (model != nullptr && model->GetGame() != nullptr) _rewardDistributor = &model->GetGame()->RewardDistributor();
-  if (_parts.surprise != nullptr) _parts.surprise->SetActive(false);
+  if (_parts.surpriseText != nullptr) _parts.surpriseText->SetActive(false);
+  if (_parts.surpriseBodyText != nullptr) _parts.surpriseBodyText->SetActive(false);
 }
 
 void AdventCalendarEventClaimRewardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
+  StopOpening();
+  if (!_holdsUnlimitedFPS) {
+    FPSLimiter::PushUnlimitedFPSRequest(FPSLimitRequestSource::AdventCalendarClaimRewardPopup);
+    _holdsUnlimitedFPS = true;
+  }
   _request = std::dynamic_pointer_cast<AdventCalendarEventClaimRewardPopupRequest>(request);
   AdventCalendarEvent* calendar = _request != nullptr ? _request->GameplayEvent() : nullptr;
   if (calendar == nullptr || _request->Reward() == nullptr) return;
+  SetAnimationState(AnimState::Drop);
+  if (_parts.rewardGroup != nullptr) _parts.rewardGroup->SetAlpha(0);
   const PresentColours colour = calendar->GetPresentColourForItemIndex(_request->PopupItemIndex());
-  if (_parts.present != nullptr) {
-    _parts.present->SetSprite(ContentSprite(*calendar, AdventCalendarEventAssets::PresentKey(colour)));
-    _parts.present->gameObject()->SetActive(true);
+  if (_parts.boxTop != nullptr) _parts.boxTop->SetSprite(ContentSprite(*calendar, AdventCalendarEventAssets::PresentKey(colour, "_Top")));
+  if (_parts.boxBottom != nullptr) {
+    _parts.boxBottom->SetSprite(ContentSprite(*calendar, AdventCalendarEventAssets::PresentKey(colour, "_Bottom")));
   }
-  const Reward& reward = _request->Reward()->Reward();
-  if (_parts.rewardText != nullptr) _parts.rewardText->SetLocalizedString(AdventCalendarRewardLabel(reward));
-  if (_parts.rewardRoot != nullptr) _parts.rewardRoot->SetActive(false);
   if (_parts.collectText != nullptr) _parts.collectText->SetActive(true);
+  const Reward& reward = _request->Reward()->Reward();
+  if (_parts.rewardPicture != nullptr) {
+    const std::string picture = AdventCalendarRewardPicture(reward);
+    _parts.rewardPicture->gameObject()->SetActive(!picture.empty());
+    if (!picture.empty()) _parts.rewardPicture->SetSprite(engine::SpriteLibrary::Load(picture));
+  }
+  // A building goes by its name on the top line; an amount stands on the bottom one.
+  const bool named = reward.HasBuildings();
+  if (_parts.rewardTopText != nullptr) {
+    _parts.rewardTopText->gameObject()->SetActive(named);
+    if (named) _parts.rewardTopText->SetLocalizedString(AdventCalendarRewardLabel(reward));
+  }
+  if (_parts.rewardBottomText != nullptr) {
+    _parts.rewardBottomText->gameObject()->SetActive(!named);
+    if (!named) _parts.rewardBottomText->SetLocalizedString(AdventCalendarRewardLabel(reward));
+  }
+  const bool bonusGift = _request->PopupItemIndex() > 24;
+  if (_parts.surpriseText != nullptr) _parts.surpriseText->SetActive(bonusGift);
+  if (_parts.surpriseBodyText != nullptr) _parts.surpriseBodyText->SetActive(bonusGift);
   if (_parts.buttonGroup != nullptr) _parts.buttonGroup->SetActive(false);
-  if (_parts.surprise != nullptr) _parts.surprise->SetActive(_request->PopupItemIndex() > 24);
   if (_parts.openButton != nullptr) _parts.openButton->SetInteractable(true);
 }
 
+void AdventCalendarEventClaimRewardPopup::SetAnimationState(AnimState state) {
+  _animState = state;
+  if (_parts.openingAnimator == nullptr) return;
+  engine::Animator& animator = *_parts.openingAnimator;
+  const int own = state == AnimState::Reset ? ResetHash : state == AnimState::Drop ? DropHash : OpenHash;
+  for (int trigger : {ResetHash, DropHash, OpenHash}) {
+    if (trigger != own) animator.ResetTrigger(trigger);
+  }
+  animator.SetTrigger(own);
+}
+
 void AdventCalendarEventClaimRewardPopup::OnOpenClicked() {
-  if (_request == nullptr || _rewardDistributor == nullptr) return;
+  if (_request == nullptr || _rewardDistributor == nullptr || !_openRoutine.IsEmpty()) return;
+  SetAnimationState(AnimState::Open);
   if (_parts.openButton != nullptr) _parts.openButton->SetInteractable(false);
   if (_parts.collectText != nullptr) _parts.collectText->SetActive(false);
-  _request->Collect(*_rewardDistributor);
-  if (_parts.present != nullptr) {
-    const std::string picture = AdventCalendarRewardPicture(_request->Reward()->Reward());
-    if (!picture.empty()) _parts.present->SetSprite(engine::SpriteLibrary::Load(picture));
+  _openRoutine = OpenRoutine();
+  StartCoroutine(_openRoutine);
+}
+
+engine::Routine AdventCalendarEventClaimRewardPopup::OpenRoutine() {
+  co_yield engine::WaitForSeconds(ConfettiDelay);
+  SpawnConfetti();
+  if (_parts.surpriseBodyText != nullptr) _parts.surpriseBodyText->SetActive(false);
+  // The reward shows as the lid comes off.
+  for (double shown = 0; shown < RewardDelay; shown += engine::Time::unscaledDeltaTime()) {
+    if (_parts.rewardGroup != nullptr) _parts.rewardGroup->SetAlpha(static_cast<float>(shown / RewardDelay));
+    co_yield nullptr;
   }
-  if (_parts.rewardRoot != nullptr) _parts.rewardRoot->SetActive(true);
+  if (_parts.rewardGroup != nullptr) _parts.rewardGroup->SetAlpha(1);
+  if (_request != nullptr && _rewardDistributor != nullptr) _request->Collect(*_rewardDistributor);
   if (_parts.buttonGroup != nullptr) _parts.buttonGroup->SetActive(true);
+  _openRoutine = engine::Routine();
+}
+
+void AdventCalendarEventClaimRewardPopup::SpawnConfetti() {
+  if (_parts.confettiParent == nullptr || !ParticlesAssetCollection::ContainsAsset(ParticleType::Confetti)) return;
+  if (const auto confetti = ParticlesAssetCollection::GetAsset(ParticleType::Confetti)) {
+    if (SpawnedParticles* effect = confetti->Instantiate(_parts.confettiParent->transform())) effect->Play(true);
+  }
+}
+
+void AdventCalendarEventClaimRewardPopup::StopOpening() {
+  if (!_openRoutine.IsEmpty()) StopCoroutine(_openRoutine);
+  _openRoutine = engine::Routine();
+}
+
+void AdventCalendarEventClaimRewardPopup::ReleaseUnlimitedFPS() {
+  if (!_holdsUnlimitedFPS) return;
+  _holdsUnlimitedFPS = false;
+  FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::AdventCalendarClaimRewardPopup);
 }
 
 void AdventCalendarEventClaimRewardPopup::OnPopupClosed() {
+  StopOpening();
   _request = nullptr;
   Popup::OnPopupClosed();
+  SetAnimationState(AnimState::Reset);
+  ReleaseUnlimitedFPS();
+}
+
+void AdventCalendarEventClaimRewardPopup::OnDestroy() {
+  StopOpening();
+  ReleaseUnlimitedFPS();
+  _request = nullptr;
+  Popup::OnDestroy();
 }
 
 }  // namespace isle

@@ -1,5 +1,6 @@
 // The advent calendar's popups: the calendar with one present a day (opened days show their reward)
-// and, while today's present waits, the claim popup that opens the picked present and pays its reward.
+// and, while today's present waits, the claim popup that drops the picked present, opens it on a tap
+// with confetti and pays its reward.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,13 @@
 
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
+#include "engine/core/routine.h"
 #include "src/popups/popup_views/popup.h"
 #include "src/services/localization/localized_string.h"
 
 namespace engine {
+class Animator;
+class CanvasGroup;
 class GameObject;
 class Image;
 class RectTransform;
@@ -81,30 +85,56 @@ class AdventCalendarEventPopup : public Popup {
 
 class AdventCalendarEventClaimRewardPopup : public Popup {
  public:
+  enum class AnimState { Reset = 0, Drop = 1, Open = 2 };
+  static const int OpenHash;
+  static const int DropHash;
+  static const int ResetHash;
+  // Seconds from the tap to the confetti, and from the confetti to the reward.
+  static constexpr double ConfettiDelay = 0.25;
+  static constexpr double RewardDelay = 0.5;
+
   struct Parts {
-    engine::Image* present = nullptr;
-    LumoText* rewardText = nullptr;
-    engine::GameObject* rewardRoot = nullptr;
+    // Drives the box ("Box" with its lid "Box/Lid" under the animator's object).
+    engine::Animator* openingAnimator = nullptr;
+    engine::Image* boxTop = nullptr;
+    engine::Image* boxBottom = nullptr;
     LumoButton* openButton = nullptr;
+    engine::Image* rewardPicture = nullptr;
+    engine::CanvasGroup* rewardGroup = nullptr;
+    LumoText* rewardTopText = nullptr;
+    LumoText* rewardBottomText = nullptr;
     engine::GameObject* collectText = nullptr;
     engine::GameObject* buttonGroup = nullptr;
-    engine::GameObject* surprise = nullptr;
+    engine::RectTransform* confettiParent = nullptr;
+    engine::GameObject* surpriseText = nullptr;
+    engine::GameObject* surpriseBodyText = nullptr;
   };
   void SetParts(Parts parts) { _parts = std::move(parts); }
   const Parts& GetParts() const { return _parts; }
   void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
   std::string AnalyticsScreenName() const override { return "popup_advent_calendar_claim_reward"; }
-  // The tap on the closed present: it opens and its reward is paid, once.
+  // The tap on the closed present: it opens, and its reward is paid once the lid is off.
   void OnOpenClicked();
+  AnimState AnimationState() const { return _animState; }
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
   void OnPopupClosed() override;
+  void OnDestroy() override;
 
  private:
+  void SetAnimationState(AnimState state);
+  void SpawnConfetti();
+  engine::Routine OpenRoutine();
+  void StopOpening();
+  void ReleaseUnlimitedFPS();
+
   Parts _parts;
   RewardDistributor* _rewardDistributor = nullptr;
   std::shared_ptr<AdventCalendarEventClaimRewardPopupRequest> _request;
+  AnimState _animState = AnimState::Reset;
+  engine::Routine _openRoutine;
+  bool _holdsUnlimitedFPS = false;
 };
 
 // A reward as the calendar shows it: the first building's name, or the count (1 for a road, the sum

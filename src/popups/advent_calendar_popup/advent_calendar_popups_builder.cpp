@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "engine/animation/animation_library.h"
+#include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/citylife/audio/animation_sfx_trigger.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
@@ -108,10 +112,12 @@ Popup* BuildCalendar(RectTransform& parent, const std::shared_ptr<const PopupSty
   return popup;
 }
 
-Popup* BuildClaim(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared, const LayoutNumbers& layout) {
+Popup* BuildClaim(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared, const LayoutNumbers& layout,
+                  engine::AnimationLibrary& animations) {
   const Vector2 windowSize = layout.Size("claim", "size", {640, 620});
   const Vector2 presentSize = layout.Size("claim", "presentSize", {260, 260});
   const Vector2 buttonSize = layout.Size("claim", "buttonSize", {300, 96});
+  const float textWidth = windowSize.x - 80;
 
   AdventCalendarEventClaimRewardPopup* popup = nullptr;
   reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
@@ -123,31 +129,55 @@ Popup* BuildClaim(RectTransform& parent, const std::shared_ptr<const PopupStyle>
       false);
   w.popupWindow->SetTitle(Localization::Key("advent_calendar_title"));
   AdventCalendarEventClaimRewardPopup::Parts parts;
-  RectTransform* presentRect = Placed("Present", w.window, {0.5f, 0.5f}, presentSize, {0, 40});
-  parts.present = presentRect->gameObject()->AddComponent<engine::Image>();
-  parts.present->SetPreserveAspect(true);
-  parts.present->SetRaycastTarget(true);
-  parts.openButton = presentRect->gameObject()->AddComponent<LumoButton>();
-  parts.openButton->SetButtonImage(parts.present);
+  // The animator's clips move "Box" and its lid "Box/Lid"; the two halves fill the same square.
+  RectTransform* stage = Placed("Present", w.window, {0.5f, 0.5f}, presentSize, {0, 20});
+  parts.openingAnimator = stage->gameObject()->AddComponent<engine::Animator>();
+  stage->gameObject()->AddComponent<AnimationSfxTrigger>();
+  RectTransform* box = Placed("Box", stage, {0.5f, 0.5f}, presentSize);
+  parts.boxBottom = box->gameObject()->AddComponent<engine::Image>();
+  parts.boxBottom->SetPreserveAspect(true);
+  parts.boxBottom->SetRaycastTarget(true);
+  // No tint: the opened box keeps its colours when the button turns off.
+  parts.openButton = box->gameObject()->AddComponent<LumoButton>();
+  parts.openButton->SetTransition(engine::Selectable::Transition::None);
   parts.openButton->onClick.Add([popup] { popup->OnOpenClicked(); });
-  RectTransform* collect = Placed("Tap", w.window, {0.5f, 0}, {windowSize.x - 80, 60}, {0, 80});
+  parts.boxTop = Stretched("Lid", box)->gameObject()->AddComponent<engine::Image>();
+  parts.boxTop->SetPreserveAspect(true);
+  parts.boxTop->SetRaycastTarget(false);
+  parts.openingAnimator->SetController(animations.GetController("advent_box"));
+
+  RectTransform* reward = Placed("Reward", w.window, {0.5f, 0.5f}, {textWidth, presentSize.y + 40}, {0, 40});
+  parts.rewardGroup = reward->gameObject()->AddComponent<engine::CanvasGroup>();
+  parts.rewardGroup->SetBlocksRaycasts(false);
+  parts.rewardPicture = Placed("Picture", reward, {0.5f, 0.5f}, {150, 150}, {0, 10})->gameObject()->AddComponent<engine::Image>();
+  parts.rewardPicture->SetPreserveAspect(true);
+  parts.rewardPicture->SetRaycastTarget(false);
+  parts.rewardTopText = Text(Placed("Top", reward, {0.5f, 1}, {textWidth, 56}, {0, -28}),
+                             TextStyleType::Default_BlueDark, FontSize::Size36);
+  // Under the box, clear of its ribbon.
+  parts.rewardBottomText = Text(Placed("Bottom", reward, {0.5f, 0}, {textWidth, 56}, {0, -20}),
+                                TextStyleType::Default_BlueDark, FontSize::Size36);
+
+  RectTransform* collect = Placed("Tap", w.window, {0.5f, 0}, {textWidth, 60}, {0, 80});
   Text(collect, TextStyleType::Default_BlueDark, FontSize::Size30)
       ->SetLocalizedString(Localization::Key("advent_calendar_tap_to_open"));
   parts.collectText = collect->gameObject();
-  RectTransform* rewardRect = Placed("Reward", w.window, {0.5f, 0.5f}, {windowSize.x - 80, 60}, {0, -120});
-  parts.rewardText = Text(rewardRect, TextStyleType::Default_BlueDark, FontSize::Size36);
-  parts.rewardRoot = rewardRect->gameObject();
-  RectTransform* surprise = Placed("Surprise", w.window, {0.5f, 1}, {windowSize.x - 80, 48}, {0, -110});
+  RectTransform* surprise = Placed("Surprise", w.window, {0.5f, 1}, {textWidth, 48}, {0, -100});
   Text(surprise, TextStyleType::Default_BlueDark, FontSize::Size30)
       ->SetLocalizedString(Localization::Key("advent_calendar_bonus_gift"));
-  parts.surprise = surprise->gameObject();
+  parts.surpriseText = surprise->gameObject();
+  RectTransform* surpriseBody = Placed("Surprise Body", w.window, {0.5f, 0}, {textWidth, 44}, {0, 134});
+  Text(surpriseBody, TextStyleType::Default_BlueDark, FontSize::Size24)
+      ->SetLocalizedString(Localization::Key("advent_calendar_bonus_gift_body"));
+  parts.surpriseBodyText = surpriseBody->gameObject();
   RectTransform* group = Stretched("Buttons", w.window);
-  LumoButton* close = reward_popup_builders::BuildWideButton(*group, buttonSize, 36, ButtonStyleType::RectangleLarge_Green,
-                                                             Localization::Key("ok"), [popup] { popup->ClosePopupRequest(); });
-  (void)close;
+  reward_popup_builders::BuildWideButton(*group, buttonSize, 36, ButtonStyleType::RectangleLarge_Green,
+                                         Localization::Key("ok"), [popup] { popup->ClosePopupRequest(); });
   // Beside the button that shows with the opened present's reward.
   BuildNativeSharingButton(*group, NativeSharingButtonType::AdventCalendarReward);
   parts.buttonGroup = group->gameObject();
+  // Last, so that the confetti falls over the whole window.
+  parts.confettiParent = Stretched("Confetti", w.window);
   popup->SetParts(parts);
   return popup;
 }
@@ -156,10 +186,11 @@ Popup* BuildClaim(RectTransform& parent, const std::shared_ptr<const PopupStyle>
 
 std::vector<PopupManagerView::PopupTemplate> AdventCalendarPopupTemplates(std::shared_ptr<const PopupStyle> style) {
   auto layout = std::make_shared<const LayoutNumbers>(LayoutNumbers::Load(AdventCalendarPopupsLayoutPath));
+  auto animations = std::make_shared<engine::AnimationLibrary>();
   return {{std::string(AdventCalendarEventPopupRequest::PopupTypeName),
            [style, layout](RectTransform& parent) { return BuildCalendar(parent, style, *layout); }},
           {std::string(AdventCalendarEventClaimRewardPopupRequest::PopupTypeName),
-           [style, layout](RectTransform& parent) { return BuildClaim(parent, style, *layout); }}};
+           [style, layout, animations](RectTransform& parent) { return BuildClaim(parent, style, *layout, *animations); }}};
 }
 
 }  // namespace isle::popup_builders

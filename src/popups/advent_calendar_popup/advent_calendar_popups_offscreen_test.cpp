@@ -1,9 +1,14 @@
-// The advent calendar as a player meets it: the presents of every day, one opened by a tap, its reward
-// paid once, and the calendar waiting for the next day. Screenshots go to the screenshot folder as
-// advent-calendar.png, advent-calendar-claim.png and advent-calendar-opened.png.
+// The advent calendar as a player meets it: the presents of every day, one dropped into the claim
+// popup and opened by a tap with confetti, its reward paid once the lid is off, and the calendar
+// waiting for the next day; a present after the twenty-fifth is a bonus gift. Screenshots go to the
+// screenshot folder as advent-calendar.png, advent-calendar-claim.png, advent-calendar-confetti.png,
+// advent-calendar-claimed.png, advent-calendar-opened.png and advent-calendar-bonus.png.
 #include <gtest/gtest.h>
 
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/core/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/testing/new_game_scene.h"
 #include "src/core/wallet/balance.h"
@@ -23,7 +28,10 @@ namespace {
 class AdventCalendarPopupsOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
   engine::testing::ScreenshotFolder shots;
-  AdventCalendarPopupsOffscreenTest() {
+  std::unique_ptr<ParticlesAssetCollection> particles = ParticlesAssetCollection::Load();
+  // The calendar began two days ago and runs for the days ahead after today.
+  explicit AdventCalendarPopupsOffscreenTest(int daysAhead = 10) {
+    particles->Initialize();
     // Live events wait for the first session; this town is past it.
     model->StopGame();
     testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
@@ -32,7 +40,7 @@ class AdventCalendarPopupsOffscreenTest : public testing::OffscreenPopupsFixture
     LiveOpsEventCommon common;
     common.Id = 7;
     common.Start = trusted.UtcNow().AddDays(-2);
-    common.End = engine::DateTime::SpecifyKind(trusted.UtcNow().Date(), engine::DateTimeKind::Utc).AddDays(10);
+    common.End = engine::DateTime::SpecifyKind(trusted.UtcNow().Date(), engine::DateTimeKind::Utc).AddDays(daysAhead);
     game->LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(
         std::make_shared<AdventCalendarLiveOpsEvent>(common, game->LiveOps().LiveOpsEventsManager().Dependencies(),
                                                      "adventcalendar_winter",
@@ -62,27 +70,47 @@ TEST_F(AdventCalendarPopupsOffscreenTest, APresentOpensOncePaysItsRewardAndTheCa
   EXPECT_FALSE(calendar->GetParts().waitingContainer->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar.png"));
 
-  const std::int64_t cash = game->Balance().GetValue(CurrencyType::Cash);
-  const std::int64_t gold = game->Balance().GetValue(CurrencyType::Gold);
   calendar->Items()[3].button->onClick.Fire();
-  Run(40);
+  Run(80);
   auto* claim = Shown<AdventCalendarEventClaimRewardPopup>();
   ASSERT_NE(claim, nullptr);
-  EXPECT_FALSE(claim->GetParts().buttonGroup->activeSelf()) << "only the present can be tapped at first";
+  const AdventCalendarEventClaimRewardPopup::Parts& parts = claim->GetParts();
+  EXPECT_EQ(claim->AnimationState(), AdventCalendarEventClaimRewardPopup::AnimState::Drop);
+  EXPECT_FALSE(parts.buttonGroup->activeSelf()) << "only the present can be tapped at first";
+  EXPECT_EQ(parts.rewardGroup->alpha(), 0) << "the reward waits inside the box";
+  EXPECT_FALSE(parts.surpriseText->activeSelf()) << "the fourth day is no bonus gift";
+  EXPECT_NEAR(parts.boxBottom->transform()->localPosition().y, 0, 0.5f) << "the box has landed";
   ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar-claim.png"));
-  claim->GetParts().openButton->onClick.Fire();
+
+  auto total = [&] {
+    return game->Balance().GetValue(CurrencyType::Cash) + game->Balance().GetValue(CurrencyType::Gold) +
+           game->Balance().GetValue(CurrencyType::SilverKey);
+  };
+  const std::int64_t before = total();
+  parts.openButton->onClick.Fire();
+  Run(6);
+  EXPECT_EQ(claim->AnimationState(), AdventCalendarEventClaimRewardPopup::AnimState::Open);
+  EXPECT_EQ(parts.confettiParent->transform()->childCount(), 0) << "the confetti waits for the lid";
+  EXPECT_EQ(total(), before) << "nothing is paid while the lid comes off";
+  EXPECT_GT(parts.boxTop->transform()->localPosition().y, 10) << "the lid lifts";
+  Run(20);
+  EXPECT_GT(parts.confettiParent->transform()->childCount(), 0);
+  EXPECT_TRUE(Calendar()->CanClaimReward()) << "the claim comes at the end of the opening";
+  ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar-confetti.png"));
+  parts.openButton->onClick.Fire();
+  Run(30);
+  EXPECT_TRUE(parts.buttonGroup->activeSelf());
+  EXPECT_EQ(parts.rewardGroup->alpha(), 1);
+  EXPECT_FALSE(Calendar()->CanClaimReward());
+  EXPECT_NE(total(), before);
+  const std::int64_t paid = total();
+  parts.openButton->onClick.Fire();
   Run(60);
-  EXPECT_TRUE(claim->GetParts().buttonGroup->activeSelf());
-  EXPECT_NE(game->Balance().GetValue(CurrencyType::Cash) + game->Balance().GetValue(CurrencyType::Gold) +
-                game->Balance().GetValue(CurrencyType::SilverKey),
-            cash + gold);
-  const std::int64_t paid = game->Balance().GetValue(CurrencyType::Cash) + game->Balance().GetValue(CurrencyType::Gold);
-  claim->GetParts().openButton->onClick.Fire();
-  Run(10);
-  EXPECT_EQ(game->Balance().GetValue(CurrencyType::Cash) + game->Balance().GetValue(CurrencyType::Gold), paid)
-      << "a second tap pays nothing";
+  EXPECT_EQ(total(), paid) << "a second tap pays nothing";
+  ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar-claimed.png"));
   game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
   Run(40);
+  EXPECT_EQ(claim->AnimationState(), AdventCalendarEventClaimRewardPopup::AnimState::Reset);
 
   calendar = Shown<AdventCalendarEventPopup>();
   ASSERT_NE(calendar, nullptr);
@@ -93,6 +121,33 @@ TEST_F(AdventCalendarPopupsOffscreenTest, APresentOpensOncePaysItsRewardAndTheCa
   Run(10);
   EXPECT_EQ(Shown<AdventCalendarEventClaimRewardPopup>(), nullptr);
   ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar-opened.png"));
+}
+
+class AdventCalendarBonusGiftTest : public AdventCalendarPopupsOffscreenTest {
+ protected:
+  AdventCalendarBonusGiftTest() : AdventCalendarPopupsOffscreenTest(24) {}
+};
+
+TEST_F(AdventCalendarBonusGiftTest, APresentAfterTheTwentyFifthIsABonusGiftWhoseSurpriseLineGoesAsItOpens) {
+  ASSERT_NE(Calendar(), nullptr);
+  Calendar()->OpenEventPopup();
+  Run(40);
+  auto* calendar = Shown<AdventCalendarEventPopup>();
+  ASSERT_NE(calendar, nullptr);
+  ASSERT_EQ(calendar->Items().size(), 26u);
+  calendar->Items()[25].button->onClick.Fire();
+  Run(80);
+  auto* claim = Shown<AdventCalendarEventClaimRewardPopup>();
+  ASSERT_NE(claim, nullptr);
+  EXPECT_TRUE(claim->GetParts().surpriseText->activeSelf());
+  EXPECT_TRUE(claim->GetParts().surpriseBodyText->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar-bonus.png"));
+  claim->GetParts().openButton->onClick.Fire();
+  Run(30);
+  EXPECT_TRUE(claim->GetParts().surpriseText->activeSelf());
+  EXPECT_FALSE(claim->GetParts().surpriseBodyText->activeSelf()) << "the surprise is out";
+  Run(40);
+  EXPECT_TRUE(Calendar()->HasIndexBeenClaimed(25) != nullptr);
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
+#include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
@@ -107,7 +111,34 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
   parts.progressFill = fill;
   parts.progressWidth = barWidth;
   parts.progress = Text(Stretched("Points", bar), FontSize::Size24);
+  parts.progressTutorialMaskArea = bar;
+  // The points' icon at the bar's start: where collected points land.
+  const float iconSize = layout.Number("window", "scoreIconSize", 72);
+  RectTransform* icon = Placed("Score Icon", bar, {0, 0.5f}, {iconSize, iconSize}, {0, 0});
+  popup_layout::Decoration(icon, "currencies/WeeklyChallengeEventScore_default");
+  parts.scoreTarget = icon->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  parts.scaleTweener = icon->gameObject()->AddComponent<Tweener>();
+  parts.scaleTweener->SetDeltaTimeType(DeltaTimeType::Unscaled);
+  auto* pop = icon->gameObject()->AddComponent<TransformScaleTweenerTrack>();
+  pop->SetComponent(icon->transform());
+  pop->SetFromAndToScale({1.3f, 1.3f, 1}, {1, 1, 1});
+  pop->SetDuration(0.3f);
+  pop->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  parts.scaleTweener->AddTrack(pop);
+  parts.targetFinder = w.window->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
+  // Above the town's display, which the popup hides.
+  parts.targetFinder->SetPriority(10);
+  parts.targetFinder->SetCurrencyAnimationTargets({{CurrencyType::WeeklyChallengeEventScore, parts.scoreTarget}});
+  const Vector2 rewardSize = layout.Size("window", "rewardSize", {96, 96});
+  RectTransform* reward = Placed("Reward", w.window, {0.5f, 1}, rewardSize, {barWidth / 2 + rewardSize.x / 2 + 16, -barTop});
+  parts.rewardPicture = popup_layout::Decoration(Stretched("Building", reward), "ui/panels/white");
+  parts.rewardPicture->SetRaycastTarget(true);
+  auto* rewardButton = reward->gameObject()->AddComponent<LumoButton>();
+  rewardButton->SetTransition(engine::Selectable::Transition::None);
+  rewardButton->onClick.Add([popup] { popup->OnRewardInfoClicked(); });
+  parts.weeklyRewardTutorialMaskArea = reward;
   RectTransform* row = Placed("Challenges", w.window, {0.5f, 0}, {windowSize.x - 40, card.y}, {0, card.y / 2 + 40});
+  parts.tasksTutorialMaskArea = row;
   const float step = card.x + 24;
   for (std::size_t i = 0; i < parts.slots.size(); ++i) {
     parts.slots[i] = BuildCard(row, popup, i, card, (static_cast<float>(i) - 1) * step);

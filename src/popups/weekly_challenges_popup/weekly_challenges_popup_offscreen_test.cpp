@@ -1,14 +1,22 @@
 // The weekly challenges' popup as a player meets it: the week's points and three challenges; a skip
-// pays its points, a discard leaves its slot waiting. Screenshots go to the screenshot folder as
-// weekly-challenges.png and weekly-challenges-after.png.
+// pays its points, a discard leaves its slot waiting; the bar fills from where the player last saw
+// it, and once the week's reward waits the popup steps aside when the points have landed.
+// Screenshots go to the screenshot folder as weekly-challenges.png, weekly-challenges-after.png,
+// weekly-challenges-filling.png and weekly-challenges-reward.png.
 #include <gtest/gtest.h>
 
 #include "engine/core/testing/screenshot_folder.h"
 #include "src/core/game/game.h"
 #include "src/core/testing/new_game_scene.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currencies/popup/receive_reward_popup_request.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/popups/building_popup/building_popup_request.h"
+#include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/flying_object_data.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/testing/weekly_challenges_lines.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -19,20 +27,6 @@
 namespace isle {
 namespace {
 
-std::vector<std::string> EventLines() {
-  std::vector<std::string> lines = {"challengesEvent.target = 60", "challengesEvent.cooldownDurationsHours = [2,6,12]",
-                                    "challengesEvent.buildingReward = sunflowerBed"};
-  for (const char* type : {"Collect", "BuildRoads", "BuildingUpgrade"}) {
-    const std::string name = std::string("challenge") + type;
-    for (const std::string& line : {std::string(".type = weeklyChallenge"), std::string(".questType = ") + type,
-                                    std::string(".randomTargets = [20]"), std::string(".randomRewards = [Cash,100]"),
-                                    std::string(".skipPrice = Gold,10"), std::string(".eventRewardAmount = [15]")}) {
-      lines.push_back(name + line);
-    }
-  }
-  return lines;
-}
-
 class WeeklyChallengesPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
   engine::testing::ScreenshotFolder shots;
@@ -41,14 +35,17 @@ class WeeklyChallengesPopupOffscreenTest : public testing::OffscreenPopupsFixtur
     testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
     game = &model->StartGame();
     game->Balance().EarnCurrencies(Currency::GoldCurrency(100), CurrenciesEarnedReason::Unknown, {});
-    Build({popup_builders::WeeklyChallengesPopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+    auto style = std::make_shared<const PopupStyle>(PopupStyle::Load());
+    std::vector<PopupManagerView::PopupTemplate> templates = popup_builders::RewardPopupTemplates(style);
+    templates.push_back(popup_builders::WeeklyChallengesPopupTemplate(style));
+    Build(std::move(templates));
     LiveOpsEventCommon common;
     common.Id = 901;
     common.Start = trusted.UtcNow().AddHours(-1);
     common.End = trusted.UtcNow().AddDays(6);
     game->LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(
         std::make_shared<WeeklyChallengesLiveOpsEvent>(common, game->LiveOps().LiveOpsEventsManager().Dependencies(),
-                                                       "weeklychallenges_spring", EventLines()),
+                                                       "weeklychallenges_spring", testing::WeeklyChallengesLines()),
         false);
     Run(4);
     if (auto help = std::dynamic_pointer_cast<InfoPanelsPopupRequest>(game->PopupManager().TopPopupRequest())) {
@@ -71,6 +68,13 @@ TEST_F(WeeklyChallengesPopupOffscreenTest, ShowsThePointsAndTheChallengesAndFoll
   for (const WeeklyChallengeSlotParts& slot : popup->GetParts().slots) EXPECT_TRUE(slot.challengeRoot->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges.png"));
 
+  // The week's reward building tells about itself next (this scene has no template for it).
+  const auto info = RequestedBy<InfoBuildingPopupRequest>(
+      [&] { Tap(popup->GetParts().weeklyRewardTutorialMaskArea); });
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->Context(), GameContext::ChallengesEvent);
+  ASSERT_EQ(Shown<WeeklyChallengesEventPopup>(), popup);
+
   popup->GetParts().slots[0].skip->onClick.Fire();
   popup->GetParts().slots[1].discard->onClick.Fire();
   Run(20);
@@ -79,6 +83,58 @@ TEST_F(WeeklyChallengesPopupOffscreenTest, ShowsThePointsAndTheChallengesAndFoll
   EXPECT_TRUE(popup->GetParts().slots[1].waitingRoot->activeSelf());
   EXPECT_FALSE(popup->GetParts().slots[1].challengeRoot->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges-after.png"));
+}
+
+TEST_F(WeeklyChallengesPopupOffscreenTest, TheBarFillsFromWhereItWasSeenAndThePopupStepsAsideForTheWeeksReward) {
+  WeeklyChallengesEvent* event = game->WeeklyChallengesEventManager().CurrentEvent();
+  ASSERT_NE(event, nullptr);
+  auto earn = [&](std::int64_t points) {
+    game->Balance().EarnCurrencies(Currency(CurrencyType::WeeklyChallengeEventScore, points),
+                                   CurrenciesEarnedReason::WeeklyChallengesEventChallenge, {});
+  };
+  auto land = [&](WeeklyChallengesEventPopup& popup) {
+    popup.GetParts().scoreTarget->FlyingCurrencyFinishedPlaying(
+        FlyingCurrencyData(Currency(CurrencyType::WeeklyChallengeEventScore, 1), engine::Decimal::One, 0, nullptr));
+    Run(40);
+  };
+  // Points earned while the popup is closed wait for the next change.
+  earn(15);
+  event->RequestPopup();
+  Run(40);
+  auto* popup = Shown<WeeklyChallengesEventPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->ShownProgress(), 0);
+  earn(15);
+  Run(12);
+  EXPECT_GT(popup->ShownProgress(), 0);
+  EXPECT_LT(popup->ShownProgress(), 30) << "the bar fills over time";
+  ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges-filling.png"));
+  Run(40);
+  EXPECT_EQ(popup->ShownProgress(), 30);
+  EXPECT_EQ(event->LastShownProgress(), 30);
+  land(*popup);
+  EXPECT_TRUE(popup->IsOpen()) << "no reward waits yet";
+
+  game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
+  Run(20);
+  event->RequestPopup();
+  Run(40);
+  popup = Shown<WeeklyChallengesEventPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->ShownProgress(), 30) << "reopened where it was left";
+  earn(30);
+  Run(60);
+  EXPECT_EQ(popup->ShownProgress(), 60);
+  EXPECT_TRUE(event->HasPendingReward());
+  EXPECT_TRUE(popup->IsOpen()) << "it waits for the points to land";
+  land(*popup);
+  EXPECT_FALSE(popup->IsOpen());
+  EXPECT_NE(std::dynamic_pointer_cast<ReceiveRewardPopupRequest>(game->PopupManager().TopPopupRequest()), nullptr)
+      << "the week's reward shows";
+  ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges-reward.png"));
+  // Collected before the town goes, which the reward popup would otherwise do as it is destroyed.
+  game->PopupManager().CloseAllPopups(true);
+  Run(10);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "src/tutorials/model/features/island_unlock_tutorials.h"
 #include "src/tutorials/model/features/treasure_chest_tutorials.h"
 #include "src/tutorials/model/features/warehouse_tutorials.h"
+#include "src/tutorials/model/features/weekly_challenges_event_popup_tutorial.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/model/initial/initial_tutorials.h"
 
@@ -56,6 +57,7 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   tutorials.push_back(std::make_unique<BuildingVariationsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<KeyDealsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<DecorationsTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<WeeklyChallengesEventPopupTutorial>(storage, manager, dependencies));
   return tutorials;
 }
 

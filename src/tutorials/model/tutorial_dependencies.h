@@ -23,6 +23,7 @@ class RoadsManager;
 class StartingCurrenciesManager;
 class TreasureChestManager;
 class TutorialManagerProperties;
+class WeeklyChallengesEventManager;
 class WheelOfFortune;
 class WorldMap;
 class XPLevel;
@@ -49,6 +50,7 @@ struct TutorialDependencies {
   isle::KeyDealsManager* KeyDealsManager = nullptr;
   isle::WorldMap* WorldMap = nullptr;
   isle::TreasureChestManager* TreasureChestManager = nullptr;
+  isle::WeeklyChallengesEventManager* WeeklyChallengesEventManager = nullptr;
   // The trusted clock.
   const isle::AntiCheatDateTime* Clock = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/services/localization/localization.h"
 
@@ -44,6 +45,7 @@ void WheelOfFortunePartition::Initialize(const Currency& reward, const engine::D
   FillSlice(_parts.fadeOverlay, sliceDegrees);
   FillSlice(_parts.highlightOverlay, sliceDegrees);
   if (_parts.currencyView != nullptr) _parts.currencyView->Initialize(reward);
+  if (_parts.animationSource != nullptr) _parts.animationSource->Initialize(transform());
   const bool badge = xpMultiplier > engine::Decimal::One && reward.ToCurrencyType() == CurrencyType::XP;
   if (_parts.textBadge != nullptr) _parts.textBadge->SetActive(badge);
   if (badge && _parts.textBadgeText != nullptr) {
@@ -54,6 +56,7 @@ void WheelOfFortunePartition::Initialize(const Currency& reward, const engine::D
 
 void WheelOfFortunePartition::Deinitialize() {
   StopHighlight();
+  if (_parts.animationSource != nullptr) _parts.animationSource->Deinitialize();
   _reward = Currency::Invalid;
 }
 

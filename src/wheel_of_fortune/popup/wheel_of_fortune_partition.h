@@ -16,6 +16,7 @@ class RectTransform;
 
 namespace isle {
 
+class CurrencyAnimationSource;
 class CurrencyView;
 class LumoText;
 
@@ -32,6 +33,8 @@ class WheelOfFortunePartition : public engine::Component {
     engine::RectTransform* particleAnchor = nullptr;
     engine::GameObject* textBadge = nullptr;
     LumoText* textBadgeText = nullptr;
+    // Where the won currencies start their flight (keyed by the partition's transform).
+    CurrencyAnimationSource* animationSource = nullptr;
   };
   void SetParts(Parts parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }

@@ -8,15 +8,18 @@
 #include "engine/core/transform.h"
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/core/ads/base_ads_manager.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/wallet/balance.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/services/particles/spawned_particles.h"
 #include "src/wheel_of_fortune/model/wheel_of_fortune.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_partition.h"
 
@@ -49,6 +52,7 @@ void WheelOfFortunePopup::OnPopupOpen(const std::shared_ptr<PopupRequest>&) {
   if (_parts.normalSpinButton != nullptr) _parts.normalSpinButton->Initialize(_wheel->NormalCost(), true);
   if (_parts.premiumSpinButton != nullptr) _parts.premiumSpinButton->Initialize(_wheel->PremiumCost(), true);
   SetActive(_parts.winningsPanel, false);
+  if (_parts.winningsTargetFinder != nullptr) _parts.winningsTargetFinder->Initialize();
   CreatePartitions();
   Subscribe();
   RefreshBalance();
@@ -129,6 +133,7 @@ void WheelOfFortunePopup::UpdateState(State state) {
   if (_parts.normalSpinButton != nullptr) _parts.normalSpinButton->gameObject()->SetActive(waiting);
   if (_parts.premiumSpinButton != nullptr) _parts.premiumSpinButton->gameObject()->SetActive(waiting);
   SetActive(_parts.collectRoot, state == State::CollectReward);
+  SetActive(_parts.shareRoot, state == State::CollectReward);
   SetActive(_parts.skipRoot, state == State::Spinning);
   SetActive(_parts.spinningTextRoot, state == State::Spinning);
   RefreshFreeSpin();
@@ -198,10 +203,7 @@ void WheelOfFortunePopup::StartSpin(std::int32_t index) {
 engine::Routine WheelOfFortunePopup::SpinRoutine() {
   const auto count = static_cast<std::int32_t>(_partitions.size());
   while (_spinElapsed < _spinDuration) {
-    // Eases in and out over the spin.
-    const float t = std::clamp(_spinElapsed / _spinDuration, 0.0f, 1.0f);
-    const float eased = t * t * (3 - 2 * t);
-    SetWheelAngle(eased * _targetAngle);
+    SetWheelAngle(_parts.rotationCurve.Evaluate(_spinElapsed / _spinDuration) * _targetAngle);
     const float under = std::fmod(_angle - _anglePerPartition / 2, 360.0f) / _anglePerPartition;
     const std::int32_t pointer = count - 1 - static_cast<std::int32_t>(under);
     if (pointer != _pointerIndex) {
@@ -219,6 +221,11 @@ engine::Routine WheelOfFortunePopup::SpinRoutine() {
 void WheelOfFortunePopup::FinishSpin() {
   SetWheelAngle(_targetAngle);
   _canSkip = false;
+  if (_parts.confettiParent != nullptr && ParticlesAssetCollection::ContainsAsset(ParticleType::Confetti)) {
+    if (const auto confetti = ParticlesAssetCollection::GetAsset(ParticleType::Confetti)) {
+      if (SpawnedParticles* effect = confetti->Instantiate(_parts.confettiParent->transform())) effect->Play(false);
+    }
+  }
   AudioManager::PlayClip(Clip::WheelOfFortuneSuccess);
   UpdateState(State::CollectReward);
 }
@@ -266,8 +273,7 @@ engine::Routine WheelOfFortunePopup::SkipRoutine() {
 engine::Routine WheelOfFortunePopup::FadePass(bool show, bool isSkipSpin) {
   for (float elapsed = 0; elapsed < TransitionDuration; elapsed += engine::Time::unscaledDeltaTime()) {
     if (!isSkipSpin) {
-      const float t = std::clamp(elapsed / TransitionDuration, 0.0f, 1.0f);
-      const float amount = t * t * (3 - 2 * t);
+      const float amount = std::clamp(_parts.transitionCurve.Evaluate(elapsed / TransitionDuration), 0.0f, 1.0f);
       for (WheelOfFortunePartition* partition : _partitions) partition->Fade(show ? 1 - amount : amount);
     }
     co_yield nullptr;
@@ -283,6 +289,10 @@ void WheelOfFortunePopup::OnCollectClicked() {
     CurrencyView* element = _parts.winningsTemplate(*_parts.winningsContainer);
     element->Initialize(currency.Name(), 0);
     _winningsElements[currency.Name()] = element;
+    auto* target = element->gameObject()->GetComponentInChildren<CurrencyAnimationTarget>();
+    if (_parts.winningsTargetFinder != nullptr && target != nullptr) {
+      _parts.winningsTargetFinder->RegisterDynamicCurrencyAnimationTarget(currency, *target);
+    }
   }
   WheelOfFortunePartition* won = WonPartition();
   _wheel->CollectReward(won != nullptr ? won->transform() : nullptr);
@@ -303,6 +313,7 @@ engine::Routine WheelOfFortunePopup::TransitionRoutine(Currency currency) {
   if (currency.IsValid()) {
     AudioManager::PlayClip(Clip::WheelOfFortuneCollect);
     if (WheelOfFortunePartition* won = WonPartition()) {
+      SpawnBurst(*won, currency);
       co_yield nullptr;  // after the state change's flash has started
       won->StartCollectAnimation();
       while (won->IsHighlighting()) co_yield nullptr;
@@ -317,6 +328,19 @@ engine::Routine WheelOfFortunePopup::TransitionRoutine(Currency currency) {
   _wonIndex = -1;
   UpdateState(State::WaitingForSpin);
   if (_wheelGuard) _wheel->TryExtraSpin(_winnings);
+}
+
+void WheelOfFortunePopup::SpawnBurst(const WheelOfFortunePartition& partition, const Currency& currency) {
+  if (_parts.particleParent == nullptr || partition.ParticlePosition() == nullptr ||
+      !ParticlesAssetCollection::ContainsAsset(ParticleType::Currency_Burst)) {
+    return;
+  }
+  const auto burst = ParticlesAssetCollection::GetCurrencyParticles(ParticleType::Currency_Burst);
+  auto* effect = burst != nullptr ? dynamic_cast<SpawnedCurrencyParticles*>(burst->Instantiate(_parts.particleParent->transform()))
+                                  : nullptr;
+  if (effect == nullptr) return;
+  effect->transform()->SetPosition(partition.ParticlePosition()->transform()->position());
+  effect->Play(currency.ToCurrencyType(), true);
 }
 
 void WheelOfFortunePopup::OnHandleCloseClicked() {
@@ -339,6 +363,10 @@ void WheelOfFortunePopup::OnPopupClosed() {
   if (_parts.arrow != nullptr) _parts.arrow->transform()->SetLocalEulerAngles({0, 0, 0});
   for (auto& [name, element] : _winningsElements) engine::Destroy(element->gameObject());
   _winningsElements.clear();
+  if (_parts.winningsTargetFinder != nullptr) {
+    _parts.winningsTargetFinder->ClearDynamicCurrencyAnimationTargets();
+    _parts.winningsTargetFinder->Deinitialize();
+  }
   _wonIndex = -1;
   _state = State::WaitingForSpin;
   Popup::OnPopupClosed();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
 #include "engine/core/routine.h"
@@ -24,6 +25,7 @@ class RectTransform;
 
 namespace isle {
 
+class CurrencyAnimatorTargetFinder;
 class Balance;
 class CurrencyButton;
 class CurrencyView;
@@ -63,12 +65,21 @@ class WheelOfFortunePopup : public Popup {
     engine::GameObject* freeSpinTimerRoot = nullptr;
     DateTimeTimerView* freeSpinTimer = nullptr;
     engine::GameObject* collectRoot = nullptr;
+    engine::GameObject* shareRoot = nullptr;
     engine::GameObject* skipRoot = nullptr;
     engine::GameObject* spinningTextRoot = nullptr;
     engine::GameObject* closeButton = nullptr;
     CurrencyView* tokenBalance = nullptr;
     CurrencyView* goldBalance = nullptr;
     engine::RectTransform* spinButtonsMask = nullptr;
+    // Sends the won currencies to their line of the winnings panel.
+    CurrencyAnimatorTargetFinder* winningsTargetFinder = nullptr;
+    // Where the won currency bursts out of its partition, and the confetti of a win falls.
+    engine::RectTransform* particleParent = nullptr;
+    engine::RectTransform* confettiParent = nullptr;
+    // The share of the turn by the share of the spin's time, and of the fade by its time.
+    engine::AnimationCurve rotationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::AnimationCurve transitionCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
   };
   void SetParts(Parts parts) { _parts = std::move(parts); }
   const Parts& GetParts() const { return _parts; }
@@ -120,6 +131,7 @@ class WheelOfFortunePopup : public Popup {
   WheelOfFortunePartition* WonPartition() const;
   engine::Routine SpinRoutine();
   engine::Routine ArrowRoutine();
+  void SpawnBurst(const WheelOfFortunePartition& partition, const Currency& currency);
   engine::Routine TransitionRoutine(Currency currency);
   engine::Routine SkipRoutine();
   engine::Routine FadePass(bool show, bool isSkipSpin);

@@ -16,6 +16,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
@@ -110,6 +111,7 @@ WheelOfFortunePartition* BuildPartition(RectTransform& parent, float diameter) {
   parts.currencyView = reward->gameObject()->AddComponent<CurrencyView>();
   parts.currencyView->SetCurrencyComponents({iconView, amountView});
   parts.particleAnchor = reward;
+  parts.animationSource = reward->gameObject()->AddComponent<CurrencyAnimationSource>();
   RectTransform* badge = Placed("Multiplier", root, {0.5f, 0.5f}, {diameter * 0.14f, diameter * 0.07f}, {0, diameter * 0.16f});
   Picture(badge, "ui/badges/text")->SetRaycastTarget(false);
   parts.textBadgeText = Text(Stretched("Text", badge, {6, 4, 6, 4}), TextStyleType::Default_White, FontSize::Size24,
@@ -165,7 +167,8 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
       },
       true);
   w.popupWindow->SetTitle(LocalizationCache::WheelOfFortune());
-  BuildNativeSharingButton(*w.window, NativeSharingButtonType::WheelOfFortune);
+  // Shown with the prize, for the player to share the win.
+  engine::GameObject* share = BuildNativeSharingButton(*w.window, NativeSharingButtonType::WheelOfFortune)->gameObject();
   WheelOfFortunePopup::Parts parts;
   parts.closeButton = w.closeButton != nullptr ? w.closeButton->gameObject() : nullptr;
 
@@ -214,7 +217,7 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
   Text(Placed("Title", winnings, {0.5f, 1}, {columnWidth - 24, 40}, {0, -26}), TextStyleType::Default_BlueDark,
        FontSize::Size30, engine::TextAnchor::MiddleCenter)
       ->SetLocalizedString(Localization::Key("rewards.winnings_title"));
-  RectTransform* list = Stretched("List", winnings, {16, 12, 16, 52});
+  RectTransform* list = Stretched("List", winnings, {16, 16, 52, 12});
   auto* listColumn = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
   listColumn->SetChildAlignment(engine::TextAnchor::UpperCenter);
   listColumn->SetSpacing(6);
@@ -227,8 +230,14 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
   parts.winningsTemplate = [iconSize, columnWidth](RectTransform& at) {
     RectTransform* line = RectTransform::Create("Won", &at);
     line->SetSizeDelta({columnWidth - 40, iconSize});
-    return Chip(line, iconSize, TextStyleType::Default_BlueDark, FontSize::Size30);
+    CurrencyView* chip = Chip(line, iconSize, TextStyleType::Default_BlueDark, FontSize::Size30);
+    // The won currency lands on the line's icon.
+    line->transform()->GetChild(0)->gameObject()->AddComponent<CurrencyAnimationTarget>();
+    return chip;
   };
+  parts.winningsTargetFinder = winnings->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
+  // Above the town's display, which the popup hides.
+  parts.winningsTargetFinder->SetPriority(10);
 
   // Spin buttons: premium at the bottom, then normal, then the free spin (or its timer) on top.
   const float step = buttonSize.y + buttonSpacing;
@@ -283,6 +292,11 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
   parts.premiumSpinButton->GetComponent<LumoButton>()->onClick.Add([popup] { popup->OnPremiumSpinClicked(); });
   collectButton->onClick.Add([popup] { popup->OnCollectClicked(); });
   skipButton->onClick.Add([popup] { popup->OnSkipSpinClicked(); });
+  parts.shareRoot = share;
+  share->SetActive(false);
+  // Last, so that the bursts and the confetti fall over the whole window.
+  parts.particleParent = Stretched("Currency Particles", w.window);
+  parts.confettiParent = Stretched("Confetti", w.window);
   popup->SetParts(std::move(parts));
   return popup;
 }

@@ -1,16 +1,23 @@
 // The wheel of fortune as a player meets it: the wheel under its pointer with the spin buttons, a
-// paid spin that turns the wheel to the partition the model chose, collecting through the doubling
-// offer, the refill, and a prize pending from before that is spun to again when the popup opens.
-// Screenshots go to the screenshot folder as wheel-waiting.png, wheel-spinning.png and wheel-won.png.
+// paid spin that turns the wheel to the partition the model chose with confetti at its end, collecting
+// through the doubling offer with the prize bursting out of its partition and flying to the winnings,
+// the refill, and a prize pending from before that is spun to again when the popup opens.
+// Screenshots go to the screenshot folder as wheel-waiting.png, wheel-spinning.png, wheel-won.png and
+// wheel-collected.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/core/transform.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/flying_object_data.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -28,7 +35,9 @@ using State = WheelOfFortunePopup::State;
 class WheelOfFortunePopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
   engine::testing::ScreenshotFolder shots;
+  std::unique_ptr<ParticlesAssetCollection> particles = ParticlesAssetCollection::Load();
   WheelOfFortunePopupOffscreenTest() {
+    particles->Initialize();
     auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
     std::vector<PopupManagerView::PopupTemplate> templates = popup_builders::RewardPopupTemplates(popupStyle);
     templates.push_back(popup_builders::WheelOfFortunePopupTemplate(popupStyle));
@@ -70,6 +79,7 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   ASSERT_EQ(popup->Partitions().size(), Wheel().CurrentRewards().Rewards.size());
   EXPECT_TRUE(popup->GetParts().normalSpinButton->gameObject()->activeSelf());
   EXPECT_FALSE(popup->GetParts().collectRoot->activeSelf());
+  EXPECT_FALSE(popup->GetParts().shareRoot->activeSelf()) << "the share button waits for a prize";
   ASSERT_TRUE(renderer->Screenshot(shots / "wheel-waiting.png"));
 
   const std::int64_t tokens = game->Balance().GetValue(CurrencyType::Token);
@@ -95,6 +105,7 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   EXPECT_EQ(UnderPointer(*popup), won);
   EXPECT_TRUE(popup->GetParts().collectRoot->activeSelf());
   EXPECT_TRUE(popup->CanCloseManually());
+  EXPECT_GT(popup->GetParts().confettiParent->transform()->childCount(), 0) << "a win throws confetti";
   Run(30);
   ASSERT_TRUE(renderer->Screenshot(shots / "wheel-won.png"));
 
@@ -107,6 +118,15 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   EXPECT_EQ(popup->CurrentState(), State::Transition);
   ASSERT_EQ(popup->WinningsElements().size(), 1u);
   EXPECT_EQ(popup->Winnings().GetValue(prize.Name()), prize.Value());
+  EXPECT_GT(popup->GetParts().particleParent->transform()->childCount(), 0) << "the prize bursts out of its partition";
+  Run(6);
+  ASSERT_TRUE(renderer->Screenshot(shots / "wheel-collected.png"));
+  // The won currency flies to its line of the winnings panel, not to the town's display.
+  const FlyingCurrencyData flight(prize, engine::Decimal::One, 0, nullptr);
+  CurrencyAnimationTarget* line =
+      popup->WinningsElements().begin()->second->gameObject()->GetComponentInChildren<CurrencyAnimationTarget>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(popup->GetParts().winningsTargetFinder->FindCurrencyAnimationTarget(flight), line);
   RunUntil(State::WaitingForSpin, 400);
   EXPECT_EQ(popup->CurrentState(), State::WaitingForSpin);
   EXPECT_FLOAT_EQ(popup->WheelAngle(), 0);
@@ -143,6 +163,31 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APendingPrizeIsSpunToAgainAndClosingAft
   EXPECT_EQ(game->Balance().GetValue(CurrencyType::Token) >= tokens, true);
   Run(60);
   EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(WheelOfFortunePopupOffscreenTest, TheSpinFollowsItsCurveEasedByDefault) {
+  WheelOfFortunePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  // Eased: slow at first, so a tenth of the time turns the wheel less than a tenth of the way.
+  popup->OnNormalSpinClicked();
+  while (popup->SpinElapsed() < popup->SpinDuration() * 0.1f) Run(1);
+  EXPECT_LT(popup->WheelAngle(), popup->TargetAngle() * popup->SpinElapsed() / popup->SpinDuration());
+  RunUntil(State::CollectReward, 600);
+  Tap(ButtonLabelled(*popup, "collect"));
+  AnswerDoublingOffer();
+  RunUntil(State::WaitingForSpin, 400);
+
+  // A straight curve from the view's assets turns it evenly.
+  WheelOfFortunePopup::Parts parts = popup->GetParts();
+  parts.rotationCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  popup->SetParts(std::move(parts));
+  game->Balance().EarnCurrencies(Wheel().NormalCost(), CurrenciesEarnedReason::Unknown);
+  popup->OnNormalSpinClicked();
+  ASSERT_EQ(popup->CurrentState(), State::Spinning);
+  Run(60);
+  // The angle is set before the frame's time is added.
+  const float shown = (popup->SpinElapsed() - 1.0f / 60) / popup->SpinDuration();
+  EXPECT_NEAR(popup->WheelAngle(), popup->TargetAngle() * shown, popup->TargetAngle() * 0.01f);
 }
 
 TEST_F(WheelOfFortunePopupOffscreenTest, SkippingEndsTheSpinOnTheSamePartition) {

@@ -7,6 +7,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/overworld/overworld_manager.h"
+#include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest_manager.h"
@@ -32,6 +33,10 @@ std::vector<std::unique_ptr<TutorialTrigger>> MakeTutorialTriggers(TutorialManag
   }
   if (d.IslandsManager != nullptr) {
     add("ExpansionUnlockedTutorialTrigger", {T::On(d.IslandsManager->AnyExpansionUnlockedEvent)});
+  }
+  if (WeeklyChallengesEventManager* events = d.WeeklyChallengesEventManager) {
+    add("GameplayEventTutorialTrigger", {T::On(events->StateChangedEvent())},
+        [events] { return events->CurrentState() == GameplayEventState::Enabled; });
   }
   if (d.OverworldManager != nullptr) add("IslandTutorialTrigger", {T::On(d.OverworldManager->IslandChangedEvent)});
   if (d.IslandsManager != nullptr) add("IslandUnlockTutorialTrigger", {T::On(d.IslandsManager->IslandUnlockedEvent)});
