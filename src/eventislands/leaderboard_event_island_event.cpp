@@ -13,7 +13,8 @@
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
 #include "src/popups/popup_manager/popup_manager.h"
-#include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
+#include "src/popups/login_popup/login_popup_request.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -266,7 +267,11 @@ void LeaderboardEventIslandEvent::OnPlayNowClicked() {
 void LeaderboardEventIslandEvent::OpenEventIsland() {
   if (!IsAuthenticated()) {
     _openIslandAfterLogin = true;
-    if (Popups() != nullptr) Popups()->RequestInActiveSequence(std::make_shared<VardelUserPassLoginPopupRequest>());
+    // The event's own sign-in listener opens the island, so the gate needs no wish of its own.
+    if (Popups() != nullptr) {
+      Popups()->RequestInActiveSequence(std::make_shared<LoginPopupRequest>(
+          "icons/trophy_gold", Localization::Key("event_participation_login_required"), nullptr));
+    }
     return;
   }
   OpenIslandRequestedEvent.Fire();

@@ -8,7 +8,7 @@
 
 #include "engine/core/testing/log_capture.h"
 #include "src/eventislands/testing/leaderboard_event_island_world.h"
-#include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
+#include "src/popups/login_popup/login_popup_request.h"
 
 namespace isle {
 namespace {
@@ -88,7 +88,7 @@ TEST_F(LeaderboardEventIslandEventTest, PlayingAsksToSignInFirst) {
   Event()->OpenIslandRequestedEvent.Add([&] { ++opened; });
   Event()->OnPlayNowClicked();
   EXPECT_EQ(opened, 0);
-  EXPECT_TRUE(popups.IsPopupRequested<VardelUserPassLoginPopupRequest>());
+  EXPECT_TRUE(popups.IsPopupRequested<LoginPopupRequest>());
 }
 
 }  // namespace
