@@ -11,6 +11,7 @@
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "sdk/ads/mobile_ads_sdk.h"
@@ -78,12 +79,23 @@ TEST_F(TreasureChestPopupOffscreenTest, AWoodenChestIsFilmedOpenedCardByCardLeav
   EXPECT_FALSE(popup->CanCloseManually());
   ASSERT_NE(Chest(), nullptr);
   // The popup shows the renderer's texture, made at the screen's size.
-  const std::shared_ptr<engine::Texture>& texture = popup->Renderer()->ChestRenderTexture();
+  const std::shared_ptr<engine::Texture> texture = popup->Renderer()->ChestRenderTexture();
   ASSERT_NE(texture, nullptr);
   EXPECT_EQ(popup->GetParts().treasureChestImage->texture(), texture);
   EXPECT_EQ(texture->width(), kWidth);
   EXPECT_EQ(texture->height(), kHeight);
   EXPECT_TRUE(ChestDrawn());
+  // A new screen size makes a new texture, and the popup shows it.
+  engine::Screen::Set(1000, 600, 96);
+  Run(1);
+  const std::shared_ptr<engine::Texture> resized = popup->Renderer()->ChestRenderTexture();
+  ASSERT_NE(resized, nullptr);
+  EXPECT_NE(resized, texture);
+  EXPECT_EQ(resized->width(), 1000);
+  EXPECT_EQ(popup->GetParts().treasureChestImage->texture(), resized);
+  Run(2);  // the offscreen screen keeps its size, so the texture follows it back
+  EXPECT_EQ(popup->Renderer()->ChestRenderTexture()->width(), kWidth);
+  EXPECT_EQ(popup->GetParts().treasureChestImage->texture(), popup->Renderer()->ChestRenderTexture());
   EXPECT_FALSE(CardShown());
   EXPECT_TRUE(Opening().tapToOpenRoot->activeInHierarchy());
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-wooden-closed.png"));
