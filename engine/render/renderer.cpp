@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <climits>
 #include <cstddef>
 #include <cmath>
@@ -502,6 +503,47 @@ void Renderer::DrawMesh(const DrawCommand& command, const Affine2D& toTarget) {
   }
 }
 
+bool Renderer::CopyUprightQuad(const Texture& source, SDL_Texture* texture) {
+  if (_vertices.size() != 4) return false;
+  const SDL_Vertex* low = &_vertices[0];
+  const SDL_Vertex* high = &_vertices[0];
+  for (const SDL_Vertex& v : _vertices) {
+    if (std::memcmp(&v.color, &_vertices[0].color, sizeof(SDL_Color)) != 0) return false;
+    if (v.position.x <= low->position.x && v.position.y <= low->position.y) low = &v;
+    if (v.position.x >= high->position.x && v.position.y >= high->position.y) high = &v;
+  }
+  // Upright: every corner shares x with one of the two extremes and y with the other.
+  for (const SDL_Vertex& v : _vertices) {
+    const bool onX = v.position.x == low->position.x || v.position.x == high->position.x;
+    const bool onY = v.position.y == low->position.y || v.position.y == high->position.y;
+    const bool uvX = v.tex_coord.x == low->tex_coord.x || v.tex_coord.x == high->tex_coord.x;
+    const bool uvY = v.tex_coord.y == low->tex_coord.y || v.tex_coord.y == high->tex_coord.y;
+    if (!onX || !onY || !uvX || !uvY) return false;
+  }
+  const float w = static_cast<float>(source.width()), h = static_cast<float>(source.height());
+  const float u0 = std::clamp(std::min(low->tex_coord.x, high->tex_coord.x), 0.0f, 1.0f);
+  const float u1 = std::clamp(std::max(low->tex_coord.x, high->tex_coord.x), 0.0f, 1.0f);
+  const float v0 = std::clamp(std::min(low->tex_coord.y, high->tex_coord.y), 0.0f, 1.0f);
+  const float v1 = std::clamp(std::max(low->tex_coord.y, high->tex_coord.y), 0.0f, 1.0f);
+  const SDL_Rect from{static_cast<int>(std::round(u0 * w)), static_cast<int>(std::round(v0 * h)),
+                      static_cast<int>(std::round((u1 - u0) * w)), static_cast<int>(std::round((v1 - v0) * h))};
+  const SDL_FRect to{low->position.x, low->position.y, high->position.x - low->position.x,
+                     high->position.y - low->position.y};
+  if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return true;  // nothing to draw
+  int flip = SDL_FLIP_NONE;
+  if (low->tex_coord.x > high->tex_coord.x) flip |= SDL_FLIP_HORIZONTAL;
+  if (low->tex_coord.y > high->tex_coord.y) flip |= SDL_FLIP_VERTICAL;
+  const SDL_Color c = _vertices[0].color;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  if (SDL_RenderCopyExF(_renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip)) != 0) {
+    Log::ErrorFormat("Texture '{0}' could not be drawn: {1}", source.name(), SDL_GetError());
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
+}
+
 void Renderer::DrawGeometry(const DrawCommand& command, const Affine2D& toTarget) {
   static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex) && offsetof(Vertex2D, color) == offsetof(SDL_Vertex, color) &&
                     offsetof(Vertex2D, uv) == offsetof(SDL_Vertex, tex_coord),
@@ -546,13 +588,18 @@ void Renderer::DrawGeometry(const DrawCommand& command, const Affine2D& toTarget
   }
   const int* indices = geometry.indices.data();
   int indexCount = static_cast<int>(geometry.indices.size());
-  if (minX < x0 - 1 || maxX > x1 + 1 || minY < y0 - 1 || maxY > y1 + 1) {
+  // The software renderer mis-maps, and may read outside, a render target drawn as triangles; an
+  // upright rectangle of one colour (what a raw image showing a camera's texture is) is copied.
+  if (texture != nullptr && command.texture->isRenderTarget() && CopyUprightQuad(*command.texture, texture)) {
+    indexCount = 0;
+  }
+  if (indexCount > 0 && (minX < x0 - 1 || maxX > x1 + 1 || minY < y0 - 1 || maxY > y1 + 1)) {
     _clippedIndices.assign(geometry.indices.begin(), geometry.indices.end());
     CutToArea(_vertices, _clippedIndices, x0, y0, x1, y1);
     indices = _clippedIndices.data();
     indexCount = static_cast<int>(_clippedIndices.size());
   }
-  if (texture != nullptr && command.texture->wrapMode() == TextureWrapMode::Clamp) {
+  if (indexCount > 0 && texture != nullptr && command.texture->wrapMode() == TextureWrapMode::Clamp) {
     if (indices != _clippedIndices.data()) _clippedIndices.assign(geometry.indices.begin(), geometry.indices.end());
     ClampTextureCoordinates(_vertices, _clippedIndices, command.texture->width(), command.texture->height());
     indices = _clippedIndices.data();

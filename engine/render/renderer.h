@@ -18,6 +18,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Vertex;
 struct SDL_Window;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -83,6 +84,8 @@ class Renderer {
   void DrawQuad(const DrawCommand& command, const Affine2D& toTarget);
   void DrawMesh(const DrawCommand& command, const Affine2D& toTarget);
   void DrawGeometry(const DrawCommand& command, const Affine2D& toTarget);
+  // Copies the vertices as one rectangle when they make one; false when they do not.
+  bool CopyUprightQuad(const Texture& source, SDL_Texture* texture);
 
   bool _rasterizing = true;
   SDL_Renderer* _renderer;

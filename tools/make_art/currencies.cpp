@@ -181,9 +181,28 @@ Canvas Pack(const Currency& c, int position) {
 // The currencies the shop sells in packs.
 bool SoldInPacks(const std::string& type) { return type == "Cash" || type == "Gold"; }
 
+// The chest of the opening show: its body, lid, hollow and light, drawn large for the close-up.
+void MakeTreasureChestParts(Registry& r) {
+  const std::pair<const char*, std::pair<const char*, const char*>> chests[] = {
+      {"Wooden", {"wood", "metalDark"}}, {"Silver", {"uiBlueGray", "silver"}},
+      {"Gold", {"roofRed", "gold"}},     {"Diamond", {"uiPurple", "diamond"}}};
+  const int px = P().largeIconPx;
+  for (const auto& [type, colours] : chests) {
+    const Rgba wood = C(colours.first), band = C(colours.second);
+    const std::string key = std::string("treasure_chests/") + type;
+    r.Add(key + "_body", "currencies", RenderIcon([=](const Pen& p) { ChestBodyIcon(p, wood, band); }, px), {0.5f, 0.5f});
+    r.Add(key + "_lid", "currencies", RenderIcon([=](const Pen& p) { ChestLidIcon(p, wood, band); }, px), {0.5f, 0.5f});
+    r.Add(key + "_inside", "currencies", RenderIcon([=](const Pen& p) { ChestInsideIcon(p, wood); }, px), {0.5f, 0.5f});
+  }
+  Canvas light(px, px);
+  ChestLightIcon(Pen{light, px / 128.0f});
+  r.Add("treasure_chests/light", "currencies", light, {0.5f, 0.5f});
+}
+
 }  // namespace
 
 void MakeCurrencies(Registry& r) {
+  MakeTreasureChestParts(r);
   for (const Currency& c : Currencies()) {
     r.Add("currencies/" + c.type + "_default", "currencies", RenderIcon(c.draw, P().iconPx), {0.5f, 0.5f});
     r.Add("currencies/" + c.type + "_special", "currencies", RenderIcon(c.draw, P().largeIconPx), {0.5f, 0.5f});

@@ -104,6 +104,26 @@ void CraneIcon(const Pen& p, Rgba colour) {
   p.Box(28, 106, 42, 10, 3, C("uiBlueGrayDark"));
 }
 
+void ChestBodyIcon(const Pen& p, Rgba wood, Rgba band) {
+  p.Box(16, 58, 96, 52, 8, Shade(wood, 0.6f));
+  p.Box(14, 54, 96, 52, 8, p.Vertical(54, 106, Shade(wood, 1.08f), Shade(wood, 0.82f)));
+  for (float x : {30.0f, 86.0f}) {
+    p.Box(x, 56, 12, 50, 2, p.Vertical(56, 106, Shade(band, 1.2f), Shade(band, 0.85f)));
+  }
+  p.Box(14, 54, 96, 8, 2, Shade(band, 0.9f));
+  p.Box(52, 56, 20, 18, 4, p.Lit(62, 64, 12, band));
+  p.Circle(62, 65, 3, Shade(wood, 0.4f));
+}
+
+void ChestLidIcon(const Pen& p, Rgba wood, Rgba band) {
+  // A domed lid; its lock plate hangs over the body's front.
+  p.Poly({{14, 58}, {110, 58}, {110, 44}, {96, 26}, {28, 26}, {14, 44}}, p.Vertical(26, 58, Shade(wood, 1.25f), wood));
+  for (float x : {30.0f, 86.0f}) {
+    p.Box(x, 26, 12, 32, 2, p.Vertical(26, 58, Shade(band, 1.2f), Shade(band, 0.95f)));
+  }
+  p.Box(52, 50, 20, 10, 3, p.Lit(62, 54, 10, band));
+}
+
 void ChestIcon(const Pen& p, Rgba wood, Rgba band) {
   p.Box(16, 58, 96, 52, 8, Shade(wood, 0.6f));
   p.Box(14, 54, 96, 52, 8, p.Vertical(54, 106, Shade(wood, 1.08f), Shade(wood, 0.82f)));
@@ -115,6 +135,25 @@ void ChestIcon(const Pen& p, Rgba wood, Rgba band) {
   p.Box(14, 54, 96, 8, 2, Shade(band, 0.9f));
   p.Box(52, 50, 20, 24, 4, p.Lit(62, 62, 12, band));
   p.Circle(62, 64, 3, Shade(wood, 0.4f));
+}
+
+void ChestInsideIcon(const Pen& p, Rgba wood) {
+  // The open chest seen from the front and above: a dark hollow brimming with gold.
+  p.Box(16, 40, 92, 20, 6, Shade(wood, 0.35f));
+  for (int i = 0; i < 7; ++i) {
+    const float x = 26 + i * 12.5f, y = 46 + (i % 2) * 4;
+    p.Circle(x, y, 7, p.Lit(x, y, 7, C("gold")));
+  }
+}
+
+void ChestLightIcon(const Pen& p) {
+  // Rays and a soft glow rising from an opened chest.
+  for (int i = 0; i < 12; ++i) {
+    const float a0 = i * 0.5236f, a1 = a0 + 0.16f;
+    p.Poly({{64, 64}, {64 + std::cos(a0) * 64, 64 + std::sin(a0) * 64}, {64 + std::cos(a1) * 64, 64 + std::sin(a1) * 64}},
+           Radial(p.P(64, 64), p.L(64), WithAlpha(C("goldLight"), 0.7f), WithAlpha(C("goldLight"), 0)));
+  }
+  p.c.Fill(Ellipse(p.P(64, 64), p.L(44), p.L(44)), Radial(p.P(64, 64), p.L(44), WithAlpha(C("white"), 0.9f), WithAlpha(C("goldLight"), 0)));
 }
 
 void LockIcon(const Pen& p, float cx, float cy, float k) {

@@ -59,6 +59,11 @@ void StarIcon(const Pen& p, Rgba colour, float cx = 64, float cy = 66, float r =
 void KeyIcon(const Pen& p, Rgba metal, bool crystal = false);
 void CraneIcon(const Pen& p, Rgba colour);
 void ChestIcon(const Pen& p, Rgba wood, Rgba band);
+// The chest of the opening show in parts, on the same grid, so they line up when stacked.
+void ChestBodyIcon(const Pen& p, Rgba wood, Rgba band);
+void ChestLidIcon(const Pen& p, Rgba wood, Rgba band);
+void ChestInsideIcon(const Pen& p, Rgba wood);
+void ChestLightIcon(const Pen& p);
 void LockIcon(const Pen& p, float cx = 64, float cy = 70, float size = 1);
 void ClockIcon(const Pen& p, float cx = 64, float cy = 64, float r = 44, Rgba rim = {});
 void BillsIcon(const Pen& p, Rgba colour);

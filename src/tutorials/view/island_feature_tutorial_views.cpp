@@ -718,11 +718,13 @@ void TreasureChestTutorialView::OnPopupHidden(Popup& popup) {
 
 AdvisorPositionType TreasureChestTutorialView::GetAdvisorPositionForState(State state) const {
   const TreasureChestTutorial* tutorial = Tutorial();
-  // The shop button and those two chests' cards sit on the right, where the advisor would hide them.
+  // The shop button and those two chests' cards sit on the right, where the advisor would hide them;
+  // so does a tab's best offer, on its last card, while the chests tab is pointed at.
   const bool rightCard = tutorial != nullptr && (tutorial->ChestType() == TreasureChestType::Wooden ||
                                                  tutorial->ChestType() == TreasureChestType::Silver);
   const bool atShopButton = state == State::Intro && TopShopPopup() == nullptr;
-  return atShopButton || (state == State::OpenChest && rightCard) ? AdvisorPositionType::Left : AdvisorPositionType::Right;
+  const bool left = atShopButton || state == State::OpenChestTab || (state == State::OpenChest && rightCard);
+  return left ? AdvisorPositionType::Left : AdvisorPositionType::Right;
 }
 
 bool TreasureChestTutorialView::CanShowState(State state) const {

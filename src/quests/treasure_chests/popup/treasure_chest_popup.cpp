@@ -1,22 +1,28 @@
 #include "src/quests/treasure_chests/popup/treasure_chest_popup.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
-#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/core/ads/ads.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/core/managers/fps_limiter.h"
 #include "src/core/wallet/balance.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/gradients/gradients.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest_rewards.h"
+#include "src/quests/treasure_chests/popup/treasure_chest_popup_opening_view.h"
+#include "src/quests/treasure_chests/views/treasure_chest_renderer.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 #include "src/services/localization/localization.h"
 
@@ -41,25 +47,109 @@ void TreasureChestPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reques
     FillOverview();
     UpdateLook();
   });
-  const std::string sprite =
-      "currencies/" +
-      std::string(CurrencyEnumExtensions::ToCurrencyString(
-          TreasureChestEnumExtensions::ToCurrencyType(_rewards->TreasureChestType()))) +
-      "_default";
-  if (_parts.chestImage != nullptr) _parts.chestImage->SetSprite(engine::SpriteLibrary::Load(sprite));
-  if (_parts.window != nullptr && _manager != nullptr) {
-    if (const TreasureChest* opened = _manager->GetTreasureChest(_rewards->TreasureChestType())) {
-      _parts.window->SetTitle(opened->LocalizedName());
+  const TreasureChestType type = _rewards->TreasureChestType();
+  if (_parts.backgroundGradient != nullptr) {
+    if (FrameStyleSettingsPtr style = FrameStyleSettingsAssetCollection::GetAsset(type, false)) {
+      _parts.backgroundGradient->ApplyStyle(style->BodyFrameGradientType());
     }
   }
+  if (_parts.window != nullptr && _manager != nullptr) {
+    if (const TreasureChest* opened = _manager->GetTreasureChest(type)) _parts.window->SetTitle(opened->LocalizedName());
+  }
   CollectItems();
-  _revealed = 0;
-  _lastCountedTap = -1000;
   if (chest->SkipToOverview()) {
     ShowOverview();
   } else {
     ShowOpening();
   }
+}
+
+void TreasureChestPopup::ShowOpening() {
+  FPSLimiter::PushUnlimitedFPSRequest(FPSLimitRequestSource::TreasureChestPopup);
+  _fpsRequested = true;
+  if (_treasureChestRenderer.get() == nullptr) _treasureChestRenderer = TreasureChestRenderer::Create();
+  TreasureChestRenderer* renderer = _treasureChestRenderer.get();
+  _textureHandle = renderer->RenderTextureChangedEvent.Add(
+      [this](const std::shared_ptr<engine::Texture>& texture) { ShowChestTexture(texture); });
+  TreasureChestView* chest = renderer->Show(_rewards->TreasureChestType(), OpeningItems());
+  _treasureChestView = chest;
+  _chestLeftHandle = chest->TreasureChestLeftEvent.Add([this] { ShowOverview(); });
+  ShowChestTexture(renderer->ChestRenderTexture());
+  if (_parts.openingView != nullptr) _parts.openingView->Initialize(*chest);
+  ToggleContent(Content::None);
+  if (IsOpened()) ToggleContent(Content::Opening);
+}
+
+void TreasureChestPopup::ShowChestTexture(const std::shared_ptr<engine::Texture>& texture) {
+  if (_parts.treasureChestImage != nullptr) _parts.treasureChestImage->SetTexture(texture);
+}
+
+void TreasureChestPopup::OnPopupOpened() {
+  Popup::OnPopupOpened();
+  if (_content == Content::None && _treasureChestView.get() != nullptr) ToggleContent(Content::Opening);
+}
+
+void TreasureChestPopup::ToggleContent(Content content) {
+  _content = content;
+  if (TreasureChestView* chest = _treasureChestView.get()) {
+    if (_parts.treasureChestImage != nullptr) {
+      _parts.treasureChestImage->gameObject()->SetActive(content == Content::Opening);
+    }
+    chest->SetActive(IsInFocus() && content != Content::None);
+  }
+  if (_parts.chestButton != nullptr) _parts.chestButton->gameObject()->SetActive(content == Content::Opening);
+  if (_parts.openingView != nullptr) _parts.openingView->SetActive(content == Content::Opening);
+  // The window frames the overview; the opening plays on the whole screen.
+  if (_parts.window != nullptr) _parts.window->gameObject()->SetActive(content == Content::Overview);
+  if (_parts.overviewRoot != nullptr) _parts.overviewRoot->SetActive(content == Content::Overview);
+  if (_parts.collectButton != nullptr) _parts.collectButton->gameObject()->SetActive(content == Content::Overview);
+  if (content != Content::Overview) {
+    if (_parts.videoButton != nullptr) _parts.videoButton->gameObject()->SetActive(false);
+    if (_parts.multiplierBadge != nullptr) _parts.multiplierBadge->SetActive(false);
+  }
+}
+
+void TreasureChestPopup::OnFocusChanged() {
+  Popup::OnFocusChanged();
+  if (TreasureChestView* chest = _treasureChestView.get()) chest->SetActive(IsInFocus());
+}
+
+void TreasureChestPopup::OnChestTapped() {
+  if (_content != Content::Opening) return;
+  if (TreasureChestView* chest = _treasureChestView.get()) chest->OnPointerClick();
+}
+
+std::vector<std::optional<TreasureChestPopup::Item>> TreasureChestPopup::OpeningItems() const {
+  std::vector<std::optional<Item>> items;
+  if (_rewards == nullptr) return items;
+  for (const auto& building : _rewards->Reward().Buildings()) {
+    items.push_back(Item{.sprite = "buildings/" + building->BuildingProperties().PrefabName(),
+                         .label = building->BuildingProperties().LocalizedName(),
+                         .isBuilding = true});
+  }
+  const Currencies& currencies = _rewards->Reward().Currencies();
+  for (std::size_t i = 0; i < currencies.KeyCount(); ++i) {
+    const Currency currency = currencies.GetCurrencyAt(i);
+    const bool shown =
+        currency.Value() > 0 && (_balance == nullptr || _balance->IsCurrencyAvailable(currency.ToCurrencyType()));
+    const std::string sprite = "currencies/" + currency.Name() + "_default";
+    // Each crane and each level-up comes out on its own.
+    const CurrencyType type = currency.ToCurrencyType();
+    if (!shown) {
+      items.emplace_back(std::nullopt);
+      continue;
+    }
+    const bool oneByOne = (type == CurrencyType::Crane || type == CurrencyType::LevelUp) &&
+                          currency.Value() <= MaxSingleUnits;
+    const std::int64_t units = oneByOne ? currency.Value() : 1;
+    for (std::int64_t unit = 0; unit < units; ++unit) {
+      items.push_back(Item{.sprite = sprite,
+                           .label = Localization::Integer(oneByOne ? std::int64_t{1} : currency.Value(),
+                                                          NumberFormatting::TimesX),
+                           .isBuilding = false});
+    }
+  }
+  return items;
 }
 
 void TreasureChestPopup::CollectItems() {
@@ -81,50 +171,8 @@ void TreasureChestPopup::CollectItems() {
   }
 }
 
-void TreasureChestPopup::ShowOpening() {
-  _content = Content::Opening;
-  if (_parts.openingRoot != nullptr) _parts.openingRoot->SetActive(true);
-  if (_parts.overviewRoot != nullptr) _parts.overviewRoot->SetActive(false);
-  if (_parts.cardRoot != nullptr) _parts.cardRoot->SetActive(false);
-  if (_parts.collectButton != nullptr) _parts.collectButton->gameObject()->SetActive(false);
-  if (_parts.videoButton != nullptr) _parts.videoButton->gameObject()->SetActive(false);
-  if (_parts.multiplierBadge != nullptr) _parts.multiplierBadge->SetActive(false);
-  if (_parts.hintText != nullptr) _parts.hintText->SetLocalizedString(Localization::Key("treasure_chest_tap_to_open"));
-  PlaceChest(false);
-}
-
-void TreasureChestPopup::PlaceChest(bool besideCard) {
-  if (_parts.chestButton == nullptr) return;
-  auto* rect = _parts.chestButton->gameObject()->GetComponent<engine::RectTransform>();
-  if (rect == nullptr) return;
-  if (!_chestHome) _chestHome = rect->anchoredPosition();
-  // Closed it stands alone in the middle; open, it steps aside for the cards.
-  rect->SetAnchoredPosition(besideCard ? *_chestHome : engine::Vector2{0, _chestHome->y});
-}
-
-void TreasureChestPopup::OnChestTapped() {
-  if (_content != Content::Opening) return;
-  const float now = engine::Time::unscaledTime();
-  if (now - _lastCountedTap < TapCooldownSeconds) return;
-  _lastCountedTap = now;
-  // The tap after the last card, or the first of an empty chest, leads to the overview.
-  if (_revealed >= _items.size()) {
-    ShowOverview();
-    return;
-  }
-  const Item& item = _items[_revealed++];
-  PlaceChest(true);
-  if (_parts.cardRoot != nullptr) _parts.cardRoot->SetActive(true);
-  if (_parts.cardImage != nullptr) _parts.cardImage->SetSprite(engine::SpriteLibrary::Load(item.sprite));
-  if (_parts.cardText != nullptr) _parts.cardText->SetLocalizedString(item.label);
-  if (_parts.hintText != nullptr) _parts.hintText->SetLocalizedString(Localization::Key("treasure_chest_tap_for_more"));
-}
-
 void TreasureChestPopup::ShowOverview() {
-  _content = Content::Overview;
-  if (_parts.openingRoot != nullptr) _parts.openingRoot->SetActive(false);
-  if (_parts.overviewRoot != nullptr) _parts.overviewRoot->SetActive(true);
-  if (_parts.collectButton != nullptr) _parts.collectButton->gameObject()->SetActive(true);
+  ToggleContent(Content::Overview);
   FillOverview();
   UpdateLook();
 }
@@ -186,7 +234,35 @@ void TreasureChestPopup::Unsubscribe() {
   _doubledHandle = 0;
 }
 
+void TreasureChestPopup::UnsubscribeRenderer() {
+  if (TreasureChestRenderer* renderer = _treasureChestRenderer.get()) {
+    renderer->RenderTextureChangedEvent.Remove(_textureHandle);
+  }
+  _textureHandle = 0;
+}
+
+void TreasureChestPopup::UnsubscribeChest() {
+  if (TreasureChestView* chest = _treasureChestView.get()) chest->TreasureChestLeftEvent.Remove(_chestLeftHandle);
+  _chestLeftHandle = 0;
+  _treasureChestView = nullptr;
+}
+
+void TreasureChestPopup::StopOpening() {
+  if (_fpsRequested) FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::TreasureChestPopup);
+  _fpsRequested = false;
+  UnsubscribeChest();
+  if (_parts.openingView != nullptr) _parts.openingView->Deinitialize();
+}
+
+void TreasureChestPopup::OnPopupClose(bool instant) {
+  UnsubscribeRenderer();
+  if (TreasureChestRenderer* renderer = _treasureChestRenderer.get()) renderer->Remove();
+  if (_parts.treasureChestImage != nullptr) _parts.treasureChestImage->SetTexture(nullptr);
+  Popup::OnPopupClose(instant);
+}
+
 void TreasureChestPopup::OnPopupClosed() {
+  StopOpening();
   Unsubscribe();
   _rewards.reset();
   ClearOverview();
@@ -195,6 +271,11 @@ void TreasureChestPopup::OnPopupClosed() {
 }
 
 void TreasureChestPopup::OnDestroy() {
+  StopOpening();
+  UnsubscribeRenderer();
+  // The chest's stage belongs to this popup and goes with it.
+  if (TreasureChestRenderer* renderer = _treasureChestRenderer.get()) engine::Destroy(renderer->gameObject());
+  _treasureChestRenderer = nullptr;
   Unsubscribe();
   _rewards.reset();
   Popup::OnDestroy();

@@ -6,16 +6,19 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/gradients/gradients.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/quests/treasure_chests/popup/treasure_chest_popup.h"
+#include "src/quests/treasure_chests/popup/treasure_chest_popup_opening_view.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 #include "src/services/localization/localization.h"
 #include "src/services/native_sharing/views/native_sharing_button_builder.h"
@@ -53,10 +56,10 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   const Vector2 buttonSize = layout.Size("window", "buttonSize", {260, 84});
   const float buttonBottom = layout.Number("window", "buttonBottom", 30);
   const Vector2 chestSize = layout.Size("opening", "chestSize", {300, 300});
-  const Vector2 chestOffset = layout.Offset("opening", "chestOffset", {-190, -10});
-  const Vector2 cardSize = layout.Size("opening", "cardSize", {260, 300});
-  const Vector2 cardOffset = layout.Offset("opening", "cardOffset", {220, -10});
-  const float hintBottom = layout.Number("opening", "hintBottom", 40);
+  const Vector2 chestOffset = layout.Offset("opening", "chestOffset", {0, -127});
+  const Vector2 cardSize = layout.Size("opening", "cardSize", {240, 270});
+  const Vector2 cardOffset = layout.Offset("opening", "cardOffset", {0, 175});
+  const float hintBottom = layout.Number("opening", "hintBottom", 20);
   const Vector2 itemSize = layout.Size("overview", "itemSize", {150, 180});
   const float iconSize = layout.Number("overview", "iconSize", 110);
   const float spacing = layout.Number("overview", "spacing", 16);
@@ -77,33 +80,54 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   TreasureChestPopup::Parts parts;
   parts.window = w.popupWindow;
 
-  // Opening: the closed chest to tap, the card of the reward it just gave, and a hint.
-  RectTransform* opening = Stretched("Opening", w.window);
-  parts.openingRoot = opening->gameObject();
-  RectTransform* chestRect = Placed("Chest", opening, {0.5f, 0.5f}, chestSize, chestOffset);
+  // Opening, on the whole screen behind the window: the filmed chest, the card of the reward it just
+  // gave, the hint and the continue button.
+  RectTransform* background = Stretched("Background", w.root);
+  background->transform()->SetAsFirstSibling();
+  Picture(background, "ui/panels/white")->SetRaycastTarget(false);
+  parts.backgroundGradient = background->gameObject()->AddComponent<FrameGradient>();
+  RectTransform* chestImage = Stretched("Treasure Chest Image", w.root);
+  chestImage->transform()->SetSiblingIndex(1);
+  parts.treasureChestImage = chestImage->gameObject()->AddComponent<engine::RawImage>();
+  parts.treasureChestImage->SetRaycastTarget(false);
+
+  RectTransform* chestRect = Placed("Chest", w.root, {0.5f, 0.5f}, chestSize, chestOffset);
+  chestRect->transform()->SetSiblingIndex(2);
   LumoButtonLook chestLook;
   chestLook.style = ButtonStyleType::None;
   chestLook.uninteractableStyle = ButtonStyleType::None;
+  chestLook.clip = ClickClip::None;  // the chest's animation has its own sounds
   parts.chestButton = BuildLumoButton(*chestRect, chestLook, std::nullopt);
-  // The chest is the button: its own frame stays invisible but still takes the taps.
+  // The filmed chest shows through: the button's frame stays invisible but still takes the taps.
   if (auto* frame = chestRect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
-  parts.chestImage = Picture(Stretched("Chest Image", chestRect), "currencies/WoodenTreasureChest_default");
-  parts.chestImage->SetPreserveAspect(true);
-  parts.chestImage->SetRaycastTarget(true);
   parts.chestButton->onClick.Add([popup] { popup->OnChestTapped(); });
 
+  RectTransform* opening = Stretched("Opening", w.root);
+  opening->transform()->SetSiblingIndex(3);
+  TreasureChestPopupOpeningView::Parts openingParts;
   RectTransform* card = Placed("Card", opening, {0.5f, 0.5f}, cardSize, cardOffset);
   Picture(card, "ui/panels/cream")->SetRaycastTarget(false);
-  parts.cardRoot = card->gameObject();
-  parts.cardImage = Picture(Placed("Card Image", card, {0.5f, 1}, {cardSize.x - 60, cardSize.x - 60},
-                                   {0, -20 - (cardSize.x - 60) / 2}),
-                            "currencies/Cash_default");
-  parts.cardImage->SetPreserveAspect(true);
-  parts.cardImage->SetRaycastTarget(false);
-  parts.cardText = Text(Placed("Card Text", card, {0.5f, 0}, {cardSize.x - 24, 64}, {0, 46}),
-                        TextStyleType::Default_BlueDark, FontSize::Size36);
-  parts.hintText = Text(Placed("Hint", opening, {0.5f, 0}, {windowSize.x - 80, 56}, {0, hintBottom + 28}),
-                        TextStyleType::Default_BlueDark, FontSize::Size30);
+  openingParts.cardRoot = card->gameObject();
+  const float cardIcon = cardSize.x - 70;
+  openingParts.cardImage =
+      Picture(Placed("Card Image", card, {0.5f, 1}, {cardIcon, cardIcon}, {0, -20 - cardIcon / 2}), "currencies/Cash_default");
+  openingParts.cardImage->SetPreserveAspect(true);
+  openingParts.cardImage->SetRaycastTarget(false);
+  openingParts.cardText = Text(Placed("Card Text", card, {0.5f, 0}, {cardSize.x - 24, 64}, {0, 44}),
+                               TextStyleType::Default_BlueDark, FontSize::Size36);
+  LumoText* hint = Text(Placed("Hint", opening, {0.5f, 0}, {windowSize.x - 80, 56}, {0, hintBottom + 28}),
+                        TextStyleType::Default_White, FontSize::Size36);
+  hint->SetLocalizedString(Localization::Key("treasure_chest_tap_to_open"));
+  hint->SetRaycastTarget(false);
+  openingParts.tapToOpenRoot = hint->gameObject();
+  LumoButtonLook continueLook;
+  continueLook.fontSize = FontSize::Size36;
+  RectTransform* continueRect = Placed("Continue", opening, {0.5f, 0}, buttonSize, {0, hintBottom + buttonSize.y / 2});
+  openingParts.continueButton = BuildLumoButton(*continueRect, continueLook, Localization::Key("continue"));
+  auto* openingView = opening->gameObject()->AddComponent<TreasureChestPopupOpeningView>();
+  openingView->SetParts(openingParts);
+  openingParts.continueButton->onClick.Add([openingView] { openingView->OnContinueClicked(); });
+  parts.openingView = openingView;
 
   // Overview: the currencies in a row, the buildings in a row below, the doubling and collecting.
   RectTransform* overview = Stretched("Overview", w.window);

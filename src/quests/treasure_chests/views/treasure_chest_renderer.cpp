@@ -1,0 +1,146 @@
+#include "src/quests/treasure_chests/views/treasure_chest_renderer.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/animation/animation_library.h"
+#include "engine/animation/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/citylife/audio/animation_sfx_trigger.h"
+#include "src/storage/properties/parsing/enum_names.h"
+
+namespace isle {
+
+namespace {
+
+// Far from every island and map, so no other camera sees the chest and this one sees nothing else.
+constexpr engine::Vector3 StagePosition{0, 5000, 0};
+// World units from the middle of the screen to its top: the chest fills about half the height.
+constexpr float StageSize = 160;
+// Where the lid turns, from the middle of the chest's pictures.
+constexpr engine::Vector3 HingePosition{46, 6, 0};
+// The chest stands below the middle, so the cards have room above it.
+constexpr engine::Vector3 ChestPosition{0, -56, 0};
+
+engine::SpriteRenderer* Part(const char* name, engine::Transform& parent, const std::string& sprite, int order,
+                             engine::Vector3 position = {}) {
+  engine::GameObject* object = engine::GameObject::Create(name, &parent);
+  object->transform()->SetLocalPosition(position);
+  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+  if (!sprite.empty()) renderer->SetSprite(engine::SpriteLibrary::Load(sprite));
+  renderer->SetSortingOrder(order);
+  return renderer;
+}
+
+}  // namespace
+
+TreasureChestRenderer::TreasureChestRenderer() : _animations(std::make_unique<engine::AnimationLibrary>()) {}
+TreasureChestRenderer::~TreasureChestRenderer() = default;
+
+TreasureChestRenderer* TreasureChestRenderer::Create() {
+  engine::GameObject* root = engine::GameObject::Create("Treasure Chest Renderer");
+  root->transform()->SetPosition(StagePosition);
+  engine::GameObject* cameraObject = engine::GameObject::Create("Treasure Chest Camera", root->transform());
+  cameraObject->transform()->SetLocalPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(StageSize);
+  camera->SetBackgroundColor({0, 0, 0, 0});
+  engine::GameObject* parent = engine::GameObject::Create("Chest Parent", root->transform());
+  parent->transform()->SetLocalPosition(ChestPosition);
+  auto* renderer = root->AddComponent<TreasureChestRenderer>();
+  renderer->Initialize(*camera, *parent->transform());
+  return renderer;
+}
+
+void TreasureChestRenderer::Initialize(engine::Camera& camera, engine::Transform& chestParent) {
+  _camera = &camera;
+  _chestParent = &chestParent;
+  _resolutionX = static_cast<float>(engine::Screen::width());
+  _resolutionY = static_cast<float>(engine::Screen::height());
+  gameObject()->SetActive(false);
+}
+
+TreasureChestView* TreasureChestRenderer::Show(TreasureChestType type,
+                                               std::vector<std::optional<TreasureChestRewardItem>> rewards) {
+  if (TreasureChestView* chest = _chestInstance.get()) return chest;
+  TreasureChestView* chest = BuildChest(type);
+  chest->Initialize(std::move(rewards));
+  _chestInstance = chest;
+  UpdateTexture();
+  gameObject()->SetActive(true);
+  return chest;
+}
+
+TreasureChestView* TreasureChestRenderer::BuildChest(TreasureChestType type) {
+  const std::string name =
+      "treasure_chests/" + std::string(NameOf(type == TreasureChestType::Unknown ? TreasureChestType::Wooden : type));
+  engine::GameObject* root = engine::GameObject::Create("Treasure Chest", _chestParent);
+  engine::GameObject* body = engine::GameObject::Create("Chest", root->transform());
+  engine::SpriteRenderer* light = Part("Light", *body->transform(), "treasure_chests/light", 0, {0, 36, 0});
+  light->SetColor({1, 1, 1, 0});
+  Part("Inside", *body->transform(), name + "_inside", 1);
+  Part("Body", *body->transform(), name + "_body", 2);
+  engine::GameObject* hinge = engine::GameObject::Create("Hinge", body->transform());
+  hinge->transform()->SetLocalPosition(HingePosition);
+  Part("Lid", *hinge->transform(), name + "_lid", 3, {-HingePosition.x, -HingePosition.y, 0});
+
+  auto* view = root->AddComponent<TreasureChestView>();
+  auto* sfx = root->AddComponent<AnimationSfxTrigger>();
+  auto* animator = root->AddComponent<engine::Animator>();
+  animator->SetController(_animations->GetController("treasure_chest"));
+  engine::AnimationLibrary* animations = _animations.get();
+  engine::Transform* rewardsParent = root->transform();
+  view->SetParts({.animator = animator,
+                  .animationSfxTrigger = sfx,
+                  .makeFlyingReward = [animations, rewardsParent]() -> TreasureChestFlyingReward* {
+                    engine::GameObject* flying = engine::GameObject::Create("Flying Reward", rewardsParent);
+                    Part("Sprite", *flying->transform(), "", 5);
+                    auto* reward = flying->AddComponent<TreasureChestFlyingReward>();
+                    flying->AddComponent<engine::Animator>()->SetController(
+                        animations->GetController("treasure_chest_flying_reward"));
+                    return reward;
+                  }});
+  return view;
+}
+
+void TreasureChestRenderer::UpdateTexture() {
+  if (_chestInstance.get() == nullptr || _camera == nullptr) return;
+  engine::Renderer* renderer = engine::SpriteLibrary::renderer();
+  if (renderer == nullptr) return;
+  _chestRenderTexture.reset();
+  _chestRenderTexture =
+      renderer->CreateRenderTexture(engine::Screen::width(), engine::Screen::height(), "TreasureChestTexture");
+  _camera->SetTargetTexture(_chestRenderTexture);
+  RenderTextureChangedEvent.Fire(_chestRenderTexture);
+}
+
+void TreasureChestRenderer::Update() {
+  const auto width = static_cast<float>(engine::Screen::width());
+  const auto height = static_cast<float>(engine::Screen::height());
+  if (std::abs(width - _resolutionX) < 0.5f && std::abs(height - _resolutionY) < 0.5f) return;
+  _resolutionX = width;
+  _resolutionY = height;
+  UpdateTexture();
+}
+
+void TreasureChestRenderer::Remove() {
+  gameObject()->SetActive(false);
+  if (TreasureChestView* chest = _chestInstance.get()) engine::Destroy(chest->gameObject());
+  _chestInstance = nullptr;
+  if (_camera != nullptr) _camera->SetTargetTexture(nullptr);
+  _chestRenderTexture.reset();
+}
+
+void TreasureChestRenderer::OnDestroy() {
+  if (_camera != nullptr) _camera->SetTargetTexture(nullptr);
+  _chestRenderTexture.reset();
+}
+
+}  // namespace isle
