@@ -149,6 +149,7 @@ void MakeBuildingMarks(Registry& r);  // the footprint underlay and the level pl
 void MakePreview(Registry& r);    // the building preview's footprint and arrows
 void MakeLandArt(Registry& r);    // island pictures and speaking characters of the land dialogs
 void MakeHUDButtons(Registry& r);  // the heads-up display's feature buttons and toggles
+void MakeQuestIcons(Registry& r);  // the pictures of the kinds of quest
 
 // Review pages.
 bool MakeContactSheet(const Registry& r, const std::string& fontPath, const std::string& out);
