@@ -116,6 +116,18 @@ class HUDOffscreenTest : public ::testing::TestWithParam<const char*> {
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) clock.Play(1.0 / 30);
   }
+  // Level by level, each level's popups put away.
+  void ReachLevel(std::int32_t level) {
+    Game& game = GetGame();
+    for (std::int32_t next = game.XPLevel().Level() + 1; next <= level; ++next) {
+      game.Balance().EarnCurrencies(
+          Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(next) - game.XPLevel().CurrentXP()),
+          CurrenciesEarnedReason::Unknown);
+      testing::CollectReachedLevels(game);
+      game.PopupManager().CloseAllPopups(true);
+      Run(0.5);
+    }
+  }
   // No bar warns: happiness and population reach the housing, employees the jobs.
   void Satisfy() {
     GameState& stats = GetGame().GameState();
@@ -432,16 +444,7 @@ TEST_P(HUDOffscreenEnglishTest, LevelFeatureButtonsShowTheirLockThenTheirBadgesA
 TEST_P(HUDOffscreenEnglishTest, TheAchievementsButtonShowsItsAchievedLookWhileARewardWaits) {
   OpenGame(true);
   Game& game = GetGame();
-  const std::int32_t level =
-      game.QuestsManager().OngoingQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel();
-  for (std::int32_t next = game.XPLevel().Level() + 1; next <= level; ++next) {
-    game.Balance().EarnCurrencies(
-        Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(next) - game.XPLevel().CurrentXP()),
-        CurrenciesEarnedReason::Unknown);
-    testing::CollectReachedLevels(game);
-  }
-  game.PopupManager().CloseAllPopups(true);
-  Run(0.5);
+  ReachLevel(game.QuestsManager().OngoingQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
   HUDOngoingQuestsButton* button = view->Objects().ongoingQuestsButton;
   ASSERT_NE(button, nullptr);
   const HUDOngoingQuestsButton::Parts& parts = button->GetParts();
@@ -499,14 +502,7 @@ TEST_P(HUDOffscreenEnglishTest, TheLeaderboardButtonOpensAtItsLevelAndAsksTheSig
   ASSERT_FALSE(requirement.IsUnlocked());
   EXPECT_EQ(button->GetLockParts().lockRoot->activeSelf(), true);
   EXPECT_FALSE(button->Button()->interactable());
-  for (std::int32_t level = game.XPLevel().Level() + 1; level <= requirement.UnlockLevel(); ++level) {
-    game.Balance().EarnCurrencies(
-        Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(level) - game.XPLevel().CurrentXP()),
-        CurrenciesEarnedReason::Unknown);
-    testing::CollectReachedLevels(game);
-    game.PopupManager().CloseAllPopups(true);
-    Run(0.5);
-  }
+  ReachLevel(requirement.UnlockLevel());
   ASSERT_TRUE(requirement.IsUnlocked());
   EXPECT_FALSE(button->GetLockParts().lockRoot->activeSelf());
   ASSERT_TRUE(button->Region()->IsEnabled());

@@ -21,6 +21,7 @@
 #include "src/gui/hud/fluttering_images.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/progress_bars/progress_bar.h"
+#include "src/gui/progress_bars/progress_bar_builder.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/popup_views/popup_layout.h"
@@ -124,24 +125,7 @@ TView* BuildQuestRow(RectTransform& parent, const char* name, const std::shared_
     view->SetStars(BuildStars(rect, textLeft, 60));
   } else {
     RectTransform* track = TopLeft("Progress", rect, textLeft, 66, textWidth, 30);
-    auto* background = track->gameObject()->AddComponent<engine::Image>();
-    background->SetSprite(engine::SpriteLibrary::Load("ui/progress_bars/Building_Green_background"));
-    background->SetType(engine::Image::Type::Sliced);
-    background->SetRaycastTarget(false);
-    RectTransform* fillRect = Stretched("Fill", track, {3, 3, 3, 3});
-    auto* fill = fillRect->gameObject()->AddComponent<engine::Image>();
-    fill->SetSprite(engine::SpriteLibrary::Load("ui/progress_bars/Building_Green_fill"));
-    fill->SetType(engine::Image::Type::Filled);
-    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
-    fill->SetRaycastTarget(false);
-    auto* bar = track->gameObject()->AddComponent<ProgressBar>();
-    BaseProgressBar::Parts barParts;
-    barParts.backgroundImage = background;
-    barParts.fillMask = fill;
-    barParts.fillImage = fill;
-    bar->SetParts(barParts);
-    parts.progressBar = bar;
+    parts.progressBar = BuildGreenProgressBar(*track);
     parts.progressText = StyledText(Stretched("Amount", track), TextStyleType::Outline_WhiteOnBlack, FontSize::Size24,
                                     engine::TextAnchor::MiddleCenter, false, FontSize::Size18);
   }
