@@ -113,6 +113,10 @@ void QuestItemView::OnClaimRewardClicked() {
         }
       },
       PopupDismissableType::All);
+  // The offer shows the quest's reward: it goes before the quest does (the day ended meanwhile).
+  quest->ReleasedEvent.Add([popupManager = _popupManager, request = std::weak_ptr<PopupRequest>(_collectRequest)] {
+    if (std::shared_ptr<PopupRequest> pending = request.lock()) popupManager->RemovePopupRequest(pending, true);
+  });
   _popupManager->RequestInActiveSequence(_collectRequest);
 }
 

@@ -13,11 +13,13 @@
 #include "engine/core/resources.h"
 #include "engine/render/sprite_library.h"
 #include "sdk/ads/mobile_ads_sdk.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/core/properties_root/properties.h"
+#include "src/core/game_stats/game_stats.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/currencies/reward/video_multiplied_reward.h"
@@ -194,6 +196,33 @@ TEST_P(QuestClaimOffscreenTest, ADailyRewardOffersItsVideoAndIsPaidOnce) {
 INSTANTIATE_TEST_SUITE_P(Claims, QuestClaimOffscreenTest,
                          ::testing::Values(ClaimCase{"watched", true}, ClaimCase{"declined", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The day ends while the video offer of its quest is open: the offer goes with the quest, and nothing
+// is paid.
+TEST_F(QuestPopupsOffscreenTest, TheDayEndingWhileTheVideoOfferIsOpenTakesTheOfferAway) {
+  StartAtLevel5();
+  PlaceRoads(15);
+  Daily().RequestPopup();
+  Run(40);
+  auto* popup = Shown<DailyQuestsPopup>();
+  ASSERT_NE(popup, nullptr);
+  QuestItemView* roads = nullptr;
+  for (QuestItemView* row : popup->DailyQuestItems()) {
+    if (row->CurrentQuest()->Identifier() == "dailyBuildRoads") roads = row;
+  }
+  ASSERT_NE(roads, nullptr);
+  const std::int32_t claimed = game->GameStats().QuestRewardsClaimed();
+  Tap(roads->CollectButton());
+  Run(40);
+  ASSERT_NE(Shown<CollectVideoMultipliedRewardPopup>(), nullptr);
+  ASSERT_TRUE(Daily().EndTimestampUTC().has_value());
+  const double untilMidnight = (*Daily().EndTimestampUTC() - AntiCheatDateTime::RunUtcNow()).TotalSeconds();
+  trustedClock.Play(untilMidnight + 1);
+  Run(40);
+  EXPECT_EQ(Shown<CollectVideoMultipliedRewardPopup>(), nullptr);
+  EXPECT_EQ(game->GameStats().QuestRewardsClaimed(), claimed);
+  EXPECT_EQ(Daily().AllDailyQuestsQuest().Progress(), 0) << "a new day";
+}
 
 // The row of all the day's quests at two of three: two stars filled as it opens; the third collected
 // quest sends a star that fills the last one, and only then may the day's reward be claimed.
