@@ -148,8 +148,9 @@ void MakeWalkers(Registry& r);    // citizens, cars and boats by heading, and th
 void MakeBuildingMarks(Registry& r);  // the footprint underlay and the level plate of buildings
 void MakePreview(Registry& r);    // the building preview's footprint and arrows
 void MakeLandArt(Registry& r);    // island pictures and speaking characters of the land dialogs
-void MakeHUDButtons(Registry& r);
-void MakeEventArt(Registry& r);    // the live events' presents, buttons and help pictures  // the heads-up display's feature buttons and toggles
+void MakeHUDButtons(Registry& r);  // the heads-up display's feature buttons and toggles
+void MakeEventArt(Registry& r);    // the live events' presents, buttons and help pictures
+void MakeQuestIcons(Registry& r);  // the pictures of the kinds of quest
 
 // Review pages.
 bool MakeContactSheet(const Registry& r, const std::string& fontPath, const std::string& out);

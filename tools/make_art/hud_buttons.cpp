@@ -36,6 +36,16 @@ void Magnifier(const Pen& p, bool on) {
   }
 }
 
+// The trophy cup of the achievements.
+void Trophy(const Pen& p) {
+  p.Ring(28, 46, 16, 7, C("goldDark"));
+  p.Ring(100, 46, 16, 7, C("goldDark"));
+  p.Poly({{28, 18}, {100, 18}, {94, 60}, {64, 82}, {34, 60}}, p.Vertical(18, 82, C("goldLight"), C("gold")));
+  p.Box(56, 78, 16, 18, 2, C("goldDark"));
+  p.Box(38, 94, 52, 18, 5, p.Vertical(94, 112, C("wood"), C("woodDark")));
+  p.c.Fill(Star(p.P(64, 44), p.L(16), p.L(7), 5), C("white"));
+}
+
 void LevelArrow(const Pen& p, bool on) {
   const Rgba colour = on ? C("uiGreen") : C("uiGray");
   p.Poly({{64, 14}, {104, 58}, {80, 58}, {80, 110}, {48, 110}, {48, 58}, {24, 58}},
@@ -81,15 +91,21 @@ std::vector<std::pair<std::string, IconDraw>> Buttons() {
          p.Box(82, 12, 10, 22, 4, C("metalDark"));
          p.Stroke({{40, 80}, {58, 96}, {90, 62}}, 12, C("uiGreen"));
        }},
-      {"OngoingQuests",
+      {"OngoingQuests", Trophy},
+      // While an achievement waits: the cup brimming with light and sparkles round it.
+      {"OngoingQuests_Achieved",
        [](const Pen& p) {
-         // A trophy cup.
-         p.Ring(28, 46, 16, 7, C("goldDark"));
-         p.Ring(100, 46, 16, 7, C("goldDark"));
-         p.Poly({{28, 18}, {100, 18}, {94, 60}, {64, 82}, {34, 60}}, p.Vertical(18, 82, C("goldLight"), C("gold")));
-         p.Box(56, 78, 16, 18, 2, C("goldDark"));
-         p.Box(38, 94, 52, 18, 5, p.Vertical(94, 112, C("wood"), C("woodDark")));
-         p.c.Fill(Star(p.P(64, 44), p.L(16), p.L(7), 5), C("white"));
+         for (int i = 0; i < 8; ++i) {
+           const float a = static_cast<float>(i) / 8 * 6.2831853f;
+           p.Poly({{64, 52}, {64 + 62 * std::cos(a - 0.14f), 52 + 62 * std::sin(a - 0.14f)},
+                   {64 + 62 * std::cos(a + 0.14f), 52 + 62 * std::sin(a + 0.14f)}},
+                  WithAlpha(C("goldLight"), 0.55f));
+         }
+         Trophy(p);
+         p.Circle(64, 40, 14, WithAlpha(C("white"), 0.5f));
+         p.c.Fill(Star(p.P(18, 18), p.L(12), p.L(4), 4), C("white"));
+         p.c.Fill(Star(p.P(110, 24), p.L(10), p.L(3.5f), 4), C("white"));
+         p.c.Fill(Star(p.P(106, 96), p.L(9), p.L(3), 4), C("goldLight"));
        }},
       {"Leaderboard",
        [](const Pen& p) {

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
       {"currencies", art::MakeCurrencies}, {"icons", art::MakeIcons},         {"interface", art::MakeInterface},
       {"effects", art::MakeEffects},       {"cinematic", art::MakeCinematic},   {"walkers", art::MakeWalkers},
       {"marks", art::MakeBuildingMarks},   {"preview", art::MakePreview},     {"land", art::MakeLandArt},
-      {"hud_buttons", art::MakeHUDButtons}, {"events", art::MakeEventArt},
+      {"hud_buttons", art::MakeHUDButtons},   {"events", art::MakeEventArt},
+      {"quest_icons", art::MakeQuestIcons},
   };
   for (const std::string& g : groups) {
     bool known = false;

@@ -16,6 +16,8 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/cranes/views/cranes_overview_hud_button.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
+#include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/badge_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
@@ -828,9 +830,37 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     parts.timerRoot = timerRect->gameObject();
     dailyQuests->SetParts(parts);
   }
-  auto* ongoingQuests =
-      FeatureButton<HUDOngoingQuestsButton>(safe, style, GameFeature::OngoingQuests, HUDRegionType::OngoingQuests);
+  engine::Image* ongoingIcon = nullptr;
+  auto* ongoingQuests = FeatureButton<HUDOngoingQuestsButton>(safe, style, GameFeature::OngoingQuests,
+                                                              HUDRegionType::OngoingQuests, &ongoingIcon);
   ongoingQuests->SetLockParts(LevelLock(ongoingQuests, style));
+  {
+    // While an achievement waits: the brimming cup over slowly turning rays.
+    auto* questRect = ongoingQuests->GetComponent<RectTransform>();
+    const float size = questRect->sizeDelta().x;
+    RectTransform* shine = Place("Shine", questRect, {0.5f, 0.5f}, {0, 0}, {size * 1.25f, size * 1.25f});
+    shine->SetPivot({0.5f, 0.5f});
+    shine->transform()->SetAsFirstSibling();
+    Picture(shine, "ui/building_image/rays")->SetRaycastTarget(false);
+    auto* turn = shine->gameObject()->AddComponent<Tweener>();
+    turn->SetLoop(true);
+    auto* spin = shine->gameObject()->AddComponent<TransformRotationZTweenerTrack>();
+    spin->SetComponent(shine->transform());
+    spin->SetFrom(0);
+    spin->SetTo(-360);
+    spin->SetDuration(8);
+    spin->SetCurve(engine::AnimationCurve::Linear(0, 0, 1, 1));
+    turn->AddTrack(spin);
+    shine->gameObject()->SetActive(false);
+    HUDButtonPlace place;
+    if (auto it = style.featureButtons.find("OngoingQuests"); it != style.featureButtons.end()) place = it->second;
+    ongoingQuests->SetParts({.icon = ongoingIcon,
+                             .defaultIcon = engine::SpriteLibrary::Load(place.icon),
+                             .achievedIcon = engine::SpriteLibrary::Load(
+                                 place.achievedIcon.empty() ? place.icon : place.achievedIcon),
+                             .shineRoot = shine->gameObject(),
+                             .shineTweener = turn});
+  }
   auto* keyDeals = FeatureButton<HUDKeyDealsButton>(safe, style, GameFeature::KeyDeals, HUDRegionType::KeyDealsButton);
   keyDeals->SetLockParts(LevelLock(keyDeals, style));
   auto* wheelOfFortune = FeatureButton<HUDWheelOfFortuneButton>(safe, style, GameFeature::WheelOfFortune,

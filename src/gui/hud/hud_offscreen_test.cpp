@@ -39,11 +39,17 @@
 #include "src/gui/hud/hud_video_button_view.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/hud/hud_view.h"
+#include "src/foundations/tweener/tweener.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/key_deals/key_deals_manager.h"
 #include "src/economy/key_deals/key_deals_popup_request.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
+#include "src/buildings/properties/building_properties_list.h"
+#include "src/buildings/properties/road_properties.h"
+#include "src/core/properties_root/properties.h"
+#include "src/grid/island/island.h"
+#include "src/quests/achievements/ongoing_quests_manager.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
 #include "src/quests/model/quest.h"
 #include "src/quests/model/quests_manager.h"
@@ -90,11 +96,13 @@ class HUDOffscreenTest : public ::testing::TestWithParam<const char*> {
     Localization::ResetForTests();
   }
 
-  void OpenGame() {
+  // featureTutorialsSeen: a test of a feature whose tutorial would hold the display.
+  void OpenGame(bool featureTutorialsSeen = false) {
     clock.Start();
     model = std::make_shared<Model>(clock.clock());
     // A town past its first session: the advisor would hold the display and the input.
     isle::testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+    if (featureTutorialsSeen) isle::testing::MarkFeatureTutorialsGuided(model->GetStorageController().GameRoot());
     model->StartGame();
     Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
     testing::StepUntilIdle(clock);
@@ -107,6 +115,18 @@ class HUDOffscreenTest : public ::testing::TestWithParam<const char*> {
   Game& GetGame() { return *model->GetGame(); }
   void Run(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) clock.Play(1.0 / 30);
+  }
+  // Level by level, each level's popups put away.
+  void ReachLevel(std::int32_t level) {
+    Game& game = GetGame();
+    for (std::int32_t next = game.XPLevel().Level() + 1; next <= level; ++next) {
+      game.Balance().EarnCurrencies(
+          Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(next) - game.XPLevel().CurrentXP()),
+          CurrenciesEarnedReason::Unknown);
+      testing::CollectReachedLevels(game);
+      game.PopupManager().CloseAllPopups(true);
+      Run(0.5);
+    }
   }
   // No bar warns: happiness and population reach the housing, employees the jobs.
   void Satisfy() {
@@ -419,6 +439,57 @@ TEST_P(HUDOffscreenEnglishTest, LevelFeatureButtonsShowTheirLockThenTheirBadgesA
   if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_level_features.png");
 }
 
+// The achievements button: its cup brims over turning rays while an achievement waits to be collected,
+// and the plain cup comes back once it is.
+TEST_P(HUDOffscreenEnglishTest, TheAchievementsButtonShowsItsAchievedLookWhileARewardWaits) {
+  OpenGame(true);
+  Game& game = GetGame();
+  ReachLevel(game.QuestsManager().OngoingQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
+  HUDOngoingQuestsButton* button = view->Objects().ongoingQuestsButton;
+  ASSERT_NE(button, nullptr);
+  const HUDOngoingQuestsButton::Parts& parts = button->GetParts();
+  ASSERT_NE(parts.icon, nullptr);
+  ASSERT_TRUE(button->Requirement()->IsUnlocked());
+  OngoingQuestsManager& ongoing = game.QuestsManager().OngoingQuestsManager();
+  ASSERT_EQ(ongoing.OngoingQuestsAchievedCount(), 0);
+  EXPECT_EQ(parts.icon->sprite().name(), "hud_buttons/OngoingQuests");
+  EXPECT_FALSE(parts.shineRoot->activeSelf());
+
+  // Enough roads for the roads achievement.
+  Island& island = *game.IslandsManager().Islands().GetIsland(IslandId::IslandA);
+  const RoadProperties& road = game.Properties().BuildingPropertiesList().RoadProperties();
+  int placed = 0;
+  for (std::int32_t u = 0; u < island.IsometricGrid().Size().u && placed < 15; ++u) {
+    for (std::int32_t v = 0; v < island.IsometricGrid().Size().v && placed < 15; ++v) {
+      if (island.CanPlaceGridObject(GridArea(GridIndex(u, v), road.Size()), road.SurfaceType(), false, nullptr) &&
+          island.PlaceRoad(road, GridIndex(u, v), nullptr) != nullptr) {
+        ++placed;
+      }
+    }
+  }
+  // The offers that queued up meanwhile would hide the display.
+  for (int i = 0; i < 3; ++i) {
+    game.PopupManager().CloseAllPopups(true);
+    Run(1);
+  }
+  ASSERT_GT(ongoing.OngoingQuestsAchievedCount(), 0);
+  EXPECT_TRUE(button->ShowsAchieved());
+  EXPECT_EQ(parts.icon->sprite().name(), "hud_buttons/OngoingQuests_Achieved");
+  EXPECT_TRUE(parts.shineRoot->activeInHierarchy());
+  EXPECT_TRUE(parts.shineTweener->IsPlaying());
+  EXPECT_TRUE(button->GetLockParts().attentionBadge->activeSelf());
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_achievement_waits.png");
+
+  for (const auto& quest : ongoing.OngoingQuests()) {
+    if (quest->State() == QuestState::Achieved) quest->Collect();
+  }
+  Run(0.5);
+  EXPECT_EQ(ongoing.OngoingQuestsAchievedCount(), 0);
+  EXPECT_EQ(parts.icon->sprite().name(), "hud_buttons/OngoingQuests");
+  EXPECT_FALSE(parts.shineRoot->activeSelf());
+  EXPECT_FALSE(button->GetLockParts().attentionBadge->activeSelf());
+}
+
 // The leaderboard's button is locked until its level; then a signed-out player's tap asks for the
 // sign-in, and closing that without signing in lets the wish go.
 TEST_P(HUDOffscreenEnglishTest, TheLeaderboardButtonOpensAtItsLevelAndAsksTheSignedOutToSignIn) {
@@ -431,14 +502,7 @@ TEST_P(HUDOffscreenEnglishTest, TheLeaderboardButtonOpensAtItsLevelAndAsksTheSig
   ASSERT_FALSE(requirement.IsUnlocked());
   EXPECT_EQ(button->GetLockParts().lockRoot->activeSelf(), true);
   EXPECT_FALSE(button->Button()->interactable());
-  for (std::int32_t level = game.XPLevel().Level() + 1; level <= requirement.UnlockLevel(); ++level) {
-    game.Balance().EarnCurrencies(
-        Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(level) - game.XPLevel().CurrentXP()),
-        CurrenciesEarnedReason::Unknown);
-    testing::CollectReachedLevels(game);
-    game.PopupManager().CloseAllPopups(true);
-    Run(0.5);
-  }
+  ReachLevel(requirement.UnlockLevel());
   ASSERT_TRUE(requirement.IsUnlocked());
   EXPECT_FALSE(button->GetLockParts().lockRoot->activeSelf());
   ASSERT_TRUE(button->Region()->IsEnabled());

@@ -72,6 +72,7 @@ void FeatureButtons(const json& root, std::map<std::string, HUDButtonPlace, std:
     Number(entry, "size", place.size, 8, 400);
     Text(entry, "icon", place.icon);
     Text(entry, "offIcon", place.offIcon);
+    Text(entry, "achievedIcon", place.achievedIcon);
   }
 }
 
@@ -79,8 +80,13 @@ void FeatureButtons(const json& root, std::map<std::string, HUDButtonPlace, std:
 
 std::map<std::string, HUDButtonPlace, std::less<>> HUDStyle::DefaultFeatureButtons() {
   auto place = [](std::array<float, 2> anchor, std::array<float, 2> position, float size, std::string icon,
-                  std::string offIcon = {}) {
-    return HUDButtonPlace{anchor, position, size, std::move(icon), std::move(offIcon)};
+                  std::string offIcon = {}, std::string achievedIcon = {}) {
+    return HUDButtonPlace{.anchor = anchor,
+                          .position = position,
+                          .size = size,
+                          .icon = std::move(icon),
+                          .offIcon = std::move(offIcon),
+                          .achievedIcon = std::move(achievedIcon)};
   };
   // Bottom right beside the shop and roads; bottom left the map and its neighbours; the quests
   // under the video offer; offers in a row right of the cranes; the toggles under the settings.
@@ -90,7 +96,7 @@ std::map<std::string, HUDButtonPlace, std::less<>> HUDStyle::DefaultFeatureButto
       {"Leaderboard", place({0, 0}, {118, 0}, 88, "hud_buttons/Leaderboard")},
       {"WheelOfFortune", place({0, 0}, {0, 118}, 88, "hud_buttons/WheelOfFortune")},
       {"DailyQuests", place({0, 1}, {0, -250}, 88, "hud_buttons/DailyQuests")},
-      {"OngoingQuests", place({0, 1}, {0, -350}, 88, "hud_buttons/OngoingQuests")},
+      {"OngoingQuests", place({0, 1}, {0, -350}, 88, "hud_buttons/OngoingQuests", {}, "hud_buttons/OngoingQuests_Achieved")},
       {"StarterPack", place({0, 1}, {500, -80}, 72, "hud_buttons/StarterPack")},
       {"CraneOffer", place({0, 1}, {584, -80}, 72, "hud_buttons/CraneOffer")},
       {"KeyDeals", place({0, 1}, {668, -80}, 72, "hud_buttons/KeyDeals")},

@@ -17,6 +17,8 @@ struct HUDButtonPlace {
   float size = 88;
   std::string icon;
   std::string offIcon;
+  // A button with a second look (the achievements while one waits).
+  std::string achievedIcon;
 };
 
 struct HUDStyle {

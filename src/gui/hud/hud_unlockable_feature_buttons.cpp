@@ -11,6 +11,7 @@
 #include "src/popups/login_popup/login_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
+#include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
@@ -174,6 +175,9 @@ void HUDOngoingQuestsButton::UpdateVisuals() {
   if (_manager == nullptr) return;
   _showsAchieved = _manager->OngoingQuestsAchievedCount() > 0 && IsUnlocked();
   SetAttention(_showsAchieved);
+  if (_parts.icon != nullptr) _parts.icon->SetSprite(_showsAchieved ? _parts.achievedIcon : _parts.defaultIcon);
+  if (_parts.shineRoot != nullptr) _parts.shineRoot->SetActive(_showsAchieved);
+  if (_parts.shineTweener != nullptr && _showsAchieved) _parts.shineTweener->PlayIfStopped();
 }
 
 void HUDOngoingQuestsButton::Deinitialize() {

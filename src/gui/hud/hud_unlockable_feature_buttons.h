@@ -29,6 +29,7 @@ class PopupRequest;
 class Quest;
 class SimpleLeaderboardScoreSyncer;
 class SocialLoginManager;
+class Tweener;
 class UnlockableFeatureXPLevelRequirement;
 class WheelOfFortune;
 
@@ -115,9 +116,19 @@ class HUDDailyQuestsButton : public HUDUnlockableFeatureButton {
   engine::EventHandle _clickedHandle = 0;
 };
 
-// Shows the badge while an achievement waits to be collected.
+// While an achievement waits to be collected: the badge, the brimming cup and its shine.
 class HUDOngoingQuestsButton : public HUDUnlockableFeatureButton {
  public:
+  struct Parts {
+    engine::Image* icon = nullptr;
+    engine::Sprite defaultIcon;
+    engine::Sprite achievedIcon;
+    engine::GameObject* shineRoot = nullptr;
+    // Turns while shown.
+    Tweener* shineTweener = nullptr;
+  };
+  void SetParts(Parts parts) { _parts = std::move(parts); }
+  const Parts& GetParts() const { return _parts; }
   void Initialize(OngoingQuestsManager& ongoingQuestsManager);
   void Deinitialize();
   bool ShowsAchieved() const { return _showsAchieved; }
@@ -129,6 +140,7 @@ class HUDOngoingQuestsButton : public HUDUnlockableFeatureButton {
  private:
   void UpdateVisuals();
 
+  Parts _parts;
   OngoingQuestsManager* _manager = nullptr;
   bool _showsAchieved = false;
   engine::EventHandle _countHandle = 0;

@@ -17,6 +17,7 @@
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/progress_bars/progress_bar.h"
+#include "src/gui/progress_bars/progress_bar_builder.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
@@ -178,24 +179,7 @@ BuildingPopupActiveCurrencyConversionContent* BuildRunning(RectTransform* root, 
 
   // The progress with the time left over it.
   RectTransform* track = TopLeft("Progress", rect, 24, lineHeight + spacing, width - 48, barHeight);
-  auto* background = track->gameObject()->AddComponent<engine::Image>();
-  background->SetSprite(engine::SpriteLibrary::Load("ui/progress_bars/Building_Green_background"));
-  background->SetType(engine::Image::Type::Sliced);
-  background->SetRaycastTarget(false);
-  RectTransform* fillRect = Stretched("Fill", track, {3, 3, 3, 3});
-  auto* fill = fillRect->gameObject()->AddComponent<engine::Image>();
-  fill->SetSprite(engine::SpriteLibrary::Load("ui/progress_bars/Building_Green_fill"));
-  fill->SetType(engine::Image::Type::Filled);
-  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-  fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
-  fill->SetRaycastTarget(false);
-  auto* bar = track->gameObject()->AddComponent<ProgressBar>();
-  BaseProgressBar::Parts barParts;
-  barParts.backgroundImage = background;
-  barParts.fillMask = fill;
-  barParts.fillImage = fill;
-  bar->SetParts(barParts);
-  parts.progressBar = bar;
+  parts.progressBar = BuildGreenProgressBar(*track);
   RectTransform* timerRect = Stretched("Timer", track);
   auto* timer = timerRect->gameObject()->AddComponent<TimingTimerView>();
   timer->SetTimerLabel(

@@ -153,6 +153,7 @@ void Quest::Release() {
   _released = true;
   _progressor->ProgressChangedEvent.Remove(_progressHandle);
   _progressor->Release();
+  ReleasedEvent.Fire();
 }
 
 StorageDictionary Quest::Serialize() const {

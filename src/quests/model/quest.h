@@ -100,6 +100,8 @@ class Quest : public IStorable {
   engine::Event<Quest&, QuestState, QuestState> StateChangedEvent;
   engine::Event<std::int64_t, std::int64_t> ProgressChangedEvent;
   engine::Event<> RewardCollectedEvent;
+  // Raised once by Release, while the quest and its reward still exist.
+  engine::Event<> ReleasedEvent;
 
  protected:
   virtual Currencies EarnRewards();

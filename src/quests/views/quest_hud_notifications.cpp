@@ -10,6 +10,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/quests/model/quest.h"
+#include "src/quests/views/quest_icon_view.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -88,14 +89,17 @@ void QuestsHUDNotificationsTrigger::Initialize(IQuestsManager& questsManager, HU
   _managerAlive = questsManager.Guard();
   _notificationsQueue = engine::ObjectRef<HUDNotificationsQueue>(&notificationsQueue);
   _iconKey = std::move(iconKey);
+  _icons = QuestIconTable::Load();
   _achievedHandle = questsManager.QuestAchievedEvent.Add([this](Quest& quest) { OnQuestAchieved(quest); });
 }
 
 void QuestsHUDNotificationsTrigger::OnQuestAchieved(Quest& quest) {
   HUDNotificationsQueue* queue = _notificationsQueue.get();
   if (queue == nullptr || _questsManager == nullptr) return;
-  queue->EnqueueNotification(std::make_shared<QuestHUDNotificationRequest>(&BuildQuestCompletedHUDNotification,
-                                                                           *_questsManager, quest, _iconKey));
+  // The quest's own picture; the kind's where the table has none for it.
+  const QuestIconSettings* icon = _icons != nullptr ? _icons->Find(quest.Type()) : nullptr;
+  queue->EnqueueNotification(std::make_shared<QuestHUDNotificationRequest>(
+      &BuildQuestCompletedHUDNotification, *_questsManager, quest, icon != nullptr ? icon->mainSprite : _iconKey));
 }
 
 void QuestsHUDNotificationsTrigger::OnDestroy() {

@@ -21,6 +21,7 @@ namespace isle {
 class IQuestsManager;
 class LumoText;
 class Quest;
+class QuestIconTable;
 
 class QuestCompletedHUDNotificationView : public HUDNotificationViewBase {
  public:
@@ -36,6 +37,7 @@ class QuestCompletedHUDNotificationView : public HUDNotificationViewBase {
   void Initialize(IQuestsManager& questsManager, LocalizedString description, LocalizedString title,
                   std::string_view iconKey);
   LumoText* TitleText() const { return _parts.titleText; }
+  engine::Image* Icon() const { return _parts.icon; }
   LumoText* DescriptionText() const { return _parts.descriptionText; }
   void OnClicked() override;
 
@@ -69,7 +71,8 @@ class QuestHUDNotificationRequest final : public HUDNotificationRequest<QuestCom
 
 class QuestsHUDNotificationsTrigger : public engine::Component {
  public:
-  // The trigger may outlive both; it lets go of what is gone. iconKey: the kind's picture.
+  // The trigger may outlive both; it lets go of what is gone. iconKey: the kind's picture, for a quest
+  // whose own picture is not known.
   void Initialize(IQuestsManager& questsManager, HUDNotificationsQueue& notificationsQueue, std::string iconKey);
 
  protected:
@@ -82,6 +85,7 @@ class QuestsHUDNotificationsTrigger : public engine::Component {
   engine::LifeGuard _managerAlive;
   engine::ObjectRef<HUDNotificationsQueue> _notificationsQueue;
   std::string _iconKey;
+  std::shared_ptr<const QuestIconTable> _icons;
   engine::EventHandle _achievedHandle = 0;
 };
 

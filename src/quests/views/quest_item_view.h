@@ -1,25 +1,38 @@
 // One quest as a row of the quest popups: its goal, how far it is, its reward, and the button that
 // fits its state (go to where it is worked on, collect, or done). Handed its quest by Initialize.
+// Collecting a reward that a video can still double offers the video first; the row of all the
+// day's quests shows its progress as three stars that the other rows' stars fly to.
 #pragma once
 
+#include <array>
+#include <memory>
+
+#include "engine/base/event.h"
 #include "engine/base/lifetime.h"
+#include "engine/base/vector.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
-#include "engine/base/event.h"
-
-#include <memory>
+#include "engine/core/routine.h"
+#include "engine/render/color.h"
+#include "src/quests/model/quest_type.h"
 
 namespace engine {
 class GameObject;
 class Image;
+class Transform;
 }  // namespace engine
 
 namespace isle {
 
 class LumoButton;
 class LumoText;
+class PopupManager;
+class PopupRequest;
 class ProgressBar;
 class Quest;
+class QuestIconView;
+class Tweener;
+class VideoMultipliedReward;
 
 class QuestItemView : public engine::Component {
  public:
@@ -32,38 +45,116 @@ class QuestItemView : public engine::Component {
     LumoButton* goToButton = nullptr;
     LumoButton* collectButton = nullptr;
     engine::GameObject* completedMark = nullptr;
+    QuestIconView* questIcon = nullptr;
+    // Where the collect animation ends: a star of the day flies from here.
+    engine::Transform* collectAnimTransform = nullptr;
+    // Optional; the collect waits for it.
+    Tweener* collectTweener = nullptr;
     // Off where the go-to would lead back to the popup the row is in.
     bool showsGoTo = true;
   };
   // Scene data, set by the template's builder.
   void SetParts(const Parts& parts) { _parts = parts; }
 
-  // The quest outlives the view or is handed over again before it goes.
-  void Initialize(Quest& quest);
-  void Deinitialize();
+  // The quest outlives the view or is handed over again before it goes. Without a popup manager a
+  // claim collects the reward as it stands.
+  virtual void Initialize(Quest& quest, PopupManager* popupManager);
+  virtual void Deinitialize();
   Quest* CurrentQuest() const { return _quest; }
   LumoButton* GoToButton() const { return _parts.goToButton; }
   LumoButton* CollectButton() const { return _parts.collectButton; }
+  const Parts& GetParts() const { return _parts; }
+  bool IsCollecting() const { return _collecting; }
 
   // Bound to the buttons.
-  void OnCollectClicked();
+  void OnClaimRewardClicked();
   void OnGoToClicked();
 
-  // Raised after the reward was collected.
-  engine::Event<> CollectedEvent;
+  // Raised once the collect animation is over, with the world point it ended at.
+  engine::Event<engine::Vector3> CollectAnimationFinishedEvent;
 
  protected:
   void OnDestroy() override;
+  void OnDisable() override;
+  // Brings the whole row up to date; nothing while a collect animation runs, which ends with it.
+  virtual void UpdateLook();
+  virtual void UpdateProgress();
+  virtual void OnStateChanged(QuestState previous, QuestState current);
+  bool HasQuest() const { return _quest != nullptr && _questAlive; }
+  const engine::Lifetime& ViewLifetime() const { return _lifetime; }
 
  private:
-  void Refresh();
+  void SubscribeReward(VideoMultipliedReward& reward);
+  void UnsubscribeReward();
+  void OnCollectQuest(Quest& quest, const engine::LifeGuard& questAlive);
+  engine::Routine CollectRoutine();
 
   Parts _parts;
   Quest* _quest = nullptr;
   // The game, and its quests, may go before the popup that shows them.
   engine::LifeGuard _questAlive;
+  PopupManager* _popupManager = nullptr;
+  VideoMultipliedReward* _subscribedReward = nullptr;
+  engine::LifeGuard _subscribedRewardAlive;
+  engine::EventHandle _multipliedHandle = 0;
+  std::shared_ptr<PopupRequest> _collectRequest;
+  engine::Coroutine _collectRoutine;
+  bool _collecting = false;
   engine::EventHandle _stateHandle = 0;
   engine::EventHandle _progressHandle = 0;
+  engine::Lifetime _lifetime;
+};
+
+// One of the three stars of the day's row: empty, or filled with a short pop and a sound.
+class QuestItemStar : public engine::Component {
+ public:
+  struct Parts {
+    engine::Image* icon = nullptr;
+    engine::Color emptyColor{1, 1, 1, 0.35f};
+    Tweener* fillTweener = nullptr;
+    // Shown while filled.
+    engine::GameObject* shineRoot = nullptr;
+  };
+  void SetParts(const Parts& parts) { _parts = parts; }
+  // Without animation.
+  void Initialize(bool filled);
+  // A change to filled plays the fill.
+  void UpdateLook(bool fill);
+  bool Filled() const { return _filled; }
+  Tweener* FillTweener() const { return _parts.fillTweener; }
+
+ private:
+  void UpdateVisuals();
+
+  Parts _parts;
+  bool _filled = false;
+};
+
+// The row of the quest for doing all of the day's quests. Its stars fill as the other rows' stars
+// land, not as the quest's progress moves, and its collect button waits for the last star.
+class AllDailyQuestsQuestItemView : public QuestItemView {
+ public:
+  void SetStars(std::array<QuestItemStar*, 3> stars) { _stars = stars; }
+  const std::array<QuestItemStar*, 3>& Stars() const { return _stars; }
+
+  void Initialize(Quest& quest, PopupManager* popupManager) override;
+  void Deinitialize() override;
+  // The star the next flying star lands on; each call aims at the one after.
+  engine::Transform* GetNextTarget();
+  void OnFlyingQuestObjectCompleted();
+  std::int64_t ShowingProgress() const { return _showingProgress; }
+
+ protected:
+  void UpdateProgress() override;
+  void OnStateChanged(QuestState previous, QuestState current) override;
+
+ private:
+  void UnsubscribeFill();
+
+  std::array<QuestItemStar*, 3> _stars{};
+  std::int64_t _targetIndex = 1;
+  std::int64_t _showingProgress = 0;
+  engine::EventHandle _fillHandle = 0;
 };
 
 }  // namespace isle

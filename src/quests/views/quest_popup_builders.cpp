@@ -1,6 +1,8 @@
 #include "src/quests/views/quest_popup_builders.h"
 
+#include <array>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -13,9 +15,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
+#include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/hud/fluttering_images.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/progress_bars/progress_bar.h"
+#include "src/gui/progress_bars/progress_bar_builder.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/popup_views/popup_layout.h"
@@ -23,6 +29,7 @@
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/quests/popups/quests_popup_requests.h"
+#include "src/quests/views/quest_icon_view.h"
 #include "src/quests/views/quest_item_view.h"
 #include "src/quests/views/quest_popups.h"
 #include "src/services/localization/localization.h"
@@ -39,47 +46,91 @@ using popup_layout::StyledText;
 using popup_layout::TopLeft;
 
 // The rows' measures; the popups' windows take their frame and header from the popup style.
-constexpr float kRowWidth = 760;
+constexpr float kRowWidth = 860;
 constexpr float kRowHeight = 112;
 constexpr float kRowSpacing = 10;
 constexpr float kButtonWidth = 200;
 constexpr float kButtonHeight = 72;
+constexpr float kIconSize = 84;
+constexpr float kStarSize = 44;
+constexpr const char* kStarPicture = "icons/experience";
 
-// A quest row: the goal and the bar on the left, the reward in the middle, the button on the right.
-QuestItemView* BuildQuestRow(RectTransform& parent, const char* name, bool showsGoTo = true) {
+// The kind of quest: its picture with the smaller one on the lower right.
+QuestIconView* BuildQuestIcon(RectTransform* parent, std::shared_ptr<const QuestIconTable> icons) {
+  RectTransform* rect = TopLeft("Quest Icon", parent, 14, (kRowHeight - kIconSize) / 2, kIconSize, kIconSize);
+  engine::Image* main = Picture(Stretched("Main", rect), "icons/experience");
+  main->SetPreserveAspect(true);
+  main->SetRaycastTarget(false);
+  RectTransform* childRect = Placed("Child", rect, {1, 0}, {kIconSize * 0.5f, kIconSize * 0.5f}, {-6, 10});
+  engine::Image* child = Picture(childRect, "icons/experience");
+  child->SetPreserveAspect(true);
+  child->SetRaycastTarget(false);
+  auto* view = rect->gameObject()->AddComponent<QuestIconView>();
+  view->SetParts(main, child, std::move(icons));
+  return view;
+}
+
+// A short pop of a star as it fills.
+Tweener* Pop(RectTransform* rect, float from, float seconds) {
+  auto* tweener = rect->gameObject()->AddComponent<Tweener>();
+  auto* scale = rect->gameObject()->AddComponent<TransformScaleTweenerTrack>();
+  scale->SetComponent(rect->gameObject()->transform());
+  scale->SetFromAndToScale({from, from, 1}, {1, 1, 1});
+  scale->SetDuration(seconds);
+  scale->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  tweener->AddTrack(scale);
+  return tweener;
+}
+
+// The three stars of the day's row, where the other rows have their bar.
+std::array<QuestItemStar*, 3> BuildStars(RectTransform* parent, float x, float y) {
+  std::array<QuestItemStar*, 3> stars{};
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    // Centred in its slot, so that a flying star lands on its middle.
+    RectTransform* slot = TopLeft("Star Slot", parent, x + static_cast<float>(i) * (kStarSize + 12), y, kStarSize, kStarSize);
+    RectTransform* rect = Stretched("Star", slot);
+    RectTransform* shine = Stretched("Shine", rect, {-14, -14, -14, -14});
+    Picture(shine, "fx/glow")->SetRaycastTarget(false);
+    RectTransform* iconRect = Stretched("Icon", rect);
+    engine::Image* icon = Picture(iconRect, kStarPicture);
+    icon->SetPreserveAspect(true);
+    icon->SetRaycastTarget(false);
+    auto* star = rect->gameObject()->AddComponent<QuestItemStar>();
+    star->SetParts({.icon = icon,
+                    .emptyColor = {0.2f, 0.2f, 0.25f, 0.35f},
+                    .fillTweener = Pop(iconRect, 1.8f, 0.35f),
+                    .shineRoot = shine->gameObject()});
+    stars[i] = star;
+  }
+  return stars;
+}
+
+// A quest row: the kind's picture, the goal and the bar, the reward, and the button on the right.
+template <class TView = QuestItemView>
+TView* BuildQuestRow(RectTransform& parent, const char* name, const std::shared_ptr<const QuestIconTable>& icons,
+                     bool showsGoTo = true) {
   RectTransform* rect = RectTransform::Create(name, &parent);
   rect->SetSizeDelta({kRowWidth, kRowHeight});
   popup_layout::Sized(rect, kRowWidth, kRowHeight);
   Picture(rect, "ui/panels/cream");
-  auto* view = rect->gameObject()->AddComponent<QuestItemView>();
+  auto* view = rect->gameObject()->AddComponent<TView>();
   QuestItemView::Parts parts;
+  parts.questIcon = BuildQuestIcon(rect, icons);
 
-  const float textWidth = kRowWidth - kButtonWidth - 180;
-  parts.description = StyledText(TopLeft("Description", rect, 24, 12, textWidth, 48), TextStyleType::Default_Black,
+  const float textLeft = 14 + kIconSize + 14;
+  const float textWidth = kRowWidth - kButtonWidth - 180 - (textLeft - 24);
+  parts.description = StyledText(TopLeft("Description", rect, textLeft, 12, textWidth, 48), TextStyleType::Default_Black,
                                  FontSize::Size30, engine::TextAnchor::MiddleLeft, true, FontSize::Size20);
-  RectTransform* track = TopLeft("Progress", rect, 24, 66, textWidth, 30);
-  auto* background = track->gameObject()->AddComponent<engine::Image>();
-  background->SetSprite(engine::SpriteLibrary::Load("ui/progress_bars/Building_Green_background"));
-  background->SetType(engine::Image::Type::Sliced);
-  background->SetRaycastTarget(false);
-  RectTransform* fillRect = Stretched("Fill", track, {3, 3, 3, 3});
-  auto* fill = fillRect->gameObject()->AddComponent<engine::Image>();
-  fill->SetSprite(engine::SpriteLibrary::Load("ui/progress_bars/Building_Green_fill"));
-  fill->SetType(engine::Image::Type::Filled);
-  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-  fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
-  fill->SetRaycastTarget(false);
-  auto* bar = track->gameObject()->AddComponent<ProgressBar>();
-  BaseProgressBar::Parts barParts;
-  barParts.backgroundImage = background;
-  barParts.fillMask = fill;
-  barParts.fillImage = fill;
-  bar->SetParts(barParts);
-  parts.progressBar = bar;
-  parts.progressText = StyledText(Stretched("Amount", track), TextStyleType::Outline_WhiteOnBlack, FontSize::Size24,
-                                  engine::TextAnchor::MiddleCenter, false, FontSize::Size18);
+  if constexpr (std::is_same_v<TView, AllDailyQuestsQuestItemView>) {
+    view->SetStars(BuildStars(rect, textLeft, 60));
+  } else {
+    RectTransform* track = TopLeft("Progress", rect, textLeft, 66, textWidth, 30);
+    parts.progressBar = BuildGreenProgressBar(*track);
+    parts.progressText = StyledText(Stretched("Amount", track), TextStyleType::Outline_WhiteOnBlack, FontSize::Size24,
+                                    engine::TextAnchor::MiddleCenter, false, FontSize::Size18);
+  }
 
-  RectTransform* reward = TopLeft("Reward", rect, 24 + textWidth + 16, 16, 140, kRowHeight - 32);
+  RectTransform* reward = TopLeft("Reward", rect, textLeft + textWidth + 16, 16, 140, kRowHeight - 32);
   RectTransform* icon = Placed("Icon", reward, {0.5f, 1}, {56, 56}, {0, -28});
   parts.rewardIcon = icon->gameObject()->AddComponent<engine::Image>();
   parts.rewardIcon->SetPreserveAspect(true);
@@ -100,13 +151,45 @@ QuestItemView* BuildQuestRow(RectTransform& parent, const char* name, bool shows
   collectLook.fontSize = FontSize::Size30;
   collectLook.textPadding = {16, 14};
   parts.collectButton = BuildLumoButton(*collect, collectLook, Localization::Key("collect"));
-  parts.collectButton->onClick.Add([view] { view->OnCollectClicked(); });
+  parts.collectButton->onClick.Add([view] { view->OnClaimRewardClicked(); });
   RectTransform* done = Placed("Done", rect, {1, 0.5f}, {64, 64}, buttonAt);
   Picture(done, "icons/check")->SetPreserveAspect(true);
   parts.completedMark = done->gameObject();
+  // The day's star leaves from the middle of the kind's picture.
+  parts.collectAnimTransform =
+      Stretched("Collect Point", parts.questIcon->GetComponent<RectTransform>())->gameObject()->transform();
   parts.showsGoTo = showsGoTo;
   view->SetParts(parts);
   return view;
+}
+
+// A star that flies from a collected row to the day's row.
+FlyingObject* BuildFlyingStar(RectTransform& parent) {
+  RectTransform* rect = RectTransform::Create("Flying Star", &parent);
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetSizeDelta({kStarSize * 1.3f, kStarSize * 1.3f});
+  engine::Image* image = Picture(rect, kStarPicture);
+  image->SetPreserveAspect(true);
+  image->SetRaycastTarget(false);
+  engine::GameObject* object = rect->gameObject();
+  auto* tweener = object->AddComponent<Tweener>();
+  // Both start where the star is placed.
+  auto* x = object->AddComponent<TransformPositionXTweenerTrack>();
+  x->SetComponent(object->transform());
+  x->SetDynamicFrom(true);
+  x->SetDuration(0.6f);
+  x->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  auto* y = object->AddComponent<TransformPositionYTweenerTrack>();
+  y->SetComponent(object->transform());
+  y->SetDynamicFrom(true);
+  y->SetDuration(0.6f);
+  // The tracks' different curves bend the path.
+  y->SetCurve(engine::AnimationCurve::Linear(0, 0, 1, 1));
+  tweener->AddTrack(x);
+  tweener->AddTrack(y);
+  auto* flying = object->AddComponent<FlyingObject>();
+  flying->Configure(tweener, x, y);
+  return flying;
 }
 
 struct Window {
@@ -170,10 +253,14 @@ Popup* BuildDailyQuestsPopup(RectTransform& parent, const std::shared_ptr<const 
                                   FontSize::Size24, engine::TextAnchor::MiddleCenter, false, FontSize::Size18));
   RectTransform* list = TopLeft("Quests", w.window, 40, 120, kRowWidth, height - 150);
   Column(list);
+  const std::shared_ptr<const QuestIconTable> icons = QuestIconTable::Load();
   std::vector<QuestItemView*> rows;
-  for (const char* name : {"Daily Quest 1", "Daily Quest 2", "Daily Quest 3"}) rows.push_back(BuildQuestRow(*list, name));
-  QuestItemView* all = BuildQuestRow(*list, "All Daily Quests", false);
+  for (const char* name : {"Daily Quest 1", "Daily Quest 2", "Daily Quest 3"}) {
+    rows.push_back(BuildQuestRow(*list, name, icons));
+  }
+  auto* all = BuildQuestRow<AllDailyQuestsQuestItemView>(*list, "All Daily Quests", icons, false);
   popup->SetParts(timer, all, rows);
+  popup->SetFlyingStars(w.root, [](RectTransform& starParent) { return BuildFlyingStar(starParent); });
   AddOpenAnimation(*popup, *w.group, *w.window->gameObject()->transform(), *style);
   return popup;
 }
@@ -198,7 +285,9 @@ Popup* BuildOngoingQuestsPopup(RectTransform& parent, const std::shared_ptr<cons
   content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   scroll->SetContent(content);
-  popup->SetParts(content, [](RectTransform& rowParent) { return BuildQuestRow(rowParent, "Achievement"); });
+  popup->SetParts(content, [icons = QuestIconTable::Load()](RectTransform& rowParent) {
+    return BuildQuestRow(rowParent, "Achievement", icons);
+  });
   AddOpenAnimation(*popup, *w.group, *w.window->gameObject()->transform(), *style);
   return popup;
 }

@@ -8,6 +8,7 @@
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/gui/hud/fluttering_images.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
@@ -18,11 +19,17 @@
 
 namespace isle {
 
-void DailyQuestsPopup::SetParts(DateTimeFormatTimerView* timerView, QuestItemView* allDailyQuestsQuestItemView,
+void DailyQuestsPopup::SetParts(DateTimeFormatTimerView* timerView,
+                                isle::AllDailyQuestsQuestItemView* allDailyQuestsQuestItemView,
                                 std::vector<QuestItemView*> dailyQuestItems) {
   _timerView = timerView;
   _allDailyQuestsQuestItemView = allDailyQuestsQuestItemView;
   _dailyQuestItems = std::move(dailyQuestItems);
+}
+
+void DailyQuestsPopup::SetFlyingStars(engine::RectTransform* parent, StarFactory makeStar) {
+  _flyingQuestObjectParent = parent;
+  _makeStar = std::move(makeStar);
 }
 
 void DailyQuestsPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
@@ -31,6 +38,40 @@ void DailyQuestsPopup::Initialize(PopupManager& popupManager, Model* model, cons
     _dailyQuestsManager = &model->GetGame()->QuestsManager().DailyQuestsManager();
     _managerAlive = _dailyQuestsManager->Guard();
   }
+  if (_collectHandles.empty()) {
+    for (QuestItemView* view : _dailyQuestItems) {
+      _collectHandles.push_back(view->CollectAnimationFinishedEvent.Add(
+          _lifetime.Bind([this](engine::Vector3 from) { OnQuestItemCollectAnimationFinished(from); })));
+    }
+  }
+}
+
+std::size_t DailyQuestsPopup::FlyingStarCount() const {
+  std::size_t count = 0;
+  for (const auto& star : _flyingQuestObjects) count += star != nullptr ? 1 : 0;
+  return count;
+}
+
+void DailyQuestsPopup::OnQuestItemCollectAnimationFinished(engine::Vector3 from) {
+  if (_allDailyQuestsQuestItemView == nullptr || _flyingQuestObjectParent == nullptr || !_makeStar) return;
+  FlyingObject* star = _makeStar(*_flyingQuestObjectParent);
+  if (star == nullptr) return;
+  _flyingQuestObjects.emplace_back(star);
+  const engine::Vector3 target = _allDailyQuestsQuestItemView->GetNextTarget()->position();
+  // A star still flying when the popup closes is destroyed with its callback unrun.
+  star->PlayAnimation(from, target, _lifetime.Bind([this, ref = engine::ObjectRef<FlyingObject>(star)] {
+    std::erase_if(_flyingQuestObjects, [&](const engine::ObjectRef<FlyingObject>& flying) {
+      return flying == nullptr || flying.get() == ref.get();
+    });
+    if (_allDailyQuestsQuestItemView != nullptr) _allDailyQuestsQuestItemView->OnFlyingQuestObjectCompleted();
+  }));
+}
+
+void DailyQuestsPopup::DestroyFlyingStars() {
+  for (const auto& star : _flyingQuestObjects) {
+    if (star != nullptr) engine::Destroy(star->gameObject());
+  }
+  _flyingQuestObjects.clear();
 }
 
 void DailyQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*request*/) {
@@ -49,14 +90,14 @@ void DailyQuestsPopup::UpdateDailyQuestVisuals() {
                            true);
   }
   if (_allDailyQuestsQuestItemView != nullptr) {
-    _allDailyQuestsQuestItemView->Initialize(_dailyQuestsManager->AllDailyQuestsQuest());
+    _allDailyQuestsQuestItemView->Initialize(_dailyQuestsManager->AllDailyQuestsQuest(), GetPopupManager());
   }
   const auto& quests = _dailyQuestsManager->DailyQuests();
   for (std::size_t i = 0; i < _dailyQuestItems.size(); ++i) {
     QuestItemView* view = _dailyQuestItems[i];
     const bool shown = i < quests.size();
     view->gameObject()->SetActive(shown);
-    if (shown) view->Initialize(*quests[i]);
+    if (shown) view->Initialize(*quests[i], GetPopupManager());
   }
 }
 
@@ -75,6 +116,7 @@ void DailyQuestsPopup::Unsubscribe() {
 void DailyQuestsPopup::OnPopupClosed() {
   DeinitializeViews();
   Unsubscribe();
+  DestroyFlyingStars();
   Popup::OnPopupClosed();
 }
 
@@ -133,13 +175,13 @@ void OngoingQuestsPopup::InitializeElements() {
     QuestItemView* row = _makeRow(*_content);
     if (row == nullptr) break;
     _rows.push_back(row);
-    _rowHandles.push_back(row->CollectedEvent.Add([this] { InitializeElements(); }));
+    _rowHandles.push_back(row->CollectAnimationFinishedEvent.Add([this](engine::Vector3) { InitializeElements(); }));
   }
   for (std::size_t i = 0; i < _rows.size(); ++i) {
     const bool shown = i < quests.size();
     _rows[i]->gameObject()->SetActive(shown);
     if (shown) {
-      _rows[i]->Initialize(*quests[i]);
+      _rows[i]->Initialize(*quests[i], GetPopupManager());
     } else {
       _rows[i]->Deinitialize();
     }

@@ -1,6 +1,7 @@
 // The quest popups: today's daily quests (three rows, the quest for completing all of them and the
 // time left in the day) and the achievements (every achievement in a scrolling column, nearest to
-// done first). They change quests only through Collect.
+// done first). They change quests only through Collect. A collected daily quest sends a star to the
+// row of all the day's quests.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/lifetime.h"
+#include "engine/base/vector.h"
 #include "engine/core/object_ref.h"
 #include "src/popups/popup_views/popup.h"
 
@@ -19,21 +21,27 @@ class ScrollRect;
 
 namespace isle {
 
+class AllDailyQuestsQuestItemView;
 class DailyQuestsManager;
+class FlyingObject;
 class DateTimeFormatTimerView;
 class OngoingQuestsManager;
 class QuestItemView;
 
 class DailyQuestsPopup : public Popup {
  public:
+  // Makes a flying star under the parent.
+  using StarFactory = std::function<FlyingObject*(engine::RectTransform& parent)>;
   // Scene data, set by the template's builder.
-  void SetParts(DateTimeFormatTimerView* timerView, QuestItemView* allDailyQuestsQuestItemView,
+  void SetParts(DateTimeFormatTimerView* timerView, AllDailyQuestsQuestItemView* allDailyQuestsQuestItemView,
                 std::vector<QuestItemView*> dailyQuestItems);
+  void SetFlyingStars(engine::RectTransform* parent, StarFactory makeStar);
 
   void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
   std::string AnalyticsScreenName() const override { return "quests_daily"; }
   const std::vector<QuestItemView*>& DailyQuestItems() const { return _dailyQuestItems; }
-  QuestItemView* AllDailyQuestsQuestItemView() const { return _allDailyQuestsQuestItemView; }
+  isle::AllDailyQuestsQuestItemView* AllDailyQuestsQuestItemView() const { return _allDailyQuestsQuestItemView; }
+  std::size_t FlyingStarCount() const;
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
@@ -44,10 +52,19 @@ class DailyQuestsPopup : public Popup {
   void UpdateDailyQuestVisuals();
   void DeinitializeViews();
   void Unsubscribe();
+  void OnQuestItemCollectAnimationFinished(engine::Vector3 from);
+  void DestroyFlyingStars();
 
   DateTimeFormatTimerView* _timerView = nullptr;
-  QuestItemView* _allDailyQuestsQuestItemView = nullptr;
+  isle::AllDailyQuestsQuestItemView* _allDailyQuestsQuestItemView = nullptr;
   std::vector<QuestItemView*> _dailyQuestItems;
+  // The rows go with the popup; their handlers check that it is still there.
+  std::vector<engine::EventHandle> _collectHandles;
+  engine::RectTransform* _flyingQuestObjectParent = nullptr;
+  StarFactory _makeStar;
+  // In flight; a star that lands or goes leaves the list.
+  std::vector<engine::ObjectRef<FlyingObject>> _flyingQuestObjects;
+  engine::Lifetime _lifetime;
   DailyQuestsManager* _dailyQuestsManager = nullptr;
   // The game may go before the popup.
   engine::LifeGuard _managerAlive;

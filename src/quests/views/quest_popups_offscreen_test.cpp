@@ -7,11 +7,21 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
+#include "engine/core/resources.h"
+#include "engine/render/sprite_library.h"
+#include "sdk/ads/mobile_ads_sdk.h"
+#include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/core/properties_root/properties.h"
+#include "src/core/game_stats/game_stats.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/grid/island/island.h"
@@ -27,6 +37,7 @@
 #include "src/quests/model/quests_manager.h"
 #include "src/quests/popups/quests_popup_requests.h"
 #include "src/quests/views/quest_hud_notifications.h"
+#include "src/quests/views/quest_icon_view.h"
 #include "src/quests/views/quest_item_view.h"
 #include "src/quests/views/quest_popup_builders.h"
 #include "src/quests/views/quest_popups.h"
@@ -45,7 +56,8 @@ class QuestPopupsOffscreenTest : public testing::OffscreenPopupsFixture {
     xp.Set(XPLevel::LevelKey, 5);
     xp.Set(XPLevel::LastRewardedLevelStorageKey, 5);
     game = &model->StartGame();
-    Build({});
+    // With the reward dialogs: a daily reward's claim opens the video offer.
+    Build(popup_builders::RewardPopupTemplates(std::make_shared<const PopupStyle>(PopupStyle::Load())));
   }
 
   int PlaceRoads(int count) {
@@ -84,9 +96,31 @@ class QuestPopupsOffscreenTest : public testing::OffscreenPopupsFixture {
     return nullptr;
   }
   OngoingQuestsManager& Ongoing() { return game->QuestsManager().OngoingQuestsManager(); }
+  // The video offer a claim opens, answered with its plain collect.
+  void CollectThroughTheOffer() {
+    Run(40);
+    auto* offer = Shown<CollectVideoMultipliedRewardPopup>();
+    ASSERT_NE(offer, nullptr);
+    LumoButton* collect = ButtonLabelled(*offer, "collect");
+    ASSERT_NE(collect, nullptr);
+    Tap(collect);
+  }
 };
 
-TEST_F(QuestPopupsOffscreenTest, TheDailyPopupShowsTheDayAndItsCollectButtonPaysOnce) {
+// The day's quests as the player claims them: a reward that a video can still double offers the video
+// first, the row shows the doubled amount once it is watched, and the collect pays once.
+struct ClaimCase {
+  const char* name;
+  bool watch;
+};
+
+class QuestClaimOffscreenTest : public QuestPopupsOffscreenTest, public ::testing::WithParamInterface<ClaimCase> {};
+
+TEST_P(QuestClaimOffscreenTest, ADailyRewardOffersItsVideoAndIsPaidOnce) {
+  const ClaimCase c = GetParam();
+  const std::shared_ptr<sdk::LocalMobileAdsSdk> network =
+      std::dynamic_pointer_cast<sdk::LocalMobileAdsSdk>(sdk::MobileAdsSdk::Get());
+  ASSERT_NE(network, nullptr);
   StartAtLevel5();
   PlaceRoads(15);  // enough for any drawn target of the roads quest
   Daily().RequestPopup();
@@ -103,14 +137,50 @@ TEST_F(QuestPopupsOffscreenTest, TheDailyPopupShowsTheDayAndItsCollectButtonPays
   ASSERT_NE(roads, nullptr);
   EXPECT_TRUE(roads->CollectButton()->gameObject()->activeInHierarchy());
   EXPECT_FALSE(roads->GoToButton()->gameObject()->activeInHierarchy());
+  Quest& quest = *roads->CurrentQuest();
+  ASSERT_FALSE(quest.Reward().IsMultiplied());
+  const Currency half = quest.Reward().DividedCurrency();
+  const Currency full = quest.Reward().MultipliedCurrency();
+  ASSERT_LT(half.Value(), full.Value());
+  EXPECT_EQ(roads->GetParts().rewardText->text(), Localization::Translate(Localization::Integer(half.Value())));
 
-  const std::int64_t cash = game->Balance().GetValue(CurrencyType::Cash);
-  const std::int64_t half = roads->CurrentQuest()->Reward().Currency().Value();
   Tap(roads->CollectButton());
-  EXPECT_EQ(game->Balance().GetValue(CurrencyType::Cash), cash + half);
-  EXPECT_EQ(roads->CurrentQuest()->State(), QuestState::Completed);
+  Run(40);
+  auto* offer = Shown<CollectVideoMultipliedRewardPopup>();
+  ASSERT_NE(offer, nullptr) << "the video offer opens over the day's quests";
+  EXPECT_EQ(quest.State(), QuestState::Achieved) << "nothing is paid before the offer answers";
+  // A second tap while the offer is open asks for nothing more.
+  roads->OnClaimRewardClicked();
+  Run(5);
+  EXPECT_EQ(Shown<CollectVideoMultipliedRewardPopup>(), offer);
+  EXPECT_EQ(game->PopupManager().OpenedPopupRequests().size(), 2u);
+
+  const std::int64_t cash = game->Balance().GetValue(half.Name());
+  if (c.watch) {
+    LumoButton* watch = ButtonLabelled(*offer, "watch_video");
+    ASSERT_NE(watch, nullptr);
+    network->ScriptShow(sdk::RewardedVideoOutcome::Watched);
+    Tap(watch);
+    ASSERT_TRUE(network->FinishShowing());
+    Run(120);
+    ASSERT_TRUE(quest.Reward().IsMultiplied());
+    EXPECT_EQ(roads->GetParts().rewardText->text(), Localization::Translate(Localization::Integer(full.Value())))
+        << "the row shows the doubled reward before it is collected";
+  }
+  LumoButton* collect = ButtonLabelled(*offer, "collect");
+  ASSERT_NE(collect, nullptr);
+  Tap(collect);
+  Run(90);
+  EXPECT_EQ(Shown<DailyQuestsPopup>(), popup);
+  EXPECT_EQ(quest.State(), QuestState::Completed);
+  EXPECT_EQ(game->Balance().GetValue(half.Name()), cash + (c.watch ? full : half).Value());
   EXPECT_FALSE(roads->CollectButton()->gameObject()->activeInHierarchy());
-  EXPECT_EQ(popup->AllDailyQuestsQuestItemView()->CurrentQuest()->Progress(), 1);
+  EXPECT_TRUE(roads->GetParts().completedMark->activeInHierarchy());
+  roads->OnClaimRewardClicked();
+  Run(40);
+  EXPECT_EQ(game->Balance().GetValue(half.Name()), cash + (c.watch ? full : half).Value()) << "paid once";
+  EXPECT_EQ(Shown<DailyQuestsPopup>(), popup);
+  EXPECT_EQ(popup->AllDailyQuestsQuestItemView()->ShowingProgress(), 1) << "the row's star landed";
 
   // A quest still in progress leads where it is worked on: the shop opens over the closed popup.
   QuestItemView* other = nullptr;
@@ -121,6 +191,142 @@ TEST_F(QuestPopupsOffscreenTest, TheDailyPopupShowsTheDayAndItsCollectButtonPays
   Tap(other->GoToButton());
   Run(40);
   EXPECT_EQ(Shown<DailyQuestsPopup>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, QuestClaimOffscreenTest,
+                         ::testing::Values(ClaimCase{"watched", true}, ClaimCase{"declined", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The day ends while the video offer of its quest is open: the offer goes with the quest, and nothing
+// is paid.
+TEST_F(QuestPopupsOffscreenTest, TheDayEndingWhileTheVideoOfferIsOpenTakesTheOfferAway) {
+  StartAtLevel5();
+  PlaceRoads(15);
+  Daily().RequestPopup();
+  Run(40);
+  auto* popup = Shown<DailyQuestsPopup>();
+  ASSERT_NE(popup, nullptr);
+  QuestItemView* roads = nullptr;
+  for (QuestItemView* row : popup->DailyQuestItems()) {
+    if (row->CurrentQuest()->Identifier() == "dailyBuildRoads") roads = row;
+  }
+  ASSERT_NE(roads, nullptr);
+  const std::int32_t claimed = game->GameStats().QuestRewardsClaimed();
+  Tap(roads->CollectButton());
+  Run(40);
+  ASSERT_NE(Shown<CollectVideoMultipliedRewardPopup>(), nullptr);
+  ASSERT_TRUE(Daily().EndTimestampUTC().has_value());
+  const double untilMidnight = (*Daily().EndTimestampUTC() - AntiCheatDateTime::RunUtcNow()).TotalSeconds();
+  trustedClock.Play(untilMidnight + 1);
+  Run(40);
+  EXPECT_EQ(Shown<CollectVideoMultipliedRewardPopup>(), nullptr);
+  EXPECT_EQ(game->GameStats().QuestRewardsClaimed(), claimed);
+  EXPECT_EQ(Daily().AllDailyQuestsQuest().Progress(), 0) << "a new day";
+}
+
+// The row of all the day's quests at two of three: two stars filled as it opens; the third collected
+// quest sends a star that fills the last one, and only then may the day's reward be claimed.
+TEST_F(QuestPopupsOffscreenTest, ACollectedDailyQuestsStarFliesToTheDaysRow) {
+  StartAtLevel5();
+  Quest* roadsQuest = Find(Daily(), "dailyBuildRoads");
+  ASSERT_NE(roadsQuest, nullptr);
+  for (const auto& quest : Daily().DailyQuests()) {
+    if (quest.get() != roadsQuest) quest->ForceCollect();
+  }
+  ASSERT_EQ(Daily().AllDailyQuestsQuest().Progress(), 2);
+  PlaceRoads(15);
+  ASSERT_EQ(roadsQuest->State(), QuestState::Achieved);
+  Daily().RequestPopup();
+  Run(40);
+  auto* popup = Shown<DailyQuestsPopup>();
+  ASSERT_NE(popup, nullptr);
+  AllDailyQuestsQuestItemView* all = popup->AllDailyQuestsQuestItemView();
+  const auto& stars = all->Stars();
+  EXPECT_TRUE(stars[0]->Filled());
+  EXPECT_TRUE(stars[1]->Filled());
+  EXPECT_FALSE(stars[2]->Filled());
+  EXPECT_FALSE(stars[0]->FillTweener()->IsPlaying()) << "a star filled at opening does not play its fill";
+  EXPECT_FALSE(all->CollectButton()->gameObject()->activeInHierarchy());
+  QuestItemView* roads = nullptr;
+  for (QuestItemView* row : popup->DailyQuestItems()) {
+    if (row->CurrentQuest() == roadsQuest) roads = row;
+  }
+  ASSERT_NE(roads, nullptr);
+
+  Tap(roads->CollectButton());
+  CollectThroughTheOffer();
+  for (int i = 0; i < 120 && popup->FlyingStarCount() == 0; ++i) Run(1);
+  ASSERT_EQ(popup->FlyingStarCount(), 1u);
+  // The day's quest is achieved, but its row waits for the star.
+  EXPECT_EQ(Daily().AllDailyQuestsQuest().State(), QuestState::Achieved);
+  EXPECT_FALSE(stars[2]->Filled());
+  EXPECT_FALSE(all->CollectButton()->gameObject()->activeInHierarchy());
+  Run(12);
+  Screenshot("quests-daily-star-flying-en");
+
+  for (int i = 0; i < 120 && popup->FlyingStarCount() > 0; ++i) Run(1);
+  ASSERT_EQ(popup->FlyingStarCount(), 0u);
+  EXPECT_TRUE(stars[2]->Filled());
+  EXPECT_TRUE(stars[2]->FillTweener()->IsPlaying());
+  EXPECT_FALSE(all->CollectButton()->gameObject()->activeInHierarchy()) << "the last star's fill ends first";
+  Run(40);
+  EXPECT_TRUE(all->CollectButton()->gameObject()->activeInHierarchy());
+  Screenshot("quests-daily-all-done-en");
+}
+
+// Closing the popup while a star flies ends the star; opened again, the row shows the real progress.
+TEST_F(QuestPopupsOffscreenTest, ClosingThePopupWhileAStarFliesShowsTheRealProgressNextTime) {
+  StartAtLevel5();
+  PlaceRoads(15);
+  Daily().RequestPopup();
+  Run(40);
+  auto* popup = Shown<DailyQuestsPopup>();
+  ASSERT_NE(popup, nullptr);
+  QuestItemView* roads = nullptr;
+  for (QuestItemView* row : popup->DailyQuestItems()) {
+    if (row->CurrentQuest()->Identifier() == "dailyBuildRoads") roads = row;
+  }
+  ASSERT_NE(roads, nullptr);
+  Tap(roads->CollectButton());
+  CollectThroughTheOffer();
+  for (int i = 0; i < 120 && popup->FlyingStarCount() == 0; ++i) Run(1);
+  ASSERT_EQ(popup->FlyingStarCount(), 1u);
+  game->PopupManager().CloseAllPopups(true);
+  Run(60);
+  EXPECT_EQ(Daily().AllDailyQuestsQuest().Progress(), 1);
+
+  Daily().RequestPopup();
+  Run(40);
+  popup = Shown<DailyQuestsPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->FlyingStarCount(), 0u);
+  const auto& stars = popup->AllDailyQuestsQuestItemView()->Stars();
+  EXPECT_TRUE(stars[0]->Filled());
+  EXPECT_FALSE(stars[0]->FillTweener()->IsPlaying());
+  EXPECT_FALSE(stars[1]->Filled());
+}
+
+// Every kind of quest has its picture, and the pictures it names are drawn.
+TEST_F(QuestPopupsOffscreenTest, EveryQuestKindHasItsPictures) {
+  const std::shared_ptr<const QuestIconTable> icons = QuestIconTable::Load();
+  const std::optional<std::string> manifestText = engine::Resources::LoadText(engine::SpriteLibrary::ManifestPath);
+  ASSERT_TRUE(manifestText.has_value());
+  const nlohmann::json pictures = nlohmann::json::parse(*manifestText)["pictures"];
+  for (const auto& entry : EnumNames<QuestType>::kValues) {
+    if (entry.value == QuestType::Unknown) continue;
+    SCOPED_TRACE(std::string(entry.name));
+    const QuestIconSettings* settings = icons->Find(entry.value);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(pictures.contains(settings->mainSprite)) << settings->mainSprite;
+    if (!settings->childSprite.empty()) {
+      EXPECT_TRUE(pictures.contains(settings->childSprite)) << settings->childSprite;
+    }
+  }
+  // A broken entry is left out; the others stay.
+  const QuestIconTable parsed = QuestIconTable::Parse(
+      R"({"icons": {"BuildRoads": {"main": "road_icons/Road"}, "NoSuchKind": {"main": "x"}, "Collect": {"child": "y"}}})");
+  EXPECT_EQ(parsed.Icons().size(), 1u);
+  EXPECT_TRUE(QuestIconTable::Parse("not json").Icons().empty());
 }
 
 class QuestPopupsLanguageTest : public QuestPopupsOffscreenTest, public ::testing::WithParamInterface<LanguageType> {};
@@ -144,6 +350,20 @@ TEST_P(QuestPopupsLanguageTest, ThePopupsReadInThePlayersLanguage) {
   EXPECT_TRUE(shown) << roadsText;
   // The row of all the day's quests has nowhere to lead: it is this popup.
   EXPECT_FALSE(daily->AllDailyQuestsQuestItemView()->GoToButton()->gameObject()->activeInHierarchy());
+  // Each row shows its kind's picture, with the smaller one only where the kind has one.
+  const std::shared_ptr<const QuestIconTable> icons = QuestIconTable::Load();
+  std::vector<QuestItemView*> rows = daily->DailyQuestItems();
+  rows.push_back(daily->AllDailyQuestsQuestItemView());
+  for (QuestItemView* row : rows) {
+    const QuestIconSettings* settings = icons->Find(row->CurrentQuest()->Type());
+    ASSERT_NE(settings, nullptr);
+    const QuestIconView* icon = row->GetParts().questIcon;
+    EXPECT_EQ(icon->MainImage()->sprite().name(), settings->mainSprite);
+    EXPECT_EQ(icon->ChildImage()->gameObject()->activeSelf(), !settings->childSprite.empty());
+    if (!settings->childSprite.empty()) {
+      EXPECT_EQ(icon->ChildImage()->sprite().name(), settings->childSprite);
+    }
+  }
   Screenshot("quests-daily-" + suffix);
   daily->ClosePopupRequest(true);
   Run(10);
@@ -183,6 +403,8 @@ TEST_F(QuestPopupsOffscreenTest, AnAchievedQuestIsAnnouncedAndItsBannerOpensTheP
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(queue->QueuedCount(), 1u);
   Screenshot("quests-banner-en");
+  // The banner shows its quest's own picture.
+  EXPECT_EQ(banner->Icon()->sprite().name(), "road_icons/Road");
   // Both quests are done in one go, so either banner may come first; its tap opens its own popup.
   const bool achievementFirst = banner->TitleText()->text().find("Achievement") != std::string::npos;
   EXPECT_TRUE(achievementFirst || banner->TitleText()->text().find("Daily quest") != std::string::npos)

@@ -55,6 +55,8 @@ class VideoMultipliedReward : public IStorable {
   StorageDictionary Serialize() const override;
   // "Reward:Gold:25, IsMultiplied:False, Multiplier:2".
   std::string ToString() const;
+  // Expires with the reward, so that a view that listens to it can tell it was replaced.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
   // Raised once, when the reward becomes multiplied.
   engine::Event<> RewardMultipliedEvent;
