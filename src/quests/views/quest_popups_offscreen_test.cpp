@@ -97,6 +97,21 @@ class QuestPopupsOffscreenTest : public testing::OffscreenPopupsFixture {
   }
   OngoingQuestsManager& Ongoing() { return game->QuestsManager().OngoingQuestsManager(); }
   // The video offer a claim opens, answered with its plain collect.
+  // The daily popup of a level-5 town with enough roads for any drawn target of its roads quest,
+  // and that quest's row; null when either is missing.
+  QuestItemView* OpenDailyAtTheRoadsRow() {
+    StartAtLevel5();
+    PlaceRoads(15);
+    Daily().RequestPopup();
+    Run(40);
+    auto* popup = Shown<DailyQuestsPopup>();
+    if (popup == nullptr) return nullptr;
+    for (QuestItemView* row : popup->DailyQuestItems()) {
+      if (row->CurrentQuest() != nullptr && row->CurrentQuest()->Identifier() == "dailyBuildRoads") return row;
+    }
+    return nullptr;
+  }
+
   void CollectThroughTheOffer() {
     Run(40);
     auto* offer = Shown<CollectVideoMultipliedRewardPopup>();
@@ -200,16 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Claims, QuestClaimOffscreenTest,
 // The day ends while the video offer of its quest is open: the offer goes with the quest, and nothing
 // is paid.
 TEST_F(QuestPopupsOffscreenTest, TheDayEndingWhileTheVideoOfferIsOpenTakesTheOfferAway) {
-  StartAtLevel5();
-  PlaceRoads(15);
-  Daily().RequestPopup();
-  Run(40);
-  auto* popup = Shown<DailyQuestsPopup>();
-  ASSERT_NE(popup, nullptr);
-  QuestItemView* roads = nullptr;
-  for (QuestItemView* row : popup->DailyQuestItems()) {
-    if (row->CurrentQuest()->Identifier() == "dailyBuildRoads") roads = row;
-  }
+  QuestItemView* roads = OpenDailyAtTheRoadsRow();
   ASSERT_NE(roads, nullptr);
   const std::int32_t claimed = game->GameStats().QuestRewardsClaimed();
   Tap(roads->CollectButton());
@@ -276,17 +282,9 @@ TEST_F(QuestPopupsOffscreenTest, ACollectedDailyQuestsStarFliesToTheDaysRow) {
 
 // Closing the popup while a star flies ends the star; opened again, the row shows the real progress.
 TEST_F(QuestPopupsOffscreenTest, ClosingThePopupWhileAStarFliesShowsTheRealProgressNextTime) {
-  StartAtLevel5();
-  PlaceRoads(15);
-  Daily().RequestPopup();
-  Run(40);
-  auto* popup = Shown<DailyQuestsPopup>();
-  ASSERT_NE(popup, nullptr);
-  QuestItemView* roads = nullptr;
-  for (QuestItemView* row : popup->DailyQuestItems()) {
-    if (row->CurrentQuest()->Identifier() == "dailyBuildRoads") roads = row;
-  }
+  QuestItemView* roads = OpenDailyAtTheRoadsRow();
   ASSERT_NE(roads, nullptr);
+  auto* popup = Shown<DailyQuestsPopup>();
   Tap(roads->CollectButton());
   CollectThroughTheOffer();
   for (int i = 0; i < 120 && popup->FlyingStarCount() == 0; ++i) Run(1);
