@@ -182,6 +182,9 @@ void LeaderboardEventIslandEvent::TryReceiveRewards() {
   _leaderboardsManager->GetLeaderboard(true);
 }
 
+// The manager is the event's own and answers through its lifetime; the event removes these handlers
+// before every new pull, when it ends and when it is released, and a late answer after release does
+// nothing.
 void LeaderboardEventIslandEvent::SubscribeToLeaderboards() {
   _leaderboardChangedHandle = _leaderboardsManager->LeaderboardChangedEvent.Add(
       [this](const Leaderboard<EventLeaderboardEntry>&) { OnLeaderboardAnswered(); });
@@ -196,6 +199,7 @@ void LeaderboardEventIslandEvent::UnsubscribeFromLeaderboards() {
 
 // A failed pull still opens the popup: it shows the board last cached.
 void LeaderboardEventIslandEvent::OnLeaderboardAnswered() {
+  if (_released) return;
   _receiveRewardStatus = ReceiveRewardStatus::RequestPopup;
   TryReceiveRewards();
 }
