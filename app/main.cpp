@@ -37,7 +37,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: isletown [--headless] [--frames N] [--screenshot PATH] [--data-dir DIR] [--size WxH]\n"
-    "                [--safe-area LEFT,RIGHT,TOP,BOTTOM] [--backend FILE] [isletown:LINK]\n";
+    "                [--safe-area LEFT,RIGHT,TOP,BOTTOM] [--backend FILE]\n"
+    "                [--sign-in UsernamePassword|GooglePlay|GameCenter] [isletown:LINK]\n";
 constexpr double kFrameSeconds = 1.0 / 60;
 
 struct Options {
@@ -49,6 +50,8 @@ struct Options {
   int height = 720;
   std::optional<engine::ScreenInsets> safeArea;  // a phone's insets, simulated
   std::string backendFile;  // the backend's address, key and authority (a local server's client file)
+  // What the social sign-in switch signs in with, over the backend file's choice.
+  std::optional<isle::VardelAuthenticationType> signIn;
   std::optional<std::string> deepLink;  // the link the desktop's handler opened the game with
 };
 
@@ -85,6 +88,10 @@ std::optional<Options> Parse(int argc, char** argv) {
       const auto text = value();
       if (!text || text->empty()) return fail("--backend needs a file");
       options.backendFile = *text;
+    } else if (flag == "--sign-in") {
+      const auto text = value();
+      options.signIn = text ? isle::VardelServerSettings::ParseSocialSignIn(*text) : std::nullopt;
+      if (!options.signIn) return fail("--sign-in needs UsernamePassword, GooglePlay or GameCenter");
     } else if (flag == "--data-dir") {
       const auto text = value();
       if (!text || text->empty()) return fail("--data-dir needs a folder");
@@ -152,6 +159,11 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr, "isletown: the backend file %s is not used: %s\n", options->backendFile.c_str(), error.c_str());
     }
+  }
+  if (options->signIn) {
+    isle::VardelServerSettings settings = isle::VardelServer::Settings();
+    settings.SocialSignIn = *options->signIn;
+    isle::VardelServer::Configure(std::move(settings));
   }
   engine::Application::SetBatchMode(options->headless);
   if (options->deepLink) sdk::DeepLinks::Get()->Deliver(*options->deepLink);

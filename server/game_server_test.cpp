@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/loop.h"
@@ -449,7 +450,8 @@ TEST_P(StorageSchemaTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
   }
   // Back to the first schema, as an older server left it: reopening adds the later steps only.
   scratch.Sql(
-      "DROP TABLE link_codes; DROP TABLE account_links; DROP TABLE platform_logins; DROP INDEX accounts_by_display_name; "
+      "DROP TABLE link_codes; DROP TABLE account_links; DROP TABLE platform_logins; DROP TABLE platform_refresh_tokens; "
+      "DROP INDEX accounts_by_display_name; "
       "ALTER TABLE accounts DROP COLUMN is_admin; UPDATE schema_version SET version = 1");
   {
     auto migrated = scratch.Open();
@@ -457,6 +459,7 @@ TEST_P(StorageSchemaTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
     const auto kept = migrated->FindPasswordLogin("KEPT");
     ASSERT_TRUE(kept);
     EXPECT_FALSE(migrated->FindLinkCode("x", 0));  // the new tables and columns are there
+    EXPECT_FALSE(migrated->FindPlatformRefreshToken("x", 0));
     EXPECT_TRUE(migrated->SetAdmin(kept->Account.Id, true));
     EXPECT_TRUE(migrated->FindAccountAdminRecord(kept->Account.Id)->IsAdmin);
   }
@@ -522,8 +525,18 @@ TEST_P(StorageSchemaTest, APlatformPlayerIsOneAccountAcrossProcessesUntilDeleted
   EXPECT_EQ(scratch.Sql("SELECT COUNT(*) FROM accounts"), "1") << "the losers' accounts were rolled back";
   EXPECT_EQ(processes[1]->FindPlatformLogin("gpgs", "player-1")->Id, ids[0]);
   EXPECT_FALSE(processes[1]->FindPlatformLogin("gc", "player-1")) << "another platform's player of that name";
+  // A refresh token made by one process is found by the other until it expires, and goes with the account.
+  const PlatformRefreshToken grant{"siwa", "player-1", ids[0]};
+  processes[0]->AddPlatformRefreshToken("expiring", grant, 100);
+  processes[0]->AddPlatformRefreshToken("lasting", grant, 1000);
+  const auto found = processes[1]->FindPlatformRefreshToken("expiring", 99);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(std::tie(found->Provider, found->Subject, found->AccountId), std::tie(grant.Provider, grant.Subject, grant.AccountId));
+  EXPECT_FALSE(processes[1]->FindPlatformRefreshToken("expiring", 100));
+  EXPECT_FALSE(processes[0]->FindPlatformRefreshToken("expiring", 5)) << "an expired token is removed";
   EXPECT_TRUE(processes[0]->DeleteAccount(ids[0]));
   EXPECT_FALSE(processes[1]->FindPlatformLogin("gpgs", "player-1"));
+  EXPECT_FALSE(processes[1]->FindPlatformRefreshToken("lasting", 5));
 }
 
 TEST(ServerSettingsTest, KeysAreMadeOnceAndKeptPrivate) {

@@ -18,8 +18,10 @@
 #include "engine/core/testing/temp_folder.h"
 #include "server/game_server.h"
 #include "server/storage/sqlite_storage.h"
+#include "sdk/social/platform_sign_in_sdk.h"
 #include "src/backend/accounts/accounts_deleter.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/social/social_services_manager.h"
 #include "src/backend/vardel/vardel_utils.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
 #include "src/backend/vardel_server/vardel_account_storage.h"
@@ -54,8 +56,22 @@ struct GameDevice {
   // A new run of the game on the same data folder.
   void Launch() {
     storage = std::make_unique<StorageController>(folder.path() / "Storage", [] { return Now(); });
-    server = std::make_unique<VardelServer>(storage->ForeverRoot().GetStorageDict("VardelServer"), setting, *storage,
-                                            [] { return Now(); }, Account());
+    // The platforms' desktop stand-ins, proving this device's own key.
+    const std::filesystem::path key = folder.path() / sdk::LocalIdentityKey::FileName;
+    const std::string bundleId = VardelServer::Settings().BundleId;
+    std::shared_ptr<sdk::IGameCenterBridge> gameCenter;
+    if (withoutGameCenter) {
+      gameCenter = std::make_shared<sdk::UnsupportedGameCenterBridge>();
+    } else {
+      gameCenter = std::make_shared<sdk::LocalGameCenterBridge>(key, [] { return gNowMillis.load(); });
+    }
+    social = std::make_unique<SocialServicesManager>(
+        std::make_unique<GameCenterService>(gameCenter, bundleId),
+        std::make_unique<GooglePlayGamesService>(std::make_unique<GooglePlayGamesPlaystoreImplementation>(
+            std::make_shared<sdk::LocalGooglePlayGamesPlugin>(key, [] { return gNowMillis.load() / 1000; }),
+            bundleId)));
+    server = std::make_unique<VardelServer>(storage->ForeverRoot().GetStorageDict("VardelServer"), setting, *social,
+                                            *storage, [] { return Now(); }, Account());
     serialize = storage->SerializeEvent.Add([this] { server->Serialize(); });
     serialized = storage->SerializedEvent.Add([this] { server->CloudStorage().TryPush(level); });
   }
@@ -65,6 +81,7 @@ struct GameDevice {
     storage->SerializedEvent.Remove(serialized);
     server->Release();
     server.reset();
+    social.reset();
     storage.reset();
   }
 
@@ -74,7 +91,9 @@ struct GameDevice {
 
   engine::testing::TempFolder folder;
   MemorySocialAuthenticationSetting setting;
+  bool withoutGameCenter = false;  // a platform that has none
   std::unique_ptr<StorageController> storage;
+  std::unique_ptr<SocialServicesManager> social;
   std::unique_ptr<VardelServer> server;
   std::int64_t level = 1;
   engine::EventHandle serialize = 0;
@@ -97,10 +116,12 @@ class GameSessionTest : public ::testing::Test {
   }
   ~GameSessionTest() override { VardelServer::Configure(VardelServerSettings()); }
 
-  static void Configure(const std::string& baseUrl) {
+  static void Configure(const std::string& baseUrl,
+                        VardelAuthenticationType socialSignIn = VardelAuthenticationType::UsernamePassword) {
     VardelServerSettings settings;
     settings.BaseUrl = baseUrl;
     settings.GameAPIKey = kApiKey;
+    settings.SocialSignIn = socialSignIn;
     VardelServer::Configure(settings);
   }
 
@@ -241,6 +262,51 @@ TEST_F(GameSessionTest, AStoredAccountTheServerRefusesTurnsSocialSignInOff) {
   LaunchSync(device);
   EXPECT_FALSE(device.server->IsAuthenticated());
   EXPECT_FALSE(device.setting.SocialAuthenticationAllowed());
+}
+
+// With a platform's game service chosen, the switch signs the device in with its own key's proof,
+// makes its account on the first time, reports the sign-in, and signs in to the same account at the
+// next launch; another device's key has an account of its own.
+TEST_F(GameSessionTest, APlatformSignInKeepsTheDevicesAccountAcrossLaunches) {
+  for (const VardelAuthenticationType kind : {VardelAuthenticationType::GooglePlay, VardelAuthenticationType::GameCenter}) {
+    SCOPED_TRACE(VardelAuthenticationTypeName(kind));
+    Configure(httpServer->BaseUrl(), kind);
+    GameDevice device;
+    EXPECT_EQ(device.server->AuthenticationController().SocialAuthenticationType(), kind);
+    std::vector<std::pair<std::string, std::string>> reported;
+    device.server->AuthenticationController().SignedInEvent.Add(
+        [&](const std::string& method, const std::string& account) { reported.emplace_back(method, account); });
+    SwitchOn(device);
+    ASSERT_TRUE(device.server->IsAuthenticated());
+    const std::string account = device.server->CachedMasterAccountUserData()->UserId;
+    EXPECT_EQ(reported, (std::vector<std::pair<std::string, std::string>>{{VardelAuthenticationTypeName(kind), account}}));
+    EXPECT_EQ(device.server->API().AuthenticationAPI().CurrentAuthenticationType(), kind);
+
+    device.Quit();
+    device.Launch();
+    LaunchSync(device);
+    ASSERT_TRUE(device.server->IsAuthenticated());
+    EXPECT_EQ(device.server->CachedMasterAccountUserData()->UserId, account);
+
+    GameDevice other;
+    SwitchOn(other);
+    EXPECT_NE(other.server->CachedMasterAccountUserData()->UserId, account);
+  }
+}
+
+// A platform whose service fails leaves the switch off with the service's reason, and signs nothing in.
+TEST_F(GameSessionTest, APlatformServiceThatFailsLeavesSocialSignInOff) {
+  Configure(httpServer->BaseUrl(), VardelAuthenticationType::GameCenter);
+  GameDevice device;
+  device.Quit();
+  device.withoutGameCenter = true;
+  device.Launch();
+  bool failed = false;
+  device.server->AuthenticationController().SetSocialAuthenticationAllowed(
+      true, [] { ADD_FAILURE() << "signed in without a platform"; }, [&] { failed = true; });
+  ASSERT_TRUE(StepUntil([&] { return failed; }));
+  EXPECT_FALSE(device.setting.SocialAuthenticationAllowed());
+  EXPECT_FALSE(device.server->IsAuthenticated());
 }
 
 TEST_F(GameSessionTest, AManualSignInWithTheWrongPasswordStoresNothing) {

@@ -26,6 +26,7 @@
 #include "server/game_server.h"
 #include "server/testing/scene_play.h"
 #include "server/storage/sqlite_storage.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/social/social_login_manager.h"
 #include "src/backend/vardel_server/vardel_authentication_controller.h"
@@ -230,6 +231,11 @@ TEST_F(SocialLoginSceneTest, ANewPlayerRegistersInTheFormsAndTheCloudSaveArrives
   ASSERT_TRUE(PlayUntil(clock, [&] { return backend.IsAuthenticated(); }));
   EXPECT_TRUE(social.IsLoggedIn());
   EXPECT_EQ(backend.AuthenticationController().AccountStorage().LoadAccount().Username, "Annika");
+  // The sign-in is reported with its kind and account.
+  const std::vector<RecordedAnalyticsCall> logins = RecordedAnalytics::Calls("Analytics.VardelLogin");
+  ASSERT_FALSE(logins.empty());
+  EXPECT_EQ(logins.back().Arguments,
+            (std::vector<std::string>{"UsernamePassword", backend.CachedMasterAccountUserData()->UserId}));
 
   // Playing on: the save reaches the cloud.
   model->GetStorageController().Save();

@@ -26,6 +26,7 @@ class PlatformIdentityVerifier {
  public:
   static constexpr std::string_view GooglePlayProvider = "google_play";
   static constexpr std::string_view GameCenterProvider = "game_center";
+  static constexpr std::string_view SignInWithAppleProvider = "sign_in_with_apple";
   static constexpr std::string_view LocalKeyUrlScheme = "local-key:";
   static constexpr std::int64_t MaxClockSkewSeconds = 60;
   static constexpr std::int64_t GameCenterProofLifetimeSeconds = 10 * 60;

@@ -140,6 +140,51 @@ void PlatformSignInRoutes::Register(httplib::Server& http, const ServerSettings&
         reply["GameCenterUserId"] = subject;
         return reply;
       });
+  // The authorisation code is what the platform's own service would exchange for its refresh token;
+  // with no such service here the server issues the refresh token itself.
+  Add(http, settings, admit, nowMillis, "auth/authenticateSignInWithApple",
+      [&storage, &settings, verifier, newSession](const Form& form, std::int64_t now) {
+        const std::string& appleUserId = form.Field("appleUserId", 256);
+        if (form.Field("authorizationCode", 1024).empty()) {
+          throw Refusal{Code::BadRequest, "The field 'authorizationCode' is empty"};
+        }
+        IdentityCheck check = verifier->VerifyIdentityToken(
+            form.Field("identityToken", 4096), PlatformIdentityVerifier::SignInWithAppleProvider, now / 1000);
+        if (check.identity && check.identity->Subject != appleUserId) {
+          check = IdentityCheck{std::nullopt, "The identity token names another player."};
+        }
+        const AccountRecord account = SignIn(storage, settings, check, form.Flag("registerIfNotExist"),
+                                             DefaultName(appleUserId), now / 1000);
+        const std::string refreshToken = NewSessionToken();
+        storage.AddPlatformRefreshToken(
+            HashToken(refreshToken),
+            PlatformRefreshToken{std::string(PlatformIdentityVerifier::SignInWithAppleProvider), appleUserId, account.Id},
+            now / 1000 + PlatformSignInRoutes::RefreshTokenLifetimeSeconds);
+        json reply = newSession(account);
+        reply["MasterAccountUserId"] = account.Id;
+        reply["AppleUserId"] = appleUserId;
+        reply["AppleRefreshToken"] = refreshToken;
+        return reply;
+      });
+  Add(http, settings, admit, nowMillis, "auth/reauthenticateSignInWithApple",
+      [&storage, &settings, newSession](const Form& form, std::int64_t now) {
+        const std::string& refreshToken = form.Field("refreshToken", 256);
+        const std::string& appleUserId = form.Field("appleUserId", 256);
+        const std::optional<PlatformRefreshToken> grant =
+            storage.FindPlatformRefreshToken(HashToken(refreshToken), now / 1000);
+        if (!grant || grant->Provider != PlatformIdentityVerifier::SignInWithAppleProvider ||
+            grant->Subject != appleUserId) {
+          throw Refusal{Code::InvalidCredential, "The refresh token is unknown, expired or another player's."};
+        }
+        const std::optional<AccountRecord> signedIn = storage.FindAccount(grant->AccountId);
+        if (!signedIn) throw Refusal{Code::AccountNotFound, "No account signs in with this identity."};
+        const AccountRecord account = storage.FindLinkTarget(signedIn->Id, settings.GameId).value_or(*signedIn);
+        json reply = newSession(account);
+        reply["MasterAccountUserId"] = account.Id;
+        reply["AppleUserId"] = appleUserId;
+        reply["AppleRefreshToken"] = refreshToken;
+        return reply;
+      });
 }
 
 }  // namespace isle::server

@@ -17,6 +17,7 @@
 #include "server/platform_sign_in/platform_identity_verifier.h"
 #include "server/storage/sqlite_storage.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
+#include "src/backend/vardel/vardel_authentication_api.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/foundations/scheduling/routine_runner.h"
 
@@ -171,6 +172,35 @@ class PlatformSignInRoutesTest : public ::testing::Test {
     return outcome;
   }
 
+  struct AppleOutcome : Outcome {
+    std::string refreshToken;
+  };
+  template <class Authenticator, class... Arguments>
+  AppleOutcome Apple(Arguments... arguments) {
+    AppleOutcome outcome;
+    backend->AuthenticationAPI().GetAuthenticator<Authenticator>()->Authenticate(
+        arguments...,
+        [&](const UserAuthenticateSIWAResponse& reply, VardelAuthenticationType) {
+          outcome.accountId = reply.MasterAccountUserId;
+          outcome.platformId = reply.AppleUserId;
+          outcome.refreshToken = reply.AppleRefreshToken;
+          outcome.done = true;
+        },
+        [&](const VardelErrorResponse& error) {
+          outcome.errorCode = error.ErrorCode;
+          outcome.done = true;
+        });
+    Wait(outcome);
+    return outcome;
+  }
+  AppleOutcome SignInWithApple(const std::string& token, const std::string& userId, bool registerIfNotExist = true) {
+    return Apple<VardelSIWAIdentityTokenAuthentication>(token, std::string("AUTHORIZATION"), userId,
+                                                         registerIfNotExist);
+  }
+  AppleOutcome ReauthenticateWithApple(const std::string& refreshToken, const std::string& userId) {
+    return Apple<VardelSIWARefreshTokenAuthentication>(refreshToken, userId);
+  }
+
   engine::testing::TempFolder folder;
   engine::Loop loop;
   std::shared_ptr<SqliteStorage> storage;
@@ -235,6 +265,57 @@ TEST_F(PlatformSignInRoutesTest, GameCenterProofsAreCheckedAndOtherKeyAddressesR
       static_cast<std::int64_t>(forOtherGame.Timestamp), kNowMillis);
   EXPECT_FALSE(other.identity);
   EXPECT_EQ(other.reason, "The identity proof is meant for another game.");
+}
+
+// Sign in with Apple: the identity token is checked like the other platforms' and must name the
+// user id sent beside it; the refresh token of the answer signs that player in again, and only that one.
+TEST_F(PlatformSignInRoutesTest, SignInWithAppleChecksItsTokenAndItsRefreshToken) {
+  const auto key = sdk::LocalIdentityKey::LoadOrCreate(folder.path() / "device.key");
+  const auto otherKey = sdk::LocalIdentityKey::LoadOrCreate(folder.path() / "other.key");
+  ASSERT_TRUE(key && otherKey);
+  const auto token = [&](const sdk::LocalIdentityKey& signer, const char* provider, const char* audience) {
+    return sdk::MakeIdentityToken(signer, {.Provider = provider, .Audience = audience, .IssuedAtSeconds = kNowSeconds});
+  };
+  const std::string player = key->PlayerId();
+  const std::string appleToken = token(*key, "sign_in_with_apple", kBundle);
+
+  EXPECT_EQ(SignInWithApple(appleToken, player, false).errorCode,
+            static_cast<std::int32_t>(VardelAPIResponseCode::AccountNotFound));
+  const AppleOutcome first = SignInWithApple(appleToken, player);
+  ASSERT_TRUE(first.accountId) << first.errorCode;
+  EXPECT_EQ(first.platformId, player);
+  ASSERT_EQ(first.refreshToken.size(), 64U);
+  EXPECT_EQ(SignInWithApple(appleToken, player).accountId, first.accountId);
+
+  const struct {
+    const char* name;
+    std::string token;
+    std::string userId;
+  } refused[] = {
+      {"another player's id beside the token", appleToken, otherKey->PlayerId()},
+      {"another platform's token", token(*key, "google_play", kBundle), player},
+      {"another game's token", token(*key, "sign_in_with_apple", "com.other.game"), player},
+      {"not a token", "MOCK_TOKEN", player},
+  };
+  for (const auto& c : refused) {
+    EXPECT_EQ(SignInWithApple(c.token, c.userId).errorCode,
+              static_cast<std::int32_t>(VardelAPIResponseCode::InvalidCredential))
+        << c.name;
+  }
+
+  const AppleOutcome again = ReauthenticateWithApple(first.refreshToken, player);
+  EXPECT_EQ(again.accountId, first.accountId) << again.errorCode;
+  EXPECT_EQ(again.refreshToken, first.refreshToken);
+  for (const auto& [refresh, userId] : {std::pair{first.refreshToken, otherKey->PlayerId()},
+                                        std::pair{std::string(64, '0'), player}}) {
+    EXPECT_EQ(ReauthenticateWithApple(refresh, userId).errorCode,
+              static_cast<std::int32_t>(VardelAPIResponseCode::InvalidCredential));
+  }
+  // The token is kept by its hash only, and goes with the account.
+  EXPECT_FALSE(storage->FindPlatformRefreshToken(first.refreshToken, kNowSeconds));
+  ASSERT_TRUE(storage->DeleteAccount(*first.accountId));
+  EXPECT_EQ(ReauthenticateWithApple(first.refreshToken, player).errorCode,
+            static_cast<std::int32_t>(VardelAPIResponseCode::InvalidCredential));
 }
 
 }  // namespace

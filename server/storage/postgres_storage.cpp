@@ -62,6 +62,13 @@ const std::array<const char*, PostgresStorage::kSchemaVersion> kMigrations = {
          subject TEXT NOT NULL,
          account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
          PRIMARY KEY(provider, subject));)",
+    R"(CREATE TABLE platform_refresh_tokens(
+         token_hash TEXT PRIMARY KEY,
+         provider TEXT NOT NULL,
+         subject TEXT NOT NULL,
+         account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         expires_at BIGINT NOT NULL);
+       CREATE INDEX platform_refresh_tokens_by_expiry ON platform_refresh_tokens(expires_at);)",
 };
 
 // Held while migrating, so processes starting together migrate one after the other.
@@ -228,6 +235,31 @@ bool PostgresStorage::DeleteAccount(const std::string& accountId) {
     pqxx::nontransaction work(connection);
     // The logins, sessions, codes, links and saves go with it (ON DELETE CASCADE).
     return work.exec_params("DELETE FROM accounts WHERE id = $1", accountId).affected_rows() > 0;
+  });
+}
+
+void PostgresStorage::AddPlatformRefreshToken(const std::string& tokenHash, const PlatformRefreshToken& token,
+                                              std::int64_t expiresAtSeconds) {
+  _pool->Run([&](pqxx::connection& connection) {
+    pqxx::nontransaction work(connection);
+    work.exec_params(
+        "INSERT INTO platform_refresh_tokens(token_hash, provider, subject, account_id, expires_at) "
+        "VALUES ($1, $2, $3, $4, $5)",
+        tokenHash, token.Provider, token.Subject, token.AccountId, expiresAtSeconds);
+  });
+}
+
+std::optional<PlatformRefreshToken> PostgresStorage::FindPlatformRefreshToken(const std::string& tokenHash,
+                                                                             std::int64_t nowSeconds) {
+  return _pool->Run([&](pqxx::connection& connection) -> std::optional<PlatformRefreshToken> {
+    pqxx::nontransaction work(connection);
+    work.exec_params("DELETE FROM platform_refresh_tokens WHERE expires_at <= $1", nowSeconds);
+    const pqxx::result found = work.exec_params(
+        "SELECT provider, subject, account_id FROM platform_refresh_tokens WHERE token_hash = $1 AND expires_at > $2",
+        tokenHash, nowSeconds);
+    if (found.empty()) return std::nullopt;
+    return PlatformRefreshToken{found[0][0].as<std::string>(), found[0][1].as<std::string>(),
+                                found[0][2].as<std::string>()};
   });
 }
 

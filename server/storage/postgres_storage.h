@@ -15,7 +15,7 @@ class PostgresPool;
 class PostgresStorage : public IServerStorage {
  public:
   // The same steps as the embedded storage's, so a version number means one schema on both.
-  static constexpr int kSchemaVersion = 4;
+  static constexpr int kSchemaVersion = 5;
 
   // `connectionString` is libpq's (key=value or a postgresql:// address); it may carry a password,
   // so it appears in no message. Throws StorageError when the database cannot be reached or
@@ -32,6 +32,10 @@ class PostgresStorage : public IServerStorage {
   void AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAtSeconds) override;
   std::optional<AccountRecord> FindSession(const std::string& tokenHash, std::int64_t nowSeconds) override;
   bool DeleteAccount(const std::string& accountId) override;
+  void AddPlatformRefreshToken(const std::string& tokenHash, const PlatformRefreshToken& token,
+                               std::int64_t expiresAtSeconds) override;
+  std::optional<PlatformRefreshToken> FindPlatformRefreshToken(const std::string& tokenHash,
+                                                               std::int64_t nowSeconds) override;
   void AddLinkCode(const std::string& codeHash, const std::string& accountId, std::int64_t expiresAtSeconds) override;
   std::optional<std::string> FindLinkCode(const std::string& codeHash, std::int64_t nowSeconds) override;
   bool LinkAccount(const std::string& codeHash, const std::string& fromAccountId, const std::string& toAccountId,

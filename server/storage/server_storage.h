@@ -23,6 +23,13 @@ struct AccountRecord {
   bool MarkedAsCheater = false;
 };
 
+// A platform's long-lived grant to sign an account in again without a fresh identity proof.
+struct PlatformRefreshToken {
+  std::string Provider;
+  std::string Subject;
+  std::string AccountId;
+};
+
 struct PasswordLogin {
   AccountRecord Account;
   std::string Username;
@@ -61,6 +68,12 @@ class IAccountStorage {
   // The account for (provider, subject), made with that display name when there is none yet.
   virtual AccountRecord FindOrCreatePlatformAccount(const std::string& provider, const std::string& subject,
                                                     const std::string& displayName, std::int64_t nowSeconds) = 0;
+  // Refresh tokens are kept by their hash, like sessions.
+  virtual void AddPlatformRefreshToken(const std::string& tokenHash, const PlatformRefreshToken& token,
+                                       std::int64_t expiresAtSeconds) = 0;
+  // None for an unknown or expired token; expired ones are removed on the way.
+  virtual std::optional<PlatformRefreshToken> FindPlatformRefreshToken(const std::string& tokenHash,
+                                                                       std::int64_t nowSeconds) = 0;
 };
 
 struct CloudSaveRecord {

@@ -103,6 +103,13 @@ const std::array<const char*, SqliteStorage::kSchemaVersion> kMigrations = {
          subject TEXT NOT NULL,
          account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
          PRIMARY KEY(provider, subject));)",
+    R"(CREATE TABLE platform_refresh_tokens(
+         token_hash TEXT PRIMARY KEY,
+         provider TEXT NOT NULL,
+         subject TEXT NOT NULL,
+         account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+         expires_at INTEGER NOT NULL);
+       CREATE INDEX platform_refresh_tokens_by_expiry ON platform_refresh_tokens(expires_at);)",
 };
 
 std::string NewAccountId() {
@@ -252,6 +259,27 @@ bool SqliteStorage::DeleteAccount(const std::string& accountId) {
   Statement remove(_db, "DELETE FROM accounts WHERE id = ?");
   remove.Bind(accountId).Step();
   return remove.Changes() > 0;
+}
+
+void SqliteStorage::AddPlatformRefreshToken(const std::string& tokenHash, const PlatformRefreshToken& token,
+                                            std::int64_t expiresAtSeconds) {
+  std::lock_guard guard(_lock);
+  Statement insert(_db,
+                   "INSERT INTO platform_refresh_tokens(token_hash, provider, subject, account_id, expires_at) "
+                   "VALUES (?, ?, ?, ?, ?)");
+  insert.Bind(tokenHash).Bind(token.Provider).Bind(token.Subject).Bind(token.AccountId).Bind(expiresAtSeconds).Step();
+}
+
+std::optional<PlatformRefreshToken> SqliteStorage::FindPlatformRefreshToken(const std::string& tokenHash,
+                                                                           std::int64_t nowSeconds) {
+  std::lock_guard guard(_lock);
+  {
+    Statement expire(_db, "DELETE FROM platform_refresh_tokens WHERE expires_at <= ?");
+    expire.Bind(nowSeconds).Step();
+  }
+  Statement find(_db, "SELECT provider, subject, account_id FROM platform_refresh_tokens WHERE token_hash = ?");
+  if (!find.Bind(tokenHash).Step()) return std::nullopt;
+  return PlatformRefreshToken{find.Text(0), find.Text(1), find.Text(2)};
 }
 
 void SqliteStorage::AddLinkCode(const std::string& codeHash, const std::string& accountId,

@@ -13,7 +13,7 @@ namespace isle::server {
 
 class SqliteStorage : public IServerStorage {
  public:
-  static constexpr int kSchemaVersion = 4;
+  static constexpr int kSchemaVersion = 5;
 
   // Throws StorageError when the file cannot be opened or migrated, or was written by a newer server.
   explicit SqliteStorage(const std::filesystem::path& file);
@@ -28,6 +28,10 @@ class SqliteStorage : public IServerStorage {
   void AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAtSeconds) override;
   std::optional<AccountRecord> FindSession(const std::string& tokenHash, std::int64_t nowSeconds) override;
   bool DeleteAccount(const std::string& accountId) override;
+  void AddPlatformRefreshToken(const std::string& tokenHash, const PlatformRefreshToken& token,
+                               std::int64_t expiresAtSeconds) override;
+  std::optional<PlatformRefreshToken> FindPlatformRefreshToken(const std::string& tokenHash,
+                                                               std::int64_t nowSeconds) override;
   void AddLinkCode(const std::string& codeHash, const std::string& accountId, std::int64_t expiresAtSeconds) override;
   std::optional<std::string> FindLinkCode(const std::string& codeHash, std::int64_t nowSeconds) override;
   bool LinkAccount(const std::string& codeHash, const std::string& fromAccountId, const std::string& toAccountId,

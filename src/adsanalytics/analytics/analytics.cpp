@@ -431,6 +431,22 @@ void Analytics::SocialAuthenticationChanged(bool enabled) {
   LogEvent("social_authentication", {{"enabled", FlagText(enabled)}});
 }
 
+void Analytics::VardelLogin(std::string_view method, std::string_view masterAccountId) {
+  RecordedAnalytics::Record("Analytics.VardelLogin", method, masterAccountId);
+  LogEvent("login", {{"method", std::string(method)}});
+  LogEvent("login_vardel", {{"method", std::string(method)}, {"master_account_id", std::string(masterAccountId)}});
+}
+
+void Analytics::GameCenterLogin(std::string_view id) {
+  RecordedAnalytics::Record("Analytics.GameCenterLogin", id);
+  LogEvent("login_gamecenter", {{"id", std::string(id)}});
+}
+
+void Analytics::GooglePlayGamesLogin(std::string_view id) {
+  RecordedAnalytics::Record("Analytics.GooglePlayGamesLogin", id);
+  LogEvent("login_googleplaygames", {{"id", std::string(id)}});
+}
+
 void Analytics::MABGroupChanged(std::string_view changeType, std::string_view group) {
   RecordedAnalytics::Record("Analytics.MABGroupChanged", changeType, group);
   LogEvent("mab_group_changed", {{"mab_change_type", std::string(changeType)}, {"mab_group", std::string(group)}});

@@ -117,6 +117,10 @@ class Analytics {
   static void NotificationPermissionRequested(bool allowed, NotificationPermissionRequestSource requestSource);
   static void SettingsLanguageChanged(std::string_view identifier);
   static void SocialAuthenticationChanged(bool enabled);
+  // Sign-ins: to the backend (method: the sign-in kind's name), and to the platforms' game services.
+  static void VardelLogin(std::string_view method, std::string_view masterAccountId);
+  static void GameCenterLogin(std::string_view id);
+  static void GooglePlayGamesLogin(std::string_view id);
 
   // The server's A/B groups and the newsletter.
   static void MABGroupChanged(std::string_view changeType, std::string_view group);

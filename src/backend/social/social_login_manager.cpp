@@ -43,7 +43,7 @@ void SocialLoginManager::Release() {
 }
 
 VardelAuthenticationType SocialLoginManager::AuthenticationType() const {
-  return VardelAuthenticationController::SocialAuthenticationType;
+  return _server.AuthenticationController().SocialAuthenticationType();
 }
 
 bool SocialLoginManager::IsLoggedIn() const { return _server.IsAuthenticated(); }

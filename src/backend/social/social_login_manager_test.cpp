@@ -25,10 +25,10 @@ class SocialLoginManagerTest : public ::testing::Test {
  protected:
   SocialLoginManagerTest()
       : storage(folder.path() / "Storage", [] { return Now(); }),
-        server(storage.ForeverRoot().GetStorageDict("VardelServer"), setting, storage, [] { return Now(); },
-               VardelAccountStorage(folder.path())),
         services(std::make_unique<GameCenterService>(std::make_shared<sdk::UnsupportedGameCenterBridge>(), "b"),
                  std::make_unique<GooglePlayGamesService>(std::make_unique<GooglePlayGamesDummyImplementation>())),
+        server(storage.ForeverRoot().GetStorageDict("VardelServer"), setting, services, storage, [] { return Now(); },
+               VardelAccountStorage(folder.path())),
         manager(server, popups, setting, services) {
     handle = manager.StateChangedEvent.Add([this] { ++changes; });
   }
@@ -49,9 +49,9 @@ class SocialLoginManagerTest : public ::testing::Test {
   engine::testing::TempFolder folder;
   MemorySocialAuthenticationSetting setting;
   StorageController storage;
+  SocialServicesManager services;
   VardelServer server;
   PopupManager popups;
-  SocialServicesManager services;
   SocialLoginManager manager;
   engine::EventHandle handle = 0;
   int changes = 0;

@@ -4,19 +4,38 @@
 
 #include "engine/core/log.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
+#include "src/backend/game_center/game_center_service.h"
+#include "src/backend/google_play_games/google_play_games_service.h"
+#include "src/backend/vardel/vardel_authentication_api.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
 
 namespace isle {
 
 namespace {
-constexpr const char* kNoPlatformService = "This platform has no game service to sign in with.";
+
+// A platform service's failure text, as the backend's answers carry errors.
+VardelErrorResponse PlatformError(const std::string& message) {
+  VardelErrorResponse error;
+  error.ErrorCode = static_cast<std::int32_t>(VardelAPIResponseCode::Unknown);
+  error.ErrorMessage = message;
+  return error;
+}
+
 }  // namespace
 
 VardelAuthenticationController::VardelAuthenticationController(ISocialAuthenticationSetting& setting,
                                                                VardelBackendInstance& instance,
+                                                               GooglePlayGamesService& googlePlay,
+                                                               GameCenterService& gameCenter,
+                                                               VardelAuthenticationType socialType,
                                                                VardelAccountStorage accountStorage)
-    : _setting(setting), _instance(instance), _accountStorage(std::move(accountStorage)) {
+    : _setting(setting),
+      _instance(instance),
+      _googlePlay(googlePlay),
+      _gameCenter(gameCenter),
+      _socialType(socialType),
+      _accountStorage(std::move(accountStorage)) {
   _settingHandle = _setting.SocialAuthenticationChangedEvent.Add([this] { OnSettingChanged(); });
   ApplyTypeRule();
 }
@@ -47,7 +66,7 @@ bool VardelAuthenticationController::IsAutoAuthenticated() const {
 }
 
 void VardelAuthenticationController::ApplyTypeRule() {
-  _currentType = _setting.SocialAuthenticationAllowed() ? SocialAuthenticationType : VardelAuthenticationType::None;
+  _currentType = _setting.SocialAuthenticationAllowed() ? _socialType : VardelAuthenticationType::None;
 }
 
 void VardelAuthenticationController::OnSettingChanged() { ApplyTypeRule(); }
@@ -56,6 +75,18 @@ void VardelAuthenticationController::SwitchSettingQuietly(bool on) {
   _setting.SocialAuthenticationChangedEvent.Remove(_settingHandle);
   _setting.ToggleSocialAuthenticationAllowed(on);
   _settingHandle = _setting.SocialAuthenticationChangedEvent.Add([this] { OnSettingChanged(); });
+}
+
+template <class Reply>
+auto VardelAuthenticationController::SignInAnswers(AuthSuccess onSuccess, ErrorCallback onError) {
+  return std::pair{
+      std::function<void(const Reply&, VardelAuthenticationType)>(
+          [guard = _lifetime.guard(), this, onSuccess](const Reply&, VardelAuthenticationType) {
+            if (guard) OnSignInSucceeded(onSuccess);
+          }),
+      VardelErrorCallback([guard = _lifetime.guard(), this, onError](const VardelErrorResponse& error) {
+        if (guard) OnSignInFailed(error, onError);
+      })};
 }
 
 void VardelAuthenticationController::AutoAuthenticate(AuthSuccess onSuccess, std::function<void()> onError) {
@@ -84,31 +115,53 @@ void VardelAuthenticationController::AutoAuthenticateInternal(AuthSuccess onSucc
       const VardelAccountStorage::Account account = _accountStorage.LoadAccount();
       auto* authenticator = _instance.AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>();
       if (authenticator == nullptr) return;
-      authenticator->Authenticate(
-          account.Username, account.Password,
-          [guard = _lifetime.guard(), this, onSuccess](const auto&, VardelAuthenticationType) {
-            if (guard) OnSignInSucceeded(onSuccess);
-          },
-          [guard = _lifetime.guard(), this, wrapped](const VardelErrorResponse& error) {
-            if (guard) OnSignInFailed(error, wrapped);
-          });
+      auto [done, failed] = SignInAnswers<UserAuthenticateUsernamePasswordResponse>(onSuccess, wrapped);
+      authenticator->Authenticate(account.Username, account.Password, std::move(done), std::move(failed));
       return;
     }
     case VardelAuthenticationType::GooglePlay:
-    case VardelAuthenticationType::GameCenter: {
-      // Their platform services are not on this machine: the service's failure text becomes an
-      // error record, as the services would report it.
-      VardelErrorResponse error;
-      error.ErrorCode = static_cast<std::int32_t>(VardelAPIResponseCode::Unknown);
-      error.ErrorMessage = kNoPlatformService;
-      OnSignInFailed(error, wrapped);
+      SignInWithGooglePlay(std::move(onSuccess), std::move(wrapped));
       return;
-    }
+    case VardelAuthenticationType::GameCenter:
+      SignInWithGameCenter(std::move(onSuccess), std::move(wrapped));
+      return;
     default:
       engine::Log::ErrorFormat("Invalid {0}: {1}", "VardelAuthenticationType", VardelAuthenticationTypeName(_currentType));
       if (onError) onError(VardelErrorResponse{});
       return;
   }
+}
+
+void VardelAuthenticationController::SignInWithGooglePlay(AuthSuccess onSuccess, ErrorCallback onError) {
+  _googlePlay.Instance().GetServerAuthCode(
+      [guard = _lifetime.guard(), this, onSuccess, onError](const std::string& code) {
+        if (!guard) return;
+        auto* authenticator = _instance.AuthenticationAPI().GetAuthenticator<VardelGooglePlayAuthentication>();
+        if (authenticator == nullptr) return;
+        auto [done, failed] = SignInAnswers<UserAuthenticateGooglePlayResponse>(onSuccess, onError);
+        authenticator->Authenticate(code, true, std::move(done), std::move(failed));
+      },
+      [guard = _lifetime.guard(), this, onError](const std::string& message) {
+        if (guard) OnSignInFailed(PlatformError(message), onError);
+      });
+}
+
+void VardelAuthenticationController::SignInWithGameCenter(AuthSuccess onSuccess, ErrorCallback onError) {
+  _gameCenter.GetSignatureVerification(
+      [guard = _lifetime.guard(), this, onSuccess, onError](const std::string& publicKeyUrl,
+                                                            const std::string& signature, const std::string& salt,
+                                                            std::uint64_t timestamp) {
+        if (!guard) return;
+        auto* authenticator = _instance.AuthenticationAPI().GetAuthenticator<VardelGameCenterAuthentication>();
+        if (authenticator == nullptr) return;
+        auto [done, failed] = SignInAnswers<UserAuthenticateGameCenterResponse>(onSuccess, onError);
+        authenticator->Authenticate(_gameCenter.GetDisplayName(), _gameCenter.GetPlayerId(), publicKeyUrl, signature,
+                                    salt, static_cast<std::int64_t>(timestamp), true, std::move(done),
+                                    std::move(failed));
+      },
+      [guard = _lifetime.guard(), this, onError](const std::string& message) {
+        if (guard) OnSignInFailed(PlatformError(message), onError);
+      });
 }
 
 void VardelAuthenticationController::HandleAutoAuthenticationError(const VardelErrorResponse& error) {
@@ -168,12 +221,13 @@ void VardelAuthenticationController::RegisterUsernamePassword(
 
 void VardelAuthenticationController::SetSocialAuthenticationAllowed(bool on, std::function<void()> onSuccess,
                                                                     std::function<void()> onError) {
-  _currentType = on ? SocialAuthenticationType : VardelAuthenticationType::None;
+  _currentType = on ? _socialType : VardelAuthenticationType::None;
   AutoAuthenticateInternal(
-      [guard = _lifetime.guard(), this, on, onSuccess](const VardelAuthenticationDataBase*) {
+      [guard = _lifetime.guard(), this, on, onSuccess](const VardelAuthenticationDataBase* data) {
         if (!guard) return;
         _setting.ToggleSocialAuthenticationAllowed(on);
         ApplyTypeRule();
+        if (data != nullptr) SignedInEvent.Fire(VardelAuthenticationTypeName(_currentType), data->MasterAccountId);
         if (onSuccess) onSuccess();
         SocialAuthenticationToggledEvent.Fire(_currentType);
       },

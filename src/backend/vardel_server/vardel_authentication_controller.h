@@ -1,6 +1,6 @@
 // How the game signs the player in to the backend. It follows the player's social sign-in switch:
-// on signs in with this platform's social kind, off signs out and forgets the stored user-name
-// account. This desktop has no platform game service, so its social kind is the user-name account.
+// on signs in with the run's social kind (the user-name account or a platform's game service), off
+// signs out and forgets the stored user-name account.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,8 @@
 
 namespace isle {
 
+class GameCenterService;
+class GooglePlayGamesService;
 class ISocialAuthenticationSetting;
 class VardelBackendInstance;
 
@@ -22,15 +24,17 @@ class VardelAuthenticationController {
   using AuthSuccess = std::function<void(const VardelAuthenticationDataBase*)>;
   using ErrorCallback = std::function<void(const VardelErrorResponse&)>;
 
-  // The setting and the instance outlive the controller.
+  // The setting, the instance and the services outlive the controller. socialType: what the switch
+  // signs in with (the user-name account, Google Play or Game Center).
   VardelAuthenticationController(ISocialAuthenticationSetting& setting, VardelBackendInstance& instance,
+                                 GooglePlayGamesService& googlePlay, GameCenterService& gameCenter,
+                                 VardelAuthenticationType socialType,
                                  VardelAccountStorage accountStorage = VardelAccountStorage());
   ~VardelAuthenticationController();
   VardelAuthenticationController(const VardelAuthenticationController&) = delete;
   VardelAuthenticationController& operator=(const VardelAuthenticationController&) = delete;
 
-  static constexpr VardelAuthenticationType SocialAuthenticationType = VardelAuthenticationType::UsernamePassword;
-
+  VardelAuthenticationType SocialAuthenticationType() const { return _socialType; }
   VardelAuthenticationType CurrentAuthenticationType() const { return _currentType; }
   bool AuthenticationAllowed() const;
   bool HasConnectionFailure() const;
@@ -48,6 +52,8 @@ class VardelAuthenticationController {
 
   // The type in force after a successful switch.
   engine::Event<VardelAuthenticationType> SocialAuthenticationToggledEvent;
+  // A switch that signed in: the type's name and the master account's id, for analytics.
+  engine::Event<const std::string&, const std::string&> SignedInEvent;
 
  private:
   void ApplyTypeRule();
@@ -57,9 +63,16 @@ class VardelAuthenticationController {
   void OnSignInSucceeded(const AuthSuccess& onSuccess);
   void OnSignInFailed(const VardelErrorResponse& error, const ErrorCallback& onError);
   void SwitchSettingQuietly(bool on);
+  void SignInWithGooglePlay(AuthSuccess onSuccess, ErrorCallback onError);
+  void SignInWithGameCenter(AuthSuccess onSuccess, ErrorCallback onError);
+  template <class Reply>
+  auto SignInAnswers(AuthSuccess onSuccess, ErrorCallback onError);
 
   ISocialAuthenticationSetting& _setting;
   VardelBackendInstance& _instance;
+  GooglePlayGamesService& _googlePlay;
+  GameCenterService& _gameCenter;
+  VardelAuthenticationType _socialType;
   VardelAccountStorage _accountStorage;
   VardelAuthenticationType _currentType = VardelAuthenticationType::None;
   engine::EventHandle _settingHandle = 0;

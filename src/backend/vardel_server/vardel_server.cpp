@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/social/social_services_manager.h"
 #include "src/backend/vardel_server/game_profile_cache.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
 #include "src/backend/vardel_server/vardel_authentication_controller.h"
@@ -24,6 +25,14 @@ VardelServerSettings& MutableSettings() {
 }
 
 }  // namespace
+
+std::optional<VardelAuthenticationType> VardelServerSettings::ParseSocialSignIn(std::string_view name) {
+  for (const VardelAuthenticationType kind : {VardelAuthenticationType::UsernamePassword,
+                                              VardelAuthenticationType::GooglePlay, VardelAuthenticationType::GameCenter}) {
+    if (name == VardelAuthenticationTypeName(kind)) return kind;
+  }
+  return std::nullopt;
+}
 
 std::optional<VardelServerSettings> VardelServerSettings::LoadFile(const std::filesystem::path& file,
                                                                   std::string& error) {
@@ -54,6 +63,15 @@ std::optional<VardelServerSettings> VardelServerSettings::LoadFile(const std::fi
     error = "\"BaseUrl\" is neither an http nor an https address";
     return std::nullopt;
   }
+  if (auto found = json.find("SocialSignIn"); found != json.end()) {
+    const std::optional<VardelAuthenticationType> kind =
+        found->is_string() ? ParseSocialSignIn(found->get_ref<const std::string&>()) : std::nullopt;
+    if (!kind) {
+      error = "\"SocialSignIn\" is none of \"UsernamePassword\", \"GooglePlay\" and \"GameCenter\"";
+      return std::nullopt;
+    }
+    settings.SocialSignIn = *kind;
+  }
   return settings;
 }
 
@@ -61,8 +79,8 @@ void VardelServer::Configure(VardelServerSettings settings) { MutableSettings() 
 const VardelServerSettings& VardelServer::Settings() { return MutableSettings(); }
 
 VardelServer::VardelServer(StorageDictionary storage, ISocialAuthenticationSetting& setting,
-                           StorageController& storageController, VardelCredentialManager::Clock clock,
-                           const VardelAccountStorage& accountStorage)
+                           SocialServicesManager& socialServices, StorageController& storageController,
+                           VardelCredentialManager::Clock clock, const VardelAccountStorage& accountStorage)
     : _storage(std::move(storage)) {
   const VardelServerSettings& configured = Settings();
   VardelBackendSettings backend;
@@ -78,7 +96,9 @@ VardelServer::VardelServer(StorageDictionary storage, ISocialAuthenticationSetti
   _instance = std::make_unique<VardelBackendInstance>(backend, nullptr, std::move(clock));
   _authenticationStateHandle = _instance->AuthenticationAPI().AuthenticatingStateChangedEvent.Add(
       [this] { OnAuthenticationStateChanged(); });
-  _authenticationController = std::make_unique<VardelAuthenticationController>(setting, *_instance, accountStorage);
+  _authenticationController = std::make_unique<VardelAuthenticationController>(
+      setting, *_instance, socialServices.GooglePlayGames(), socialServices.GameCenter(), configured.SocialSignIn,
+      accountStorage);
   _cloudStorage = std::make_unique<isle::CloudStorage>(storageController, *this);
   _gameProfileCache = std::make_unique<isle::GameProfileCache>(_storage.GetStorageDict(GameProfileCacheKey), now);
   _visitingManager = std::make_unique<VardelVisitingManager>(

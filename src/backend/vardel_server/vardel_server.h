@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
@@ -21,6 +22,7 @@ namespace isle {
 class CloudStorage;
 class GameProfileCache;
 class ISocialAuthenticationSetting;
+class SocialServicesManager;
 class StorageController;
 class VardelAuthenticationController;
 class VardelAccountStorage;
@@ -34,11 +36,17 @@ struct VardelServerSettings {
   std::string CertificateAuthorityFile;
   // The application's bundle identifier.
   std::string BundleId = "com.isletown.game";
+  // What the player's social sign-in switch signs in with: the user-name account, or one of the
+  // platforms' game services (whose desktop stand-ins prove the device's own key).
+  VardelAuthenticationType SocialSignIn = VardelAuthenticationType::UsernamePassword;
 
-  // A JSON object with "BaseUrl", "GameAPIKey" and "CertificateAuthorityFile" (a local server's
-  // client file); none, with the reason in error, when the file does not read or a value is not a
-  // text, or the address is neither http nor https.
+  // A JSON object with "BaseUrl", "GameAPIKey", "CertificateAuthorityFile" (a local server's client
+  // file) and "SocialSignIn" ("UsernamePassword", "GooglePlay" or "GameCenter"); none, with the
+  // reason in error, when the file does not read, a value is not a text, the address is neither
+  // http nor https or the sign-in is none of those.
   static std::optional<VardelServerSettings> LoadFile(const std::filesystem::path& file, std::string& error);
+  // "UsernamePassword", "GooglePlay" or "GameCenter"; none for any other text.
+  static std::optional<VardelAuthenticationType> ParseSocialSignIn(std::string_view name);
 };
 
 class VardelServer : public IStorable {
@@ -52,9 +60,11 @@ class VardelServer : public IStorable {
   static void Configure(VardelServerSettings settings);
   static const VardelServerSettings& Settings();
 
-  // The setting and the storage controller outlive the server; clock is the trusted UTC now.
-  VardelServer(StorageDictionary storage, ISocialAuthenticationSetting& setting, StorageController& storageController,
-               VardelCredentialManager::Clock clock, const VardelAccountStorage& accountStorage);
+  // The setting, the platform services and the storage controller outlive the server; clock is the
+  // trusted UTC now.
+  VardelServer(StorageDictionary storage, ISocialAuthenticationSetting& setting, SocialServicesManager& socialServices,
+               StorageController& storageController, VardelCredentialManager::Clock clock,
+               const VardelAccountStorage& accountStorage);
   ~VardelServer() override;
   VardelServer(const VardelServer&) = delete;
   VardelServer& operator=(const VardelServer&) = delete;

@@ -84,12 +84,19 @@ TEST(VardelServerSettingsTest, AClientFileIsReadOrRefusedWithItsReason) {
     const char* name;
     const char* text;
     bool reads;
+    VardelAuthenticationType socialSignIn = VardelAuthenticationType::UsernamePassword;
   };
   const Case cases[] = {
       {"whole", R"({"BaseUrl": "https://127.0.0.1:8443", "GameAPIKey": "k", "CertificateAuthorityFile": "/ca.pem"})", true},
       {"not json", "BaseUrl=https://x", false},
       {"key not a text", R"({"BaseUrl": "https://x", "GameAPIKey": 5})", false},
       {"not a web address", R"({"BaseUrl": "file:///etc/passwd"})", false},
+      {"platform sign-in",
+       R"({"BaseUrl": "https://127.0.0.1:8443", "GameAPIKey": "k", "CertificateAuthorityFile": "/ca.pem",
+           "SocialSignIn": "GameCenter"})",
+       true, VardelAuthenticationType::GameCenter},
+      {"sign-in of no kind here", R"({"BaseUrl": "https://x", "SocialSignIn": "Facebook"})", false},
+      {"sign-in not a text", R"({"BaseUrl": "https://x", "SocialSignIn": 3})", false},
   };
   for (const Case& c : cases) {
     const std::filesystem::path file = folder.path() / (std::string(c.name) + ".json");
@@ -102,6 +109,7 @@ TEST(VardelServerSettingsTest, AClientFileIsReadOrRefusedWithItsReason) {
       EXPECT_EQ(settings->BaseUrl, "https://127.0.0.1:8443");
       EXPECT_EQ(settings->GameAPIKey, "k");
       EXPECT_EQ(settings->CertificateAuthorityFile, "/ca.pem");
+      EXPECT_EQ(settings->SocialSignIn, c.socialSignIn) << c.name;
     }
   }
   std::string error;

@@ -113,9 +113,11 @@ void SettingsPopupSettingsContent::UpdateSocialContent() {
   if (_parts.loginText == nullptr) return;
   std::optional<LocalizedString> line;
   if (_settings != nullptr && !_settings->SocialAuthenticationAllowed()) {
-    line = Localization::Format(Localization::Key("login_text"),
-                                {Localization::Literal(LumoGameConstants::GetSocialName(
-                                    static_cast<std::int32_t>(VardelAuthenticationController::SocialAuthenticationType)))});
+    const VardelAuthenticationType social = _vardelServer != nullptr
+                                                ? _vardelServer->AuthenticationController().SocialAuthenticationType()
+                                                : VardelServer::Settings().SocialSignIn;
+    line = Localization::Format(Localization::Key("login_text"), {Localization::Literal(LumoGameConstants::GetSocialName(
+                                                                     static_cast<std::int32_t>(social)))});
   } else if (_vardelServer != nullptr && _settings != nullptr) {
     const MasterAccountUserData* account = _vardelServer->CachedMasterAccountUserData();
     const bool named = account != nullptr && account->DisplayName.find_first_not_of(" \t\r\n") != std::string::npos;

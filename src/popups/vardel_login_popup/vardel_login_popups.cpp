@@ -65,9 +65,10 @@ void VardelCredentialsPopup::AllowSocialAuthentication(LocalizedString successMe
 void VardelUserPassLoginPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
   VardelCredentialsPopup::OnPopupOpen(request);
   if (_parts.bodyText != nullptr) {
+    // This form signs in with the user-name account, whatever the run's social kind.
     _parts.bodyText->SetLocalizedString(Localization::Format(
-        Localization::Key("login_text"), {Localization::Literal(LumoGameConstants::GetSocialName(static_cast<std::int32_t>(
-                                              VardelAuthenticationController::SocialAuthenticationType)))}));
+        Localization::Key("login_text"), {Localization::Literal(LumoGameConstants::GetSocialName(
+                                              static_cast<std::int32_t>(VardelAuthenticationType::UsernamePassword)))}));
   }
 }
 

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "sdk/purchasing/purchasing_sdk.h"
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/cross_promotion/cross_promo.h"
 #include "src/adsanalytics/firebase/firebase_manager.h"
 #include "src/backend/social/social_services_manager.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
 #include "src/backend/vardel_server/vardel_account_storage.h"
+#include "src/backend/vardel_server/vardel_authentication_controller.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/game_server/mab_manager.h"
@@ -66,9 +68,19 @@ GameServer::GameServer(StorageDictionary storage, Device& device, StorageControl
                        RoutineRunner& routineRunner)
     : _storage(std::move(storage)) {
   _socialAuthentication = std::make_unique<SettingsSocialAuthentication>(device.GetSettings());
-  _vardelServer = std::make_unique<isle::VardelServer>(_storage.GetStorageDict(kVardelServer), *_socialAuthentication,
-                                                       storageController, &TrustedUtcNow, VardelAccountStorage());
   _socialServicesManager = std::make_unique<isle::SocialServicesManager>(VardelServer::Settings().BundleId);
+  _vardelServer = std::make_unique<isle::VardelServer>(_storage.GetStorageDict(kVardelServer), *_socialAuthentication,
+                                                       *_socialServicesManager, storageController, &TrustedUtcNow,
+                                                       VardelAccountStorage());
+  // The sign-ins are reported from here, as the backend's objects know nothing of analytics; all of
+  // them live exactly as long as this holder.
+  _vardelServer->AuthenticationController().SignedInEvent.Add(
+      [](const std::string& method, const std::string& masterAccountId) {
+        Analytics::VardelLogin(method, masterAccountId);
+      });
+  _socialServicesManager->GameCenter().LoggedInEvent.Add([](const std::string& id) { Analytics::GameCenterLogin(id); });
+  _socialServicesManager->GooglePlayGames().Instance().LoggedInEvent.Add(
+      [](const std::string& id) { Analytics::GooglePlayGamesLogin(id); });
   _webService = std::make_unique<isle::WebService>(_storage.GetStorageDict(kWebService), device.GetUser(),
                                                    _vardelServer.get(), &TrustedUtcNow);
   // The price points are an action of the older game server, which the game's server answers.

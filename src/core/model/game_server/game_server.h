@@ -49,13 +49,14 @@ class GameServer {
  private:
   StorageDictionary _storage;
   std::unique_ptr<SettingsSocialAuthentication> _socialAuthentication;
+  // Before the server object, whose sign-ins use its services.
+  std::unique_ptr<isle::SocialServicesManager> _socialServicesManager;
   std::unique_ptr<isle::VardelServer> _vardelServer;
   std::unique_ptr<isle::WebService> _webService;
   std::unique_ptr<isle::IAPStore> _iapStore;
   std::unique_ptr<isle::MABManager> _mabManager;
   std::unique_ptr<isle::PropertyOverrideProviders> _propertyOverrideProviders;
   std::unique_ptr<isle::CrossPromo> _crossPromo;
-  std::unique_ptr<isle::SocialServicesManager> _socialServicesManager;
 };
 
 }  // namespace isle
