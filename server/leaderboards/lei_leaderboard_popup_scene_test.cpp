@@ -233,6 +233,13 @@ TEST_F(LEILeaderboardPopupSceneTest, TheBoardShowsByLeagueAndTheFinalBoardPaysTh
                            "Rank 4 - 10", "Rank 11 - 50", "Rank 51+", "Earn Coins to climb the leaderboard"}) {
     EXPECT_TRUE(Shows(leagues, text)) << text;
   }
+  // Each league's header shows its reward, and a building's card opens the building's information.
+  const std::vector<LEILeagueHeaderView*>& headers = info->GetParts().headers;
+  ASSERT_FALSE(headers.empty());
+  const LEILeagueProperties& best = *headers[0]->League();
+  EXPECT_EQ(headers[0]->RewardViews().size(),
+            std::min<std::size_t>(3, LEIHeaderRewardCards(best.Reward(), 99).size()));
+  EXPECT_FALSE(headers[0]->RewardViews().empty());
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-info.png"));
   game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
   PlayUntil([] { return false; }, 30);

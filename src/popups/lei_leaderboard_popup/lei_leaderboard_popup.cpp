@@ -10,8 +10,10 @@
 #include "engine/core/resources.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/core/managers/fps_limiter.h"
+#include "src/economy/currencies/popup/reward_item_view.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
 #include "src/gui/text/lumo_text.h"
@@ -124,7 +126,8 @@ void ShowLEIScoreIcon(engine::Image* icon, EventLeaderboardScoreType scoreType) 
   if (currency) icon->SetSprite(CurrencySpriteAssetCollection::GetCurrencySprite(*currency, CurrencySpriteType::Default));
 }
 
-void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league) {
+void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league, PopupManager* popupManager) {
+  ClearRewards(true);
   _league = &league;
   const LEILeaderboardAssetSettings& settings = _assets != nullptr ? _assets->Get(league.LeagueType()) : Fallback();
   if (_parts.headerTop != nullptr) _parts.headerTop->SetColor(settings.HeaderTopColor);
@@ -134,6 +137,41 @@ void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league) {
   if (_parts.leagueNameText != nullptr) {
     _parts.leagueNameText->SetLocalizedString(Localization::Key(settings.LeagueLocalizationKey));
   }
+  if (!_parts.rewardTemplate || _parts.rewardParent == nullptr) return;
+  const std::vector<LEIRewardCard> cards = LEIHeaderRewardCards(league.Reward(), MaxRewards);
+  for (const LEIRewardCard& card : cards) {
+    std::function<void()> onClick;
+    if (card.building != nullptr && popupManager != nullptr) {
+      onClick = [popupManager, building = card.building] { RequestLEIBuildingInformation(*popupManager, building); };
+    }
+    RewardItemView* view = _parts.rewardTemplate(*_parts.rewardParent->transform(), std::move(onClick));
+    if (view == nullptr) continue;
+    ShowLEIRewardCard(*view, card);
+    _rewardViews.push_back(view);
+  }
+  // Read left to right, the row ending at the parent's right edge.
+  for (std::size_t i = 0; i < _rewardViews.size(); ++i) {
+    auto* rect = _rewardViews[i]->gameObject()->GetComponent<engine::RectTransform>();
+    if (rect == nullptr) continue;
+    rect->SetAnchors({1, 0.5f}, {1, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({-_parts.rewardSpacing * (static_cast<float>(_rewardViews.size() - i) - 0.5f), 0});
+  }
+}
+
+void LEILeagueHeaderView::Deinitialize() {
+  ClearRewards(true);
+  _league = nullptr;
+}
+
+void LEILeagueHeaderView::OnDestroy() { ClearRewards(false); }
+
+void LEILeagueHeaderView::ClearRewards(bool destroy) {
+  for (RewardItemView* view : _rewardViews) {
+    view->Deinitialize();
+    if (destroy) engine::Destroy(view->gameObject());
+  }
+  _rewardViews.clear();
 }
 
 void LEILeaderboardEntryView::Initialize(const EventLeaderboardEntry& entry, bool isMe,
@@ -387,8 +425,13 @@ void LEILeaderboardInfoPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& r
   for (std::size_t i = 0; i < _parts.headers.size(); ++i) {
     LEILeagueHeaderView* header = _parts.headers[i];
     header->gameObject()->SetActive(i < leagues.size());
-    if (i < leagues.size()) header->Initialize(leagues[i]);
+    if (i < leagues.size()) header->Initialize(leagues[i], GetPopupManager());
   }
+}
+
+void LEILeaderboardInfoPopup::OnPopupClosed() {
+  for (LEILeagueHeaderView* header : _parts.headers) header->Deinitialize();
+  Popup::OnPopupClosed();
 }
 
 }  // namespace isle

@@ -14,6 +14,7 @@
 #include "engine/render/color.h"
 #include "src/gui/recycler/recycler_scroll_rect.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_elements.h"
+#include "src/popups/lei_leaderboard_popup/lei_league_rewards.h"
 #include "src/popups/popup_views/popup.h"
 #include "src/services/localization/localized_string.h"
 
@@ -30,6 +31,7 @@ class LEIRankChangedAnimation;
 class LEIReceiveRewardsAnimation;
 class LumoButton;
 class LumoText;
+class PopupManager;
 class PopupWindow;
 
 // The look of one league type, from data/ui/lei_leaderboard.json.
@@ -66,20 +68,35 @@ class LEILeagueHeaderView : public engine::Component {
     engine::Image* trophy = nullptr;
     LumoText* rankRangeText = nullptr;
     LumoText* leagueNameText = nullptr;
+    // The league reward's cards, right to left from the parent's right edge, this far apart; none
+    // without a template.
+    engine::RectTransform* rewardParent = nullptr;
+    LEIRewardTemplate rewardTemplate;
+    float rewardSpacing = 70;
   };
+  static constexpr std::size_t MaxRewards = 3;
+
   void SetParts(const Parts& parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
     _parts = parts;
     _assets = std::move(assets);
   }
   const Parts& GetParts() const { return _parts; }
-  void Initialize(const LEILeagueProperties& league);
-  void Deinitialize() { _league = nullptr; }
+  // With a popup manager (which outlives the header) a building's card opens its information.
+  void Initialize(const LEILeagueProperties& league, PopupManager* popupManager = nullptr);
+  void Deinitialize();
   const LEILeagueProperties* League() const { return _league; }
+  const std::vector<RewardItemView*>& RewardViews() const { return _rewardViews; }
+
+ protected:
+  void OnDestroy() override;
 
  private:
+  void ClearRewards(bool destroy);
+
   Parts _parts;
   std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
   const LEILeagueProperties* _league = nullptr;
+  std::vector<RewardItemView*> _rewardViews;
 };
 
 class LEILeaderboardEntryView : public engine::Component {
@@ -234,6 +251,7 @@ class LEILeaderboardInfoPopup : public Popup {
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
+  void OnPopupClosed() override;
 
  private:
   Parts _parts;

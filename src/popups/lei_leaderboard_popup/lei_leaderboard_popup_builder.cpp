@@ -52,10 +52,33 @@ engine::Image* Tinted(RectTransform* rect) {
   return image;
 }
 
-// Two coloured bands, the trophy at the left, the league's name above its ranks.
-LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets) {
+// Reward cards at that scale; a card given a click callback takes the tap on its whole face.
+LEIRewardTemplate RewardCards(float scale) {
+  return [scale](engine::Transform& parent, std::function<void()> onClick) {
+    RewardItemView* view = reward_item_builders::BuildRewardItemView(parent);
+    view->transform()->SetLocalScale({scale, scale, 1});
+    if (onClick) {
+      RectTransform* buttonRect = Stretched("Button", view->gameObject()->GetComponent<RectTransform>());
+      LumoButtonLook look;
+      look.style = ButtonStyleType::None;
+      look.uninteractableStyle = ButtonStyleType::None;
+      LumoButton* button = BuildLumoButton(*buttonRect, look, std::nullopt);
+      if (auto* frame = buttonRect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
+      button->onClick.Add(std::move(onClick));
+    }
+    return view;
+  };
+}
+
+// Two coloured bands, the trophy at the left, the league's name above its ranks and, at the right,
+// the league reward's cards filling most of the header's height.
+LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
+                                 float height) {
   auto* view = rect->gameObject()->AddComponent<LEILeagueHeaderView>();
   LEILeagueHeaderView::Parts parts;
+  const float cardScale = height * 0.82f / RewardElement::ElementSize().y;
+  parts.rewardSpacing = RewardElement::ElementSize().x * cardScale + 8;
+  const float textRight = 20 + parts.rewardSpacing * static_cast<float>(LEILeagueHeaderView::MaxRewards);
   RectTransform* top = RectTransform::Create("Header Top", rect);
   top->SetAnchors({0, 0.42f}, {1, 1});
   top->SetOffsetMin({4, 0});
@@ -67,10 +90,12 @@ LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<cons
   bottom->SetOffsetMax({-4, 0});
   parts.headerBottom = Tinted(bottom);
   parts.trophy = Decoration(Placed("Trophy", rect, {0, 0.5f}, {96, 96}, {64, 0}), "icons/trophy_gold");
-  parts.leagueNameText = Text(Stretched("League Name", top, {130, 20, 4, 4}), TextStyleType::Default_White,
+  parts.leagueNameText = Text(Stretched("League Name", top, {130, textRight, 4, 4}), TextStyleType::Default_White,
                               FontSize::Size36, engine::TextAnchor::MiddleLeft);
-  parts.rankRangeText = Text(Stretched("Rank Range", bottom, {130, 20, 2, 2}), TextStyleType::Default_White,
+  parts.rankRangeText = Text(Stretched("Rank Range", bottom, {130, textRight, 2, 2}), TextStyleType::Default_White,
                              FontSize::Size24, engine::TextAnchor::MiddleLeft);
+  parts.rewardParent = Stretched("Rewards", rect, {0, 12, 0, 0});
+  parts.rewardTemplate = RewardCards(cardScale);
   view->SetParts(parts, assets);
   return view;
 }
@@ -102,13 +127,13 @@ LEILeaderboardEntryView* BuildEntry(RectTransform* rect, const std::shared_ptr<c
 }
 
 LEILeaderboardElementView* BuildElement(engine::Transform& parent, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
-                                        Vector2 size) {
+                                        Vector2 size, float headerHeight) {
   RectTransform* root = RectTransform::Create("Element", &parent);
   root->SetSizeDelta(size);
   auto* view = root->gameObject()->AddComponent<LEILeaderboardElementView>();
   LEILeaderboardElementView::Parts parts;
   parts.background = Tinted(Stretched("Background", root));
-  parts.header = BuildHeader(Stretched("Header", root), assets);
+  parts.header = BuildHeader(Stretched("Header", root), assets, headerHeight);
   parts.entry = BuildEntry(Stretched("Entry", root), assets);
   RectTransform* gap = Placed("Gap", root, {0.5f, 1}, {200, 60}, {0, -34});
   Text(gap, TextStyleType::Default_BlueDark, FontSize::Size36, engine::TextAnchor::MiddleCenter)
@@ -134,7 +159,8 @@ LEIRankChangedAnimation* BuildRankChanged(RectTransform* window, const LayoutNum
   parts.panel = Placed("Panel", root, {0.5f, 0.5f}, size, {0, -20});
   parts.background = Tinted(Stretched("Background", parts.panel));
   parts.leagueHeader = BuildHeader(
-      Placed("League", parts.panel, {0.5f, 1}, {size.x - 40, headerHeight}, {0, -16 - headerHeight / 2}), assets);
+      Placed("League", parts.panel, {0.5f, 1}, {size.x - 40, headerHeight}, {0, -16 - headerHeight / 2}), assets,
+      headerHeight);
   const float rowY = -(size.y - headerHeight - 16) / 2 + 8;
   parts.trophyIcons.push_back(Decoration(Placed("Trophy Left", parts.panel, {0, 0.5f}, {110, 110}, {90, rowY}),
                                          "icons/trophy_gold"));
@@ -195,28 +221,15 @@ LEIReceiveRewardsAnimation* BuildReceiveRewards(RectTransform* window, const Lay
   const engine::Vector2 card = RewardElement::ElementSize() * cardScale;
   parts.rewardParent = Placed("Rewards", parts.panel, {0.5f, 1}, {width - 40, card.y}, {0, -132 - card.y / 2});
   parts.rewardSpacing = card.x + 14;
-  parts.rewardTemplate = [cardScale](engine::Transform& parent, std::function<void()> onClick) {
-    RewardItemView* view = reward_item_builders::BuildRewardItemView(parent);
-    view->transform()->SetLocalScale({cardScale, cardScale, 1});
-    if (onClick) {
-      // The whole card takes the tap.
-      RectTransform* buttonRect = Stretched("Button", view->gameObject()->GetComponent<RectTransform>());
-      LumoButtonLook look;
-      look.style = ButtonStyleType::None;
-      look.uninteractableStyle = ButtonStyleType::None;
-      LumoButton* button = BuildLumoButton(*buttonRect, look, std::nullopt);
-      if (auto* frame = buttonRect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
-      button->onClick.Add(std::move(onClick));
-    }
-    return view;
-  };
+  parts.rewardTemplate = RewardCards(cardScale);
   RectTransform* missed = Placed("Missed League", parts.panel, {0.5f, 0}, {width - 120, missedHeight + 36},
                                  {0, (missedHeight + 36) / 2 + 2});
   Text(Placed("Caption", missed, {0.5f, 1}, {width - 120, 32}, {0, -16}), TextStyleType::Default_BlueDark,
        FontSize::Size24, engine::TextAnchor::MiddleCenter)
       ->SetLocalizedString(Localization::Key("lei_missed_league"));
   parts.missedLeagueHeader =
-      BuildHeader(Placed("League", missed, {0.5f, 0}, {width - 120, missedHeight}, {0, missedHeight / 2}), assets);
+      BuildHeader(Placed("League", missed, {0.5f, 0}, {width - 120, missedHeight}, {0, missedHeight / 2}), assets,
+                  missedHeight);
   parts.missedLeagueRoot = missed->gameObject();
   animation->SetParts(std::move(parts), assets, layout.Number("receiveRewards", "showSeconds", 0.35f));
   root->gameObject()->SetActive(false);
@@ -276,8 +289,8 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
   list->SetSpacing({0, 0});
   list->SetContent(RectTransform::Create("Content", viewport));
   const Vector2 elementSize{sizes.ElementWidth, sizes.EntryHeight};
-  list->SetPrefab([assets, elementSize](engine::Transform& parentContent) {
-    return BuildElement(parentContent, assets, elementSize);
+  list->SetPrefab([assets, elementSize, headerHeight = sizes.HeaderHeight](engine::Transform& parentContent) {
+    return BuildElement(parentContent, assets, elementSize, headerHeight);
   });
   viewport->gameObject()->SetActive(true);
   parts.recyclerLayout = list;
@@ -338,7 +351,7 @@ Popup* BuildLEILeaderboardInfoPopup(RectTransform& parent, const std::shared_ptr
   for (int i = 0; i < maxLeagues; ++i) {
     RectTransform* rect =
         Placed("League", w.window, {0.5f, 1}, {windowSize.x - 100, headerHeight}, {0, y - headerHeight / 2});
-    parts.headers.push_back(BuildHeader(rect, assets));
+    parts.headers.push_back(BuildHeader(rect, assets, headerHeight));
     y -= headerHeight + 8;
   }
   popup->SetParts(parts);

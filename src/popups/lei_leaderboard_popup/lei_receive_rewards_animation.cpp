@@ -68,7 +68,9 @@ bool LEIReceiveRewardsAnimation::TryShowAnimation(const LEILeaderboardData& data
   for (const auto& building : reward.Buildings()) {
     // The league's properties outlive the presentation, and with them its building rewards.
     std::function<void()> onClick;
-    if (_popupManager != nullptr) onClick = [this, building] { ShowBuildingInformation(building); };
+    if (_popupManager != nullptr) {
+      onClick = [popups = _popupManager, building] { RequestLEIBuildingInformation(*popups, building); };
+    }
     AddReward([&building](RewardItemView& view) { view.Initialize(building->BuildingProperties(), 1); },
               std::move(onClick));
   }
@@ -106,17 +108,6 @@ void LEIReceiveRewardsAnimation::AddReward(const std::function<void(RewardItemVi
   if (view == nullptr) return;
   show(*view);
   _rewardViews.push_back(view);
-}
-
-void LEIReceiveRewardsAnimation::ShowBuildingInformation(const std::shared_ptr<const BuildingReward>& reward) const {
-  if (_popupManager == nullptr || reward == nullptr) return;
-  const auto* properties = dynamic_cast<const BuildingProperties*>(&reward->BuildingProperties());
-  if (properties == nullptr) return;
-  // The image data lives in the reward, which the request keeps alive.
-  std::shared_ptr<const IBuildingImageData> image(reward, &reward->BuildingImageData());
-  _popupManager->RequestInActiveSequence(std::make_shared<InfoBuildingPopupRequest>(
-      *properties, std::move(image), BuildingObtainSource::LeaderboardEventIslandEvent,
-      GameContext::LeaderboardEventIslandEvent));
 }
 
 void LEIReceiveRewardsAnimation::LayOutRewards() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_elements.h"
+#include "src/popups/lei_leaderboard_popup/lei_league_rewards.h"
 
 namespace engine {
 class GameObject;
@@ -29,9 +30,7 @@ class RewardItemView;
 
 class LEIReceiveRewardsAnimation : public engine::Component {
  public:
-  // A card under the parent; a card given a click callback takes taps.
-  using RewardTemplate =
-      std::function<RewardItemView*(engine::Transform& parent, std::function<void()> onClick)>;
+  using RewardTemplate = LEIRewardTemplate;
   struct Parts {
     engine::RectTransform* panel = nullptr;  // what grows in as the presentation shows
     engine::Image* headerTop = nullptr;
@@ -71,7 +70,6 @@ class LEIReceiveRewardsAnimation : public engine::Component {
   void ClearRewards();
   void LayOutRewards();
   void AddReward(const std::function<void(RewardItemView&)>& show, std::function<void()> onClick = {});
-  void ShowBuildingInformation(const std::shared_ptr<const BuildingReward>& reward) const;
   void SetGrowth(float t);
 
   Parts _parts;
