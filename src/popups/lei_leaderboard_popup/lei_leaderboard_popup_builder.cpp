@@ -1,5 +1,6 @@
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup_builder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -89,7 +90,9 @@ LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<cons
   bottom->SetOffsetMin({4, 6});
   bottom->SetOffsetMax({-4, 0});
   parts.headerBottom = Tinted(bottom);
-  parts.trophy = Decoration(Placed("Trophy", rect, {0, 0.5f}, {96, 96}, {64, 0}), "icons/trophy_gold");
+  // Within the header's height, so a low header's trophy does not reach what stands below it.
+  const float trophy = std::min(96.0f, height * 0.9f);
+  parts.trophy = Decoration(Placed("Trophy", rect, {0, 0.5f}, {trophy, trophy}, {64, 0}), "icons/trophy_gold");
   parts.leagueNameText = Text(Stretched("League Name", top, {130, textRight, 4, 4}), TextStyleType::Default_White,
                               FontSize::Size36, engine::TextAnchor::MiddleLeft);
   parts.rankRangeText = Text(Stretched("Rank Range", bottom, {130, textRight, 2, 2}), TextStyleType::Default_White,
