@@ -125,6 +125,7 @@ class PlatformSignInRoutesTest : public ::testing::Test {
   struct Outcome {
     std::optional<std::string> accountId;
     std::string platformId;
+    std::string refreshToken;  // Sign in with Apple's
     std::int32_t errorCode = -1;
     bool done = false;
   };
@@ -138,13 +139,15 @@ class PlatformSignInRoutesTest : public ::testing::Test {
     ASSERT_TRUE(outcome.done);
   }
 
-  Outcome GooglePlay(const std::string& code, bool registerIfNotExist) {
+  // One sign-in through the game's own authenticator; read takes what the reply names.
+  template <class Authenticator, class Reply, class... Arguments>
+  Outcome SignIn(void (*read)(const Reply&, Outcome&), Arguments... arguments) {
     Outcome outcome;
-    backend->AuthenticationAPI().GetAuthenticator<VardelGooglePlayAuthentication>()->Authenticate(
-        code, registerIfNotExist,
-        [&](const UserAuthenticateGooglePlayResponse& reply, VardelAuthenticationType) {
+    backend->AuthenticationAPI().GetAuthenticator<Authenticator>()->Authenticate(
+        arguments...,
+        [&](const Reply& reply, VardelAuthenticationType) {
           outcome.accountId = reply.MasterAccountUserId;
-          outcome.platformId = reply.GooglePlayUserId;
+          read(reply, outcome);
           outcome.done = true;
         },
         [&](const VardelErrorResponse& error) {
@@ -153,52 +156,31 @@ class PlatformSignInRoutesTest : public ::testing::Test {
         });
     Wait(outcome);
     return outcome;
+  }
+
+  Outcome GooglePlay(const std::string& code, bool registerIfNotExist) {
+    return SignIn<VardelGooglePlayAuthentication>(
+        +[](const UserAuthenticateGooglePlayResponse& reply, Outcome& outcome) { outcome.platformId = reply.GooglePlayUserId; },
+        code, registerIfNotExist);
   }
 
   Outcome GameCenter(const sdk::IdentityVerificationSignature& proof) {
-    Outcome outcome;
-    backend->AuthenticationAPI().GetAuthenticator<VardelGameCenterAuthentication>()->Authenticate(
-        "", "", proof.PublicKeyUrl, proof.Signature, proof.Salt, static_cast<std::int64_t>(proof.Timestamp), true,
-        [&](const UserAuthenticateGameCenterResponse& reply, VardelAuthenticationType) {
-          outcome.accountId = reply.MasterAccountUserId;
-          outcome.platformId = reply.GameCenterUserId;
-          outcome.done = true;
-        },
-        [&](const VardelErrorResponse& error) {
-          outcome.errorCode = error.ErrorCode;
-          outcome.done = true;
-        });
-    Wait(outcome);
-    return outcome;
+    return SignIn<VardelGameCenterAuthentication>(
+        +[](const UserAuthenticateGameCenterResponse& reply, Outcome& outcome) { outcome.platformId = reply.GameCenterUserId; },
+        std::string(), std::string(), proof.PublicKeyUrl, proof.Signature, proof.Salt,
+        static_cast<std::int64_t>(proof.Timestamp), true);
   }
 
-  struct AppleOutcome : Outcome {
-    std::string refreshToken;
-  };
-  template <class Authenticator, class... Arguments>
-  AppleOutcome Apple(Arguments... arguments) {
-    AppleOutcome outcome;
-    backend->AuthenticationAPI().GetAuthenticator<Authenticator>()->Authenticate(
-        arguments...,
-        [&](const UserAuthenticateSIWAResponse& reply, VardelAuthenticationType) {
-          outcome.accountId = reply.MasterAccountUserId;
-          outcome.platformId = reply.AppleUserId;
-          outcome.refreshToken = reply.AppleRefreshToken;
-          outcome.done = true;
-        },
-        [&](const VardelErrorResponse& error) {
-          outcome.errorCode = error.ErrorCode;
-          outcome.done = true;
-        });
-    Wait(outcome);
-    return outcome;
+  static void ReadApple(const UserAuthenticateSIWAResponse& reply, Outcome& outcome) {
+    outcome.platformId = reply.AppleUserId;
+    outcome.refreshToken = reply.AppleRefreshToken;
   }
-  AppleOutcome SignInWithApple(const std::string& token, const std::string& userId, bool registerIfNotExist = true) {
-    return Apple<VardelSIWAIdentityTokenAuthentication>(token, std::string("AUTHORIZATION"), userId,
-                                                         registerIfNotExist);
+  Outcome SignInWithApple(const std::string& token, const std::string& userId, bool registerIfNotExist = true) {
+    return SignIn<VardelSIWAIdentityTokenAuthentication>(&ReadApple, token, std::string("AUTHORIZATION"), userId,
+                                                          registerIfNotExist);
   }
-  AppleOutcome ReauthenticateWithApple(const std::string& refreshToken, const std::string& userId) {
-    return Apple<VardelSIWARefreshTokenAuthentication>(refreshToken, userId);
+  Outcome ReauthenticateWithApple(const std::string& refreshToken, const std::string& userId) {
+    return SignIn<VardelSIWARefreshTokenAuthentication>(&ReadApple, refreshToken, userId);
   }
 
   engine::testing::TempFolder folder;
@@ -281,7 +263,7 @@ TEST_F(PlatformSignInRoutesTest, SignInWithAppleChecksItsTokenAndItsRefreshToken
 
   EXPECT_EQ(SignInWithApple(appleToken, player, false).errorCode,
             static_cast<std::int32_t>(VardelAPIResponseCode::AccountNotFound));
-  const AppleOutcome first = SignInWithApple(appleToken, player);
+  const Outcome first = SignInWithApple(appleToken, player);
   ASSERT_TRUE(first.accountId) << first.errorCode;
   EXPECT_EQ(first.platformId, player);
   ASSERT_EQ(first.refreshToken.size(), 64U);
@@ -303,7 +285,7 @@ TEST_F(PlatformSignInRoutesTest, SignInWithAppleChecksItsTokenAndItsRefreshToken
         << c.name;
   }
 
-  const AppleOutcome again = ReauthenticateWithApple(first.refreshToken, player);
+  const Outcome again = ReauthenticateWithApple(first.refreshToken, player);
   EXPECT_EQ(again.accountId, first.accountId) << again.errorCode;
   EXPECT_EQ(again.refreshToken, first.refreshToken);
   for (const auto& [refresh, userId] : {std::pair{first.refreshToken, otherKey->PlayerId()},
