@@ -20,6 +20,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/progress_bars/progress_bar.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
@@ -145,9 +146,11 @@ void WeeklyChallengesEventPopup::RefreshSlot(std::size_t index) {
     const bool achieved = challenge->State() == QuestState::Achieved;
     if (parts.description != nullptr) parts.description->SetLocalizedString(challenge->Description());
     if (parts.progress != nullptr) {
-      parts.progress->SetLocalizedString(Localization::Format(
-          Localization::Literal("{0} / {1}"), {Number(challenge->Progress()), Number(challenge->TargetAmount())}));
+      parts.progress->SetLocalizedString(
+          Localization::Format(Localization::Literal("{0} / {1}"), {Number(std::min(challenge->Progress(), challenge->TargetAmount())),
+                                                                   Number(challenge->TargetAmount())}));
     }
+    if (parts.progressBar != nullptr) parts.progressBar->SetProgress(challenge->ProgressPercent());
     if (parts.questIcon != nullptr) parts.questIcon->Initialize(challenge->Type());
     if (parts.reward != nullptr) parts.reward->Initialize(challenge->Reward().Currency());
     if (parts.points != nullptr) parts.points->Initialize(challenge->EventReward());

@@ -30,6 +30,7 @@ class Tweener;
 class LumoButton;
 class LumoText;
 class PopupWindow;
+class ProgressBar;
 class QuestIconView;
 class WeeklyChallengeSlot;
 class WeeklyChallengesEvent;
@@ -39,6 +40,7 @@ struct WeeklyChallengeSlotParts {
   // The kind of task, beside what it asks.
   QuestIconView* questIcon = nullptr;
   LumoText* description = nullptr;
+  ProgressBar* progressBar = nullptr;
   LumoText* progress = nullptr;
   // What collecting pays: the challenge's own reward, and the points towards the week's goal.
   CurrencyView* reward = nullptr;

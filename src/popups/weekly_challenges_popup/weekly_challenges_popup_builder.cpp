@@ -15,6 +15,7 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/layout/layout_numbers.h"
+#include "src/gui/progress_bars/progress_bar_builder.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
@@ -75,7 +76,10 @@ WeeklyChallengeSlotParts BuildCard(RectTransform* row, WeeklyChallengesEventPopu
   parts.challengeRoot = challenge->gameObject();
   parts.questIcon = BuildQuestIcon(challenge, 64, 12, icons);
   parts.description = Text(Placed("Goal", challenge, {0.5f, 1}, {card.x - 32, 64}, {0, -112}), FontSize::Size24);
-  parts.progress = Text(Placed("Progress", challenge, {0.5f, 1}, {card.x - 40, 40}, {0, -166}), FontSize::Size30);
+  RectTransform* track = Placed("Progress", challenge, {0.5f, 1}, {card.x - 60, 34}, {0, -166});
+  parts.progressBar = BuildGreenProgressBar(*track);
+  parts.progress = popup_layout::StyledText(Stretched("Amount", track), TextStyleType::Outline_WhiteOnBlack, FontSize::Size24,
+                                            engine::TextAnchor::MiddleCenter, true, FontSize::Size18);
   const float half = (card.x - 40) / 2;
   parts.reward = popup_layout::CurrencyChip(Placed("Reward", challenge, {0.5f, 1}, {half, 48}, {-half / 2, -214}), 40,
                                             TextStyleType::Default_BlueDark, FontSize::Size30);
