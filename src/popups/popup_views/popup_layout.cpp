@@ -3,11 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/gui/currency_views/currency_views.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -111,6 +113,32 @@ engine::LayoutElement* Sized(engine::RectTransform* rect, float width, float hei
   if (width >= 0) element->SetPreferredWidth(width);
   if (height >= 0) element->SetPreferredHeight(height);
   return element;
+}
+
+CurrencyView* CurrencyChip(engine::RectTransform* rect, float iconSize, TextStyleType style, FontSize size) {
+  auto* row = rect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  row->SetSpacing(6);
+  row->SetChildControlWidth(true);
+  row->SetChildControlHeight(true);
+  row->SetChildForceExpandWidth(false);
+  row->SetChildForceExpandHeight(false);
+  engine::RectTransform* iconRect = engine::RectTransform::Create("Icon", rect);
+  Sized(iconRect, iconSize, iconSize);
+  engine::Image* iconImage = Picture(iconRect, "currencies/Cash_default");
+  iconImage->SetPreserveAspect(true);
+  iconImage->SetRaycastTarget(false);
+  auto* icon = rect->gameObject()->AddComponent<CurrencyIconView>();
+  icon->Configure(iconImage, CurrencyViewSettings::SpriteType::Default);
+  engine::RectTransform* amountRect = engine::RectTransform::Create("Amount", rect);
+  LumoText* amountText = StyledText(amountRect, style, size, engine::TextAnchor::MiddleLeft, true, FontSize::Size18);
+  amountText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+  amountRect->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(iconSize);
+  auto* amount = rect->gameObject()->AddComponent<CurrencyAmountView>();
+  amount->Configure(amountText, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  auto* view = rect->gameObject()->AddComponent<CurrencyView>();
+  view->SetCurrencyComponents({icon, amount});
+  return view;
 }
 
 }  // namespace isle::popup_layout

@@ -19,6 +19,7 @@ class RectTransform;
 
 namespace isle {
 
+class CurrencyView;
 class LumoText;
 struct PopupTextLook;
 class Tweener;
@@ -48,6 +49,8 @@ LumoText* StyledText(engine::RectTransform* rect, TextStyleType style, FontSize 
 Tweener* FadeIn(engine::RectTransform* rect, engine::CanvasGroup& group, float seconds);
 // Negative sizes are left to the layout.
 engine::LayoutElement* Sized(engine::RectTransform* rect, float width, float height);
+// A currency's icon and amount side by side, centred in the rectangle.
+CurrencyView* CurrencyChip(engine::RectTransform* rect, float iconSize, TextStyleType style, FontSize size);
 
 }  // namespace popup_layout
 }  // namespace isle

@@ -15,9 +15,12 @@
 #include "src/core/model/model.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/reward/building_reward.h"
+#include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/progress_bars/progress_bar.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
@@ -25,6 +28,7 @@
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
+#include "src/quests/views/quest_icon_view.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -142,14 +146,15 @@ void WeeklyChallengesEventPopup::RefreshSlot(std::size_t index) {
     const bool achieved = challenge->State() == QuestState::Achieved;
     if (parts.description != nullptr) parts.description->SetLocalizedString(challenge->Description());
     if (parts.progress != nullptr) {
-      parts.progress->SetLocalizedString(Localization::Format(
-          Localization::Literal("{0} / {1}"), {Number(challenge->Progress()), Number(challenge->TargetAmount())}));
+      parts.progress->SetLocalizedString(
+          Localization::Format(Localization::Literal("{0} / {1}"), {Number(std::min(challenge->Progress(), challenge->TargetAmount())),
+                                                                   Number(challenge->TargetAmount())}));
     }
-    if (parts.points != nullptr) {
-      parts.points->SetLocalizedString(
-          Localization::Format(Localization::Key("weekly_challenges_reward_points"), {Number(challenge->EventReward().Value())}));
-    }
-    if (parts.skipPrice != nullptr) parts.skipPrice->SetLocalizedString(Number(challenge->SkipPrice().Value()));
+    if (parts.progressBar != nullptr) parts.progressBar->SetProgress(challenge->ProgressPercent());
+    if (parts.questIcon != nullptr) parts.questIcon->Initialize(challenge->Type());
+    if (parts.reward != nullptr) parts.reward->Initialize(challenge->Reward().Currency());
+    if (parts.points != nullptr) parts.points->Initialize(challenge->EventReward());
+    if (parts.skipPrice != nullptr) parts.skipPrice->Initialize(challenge->SkipPrice());
     if (parts.skip != nullptr) parts.skip->gameObject()->SetActive(!achieved);
     if (parts.discard != nullptr) parts.discard->gameObject()->SetActive(!achieved);
     if (parts.collect != nullptr) parts.collect->gameObject()->SetActive(achieved);

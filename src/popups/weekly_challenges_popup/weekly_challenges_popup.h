@@ -24,21 +24,29 @@ namespace isle {
 
 class CurrencyAnimationTarget;
 class CurrencyAnimatorTargetFinder;
+class CurrencyView;
 class DateTimeTimerView;
 class Tweener;
 class LumoButton;
 class LumoText;
 class PopupWindow;
+class ProgressBar;
+class QuestIconView;
 class WeeklyChallengeSlot;
 class WeeklyChallengesEvent;
 
 struct WeeklyChallengeSlotParts {
   engine::GameObject* challengeRoot = nullptr;
+  // The kind of task, beside what it asks.
+  QuestIconView* questIcon = nullptr;
   LumoText* description = nullptr;
+  ProgressBar* progressBar = nullptr;
   LumoText* progress = nullptr;
-  LumoText* points = nullptr;
+  // What collecting pays: the challenge's own reward, and the points towards the week's goal.
+  CurrencyView* reward = nullptr;
+  CurrencyView* points = nullptr;
   LumoButton* skip = nullptr;
-  LumoText* skipPrice = nullptr;
+  CurrencyView* skipPrice = nullptr;
   LumoButton* discard = nullptr;
   LumoButton* collect = nullptr;
   engine::GameObject* waitingRoot = nullptr;

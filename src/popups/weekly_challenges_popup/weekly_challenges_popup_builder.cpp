@@ -1,5 +1,6 @@
 #include "src/popups/weekly_challenges_popup/weekly_challenges_popup_builder.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/animation/animation_curve.h"
@@ -10,9 +11,11 @@
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/layout/layout_numbers.h"
+#include "src/gui/progress_bars/progress_bar_builder.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
@@ -20,6 +23,7 @@
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/weekly_challenges_popup/weekly_challenges_popup.h"
+#include "src/quests/views/quest_icon_view.h"
 #include "src/services/localization/localization.h"
 #include "src/services/native_sharing/views/native_sharing_button_builder.h"
 
@@ -50,20 +54,46 @@ LumoButton* Button(RectTransform* parent, const char* name, Vector2 size, Vector
   return button;
 }
 
+// The kind's picture with the smaller one on its lower right corner.
+QuestIconView* BuildQuestIcon(RectTransform* parent, float size, float top,
+                              const std::shared_ptr<const QuestIconTable>& icons) {
+  RectTransform* rect = Placed("Quest Icon", parent, {0.5f, 1}, {size, size}, {0, -top - size / 2});
+  engine::Image* main = popup_layout::Decoration(Stretched("Main", rect), "icons/experience");
+  engine::Image* child = popup_layout::Decoration(Placed("Child", rect, {1, 0}, {size * 0.5f, size * 0.5f}, {-4, 8}),
+                                                  "icons/experience");
+  auto* view = rect->gameObject()->AddComponent<QuestIconView>();
+  view->SetParts(main, child, icons);
+  return view;
+}
+
 WeeklyChallengeSlotParts BuildCard(RectTransform* row, WeeklyChallengesEventPopup* popup, std::size_t index,
-                                   Vector2 card, float x) {
+                                   Vector2 card, float x, const std::shared_ptr<const QuestIconTable>& icons) {
   WeeklyChallengeSlotParts parts;
   RectTransform* root = Placed("Challenge", row, {0.5f, 0.5f}, card, {x, 0});
   Picture(Stretched("Card", root), "ui/panels/white")->SetType(engine::Image::Type::Sliced);
   const Vector2 wide{card.x - 40, 64};
   RectTransform* challenge = Stretched("Holding", root);
   parts.challengeRoot = challenge->gameObject();
-  parts.description = Text(Placed("Goal", challenge, {0.5f, 1}, {card.x - 32, 110}, {0, -70}), FontSize::Size24);
-  parts.progress = Text(Placed("Progress", challenge, {0.5f, 1}, wide, {0, -150}), FontSize::Size30);
-  parts.points = Text(Placed("Points", challenge, {0.5f, 1}, wide, {0, -200}), FontSize::Size30);
-  parts.skip = Button(challenge, "Skip", {card.x - 60, 60}, {0, 130}, ButtonStyleType::RectangleSmall_Gold,
-                      Localization::Key("weekly_challenges_skip"), [popup, index] { popup->OnSkipClicked(index); });
-  parts.skipPrice = Text(Placed("Price", challenge, {0.5f, 0}, wide, {0, 90}), FontSize::Size24);
+  parts.questIcon = BuildQuestIcon(challenge, 64, 12, icons);
+  parts.description = Text(Placed("Goal", challenge, {0.5f, 1}, {card.x - 32, 64}, {0, -112}), FontSize::Size24);
+  RectTransform* track = Placed("Progress", challenge, {0.5f, 1}, {card.x - 60, 34}, {0, -166});
+  parts.progressBar = BuildGreenProgressBar(*track);
+  parts.progress = popup_layout::StyledText(Stretched("Amount", track), TextStyleType::Outline_WhiteOnBlack, FontSize::Size24,
+                                            engine::TextAnchor::MiddleCenter, true, FontSize::Size18);
+  const float half = (card.x - 40) / 2;
+  parts.reward = popup_layout::CurrencyChip(Placed("Reward", challenge, {0.5f, 1}, {half, 48}, {-half / 2, -214}), 40,
+                                            TextStyleType::Default_BlueDark, FontSize::Size30);
+  parts.points = popup_layout::CurrencyChip(Placed("Points", challenge, {0.5f, 1}, {half, 48}, {half / 2, -214}), 40,
+                                            TextStyleType::Default_BlueDark, FontSize::Size30);
+  // The skip's price sits in its button, after the word.
+  parts.skip = Button(challenge, "Skip", {card.x - 60, 60}, {0, 120}, ButtonStyleType::RectangleSmall_Gold, std::nullopt,
+                      [popup, index] { popup->OnSkipClicked(index); });
+  auto* skipRect = parts.skip->GetComponent<RectTransform>();
+  popup_layout::StyledText(Stretched("Text", skipRect, {12, (card.x - 60) / 2, 6, 6}), TextStyleType::Button_Gold,
+                           FontSize::Size24, engine::TextAnchor::MiddleCenter, true, FontSize::Size18)
+      ->SetLocalizedString(Localization::Key("weekly_challenges_skip"));
+  parts.skipPrice = popup_layout::CurrencyChip(Stretched("Price", skipRect, {(card.x - 60) / 2, 12, 8, 8}), 36,
+                                               TextStyleType::Button_Gold, FontSize::Size24);
   parts.discard = Button(challenge, "Discard", {card.x - 60, 56}, {0, 44}, ButtonStyleType::RectangleSmall_Red,
                          Localization::Key("weekly_challenges_discard"), [popup, index] { popup->OnDiscardClicked(index); });
   parts.collect = Button(challenge, "Collect", {card.x - 60, 64}, {0, 80}, ButtonStyleType::RectangleSmall_Green,
@@ -139,9 +169,10 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
   parts.weeklyRewardTutorialMaskArea = reward;
   RectTransform* row = Placed("Challenges", w.window, {0.5f, 0}, {windowSize.x - 40, card.y}, {0, card.y / 2 + 40});
   parts.tasksTutorialMaskArea = row;
+  const std::shared_ptr<const QuestIconTable> icons = QuestIconTable::Load();
   const float step = card.x + 24;
   for (std::size_t i = 0; i < parts.slots.size(); ++i) {
-    parts.slots[i] = BuildCard(row, popup, i, card, (static_cast<float>(i) - 1) * step);
+    parts.slots[i] = BuildCard(row, popup, i, card, (static_cast<float>(i) - 1) * step, icons);
   }
   popup->SetParts(std::move(parts));
   return popup;

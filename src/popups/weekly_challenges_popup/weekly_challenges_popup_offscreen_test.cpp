@@ -11,7 +11,13 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "engine/ui/image.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
+#include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/quests/views/quest_icon_view.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/flying_object_data.h"
@@ -65,7 +71,32 @@ TEST_F(WeeklyChallengesPopupOffscreenTest, ShowsThePointsAndTheChallengesAndFoll
   auto* popup = Shown<WeeklyChallengesEventPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(event->RequiresAttention()) << "opening the popup clears the badge";
-  for (const WeeklyChallengeSlotParts& slot : popup->GetParts().slots) EXPECT_TRUE(slot.challengeRoot->activeSelf());
+  // Each card shows its kind of task, what collecting it pays and what skipping it costs.
+  const std::shared_ptr<const QuestIconTable> icons = QuestIconTable::Load();
+  auto amount = [](const CurrencyView* view) { return view->GetComponentInChildren<LumoText>()->text(); };
+  auto icon = [](const CurrencyView* view) {
+    return view->GetCurrencyComponent<CurrencyIconView>()->Icon()->sprite().name();
+  };
+  for (std::size_t i = 0; i < popup->GetParts().slots.size(); ++i) {
+    const WeeklyChallengeSlotParts& slot = popup->GetParts().slots[i];
+    EXPECT_TRUE(slot.challengeRoot->activeSelf());
+    const WeeklyChallenge* challenge = event->ChallengeSlots()[i]->CurrentChallenge();
+    ASSERT_NE(challenge, nullptr);
+    const QuestIconSettings* kind = icons->Find(challenge->Type());
+    ASSERT_NE(kind, nullptr) << i;
+    EXPECT_EQ(slot.questIcon->MainImage()->sprite().name(), kind->mainSprite) << i;
+    const struct {
+      const CurrencyView* view;
+      Currency shows;
+    } currencies[] = {{.view = slot.reward, .shows = challenge->Reward().Currency()},
+                      {.view = slot.points, .shows = challenge->EventReward()},
+                      {.view = slot.skipPrice, .shows = challenge->SkipPrice()}};
+    for (const auto& [view, shows] : currencies) {
+      EXPECT_EQ(amount(view), std::to_string(shows.Value())) << i << " " << shows.Name();
+      EXPECT_EQ(icon(view), CurrencySpriteAssetCollection::GetCurrencySprite(shows, CurrencySpriteType::Default).name())
+          << i << " " << shows.Name();
+    }
+  }
   ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges.png"));
 
   // The week's reward building tells about itself next (this scene has no template for it).

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
@@ -22,12 +23,27 @@
 #include "src/services/particles/spawned_particles.h"
 #include "src/wheel_of_fortune/model/wheel_of_fortune.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_partition.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_currency_bars_view.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_winnings_element.h"
 
 namespace isle {
 
 namespace {
 void SetActive(engine::GameObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
+}
+
+// The popup's own effects stay for its life, so their systems are played and stopped by hand
+// rather than spawned to play once.
+void PlayParticles(SpawnedParticles* effect, bool play) {
+  if (effect == nullptr) return;
+  for (engine::ParticleSystem* system : effect->ParticleSystems()) {
+    if (play) {
+      system->Play(false);
+    } else {
+      system->Stop(false);
+    }
+  }
 }
 }  // namespace
 
@@ -52,6 +68,7 @@ void WheelOfFortunePopup::OnPopupOpen(const std::shared_ptr<PopupRequest>&) {
   if (_parts.normalSpinButton != nullptr) _parts.normalSpinButton->Initialize(_wheel->NormalCost(), true);
   if (_parts.premiumSpinButton != nullptr) _parts.premiumSpinButton->Initialize(_wheel->PremiumCost(), true);
   SetActive(_parts.winningsPanel, false);
+  if (_parts.currencyBars != nullptr && GetPopupManager() != nullptr) _parts.currencyBars->Initialize(*GetPopupManager(), *this);
   if (_parts.winningsTargetFinder != nullptr) _parts.winningsTargetFinder->Initialize();
   CreatePartitions();
   Subscribe();
@@ -166,8 +183,7 @@ void WheelOfFortunePopup::RefreshFreeSpin() {
 void WheelOfFortunePopup::RefreshBalance() {
   // The wallet belongs to the wheel's game, so the wheel's guard covers it.
   if (!_wheelGuard || _balance == nullptr) return;
-  if (_parts.tokenBalance != nullptr) _parts.tokenBalance->Initialize(_balance->GetCurrency(CurrencyType::Token));
-  if (_parts.goldBalance != nullptr) _parts.goldBalance->Initialize(_balance->GetCurrency(CurrencyType::Gold));
+  if (_parts.currencyBars != nullptr) _parts.currencyBars->Refresh(*_balance);
 }
 
 void WheelOfFortunePopup::OnNormalSpinClicked() {
@@ -193,6 +209,7 @@ void WheelOfFortunePopup::StartSpin(std::int32_t index) {
   _spinElapsed = 0;
   _pointerIndex = 0;
   UpdateState(State::Spinning);
+  PlayParticles(_parts.spinningParticles, true);
   _canSkip = true;
   _spinRoutine = SpinRoutine();
   StartCoroutine(_spinRoutine);
@@ -221,6 +238,8 @@ engine::Routine WheelOfFortunePopup::SpinRoutine() {
 void WheelOfFortunePopup::FinishSpin() {
   SetWheelAngle(_targetAngle);
   _canSkip = false;
+  PlayParticles(_parts.spinningParticles, false);
+  PlayParticles(_parts.successParticles, true);
   if (_parts.confettiParent != nullptr && ParticlesAssetCollection::ContainsAsset(ParticleType::Confetti)) {
     if (const auto confetti = ParticlesAssetCollection::GetAsset(ParticleType::Confetti)) {
       if (SpawnedParticles* effect = confetti->Instantiate(_parts.confettiParent->transform())) effect->Play(false);
@@ -286,12 +305,11 @@ void WheelOfFortunePopup::OnCollectClicked() {
   const Currency currency = _wheel->PendingReward()->VideoReward().Currency();
   if (currency.IsValid() && !_winningsElements.contains(currency.Name()) && _parts.winningsTemplate &&
       _parts.winningsContainer != nullptr) {
-    CurrencyView* element = _parts.winningsTemplate(*_parts.winningsContainer);
-    element->Initialize(currency.Name(), 0);
+    WheelOfFortuneWinningsElement* element = _parts.winningsTemplate(*_parts.winningsContainer);
+    element->Initialize(currency.Name());
     _winningsElements[currency.Name()] = element;
-    auto* target = element->gameObject()->GetComponentInChildren<CurrencyAnimationTarget>();
-    if (_parts.winningsTargetFinder != nullptr && target != nullptr) {
-      _parts.winningsTargetFinder->RegisterDynamicCurrencyAnimationTarget(currency, *target);
+    if (_parts.winningsTargetFinder != nullptr && element->Target() != nullptr) {
+      _parts.winningsTargetFinder->RegisterDynamicCurrencyAnimationTarget(currency, *element->Target());
     }
   }
   WheelOfFortunePartition* won = WonPartition();
@@ -301,9 +319,7 @@ void WheelOfFortunePopup::OnCollectClicked() {
 void WheelOfFortunePopup::OnRewardCollected(const WheelOfFortuneReward& reward) {
   const Currency currency = reward.VideoReward().Currency();
   _winnings = _winnings + Currencies{currency};
-  if (auto element = _winningsElements.find(currency.Name()); element != _winningsElements.end()) {
-    element->second->Initialize(currency.Name(), _winnings.GetValue(currency.Name()));
-  }
+  PlayParticles(_parts.successParticles, false);
   _transitionRoutine = TransitionRoutine(currency);
   StartCoroutine(_transitionRoutine);
   UpdateState(State::Transition);
@@ -357,7 +373,10 @@ void WheelOfFortunePopup::StopRoutines() {
 
 void WheelOfFortunePopup::OnPopupClosed() {
   if (_parts.freeSpinButton != nullptr) _parts.freeSpinButton->Deinitialize();
+  if (_parts.currencyBars != nullptr) _parts.currencyBars->Deinitialize();
   Unsubscribe();
+  PlayParticles(_parts.spinningParticles, false);
+  PlayParticles(_parts.successParticles, false);
   StopRoutines();
   ClearPartitions();
   if (_parts.arrow != nullptr) _parts.arrow->transform()->SetLocalEulerAngles({0, 0, 0});

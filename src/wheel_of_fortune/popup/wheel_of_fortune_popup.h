@@ -31,10 +31,13 @@ class CurrencyButton;
 class CurrencyView;
 class DateTimeTimerView;
 class LumoButton;
+class SpawnedParticles;
 class WatchVideoButton;
 class WheelOfFortune;
 class WheelOfFortunePartition;
+class WheelOfFortunePopupCurrencyBarsView;
 class WheelOfFortuneReward;
+class WheelOfFortuneWinningsElement;
 
 class WheelOfFortunePopup : public Popup {
  public:
@@ -48,7 +51,7 @@ class WheelOfFortunePopup : public Popup {
   static constexpr float ArrowLampForce = -50;
 
   using PartitionTemplate = std::function<WheelOfFortunePartition*(engine::RectTransform& parent)>;
-  using WinningsTemplate = std::function<CurrencyView*(engine::RectTransform& parent)>;
+  using WinningsTemplate = std::function<WheelOfFortuneWinningsElement*(engine::RectTransform& parent)>;
   struct Parts {
     engine::RectTransform* wheel = nullptr;  // the partitions
     engine::RectTransform* lamps = nullptr;  // turned with them, over the rim
@@ -69,14 +72,16 @@ class WheelOfFortunePopup : public Popup {
     engine::GameObject* skipRoot = nullptr;
     engine::GameObject* spinningTextRoot = nullptr;
     engine::GameObject* closeButton = nullptr;
-    CurrencyView* tokenBalance = nullptr;
-    CurrencyView* goldBalance = nullptr;
+    WheelOfFortunePopupCurrencyBarsView* currencyBars = nullptr;
     engine::RectTransform* spinButtonsMask = nullptr;
     // Sends the won currencies to their line of the winnings panel.
     CurrencyAnimatorTargetFinder* winningsTargetFinder = nullptr;
     // Where the won currency bursts out of its partition, and the confetti of a win falls.
     engine::RectTransform* particleParent = nullptr;
     engine::RectTransform* confettiParent = nullptr;
+    // Sparks off the rim while the wheel turns, and over the won partition until it is collected.
+    SpawnedParticles* spinningParticles = nullptr;
+    SpawnedParticles* successParticles = nullptr;
     // The share of the turn by the share of the spin's time, and of the fade by its time.
     engine::AnimationCurve rotationCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     engine::AnimationCurve transitionCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -96,7 +101,7 @@ class WheelOfFortunePopup : public Popup {
   float SpinElapsed() const { return _spinElapsed; }
   bool CanSkip() const { return _canSkip; }
   // The winnings panel's lines by currency name.
-  const std::map<std::string, CurrencyView*>& WinningsElements() const { return _winningsElements; }
+  const std::map<std::string, WheelOfFortuneWinningsElement*>& WinningsElements() const { return _winningsElements; }
   const Currencies& Winnings() const { return _winnings; }
   // What the wheel's tutorial masks.
   engine::RectTransform* SpinButtonsMaskTransform() const { return _parts.spinButtonsMask; }
@@ -160,7 +165,7 @@ class WheelOfFortunePopup : public Popup {
   std::int32_t _wonIndex = -1;
   bool _canSkip = false;
   Currencies _winnings;
-  std::map<std::string, CurrencyView*> _winningsElements;
+  std::map<std::string, WheelOfFortuneWinningsElement*> _winningsElements;
 };
 
 }  // namespace isle

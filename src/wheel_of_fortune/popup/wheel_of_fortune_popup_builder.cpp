@@ -2,10 +2,13 @@
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_builder.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -17,6 +20,7 @@
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/pling_templates.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
@@ -25,9 +29,13 @@
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
+#include "src/services/particles/spawned_particles.h"
+#include "src/services/particles/spawned_particles_template.h"
 #include "src/wheel_of_fortune/model/wheel_of_fortune_popup_request.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_partition.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_popup.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_currency_bars_view.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_winnings_element.h"
 
 namespace isle::popup_builders {
 
@@ -35,39 +43,13 @@ namespace {
 
 using engine::RectTransform;
 using engine::Vector2;
+using popup_layout::CurrencyChip;
 using popup_layout::Picture;
 using popup_layout::Placed;
 using popup_layout::Stretched;
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor anchor) {
   return popup_layout::StyledText(rect, style, size, anchor, true, FontSize::Size18);
-}
-
-// An icon and an amount side by side, centred in the rectangle.
-CurrencyView* Chip(RectTransform* rect, float iconSize, TextStyleType style, FontSize size) {
-  auto* row = rect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  row->SetSpacing(6);
-  row->SetChildControlWidth(true);
-  row->SetChildControlHeight(true);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  RectTransform* iconRect = RectTransform::Create("Icon", rect);
-  popup_layout::Sized(iconRect, iconSize, iconSize);
-  engine::Image* iconImage = Picture(iconRect, "currencies/Cash_default");
-  iconImage->SetPreserveAspect(true);
-  iconImage->SetRaycastTarget(false);
-  auto* icon = rect->gameObject()->AddComponent<CurrencyIconView>();
-  icon->Configure(iconImage, CurrencyViewSettings::SpriteType::Default);
-  RectTransform* amountRect = RectTransform::Create("Amount", rect);
-  LumoText* amountText = Text(amountRect, style, size, engine::TextAnchor::MiddleLeft);
-  amountText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-  amountRect->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(iconSize);
-  auto* amount = rect->gameObject()->AddComponent<CurrencyAmountView>();
-  amount->Configure(amountText, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
-  auto* view = rect->gameObject()->AddComponent<CurrencyView>();
-  view->SetCurrencyComponents({icon, amount});
-  return view;
 }
 
 engine::Image* Slice(RectTransform* parent, const char* name) {
@@ -124,6 +106,18 @@ WheelOfFortunePartition* BuildPartition(RectTransform& parent, float diameter) {
   return partition;
 }
 
+// One of the wheel's own effects, kept for the popup's life and played by it; none when its file is
+// missing or broken (the wheel turns without it).
+SpawnedParticles* WheelParticles(RectTransform& parent, const char* path) {
+  std::string error;
+  const std::optional<SpawnedParticlesTemplate> effect = SpawnedParticlesTemplate::Load(path, &error);
+  if (!effect) {
+    engine::Log::Error("Wheel of fortune effect: " + error);
+    return nullptr;
+  }
+  return effect->Instantiate(parent.transform());
+}
+
 LumoButton* Button(RectTransform* rect, ButtonStyleType style, const std::optional<LocalizedString>& label) {
   LumoButtonLook look;
   look.style = style;
@@ -134,7 +128,7 @@ LumoButton* Button(RectTransform* rect, ButtonStyleType style, const std::option
 
 CurrencyButton* SpinButton(RectTransform* rect, ButtonStyleType style, TextStyleType text, float iconSize) {
   LumoButton* button = Button(rect, style, std::nullopt);
-  CurrencyView* price = Chip(Stretched("Price", rect, {12, 12, 6, 6}), iconSize, text, FontSize::Size36);
+  CurrencyView* price = CurrencyChip(Stretched("Price", rect, {12, 12, 6, 6}), iconSize, text, FontSize::Size36);
   auto* currencyButton = rect->gameObject()->AddComponent<CurrencyButton>();
   currencyButton->Configure(price, button);
   return currencyButton;
@@ -157,6 +151,7 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
   const float buttonsBottom = layout.Number("column", "buttonsBottom", 40);
   const float buttonSpacing = layout.Number("column", "buttonSpacing", 16);
   const float iconSize = layout.Number("column", "iconSize", 44);
+  const float walletIcon = layout.Number("column", "walletIconSize", 34);
 
   WheelOfFortunePopup* popup = nullptr;
   reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
@@ -198,18 +193,36 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
 
   // The column: the wallet, the winnings, then the buttons from the bottom up.
   const float columnCentre = columnLeft + columnWidth / 2;
-  RectTransform* wallet = Placed("Wallet", w.window, {0, 1}, {columnWidth, iconSize + 8}, {columnCentre, -walletTop});
+  RectTransform* wallet = Placed("Wallet", w.window, {0, 1}, {columnWidth, walletIcon + 8}, {columnCentre, -walletTop});
   auto* walletRow = wallet->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   walletRow->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  walletRow->SetSpacing(40);
+  walletRow->SetSpacing(10);
   walletRow->SetChildControlWidth(true);
   walletRow->SetChildControlHeight(true);
   walletRow->SetChildForceExpandWidth(false);
   walletRow->SetChildForceExpandHeight(false);
-  for (CurrencyView** view : {&parts.tokenBalance, &parts.goldBalance}) {
-    RectTransform* chip = RectTransform::Create("Balance", wallet);
-    *view = Chip(chip, iconSize, TextStyleType::Default_BlueDark, FontSize::Size30);
-  }
+  auto* bars = wallet->gameObject()->AddComponent<WheelOfFortunePopupCurrencyBarsView>();
+  WheelOfFortunePopupCurrencyBarsView::Bars walletBars;
+  auto chip = [&](const char* name) {
+    return CurrencyChip(RectTransform::Create(name, wallet), walletIcon, TextStyleType::Default_BlueDark, FontSize::Size24);
+  };
+  auto add = [&](const char* name, CurrencyType type) {
+    RectTransform* rect = RectTransform::Create(name, wallet);
+    popup_layout::Sized(rect, walletIcon, walletIcon);
+    engine::Image* plus = Picture(rect, "icons/plus");
+    plus->SetPreserveAspect(true);
+    auto* button = rect->gameObject()->AddComponent<LumoButton>();
+    button->SetButtonImage(plus);
+    button->onClick.Add([bars, type] { bars->OnAddClicked(type); });
+    return button;
+  };
+  walletBars.token = chip("Tokens");
+  walletBars.gold = chip("Gold");
+  walletBars.addGold = add("Add Gold", CurrencyType::Gold);
+  walletBars.cash = chip("Cash");
+  walletBars.addCash = add("Add Cash", CurrencyType::Cash);
+  bars->SetBars(walletBars);
+  parts.currencyBars = bars;
 
   RectTransform* winnings = Placed("Winnings", w.window, {0, 1}, {columnWidth, winningsHeight},
                                    {columnCentre, -winningsTop - winningsHeight / 2});
@@ -230,10 +243,14 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
   parts.winningsTemplate = [iconSize, columnWidth](RectTransform& at) {
     RectTransform* line = RectTransform::Create("Won", &at);
     line->SetSizeDelta({columnWidth - 40, iconSize});
-    CurrencyView* chip = Chip(line, iconSize, TextStyleType::Default_BlueDark, FontSize::Size30);
+    CurrencyView* chip = CurrencyChip(line, iconSize, TextStyleType::Default_BlueDark, FontSize::Size30);
+    auto* element = line->gameObject()->AddComponent<WheelOfFortuneWinningsElement>();
     // The won currency lands on the line's icon.
-    line->transform()->GetChild(0)->gameObject()->AddComponent<CurrencyAnimationTarget>();
-    return chip;
+    element->SetParts({.currencyView = chip,
+                       .target = line->transform()->GetChild(0)->gameObject()->AddComponent<CurrencyAnimationTarget>(),
+                       .plingTemplate = &BuildInterfacePling,
+                       .plingOffset = {-iconSize * 1.3f, iconSize * 0.2f, 0}});
+    return element;
   };
   parts.winningsTargetFinder = winnings->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
   // Above the town's display, which the popup hides.
@@ -297,6 +314,16 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
   // Last, so that the bursts and the confetti fall over the whole window.
   parts.particleParent = Stretched("Currency Particles", w.window);
   parts.confettiParent = Stretched("Confetti", w.window);
+  parts.spinningParticles = WheelParticles(*wheelArea, "particles/wheel_of_fortune_spinning.json");
+  parts.successParticles = WheelParticles(*wheelArea, "particles/wheel_of_fortune_success.json");
+  if (parts.spinningParticles != nullptr) {
+    // Off the rim, whatever the wheel's size.
+    for (engine::ParticleSystem* system : parts.spinningParticles->ParticleSystems()) system->shape.radius = diameter * 0.47f;
+  }
+  if (parts.successParticles != nullptr) {
+    // Over the won partition, which stops under the pointer.
+    parts.successParticles->transform()->SetLocalPosition({0, diameter * 0.3f, 0});
+  }
   popup->SetParts(std::move(parts));
   return popup;
 }

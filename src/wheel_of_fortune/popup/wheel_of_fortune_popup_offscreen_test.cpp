@@ -12,12 +12,17 @@
 #include "engine/animation/animation_curve.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/core/transform.h"
+#include "engine/render/particle_system.h"
 #include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/flying_object_data.h"
+#include "src/gui/hud/pling.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/services/particles/spawned_particles.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -26,6 +31,8 @@
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_partition.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_popup.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_builder.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_currency_bars_view.h"
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_winnings_element.h"
 
 namespace isle {
 namespace {
@@ -61,6 +68,18 @@ class WheelOfFortunePopupOffscreenTest : public testing::OffscreenPopupsFixture 
   void RunUntil(State state, int frames) {
     for (int i = 0; i < frames && Popup() != nullptr && Popup()->CurrentState() != state; ++i) Run(1);
   }
+  // Whether the wheel's own effect is still giving off particles.
+  static bool Emitting(const SpawnedParticles* effect) {
+    if (effect == nullptr) return false;
+    for (const engine::ParticleSystem* system : effect->ParticleSystems()) {
+      if (system->isEmitting()) return true;
+    }
+    return false;
+  }
+  static bool CanBuy(const WheelOfFortunePopup& popup) {
+    const auto& bars = popup.GetParts().currencyBars->GetBars();
+    return bars.addGold->interactable() && bars.addCash->interactable();
+  }
   // Takes the doubling offer's plain collect.
   void AnswerDoublingOffer() {
     auto request = std::dynamic_pointer_cast<CollectVideoMultipliedRewardPopupRequest>(game->PopupManager().TopPopupRequest());
@@ -80,6 +99,8 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   EXPECT_TRUE(popup->GetParts().normalSpinButton->gameObject()->activeSelf());
   EXPECT_FALSE(popup->GetParts().collectRoot->activeSelf());
   EXPECT_FALSE(popup->GetParts().shareRoot->activeSelf()) << "the share button waits for a prize";
+  EXPECT_TRUE(CanBuy(*popup));
+  EXPECT_FALSE(Emitting(popup->GetParts().spinningParticles));
   ASSERT_TRUE(renderer->Screenshot(shots / "wheel-waiting.png"));
 
   const std::int64_t tokens = game->Balance().GetValue(CurrencyType::Token);
@@ -93,6 +114,8 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   EXPECT_FLOAT_EQ(popup->SpinDuration(), popup->TargetAngle() / 360 * 1.3f);
   EXPECT_FALSE(popup->GetParts().normalSpinButton->gameObject()->activeSelf());
   EXPECT_FALSE(popup->CanCloseManually());
+  EXPECT_FALSE(CanBuy(*popup)) << "no shopping while the wheel turns";
+  EXPECT_TRUE(Emitting(popup->GetParts().spinningParticles));
   Run(90);
   EXPECT_GT(popup->WheelAngle(), 0);
   EXPECT_LT(popup->WheelAngle(), popup->TargetAngle());
@@ -106,6 +129,9 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   EXPECT_TRUE(popup->GetParts().collectRoot->activeSelf());
   EXPECT_TRUE(popup->CanCloseManually());
   EXPECT_GT(popup->GetParts().confettiParent->transform()->childCount(), 0) << "a win throws confetti";
+  EXPECT_FALSE(Emitting(popup->GetParts().spinningParticles));
+  EXPECT_TRUE(Emitting(popup->GetParts().successParticles)) << "the win sparkles until it is collected";
+  EXPECT_FALSE(CanBuy(*popup)) << "the prize waits first";
   Run(30);
   ASSERT_TRUE(renderer->Screenshot(shots / "wheel-won.png"));
 
@@ -118,6 +144,7 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   EXPECT_EQ(popup->CurrentState(), State::Transition);
   ASSERT_EQ(popup->WinningsElements().size(), 1u);
   EXPECT_EQ(popup->Winnings().GetValue(prize.Name()), prize.Value());
+  EXPECT_FALSE(Emitting(popup->GetParts().successParticles));
   EXPECT_GT(popup->GetParts().particleParent->transform()->childCount(), 0) << "the prize bursts out of its partition";
   Run(6);
   ASSERT_TRUE(renderer->Screenshot(shots / "wheel-collected.png"));
@@ -129,6 +156,7 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   EXPECT_EQ(popup->GetParts().winningsTargetFinder->FindCurrencyAnimationTarget(flight), line);
   RunUntil(State::WaitingForSpin, 400);
   EXPECT_EQ(popup->CurrentState(), State::WaitingForSpin);
+  EXPECT_TRUE(CanBuy(*popup));
   EXPECT_FLOAT_EQ(popup->WheelAngle(), 0);
   ASSERT_EQ(popup->Partitions().size(), Wheel().CurrentRewards().Rewards.size());
   for (std::size_t i = 0; i < popup->Partitions().size(); ++i) {
@@ -203,6 +231,54 @@ TEST_F(WheelOfFortunePopupOffscreenTest, SkippingEndsTheSpinOnTheSamePartition) 
   ASSERT_EQ(popup->CurrentState(), State::CollectReward);
   EXPECT_FLOAT_EQ(popup->WheelAngle(), popup->TargetAngle());
   EXPECT_EQ(UnderPointer(*popup), won);
+}
+
+TEST_F(WheelOfFortunePopupOffscreenTest, AWinningsLineCountsWhatLandsAndShowsTheMultiplierOfAnIconThatBringsMore) {
+  WheelOfFortunePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  popup->OnNormalSpinClicked();
+  RunUntil(State::CollectReward, 600);
+  ASSERT_EQ(popup->CurrentState(), State::CollectReward);
+  Tap(ButtonLabelled(*popup, "collect"));
+  AnswerDoublingOffer();
+  RunUntil(State::WaitingForSpin, 400);
+  ASSERT_EQ(popup->WinningsElements().size(), 1u);
+  WheelOfFortuneWinningsElement* line = popup->WinningsElements().begin()->second;
+  const Currency currency(line->CurrencyName(), 1);
+  // This scene has no flights, so the line has counted nothing yet.
+  EXPECT_EQ(line->ShownAmount(), 0);
+  struct Landing {
+    std::int64_t value;
+    engine::Decimal multiplier;
+    bool pling;
+  };
+  for (const Landing& landing : {Landing{.value = 7, .multiplier = engine::Decimal::One, .pling = false},
+                                 Landing{.value = 10, .multiplier = engine::Decimal(2), .pling = true}}) {
+    const int plings = static_cast<int>(line->GetComponentsInChildren<TextPling>().size());
+    line->Target()->FlyingCurrencyFinishedPlaying(
+        FlyingCurrencyData(Currency(currency.Name(), landing.value), landing.multiplier, 0, nullptr));
+    const std::vector<TextPling*> shown = line->GetComponentsInChildren<TextPling>();
+    EXPECT_EQ(static_cast<int>(shown.size()), plings + (landing.pling ? 1 : 0)) << landing.value;
+    if (landing.pling && !shown.empty()) {
+      EXPECT_NE(shown.back()->GetComponentInChildren<LumoText>()->text().find('2'), std::string::npos);
+    }
+  }
+  EXPECT_EQ(line->ShownAmount(), 17);
+  Run(2);
+  ASSERT_TRUE(renderer->Screenshot(shots / "wheel-multiplier.png"));
+}
+
+TEST_F(WheelOfFortunePopupOffscreenTest, TheAddButtonsOpenTheShopOnTheirCurrency) {
+  WheelOfFortunePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  const auto& bars = popup->GetParts().currencyBars->GetBars();
+  for (const auto& [button, tab] : {std::pair{bars.addGold, ShopMenuTabs::Gold}, std::pair{bars.addCash, ShopMenuTabs::Cash}}) {
+    const auto shop = RequestedBy<ShopPopupRequest>([&] { Tap(button); });
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Tab(), tab);
+    game->PopupManager().ClosePopup(shop, true);
+    Run(10);
+  }
 }
 
 }  // namespace

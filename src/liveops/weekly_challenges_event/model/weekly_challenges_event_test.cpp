@@ -163,5 +163,66 @@ TEST_F(WeeklyChallengesGameTest, AReloadedEventWhoseRewardWasCollectedEndsAtOnce
   model.Release();
 }
 
+TEST_F(WeeklyChallengesGameTest, RunsDayByDayOnTheTrustedClockToItsEndThroughARestartAndAMovedDeviceClock) {
+  Game& game = Start();
+  AddEvent(game);
+  WeeklyChallengesEvent* event = game.WeeklyChallengesEventManager().CurrentEvent();
+  ASSERT_NE(event, nullptr);
+  const engine::DateTime end = event->LiveOpsEvent().EndTime();
+  auto playDay = [&] {
+    for (int i = 0; i < 24; ++i) trustedClock.Play(3600);
+  };
+  auto daysLeft = [&] { return (end - trusted.UtcNow()).TotalDays(); };
+  std::int64_t points = 0;
+  for (int day = 1; day <= 6; ++day) {
+    SCOPED_TRACE(day);
+    event = model.GetGame()->WeeklyChallengesEventManager().CurrentEvent();
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->CurrentState(), GameplayEventState::Enabled);
+    EXPECT_NEAR(event->LiveOpsEvent().TimeRemainingSeconds() / 86400, daysLeft(), 0.01) << "time left on the trusted clock";
+    EXPECT_EQ(event->Progress(), points);
+    if (day == 2 || day == 4) {
+      // A skip a day pays its points once; the slot is refilled at once.
+      event->ChallengeSlots()[0]->TrySkipChallenge(model.GetGame()->Balance());
+      points += 10;
+      EXPECT_EQ(event->Progress(), points);
+    }
+    if (day == 3) {
+      // A restart keeps the day's points and the event's end.
+      Restart();
+      model.StartGame();
+      trustedClock.Play(0.1);
+      EXPECT_EQ(model.GetGame()->WeeklyChallengesEventManager().CurrentEvent()->Progress(), points);
+    }
+    if (day == 5) {
+      // The device clock moved two days on while the game was closed: the event keeps the trusted day.
+      Restart();
+      trustedClock.device->clock = trustedClock.device->clock.AddDays(2);
+      model.StartGame();
+      trustedClock.Play(0.1);
+      event = model.GetGame()->WeeklyChallengesEventManager().CurrentEvent();
+      ASSERT_NE(event, nullptr);
+      EXPECT_EQ(event->CurrentState(), GameplayEventState::Enabled);
+      EXPECT_GT(daysLeft(), 1.5) << "still two days to go";
+      EXPECT_EQ(event->Progress(), points);
+    }
+    playDay();
+  }
+
+  // The last day runs out: the event ends with its live event, its points leave, nothing is paid.
+  for (int i = 0; i < 48 && model.GetGame()->WeeklyChallengesEventManager().CurrentEvent() != nullptr; ++i) {
+    trustedClock.Play(3600);
+  }
+  EXPECT_LT(daysLeft(), 0);
+  EXPECT_EQ(model.GetGame()->WeeklyChallengesEventManager().CurrentEvent(), nullptr);
+  EXPECT_EQ(model.GetGame()->Balance().GetValue(CurrencyType::WeeklyChallengeEventScore), 0);
+  EXPECT_FALSE(model.GetGame()->PopupManager().IsPopupRequested<ReceiveRewardPopupRequest>(
+      [](const ReceiveRewardPopupRequest& r) { return r.BuildingObtainSource() == BuildingObtainSource::WeeklyChallengesEvent; }))
+      << "the week's goal was not reached";
+  Restart();
+  EXPECT_EQ(model.StartGame().WeeklyChallengesEventManager().CurrentEvent(), nullptr) << "and it does not come back";
+  model.Release();
+}
+
 }  // namespace
 }  // namespace isle

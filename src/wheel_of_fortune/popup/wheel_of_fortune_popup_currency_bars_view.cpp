@@ -1,0 +1,49 @@
+#include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_currency_bars_view.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/ui/image.h"
+#include "src/core/wallet/balance.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/shop_popup/shop_popup_request.h"
+
+namespace isle {
+
+void WheelOfFortunePopupCurrencyBarsView::Initialize(PopupManager& popupManager, WheelOfFortunePopup& popup) {
+  Deinitialize();
+  _popupManager = &popupManager;
+  _popup = &popup;
+  _stateHandle = popup.WheelOfFortuneStateChangedEvent.Add([this](WheelOfFortunePopup::State state) { OnStateChanged(state); });
+}
+
+void WheelOfFortunePopupCurrencyBarsView::Deinitialize() {
+  if (_popup) _popup->WheelOfFortuneStateChangedEvent.Remove(_stateHandle);
+  _popup = nullptr;
+  _stateHandle = 0;
+  _popupManager = nullptr;
+}
+
+void WheelOfFortunePopupCurrencyBarsView::Refresh(const Balance& balance) {
+  for (auto [view, type] : {std::pair{_bars.token, CurrencyType::Token}, std::pair{_bars.gold, CurrencyType::Gold},
+                            std::pair{_bars.cash, CurrencyType::Cash}}) {
+    if (view != nullptr) view->Initialize(balance.GetCurrency(type));
+  }
+}
+
+void WheelOfFortunePopupCurrencyBarsView::OnAddClicked(CurrencyType currencyType) {
+  if (_popupManager == nullptr) return;
+  _popupManager->RequestInActiveSequence(std::make_shared<ShopPopupRequest>(currencyType));
+}
+
+void WheelOfFortunePopupCurrencyBarsView::OnStateChanged(WheelOfFortunePopup::State state) {
+  // Collecting and refilling leave the buttons as the spin left them.
+  if (state != WheelOfFortunePopup::State::WaitingForSpin && state != WheelOfFortunePopup::State::Spinning) return;
+  for (LumoButton* add : {_bars.addGold, _bars.addCash}) {
+    if (add != nullptr) add->SetInteractable(state == WheelOfFortunePopup::State::WaitingForSpin);
+  }
+}
+
+}  // namespace isle
