@@ -32,40 +32,13 @@ namespace {
 using engine::RectTransform;
 using engine::Vector2;
 using popup_layout::Picture;
+using popup_layout::CurrencyChip;
 using popup_layout::Placed;
 using popup_layout::Stretched;
 using popup_layout::TopLeft;
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor alignment) {
   return popup_layout::StyledText(rect, style, size, alignment, true, FontSize::Size18);
-}
-
-// An icon and an amount, centred in the rectangle.
-CurrencyView* CurrencyChip(RectTransform* rect, float iconSize, TextStyleType textStyle, FontSize fontSize) {
-  auto* row = rect->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  row->SetSpacing(6);
-  row->SetChildControlWidth(true);
-  row->SetChildControlHeight(true);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
-  RectTransform* iconRect = RectTransform::Create("Icon", rect);
-  popup_layout::Sized(iconRect, iconSize, iconSize);
-  engine::Image* iconImage = Picture(iconRect, "currencies/Cash_default");
-  iconImage->SetPreserveAspect(true);
-  iconImage->SetRaycastTarget(false);
-  auto* icon = rect->gameObject()->AddComponent<CurrencyIconView>();
-  icon->Configure(iconImage, CurrencyViewSettings::SpriteType::Default);
-  RectTransform* amountRect = RectTransform::Create("Amount", rect);
-  LumoText* amountText = Text(amountRect, textStyle, fontSize, engine::TextAnchor::MiddleLeft);
-  amountText->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-  auto* fit = amountRect->gameObject()->AddComponent<engine::LayoutElement>();
-  fit->SetPreferredHeight(iconSize);
-  auto* amount = rect->gameObject()->AddComponent<CurrencyAmountView>();
-  amount->Configure(amountText, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
-  auto* view = rect->gameObject()->AddComponent<CurrencyView>();
-  view->SetCurrencyComponents({icon, amount});
-  return view;
 }
 
 // The right-pointing arrow between what is paid and what comes out.
