@@ -111,7 +111,7 @@ class QuestsGameTest : public testing::GameFixture {
     return bought;
   }
 
-  // Buys a bakery on the first island, built at once, and lays a road to its door so that it opens.
+  // Buys a bakery on the first island, built at once, and lays roads around it so that it opens.
   static CommercialBuilding* BuyBakeryWithARoad(Game& game) {
     Island& island = *game.IslandsManager().Islands().GetIsland(IslandId::IslandA);
     const auto& bakery = *game.Properties().BuildingPropertiesList().GetGridTileProperties("kelpAndCrumbBakery");
@@ -132,11 +132,14 @@ class QuestsGameTest : public testing::GameFixture {
                             .BuildingObtainSource = BuildingObtainSource::ShopCash},
                            [&](IIslandBuilding* building) { bought = dynamic_cast<CommercialBuilding*>(building); });
         if (bought == nullptr) return nullptr;
-        for (std::int32_t i = 0; i < area.Size().u; ++i) {
-          if (layRoad(u + i, v - 1) || layRoad(u + i, v + area.Size().v)) return bought;
+        // Around it, wherever there is room, so that its door has one.
+        for (std::int32_t i = -1; i <= area.Size().u; ++i) {
+          layRoad(u + i, v - 1);
+          layRoad(u + i, v + area.Size().v);
         }
         for (std::int32_t j = 0; j < area.Size().v; ++j) {
-          if (layRoad(u - 1, v + j) || layRoad(u + area.Size().u, v + j)) return bought;
+          layRoad(u - 1, v + j);
+          layRoad(u + area.Size().u, v + j);
         }
         return bought;
       }
