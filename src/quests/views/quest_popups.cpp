@@ -93,7 +93,7 @@ void DailyQuestsPopup::UpdateDailyQuestVisuals() {
                            true);
   }
   if (_allDailyQuestsQuestItemView != nullptr) {
-    _allDailyQuestsQuestItemView->Initialize(_dailyQuestsManager->AllDailyQuestsQuest(), GetPopupManager(), _liveOps);
+    _allDailyQuestsQuestItemView->Initialize(_dailyQuestsManager->AllDailyQuestsQuest(), GetPopupManager());
   }
   const auto& quests = _dailyQuestsManager->DailyQuests();
   for (std::size_t i = 0; i < _dailyQuestItems.size(); ++i) {
