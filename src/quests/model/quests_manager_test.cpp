@@ -1,5 +1,6 @@
-// The quests of a running game: a day of daily quests that follow the player's building, the day's
-// end on the trusted clock, an achievement's levels, the save, and where each go-to action leads.
+// The quests of a running game: a day of daily quests that follow the player's building and
+// collecting, the day's end on the trusted clock, an achievement's levels, the save, and where each
+// go-to action leads.
 #include "src/quests/model/quests_manager.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/core/game/game.h"
 #include "src/core/game_stats/game_stats.h"
+#include "src/buildings/kinds/commercial_building.h"
+#include "src/buildings/profit/profit_collection_handler.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/testing/game_fixture.h"
@@ -108,6 +111,42 @@ class QuestsGameTest : public testing::GameFixture {
     return bought;
   }
 
+  // Buys a bakery on the first island, built at once, and lays roads around it so that it opens.
+  static CommercialBuilding* BuyBakeryWithARoad(Game& game) {
+    Island& island = *game.IslandsManager().Islands().GetIsland(IslandId::IslandA);
+    const auto& bakery = *game.Properties().BuildingPropertiesList().GetGridTileProperties("kelpAndCrumbBakery");
+    const RoadProperties& road = game.Properties().BuildingPropertiesList().RoadProperties();
+    const auto layRoad = [&](std::int32_t u, std::int32_t v) {
+      const GridArea at(GridIndex(u, v), road.Size());
+      return u >= 0 && v >= 0 && island.CanPlaceGridObject(at, road.SurfaceType(), false, nullptr) &&
+             island.PlaceRoad(road, GridIndex(u, v), nullptr) != nullptr;
+    };
+    for (std::int32_t u = 0; u < island.IsometricGrid().Size().u; ++u) {
+      for (std::int32_t v = 0; v < island.IsometricGrid().Size().v; ++v) {
+        const GridArea area({u, v}, bakery.Size());
+        if (!island.CanPlaceBuilding(bakery, area, bakery.SurfaceType(), nullptr)) continue;
+        CommercialBuilding* bought = nullptr;
+        island.BuyBuilding(bakery, area,
+                           {.Cost = Currency::CashCurrency(1),
+                            .Instant = true,
+                            .BuildingObtainSource = BuildingObtainSource::ShopCash},
+                           [&](IIslandBuilding* building) { bought = dynamic_cast<CommercialBuilding*>(building); });
+        if (bought == nullptr) return nullptr;
+        // Around it, wherever there is room, so that its door has one.
+        for (std::int32_t i = -1; i <= area.Size().u; ++i) {
+          layRoad(u + i, v - 1);
+          layRoad(u + i, v + area.Size().v);
+        }
+        for (std::int32_t j = 0; j < area.Size().v; ++j) {
+          layRoad(u - 1, v + j);
+          layRoad(u + area.Size().u, v + j);
+        }
+        return bought;
+      }
+    }
+    return nullptr;
+  }
+
   void Play(double seconds) { trustedClock.Play(seconds); }
 };
 
@@ -136,6 +175,23 @@ TEST_F(QuestsGameTest, ADayOfDailyQuestsFollowsThePlayerPaysOnceAndEndsAtMidnigh
   for (std::int64_t i = 0; i < construct.TargetAmount(); ++i) ASSERT_NE(BuyCottage(game), nullptr);
   EXPECT_EQ(construct.State(), QuestState::Achieved);
   EXPECT_EQ(announced, (std::vector<std::string>{"dailyBuildRoads", "dailyConstruct"}));
+
+  // A shop's profit, collected with the player's tap, counts once a tap.
+  Quest& collect = *Find(daily.DailyQuests(), "dailyCollect");
+  CommercialBuilding* bakery = BuyBakeryWithARoad(game);
+  ASSERT_NE(bakery, nullptr);
+  bakery->FinishConstruction(true);
+  ASSERT_TRUE(bakery->HasRoad());
+  // Townsfolk to staff it, as in a town whose homes are lived in.
+  Island& island = *game.IslandsManager().Islands().GetIsland(IslandId::IslandA);
+  static_cast<IBaseIsland&>(island).IslandState().AddPopulation(3);
+  for (int i = 0; i < 120 && !bakery->ProfitCollectionHandler()->HasProfit(); ++i) Play(10);
+  ASSERT_TRUE(bakery->ProfitCollectionHandler()->HasProfit());
+  EXPECT_EQ(collect.Progress(), 0);
+  bakery->OnPressed();
+  EXPECT_EQ(collect.Progress(), 1);
+  bakery->OnPressed();
+  EXPECT_EQ(collect.Progress(), 1) << "nothing was left to collect";
 
   // Half the balance reward without a video, and only once.
   const std::int64_t cash = game.Balance().GetValue(CurrencyType::Cash);

@@ -1,24 +1,32 @@
 #include "src/quests/views/quest_item_view.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/gradients/gradients.h"
 #include "src/gui/progress_bars/progress_bar.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/actions/quest_actions.h"
 #include "src/quests/model/quest.h"
+#include "src/quests/views/quest_frame_styles.h"
 #include "src/quests/views/quest_icon_view.h"
 #include "src/services/localization/localization.h"
+#include "src/services/particles/spawned_particles.h"
+#include "src/services/particles/spawned_particles_template.h"
 
 namespace isle {
 
-void QuestItemView::Initialize(Quest& quest, PopupManager* popupManager) {
+void QuestItemView::Initialize(Quest& quest, PopupManager* popupManager, const ILiveOpsEventQueryManager* liveOps) {
   QuestItemView::Deinitialize();
   _quest = &quest;
   _questAlive = quest.Guard();
@@ -28,6 +36,17 @@ void QuestItemView::Initialize(Quest& quest, PopupManager* popupManager) {
       quest.StateChangedEvent.Add([this](Quest&, QuestState previous, QuestState current) { OnStateChanged(previous, current); });
   _progressHandle = quest.ProgressChangedEvent.Add([this](std::int64_t, std::int64_t) { UpdateProgress(); });
   UpdateLook();
+  ShowExtraXp(liveOps);
+}
+
+void QuestItemView::ShowExtraXp(const ILiveOpsEventQueryManager* liveOps) {
+  if (_parts.extraXpBadge == nullptr) return;
+  const engine::Decimal multiplier = liveOps != nullptr ? liveOps->GetXPMultiplier() : engine::Decimal::One;
+  if (multiplier > engine::Decimal::One && _quest->Reward().Currency().ToCurrencyType() == CurrencyType::XP) {
+    _parts.extraXpBadge->ShowMultiplier(multiplier, false);
+  } else {
+    _parts.extraXpBadge->Hide();
+  }
 }
 
 void QuestItemView::Deinitialize() {
@@ -70,6 +89,9 @@ void QuestItemView::UpdateProgress() {
 void QuestItemView::UpdateLook() {
   if (_collecting || !HasQuest()) return;
   const QuestState state = _quest->State();
+  if (_parts.frameStyles != nullptr) {
+    if (const QuestFrameStyleSettings* style = _parts.frameStyles->Find(state)) ApplyQuestFrameStyle(*style);
+  }
   if (_parts.description != nullptr) _parts.description->SetLocalizedString(_quest->Description());
   UpdateProgress();
   const Currency& reward = _quest->Reward().Currency();
@@ -85,6 +107,27 @@ void QuestItemView::UpdateLook() {
     _parts.collectButton->SetInteractable(state == QuestState::Achieved);
   }
   if (_parts.completedMark != nullptr) _parts.completedMark->SetActive(state == QuestState::Completed);
+}
+
+void QuestItemView::ApplyQuestFrameStyle(const QuestFrameStyleSettings& style) {
+  if (_parts.descriptionBackground != nullptr) {
+    _parts.descriptionBackground->SetSprite(engine::SpriteLibrary::Load(style.descriptionSprite));
+  }
+  if (_parts.rewardBackground != nullptr) {
+    _parts.rewardBackground->SetSprite(engine::SpriteLibrary::Load(style.rewardSprite));
+  }
+  if (_parts.descriptionGradient != nullptr) _parts.descriptionGradient->ApplyStyle(style.descriptionGradient);
+  if (_parts.rewardGradient != nullptr) _parts.rewardGradient->ApplyStyle(style.rewardGradient);
+  if (_parts.iconBackgroundGradient != nullptr) _parts.iconBackgroundGradient->ApplyStyle(style.iconGradient);
+  if (LumoText* description = _parts.description) {
+    // The style gives the colour; the state gives how strongly it shows.
+    description->SetOverrideTextAlpha(true);
+    description->ApplyStyle(style.descriptionTextStyle);
+    engine::Color color = description->color();
+    color.a = style.descriptionTextAlpha;
+    description->SetColor(color);
+  }
+  if (_parts.rewardText != nullptr) _parts.rewardText->ApplyStyle(style.rewardTextStyle);
 }
 
 void QuestItemView::OnClaimRewardClicked() {
@@ -133,6 +176,7 @@ void QuestItemView::OnCollectQuest(Quest& quest, const engine::LifeGuard& questA
 
 engine::Routine QuestItemView::CollectRoutine() {
   if (_parts.collectButton != nullptr) _parts.collectButton->SetInteractable(false);
+  PlayCollectBurst();
   // The quest's Collect runs after this first step; the look changes only at the end.
   co_yield nullptr;
   if (Tweener* tweener = _parts.collectTweener) {
@@ -144,6 +188,15 @@ engine::Routine QuestItemView::CollectRoutine() {
   const engine::Transform* from = _parts.collectAnimTransform != nullptr ? _parts.collectAnimTransform : transform();
   CollectAnimationFinishedEvent.Fire(from->position());
   UpdateLook();
+}
+
+void QuestItemView::PlayCollectBurst() {
+  if (_parts.rewardRoot == nullptr) return;
+  const auto burst = ParticlesAssetCollection::GetCurrencyParticles(ParticleType::Currency_Burst);
+  if (burst == nullptr) return;
+  if (auto* effect = dynamic_cast<SpawnedCurrencyParticles*>(burst->Instantiate(_parts.rewardRoot))) {
+    effect->Play(_quest->Reward().Currency().ToCurrencyType(), true);
+  }
 }
 
 void QuestItemView::SubscribeReward(VideoMultipliedReward& reward) {
@@ -189,7 +242,8 @@ void QuestItemStar::UpdateVisuals() {
   if (_parts.shineRoot != nullptr) _parts.shineRoot->SetActive(_filled);
 }
 
-void AllDailyQuestsQuestItemView::Initialize(Quest& quest, PopupManager* popupManager) {
+void AllDailyQuestsQuestItemView::Initialize(Quest& quest, PopupManager* popupManager,
+                                             const ILiveOpsEventQueryManager* liveOps) {
   AllDailyQuestsQuestItemView::Deinitialize();
   const std::int64_t progress = quest.Progress();
   _targetIndex = progress + 1;
@@ -197,7 +251,7 @@ void AllDailyQuestsQuestItemView::Initialize(Quest& quest, PopupManager* popupMa
   for (std::size_t i = 0; i < _stars.size(); ++i) {
     if (_stars[i] != nullptr) _stars[i]->Initialize(progress > static_cast<std::int64_t>(i));
   }
-  QuestItemView::Initialize(quest, popupManager);
+  QuestItemView::Initialize(quest, popupManager, liveOps);
 }
 
 void AllDailyQuestsQuestItemView::Deinitialize() {

@@ -19,18 +19,24 @@
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
 namespace isle {
 
+class FrameGradient;
+class ILiveOpsEventQueryManager;
 class LumoButton;
 class LumoText;
 class PopupManager;
 class PopupRequest;
 class ProgressBar;
 class Quest;
+class QuestFrameStyleTable;
 class QuestIconView;
+class TextBadge;
+struct QuestFrameStyleSettings;
 class Tweener;
 class VideoMultipliedReward;
 
@@ -42,6 +48,10 @@ class QuestItemView : public engine::Component {
     ProgressBar* progressBar = nullptr;
     engine::Image* rewardIcon = nullptr;
     LumoText* rewardText = nullptr;
+    // Where the collect burst is made.
+    engine::Transform* rewardRoot = nullptr;
+    // Shown while an event multiplies the experience the quest pays.
+    TextBadge* extraXpBadge = nullptr;
     LumoButton* goToButton = nullptr;
     LumoButton* collectButton = nullptr;
     engine::GameObject* completedMark = nullptr;
@@ -52,17 +62,27 @@ class QuestItemView : public engine::Component {
     Tweener* collectTweener = nullptr;
     // Off where the go-to would lead back to the popup the row is in.
     bool showsGoTo = true;
+    // The looks by state: behind the goal, behind the reward, behind the kind's picture.
+    std::shared_ptr<const QuestFrameStyleTable> frameStyles;
+    engine::Image* descriptionBackground = nullptr;
+    FrameGradient* descriptionGradient = nullptr;
+    engine::Image* rewardBackground = nullptr;
+    FrameGradient* rewardGradient = nullptr;
+    FrameGradient* iconBackgroundGradient = nullptr;
+    // What the quest tutorial lights up on a row to collect: its reward and button.
+    engine::RectTransform* tutorialMask = nullptr;
   };
   // Scene data, set by the template's builder.
   void SetParts(const Parts& parts) { _parts = parts; }
 
   // The quest outlives the view or is handed over again before it goes. Without a popup manager a
-  // claim collects the reward as it stands.
-  virtual void Initialize(Quest& quest, PopupManager* popupManager);
+  // claim collects the reward as it stands; without live events no extra experience is shown.
+  virtual void Initialize(Quest& quest, PopupManager* popupManager, const ILiveOpsEventQueryManager* liveOps = nullptr);
   virtual void Deinitialize();
   Quest* CurrentQuest() const { return _quest; }
   LumoButton* GoToButton() const { return _parts.goToButton; }
   LumoButton* CollectButton() const { return _parts.collectButton; }
+  engine::RectTransform* TutorialMask() const { return _parts.tutorialMask; }
   const Parts& GetParts() const { return _parts; }
   bool IsCollecting() const { return _collecting; }
 
@@ -79,6 +99,7 @@ class QuestItemView : public engine::Component {
   // Brings the whole row up to date; nothing while a collect animation runs, which ends with it.
   virtual void UpdateLook();
   virtual void UpdateProgress();
+  virtual void ApplyQuestFrameStyle(const QuestFrameStyleSettings& style);
   virtual void OnStateChanged(QuestState previous, QuestState current);
   bool HasQuest() const { return _quest != nullptr && _questAlive; }
   const engine::Lifetime& ViewLifetime() const { return _lifetime; }
@@ -88,6 +109,8 @@ class QuestItemView : public engine::Component {
   void UnsubscribeReward();
   void OnCollectQuest(Quest& quest, const engine::LifeGuard& questAlive);
   engine::Routine CollectRoutine();
+  void PlayCollectBurst();
+  void ShowExtraXp(const ILiveOpsEventQueryManager* liveOps);
 
   Parts _parts;
   Quest* _quest = nullptr;
@@ -137,7 +160,7 @@ class AllDailyQuestsQuestItemView : public QuestItemView {
   void SetStars(std::array<QuestItemStar*, 3> stars) { _stars = stars; }
   const std::array<QuestItemStar*, 3>& Stars() const { return _stars; }
 
-  void Initialize(Quest& quest, PopupManager* popupManager) override;
+  void Initialize(Quest& quest, PopupManager* popupManager, const ILiveOpsEventQueryManager* liveOps = nullptr) override;
   void Deinitialize() override;
   // The star the next flying star lands on; each call aims at the one after.
   engine::Transform* GetNextTarget();

@@ -18,10 +18,13 @@
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
-#include "src/gui/hud/fluttering_images.h"
 #include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/gradients/gradients.h"
+#include "src/gui/hud/fluttering_images.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/progress_bars/progress_bar.h"
 #include "src/gui/progress_bars/progress_bar_builder.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/popup_views/popup_layout.h"
@@ -29,6 +32,7 @@
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/quests/popups/quests_popup_requests.h"
+#include "src/quests/views/quest_frame_styles.h"
 #include "src/quests/views/quest_icon_view.h"
 #include "src/quests/views/quest_item_view.h"
 #include "src/quests/views/quest_popups.h"
@@ -55,9 +59,24 @@ constexpr float kIconSize = 84;
 constexpr float kStarSize = 44;
 constexpr const char* kStarPicture = "icons/experience";
 
+// A part whose side follows the reading direction: the row reads from the right in Arabic.
+RectTransform* Mirrored(RectTransform* rect) {
+  rect->gameObject()->AddComponent<CultureMirroredRect>();
+  return rect;
+}
+
+// A backing whose colours the row's state picks; plain until it has them.
+FrameGradient* Backing(RectTransform* rect) {
+  Picture(rect, "ui/panels/white")->SetRaycastTarget(false);
+  auto* gradient = rect->gameObject()->AddComponent<FrameGradient>();
+  gradient->ApplyGradient(engine::Color::White(), engine::Color::White(), 0);
+  return gradient;
+}
+
 // The kind of quest: its picture with the smaller one on the lower right.
 QuestIconView* BuildQuestIcon(RectTransform* parent, std::shared_ptr<const QuestIconTable> icons) {
-  RectTransform* rect = TopLeft("Quest Icon", parent, 14, (kRowHeight - kIconSize) / 2, kIconSize, kIconSize);
+  RectTransform* rect =
+      Mirrored(TopLeft("Quest Icon", parent, 14, (kRowHeight - kIconSize) / 2, kIconSize, kIconSize));
   engine::Image* main = Picture(Stretched("Main", rect), "icons/experience");
   main->SetPreserveAspect(true);
   main->SetRaycastTarget(false);
@@ -87,7 +106,8 @@ std::array<QuestItemStar*, 3> BuildStars(RectTransform* parent, float x, float y
   std::array<QuestItemStar*, 3> stars{};
   for (std::size_t i = 0; i < stars.size(); ++i) {
     // Centred in its slot, so that a flying star lands on its middle.
-    RectTransform* slot = TopLeft("Star Slot", parent, x + static_cast<float>(i) * (kStarSize + 12), y, kStarSize, kStarSize);
+    RectTransform* slot =
+        Mirrored(TopLeft("Star Slot", parent, x + static_cast<float>(i) * (kStarSize + 12), y, kStarSize, kStarSize));
     RectTransform* rect = Stretched("Star", slot);
     RectTransform* shine = Stretched("Shine", rect, {-14, -14, -14, -14});
     Picture(shine, "fx/glow")->SetRaycastTarget(false);
@@ -108,51 +128,74 @@ std::array<QuestItemStar*, 3> BuildStars(RectTransform* parent, float x, float y
 // A quest row: the kind's picture, the goal and the bar, the reward, and the button on the right.
 template <class TView = QuestItemView>
 TView* BuildQuestRow(RectTransform& parent, const char* name, const std::shared_ptr<const QuestIconTable>& icons,
-                     bool showsGoTo = true) {
+                     const std::shared_ptr<const QuestFrameStyleTable>& styles, bool showsGoTo = true) {
   RectTransform* rect = RectTransform::Create(name, &parent);
   rect->SetSizeDelta({kRowWidth, kRowHeight});
   popup_layout::Sized(rect, kRowWidth, kRowHeight);
-  Picture(rect, "ui/panels/cream");
   auto* view = rect->gameObject()->AddComponent<TView>();
   QuestItemView::Parts parts;
-  parts.questIcon = BuildQuestIcon(rect, icons);
+  parts.frameStyles = styles;
 
   const float textLeft = 14 + kIconSize + 14;
   const float textWidth = kRowWidth - kButtonWidth - 180 - (textLeft - 24);
-  parts.description = StyledText(TopLeft("Description", rect, textLeft, 12, textWidth, 48), TextStyleType::Default_Black,
-                                 FontSize::Size30, engine::TextAnchor::MiddleLeft, true, FontSize::Size20);
+  const float rewardLeft = textLeft + textWidth + 8;
+  RectTransform* goal = Mirrored(TopLeft("Goal Background", rect, 0, 0, rewardLeft - 4, kRowHeight));
+  parts.descriptionGradient = Backing(goal);
+  parts.descriptionBackground = goal->gameObject()->GetComponent<engine::Image>();
+  RectTransform* prize = Mirrored(TopLeft("Reward Background", rect, rewardLeft, 0, kRowWidth - rewardLeft, kRowHeight));
+  parts.rewardGradient = Backing(prize);
+  parts.rewardBackground = prize->gameObject()->GetComponent<engine::Image>();
+  // The tutorial lights up what is collected and the button that collects it.
+  parts.tutorialMask = prize;
+  RectTransform* iconBacking = Mirrored(TopLeft("Icon Background", rect, 10, (kRowHeight - kIconSize) / 2 - 4,
+                                                kIconSize + 8, kIconSize + 8));
+  parts.iconBackgroundGradient = Backing(iconBacking);
+  parts.questIcon = BuildQuestIcon(rect, icons);
+
+  parts.description =
+      StyledText(Mirrored(TopLeft("Description", rect, textLeft, 12, textWidth, 48)), TextStyleType::Default_Black,
+                 FontSize::Size30, engine::TextAnchor::MiddleLeft, true, FontSize::Size20);
   if constexpr (std::is_same_v<TView, AllDailyQuestsQuestItemView>) {
     view->SetStars(BuildStars(rect, textLeft, 60));
   } else {
-    RectTransform* track = TopLeft("Progress", rect, textLeft, 66, textWidth, 30);
+    RectTransform* track = Mirrored(TopLeft("Progress", rect, textLeft, 66, textWidth, 30));
     parts.progressBar = BuildGreenProgressBar(*track);
     parts.progressText = StyledText(Stretched("Amount", track), TextStyleType::Outline_WhiteOnBlack, FontSize::Size24,
                                     engine::TextAnchor::MiddleCenter, false, FontSize::Size18);
   }
 
-  RectTransform* reward = TopLeft("Reward", rect, textLeft + textWidth + 16, 16, 140, kRowHeight - 32);
+  RectTransform* reward = Mirrored(TopLeft("Reward", rect, textLeft + textWidth + 16, 16, 140, kRowHeight - 32));
+  parts.rewardRoot = reward->gameObject()->transform();
   RectTransform* icon = Placed("Icon", reward, {0.5f, 1}, {56, 56}, {0, -28});
   parts.rewardIcon = icon->gameObject()->AddComponent<engine::Image>();
   parts.rewardIcon->SetPreserveAspect(true);
   parts.rewardIcon->SetRaycastTarget(false);
   parts.rewardText = StyledText(Placed("Amount", reward, {0.5f, 0}, {140, 28}, {0, 14}), TextStyleType::Default_Black,
                                 FontSize::Size24, engine::TextAnchor::MiddleCenter, true, FontSize::Size18);
+  // The extra experience of a live event, on the reward's corner.
+  RectTransform* badgeRect = Placed("Extra XP Badge", reward, {1, 1}, {64, 34}, {-10, -8});
+  Picture(badgeRect, "ui/badges/text")->SetRaycastTarget(false);
+  LumoText* badgeText = StyledText(Stretched("Text", badgeRect, {6, 6, 3, 3}), TextStyleType::Default_White,
+                                   FontSize::Size24, engine::TextAnchor::MiddleCenter, false, FontSize::Size18);
+  parts.extraXpBadge = badgeRect->gameObject()->AddComponent<TextBadge>();
+  parts.extraXpBadge->Configure(badgeRect->gameObject(), badgeText, nullptr, nullptr);
+  badgeRect->gameObject()->SetActive(false);
 
   const engine::Vector2 buttonAt{-kButtonWidth / 2 - 20, 0};
-  RectTransform* go = Placed("GoTo", rect, {1, 0.5f}, {kButtonWidth, kButtonHeight}, buttonAt);
+  RectTransform* go = Mirrored(Placed("GoTo", rect, {1, 0.5f}, {kButtonWidth, kButtonHeight}, buttonAt));
   LumoButtonLook goLook;
   goLook.style = ButtonStyleType::RectangleLarge_Blue;
   goLook.fontSize = FontSize::Size30;
   goLook.textPadding = {16, 14};
   parts.goToButton = BuildLumoButton(*go, goLook, Localization::Key("show_me"));
   parts.goToButton->onClick.Add([view] { view->OnGoToClicked(); });
-  RectTransform* collect = Placed("Collect", rect, {1, 0.5f}, {kButtonWidth, kButtonHeight}, buttonAt);
+  RectTransform* collect = Mirrored(Placed("Collect", rect, {1, 0.5f}, {kButtonWidth, kButtonHeight}, buttonAt));
   LumoButtonLook collectLook;
   collectLook.fontSize = FontSize::Size30;
   collectLook.textPadding = {16, 14};
   parts.collectButton = BuildLumoButton(*collect, collectLook, Localization::Key("collect"));
   parts.collectButton->onClick.Add([view] { view->OnClaimRewardClicked(); });
-  RectTransform* done = Placed("Done", rect, {1, 0.5f}, {64, 64}, buttonAt);
+  RectTransform* done = Mirrored(Placed("Done", rect, {1, 0.5f}, {64, 64}, buttonAt));
   Picture(done, "icons/check")->SetPreserveAspect(true);
   parts.completedMark = done->gameObject();
   // The day's star leaves from the middle of the kind's picture.
@@ -254,12 +297,13 @@ Popup* BuildDailyQuestsPopup(RectTransform& parent, const std::shared_ptr<const 
   RectTransform* list = TopLeft("Quests", w.window, 40, 120, kRowWidth, height - 150);
   Column(list);
   const std::shared_ptr<const QuestIconTable> icons = QuestIconTable::Load();
+  const std::shared_ptr<const QuestFrameStyleTable> styles = QuestFrameStyleTable::Load();
   std::vector<QuestItemView*> rows;
   for (const char* name : {"Daily Quest 1", "Daily Quest 2", "Daily Quest 3"}) {
-    rows.push_back(BuildQuestRow(*list, name, icons));
+    rows.push_back(BuildQuestRow(*list, name, icons, styles));
   }
-  auto* all = BuildQuestRow<AllDailyQuestsQuestItemView>(*list, "All Daily Quests", icons, false);
-  popup->SetParts(timer, all, rows);
+  auto* all = BuildQuestRow<AllDailyQuestsQuestItemView>(*list, "All Daily Quests", icons, styles, false);
+  popup->SetParts(timer, all, rows, list);
   popup->SetFlyingStars(w.root, [](RectTransform& starParent) { return BuildFlyingStar(starParent); });
   AddOpenAnimation(*popup, *w.group, *w.window->gameObject()->transform(), *style);
   return popup;
@@ -285,9 +329,10 @@ Popup* BuildOngoingQuestsPopup(RectTransform& parent, const std::shared_ptr<cons
   content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
       engine::ContentSizeFitter::FitMode::PreferredSize);
   scroll->SetContent(content);
-  popup->SetParts(content, [icons = QuestIconTable::Load()](RectTransform& rowParent) {
-    return BuildQuestRow(rowParent, "Achievement", icons);
-  });
+  popup->SetParts(content, list,
+                  [icons = QuestIconTable::Load(), styles = QuestFrameStyleTable::Load()](RectTransform& rowParent) {
+                    return BuildQuestRow(rowParent, "Achievement", icons, styles);
+                  });
   AddOpenAnimation(*popup, *w.group, *w.window->gameObject()->transform(), *style);
   return popup;
 }

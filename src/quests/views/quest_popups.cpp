@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/core/game/game.h"
+#include "src/core/managers/fps_limiter.h"
 #include "src/core/model/model.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/hud/fluttering_images.h"
@@ -21,8 +22,9 @@ namespace isle {
 
 void DailyQuestsPopup::SetParts(DateTimeFormatTimerView* timerView,
                                 isle::AllDailyQuestsQuestItemView* allDailyQuestsQuestItemView,
-                                std::vector<QuestItemView*> dailyQuestItems) {
+                                std::vector<QuestItemView*> dailyQuestItems, engine::RectTransform* tutorialMask) {
   _timerView = timerView;
+  _tutorialMask = tutorialMask;
   _allDailyQuestsQuestItemView = allDailyQuestsQuestItemView;
   _dailyQuestItems = std::move(dailyQuestItems);
 }
@@ -36,6 +38,7 @@ void DailyQuestsPopup::Initialize(PopupManager& popupManager, Model* model, cons
   Popup::Initialize(popupManager, model, popupViewModel);
   if (model != nullptr && model->GetGame() != nullptr) {
     _dailyQuestsManager = &model->GetGame()->QuestsManager().DailyQuestsManager();
+    _liveOps = &model->GetGame()->LiveOpsEventQueryManager();
     _managerAlive = _dailyQuestsManager->Guard();
   }
   if (_collectHandles.empty()) {
@@ -97,7 +100,7 @@ void DailyQuestsPopup::UpdateDailyQuestVisuals() {
     QuestItemView* view = _dailyQuestItems[i];
     const bool shown = i < quests.size();
     view->gameObject()->SetActive(shown);
-    if (shown) view->Initialize(*quests[i], GetPopupManager());
+    if (shown) view->Initialize(*quests[i], GetPopupManager(), _liveOps);
   }
 }
 
@@ -126,8 +129,10 @@ void DailyQuestsPopup::OnDestroy() {
   Popup::OnDestroy();
 }
 
-void OngoingQuestsPopup::SetParts(engine::RectTransform* content, RowFactory makeRow) {
+void OngoingQuestsPopup::SetParts(engine::RectTransform* content, engine::RectTransform* tutorialMask,
+                                  RowFactory makeRow) {
   _content = content;
+  _tutorialMask = tutorialMask;
   _makeRow = std::move(makeRow);
 }
 
@@ -155,11 +160,14 @@ void OngoingQuestsPopup::Initialize(PopupManager& popupManager, Model* model, co
   Popup::Initialize(popupManager, model, popupViewModel);
   if (model != nullptr && model->GetGame() != nullptr) {
     _ongoingQuestsManager = &model->GetGame()->QuestsManager().OngoingQuestsManager();
+    _liveOps = &model->GetGame()->LiveOpsEventQueryManager();
     _managerAlive = _ongoingQuestsManager->Guard();
   }
 }
 
 void OngoingQuestsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*request*/) {
+  FPSLimiter::PushUnlimitedFPSRequest(FPSLimitRequestSource::QuestPopup);
+  _unlimitedFrameRate = true;
   if (_ongoingQuestsManager == nullptr || !_managerAlive) return;
   _ongoingQuestsManager->SortQuests();
   InitializeElements();
@@ -181,7 +189,7 @@ void OngoingQuestsPopup::InitializeElements() {
     const bool shown = i < quests.size();
     _rows[i]->gameObject()->SetActive(shown);
     if (shown) {
-      _rows[i]->Initialize(*quests[i], GetPopupManager());
+      _rows[i]->Initialize(*quests[i], GetPopupManager(), _liveOps);
     } else {
       _rows[i]->Deinitialize();
     }
@@ -195,13 +203,20 @@ void OngoingQuestsPopup::Unsubscribe() {
   _countHandle = 0;
 }
 
+void OngoingQuestsPopup::ReleaseFrameRate() {
+  if (_unlimitedFrameRate) FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::QuestPopup);
+  _unlimitedFrameRate = false;
+}
+
 void OngoingQuestsPopup::OnPopupClosed() {
+  ReleaseFrameRate();
   for (QuestItemView* row : _rows) row->Deinitialize();
   Unsubscribe();
   Popup::OnPopupClosed();
 }
 
 void OngoingQuestsPopup::OnDestroy() {
+  ReleaseFrameRate();
   Unsubscribe();
   _ongoingQuestsManager = nullptr;
   Popup::OnDestroy();

@@ -25,6 +25,7 @@ class AllDailyQuestsQuestItemView;
 class DailyQuestsManager;
 class FlyingObject;
 class DateTimeFormatTimerView;
+class ILiveOpsEventQueryManager;
 class OngoingQuestsManager;
 class QuestItemView;
 
@@ -34,7 +35,7 @@ class DailyQuestsPopup : public Popup {
   using StarFactory = std::function<FlyingObject*(engine::RectTransform& parent)>;
   // Scene data, set by the template's builder.
   void SetParts(DateTimeFormatTimerView* timerView, AllDailyQuestsQuestItemView* allDailyQuestsQuestItemView,
-                std::vector<QuestItemView*> dailyQuestItems);
+                std::vector<QuestItemView*> dailyQuestItems, engine::RectTransform* tutorialMask);
   void SetFlyingStars(engine::RectTransform* parent, StarFactory makeStar);
 
   void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
@@ -42,6 +43,8 @@ class DailyQuestsPopup : public Popup {
   const std::vector<QuestItemView*>& DailyQuestItems() const { return _dailyQuestItems; }
   isle::AllDailyQuestsQuestItemView* AllDailyQuestsQuestItemView() const { return _allDailyQuestsQuestItemView; }
   std::size_t FlyingStarCount() const;
+  // What the daily quests' introduction lights up: the day's rows.
+  engine::RectTransform* TutorialMask() const { return _tutorialMask; }
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
@@ -56,6 +59,7 @@ class DailyQuestsPopup : public Popup {
   void DestroyFlyingStars();
 
   DateTimeFormatTimerView* _timerView = nullptr;
+  engine::RectTransform* _tutorialMask = nullptr;
   isle::AllDailyQuestsQuestItemView* _allDailyQuestsQuestItemView = nullptr;
   std::vector<QuestItemView*> _dailyQuestItems;
   // The rows go with the popup; their handlers check that it is still there.
@@ -66,6 +70,7 @@ class DailyQuestsPopup : public Popup {
   std::vector<engine::ObjectRef<FlyingObject>> _flyingQuestObjects;
   engine::Lifetime _lifetime;
   DailyQuestsManager* _dailyQuestsManager = nullptr;
+  const ILiveOpsEventQueryManager* _liveOps = nullptr;
   // The game may go before the popup.
   engine::LifeGuard _managerAlive;
   engine::EventHandle _changedHandle = 0;
@@ -75,11 +80,13 @@ class OngoingQuestsPopup : public Popup {
  public:
   using RowFactory = std::function<QuestItemView*(engine::RectTransform& parent)>;
   // Scene data, set by the template's builder: the column rows are made in and how.
-  void SetParts(engine::RectTransform* content, RowFactory makeRow);
+  void SetParts(engine::RectTransform* content, engine::RectTransform* tutorialMask, RowFactory makeRow);
 
   void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
   std::string AnalyticsScreenName() const override { return "quests_ongoing"; }
   const std::vector<QuestItemView*>& Rows() const { return _rows; }
+  // What the achievements' introduction lights up: the list.
+  engine::RectTransform* TutorialMask() const { return _tutorialMask; }
   // The first shown row whose reward waits to be collected, or none.
   QuestItemView* FirstCollectableQuestItem() const;
   // A tutorial holds the list still while it explains it.
@@ -97,12 +104,18 @@ class OngoingQuestsPopup : public Popup {
   void Unsubscribe();
 
   engine::RectTransform* _content = nullptr;
+  engine::RectTransform* _tutorialMask = nullptr;
   RowFactory _makeRow;
   std::vector<QuestItemView*> _rows;
   std::vector<engine::EventHandle> _rowHandles;
+  void ReleaseFrameRate();
+
   OngoingQuestsManager* _ongoingQuestsManager = nullptr;
+  const ILiveOpsEventQueryManager* _liveOps = nullptr;
   engine::LifeGuard _managerAlive;
   engine::EventHandle _countHandle = 0;
+  // The list animates its rows while open.
+  bool _unlimitedFrameRate = false;
 };
 
 }  // namespace isle

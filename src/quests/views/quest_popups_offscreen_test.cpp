@@ -1,22 +1,24 @@
 // The quest popups and banners as a player meets them: drawn offscreen at 1280x720 over a game at the
 // level that unlocks daily quests, pressed with scripted taps. Screenshots in English, German and
-// Arabic go to ISLE_QUESTS_SCREENSHOT_DIR, or to the test's temporary folder.
+// Arabic go to ISLE_TEST_SCREENSHOTS, or to a temporary folder removed after the test.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/resources.h"
+#include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/sprite_library.h"
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/game_stats/game_stats.h"
@@ -28,20 +30,31 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/hud_notifications.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/core/ads/ads.h"
+#include "src/core/managers/fps_limiter.h"
+#include "src/core/tracked_property/tracked_int_property.h"
+#include "src/buildings/testing/fixed_live_ops.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
 #include "src/quests/model/quest.h"
+#include "src/quests/model/quest_builder.h"
+#include "src/quests/model/quest_progressor.h"
+#include "src/quests/model/quest_properties.h"
+#include "src/quests/model/quest_target.h"
 #include "src/quests/model/quests_manager.h"
 #include "src/quests/popups/quests_popup_requests.h"
+#include "src/quests/views/quest_frame_styles.h"
 #include "src/quests/views/quest_hud_notifications.h"
 #include "src/quests/views/quest_icon_view.h"
 #include "src/quests/views/quest_item_view.h"
 #include "src/quests/views/quest_popup_builders.h"
 #include "src/quests/views/quest_popups.h"
 #include "src/services/localization/language_type.h"
+#include "src/services/particles/spawned_particles.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
 namespace isle {
@@ -75,18 +88,7 @@ class QuestPopupsOffscreenTest : public testing::OffscreenPopupsFixture {
     return placed;
   }
 
-  void Screenshot(const std::string& name) {
-    std::filesystem::path dir;
-    if (const char* configured = std::getenv("ISLE_QUESTS_SCREENSHOT_DIR")) {
-      dir = configured;
-    } else {
-      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      dir =
-          std::filesystem::path(::testing::TempDir()) / (std::string(info->name()) + "-" + std::to_string(::getpid()));
-    }
-    std::filesystem::create_directories(dir);
-    ASSERT_TRUE(renderer->Screenshot((dir / (name + ".png")).string()));
-  }
+  void Screenshot(const std::string& name) { ASSERT_TRUE(renderer->Screenshot(shots / (name + ".png"))); }
 
   DailyQuestsManager& Daily() { return game->QuestsManager().DailyQuestsManager(); }
   static Quest* Find(DailyQuestsManager& daily, std::string_view identifier) {
@@ -112,6 +114,11 @@ class QuestPopupsOffscreenTest : public testing::OffscreenPopupsFixture {
     return nullptr;
   }
 
+  // The collect's burst under the row's reward, while it plays.
+  static bool Bursts(const QuestItemView& row) {
+    return !row.GetParts().rewardRoot->gameObject()->GetComponentsInChildren<SpawnedCurrencyParticles>(false).empty();
+  }
+
   void CollectThroughTheOffer() {
     Run(40);
     auto* offer = Shown<CollectVideoMultipliedRewardPopup>();
@@ -120,6 +127,14 @@ class QuestPopupsOffscreenTest : public testing::OffscreenPopupsFixture {
     ASSERT_NE(collect, nullptr);
     Tap(collect);
   }
+
+  engine::testing::ScreenshotFolder shots;
+  // The collect's burst.
+  std::unique_ptr<ParticlesAssetCollection> particles = [] {
+    std::unique_ptr<ParticlesAssetCollection> loaded = ParticlesAssetCollection::Load();
+    loaded->Initialize();
+    return loaded;
+  }();
 };
 
 // The day's quests as the player claims them: a reward that a video can still double offers the video
@@ -184,8 +199,16 @@ TEST_P(QuestClaimOffscreenTest, ADailyRewardOffersItsVideoAndIsPaidOnce) {
   }
   LumoButton* collect = ButtonLabelled(*offer, "collect");
   ASSERT_NE(collect, nullptr);
+  EXPECT_FALSE(Bursts(*roads));
   Tap(collect);
-  Run(90);
+  bool burst = false;
+  for (int i = 0; i < 60 && !burst; ++i) {
+    Run(1);
+    burst = Bursts(*roads);
+  }
+  EXPECT_TRUE(burst) << "the reward bursts from the row as it is collected";
+  EXPECT_EQ(quest.State(), QuestState::Completed);
+  Run(60);
   EXPECT_EQ(Shown<DailyQuestsPopup>(), popup);
   EXPECT_EQ(quest.State(), QuestState::Completed);
   EXPECT_EQ(game->Balance().GetValue(half.Name()), cash + (c.watch ? full : half).Value());
@@ -327,6 +350,119 @@ TEST_F(QuestPopupsOffscreenTest, EveryQuestKindHasItsPictures) {
   EXPECT_TRUE(QuestIconTable::Parse("not json").Icons().empty());
 }
 
+// An experience event shows its multiplier on a row that pays experience, and only there.
+TEST_F(QuestPopupsOffscreenTest, TheExtraExperienceBadgeShowsOnExperienceRewardsDuringAnEvent) {
+  StartAtLevel5();
+  Daily().RequestPopup();
+  Run(40);
+  auto* popup = Shown<DailyQuestsPopup>();
+  ASSERT_NE(popup, nullptr);
+  QuestItemView* row = popup->DailyQuestItems().front();
+  engine::GameObject* badge = row->GetParts().extraXpBadge->gameObject();
+  struct Case {
+    const char* name;
+    engine::Decimal multiplier;
+    Currency reward;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"no event", engine::Decimal::One, Currency::XPCurrency(50), false},
+      {"an event, an experience reward", engine::Decimal(2), Currency::XPCurrency(50), true},
+      {"an event, a cash reward", engine::Decimal(2), Currency::CashCurrency(400), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    isle::testing::FixedLiveOps liveOps;
+    liveOps.xpMultiplier = c.multiplier;
+    const QuestDependencies dependencies{.Balance = &game->Balance(),
+                                         .GameStats = &game->GameStats(),
+                                         .XPLevel = &game->XPLevel(),
+                                         .VideoAdsManager = &game->Ads().VideoAds2Manager(),
+                                         .LiveOpsEventQueryManager = &liveOps,
+                                         .FacebookEvents = nullptr};
+    const OngoingQuestProperties properties("roads", QuestType::BuildRoads, {10}, 0, {c.reward}, Currency::Invalid);
+    TrackedIntProperty roads;
+    const TrackedIntQuestBuilder builder(roads, QuestDescription([](std::int64_t) { return Localization::Literal("roads"); }),
+                                         nullptr);
+    StorageDictionary storage;
+    Quest quest(storage, properties,
+                std::make_unique<OngoingQuestTarget>(storage.GetStorageDict(Quest::TargetKey), properties, dependencies,
+                                                     VideoSource::DoubleOngoingQuestReward),
+                builder.CreateQuestProgressor(storage.GetStorageDict(Quest::ProgressorKey), QuestProgressOriginType::Zero),
+                builder.QuestDescription(), nullptr, dependencies);
+    row->Initialize(quest, nullptr, &liveOps);
+    Run(2);
+    EXPECT_EQ(badge->activeInHierarchy(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(row->GetParts().extraXpBadge->GetComponentInChildren<LumoText>()->text(), "2x");
+      Screenshot("quests-daily-extra-xp-en");
+    }
+    row->Deinitialize();
+  }
+}
+
+// Each state has its own look: the reward's backing and text change as the quest is done and
+// collected, and a collected quest's goal fades.
+TEST_F(QuestPopupsOffscreenTest, ARowTakesTheLookOfItsQuestsState) {
+  QuestItemView* roads = OpenDailyAtTheRoadsRow();
+  ASSERT_NE(roads, nullptr);
+  QuestItemView* inProgress = nullptr;
+  auto* popup = Shown<DailyQuestsPopup>();
+  for (QuestItemView* row : popup->DailyQuestItems()) {
+    if (row->CurrentQuest()->State() == QuestState::InProgress) inProgress = row;
+  }
+  ASSERT_NE(inProgress, nullptr);
+  const auto look = [](const QuestItemView& row) {
+    const QuestItemView::Parts& parts = row.GetParts();
+    return std::tuple(parts.rewardGradient->frameGradientSettings(), parts.rewardText->color(),
+                      parts.description->color().a);
+  };
+  const auto achieved = look(*roads);
+  const auto working = look(*inProgress);
+  EXPECT_NE(std::get<0>(achieved), std::get<0>(working)) << "a reward to collect stands out";
+  EXPECT_NE(std::get<1>(achieved), std::get<1>(working));
+  EXPECT_FLOAT_EQ(std::get<2>(working), 1);
+
+  Tap(roads->CollectButton());
+  CollectThroughTheOffer();
+  Run(90);
+  ASSERT_EQ(roads->CurrentQuest()->State(), QuestState::Completed);
+  const auto collected = look(*roads);
+  EXPECT_NE(std::get<0>(collected), std::get<0>(achieved));
+  EXPECT_NE(std::get<0>(collected), std::get<0>(working));
+  EXPECT_LT(std::get<2>(collected), 1) << "a collected quest's goal fades";
+  Screenshot("quests-daily-states-en");
+
+  // A broken entry is left out and its state keeps the row as it is; the others stay.
+  const QuestFrameStyleTable parsed = QuestFrameStyleTable::Parse(R"({"styles": {
+      "Achieved": {"descriptionSprite": "ui/panels/white", "rewardSprite": "ui/panels/white",
+                   "descriptionTextStyle": "Default_Black", "rewardTextStyle": "Default_White"},
+      "Lost": {"descriptionSprite": "a", "rewardSprite": "b", "descriptionTextStyle": "Default_Black",
+               "rewardTextStyle": "Default_White"},
+      "Completed": {"descriptionSprite": "ui/panels/white", "descriptionTextStyle": "NoSuchStyle"}}})");
+  EXPECT_EQ(parsed.Size(), 1u);
+  EXPECT_NE(parsed.Find(QuestState::Achieved), nullptr);
+  EXPECT_EQ(parsed.Find(QuestState::Completed), nullptr);
+  EXPECT_EQ(QuestFrameStyleTable::Parse("[1, 2]").Size(), 0u);
+  EXPECT_EQ(QuestFrameStyleTable::Load()->Size(), 3u) << "the shipped table has every state";
+}
+
+// The achievements list keeps the game at its full frame rate while it is open, and gives it back.
+TEST_F(QuestPopupsOffscreenTest, TheAchievementsHoldTheFullFrameRateWhileOpen) {
+  StartAtLevel5();
+  Run(60);
+  ASSERT_EQ(engine::Application::targetFrameRate(), FPSLimiter::LimitedFPS());
+  Ongoing().RequestPopup();
+  Run(60);
+  auto* popup = Shown<OngoingQuestsPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(engine::Application::targetFrameRate(), FPSLimiter::UnlimitedFPS());
+  popup->ClosePopupRequest(true);
+  Run(60);
+  EXPECT_EQ(Shown<OngoingQuestsPopup>(), nullptr);
+  EXPECT_EQ(engine::Application::targetFrameRate(), FPSLimiter::LimitedFPS());
+}
+
 class QuestPopupsLanguageTest : public QuestPopupsOffscreenTest, public ::testing::WithParamInterface<LanguageType> {};
 
 // The popups built in the player's language: texts, the right-to-left rows of Arabic, nothing clipped.
@@ -360,6 +496,24 @@ TEST_P(QuestPopupsLanguageTest, ThePopupsReadInThePlayersLanguage) {
     EXPECT_EQ(icon->ChildImage()->gameObject()->activeSelf(), !settings->childSprite.empty());
     if (!settings->childSprite.empty()) {
       EXPECT_EQ(icon->ChildImage()->sprite().name(), settings->childSprite);
+    }
+  }
+  // The row reads from the side its language starts: the kind's picture before the goal, the
+  // button after the reward.
+  for (QuestItemView* row : rows) {
+    const QuestItemView::Parts& parts = row->GetParts();
+    const float icon = Centre(parts.questIcon).x;
+    const float goal = Centre(parts.description).x;
+    const float reward = Centre(parts.rewardIcon).x;
+    const float button = Centre(parts.collectButton).x;
+    if (language == LanguageType::Arabic) {
+      EXPECT_GT(icon, goal);
+      EXPECT_GT(goal, reward);
+      EXPECT_GT(reward, button);
+    } else {
+      EXPECT_LT(icon, goal);
+      EXPECT_LT(goal, reward);
+      EXPECT_LT(reward, button);
     }
   }
   Screenshot("quests-daily-" + suffix);

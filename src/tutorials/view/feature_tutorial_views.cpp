@@ -85,9 +85,14 @@ engine::RectTransform* RectOf(const engine::Component* component) {
   return component != nullptr ? component->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
-// The popup's window, so that the spot leaves the rest of the screen dimmed.
-engine::RectTransform* PopupMask(const Popup& popup) {
-  auto* window = popup.gameObject()->GetComponentInChildren<PopupWindow>();
+// The part of the popup it names for the tutorials, or else its window, so that the spot leaves the
+// rest of the screen dimmed.
+template <class TPopup>
+engine::RectTransform* PopupMask(const TPopup& popup) {
+  if constexpr (requires { popup.TutorialMask(); }) {
+    if (engine::RectTransform* mask = popup.TutorialMask()) return mask;
+  }
+  auto* window = popup.gameObject()->template GetComponentInChildren<PopupWindow>();
   return window != nullptr ? RectOf(window) : RectOf(&popup);
 }
 
@@ -264,7 +269,8 @@ void AchievementsTutorialView::ShowState(State state, AdvisorPositionType adviso
       break;
     case State::CollectReward: {
       QuestItemView* item = popup != nullptr ? popup->FirstCollectableQuestItem() : nullptr;
-      spot(item != nullptr ? RectOf(item->CollectButton()) : nullptr, true);
+      engine::RectTransform* mask = item != nullptr ? item->TutorialMask() : nullptr;
+      spot(mask != nullptr ? mask : item != nullptr ? RectOf(item->CollectButton()) : nullptr, true);
       if (dialogs != nullptr) dialogs->ShowDialog(dialog("tutorial_raxo_achievement_reward", DialogPositionType::Bottom));
       break;
     }

@@ -320,7 +320,8 @@ TEST_F(FeatureIntroductionsSceneTest, DailyQuestsPointAtTheirButtonThenExplainTh
   DailyQuestsPopup* dailyPopup = TopPopup<DailyQuestsPopup>();
   ASSERT_NE(dailyPopup, nullptr);
   ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
-  EXPECT_TRUE(SpotHolds(dailyPopup->gameObject()->GetComponentInChildren<PopupWindow>()));
+  ASSERT_NE(dailyPopup->TutorialMask(), nullptr);
+  EXPECT_TRUE(SpotHolds(dailyPopup->TutorialMask())) << "the day's rows are lit";
   ASSERT_TRUE(renderer->Screenshot(shots / "daily-quests-tutorial-challenges.png"));
   Tap(Overlay().dialog->ShownButton());
   Run(0.5);
@@ -426,13 +427,18 @@ TEST_F(AchievementsIntroductionSceneTest, TheFirstAchievementOpensItsPopupWithTh
   auto* scroll = popup->gameObject()->GetComponentInChildren<engine::ScrollRect>();
   ASSERT_NE(scroll, nullptr);
   EXPECT_FALSE(scroll->vertical()) << "the list holds still while it is explained";
+  ASSERT_NE(popup->TutorialMask(), nullptr);
+  EXPECT_TRUE(SpotHolds(popup->TutorialMask()));
   ASSERT_TRUE(renderer->Screenshot(shots / "achievements-tutorial-overview.png"));
   Continue();
 
   EXPECT_EQ(tutorial->CurrentState(), AState::CollectReward);
   QuestItemView* item = popup->FirstCollectableQuestItem();
   ASSERT_NE(item, nullptr);
+  // The reward and the button that collects it are lit together.
+  EXPECT_TRUE(SpotHolds(item->TutorialMask()));
   EXPECT_TRUE(SpotHolds(item->CollectButton()));
+  EXPECT_TRUE(SpotHolds(item->GetParts().rewardIcon));
   ASSERT_TRUE(renderer->Screenshot(shots / "achievements-tutorial-collect.png"));
   const std::int32_t claimed = GetGame().GameStats().QuestRewardsClaimed();
   Tap(item->CollectButton());
