@@ -78,7 +78,7 @@ inline void MarkFeatureTutorialsGuided(StorageDictionary gameRoot) {
                                         TutorialSequenceType::CurrencyConversionSequence,
                                         TutorialSequenceType::BuildingVariations, TutorialSequenceType::Decorations,
                                         TutorialSequenceType::PortalBuilding, TutorialSequenceType::NewIsland,
-                                        TutorialSequenceType::WoodenTreasureChestSequence}) {
+                                        TutorialSequenceType::WoodenTreasureChestSequence, TutorialSequenceType::UpgradeBuilding}) {
     TutorialManager::RecordSequenceCompleted(gameRoot.GetStorageDict(Game::TutorialManagerKey), sequence);
   }
   MarkKeysChestTutorialsShown(gameRoot);

@@ -8,6 +8,7 @@
 #include "src/tutorials/model/features/feature_introduction_tutorials.h"
 #include "src/tutorials/model/features/island_unlock_tutorials.h"
 #include "src/tutorials/model/features/treasure_chest_tutorials.h"
+#include "src/tutorials/model/features/upgrade_building_tutorial.h"
 #include "src/tutorials/model/features/warehouse_tutorials.h"
 #include "src/tutorials/model/features/weekly_challenges_event_popup_tutorial.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
@@ -49,6 +50,7 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   tutorials.push_back(std::make_unique<DiamondTreasureChestTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<DailyQuestsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<AchievementsTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<UpgradeBuildingTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<WarehouseTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<CurrencyConversionTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<ExpansionTutorial>(storage, manager, dependencies));

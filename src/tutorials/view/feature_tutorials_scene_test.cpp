@@ -103,7 +103,8 @@ class FeatureTutorialsSceneTest : public ::testing::Test {
                                           TutorialSequenceType::CurrencyConversionSequence,
                                           TutorialSequenceType::BuildingVariations, TutorialSequenceType::Decorations,
                                           TutorialSequenceType::PortalBuilding, TutorialSequenceType::NewIsland,
-                                          TutorialSequenceType::WoodenTreasureChestSequence}) {
+                                          TutorialSequenceType::WoodenTreasureChestSequence,
+                                          TutorialSequenceType::UpgradeBuilding}) {
       seen.push_back(sequence);
     }
     for (TutorialSequenceType sequence : seen) {

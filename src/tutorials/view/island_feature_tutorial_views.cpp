@@ -184,6 +184,65 @@ void BigWarehouseTutorialView::ShowState(State state, AdvisorPositionType adviso
   }
 }
 
+// ---- the upgrades' introduction
+
+void UpgradeBuildingTutorialView::OnContinueClicked() {
+  if (UpgradeBuildingTutorial* tutorial = Tutorial()) tutorial->TextDismissed();
+}
+
+void UpgradeBuildingTutorialView::Initialize(UpgradeBuildingTutorial& tutorial,
+                                             const TutorialViewDependencies& dependencies) {
+  _buildingPopup = PopupOfType<BuildingPopup>(dependencies.PopupManagerView, BuildingPopupRequest::PopupTypeName);
+  TutorialView::Initialize(tutorial, dependencies);
+}
+
+BuildingPopup* UpgradeBuildingTutorialView::TopBuildingPopup() const {
+  BuildingPopup* top = TopPopupOf<BuildingPopup>(PopupsView());
+  return top != nullptr && top == _buildingPopup.get() ? top : nullptr;
+}
+
+bool UpgradeBuildingTutorialView::CanShowState(State state) const {
+  const UpgradeBuildingTutorial* tutorial = Tutorial();
+  if (!CanShowOnIsland() || tutorial == nullptr || tutorial->Building() == nullptr) return false;
+  switch (state) {
+    case State::WelcomeText:
+    case State::OpenBuilding: return !IsPopupShowing();
+    case State::UpgradeBuilding: return TopBuildingPopup() != nullptr;
+    case State::RewardText: return !IsPopupShowing() || TopBuildingPopup() != nullptr;
+    default: return false;
+  }
+}
+
+void UpgradeBuildingTutorialView::ShowState(State state, AdvisorPositionType advisorPosition) {
+  const TutorialViewDependencies& dependencies = Dependencies();
+  TutorialDialog* dialogs = dependencies.TutorialDialog;
+  auto text = [&](std::string_view key, DialogPositionType position, bool overlay, bool button) {
+    if (dialogs == nullptr) return;
+    TutorialDialogRequest request(advisorPosition, position, Localization::Key(key), CharacterType::Rudo);
+    if (button) request.WithButton([this] { OnContinueClicked(); });
+    dialogs->ShowDialog(request.SetOverlay(overlay));
+  };
+  switch (state) {
+    case State::WelcomeText: text("hey_its_me_again", DialogPositionType::Top, true, true); break;
+    case State::OpenBuilding: {
+      UpgradeBuildingTutorial* tutorial = Tutorial();
+      BaseIslandView* island = SubscribedIsland();
+      if (tutorial != nullptr && tutorial->Building() != nullptr && island != nullptr) {
+        PointToGridArea(*island, tutorial->Building()->Area(), dependencies.TutorialMask, dependencies.TutorialPointer);
+        ScrollToGridArea(*island, tutorial->Building()->Area(), TutorialZoom::Max);
+      }
+      text("tutorial_upgrade_building_lets_upgrade", DialogPositionType::Bottom, false, false);
+      break;
+    }
+    case State::UpgradeBuilding:
+      if (BuildingPopup* popup = TopBuildingPopup()) Spot(dependencies, popup->UpgradeButtonsTutorialMask());
+      text("tutorial_upgrade_building_pay", DialogPositionType::Top, false, true);
+      break;
+    case State::RewardText: text("tutorial_upgrade_building_reward", DialogPositionType::Top, true, true); break;
+    default: break;
+  }
+}
+
 // ---- the expansion introduction
 
 void ExpansionTutorialView::OnContinueClicked() {

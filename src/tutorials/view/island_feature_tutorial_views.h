@@ -14,6 +14,7 @@
 #include "src/tutorials/model/features/expansion_tutorial.h"
 #include "src/tutorials/model/features/island_unlock_tutorials.h"
 #include "src/tutorials/model/features/treasure_chest_tutorials.h"
+#include "src/tutorials/model/features/upgrade_building_tutorial.h"
 #include "src/tutorials/model/features/warehouse_tutorials.h"
 #include "src/tutorials/view/tutorial_view.h"
 
@@ -72,6 +73,27 @@ class BigWarehouseTutorialView final : public TutorialView<BigWarehouseTutorial,
   engine::ObjectRef<HUDWarehouseButton> _warehouseButton;
   engine::ObjectRef<BuildingPopup> _buildingPopup;
   engine::ObjectRef<BuildingWarehousePopup> _buildingWarehousePopup;
+};
+
+// Leads the player to an upgradable building, then to its popup's upgrade buttons.
+class UpgradeBuildingTutorialView final
+    : public TutorialView<UpgradeBuildingTutorial, UpgradeBuildingTutorial::TutorialState> {
+ public:
+  using State = UpgradeBuildingTutorial::TutorialState;
+  TutorialType Type() const override { return TutorialType::UpgradeBuilding; }
+  // Bound to the texts' buttons.
+  void OnContinueClicked();
+
+ protected:
+  void Initialize(UpgradeBuildingTutorial& tutorial, const TutorialViewDependencies& dependencies) override;
+  AdvisorPositionType GetAdvisorPositionForState(State /*state*/) const override { return AdvisorPositionType::Left; }
+  bool CanShowState(State state) const override;
+  void ShowState(State state, AdvisorPositionType advisorPosition) override;
+
+ private:
+  BuildingPopup* TopBuildingPopup() const;
+
+  engine::ObjectRef<BuildingPopup> _buildingPopup;
 };
 
 class ExpansionTutorialView final : public TutorialView<ExpansionTutorial, ExpansionTutorial::TutorialState> {

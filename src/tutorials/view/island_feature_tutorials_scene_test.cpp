@@ -96,7 +96,11 @@
 #include "src/gui/hud/hud_world_map_button.h"
 #include "src/popups/island_popup/island_popup.h"
 #include "src/popups/island_popup/island_popup_request.h"
+#include "src/tutorials/model/features/upgrade_building_tutorial.h"
 #include "src/tutorials/model/features/warehouse_tutorials.h"
+#include "src/popups/building_popup/building_popup_contents.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_presentation.h"
@@ -116,6 +120,7 @@ const std::vector<TutorialSequenceType> kFeatureSequences = {
     TutorialSequenceType::PortalBuilding,         TutorialSequenceType::NewIsland,
     TutorialSequenceType::WoodenTreasureChestSequence, TutorialSequenceType::SilverTreasureChestSequence,
     TutorialSequenceType::GoldTreasureChestSequence, TutorialSequenceType::DiamondTreasureChestSequence,
+    TutorialSequenceType::UpgradeBuilding,
 };
 
 class IslandFeatureTutorialsSceneTest : public ::testing::Test {
@@ -479,6 +484,79 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheBigWarehouseCanBeQuitAndAnyBuildingRe
   GetGame().TutorialManager().TryStartTutorial();
   Run(0.5);
   EXPECT_EQ(RunningAs<BigWarehouseTutorial>(), nullptr);
+}
+
+// Not before upgrades unlock; then to an upgradable house, whose popup tops up exactly what its upgrade
+// lacks (once per opening, nothing when the player has it), and a last word once it is upgrading.
+TEST_F(IslandFeatureTutorialsSceneTest, TheUpgradeLeadsToAHousePaysWhatItLacksAndEndsOnceItUpgrades) {
+  using S = UpgradeBuildingTutorialState;
+  OpenGame(TutorialSequenceType::UpgradeBuilding);
+  ASSERT_NE(hud, nullptr);
+  const BuildingProperties* kind = Kind(BuildingType::Residential);
+  ASSERT_NE(kind, nullptr);
+  Building* house = Place(*kind);
+  ASSERT_NE(house, nullptr);
+  const XPLevelRequirement* upgrades = house->UpgradeUnlockLevelRequirement();
+  ASSERT_NE(upgrades, nullptr);
+  if (!upgrades->IsUnlocked()) {
+    GetGame().TutorialManager().TryStartTutorial();
+    Run(0.5);
+    EXPECT_EQ(RunningAs<UpgradeBuildingTutorial>(), nullptr) << "upgrades are still locked";
+    ReachLevel(upgrades->UnlockLevel());
+  }
+  // The player has a little less than the upgrade costs.
+  const Currency cost = house->TimedUpgradeCost();
+  Balance& balance = GetGame().Balance();
+  const std::int64_t held = balance.GetValue(cost.ToCurrencyType());
+  ASSERT_TRUE(balance.SpendCurrencies(Currency(cost.Name(), held - cost.Value() + 7), CurrenciesSpentReason::Unknown));
+  ASSERT_EQ(balance.GetValue(cost.ToCurrencyType()), cost.Value() - 7);
+
+  GetGame().TutorialManager().TryStartTutorial();
+  Run(1);
+  auto* tutorial = RunningAs<UpgradeBuildingTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), S::WelcomeText);
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "upgrade-tutorial-welcome.png"));
+  Continue();
+
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenBuilding);
+  ASSERT_EQ(tutorial->Building(), house);
+  Run(1);  // the camera moves onto it
+  EXPECT_TRUE(SpotHolds(ScreenMiddle(*house)));
+  EXPECT_TRUE(Overlay().pointer->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "upgrade-tutorial-building.png"));
+  TapAt(ScreenMiddle(*house));
+  Run(1);
+  BuildingPopup* popup = TopPopup<BuildingPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), S::UpgradeBuilding);
+  EXPECT_EQ(balance.GetValue(cost.ToCurrencyType()), cost.Value()) << "exactly what was missing";
+  ASSERT_NE(popup->UpgradeButtonsTutorialMask(), nullptr);
+  EXPECT_TRUE(SpotHolds(popup->UpgradeButtonsTutorialMask()));
+  ASSERT_TRUE(renderer->Screenshot(shots / "upgrade-tutorial-pay.png"));
+
+  // Closed without paying: back to the house, and a second opening gives nothing more.
+  GetGame().PopupManager().CloseAllPopups(true);
+  Run(1);
+  EXPECT_EQ(tutorial->CurrentState(), S::OpenBuilding);
+  TapAt(ScreenMiddle(*house));
+  Run(1);
+  popup = TopPopup<BuildingPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(tutorial->CurrentState(), S::UpgradeBuilding);
+  EXPECT_EQ(balance.GetValue(cost.ToCurrencyType()), cost.Value());
+
+  Tap(popup->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton->Button());
+  Run(1);
+  EXPECT_EQ(house->State(), BuildingState::Upgrading);
+  EXPECT_EQ(tutorial->CurrentState(), S::RewardText);
+  RunUntilDialog(3);
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "upgrade-tutorial-reward.png"));
+  Continue();
+  EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::UpgradeBuilding));
+  EXPECT_FALSE(Overlay().mask->IsShown());
 }
 
 TEST_F(IslandFeatureTutorialsSceneTest, LowLandGivesTheGoldOnceAndLeadsToBuyingTheLargestBlock) {
