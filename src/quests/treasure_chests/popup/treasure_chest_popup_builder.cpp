@@ -187,13 +187,19 @@ TreasureChestSingleRewardItem* BuildRewardCard(RectTransform& parent, Vector2 ca
   RectTransform* card = Placed("Card", &parent, {0.5f, 0.5f}, cardSize);
   Picture(card, "ui/panels/cream")->SetRaycastTarget(false);
   TreasureChestSingleRewardItem::Parts parts;
-  const float cardIcon = cardSize.x - 70;
+  const float cardIcon = cardSize.x - 80;
   parts.image =
-      Picture(Placed("Card Image", card, {0.5f, 1}, {cardIcon, cardIcon}, {0, -20 - cardIcon / 2}), "currencies/Cash_default");
+      Picture(Placed("Card Image", card, {0.5f, 1}, {cardIcon, cardIcon}, {0, -16 - cardIcon / 2}), "currencies/Cash_default");
   parts.image->SetPreserveAspect(true);
   parts.image->SetRaycastTarget(false);
-  parts.text = Text(Placed("Card Text", card, {0.5f, 0}, {cardSize.x - 24, 64}, {0, 44}), TextStyleType::Default_BlueDark,
+  parts.text = Text(Placed("Card Text", card, {0.5f, 0}, {cardSize.x - 24, 64}, {0, 52}), TextStyleType::Default_BlueDark,
                     FontSize::Size36);
+  parts.textRaise = 50;
+  const Vector2 priceSize{cardSize.x - 80, 44};
+  RectTransform* priceRect = Placed("Card Price", card, {0.5f, 0}, priceSize, {0, 14 + priceSize.y / 2});
+  Picture(Stretched("Back", priceRect), "ui/panels/inset")->SetRaycastTarget(false);
+  parts.buildingPriceCurrencyView = BuildCurrencyBox(*priceRect, {priceSize.x - 24, priceSize.y - 4}, priceSize.y - 8,
+                                                     FontSize::Size30, true);
   auto* group = card->gameObject()->AddComponent<engine::CanvasGroup>();
   group->SetBlocksRaycasts(false);
   parts.appearTweener = Scale(card, nullptr, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.35f, Overshoot());
@@ -224,7 +230,7 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   const float buttonBottom = layout.Number("window", "buttonBottom", 24);
   const Vector2 chestSize = layout.Size("opening", "chestSize", {300, 300});
   const Vector2 chestOffset = layout.Offset("opening", "chestOffset", {0, -127});
-  const Vector2 cardSize = layout.Size("opening", "cardSize", {240, 270});
+  const Vector2 cardSize = layout.Size("opening", "cardSize", {240, 310});
   const Vector2 cardOffset = layout.Offset("opening", "cardOffset", {0, 175});
   const float hintBottom = layout.Number("opening", "hintBottom", 20);
   const Vector2 fountainOffset = layout.Offset("opening", "fountainOffset", {0, -60});

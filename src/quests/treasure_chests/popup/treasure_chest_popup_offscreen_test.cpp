@@ -11,6 +11,7 @@
 
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
@@ -18,6 +19,7 @@
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/properties_root/properties.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/core/wallet/balance.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/text/lumo_text.h"
@@ -35,6 +37,7 @@
 #include "src/quests/treasure_chests/views/treasure_chest_popup_content_overview.h"
 #include "src/quests/treasure_chests/views/treasure_chest_popup_landmark_view.h"
 #include "src/quests/treasure_chests/views/treasure_chest_renderer.h"
+#include "src/quests/treasure_chests/views/treasure_chest_single_reward_item.h"
 #include "src/quests/treasure_chests/views/treasure_chest_view.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 
@@ -43,7 +46,10 @@ namespace {
 
 class TreasureChestPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
+  // The game's particles, as the game scene loads them.
+  std::unique_ptr<ParticlesAssetCollection> particles = ParticlesAssetCollection::Load();
   TreasureChestPopupOffscreenTest() {
+    particles->Initialize();
     engine::Random::InitState(1234);
     Build({popup_builders::TreasureChestPopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
   }
@@ -211,7 +217,9 @@ TEST_F(TreasureChestPopupOffscreenTest, AGoldChestsTapAfterItsLastRewardLeadsToI
   EXPECT_TRUE(ChestDrawn());
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-gold-closed.png"));
   OpenChest();
-  // Buildings come out first.
+  // Buildings come out first, with their price.
+  ASSERT_TRUE(CardShown());
+  EXPECT_TRUE(Popup()->GetParts().openingView->Card()->GetParts().buildingPriceCurrencyView->gameObject()->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-gold-open.png"));
   const int rewards = Chest()->RewardCount();
   while (Chest()->RewardIndex() < rewards) TapChest();
@@ -241,7 +249,19 @@ TEST_F(TreasureChestPopupOffscreenTest, CranesComeOutOneByOneAndHiddenCurrencies
   ASSERT_EQ(Chest()->RewardCount(), 4);
   OpenChest();
   EXPECT_EQ(Chest()->RewardIndex(), 1);
-  TapChest();
+  EXPECT_FALSE(Popup()->GetParts().openingView->Card()->GetParts().buildingPriceCurrencyView->gameObject()->activeSelf());
+  // Each counted tap bursts where it landed; the old card leaves while the new one pops up over a
+  // fountain of the currency.
+  const engine::Transform* bursts = Opening().particlesParent->transform();
+  const engine::Transform* cards = Opening().cardContainer->transform();
+  const int effects = bursts->childCount();
+  Tap(Popup()->GetParts().chestButton);
+  EXPECT_GT(bursts->childCount(), effects);
+  EXPECT_EQ(cards->childCount(), 2);
+  EXPECT_GT(Opening().fountainPoint->transform()->childCount(), 0);
+  Run(37);
+  EXPECT_EQ(cards->childCount(), 1);
+  EXPECT_EQ(Chest()->RewardIndex(), 2);
   TapChest();
   EXPECT_EQ(Chest()->RewardIndex(), 3);
   // The hidden currency has no card: the tap skips them and the chest does not close.

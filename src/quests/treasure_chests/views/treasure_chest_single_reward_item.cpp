@@ -3,8 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/citylife/audio/audio_manager.h"
+#include "src/buildings/properties/i_building_properties.h"
+#include "src/economy/currencies/currency.h"
+#include "src/economy/currencies/reward/building_reward.h"
 #include "src/foundations/tweener/tweener.h"
+#include "src/gui/currency_views/currency_views.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/quests/treasure_chests/views/treasure_chest_view.h"
 
@@ -13,6 +18,15 @@ namespace isle {
 void TreasureChestSingleRewardItem::Initialize(const TreasureChestRewardItem& item) {
   if (_parts.image != nullptr) _parts.image->SetSprite(engine::SpriteLibrary::Load(item.sprite));
   if (_parts.text != nullptr) _parts.text->SetLocalizedString(item.label);
+  if (CurrencyView* price = _parts.buildingPriceCurrencyView) {
+    const Currency* cost = item.building != nullptr ? &item.building->BuildingProperties().BaseConstructionCost() : nullptr;
+    const bool shown = cost != nullptr && cost->Value() > 0 && cost->ToCurrencyType() != CurrencyType::Unknown;
+    price->gameObject()->SetActive(shown);
+    if (shown) price->Initialize(*cost);
+    if (auto* rect = _parts.text != nullptr ? _parts.text->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
+      if (shown) rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0, _parts.textRaise});
+    }
+  }
   if (_parts.appearTweener != nullptr) _parts.appearTweener->PlayFromStart();
   AudioManager::PlayClip(Clip::TreasureChestItemDrop, 1, 0.3f);
   if (_parts.vanishTweener != nullptr) {

@@ -11,6 +11,7 @@ class Image;
 
 namespace isle {
 
+class CurrencyView;
 class LumoText;
 class Tweener;
 struct TreasureChestRewardItem;
@@ -20,6 +21,9 @@ class TreasureChestSingleRewardItem : public engine::Component {
   struct Parts {
     engine::Image* image = nullptr;
     LumoText* text = nullptr;
+    // A building's construction price, under its name, which moves up by the raise to make room.
+    CurrencyView* buildingPriceCurrencyView = nullptr;
+    float textRaise = 0;
     Tweener* appearTweener = nullptr;
     Tweener* vanishTweener = nullptr;
   };
