@@ -160,6 +160,18 @@ TreasureChestBuildingItemView* BuildBuildingItem(RectTransform& parent, Vector2 
   return item;
 }
 
+// A track of the tweener, on the tweener's object, taking the target from one value to another.
+template <class TTrack, class TTarget, class TValue>
+void AddTrack(Tweener& tweener, TTarget* target, TValue from, TValue to, float seconds, engine::AnimationCurve curve) {
+  auto* track = tweener.gameObject()->AddComponent<TTrack>();
+  track->SetComponent(target);
+  track->SetFrom(from);
+  track->SetTo(to);
+  track->SetDuration(seconds);
+  track->SetCurve(std::move(curve));
+  tweener.AddTrack(track);
+}
+
 Tweener* Fade(RectTransform* rect, float seconds) {
   auto* group = rect->gameObject()->AddComponent<engine::CanvasGroup>();
   return popup_layout::FadeIn(rect, *group, seconds);
@@ -204,20 +216,10 @@ TreasureChestSingleRewardItem* BuildRewardCard(RectTransform& parent, Vector2 ca
   group->SetBlocksRaycasts(false);
   parts.appearTweener = Scale(card, nullptr, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.35f, Overshoot());
   parts.vanishTweener = card->gameObject()->AddComponent<Tweener>();
-  auto* rise = card->gameObject()->AddComponent<AnchoredPositionYTweenerTrack>();
-  rise->SetComponent(card);
-  rise->SetFrom(0.0f);
-  rise->SetTo(140.0f);
-  rise->SetDuration(0.3f);
-  rise->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
-  parts.vanishTweener->AddTrack(rise);
-  auto* fade = card->gameObject()->AddComponent<CanvasGroupAlphaTweenerTrack>();
-  fade->SetComponent(group);
-  fade->SetFrom(1.0f);
-  fade->SetTo(0.0f);
-  fade->SetDuration(0.3f);
-  fade->SetCurve(engine::AnimationCurve::Linear(0, 0, 1, 1));
-  parts.vanishTweener->AddTrack(fade);
+  AddTrack<AnchoredPositionYTweenerTrack>(*parts.vanishTweener, card, 0.0f, 140.0f, 0.3f,
+                                         engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  AddTrack<CanvasGroupAlphaTweenerTrack>(*parts.vanishTweener, group, 1.0f, 0.0f, 0.3f,
+                                         engine::AnimationCurve::Linear(0, 0, 1, 1));
   auto* item = card->gameObject()->AddComponent<TreasureChestSingleRewardItem>();
   item->SetParts(parts);
   return item;
@@ -356,13 +358,8 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   engine::Image* flashImage = Picture(flash, "ui/panels/white");
   flashImage->SetRaycastTarget(false);
   landmarkParts.flashTweener = flash->gameObject()->AddComponent<Tweener>();
-  auto* flashFade = flash->gameObject()->AddComponent<ImageAlphaTweenerTrack>();
-  flashFade->SetComponent(flashImage);
-  flashFade->SetFrom(0.9f);
-  flashFade->SetTo(0.0f);
-  flashFade->SetDuration(0.45f);
-  flashFade->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
-  landmarkParts.flashTweener->AddTrack(flashFade);
+  AddTrack<ImageAlphaTweenerTrack>(*landmarkParts.flashTweener, flashImage, 0.9f, 0.0f, 0.45f,
+                                   engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
   RectTransform* landmarkContinue =
       Placed("Continue", landmark, {0.5f, 0}, buttonSize, {0, hintBottom + buttonSize.y / 2});
   LumoButton* landmarkContinueButton = BuildLumoButton(*landmarkContinue, continueLook, Localization::Key("continue"));
