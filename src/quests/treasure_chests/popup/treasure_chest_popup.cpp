@@ -99,12 +99,13 @@ void TreasureChestPopup::OnPopupOpened() {
 
 void TreasureChestPopup::ToggleContent(Content content) {
   _content = content;
-  if (TreasureChestView* chest = _treasureChestView.get()) {
-    if (_parts.treasureChestImage != nullptr) {
-      _parts.treasureChestImage->gameObject()->SetActive(content == Content::Opening);
-    }
-    chest->SetActive(IsInFocus() && content != Content::None);
+  // Without a chest (straight to the overview) the image has no texture and would cover the
+  // background, so it shows only during the opening.
+  if (_parts.treasureChestImage != nullptr) {
+    _parts.treasureChestImage->gameObject()->SetActive(content == Content::Opening &&
+                                                       _treasureChestView.get() != nullptr);
   }
+  if (TreasureChestView* chest = _treasureChestView.get()) chest->SetActive(IsInFocus() && content != Content::None);
   if (_parts.chestButton != nullptr) _parts.chestButton->gameObject()->SetActive(content == Content::Opening);
   if (_parts.openingView != nullptr) _parts.openingView->SetActive(content == Content::Opening);
   if (_parts.landmarkContentView != nullptr) _parts.landmarkContentView->SetActive(content == Content::Landmark);
@@ -137,7 +138,8 @@ std::vector<std::optional<TreasureChestPopup::Item>> TreasureChestPopup::Opening
               .label = properties.LocalizedName(),
               .isBuilding = true,
               .isLandmark = landmark,
-              .building = building};
+              .building = building,
+              .currencyType = CurrencyType::Unknown};
     (landmark ? landmarks : items).push_back(std::move(item));
   }
   const Currencies& currencies = _rewards->Reward().Currencies();

@@ -314,6 +314,8 @@ TEST_F(TreasureChestPopupOffscreenTest, TheOverviewPlacesLandmarksGoldStacksAndS
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
     const auto& parts = OverviewParts();
+    // Straight to the overview there is no filmed chest over the background.
+    EXPECT_FALSE(popup->GetParts().treasureChestImage->gameObject()->activeSelf());
     EXPECT_FALSE(parts.woodenChestRoot->activeSelf());
     EXPECT_TRUE(parts.otherChestsRoot->activeSelf());
     EXPECT_FALSE(parts.watchVideoButton->gameObject()->activeSelf());
