@@ -181,6 +181,9 @@ TEST_F(TreasureChestPopupOffscreenTest, AWoodenChestIsFilmedOpenedCardByCardLeav
                        game->Balance().IsCurrencyAvailable(given.GetCurrencyAt(i).ToCurrencyType());
   }
   EXPECT_EQ(Overview()->CurrencyItems().size(), shownCurrencies);
+  // Its buildings are listed too, after the currencies.
+  EXPECT_EQ(Overview()->BuildingItems().size(),
+            Chests().RewardDistributor().UnconsumedRewards().at(0)->Reward().Buildings().size());
   EXPECT_TRUE(OverviewParts().woodenChestRoot->activeSelf());
   EXPECT_FALSE(OverviewParts().otherChestsRoot->activeSelf());
   EXPECT_TRUE(OverviewParts().watchVideoButton->gameObject()->activeSelf());

@@ -100,6 +100,8 @@ void TreasureChestPopupContentOverview::Show(std::shared_ptr<TreasureChestReward
     _doubledHandle = _treasureRewards->RewardsDoubledEvent.Add([this] { OnRewardsDoubled(); });
     ToggleVideoButton(true);
     FillCurrencies(_treasureRewards->Reward().Currencies(), _parts.woodenCurrencyParent);
+    // The overview lists everything the chest gave: a wooden chest's buildings follow its currencies.
+    FillBuildings(_treasureRewards->Reward().Buildings(), _parts.woodenCurrencyParent);
     if (_parts.woodenChestScrollRect != nullptr) _parts.woodenChestScrollRect->SetHorizontalNormalizedPosition(0);
   } else {
     ToggleVideoButton(false);
@@ -123,6 +125,18 @@ void TreasureChestPopupContentOverview::FillCurrencies(const Currencies& currenc
     if (CurrencyView* view = _parts.makeCurrency(*parent)) {
       view->Initialize(currency);
       _currencyItems.push_back(view);
+    }
+  }
+}
+
+void TreasureChestPopupContentOverview::FillBuildings(const std::vector<std::shared_ptr<const BuildingReward>>& buildings,
+                                                      engine::RectTransform* parent) {
+  if (parent == nullptr || !_parts.makeBuilding) return;
+  for (const std::shared_ptr<const BuildingReward>& building : buildings) {
+    if (building == nullptr) continue;
+    if (TreasureChestBuildingItemView* item = _parts.makeBuilding(*parent)) {
+      item->Initialize(building, _popupManager);
+      _buildingItems.push_back(item);
     }
   }
 }
@@ -172,14 +186,7 @@ void TreasureChestPopupContentOverview::SetOtherChestsContent(const Reward& rewa
     buildings.push_back(building);
   }
   SetShown(_parts.buildingsRoot, !buildings.empty());
-  if (_parts.buildingParent != nullptr && _parts.makeBuilding) {
-    for (const Reward::BuildingRewardPtr& building : buildings) {
-      if (TreasureChestBuildingItemView* item = _parts.makeBuilding(*_parts.buildingParent)) {
-        item->Initialize(building, _popupManager);
-        _buildingItems.push_back(item);
-      }
-    }
-  }
+  FillBuildings(buildings, _parts.buildingParent);
   if (_parts.buildingScrollRect != nullptr) _parts.buildingScrollRect->SetHorizontalNormalizedPosition(0);
 
   for (CurrencyType crane : CraneKinds) {

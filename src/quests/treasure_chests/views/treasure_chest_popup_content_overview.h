@@ -117,6 +117,7 @@ class TreasureChestPopupContentOverview : public engine::Component {
  private:
   bool CanShowCurrency(CurrencyType type) const;
   void FillCurrencies(const Currencies& currencies, engine::RectTransform* parent);
+  void FillBuildings(const std::vector<std::shared_ptr<const BuildingReward>>& buildings, engine::RectTransform* parent);
   bool TryShowSpecialCurrencyGroup(Currencies& currencies, CurrencyType type);
   void SetOtherChestsContent(const Reward& reward);
   void UpdateLook();
