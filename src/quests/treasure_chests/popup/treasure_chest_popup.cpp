@@ -9,6 +9,9 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/core/ads/ads.h"
+#include "src/economy/currencies/reward/building_reward.h"
+#include "src/foundations/scheduling/action_invoker.h"
+#include "src/citylife/audio/audio_manager.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
@@ -22,6 +25,8 @@
 #include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest_rewards.h"
 #include "src/quests/treasure_chests/popup/treasure_chest_popup_opening_view.h"
+#include "src/quests/treasure_chests/views/treasure_chest_popup_content_overview.h"
+#include "src/quests/treasure_chests/views/treasure_chest_popup_landmark_view.h"
 #include "src/quests/treasure_chests/views/treasure_chest_renderer.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 #include "src/services/localization/localization.h"
@@ -30,23 +35,21 @@ namespace isle {
 
 void TreasureChestPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);
+  BaseVideoAdsManager* videoAdsManager = nullptr;
   if (model != nullptr && model->GetGame() != nullptr) {
     _manager = &model->GetGame()->TreasureChestManager();
     _balance = &model->GetGame()->Balance();
-    _videoAdsManager = &model->GetGame()->Ads().VideoAds3Manager();
+    videoAdsManager = &model->GetGame()->Ads().VideoAds3Manager();
   }
+  if (_parts.contentOverview != nullptr) _parts.contentOverview->Initialize(videoAdsManager, &popupManager, _balance);
 }
 
 void TreasureChestPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
-  Unsubscribe();
   auto chest = std::dynamic_pointer_cast<TreasureChestPopupRequest>(request);
   _rewards = chest != nullptr ? chest->Rewards() : nullptr;
+  ++_showing;
+  _landmarks.clear();
   if (_rewards == nullptr) return;
-  _doubledHandle = _rewards->RewardsDoubledEvent.Add([this] {
-    CollectItems();
-    FillOverview();
-    UpdateLook();
-  });
   const TreasureChestType type = _rewards->TreasureChestType();
   if (_parts.backgroundGradient != nullptr) {
     if (FrameStyleSettingsPtr style = FrameStyleSettingsAssetCollection::GetAsset(type, false)) {
@@ -56,9 +59,9 @@ void TreasureChestPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reques
   if (_parts.window != nullptr && _manager != nullptr) {
     if (const TreasureChest* opened = _manager->GetTreasureChest(type)) _parts.window->SetTitle(opened->LocalizedName());
   }
-  CollectItems();
+  if (_parts.landmarkBackground != nullptr) _parts.landmarkBackground->Hide();
   if (chest->SkipToOverview()) {
-    ShowOverview();
+    ShowRewards();
   } else {
     ShowOpening();
   }
@@ -73,7 +76,12 @@ void TreasureChestPopup::ShowOpening() {
       [this](const std::shared_ptr<engine::Texture>& texture) { ShowChestTexture(texture); });
   TreasureChestView* chest = renderer->Show(_rewards->TreasureChestType(), OpeningItems());
   _treasureChestView = chest;
-  _chestLeftHandle = chest->TreasureChestLeftEvent.Add([this] { ShowOverview(); });
+  _chestClosedHandle = chest->TreasureChestClosedEvent.Add([this](bool landmark) { OnChestClosed(landmark); });
+  _chestLeftHandle = chest->TreasureChestLeftEvent.Add([this] { ShowRewards(); });
+  _chestLandmarkHandle = chest->TreasureChestLandmarkOpenedEvent.Add(
+      [this](const std::vector<std::shared_ptr<const BuildingReward>>& landmarks) {
+        OnTreasureChestLandmarkOpened(landmarks);
+      });
   ShowChestTexture(renderer->ChestRenderTexture());
   if (_parts.openingView != nullptr) _parts.openingView->Initialize(*chest);
   ToggleContent(Content::None);
@@ -91,22 +99,21 @@ void TreasureChestPopup::OnPopupOpened() {
 
 void TreasureChestPopup::ToggleContent(Content content) {
   _content = content;
-  if (TreasureChestView* chest = _treasureChestView.get()) {
-    if (_parts.treasureChestImage != nullptr) {
-      _parts.treasureChestImage->gameObject()->SetActive(content == Content::Opening);
-    }
-    chest->SetActive(IsInFocus() && content != Content::None);
+  // Without a chest (straight to the overview) the image has no texture and would cover the
+  // background, so it shows only during the opening.
+  if (_parts.treasureChestImage != nullptr) {
+    _parts.treasureChestImage->gameObject()->SetActive(content == Content::Opening &&
+                                                       _treasureChestView.get() != nullptr);
   }
+  if (TreasureChestView* chest = _treasureChestView.get()) chest->SetActive(IsInFocus() && content != Content::None);
   if (_parts.chestButton != nullptr) _parts.chestButton->gameObject()->SetActive(content == Content::Opening);
   if (_parts.openingView != nullptr) _parts.openingView->SetActive(content == Content::Opening);
-  // The window frames the overview; the opening plays on the whole screen.
+  if (_parts.landmarkContentView != nullptr) _parts.landmarkContentView->SetActive(content == Content::Landmark);
+  // The window frames the overview; the opening and the reveal play on the whole screen.
   if (_parts.window != nullptr) _parts.window->gameObject()->SetActive(content == Content::Overview);
-  if (_parts.overviewRoot != nullptr) _parts.overviewRoot->SetActive(content == Content::Overview);
+  if (content == Content::Overview && _parts.landmarkBackground != nullptr) _parts.landmarkBackground->Hide();
+  if (_parts.contentOverview != nullptr) _parts.contentOverview->SetActive(content == Content::Overview);
   if (_parts.collectButton != nullptr) _parts.collectButton->gameObject()->SetActive(content == Content::Overview);
-  if (content != Content::Overview) {
-    if (_parts.videoButton != nullptr) _parts.videoButton->gameObject()->SetActive(false);
-    if (_parts.multiplierBadge != nullptr) _parts.multiplierBadge->SetActive(false);
-  }
 }
 
 void TreasureChestPopup::OnFocusChanged() {
@@ -122,23 +129,30 @@ void TreasureChestPopup::OnChestTapped() {
 std::vector<std::optional<TreasureChestPopup::Item>> TreasureChestPopup::OpeningItems() const {
   std::vector<std::optional<Item>> items;
   if (_rewards == nullptr) return items;
+  std::vector<std::optional<Item>> landmarks;
   for (const auto& building : _rewards->Reward().Buildings()) {
-    items.push_back(Item{.sprite = "buildings/" + building->BuildingProperties().PrefabName(),
-                         .label = building->BuildingProperties().LocalizedName(),
-                         .isBuilding = true});
+    if (building == nullptr) continue;
+    const IBuildingProperties& properties = building->BuildingProperties();
+    const bool landmark = dynamic_cast<const ILandmarkBuildingProperties*>(&properties) != nullptr;
+    Item item{.sprite = "buildings/" + properties.PrefabName(),
+              .label = properties.LocalizedName(),
+              .isBuilding = true,
+              .isLandmark = landmark,
+              .building = building,
+              .currencyType = CurrencyType::Unknown};
+    (landmark ? landmarks : items).push_back(std::move(item));
   }
   const Currencies& currencies = _rewards->Reward().Currencies();
   for (std::size_t i = 0; i < currencies.KeyCount(); ++i) {
     const Currency currency = currencies.GetCurrencyAt(i);
-    const bool shown =
-        currency.Value() > 0 && (_balance == nullptr || _balance->IsCurrencyAvailable(currency.ToCurrencyType()));
-    const std::string sprite = "currencies/" + currency.Name() + "_default";
-    // Each crane and each level-up comes out on its own.
     const CurrencyType type = currency.ToCurrencyType();
-    if (!shown) {
+    // What the wallet cannot hold now has no card; it still goes to the player when collected.
+    if (currency.Value() <= 0 || (_balance != nullptr && !_balance->IsCurrencyAvailable(type))) {
       items.emplace_back(std::nullopt);
       continue;
     }
+    const std::string sprite = "currencies/" + currency.Name() + "_default";
+    // Each crane and each level-up comes out on its own.
     const bool oneByOne = (type == CurrencyType::Crane || type == CurrencyType::LevelUp) &&
                           currency.Value() <= MaxSingleUnits;
     const std::int64_t units = oneByOne ? currency.Value() : 1;
@@ -146,92 +160,59 @@ std::vector<std::optional<TreasureChestPopup::Item>> TreasureChestPopup::Opening
       items.push_back(Item{.sprite = sprite,
                            .label = Localization::Integer(oneByOne ? std::int64_t{1} : currency.Value(),
                                                           NumberFormatting::TimesX),
-                           .isBuilding = false});
+                           .isBuilding = false,
+                           .isLandmark = false,
+                           .building = nullptr,
+                           .currencyType = type});
     }
   }
+  for (auto& landmark : landmarks) items.push_back(std::move(landmark));
   return items;
 }
 
-void TreasureChestPopup::CollectItems() {
-  _items.clear();
-  if (_rewards == nullptr) return;
-  const Currencies& currencies = _rewards->Reward().Currencies();
-  for (std::size_t i = 0; i < currencies.KeyCount(); ++i) {
-    const Currency currency = currencies.GetCurrencyAt(i);
-    // What the wallet cannot hold now has no card; it still goes to the player when collected.
-    if (currency.Value() <= 0 || (_balance != nullptr && !_balance->IsCurrencyAvailable(currency.ToCurrencyType()))) {
-      continue;
-    }
-    _items.push_back({"currencies/" + currency.Name() + "_default",
-                      Localization::Integer(currency.Value(), NumberFormatting::TimesX), false});
-  }
-  for (const auto& building : _rewards->Reward().Buildings()) {
-    _items.push_back({"buildings/" + building->BuildingProperties().PrefabName(),
-                      building->BuildingProperties().LocalizedName(), true});
-  }
+void TreasureChestPopup::OnChestClosed(bool landmark) {
+  if (landmark && _parts.landmarkBackground != nullptr) _parts.landmarkBackground->Show();
 }
 
-void TreasureChestPopup::ShowOverview() {
+void TreasureChestPopup::OnTreasureChestLandmarkOpened(
+    const std::vector<std::shared_ptr<const BuildingReward>>& landmarks) {
+  _landmarks = landmarks;
+  if (_landmarks.empty()) {
+    ShowRewards();
+    return;
+  }
+  ShowLandmark(0);
+  const int showing = _showing;
+  for (std::size_t i = 1; i < _landmarks.size(); ++i) {
+    ActionInvoker::Invoke(
+        *this,
+        Action([this, showing, i] {
+          if (showing == _showing && _content == Content::Landmark) ShowLandmark(i);
+        }),
+        static_cast<float>(i) * LandmarkStagger);
+  }
+  ToggleContent(Content::Landmark);
+}
+
+void TreasureChestPopup::ShowLandmark(std::size_t index) {
+  if (_parts.landmarkContentView == nullptr || index >= _landmarks.size()) return;
+  const bool last = index + 1 == _landmarks.size();
+  _parts.landmarkContentView->Initialize(_landmarks[index], GetPopupManager(),
+                                         last ? std::function<void()>([this] { ShowRewards(); }) : nullptr);
+}
+
+void TreasureChestPopup::ShowRewards() {
+  if (_parts.contentOverview != nullptr) _parts.contentOverview->Show(_rewards);
   ToggleContent(Content::Overview);
-  FillOverview();
-  UpdateLook();
-}
-
-void TreasureChestPopup::ClearOverview() {
-  for (engine::GameObject* entry : _entries) engine::Destroy(entry);
-  _entries.clear();
-}
-
-void TreasureChestPopup::FillOverview() {
-  if (_content != Content::Overview) return;
-  ClearOverview();
-  if (!_parts.makeItem) return;
-  for (const Item& item : _items) {
-    engine::RectTransform* parent = item.isBuilding ? _parts.buildingParent : _parts.currencyParent;
-    if (parent == nullptr) continue;
-    if (engine::GameObject* entry = _parts.makeItem(*parent, item)) _entries.push_back(entry);
-  }
-  if (_parts.buildingParent != nullptr) {
-    bool anyBuilding = false;
-    for (const Item& item : _items) anyBuilding = anyBuilding || item.isBuilding;
-    _parts.buildingParent->gameObject()->SetActive(anyBuilding);
-  }
-}
-
-void TreasureChestPopup::UpdateLook() {
-  if (_content != Content::Overview || _rewards == nullptr) return;
-  const bool wooden = _rewards->TreasureChestType() == TreasureChestType::Wooden;
-  const bool offerVideo = wooden && !_rewards->IsDoubled() && _rewards->Reward().HasCurrencies();
-  if (_parts.videoButton != nullptr) _parts.videoButton->gameObject()->SetActive(offerVideo);
-  if (_parts.multiplierBadge != nullptr) _parts.multiplierBadge->SetActive(wooden && _rewards->IsDoubled());
-  if (_parts.collectButton != nullptr) {
-    // Alone, the collect button takes the middle; beside the video button, the right.
-    if (auto* rect = _parts.collectButton->gameObject()->GetComponent<engine::RectTransform>()) {
-      const engine::Vector2 at = rect->anchoredPosition();
-      rect->SetAnchoredPosition({offerVideo ? rect->sizeDelta().x / 2 + 20 : 0, at.y});
-    }
-    _parts.collectButton->SetInteractableStyle(offerVideo ? ButtonStyleType::RectangleLarge_Blue
-                                                          : ButtonStyleType::RectangleLarge_Green);
-  }
-}
-
-void TreasureChestPopup::OnMultiplyClicked() {
-  if (_rewards == nullptr || _videoAdsManager == nullptr) return;
-  _rewards->MultiplyRewardsWithVideo(*_videoAdsManager);
 }
 
 void TreasureChestPopup::OnCollectClicked() {
   if (_rewards == nullptr || _content != Content::Overview) return;
   const std::shared_ptr<TreasureChestRewards> rewards = _rewards;
-  Unsubscribe();
   _rewards.reset();
+  AudioManager::PlayClip(Clip::QuestComplete);
   if (_manager != nullptr) _manager->ConsumeRewards(*rewards);
   ClosePopupRequest();
-}
-
-void TreasureChestPopup::Unsubscribe() {
-  if (_rewards != nullptr && _doubledHandle != 0) _rewards->RewardsDoubledEvent.Remove(_doubledHandle);
-  _doubledHandle = 0;
 }
 
 void TreasureChestPopup::UnsubscribeRenderer() {
@@ -242,8 +223,12 @@ void TreasureChestPopup::UnsubscribeRenderer() {
 }
 
 void TreasureChestPopup::UnsubscribeChest() {
-  if (TreasureChestView* chest = _treasureChestView.get()) chest->TreasureChestLeftEvent.Remove(_chestLeftHandle);
-  _chestLeftHandle = 0;
+  if (TreasureChestView* chest = _treasureChestView.get()) {
+    chest->TreasureChestClosedEvent.Remove(_chestClosedHandle);
+    chest->TreasureChestLeftEvent.Remove(_chestLeftHandle);
+    chest->TreasureChestLandmarkOpenedEvent.Remove(_chestLandmarkHandle);
+  }
+  _chestClosedHandle = _chestLeftHandle = _chestLandmarkHandle = 0;
   _treasureChestView = nullptr;
 }
 
@@ -263,9 +248,10 @@ void TreasureChestPopup::OnPopupClose(bool instant) {
 
 void TreasureChestPopup::OnPopupClosed() {
   StopOpening();
-  Unsubscribe();
+  ++_showing;
+  _landmarks.clear();
   _rewards.reset();
-  ClearOverview();
+  if (_parts.contentOverview != nullptr) _parts.contentOverview->Deinitialize();
   _content = Content::None;
   Popup::OnPopupClosed();
 }
@@ -276,7 +262,6 @@ void TreasureChestPopup::OnDestroy() {
   // The chest's stage belongs to this popup and goes with it.
   if (TreasureChestRenderer* renderer = _treasureChestRenderer.get()) engine::Destroy(renderer->gameObject());
   _treasureChestRenderer = nullptr;
-  Unsubscribe();
   _rewards.reset();
   Popup::OnDestroy();
 }

@@ -1,5 +1,5 @@
 // The popup of an opened chest: the chest, filmed into a texture, opened by taps that bring out one
-// reward card each, then the overview of everything it gave. A wooden chest's currencies can be doubled once by a
+// reward card each, a reveal of each landmark, then the overview of everything it gave. A wooden chest's currencies can be doubled once by a
 // video; the collect button hands the rewards over. The popup cannot be dismissed otherwise, so
 // rewards are only lost by collecting them.
 #pragma once
@@ -26,23 +26,28 @@ class Texture;
 
 namespace isle {
 
-class BaseVideoAdsManager;
 class Balance;
+class BuildingReward;
 class LumoButton;
 class LumoText;
 class PopupWindow;
 class FrameGradient;
 class TreasureChestManager;
+class TreasureChestPopupContentOverview;
+class TreasureChestPopupLandmarkBackground;
+class TreasureChestPopupLandmarkView;
 class TreasureChestPopupOpeningView;
 class TreasureChestRenderer;
 class TreasureChestRewards;
 
 class TreasureChestPopup : public Popup {
  public:
-  enum class Content { None = -1, Opening = 0, Overview = 2 };
+  enum class Content { None = -1, Opening = 0, Landmark = 1, Overview = 2 };
 
-  // One entry of the overview.
+  // One reward as the opening shows it.
   using Item = TreasureChestRewardItem;
+  // Seconds of game time between two landmarks' reveals.
+  static constexpr float LandmarkStagger = 3;
   // Cranes and level-ups come out one by one up to this many; a larger amount (only a broken save
   // holds one) comes out whole.
   static constexpr std::int64_t MaxSingleUnits = 100;
@@ -54,14 +59,10 @@ class TreasureChestPopup : public Popup {
     // Takes the taps on the filmed chest.
     LumoButton* chestButton = nullptr;
     TreasureChestPopupOpeningView* openingView = nullptr;
-    engine::GameObject* overviewRoot = nullptr;
-    engine::RectTransform* currencyParent = nullptr;
-    engine::RectTransform* buildingParent = nullptr;
-    engine::GameObject* multiplierBadge = nullptr;
-    LumoButton* videoButton = nullptr;
+    TreasureChestPopupLandmarkBackground* landmarkBackground = nullptr;
+    TreasureChestPopupLandmarkView* landmarkContentView = nullptr;
+    TreasureChestPopupContentOverview* contentOverview = nullptr;
     LumoButton* collectButton = nullptr;
-    // Makes one overview entry under the parent.
-    std::function<engine::GameObject*(engine::RectTransform& parent, const Item& item)> makeItem;
   };
   void SetParts(Parts parts) { _parts = std::move(parts); }
   const Parts& GetParts() const { return _parts; }
@@ -71,12 +72,9 @@ class TreasureChestPopup : public Popup {
   bool CanCloseManually() const override { return false; }
 
   void OnChestTapped();
-  void OnMultiplyClicked();
   void OnCollectClicked();
 
   Content CurrentContent() const { return _content; }
-  const std::vector<Item>& Items() const { return _items; }
-  const std::vector<engine::GameObject*>& OverviewEntries() const { return _entries; }
   // The chest of the opening, while it is shown.
   TreasureChestView* ChestView() const { return _treasureChestView.get(); }
   TreasureChestRenderer* Renderer() const { return _treasureChestRenderer.get(); }
@@ -90,16 +88,14 @@ class TreasureChestPopup : public Popup {
   void OnDestroy() override;
 
  private:
-  void CollectItems();
   std::vector<std::optional<Item>> OpeningItems() const;
   void ShowOpening();
   void ShowChestTexture(const std::shared_ptr<engine::Texture>& texture);
   void ToggleContent(Content content);
-  void ShowOverview();
-  void FillOverview();
-  void ClearOverview();
-  void UpdateLook();
-  void Unsubscribe();
+  void ShowRewards();
+  void OnChestClosed(bool landmark);
+  void OnTreasureChestLandmarkOpened(const std::vector<std::shared_ptr<const BuildingReward>>& landmarks);
+  void ShowLandmark(std::size_t index);
   void UnsubscribeRenderer();
   void UnsubscribeChest();
   void StopOpening();
@@ -107,17 +103,18 @@ class TreasureChestPopup : public Popup {
   Parts _parts;
   TreasureChestManager* _manager = nullptr;
   Balance* _balance = nullptr;
-  BaseVideoAdsManager* _videoAdsManager = nullptr;
   std::shared_ptr<TreasureChestRewards> _rewards;
-  engine::EventHandle _doubledHandle = 0;
   Content _content = Content::None;
-  std::vector<Item> _items;
-  std::vector<engine::GameObject*> _entries;
+  // The landmarks of the reveal under way; a reveal scheduled for an earlier showing finds the
+  // showing changed and does nothing.
+  std::vector<std::shared_ptr<const BuildingReward>> _landmarks;
+  int _showing = 0;
   engine::ObjectRef<TreasureChestRenderer> _treasureChestRenderer;
   engine::ObjectRef<TreasureChestView> _treasureChestView;
   engine::EventHandle _textureHandle = 0;
   engine::EventHandle _chestClosedHandle = 0;
   engine::EventHandle _chestLeftHandle = 0;
+  engine::EventHandle _chestLandmarkHandle = 0;
   bool _fpsRequested = false;
 };
 

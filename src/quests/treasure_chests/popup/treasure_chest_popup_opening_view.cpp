@@ -1,11 +1,17 @@
 #include "src/quests/treasure_chests/popup/treasure_chest_popup_opening_view.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_library.h"
+#include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
-#include "src/citylife/audio/audio_manager.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "src/citylife/asset_collections/views/particles_asset_collection.h"
+#include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
-#include "src/gui/text/lumo_text.h"
+#include "src/services/particles/spawned_particles.h"
+#include "src/services/particles/spawned_particles_template.h"
+#include "src/quests/treasure_chests/views/treasure_chest_single_reward_item.h"
 #include "src/quests/treasure_chests/views/treasure_chest_view.h"
 
 namespace isle {
@@ -19,7 +25,7 @@ void Show(engine::GameObject* object, bool shown) {
 void TreasureChestPopupOpeningView::Initialize(TreasureChestView& treasureChestView) {
   Deinitialize();
   _treasureChestView = &treasureChestView;
-  Show(_parts.cardRoot, false);
+  if (_parts.showTweener != nullptr) _parts.showTweener->StopAndReset(false);
   if (_parts.continueButton != nullptr) Show(_parts.continueButton->gameObject(), false);
   Show(_parts.tapToOpenRoot, true);
   _tappedHandle = treasureChestView.TreasureChestTappedEvent.Add(
@@ -39,32 +45,69 @@ void TreasureChestPopupOpeningView::Deinitialize() {
   }
   _tappedHandle = _openedHandle = _flyHandle = _closedHandle = 0;
   _treasureChestView = nullptr;
-  Show(_parts.cardRoot, false);
+  // Cards still leaving go as well.
+  if (_parts.cardContainer != nullptr) {
+    engine::Transform* cards = _parts.cardContainer->transform();
+    for (int i = 0; i < cards->childCount(); ++i) engine::Destroy(cards->GetChild(i)->gameObject());
+  }
+  _singleItem = nullptr;
 }
 
-void TreasureChestPopupOpeningView::SetActive(bool active) { gameObject()->SetActive(active); }
+void TreasureChestPopupOpeningView::SetActive(bool active) {
+  gameObject()->SetActive(active);
+  if (active && _parts.showTweener != nullptr) _parts.showTweener->PlayFromStart();
+}
 
 void TreasureChestPopupOpeningView::OnTapped(bool afterCooldown, bool finalTap) {
+  PlayTapParticles();
   if (afterCooldown) Vanish();
+  if (_parts.tapToOpenTextTweener != nullptr) _parts.tapToOpenTextTweener->PlayFromStart();
   if (finalTap) OnContinueClicked();
 }
 
+void TreasureChestPopupOpeningView::PlayTapParticles() {
+  if (_parts.tapParticles == nullptr || _parts.particlesParent == nullptr) return;
+  const std::optional<engine::Vector3> at = engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+      _parts.particlesParent, engine::Input::mousePosition(), nullptr);
+  SpawnedParticles* burst = _parts.tapParticles->Instantiate(_parts.particlesParent->transform());
+  if (burst == nullptr) return;
+  if (at) burst->transform()->SetPosition(*at);
+  burst->Play(false);
+}
+
+void TreasureChestPopupOpeningView::PlayFountain(const TreasureChestRewardItem& item) {
+  if (item.isBuilding || _parts.fountainPoint == nullptr) return;
+  const auto fountain = ParticlesAssetCollection::GetCurrencyParticles(ParticleType::Currency_TreasureChest);
+  if (fountain == nullptr) return;
+  if (auto* particles = dynamic_cast<SpawnedCurrencyParticles*>(fountain->Instantiate(_parts.fountainPoint->transform()))) {
+    particles->Play(item.currencyType, false);
+  }
+}
+
 void TreasureChestPopupOpeningView::OnRewardFlyStart(const TreasureChestRewardItem& item) {
-  Show(_parts.cardRoot, true);
-  if (_parts.cardImage != nullptr) _parts.cardImage->SetSprite(engine::SpriteLibrary::Load(item.sprite));
-  if (_parts.cardText != nullptr) _parts.cardText->SetLocalizedString(item.label);
-  AudioManager::PlayClip(Clip::TreasureChestItemDrop, 1, 0.3f);
+  PlayFountain(item);
+  // A card still leaving makes room for the new one.
+  if (TreasureChestSingleRewardItem* old = _singleItem.get()) old->Vanish();
+  _singleItem = nullptr;
+  if (_parts.cardContainer == nullptr || !_parts.makeCard) return;
+  if (TreasureChestSingleRewardItem* card = _parts.makeCard(*_parts.cardContainer)) {
+    _singleItem = card;
+    card->Initialize(item);
+  }
 }
 
 void TreasureChestPopupOpeningView::OnClosed(bool landmark) {
-  if (!landmark && _parts.continueButton != nullptr) Show(_parts.continueButton->gameObject(), true);
+  if (landmark) {
+    if (_parts.showTweener != nullptr) _parts.showTweener->PlayReverseFromEnd();
+  } else if (_parts.continueButton != nullptr) {
+    Show(_parts.continueButton->gameObject(), true);
+  }
   Show(_parts.tapToOpenRoot, false);
 }
 
 void TreasureChestPopupOpeningView::Vanish() {
-  if (_parts.cardRoot == nullptr || !_parts.cardRoot->activeSelf()) return;
-  _parts.cardRoot->SetActive(false);
-  AudioManager::PlayClip(Clip::Woosh);
+  if (TreasureChestSingleRewardItem* card = _singleItem.get()) card->Vanish();
+  _singleItem = nullptr;
 }
 
 void TreasureChestPopupOpeningView::OnContinueClicked() {

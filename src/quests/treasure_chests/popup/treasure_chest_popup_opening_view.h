@@ -1,7 +1,11 @@
 // The opening content of the chest popup, over the filmed chest: the tap-to-open hint until the
-// chest opens, the card of the reward that just flew out, and the continue button once the chest
-// has closed. Continuing, or tapping again after the last reward, makes the chest leave.
+// chest opens, a burst where the chest is tapped, the card of the reward that just flew out with a
+// fountain for currencies, and the continue button once the chest has closed. Continuing, or
+// tapping again after the last reward, makes the chest leave; a landmark fades the content out.
 #pragma once
+
+#include <functional>
+#include <memory>
 
 #include "engine/base/event.h"
 #include "engine/core/component.h"
@@ -9,24 +13,32 @@
 
 namespace engine {
 class GameObject;
-class Image;
+class RectTransform;
 }  // namespace engine
 
 namespace isle {
 
 class LumoButton;
-class LumoText;
+class SpawnedParticlesTemplate;
+class TreasureChestSingleRewardItem;
+class Tweener;
 class TreasureChestView;
 struct TreasureChestRewardItem;
 
 class TreasureChestPopupOpeningView : public engine::Component {
  public:
   struct Parts {
-    engine::GameObject* cardRoot = nullptr;
-    engine::Image* cardImage = nullptr;
-    LumoText* cardText = nullptr;
+    // Fades the whole content in; played backwards when a landmark takes over.
+    Tweener* showTweener = nullptr;
+    engine::RectTransform* cardContainer = nullptr;
+    std::function<TreasureChestSingleRewardItem*(engine::RectTransform& parent)> makeCard;
     LumoButton* continueButton = nullptr;
     engine::GameObject* tapToOpenRoot = nullptr;
+    Tweener* tapToOpenTextTweener = nullptr;
+    // Where the effects play: the taps' bursts anywhere, the currencies' fountain over the chest.
+    engine::RectTransform* particlesParent = nullptr;
+    engine::RectTransform* fountainPoint = nullptr;
+    std::shared_ptr<const SpawnedParticlesTemplate> tapParticles;
   };
   void SetParts(Parts parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
@@ -35,6 +47,8 @@ class TreasureChestPopupOpeningView : public engine::Component {
   void Deinitialize();
   void SetActive(bool active);
   void OnContinueClicked();
+  // The card now shown, or null.
+  TreasureChestSingleRewardItem* Card() const { return _singleItem.get(); }
 
  protected:
   void OnDestroy() override { Deinitialize(); }
@@ -44,9 +58,12 @@ class TreasureChestPopupOpeningView : public engine::Component {
   void OnRewardFlyStart(const TreasureChestRewardItem& item);
   void OnClosed(bool landmark);
   void Vanish();
+  void PlayTapParticles();
+  void PlayFountain(const TreasureChestRewardItem& item);
 
   Parts _parts;
   engine::ObjectRef<TreasureChestView> _treasureChestView;
+  engine::ObjectRef<TreasureChestSingleRewardItem> _singleItem;
   engine::EventHandle _tappedHandle = 0;
   engine::EventHandle _openedHandle = 0;
   engine::EventHandle _flyHandle = 0;

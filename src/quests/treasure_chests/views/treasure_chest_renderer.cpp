@@ -13,7 +13,11 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/animation/animation_curve.h"
 #include "src/citylife/audio/animation_sfx_trigger.h"
+#include "src/foundations/tweener/renderer_tweener_tracks.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
+#include "src/foundations/tweener/tweener.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
@@ -28,6 +32,32 @@ constexpr float StageSize = 160;
 constexpr engine::Vector3 HingePosition{46, 6, 0};
 // The chest stands below the middle, so the cards have room above it.
 constexpr engine::Vector3 ChestPosition{0, -56, 0};
+// A landmark's reveal moves the camera in on the opened chest.
+constexpr float LandmarkStageSize = 96;
+constexpr float LandmarkCameraY = -36;
+constexpr float LandmarkCameraSeconds = 1.1f;
+
+// The camera's move for a landmark; stopped and reset, it frames the whole stage again.
+Tweener* BuildCameraTweener(engine::Camera& camera) {
+  engine::GameObject* object = camera.gameObject();
+  auto* tweener = object->AddComponent<Tweener>();
+  const engine::AnimationCurve ease = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+  auto* zoom = object->AddComponent<CameraOrthographicSizeTweenerTrack>();
+  zoom->SetComponent(&camera);
+  zoom->SetFrom(StageSize);
+  zoom->SetTo(LandmarkStageSize);
+  zoom->SetDuration(LandmarkCameraSeconds);
+  zoom->SetCurve(ease);
+  tweener->AddTrack(zoom);
+  auto* move = object->AddComponent<TransformLocalPositionYTweenerTrack>();
+  move->SetComponent(object->transform());
+  move->SetFrom(0);
+  move->SetTo(LandmarkCameraY);
+  move->SetDuration(LandmarkCameraSeconds);
+  move->SetCurve(ease);
+  tweener->AddTrack(move);
+  return tweener;
+}
 
 engine::SpriteRenderer* Part(const char* name, engine::Transform& parent, const std::string& sprite, int order,
                              engine::Vector3 position = {}) {
@@ -55,6 +85,7 @@ TreasureChestRenderer* TreasureChestRenderer::Create() {
   engine::GameObject* parent = engine::GameObject::Create("Chest Parent", root->transform());
   parent->transform()->SetLocalPosition(ChestPosition);
   auto* renderer = root->AddComponent<TreasureChestRenderer>();
+  renderer->_cameraTweener = BuildCameraTweener(*camera);
   renderer->Initialize(*camera, *parent->transform());
   return renderer;
 }
@@ -99,6 +130,7 @@ TreasureChestView* TreasureChestRenderer::BuildChest(TreasureChestType type) {
   engine::Transform* rewardsParent = root->transform();
   view->SetParts({.animator = animator,
                   .animationSfxTrigger = sfx,
+                  .cameraTweener = _cameraTweener,
                   .makeFlyingReward = [animations, rewardsParent]() -> TreasureChestFlyingReward* {
                     engine::GameObject* flying = engine::GameObject::Create("Flying Reward", rewardsParent);
                     Part("Sprite", *flying->transform(), "", 5);

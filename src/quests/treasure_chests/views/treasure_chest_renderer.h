@@ -22,6 +22,8 @@ class Transform;
 
 namespace isle {
 
+class Tweener;
+
 class TreasureChestRenderer : public engine::Component {
  public:
   TreasureChestRenderer();
@@ -37,6 +39,7 @@ class TreasureChestRenderer : public engine::Component {
 
   const std::shared_ptr<engine::Texture>& ChestRenderTexture() const { return _chestRenderTexture; }
   engine::Camera* ChestCamera() const { return _camera; }
+  Tweener* CameraTweener() const { return _cameraTweener; }
   engine::Event<const std::shared_ptr<engine::Texture>&> RenderTextureChangedEvent;
 
  protected:
@@ -49,6 +52,7 @@ class TreasureChestRenderer : public engine::Component {
   TreasureChestView* BuildChest(TreasureChestType type);
 
   engine::Camera* _camera = nullptr;
+  Tweener* _cameraTweener = nullptr;
   engine::Transform* _chestParent = nullptr;
   engine::ObjectRef<TreasureChestView> _chestInstance;
   float _resolutionX = 0;

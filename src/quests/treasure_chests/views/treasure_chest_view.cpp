@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "src/citylife/audio/animation_sfx_trigger.h"
 #include "src/citylife/audio/audio_manager.h"
+#include "src/foundations/tweener/tweener.h"
 
 namespace isle {
 
@@ -19,6 +20,7 @@ namespace {
 constexpr float FlyingSize = 30;
 const int TappedHash = engine::Animator::StringToHash("Tapped");
 const int CloseHash = engine::Animator::StringToHash("Close");
+const int HasLandMarkHash = engine::Animator::StringToHash("HasLandmark");
 }  // namespace
 
 void TreasureChestFlyingReward::Initialize(const TreasureChestRewardItem& item) {
@@ -42,6 +44,7 @@ void TreasureChestView::Initialize(std::vector<std::optional<TreasureChestReward
   _chestOpened = false;
   _leaving = false;
   _tapTimeStamp = -1000;
+  if (_parts.cameraTweener != nullptr) _parts.cameraTweener->StopAndReset(false);
   SetInputActive(true);
   if (_parts.animationSfxTrigger != nullptr) _parts.animationSfxTrigger->SetActive(true);
 }
@@ -72,7 +75,14 @@ void TreasureChestView::RewardItem() {
   while (_rewardIndex < RewardCount() && !_rewards[_rewardIndex].has_value()) ++_rewardIndex;
   if (_rewardIndex >= RewardCount()) return;  // only rewards without a picture were left
   const int index = _rewardIndex++;
-  StartFlyingReward(*_rewards[index]);
+  const TreasureChestRewardItem& item = *_rewards[index];
+  if (_parts.animator != nullptr) _parts.animator->SetBool(HasLandMarkHash, item.isLandmark);
+  if (item.isLandmark) {
+    // The reveal takes over from the taps.
+    SetInputActive(false);
+  } else {
+    StartFlyingReward(item);
+  }
   if (index + 1 == RewardCount() && _parts.animator != nullptr) _parts.animator->SetTrigger(CloseHash);
 }
 
@@ -91,8 +101,24 @@ void TreasureChestView::OnChestOpened() {
   TreasureChestOpenedEvent.Fire();
 }
 
+void TreasureChestView::OnChestLandmarkOpened() {
+  if (_parts.animationSfxTrigger != nullptr) _parts.animationSfxTrigger->SetActive(false);
+  if (_parts.animator != nullptr) _parts.animator->SetBool(HasLandMarkHash, false);
+  std::vector<std::shared_ptr<const BuildingReward>> landmarks;
+  for (const auto& reward : _rewards) {
+    if (reward.has_value() && reward->isLandmark && reward->building != nullptr) landmarks.push_back(reward->building);
+  }
+  TreasureChestLandmarkOpenedEvent.Fire(landmarks);
+}
+
 void TreasureChestView::OnChestClosed(int landmark) {
-  if (landmark > 0) SetInputActive(false);
+  if (landmark > 0) {
+    if (_parts.cameraTweener != nullptr) {
+      _parts.cameraTweener->StopAndReset(false);
+      _parts.cameraTweener->Play();
+    }
+    SetInputActive(false);
+  }
   TreasureChestClosedEvent.Fire(landmark > 0);
 }
 
@@ -110,6 +136,8 @@ void TreasureChestView::OnAnimationEvent(const engine::AnimationEvent& animation
     OnChestOpened();
   } else if (function == "OnChestClosed") {
     OnChestClosed(animationEvent.intParameter);
+  } else if (function == "OnChestLandmarkOpened") {
+    OnChestLandmarkOpened();
   } else if (function == "OnChestLeft") {
     TreasureChestLeftEvent.Fire();
   }

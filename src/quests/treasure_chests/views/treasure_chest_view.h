@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/base/event.h"
 #include "engine/core/component.h"
+#include "src/economy/currencies/currency_type.h"
 #include "src/services/localization/localized_string.h"
 
 namespace engine {
@@ -21,12 +23,18 @@ class Transform;
 namespace isle {
 
 class AnimationSfxTrigger;
+class BuildingReward;
+class Tweener;
 
 // One reward as the opening and the overview show it.
 struct TreasureChestRewardItem {
   std::string sprite;  // picture key
   LocalizedString label;
   bool isBuilding = false;
+  // A landmark gets a reveal of its own instead of a card.
+  bool isLandmark = false;
+  std::shared_ptr<const BuildingReward> building;
+  CurrencyType currencyType = CurrencyType::Unknown;
 };
 
 // The reward that flies out of the chest; its animation removes it at the end.
@@ -43,12 +51,15 @@ class TreasureChestView : public engine::Component, public engine::IAnimationEve
   struct Parts {
     engine::Animator* animator = nullptr;
     AnimationSfxTrigger* animationSfxTrigger = nullptr;
+    // The renderer's camera move that frames a landmark's reveal.
+    Tweener* cameraTweener = nullptr;
     // Makes a flying reward under the chest, its animation already set.
     std::function<TreasureChestFlyingReward*()> makeFlyingReward;
   };
   void SetParts(Parts parts) { _parts = std::move(parts); }
 
-  // The rewards in the order they come out; an empty entry is a reward with nothing to show.
+  // The rewards in the order they come out (landmarks last); an empty entry is a reward with
+  // nothing to show.
   void Initialize(std::vector<std::optional<TreasureChestRewardItem>> rewards);
   // Whether the popup lets the chest take taps (in focus, opening shown).
   void SetActive(bool active);
@@ -68,6 +79,7 @@ class TreasureChestView : public engine::Component, public engine::IAnimationEve
   engine::Event<const TreasureChestRewardItem&> TreasureChestRewardFlyStartEvent;
   engine::Event<bool> TreasureChestClosedEvent;  // landmark
   engine::Event<> TreasureChestLeftEvent;
+  engine::Event<const std::vector<std::shared_ptr<const BuildingReward>>&> TreasureChestLandmarkOpenedEvent;
 
  private:
   void SetInputActive(bool active);
@@ -75,6 +87,7 @@ class TreasureChestView : public engine::Component, public engine::IAnimationEve
   void StartFlyingReward(const TreasureChestRewardItem& item);
   void OnChestOpened();
   void OnChestClosed(int landmark);
+  void OnChestLandmarkOpened();
 
   Parts _parts;
   std::vector<std::optional<TreasureChestRewardItem>> _rewards;
