@@ -133,7 +133,9 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   void EnterExpiredState() override { ClaimUnclaimedRewards(); }
   void EnterEndedState() override;
   void ApplyAssets() override {}
-  std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override { return nullptr; }
+  // The event's help: how the island is played, its final reward and the play button (or, below
+  // the event's level, the level that opens it).
+  std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override;
 
  private:
   void OpenEventIsland();
@@ -145,7 +147,8 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   Dependencies _dependencies;
   AccessoryIndexRegistrar _registrar;
   std::unique_ptr<EventIslandBuildingWarehouseManager> _warehouse;
-  std::unique_ptr<XPLevelRequirement> _levelRequirement;
+  // Shared with the help popups that show it.
+  std::shared_ptr<XPLevelRequirement> _levelRequirement;
   std::unique_ptr<EventIslandBuildingFeatureManager> _buildingFeatureManager;
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<EventIslandCraneManager> _craneManager;

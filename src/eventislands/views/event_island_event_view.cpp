@@ -34,14 +34,8 @@ void EventIslandEventView::InitializeEvent(EventIslandEvent& event) {
   if (HUDButton* button = _hudButton.get()) {
     if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(true, true);
     _clickedHandle = button->ClickedEvent.Add([this] {
-      EventIslandEvent* tracked = TrackedEvent();
-      if (tracked == nullptr) return;
-      // The event's help with its play button is still to come, so the first press plays.
-      if (tracked->HasClickedPlayNow()) {
-        tracked->OnEventButtonClicked();
-      } else {
-        tracked->OnPlayNowClicked();
-      }
+      // The event's help until its play button was pressed once, then straight to the island.
+      if (EventIslandEvent* tracked = TrackedEvent()) tracked->OnEventButtonClicked();
     });
   }
   EventIslandHUDView* hud = _hud.get();
