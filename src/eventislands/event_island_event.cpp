@@ -226,6 +226,13 @@ std::shared_ptr<InfoPanelsPopupRequest> EventIslandEvent::CreateInfoPopupRequest
   return request;
 }
 
+bool EventIslandEvent::GetRequiresAttention() const {
+  if (_island == nullptr || !_island->HasExpansionChests()) return false;
+  if (_craneManager != nullptr && _craneManager->AvailableCraneCount() > 0) return true;
+  if (_island->HasUncollectedExpansionChests() || _island->HasAllProfitAvailable()) return true;
+  return !_hasClickedPlayNow && (_levelRequirement == nullptr || _levelRequirement->IsUnlocked());
+}
+
 void EventIslandEvent::OnPlayNowClicked() {
   if (CurrentState() != GameplayEventState::Enabled) return;
   _hasClickedPlayNow = true;

@@ -88,6 +88,7 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   EventIslandBuildingWarehouseManager& BuildingWarehouseManager() const { return *_warehouse; }
   // The level the event asks before it can be played; null without an experience level.
   const XPLevelRequirement* LevelRequirement() const { return _levelRequirement.get(); }
+  XPLevelRequirement* LevelRequirement() { return _levelRequirement.get(); }
   // Null without an experience level.
   const EventIslandBuildingFeatureManager* BuildingFeatureManager() const { return _buildingFeatureManager.get(); }
   // Null without a wallet.
@@ -110,6 +111,9 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   void OnPlayNowClicked();
   // The event's button on the main town's display: the help until play was pressed once.
   void OnEventButtonClicked();
+  // The button's badge: while the island still holds a chest, a free crane, a chest to collect on an
+  // opened block, every shop's profit waiting, or play not pressed yet at the event's level.
+  bool GetRequiresAttention() const;
   // Which island the player is on now: time on this event's island counts as minutes played.
   void OnCurrentIslandChanged(IslandId islandId);
   void ApplicationPaused(bool paused);

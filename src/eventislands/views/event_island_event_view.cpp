@@ -1,7 +1,9 @@
 #include "src/eventislands/views/event_island_event_view.h"
 
 #include "engine/core/game_object.h"
+#include "src/eventislands/views/event_island_event_button.h"
 #include "src/eventislands/views/event_island_hud_view.h"
+#include "src/grid/islands_manager/event_island_opener.h"
 #include "src/liveops/event_island_event/event_island_live_ops_event.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud_regions/hud_region.h"
@@ -33,7 +35,10 @@ void EventIslandEventView::InitializeEvent(EventIslandEvent& event) {
                                {CurrencyType::EventIsland_Currency1, EventIslandEventAssets::CashCurrencyKey, true}});
   if (HUDButton* button = _hudButton.get()) {
     if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(true, true);
-    _clickedHandle = button->ClickedEvent.Add([this] {
+    auto* eventButton = dynamic_cast<EventIslandEventButton*>(button);
+    if (eventButton != nullptr) eventButton->Initialize(event, EventIslandOpener::IslandOf(event));
+    _clickedHandle = button->ClickedEvent.Add([this, eventButton] {
+      if (eventButton != nullptr) eventButton->OnClicked();
       // The event's help until its play button was pressed once, then straight to the island.
       if (EventIslandEvent* tracked = TrackedEvent()) tracked->OnEventButtonClicked();
     });
@@ -51,6 +56,7 @@ void EventIslandEventView::InitializeEvent(EventIslandEvent& event) {
 void EventIslandEventView::DeinitializeEvent() {
   if (HUDButton* button = _hudButton.get()) {
     button->ClickedEvent.Remove(_clickedHandle);
+    if (auto* eventButton = dynamic_cast<EventIslandEventButton*>(button)) eventButton->Deinitialize();
     if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(false, true);
   }
   _clickedHandle = 0;

@@ -18,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
@@ -32,6 +33,7 @@
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_building.h"
 #include "src/eventislands/testing/sample_event_island.h"
+#include "src/eventislands/views/event_island_event_button.h"
 #include "src/eventislands/views/event_island_event_view.h"
 #include "src/eventislands/views/event_island_hud_view.h"
 #include "src/eventislands/views/event_island_view.h"
@@ -261,8 +263,13 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   // Played once, the event's button flies straight to the island.
   for (int i = 0; i < 20 && !eventView->EventButton()->gameObject()->activeInHierarchy(); ++i) Run(0.5);
   ASSERT_TRUE(eventView->EventButton()->gameObject()->activeInHierarchy()) << "the event shows its button at home";
+  auto* eventButton = dynamic_cast<EventIslandEventButton*>(eventView->EventButton());
+  ASSERT_NE(eventButton, nullptr);
+  EXPECT_FALSE(eventButton->IsLocked());
+  EXPECT_TRUE(eventButton->GetParts().attentionBadge->activeSelf()) << "the island's cranes are free";
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-button-at-home.png"));
   Tap(eventView->EventButton());
+  EXPECT_FALSE(eventButton->GetParts().attentionBadge->activeSelf()) << "a press hides the badge";
   EXPECT_EQ(ShownPopup<InfoPanelsPopup>(), nullptr) << "no help once played";
   EXPECT_NE(RunUntilShown<EventIslandView>(), nullptr);
 }
@@ -545,6 +552,48 @@ TEST_F(EventIslandSceneTest, AWarehouseCardsInfoShowsTheBuildingsFiguresAndBuild
   ASSERT_NE(built, nullptr);
   EXPECT_EQ(built->State(), BuildingState::WaitingForConstructionFinish) << "no construction time";
   EXPECT_EQ(warehouse.AllBuildingsCount(), 0);
+}
+
+
+TEST_F(EventIslandSceneTest, BelowTheEventsLevelItsButtonIsGreyWithTheLevelAndItsHelpOffersNoPlay) {
+  testing::SampleEventIsland sample;
+  std::erase_if(sample.lines, [](const std::string& l) { return l.rfind("eventIslandEvent.unlockLevel = ", 0) == 0; });
+  sample.lines.push_back("eventIslandEvent.unlockLevel = 7");
+  model = testing::LoadNewGameScene(clock, [this, &sample](Game& game) {
+    ASSERT_TRUE(sample.AddTo(game, clock.clock(), 72));
+  }, true);
+  Run(1);
+  Game& game = GetGame();
+  EventIslandEvent* event = game.EventIslandEventManager().CurrentEventIslandEvent();
+  ASSERT_NE(event, nullptr);
+  auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
+  ASSERT_NE(eventView, nullptr);
+  InfoPanelsPopup* help = WaitForTheHelp(*eventView);
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(help->GetParts().buttonRoot->activeSelf()) << "nothing to play below the event's level";
+  EXPECT_TRUE(help->GetParts().levelRequirementRoot->activeSelf());
+  game.PopupManager().CloseAllPopups(true);
+  for (int i = 0; i < 20 && !eventView->EventButton()->gameObject()->activeInHierarchy(); ++i) Run(0.5);
+  ASSERT_TRUE(eventView->EventButton()->gameObject()->activeInHierarchy());
+
+  auto* button = dynamic_cast<EventIslandEventButton*>(eventView->EventButton());
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->IsLocked());
+  EXPECT_TRUE(button->GetParts().levelRoot->activeSelf());
+  EXPECT_EQ(Shown(button->GetParts().levelText), "7");
+  for (engine::Graphic* graphic : button->GetParts().greyedWhileLocked) {
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->material(), engine::Material::Greyscale());
+  }
+  Run(1);
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-button-locked.png"));
+
+  // A press shows the help again; the island stays closed.
+  Tap(eventView->EventButton());
+  Run(1);
+  EXPECT_NE(ShownPopup<InfoPanelsPopup>(), nullptr);
+  EXPECT_FALSE(event->HasClickedPlayNow());
+  EXPECT_EQ(game.IslandsManager().CurrentIsland()->IslandId(), IslandId::IslandA);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@
 #include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
 #include "src/backend/visiting/views/island_visiting_hud_builder.h"
 #include "src/backend/visiting/views/visiting_manager_view.h"
+#include "src/eventislands/views/event_island_event_button.h"
 #include "src/eventislands/views/event_island_event_view.h"
 #include "src/eventislands/views/event_island_hud_builder.h"
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
@@ -954,7 +955,29 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* weeklyView = weekly->gameObject()->AddComponent<WeeklyChallengesEventView>();
   weeklyView->SetHudButton(weekly);
   // Event islands: the event's button, and the island's own display that stands in for this one there.
-  auto* eventIsland = FeatureButton<HUDButton>(safe, style, "EventIslandEvent", HUDRegionType::HUDEventIslandButton);
+  engine::Image* eventIslandIcon = nullptr;
+  auto* eventIsland = FeatureButton<EventIslandEventButton>(safe, style, "EventIslandEvent",
+                                                            HUDRegionType::HUDEventIslandButton, &eventIslandIcon);
+  {
+    // Greyed with the event's level on a lock until the player reaches it; a dot while the island
+    // calls the player back.
+    auto* rect = eventIsland->GetComponent<RectTransform>();
+    const float size = rect->sizeDelta().x;
+    EventIslandEventButton::Parts parts;
+    parts.greyedWhileLocked = {eventIsland->Button()->GetComponent<engine::Image>(), eventIslandIcon};
+    RectTransform* lock = Place("Level Lock", rect, {0.5f, 0}, {0, -size * 0.08f}, {size * 0.46f, size * 0.46f});
+    Picture(lock, style.lockPicture);
+    RectTransform* levelRect = Place("Level", lock, {0.5f, 0}, {0, 0}, {size * 0.46f, size * 0.3f});
+    parts.levelText = Label(levelRect, 24, engine::TextAnchor::MiddleCenter);
+    lock->gameObject()->SetActive(false);
+    parts.levelRoot = lock->gameObject();
+    const float badge = size * style.badgeSize / style.buttonSize;
+    RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
+    Picture(dot, style.countBadgePicture);
+    dot->gameObject()->SetActive(false);
+    parts.attentionBadge = dot->gameObject();
+    eventIsland->SetParts(std::move(parts));
+  }
   auto* eventIslandView = eventIsland->gameObject()->AddComponent<EventIslandEventView>();
   eventIslandView->SetSceneObjects(eventIsland, BuildEventIslandHUD(root));
   // Visiting: another player's town brings a display of its own, made for each visit.
