@@ -229,6 +229,12 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   EXPECT_EQ(cash->EndValue(), engine::Decimal(start));
   EXPECT_TRUE(eventHud->Objects().warehouseBadge->activeSelf()) << "the start building waits in the warehouse";
   EXPECT_EQ(Shown(eventHud->Objects().warehouseCount), "1");
+  EventCityStatsBars* stats = eventHud->Objects().cityStatsBars;
+  ASSERT_NE(stats, nullptr);
+  EXPECT_TRUE(stats->gameObject()->activeInHierarchy()) << "the island's happiness, people and jobs";
+  ASSERT_EQ(stats->Bars().size(), 3u);
+  const float happiness = stats->Bars()[0]->Display()->Progress();
+  EXPECT_GT(happiness, 0) << "the island's base happiness";
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-hud.png"));
 
   // A cottage bought on the island: its price, then its reward, in the event's cash.
@@ -252,6 +258,17 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   EXPECT_EQ(cash->EndValue(), engine::Decimal(start - 60)) << "the bar follows the wallet";
   EXPECT_EQ(game.Balance().GetValue(CurrencyType::Cash), townCash) << "the town's cash is untouched";
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-built.png"));
+
+  // The cottage waits for happier people: the warning's button leads to the event's warehouse.
+  auto* tooltip = stats->gameObject()->GetComponentInChildren<CityStatsBarTooltip>();
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_TRUE(tooltip->IsVisible()) << "the top warning pops up by itself";
+  ASSERT_TRUE(tooltip->ButtonRoot()->activeInHierarchy());
+  Tap(tooltip->ButtonRoot()->GetComponentInChildren<LumoButton>());
+  Run(1.5);
+  EXPECT_NE(ShownPopup<EventIslandBuildingWarehousePopup>(), nullptr);
+  game.PopupManager().CloseAllPopups(true);
+  Run(1);
 
   Tap(eventHud->Objects().worldMapButton);
   ASSERT_NE(RunUntilShown<IslandView>(), nullptr) << "the home button flew back";

@@ -1124,6 +1124,14 @@ HUDButton* RoundButton(engine::RectTransform* parent, const HUDStyle& style, con
 std::vector<CityStatsBar*> CityStatsBarsRow(engine::RectTransform* parent, const HUDStyle& style) {
   return isle::StatBars(parent, style).bars;
 }
+CityStatsBarsWithTooltips CityStatsBarsRowWithTooltips(engine::RectTransform* parent, const HUDStyle& style) {
+  const StatBarsRow row = isle::StatBars(parent, style);
+  CityStatsBarsWithTooltips result;
+  result.bars = {row.bars[0], row.bars[1], row.bars[2]};
+  result.tooltips =
+      CityStatsTooltips(parent, style, {{row.bars[0], row.happiness}, {row.bars[1], row.housing}, {row.bars[2], row.jobs}});
+  return result;
+}
 HUDVideoButtonView* VideoButton(engine::RectTransform* parent, const HUDStyle& style, HUDRegion*& region) {
   return isle::VideoButton(parent, style, region);
 }

@@ -15,6 +15,7 @@ class RectTransform;
 namespace isle {
 
 class CityStatsBar;
+class CityStatsBarTooltipHandlerGroup;
 class CurrencyAnimationSpawner;
 class CurrencyBarView;
 class HUDButton;
@@ -59,6 +60,12 @@ HUDButton* RoundButton(engine::RectTransform* parent, const HUDStyle& style, con
 // Happiness, population and jobs along the top of parent, from its right edge inwards; parent is
 // three bars wide (style.statBarWidth + style.statBarSpacing each).
 std::vector<CityStatsBar*> CityStatsBarsRow(engine::RectTransform* parent, const HUDStyle& style);
+// The same row with the town's tooltips: a tap on a bar explains it, the top warning pops up by itself.
+struct CityStatsBarsWithTooltips {
+  std::vector<CityStatsBar*> bars;
+  CityStatsBarTooltipHandlerGroup* tooltips = nullptr;
+};
+CityStatsBarsWithTooltips CityStatsBarsRowWithTooltips(engine::RectTransform* parent, const HUDStyle& style);
 // The video button below the top left corner of parent.
 HUDVideoButtonView* VideoButton(engine::RectTransform* parent, const HUDStyle& style, HUDRegion*& region);
 }  // namespace hud_parts
