@@ -91,6 +91,11 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot) {
   objects.cityStatsBars->SetCityStatsBars(row.bars);
   objects.cityStatsBars->SetTooltipHandlerGroup(row.tooltips);
   regions.push_back(Region(statsRect, HUDRegionType::PopulationBars));
+  // Under them, as on the town's display: the settings.
+  HUDRegion* settingsRegion = nullptr;
+  objects.settingsButton = SettingsButton(
+      safe, style, kBannerHeight + 2 * style.craneBarSpacing + style.statIconSize, settingsRegion);
+  regions.push_back(settingsRegion);
 
   // Bottom right: home in the corner, the warehouse beside it with the count of its buildings.
   HUDRegion* region = nullptr;

@@ -38,6 +38,7 @@ void EventIslandHUDView::Initialize(EventIslandEvent& event, Balance& balance, P
   for (HUDCurrencyBar* bar : {_objects.goldBar, _objects.cashBar, _objects.craneBar}) {
     if (bar != nullptr) bar->Initialize(balance, popupManager);
   }
+  if (_objects.settingsButton != nullptr) _objects.settingsButton->Initialize(popupManager);
   if (EventIsland* island = EventIslandOpener::IslandOf(event); island != nullptr && _objects.cityStatsBars != nullptr) {
     _objects.cityStatsBars->Initialize(event, island->IslandState(), popupManager, featureFlags);
   }
@@ -93,6 +94,7 @@ void EventIslandHUDView::Deinitialize() {
     if (bar != nullptr) bar->Deinitialize();
   }
   if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Deinitialize();
+  if (_objects.settingsButton != nullptr) _objects.settingsButton->Deinitialize();
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
   if (_objects.timer != nullptr) _objects.timer->StopTimer();
   if (HUDController* controller = _hudController.get()) controller->RemoveHUD(*this);

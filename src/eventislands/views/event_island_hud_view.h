@@ -1,6 +1,7 @@
 // The heads-up display of an event's island, which stands in for the town's while that island is
 // shown: the event's name and time left, gold, the event's cash and cranes, the island's happiness,
-// people and jobs, the event's warehouse with the count of its buildings, and the way back home.
+// people and jobs, the settings, the event's warehouse with the count of its buildings, and the way
+// back home.
 #pragma once
 
 #include "engine/base/event.h"
@@ -62,6 +63,7 @@ class EventIslandHUDView final : public HUDBase {
     LumoText* warehouseCount = nullptr;
     HUDButton* worldMapButton = nullptr;
     EventCityStatsBars* cityStatsBars = nullptr;
+    HUDSettingsButton* settingsButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }

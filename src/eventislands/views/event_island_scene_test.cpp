@@ -62,6 +62,7 @@
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/settings_popup/settings_popup.h"
 #include "src/popups/speedup_popup/speedup_popup.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
@@ -236,6 +237,13 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   const float happiness = stats->Bars()[0]->Display()->Progress();
   EXPECT_GT(happiness, 0) << "the island's base happiness";
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-hud.png"));
+  // The settings open from the island too.
+  ASSERT_NE(eventHud->Objects().settingsButton, nullptr);
+  Tap(eventHud->Objects().settingsButton);
+  Run(1.5);
+  EXPECT_NE(ShownPopup<SettingsPopup>(), nullptr);
+  game.PopupManager().CloseAllPopups(true);
+  Run(1);
 
   // A cottage bought on the island: its price, then its reward, in the event's cash.
   EventIsland& island = *islandView->EventIsland();

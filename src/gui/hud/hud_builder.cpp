@@ -731,16 +731,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
 
   // Top right, under the city's bars: the settings.
   HUDRegion* settingsRegion = nullptr;
-  auto* settings = RoundButton<HUDSettingsButton>(safe, style, "Settings Button", 0, style.settingsIcon,
-                                                  HUDRegionType::SettingsButton, settingsRegion);
-  auto* settingsRect = settings->gameObject()->GetComponent<RectTransform>();
-  settingsRect->SetAnchors({1, 1}, {1, 1});
-  settingsRect->SetPivot({1, 1});
-  settingsRect->SetAnchoredPosition({0, -(style.levelBadgeSize + style.craneBarSpacing)});
-  settingsRect->SetSizeDelta({style.buttonSize * 0.8f, style.buttonSize * 0.8f});
-  if (auto* icon = settingsRect->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>()) {
-    icon->SetSizeDelta({style.buttonIconSize * 0.8f, style.buttonIconSize * 0.8f});
-  }
+  HUDSettingsButton* settings =
+      hud_parts::SettingsButton(safe, style, style.levelBadgeSize + style.craneBarSpacing, settingsRegion);
 
   HUDRegion* videoRegion = nullptr;
   HUDVideoButtonView* videoButton = VideoButton(safe, style, videoRegion);
@@ -1123,6 +1115,20 @@ HUDButton* RoundButton(engine::RectTransform* parent, const HUDStyle& style, con
 }
 std::vector<CityStatsBar*> CityStatsBarsRow(engine::RectTransform* parent, const HUDStyle& style) {
   return isle::StatBars(parent, style).bars;
+}
+HUDSettingsButton* SettingsButton(engine::RectTransform* parent, const HUDStyle& style, float belowTop,
+                                  HUDRegion*& region) {
+  auto* settings = isle::RoundButton<HUDSettingsButton>(parent, style, "Settings Button", 0, style.settingsIcon,
+                                                        HUDRegionType::SettingsButton, region);
+  auto* settingsRect = settings->gameObject()->GetComponent<RectTransform>();
+  settingsRect->SetAnchors({1, 1}, {1, 1});
+  settingsRect->SetPivot({1, 1});
+  settingsRect->SetAnchoredPosition({0, -belowTop});
+  settingsRect->SetSizeDelta({style.buttonSize * 0.8f, style.buttonSize * 0.8f});
+  if (auto* icon = settingsRect->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>()) {
+    icon->SetSizeDelta({style.buttonIconSize * 0.8f, style.buttonIconSize * 0.8f});
+  }
+  return settings;
 }
 CityStatsBarsWithTooltips CityStatsBarsRowWithTooltips(engine::RectTransform* parent, const HUDStyle& style) {
   const StatBarsRow row = isle::StatBars(parent, style);

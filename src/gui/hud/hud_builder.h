@@ -21,6 +21,7 @@ class CurrencyBarView;
 class HUDButton;
 class HUDCurrencyBar;
 class HUDRegion;
+class HUDSettingsButton;
 class LumoText;
 struct HUDStyle;
 enum class CurrencyType : std::int32_t;
@@ -66,6 +67,9 @@ struct CityStatsBarsWithTooltips {
   CityStatsBarTooltipHandlerGroup* tooltips = nullptr;
 };
 CityStatsBarsWithTooltips CityStatsBarsRowWithTooltips(engine::RectTransform* parent, const HUDStyle& style);
+// The small settings button at parent's right edge, belowTop under its top.
+HUDSettingsButton* SettingsButton(engine::RectTransform* parent, const HUDStyle& style, float belowTop,
+                                  HUDRegion*& region);
 // The video button below the top left corner of parent.
 HUDVideoButtonView* VideoButton(engine::RectTransform* parent, const HUDStyle& style, HUDRegion*& region);
 }  // namespace hud_parts
