@@ -181,6 +181,29 @@ class EventIslandBuildingWarehousePopupRequest final : public GameplayEventPopup
   explicit EventIslandBuildingWarehousePopupRequest(EventIslandEvent& event);
 };
 
+// The building popup for a building of the event's warehouse, opened from its card: its figures at
+// the first level and, since an event building is always built anew, timed or instant construction
+// at the event's prices.
+class EventIslandWarehouseBuildingPopupRequest final : public GameplayEventPopupRequest<EventIslandEvent> {
+ public:
+  using Entry = EventIslandBuildingWarehouseManager::Entry;
+  static constexpr std::string_view PopupTypeName = "EventIslandBuildingPopup";
+
+  // storedBuilding is not null; the request keeps it while it is queued or shown.
+  EventIslandWarehouseBuildingPopupRequest(EventIslandEvent& event, std::shared_ptr<Entry> storedBuilding,
+                                           bool isNewBuilding)
+      : GameplayEventPopupRequest(PopupTypeName, event, PopupDismissableType::All),
+        _storedBuilding(std::move(storedBuilding)),
+        _isNewBuilding(isNewBuilding) {}
+
+  const std::shared_ptr<Entry>& StoredBuilding() const { return _storedBuilding; }
+  bool IsNewBuilding() const { return _isNewBuilding; }
+
+ private:
+  std::shared_ptr<Entry> _storedBuilding;
+  bool _isNewBuilding;
+};
+
 // What the event-island events are made with.
 class EventIslandEventFactory {
  public:

@@ -15,7 +15,6 @@
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_filter_view.h"
-#include "src/popups/event_island_building_popup/event_island_warehouse_building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
 
