@@ -243,6 +243,15 @@ T* FeatureButton(RectTransform* parent, const HUDStyle& style, GameFeature featu
   return button;
 }
 
+// The attention dot at a round button's upper right corner, built hidden.
+engine::GameObject* AttentionBadge(RectTransform* rect, const HUDStyle& style) {
+  const float badge = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
+  RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
+  Picture(dot, style.countBadgePicture);
+  dot->gameObject()->SetActive(false);
+  return dot->gameObject();
+}
+
 // The lock with the opening level over a button's lower half, and the attention dot at its corner.
 // While locked, a press anywhere on the button opens a balloon beside it, towards the screen's middle.
 HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const HUDStyle& style) {
@@ -306,11 +315,7 @@ HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const 
 
   locked->gameObject()->SetActive(false);
   parts.lockRoot = locked->gameObject();
-  const float badge = size * style.badgeSize / style.buttonSize;
-  RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
-  Picture(dot, style.countBadgePicture);
-  dot->gameObject()->SetActive(false);
-  parts.attentionBadge = dot->gameObject();
+  parts.attentionBadge = AttentionBadge(rect, style);
   return parts;
 }
 
@@ -936,14 +941,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* weekly = FeatureButton<WeeklyChallengesEventButton>(safe, style, "WeeklyChallengesEvent",
                                                             HUDRegionType::WeeklyChallengesEventButton, &weeklyIcon);
   HUDRegion* weeklyRegion = weekly->GetComponent<HUDRegion>();
-  {
-    auto* rect = weekly->GetComponent<RectTransform>();
-    const float badge = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
-    RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
-    Picture(dot, style.countBadgePicture);
-    dot->gameObject()->SetActive(false);
-    weekly->Configure(weeklyRegion, weeklyIcon, dot->gameObject());
-  }
+  weekly->Configure(weeklyRegion, weeklyIcon, AttentionBadge(weekly->GetComponent<RectTransform>(), style));
   auto* weeklyView = weekly->gameObject()->AddComponent<WeeklyChallengesEventView>();
   weeklyView->SetHudButton(weekly);
   // Event islands: the event's button, and the island's own display that stands in for this one there.
@@ -963,11 +961,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     parts.levelText = Label(levelRect, 24, engine::TextAnchor::MiddleCenter);
     lock->gameObject()->SetActive(false);
     parts.levelRoot = lock->gameObject();
-    const float badge = size * style.badgeSize / style.buttonSize;
-    RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
-    Picture(dot, style.countBadgePicture);
-    dot->gameObject()->SetActive(false);
-    parts.attentionBadge = dot->gameObject();
+    parts.attentionBadge = AttentionBadge(rect, style);
     eventIsland->SetParts(std::move(parts));
   }
   auto* eventIslandView = eventIsland->gameObject()->AddComponent<EventIslandEventView>();
