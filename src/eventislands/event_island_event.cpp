@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/economy/currency_conversion/currency_conversion_gameplay_feature.h"
 #include "src/economy/xp_levels/xp_level.h"
@@ -13,6 +14,7 @@
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
 #include "src/popups/hud_regions/hud_region_flags.h"
+#include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
@@ -44,7 +46,7 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
       stored.TryGetStorageDict(BuildingWarehouseKey).value_or(StorageDictionary()),
       properties.BuildingPropertiesList(), _registrar, EventIslandEventProperties::EventProps().GameContext);
   if (_dependencies.XPLevel != nullptr) {
-    _levelRequirement = std::make_unique<XPLevelRequirement>(*_dependencies.XPLevel, properties.UnlockLevel());
+    _levelRequirement = std::make_shared<XPLevelRequirement>(*_dependencies.XPLevel, properties.UnlockLevel());
     _buildingFeatureManager = std::make_unique<EventIslandBuildingFeatureManager>(
         *_dependencies.XPLevel, properties.FeatureFlagsProperties(), properties.CutTimeInHalfProperties());
   }
@@ -196,6 +198,39 @@ void EventIslandEvent::OnEventButtonClicked() {
   } else {
     TryShowInfoPopup(true);
   }
+}
+
+std::shared_ptr<InfoPanelsPopupRequest> EventIslandEvent::CreateInfoPopupRequest() {
+  const EventIslandEventAssets* assets = Assets();
+  if (assets == nullptr) return nullptr;
+  const EventIslandEventProperties& properties = EventProperties();
+  auto request = std::make_shared<InfoPanelsPopupRequest>(
+      "event_island_event_help", GameContext(),
+      [guard = Guard(), this] { return guard && CurrentState() == GameplayEventState::Enabled; });
+  request->WithButtonText(Localization::Key(_hasClickedPlayNow ? "continue_message_simple" : "play_now"));
+  request->WithButtonCallback([guard = Guard(), this] {
+    if (guard) OnPlayNowClicked();
+  });
+  request->WithLevelRequirement(_levelRequirement);
+  request->AddPanel(InfoPanelData::WithIcon(InfoPanelFrames::Green,
+                                            Localization::Format(assets->Panel01(), {assets->CashCurrencyPlural()}),
+                                            "Panel01", false));
+  request->AddPanel(InfoPanelData::WithIcon(InfoPanelFrames::Gold, assets->Panel02(), "Panel02", false));
+  const IBuildingProperties& reward = properties.HelpPanelRewardBuilding();
+  const char* rarity = reward.BuildingRarity() == BuildingRarity::Legendary ? "rarity_legendary"
+                       : reward.BuildingRarity() == BuildingRarity::Rare    ? "rarity_rare"
+                                                                            : "rarity_common";
+  request->AddPanel(InfoPanelData::WithBuilding(InfoPanelFrames::Purple,
+                                                Localization::Format(assets->Panel03(), {Localization::Key(rarity)}),
+                                                BuildingReward::WithDefaultAccessory(reward)));
+  return request;
+}
+
+bool EventIslandEvent::GetRequiresAttention() const {
+  if (_island == nullptr || !_island->HasExpansionChests()) return false;
+  if (_craneManager != nullptr && _craneManager->AvailableCraneCount() > 0) return true;
+  if (_island->HasUncollectedExpansionChests() || _island->HasAllProfitAvailable()) return true;
+  return !_hasClickedPlayNow && (_levelRequirement == nullptr || _levelRequirement->IsUnlocked());
 }
 
 void EventIslandEvent::OnPlayNowClicked() {

@@ -88,6 +88,7 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   EventIslandBuildingWarehouseManager& BuildingWarehouseManager() const { return *_warehouse; }
   // The level the event asks before it can be played; null without an experience level.
   const XPLevelRequirement* LevelRequirement() const { return _levelRequirement.get(); }
+  XPLevelRequirement* LevelRequirement() { return _levelRequirement.get(); }
   // Null without an experience level.
   const EventIslandBuildingFeatureManager* BuildingFeatureManager() const { return _buildingFeatureManager.get(); }
   // Null without a wallet.
@@ -110,6 +111,9 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   void OnPlayNowClicked();
   // The event's button on the main town's display: the help until play was pressed once.
   void OnEventButtonClicked();
+  // The button's badge: while the island still holds a chest, a free crane, a chest to collect on an
+  // opened block, every shop's profit waiting, or play not pressed yet at the event's level.
+  bool GetRequiresAttention() const;
   // Which island the player is on now: time on this event's island counts as minutes played.
   void OnCurrentIslandChanged(IslandId islandId);
   void ApplicationPaused(bool paused);
@@ -133,7 +137,9 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   void EnterExpiredState() override { ClaimUnclaimedRewards(); }
   void EnterEndedState() override;
   void ApplyAssets() override {}
-  std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override { return nullptr; }
+  // The event's help: how the island is played, its final reward and the play button (or, below
+  // the event's level, the level that opens it).
+  std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override;
 
  private:
   void OpenEventIsland();
@@ -145,7 +151,8 @@ class EventIslandEvent final : public GameplayEvent<EventIslandLiveOpsEvent>, pu
   Dependencies _dependencies;
   AccessoryIndexRegistrar _registrar;
   std::unique_ptr<EventIslandBuildingWarehouseManager> _warehouse;
-  std::unique_ptr<XPLevelRequirement> _levelRequirement;
+  // Shared with the help popups that show it.
+  std::shared_ptr<XPLevelRequirement> _levelRequirement;
   std::unique_ptr<EventIslandBuildingFeatureManager> _buildingFeatureManager;
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<EventIslandCraneManager> _craneManager;
@@ -172,6 +179,29 @@ class EventIslandBuildingWarehousePopupRequest final : public GameplayEventPopup
  public:
   static constexpr std::string_view PopupTypeName = "EventIslandBuildingWarehousePopup";
   explicit EventIslandBuildingWarehousePopupRequest(EventIslandEvent& event);
+};
+
+// The building popup for a building of the event's warehouse, opened from its card: its figures at
+// the first level and, since an event building is always built anew, timed or instant construction
+// at the event's prices.
+class EventIslandWarehouseBuildingPopupRequest final : public GameplayEventPopupRequest<EventIslandEvent> {
+ public:
+  using Entry = EventIslandBuildingWarehouseManager::Entry;
+  static constexpr std::string_view PopupTypeName = "EventIslandBuildingPopup";
+
+  // storedBuilding is not null; the request keeps it while it is queued or shown.
+  EventIslandWarehouseBuildingPopupRequest(EventIslandEvent& event, std::shared_ptr<Entry> storedBuilding,
+                                           bool isNewBuilding)
+      : GameplayEventPopupRequest(PopupTypeName, event, PopupDismissableType::All),
+        _storedBuilding(std::move(storedBuilding)),
+        _isNewBuilding(isNewBuilding) {}
+
+  const std::shared_ptr<Entry>& StoredBuilding() const { return _storedBuilding; }
+  bool IsNewBuilding() const { return _isNewBuilding; }
+
+ private:
+  std::shared_ptr<Entry> _storedBuilding;
+  bool _isNewBuilding;
 };
 
 // What the event-island events are made with.

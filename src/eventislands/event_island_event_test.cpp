@@ -332,6 +332,66 @@ TEST_F(EventIslandEventTest, TheEventBuildsItsIslandFromItsSetupAndKeepsItsBuild
   EXPECT_EQ(savedGridEntries(), entries);
 }
 
+// An island whose chests and profit the test decides.
+class FlaggedIsland final : public IEventIslandModel, public IGameplayFeature {
+ public:
+  Reward CollectUnclaimedExpansionChestRewards() override { return Reward(); }
+  StorageDictionary Serialize() const override { return StorageDictionary(); }
+  IGameplayFeature& ExpansionChestsFeature() override { return *this; }
+  bool HasExpansionChests() const override { return chests; }
+  bool HasUncollectedExpansionChests() const override { return uncollected; }
+  bool HasAllProfitAvailable() const override { return profit; }
+  isle::GameplayFeatureType GameplayFeatureType() const override {
+    return isle::GameplayFeatureType::EventIsland_ExpansionChests;
+  }
+  std::vector<CurrencyType> SupportedCurrencies() const override { return {}; }
+  void OnCallToAction() override {}
+
+  bool chests = false;
+  bool uncollected = false;
+  bool profit = false;
+};
+
+TEST_F(EventIslandEventTest, ItsButtonCallsThePlayerBackOnlyWhileItsIslandStillHoldsAChest) {
+  wallet = &levels.balance;
+  FlaggedIsland* island = nullptr;
+  makeIsland = [&island](StorageDictionary, EventIslandEvent&) {
+    auto made = std::make_unique<FlaggedIsland>();
+    island = made.get();
+    return made;
+  };
+  StartGame();
+  ScheduleEvent();
+  ASSERT_NE(Event(), nullptr);
+  ASSERT_NE(island, nullptr);
+  ASSERT_NE(Event()->CraneManager(), nullptr);
+  ASSERT_FALSE(Event()->LevelRequirement()->IsUnlocked()) << "the event's level is above the player's";
+  struct Case {
+    const char* name;
+    bool chests, uncollected, profit, freeCrane;
+    bool attention;
+  };
+  for (const Case c : {Case{"no chest left, free cranes", false, false, false, true, false},
+                       Case{"a chest left, a free crane", true, false, false, true, true},
+                       Case{"a chest to collect", true, true, false, false, true},
+                       Case{"every shop's profit waits", true, false, true, false, true},
+                       Case{"nothing waits, below the level", true, false, false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    island->chests = c.chests;
+    island->uncollected = c.uncollected;
+    island->profit = c.profit;
+    const std::int64_t cranes = levels.balance.GetValue(CurrencyType::EventIsland_Crane);
+    if (c.freeCrane && cranes == 0) {
+      levels.balance.EarnCurrencies(Currency(CurrencyType::EventIsland_Crane, 1), CurrenciesEarnedReason::Unknown);
+    } else if (!c.freeCrane && cranes > 0) {
+      ASSERT_TRUE(levels.balance.SpendCurrencies(Currency(CurrencyType::EventIsland_Crane, cranes),
+                                                 CurrenciesSpentReason::Unknown));
+    }
+    EXPECT_EQ(Event()->CraneManager()->AvailableCraneCount() > 0, c.freeCrane);
+    EXPECT_EQ(Event()->GetRequiresAttention(), c.attention);
+  }
+}
+
 TEST_F(EventIslandEventTest, AnEventWhoseLinesDoNotReadNeverStarts) {
   StartGame();
   LiveOpsEventCommon common;

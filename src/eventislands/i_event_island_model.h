@@ -15,6 +15,10 @@ class IEventIslandModel : public IStorable {
   virtual Reward CollectUnclaimedExpansionChestRewards() = 0;
   // The island's chests as a source of the event's currencies; it lives as long as the model.
   virtual IGameplayFeature& ExpansionChestsFeature() = 0;
+  // What the event's button calls the player back for; an island without these has none.
+  virtual bool HasExpansionChests() const { return false; }
+  virtual bool HasUncollectedExpansionChests() const { return false; }
+  virtual bool HasAllProfitAvailable() const { return false; }
 };
 
 }  // namespace isle

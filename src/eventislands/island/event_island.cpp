@@ -15,7 +15,9 @@
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
 #include "src/core/special_buildings/special_building_manager.h"
 #include "src/economy/currencies/reward/reward.h"
+#include "src/buildings/profit/profit_collection_handler.h"
 #include "src/eventislands/island/event_island_building.h"
+#include "src/eventislands/island/event_island_commercial_building.h"
 #include "src/eventislands/island/event_island_expansion_manager.h"
 #include "src/eventislands/island/event_island_grid_tile_factory.h"
 #include "src/eventislands/properties/event_island_building_properties_list.h"
@@ -256,6 +258,39 @@ Reward EventIsland::GetUnclaimedExpansionChestRewards() {
     }
   }
   return Reward(currencies, std::move(buildings), std::move(roads));
+}
+
+namespace {
+
+template <class F>
+bool AnyBlock(const IExpansionManager& expansions, F f) {
+  const auto* manager = dynamic_cast<const ExpansionManagerBase*>(&expansions);
+  if (manager == nullptr) return false;
+  const std::vector<ExpansionBlockBase*> blocks = manager->AllExpansionBlocks();
+  return std::any_of(blocks.begin(), blocks.end(), f);
+}
+
+}  // namespace
+
+bool EventIsland::HasExpansionChests() const {
+  return AnyBlock(*_expansionManager, [](ExpansionBlockBase* block) { return block->Chest() != nullptr; });
+}
+
+bool EventIsland::HasUncollectedExpansionChests() const {
+  return AnyBlock(*_expansionManager,
+                  [](ExpansionBlockBase* block) { return block->Unlocked() && block->Chest() != nullptr; });
+}
+
+bool EventIsland::HasAllProfitAvailable() const {
+  bool anyShop = false;
+  for (const EventIslandBuilding* building : Buildings()) {
+    const auto* shop = dynamic_cast<const EventIslandCommercialBuilding*>(building);
+    if (shop == nullptr || shop->State() != BuildingState::Normal) continue;
+    anyShop = true;
+    const ProfitCollectionHandler* handler = shop->ProfitCollectionHandler();
+    if (handler == nullptr || !handler->HasProfit()) return false;
+  }
+  return anyShop;
 }
 
 bool EventIsland::AddGridTile(std::unique_ptr<IIslandGridObject> tile) {

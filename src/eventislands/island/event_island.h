@@ -101,6 +101,12 @@ class EventIsland final : public BaseIsland, public virtual IExpansionIsland, pu
   IIslandGridObject* CreateAutoPlacedGridTile(const IGridTileProperties& properties, const GridIndex& index) override;
   // Takes every chest that waits on an opened block and sums what they give.
   Reward GetUnclaimedExpansionChestRewards();
+  // Some block, opened or not, still holds a chest.
+  bool HasExpansionChests() const;
+  // Some opened block holds a chest to collect.
+  bool HasUncollectedExpansionChests() const;
+  // At least one shop stands built and every built shop has profit waiting to be collected.
+  bool HasAllProfitAvailable() const;
 
   // Puts a tile the island now owns on it; false, with the tile ended, when the grid refused it.
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);

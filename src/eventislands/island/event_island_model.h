@@ -35,6 +35,9 @@ class EventIslandModel final : public IEventIslandModel, public INotificationPro
   Reward CollectUnclaimedExpansionChestRewards() override { return _island->GetUnclaimedExpansionChestRewards(); }
   StorageDictionary Serialize() const override { return _island->Serialize(); }
   IGameplayFeature& ExpansionChestsFeature() override { return *_expansionChestsFeature; }
+  bool HasExpansionChests() const override { return _island->HasExpansionChests(); }
+  bool HasUncollectedExpansionChests() const override { return _island->HasUncollectedExpansionChests(); }
+  bool HasAllProfitAvailable() const override { return _island->HasAllProfitAvailable(); }
   // Nothing while the event's package is not loaded or words neither reminder.
   std::vector<NotificationData> GetNotifications() const override;
 

@@ -1,7 +1,9 @@
 #include "src/eventislands/views/event_island_event_view.h"
 
 #include "engine/core/game_object.h"
+#include "src/eventislands/views/event_island_event_button.h"
 #include "src/eventislands/views/event_island_hud_view.h"
+#include "src/grid/islands_manager/event_island_opener.h"
 #include "src/liveops/event_island_event/event_island_live_ops_event.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud_regions/hud_region.h"
@@ -33,22 +35,19 @@ void EventIslandEventView::InitializeEvent(EventIslandEvent& event) {
                                {CurrencyType::EventIsland_Currency1, EventIslandEventAssets::CashCurrencyKey, true}});
   if (HUDButton* button = _hudButton.get()) {
     if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(true, true);
-    _clickedHandle = button->ClickedEvent.Add([this] {
-      EventIslandEvent* tracked = TrackedEvent();
-      if (tracked == nullptr) return;
-      // The event's help with its play button is still to come, so the first press plays.
-      if (tracked->HasClickedPlayNow()) {
-        tracked->OnEventButtonClicked();
-      } else {
-        tracked->OnPlayNowClicked();
-      }
+    auto* eventButton = dynamic_cast<EventIslandEventButton*>(button);
+    if (eventButton != nullptr) eventButton->Initialize(event, EventIslandOpener::IslandOf(event));
+    _clickedHandle = button->ClickedEvent.Add([this, eventButton] {
+      if (eventButton != nullptr) eventButton->OnClicked();
+      // The event's help until its play button was pressed once, then straight to the island.
+      if (EventIslandEvent* tracked = TrackedEvent()) tracked->OnEventButtonClicked();
     });
   }
   EventIslandHUDView* hud = _hud.get();
   if (hud != nullptr && _dependencies.balance != nullptr && _dependencies.popupManager != nullptr &&
       _dependencies.islandsManager != nullptr && _dependencies.hudController != nullptr) {
     hud->Initialize(event, *_dependencies.balance, *_dependencies.popupManager, *_dependencies.islandsManager,
-                    *_dependencies.hudController);
+                    *_dependencies.hudController, _dependencies.featureFlags);
     _hudInstance = hud;
   }
   HUDInstanceChangedEvent.Fire();
@@ -57,6 +56,7 @@ void EventIslandEventView::InitializeEvent(EventIslandEvent& event) {
 void EventIslandEventView::DeinitializeEvent() {
   if (HUDButton* button = _hudButton.get()) {
     button->ClickedEvent.Remove(_clickedHandle);
+    if (auto* eventButton = dynamic_cast<EventIslandEventButton*>(button)) eventButton->Deinitialize();
     if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(false, true);
   }
   _clickedHandle = 0;

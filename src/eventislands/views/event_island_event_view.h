@@ -14,6 +14,7 @@ namespace isle {
 
 class Balance;
 class EventIslandHUDView;
+class FeatureFlagProperties;
 class HUDButton;
 class HUDController;
 class IslandsManager;
@@ -38,6 +39,8 @@ class EventIslandEventView final : public GameplayEventView<EventIslandEvents, E
     PopupManager* popupManager = nullptr;
     IslandsManager* islandsManager = nullptr;
     HUDController* hudController = nullptr;
+    // Null: the island's statistics' warnings wait for a tap.
+    const FeatureFlagProperties* featureFlags = nullptr;
   };
   // Scene data: the button on the town's display and the island's display.
   void SetSceneObjects(HUDButton* hudButton, EventIslandHUDView* hud);

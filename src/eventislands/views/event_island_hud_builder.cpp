@@ -81,6 +81,22 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot) {
        {CurrencyType::Gold, gold->AnimationTarget()}});
   regions.push_back(Region(bars, HUDRegionType::CurrencyBars));
 
+  // Under the currency bars on the right: the island's happiness, people and jobs, as the town's
+  // display has them (the top row is full with the event's bars).
+  const float statStep = style.statBarWidth + style.statBarSpacing;
+  engine::RectTransform* statsRect =
+      Place("City Stats Bars", safe, 1, 1, 0, -kBannerHeight - style.craneBarSpacing, 3 * statStep, style.statIconSize);
+  const CityStatsBarsWithTooltips row = CityStatsBarsRowWithTooltips(statsRect, style);
+  objects.cityStatsBars = statsRect->gameObject()->AddComponent<EventCityStatsBars>();
+  objects.cityStatsBars->SetCityStatsBars(row.bars);
+  objects.cityStatsBars->SetTooltipHandlerGroup(row.tooltips);
+  regions.push_back(Region(statsRect, HUDRegionType::PopulationBars));
+  // Under them, as on the town's display: the settings.
+  HUDRegion* settingsRegion = nullptr;
+  objects.settingsButton = SettingsButton(
+      safe, style, kBannerHeight + 2 * style.craneBarSpacing + style.statIconSize, settingsRegion);
+  regions.push_back(settingsRegion);
+
   // Bottom right: home in the corner, the warehouse beside it with the count of its buildings.
   HUDRegion* region = nullptr;
   objects.worldMapButton =

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "src/core/wallet/balance.h"
 #include "src/eventislands/event_island_event.h"
+#include "src/eventislands/island/event_island.h"
 #include "src/eventislands/views/event_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/event_island_opener.h"
@@ -21,7 +22,8 @@
 namespace isle {
 
 void EventIslandHUDView::Initialize(EventIslandEvent& event, Balance& balance, PopupManager& popupManager,
-                                    IslandsManager& islandsManager, HUDController& hudController) {
+                                    IslandsManager& islandsManager, HUDController& hudController,
+                                    const FeatureFlagProperties* featureFlags) {
   Deinitialize();
   _event = &event;
   _islandsManager = &islandsManager;
@@ -35,6 +37,10 @@ void EventIslandHUDView::Initialize(EventIslandEvent& event, Balance& balance, P
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Initialize();
   for (HUDCurrencyBar* bar : {_objects.goldBar, _objects.cashBar, _objects.craneBar}) {
     if (bar != nullptr) bar->Initialize(balance, popupManager);
+  }
+  if (_objects.settingsButton != nullptr) _objects.settingsButton->Initialize(popupManager);
+  if (EventIsland* island = EventIslandOpener::IslandOf(event); island != nullptr && _objects.cityStatsBars != nullptr) {
+    _objects.cityStatsBars->Initialize(event, island->IslandState(), popupManager, featureFlags);
   }
   EventIslandBuildingWarehouseManager& warehouse = event.BuildingWarehouseManager();
   _addedHandle = warehouse.WarehouseBuildingAddedEvent.Add(
@@ -59,6 +65,24 @@ void EventIslandHUDView::Initialize(EventIslandEvent& event, Balance& balance, P
   hudController.RegisterHUD(*this);
 }
 
+void EventCityStatsBars::Initialize(EventIslandEvent& event, IslandState& islandState, PopupManager& popupManager,
+                                    const FeatureFlagProperties* featureFlagProperties) {
+  Deinitialize();
+  CityStatsBarsGroup::Initialize(islandState);
+  if (_tooltipHandlerGroup == nullptr || featureFlagProperties == nullptr) return;
+  _tooltipHandlerGroup->Initialize(islandState, *featureFlagProperties,
+                                   [event = &event, guard = event.Guard(), popups = &popupManager](BuildingType) {
+                                     if (!guard) return;
+                                     popups->RequestInActiveSequence(
+                                         std::make_shared<EventIslandBuildingWarehousePopupRequest>(*event));
+                                   });
+}
+
+void EventCityStatsBars::Deinitialize() {
+  if (_tooltipHandlerGroup != nullptr) _tooltipHandlerGroup->Deinitialize();
+  CityStatsBarsGroup::Deinitialize();
+}
+
 void EventIslandHUDView::Deinitialize() {
   if (_event == nullptr) return;
   EventIslandBuildingWarehouseManager& warehouse = _event->BuildingWarehouseManager();
@@ -69,6 +93,8 @@ void EventIslandHUDView::Deinitialize() {
   for (HUDCurrencyBar* bar : {_objects.goldBar, _objects.cashBar, _objects.craneBar}) {
     if (bar != nullptr) bar->Deinitialize();
   }
+  if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Deinitialize();
+  if (_objects.settingsButton != nullptr) _objects.settingsButton->Deinitialize();
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
   if (_objects.timer != nullptr) _objects.timer->StopTimer();
   if (HUDController* controller = _hudController.get()) controller->RemoveHUD(*this);

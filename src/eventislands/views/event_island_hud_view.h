@@ -1,10 +1,12 @@
 // The heads-up display of an event's island, which stands in for the town's while that island is
-// shown: the event's name and time left, gold, the event's cash and cranes, the event's warehouse
-// with the count of its buildings, and the way back home.
+// shown: the event's name and time left, gold, the event's cash and cranes, the island's happiness,
+// people and jobs, the settings, the event's warehouse with the count of its buildings, and the way
+// back home.
 #pragma once
 
 #include "engine/base/event.h"
 #include "engine/core/object_ref.h"
+#include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/hud_view.h"
 
 namespace engine {
@@ -18,12 +20,32 @@ class Balance;
 class CurrencyAnimatorTargetFinder;
 class DateTimeFormatTimerView;
 class EventIslandEvent;
+class FeatureFlagProperties;
 class HUDButton;
+class IslandState;
 class HUDController;
 class HUDCurrencyBar;
 class IslandsManager;
 class LumoText;
 class PopupManager;
+
+// The island's own statistics; a warning's call to action opens the event's warehouse, where the
+// buildings that help wait.
+class EventCityStatsBars final : public CityStatsBarsGroup {
+ public:
+  void SetTooltipHandlerGroup(CityStatsBarTooltipHandlerGroup* group) { _tooltipHandlerGroup = group; }
+  CityStatsBarTooltipHandlerGroup* TooltipHandlerGroup() const { return _tooltipHandlerGroup; }
+  // Everything outlives the bars, or Deinitialize runs first; without flags no tooltip pops up by itself.
+  void Initialize(EventIslandEvent& event, IslandState& islandState, PopupManager& popupManager,
+                  const FeatureFlagProperties* featureFlagProperties);
+  void Deinitialize();
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
+
+ private:
+  CityStatsBarTooltipHandlerGroup* _tooltipHandlerGroup = nullptr;
+};
 
 class EventIslandHUDView final : public HUDBase {
  public:
@@ -40,13 +62,17 @@ class EventIslandHUDView final : public HUDBase {
     engine::GameObject* warehouseBadge = nullptr;
     LumoText* warehouseCount = nullptr;
     HUDButton* worldMapButton = nullptr;
+    EventCityStatsBars* cityStatsBars = nullptr;
+    HUDSettingsButton* settingsButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }
 
   // Everything outlives the display, or the display is deinitialised first.
+  // featureFlags may be null: the statistics' warnings then wait for a tap.
   void Initialize(EventIslandEvent& event, Balance& balance, PopupManager& popupManager,
-                  IslandsManager& islandsManager, HUDController& hudController);
+                  IslandsManager& islandsManager, HUDController& hudController,
+                  const FeatureFlagProperties* featureFlags = nullptr);
   void Deinitialize();
   EventIslandEvent* Event() const { return _event; }
 

@@ -18,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
@@ -32,6 +33,7 @@
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_building.h"
 #include "src/eventislands/testing/sample_event_island.h"
+#include "src/eventislands/views/event_island_event_button.h"
 #include "src/eventislands/views/event_island_event_view.h"
 #include "src/eventislands/views/event_island_hud_view.h"
 #include "src/eventislands/views/event_island_view.h"
@@ -49,15 +51,18 @@
 #include "src/builder/building_builder/building_preview.h"
 #include "src/builder/building_builder/building_builder_view.h"
 #include "src/builder/building_builder/building_preview_view.h"
+#include "src/builder/building_property_lines/building_property_line_view.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/event_island_building_popup/event_island_building_popup.h"
 #include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup.h"
+#include "src/popups/info_panels_popup/info_panels_popup.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/settings_popup/settings_popup.h"
 #include "src/popups/speedup_popup/speedup_popup.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
@@ -121,11 +126,22 @@ class EventIslandSceneTest : public ::testing::Test {
     auto* view = FindInScene<PopupManagerView>(GameScenes::Game);
     return view != nullptr ? dynamic_cast<T*>(view->TopPopup()) : nullptr;
   }
-  // The event's button flies the player to its island once the first visit's introduction let go.
+  // The event's help, which shows by itself once the first visit's introduction let go, or else
+  // on the event's button; null when neither came.
+  InfoPanelsPopup* WaitForTheHelp(EventIslandEventView& eventView) {
+    const auto buttonShown = [&eventView] { return eventView.EventButton()->gameObject()->activeInHierarchy(); };
+    for (int i = 0; i < 120 && ShownPopup<InfoPanelsPopup>() == nullptr && !buttonShown(); ++i) Run(0.5);
+    if (ShownPopup<InfoPanelsPopup>() == nullptr && buttonShown()) {
+      Tap(eventView.EventButton());
+      Run(1);
+    }
+    return ShownPopup<InfoPanelsPopup>();
+  }
+  // The help's play button flies the player to the event's island.
   EventIslandView* FlyToTheEventsIsland(EventIslandEventView& eventView) {
-    for (int i = 0; i < 120 && !eventView.EventButton()->gameObject()->activeInHierarchy(); ++i) Run(0.5);
-    if (!eventView.EventButton()->gameObject()->activeInHierarchy()) return nullptr;
-    Tap(eventView.EventButton());
+    InfoPanelsPopup* help = WaitForTheHelp(eventView);
+    if (help == nullptr) return nullptr;
+    Tap(help->GetParts().button);
     return RunUntilShown<EventIslandView>();
   }
   // A new game with the sample's event island, the player flown there; null when it did not go so.
@@ -184,19 +200,22 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   ASSERT_NE(hud, nullptr);
   ASSERT_NE(eventView, nullptr);
   ASSERT_NE(eventView->EventButton(), nullptr);
-  // The first visit's introduction holds the display for a while.
-  for (int i = 0; i < 120 && !eventView->EventButton()->gameObject()->activeInHierarchy(); ++i) Run(0.5);
-  ASSERT_TRUE(eventView->EventButton()->gameObject()->activeInHierarchy()) << "the event shows its button at home";
+  // The first visit's introduction holds the display for a while; the event's help comes first.
+  InfoPanelsPopup* help = WaitForTheHelp(*eventView);
+  ASSERT_NE(help, nullptr) << "the event explains itself before its island opens";
+  EXPECT_EQ(help->ShownPanels().size(), 3u) << "its cash, its blocks and its final reward";
+  EXPECT_EQ(Shown(help->GetParts().button->mainText()), Localization::Translate(Localization::Key("play_now")));
   EventIslandHUDView* eventHud = eventView->HUDInstance();
   ASSERT_NE(eventHud, nullptr);
   EXPECT_FALSE(eventHud->gameObject()->activeSelf());
   const std::int64_t townCash = game.Balance().GetValue(CurrencyType::Cash);
   Run(1);
-  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-button-at-home.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-help.png"));
 
-  Tap(eventView->EventButton());
+  Tap(help->GetParts().button);
   auto* islandView = RunUntilShown<EventIslandView>();
-  ASSERT_NE(islandView, nullptr) << "the player flew to the event's island";
+  ASSERT_NE(islandView, nullptr) << "the help's play button flew the player to the event's island";
+  EXPECT_TRUE(event->HasClickedPlayNow());
   EXPECT_EQ(islandView->EventIsland(), EventIslandOpener::IslandOf(*event));
   EXPECT_NE(game.GameplayFeaturesManager().GetFeature(GameplayFeatureType::EventIsland_ExpansionChests), nullptr)
       << "the island's chests count among the game's sources of currencies";
@@ -211,7 +230,20 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   EXPECT_EQ(cash->EndValue(), engine::Decimal(start));
   EXPECT_TRUE(eventHud->Objects().warehouseBadge->activeSelf()) << "the start building waits in the warehouse";
   EXPECT_EQ(Shown(eventHud->Objects().warehouseCount), "1");
+  EventCityStatsBars* stats = eventHud->Objects().cityStatsBars;
+  ASSERT_NE(stats, nullptr);
+  EXPECT_TRUE(stats->gameObject()->activeInHierarchy()) << "the island's happiness, people and jobs";
+  ASSERT_EQ(stats->Bars().size(), 3u);
+  const float happiness = stats->Bars()[0]->Display()->Progress();
+  EXPECT_GT(happiness, 0) << "the island's base happiness";
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-hud.png"));
+  // The settings open from the island too.
+  ASSERT_NE(eventHud->Objects().settingsButton, nullptr);
+  Tap(eventHud->Objects().settingsButton);
+  Run(1.5);
+  EXPECT_NE(ShownPopup<SettingsPopup>(), nullptr);
+  game.PopupManager().CloseAllPopups(true);
+  Run(1);
 
   // A cottage bought on the island: its price, then its reward, in the event's cash.
   EventIsland& island = *islandView->EventIsland();
@@ -235,12 +267,36 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   EXPECT_EQ(game.Balance().GetValue(CurrencyType::Cash), townCash) << "the town's cash is untouched";
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-built.png"));
 
+  // The cottage waits for happier people: the warning's button leads to the event's warehouse.
+  auto* tooltip = stats->gameObject()->GetComponentInChildren<CityStatsBarTooltip>();
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_TRUE(tooltip->IsVisible()) << "the top warning pops up by itself";
+  ASSERT_TRUE(tooltip->ButtonRoot()->activeInHierarchy());
+  Tap(tooltip->ButtonRoot()->GetComponentInChildren<LumoButton>());
+  Run(1.5);
+  EXPECT_NE(ShownPopup<EventIslandBuildingWarehousePopup>(), nullptr);
+  game.PopupManager().CloseAllPopups(true);
+  Run(1);
+
   Tap(eventHud->Objects().worldMapButton);
   ASSERT_NE(RunUntilShown<IslandView>(), nullptr) << "the home button flew back";
   EXPECT_EQ(game.IslandsManager().CurrentIsland()->IslandId(), IslandId::IslandA);
   EXPECT_TRUE(hud->gameObject()->activeSelf());
   EXPECT_FALSE(eventHud->gameObject()->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-back-home.png"));
+
+  // Played once, the event's button flies straight to the island.
+  for (int i = 0; i < 20 && !eventView->EventButton()->gameObject()->activeInHierarchy(); ++i) Run(0.5);
+  ASSERT_TRUE(eventView->EventButton()->gameObject()->activeInHierarchy()) << "the event shows its button at home";
+  auto* eventButton = dynamic_cast<EventIslandEventButton*>(eventView->EventButton());
+  ASSERT_NE(eventButton, nullptr);
+  EXPECT_FALSE(eventButton->IsLocked());
+  EXPECT_TRUE(eventButton->GetParts().attentionBadge->activeSelf()) << "the island's cranes are free";
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-button-at-home.png"));
+  Tap(eventView->EventButton());
+  EXPECT_FALSE(eventButton->GetParts().attentionBadge->activeSelf()) << "a press hides the badge";
+  EXPECT_EQ(ShownPopup<InfoPanelsPopup>(), nullptr) << "no help once played";
+  EXPECT_NE(RunUntilShown<EventIslandView>(), nullptr);
 }
 
 TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBuiltOnTheEventsIslandByTaps) {
@@ -409,6 +465,20 @@ TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAt
   EXPECT_TRUE(buttons.root->activeSelf());
   EXPECT_TRUE(buttons.demolishButton->gameObject()->activeSelf()) << "the event lets buildings be demolished";
   EXPECT_FALSE(parts.warning.root->activeSelf()) << "the stall needs no road";
+  // Its figures: the profit, its count-down and the staff, with what the next level adds.
+  std::vector<BuildingPropertyLineView*> lines = popup->ShownPropertyLines();
+  ASSERT_EQ(lines.size(), 3u);
+  const auto plus = [](std::int64_t value) {
+    return Localization::Translate(Localization::Integer(value, NumberFormatting::PlusX));
+  };
+  EXPECT_EQ(Shown(lines[0]->GetParts().name), Localization::Translate(Localization::Key("profit")));
+  EXPECT_EQ(Shown(lines[0]->GetParts().amount), "25");
+  EXPECT_EQ(Shown(lines[0]->GetParts().upgradeAmount), plus(15));
+  EXPECT_EQ(Shown(lines[1]->GetParts().name), Localization::Translate(Localization::Key("time_until_profit_label")));
+  EXPECT_FALSE(Shown(lines[1]->GetParts().amount).empty()) << "the profit's count-down";
+  EXPECT_EQ(Shown(lines[2]->GetParts().name), Localization::Translate(Localization::Key("employees")));
+  EXPECT_NE(Shown(lines[2]->GetParts().amount).find("/4"), std::string::npos) << "staff of the four jobs";
+  EXPECT_EQ(Shown(lines[2]->GetParts().upgradeAmount), plus(2));
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-building-popup.png"));
 
   // The timed upgrade takes the event's cash and a crane; the popup makes way for it.
@@ -434,6 +504,10 @@ TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAt
   EXPECT_TRUE(purchase.maxLevelTextRoot->activeSelf());
   EXPECT_FALSE(purchase.timedPurchaseButton->IsShown());
   EXPECT_FALSE(purchase.instantPurchaseButton->IsShown());
+  lines = popup->ShownPropertyLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(Shown(lines[0]->GetParts().amount), "40") << "the top level's profit";
+  EXPECT_FALSE(lines[0]->GetParts().upgradeAmountRoot->activeInHierarchy()) << "no level to grow to";
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-building-popup-max.png"));
   const GridIndex at = building->Area().Index();
   Tap(buttons.warehouseButton);
@@ -441,6 +515,110 @@ TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAt
   EXPECT_EQ(island.IsometricGrid().GetGridObject(at), nullptr) << "the stall left the island";
   EXPECT_EQ(event->BuildingWarehouseManager().AllBuildingsCount(), 2) << "beside the start building";
   EXPECT_EQ(ShownPopup<EventIslandBuildingPopup>(), nullptr);
+}
+
+
+TEST_F(EventIslandSceneTest, AWarehouseCardsInfoShowsTheBuildingsFiguresAndBuildsItAtOnce) {
+  auto* islandView = StartOnTheEventsIsland(testing::SampleEventIsland());
+  ASSERT_NE(islandView, nullptr);
+  Game& game = GetGame();
+  EventIslandEvent* event = game.EventIslandEventManager().CurrentEventIslandEvent();
+  EventIslandHUDView* eventHud = FindInScene<EventIslandEventView>(GameScenes::Game)->HUDInstance();
+  ASSERT_NE(eventHud, nullptr);
+  EventIslandBuildingWarehouseManager& warehouse = event->BuildingWarehouseManager();
+  ASSERT_EQ(warehouse.NewBuildingCount(), 1);
+  const EventIslandBuildingProperties& start = warehouse.NewBuildings().front()->BuildingProperties();
+  Tap(eventHud->Objects().warehouseButton);
+  Run(1.5);
+  auto* warehousePopup = ShownPopup<EventIslandBuildingWarehousePopup>();
+  ASSERT_NE(warehousePopup, nullptr);
+  EventIslandBuildingWarehousePopupRecyclerLayout& rewarded = *warehousePopup->GetParts().rewardedRecyclerLayout;
+  EventIslandBuildingWarehouseItemView* card = nullptr;
+  ASSERT_TRUE(rewarded.TryGetElementView(rewarded.Elements()->front(), card));
+  engine::Transform* info = card->transform()->Find("Image Bottom/Info");
+  ASSERT_NE(info, nullptr) << "the card has its info button";
+  ASSERT_TRUE(info->gameObject()->activeInHierarchy());
+
+  Tap(info->gameObject()->GetComponent<LumoButton>());
+  Run(1.5);
+  auto* popup = ShownPopup<EventIslandBuildingPopup>();
+  ASSERT_NE(popup, nullptr) << "the info button shows the building's popup over the warehouse";
+  EXPECT_EQ(popup->Building(), nullptr) << "a building of the warehouse, not of the island";
+  const EventIslandBuildingPopup::Parts& parts = popup->GetParts();
+  EXPECT_EQ(Shown(parts.popupWindow->TitleText()), Localization::Translate(start.LocalizedName()));
+  EXPECT_FALSE(parts.buttonsContent->GetParts().root->activeSelf()) << "nothing to move or demolish yet";
+  EXPECT_FALSE(parts.warning.root->activeSelf());
+  const std::vector<BuildingPropertyLineView*> lines = popup->ShownPropertyLines();
+  ASSERT_EQ(lines.size(), 3u) << "profit, its period and the jobs";
+  EXPECT_EQ(Shown(lines[0]->GetParts().amount), "25");
+  EXPECT_EQ(Shown(lines[1]->GetParts().amount),
+            Localization::Translate(Localization::TimeSpan(engine::TimeSpan::FromSeconds(60), false,
+                                                           TimeSpanFormatting::TwoParts)));
+  EXPECT_EQ(Shown(lines[2]->GetParts().amount), "4");
+  const BuildingPopupPurchaseButtonsContent::Parts& purchase = parts.purchaseButtonsContent->GetParts();
+  EXPECT_EQ(Shown(purchase.titleText), Localization::Translate(Localization::Key("build")));
+  EXPECT_EQ(purchase.timedPurchaseButton->CurrentPrice(), start.BaseConstructionCost());
+  EXPECT_EQ(purchase.instantPurchaseButton->CurrentPrice(),
+            Currency::GoldCurrency(start.ConstructionInstantGoldCost()));
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse-info.png"));
+
+  // Built at once from the popup: placed, then waiting for the tap that finishes it.
+  Tap(purchase.instantPurchaseButton->Button());
+  Run(1.5);
+  EXPECT_EQ(ShownPopup<EventIslandBuildingPopup>(), nullptr);
+  auto* bar = ShownPopup<BuildConfirmPopup>();
+  ASSERT_NE(bar, nullptr) << "placing on the event's island";
+  BuildingBuilder& builder = islandView->EventIsland()->BuildingBuilder();
+  ASSERT_TRUE(builder.BuildingPreview()->CanPlace());
+  const GridIndex at = builder.BuildingPreview()->Area().Index();
+  Tap(bar->Objects().confirmButton);
+  Run(1.5);
+  auto* built = dynamic_cast<EventIslandBuilding*>(islandView->EventIsland()->IsometricGrid().GetGridObject(at));
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->State(), BuildingState::WaitingForConstructionFinish) << "no construction time";
+  EXPECT_EQ(warehouse.AllBuildingsCount(), 0);
+}
+
+
+TEST_F(EventIslandSceneTest, BelowTheEventsLevelItsButtonIsGreyWithTheLevelAndItsHelpOffersNoPlay) {
+  testing::SampleEventIsland sample;
+  std::erase_if(sample.lines, [](const std::string& l) { return l.rfind("eventIslandEvent.unlockLevel = ", 0) == 0; });
+  sample.lines.push_back("eventIslandEvent.unlockLevel = 7");
+  model = testing::LoadNewGameScene(clock, [this, &sample](Game& game) {
+    ASSERT_TRUE(sample.AddTo(game, clock.clock(), 72));
+  }, true);
+  Run(1);
+  Game& game = GetGame();
+  EventIslandEvent* event = game.EventIslandEventManager().CurrentEventIslandEvent();
+  ASSERT_NE(event, nullptr);
+  auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
+  ASSERT_NE(eventView, nullptr);
+  InfoPanelsPopup* help = WaitForTheHelp(*eventView);
+  ASSERT_NE(help, nullptr);
+  EXPECT_FALSE(help->GetParts().buttonRoot->activeSelf()) << "nothing to play below the event's level";
+  EXPECT_TRUE(help->GetParts().levelRequirementRoot->activeSelf());
+  game.PopupManager().CloseAllPopups(true);
+  for (int i = 0; i < 20 && !eventView->EventButton()->gameObject()->activeInHierarchy(); ++i) Run(0.5);
+  ASSERT_TRUE(eventView->EventButton()->gameObject()->activeInHierarchy());
+
+  auto* button = dynamic_cast<EventIslandEventButton*>(eventView->EventButton());
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->IsLocked());
+  EXPECT_TRUE(button->GetParts().levelRoot->activeSelf());
+  EXPECT_EQ(Shown(button->GetParts().levelText), "7");
+  for (engine::Graphic* graphic : button->GetParts().greyedWhileLocked) {
+    ASSERT_NE(graphic, nullptr);
+    EXPECT_EQ(graphic->material(), engine::Material::Greyscale());
+  }
+  Run(1);
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-button-locked.png"));
+
+  // A press shows the help again; the island stays closed.
+  Tap(eventView->EventButton());
+  Run(1);
+  EXPECT_NE(ShownPopup<InfoPanelsPopup>(), nullptr);
+  EXPECT_FALSE(event->HasClickedPlayNow());
+  EXPECT_EQ(game.IslandsManager().CurrentIsland()->IslandId(), IslandId::IslandA);
 }
 
 }  // namespace

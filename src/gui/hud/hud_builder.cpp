@@ -50,6 +50,7 @@
 #include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
 #include "src/backend/visiting/views/island_visiting_hud_builder.h"
 #include "src/backend/visiting/views/visiting_manager_view.h"
+#include "src/eventislands/views/event_island_event_button.h"
 #include "src/eventislands/views/event_island_event_view.h"
 #include "src/eventislands/views/event_island_hud_builder.h"
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
@@ -242,6 +243,15 @@ T* FeatureButton(RectTransform* parent, const HUDStyle& style, GameFeature featu
   return button;
 }
 
+// The attention dot at a round button's upper right corner, built hidden.
+engine::GameObject* AttentionBadge(RectTransform* rect, const HUDStyle& style) {
+  const float badge = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
+  RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
+  Picture(dot, style.countBadgePicture);
+  dot->gameObject()->SetActive(false);
+  return dot->gameObject();
+}
+
 // The lock with the opening level over a button's lower half, and the attention dot at its corner.
 // While locked, a press anywhere on the button opens a balloon beside it, towards the screen's middle.
 HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const HUDStyle& style) {
@@ -305,11 +315,7 @@ HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const 
 
   locked->gameObject()->SetActive(false);
   parts.lockRoot = locked->gameObject();
-  const float badge = size * style.badgeSize / style.buttonSize;
-  RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
-  Picture(dot, style.countBadgePicture);
-  dot->gameObject()->SetActive(false);
-  parts.attentionBadge = dot->gameObject();
+  parts.attentionBadge = AttentionBadge(rect, style);
   return parts;
 }
 
@@ -730,16 +736,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
 
   // Top right, under the city's bars: the settings.
   HUDRegion* settingsRegion = nullptr;
-  auto* settings = RoundButton<HUDSettingsButton>(safe, style, "Settings Button", 0, style.settingsIcon,
-                                                  HUDRegionType::SettingsButton, settingsRegion);
-  auto* settingsRect = settings->gameObject()->GetComponent<RectTransform>();
-  settingsRect->SetAnchors({1, 1}, {1, 1});
-  settingsRect->SetPivot({1, 1});
-  settingsRect->SetAnchoredPosition({0, -(style.levelBadgeSize + style.craneBarSpacing)});
-  settingsRect->SetSizeDelta({style.buttonSize * 0.8f, style.buttonSize * 0.8f});
-  if (auto* icon = settingsRect->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>()) {
-    icon->SetSizeDelta({style.buttonIconSize * 0.8f, style.buttonIconSize * 0.8f});
-  }
+  HUDSettingsButton* settings =
+      hud_parts::SettingsButton(safe, style, style.levelBadgeSize + style.craneBarSpacing, settingsRegion);
 
   HUDRegion* videoRegion = nullptr;
   HUDVideoButtonView* videoButton = VideoButton(safe, style, videoRegion);
@@ -943,18 +941,29 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* weekly = FeatureButton<WeeklyChallengesEventButton>(safe, style, "WeeklyChallengesEvent",
                                                             HUDRegionType::WeeklyChallengesEventButton, &weeklyIcon);
   HUDRegion* weeklyRegion = weekly->GetComponent<HUDRegion>();
-  {
-    auto* rect = weekly->GetComponent<RectTransform>();
-    const float badge = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
-    RectTransform* dot = Place("Attention Badge", rect, {1, 1}, {4, 4}, {badge, badge});
-    Picture(dot, style.countBadgePicture);
-    dot->gameObject()->SetActive(false);
-    weekly->Configure(weeklyRegion, weeklyIcon, dot->gameObject());
-  }
+  weekly->Configure(weeklyRegion, weeklyIcon, AttentionBadge(weekly->GetComponent<RectTransform>(), style));
   auto* weeklyView = weekly->gameObject()->AddComponent<WeeklyChallengesEventView>();
   weeklyView->SetHudButton(weekly);
   // Event islands: the event's button, and the island's own display that stands in for this one there.
-  auto* eventIsland = FeatureButton<HUDButton>(safe, style, "EventIslandEvent", HUDRegionType::HUDEventIslandButton);
+  engine::Image* eventIslandIcon = nullptr;
+  auto* eventIsland = FeatureButton<EventIslandEventButton>(safe, style, "EventIslandEvent",
+                                                            HUDRegionType::HUDEventIslandButton, &eventIslandIcon);
+  {
+    // Greyed with the event's level on a lock until the player reaches it; a dot while the island
+    // calls the player back.
+    auto* rect = eventIsland->GetComponent<RectTransform>();
+    const float size = rect->sizeDelta().x;
+    EventIslandEventButton::Parts parts;
+    parts.greyedWhileLocked = {eventIsland->Button()->GetComponent<engine::Image>(), eventIslandIcon};
+    RectTransform* lock = Place("Level Lock", rect, {0.5f, 0}, {0, -size * 0.08f}, {size * 0.46f, size * 0.46f});
+    Picture(lock, style.lockPicture);
+    RectTransform* levelRect = Place("Level", lock, {0.5f, 0}, {0, 0}, {size * 0.46f, size * 0.3f});
+    parts.levelText = Label(levelRect, 24, engine::TextAnchor::MiddleCenter);
+    lock->gameObject()->SetActive(false);
+    parts.levelRoot = lock->gameObject();
+    parts.attentionBadge = AttentionBadge(rect, style);
+    eventIsland->SetParts(std::move(parts));
+  }
   auto* eventIslandView = eventIsland->gameObject()->AddComponent<EventIslandEventView>();
   eventIslandView->SetSceneObjects(eventIsland, BuildEventIslandHUD(root));
   // Visiting: another player's town brings a display of its own, made for each visit.
@@ -1100,6 +1109,28 @@ HUDButton* RoundButton(engine::RectTransform* parent, const HUDStyle& style, con
 }
 std::vector<CityStatsBar*> CityStatsBarsRow(engine::RectTransform* parent, const HUDStyle& style) {
   return isle::StatBars(parent, style).bars;
+}
+HUDSettingsButton* SettingsButton(engine::RectTransform* parent, const HUDStyle& style, float belowTop,
+                                  HUDRegion*& region) {
+  auto* settings = isle::RoundButton<HUDSettingsButton>(parent, style, "Settings Button", 0, style.settingsIcon,
+                                                        HUDRegionType::SettingsButton, region);
+  auto* settingsRect = settings->gameObject()->GetComponent<RectTransform>();
+  settingsRect->SetAnchors({1, 1}, {1, 1});
+  settingsRect->SetPivot({1, 1});
+  settingsRect->SetAnchoredPosition({0, -belowTop});
+  settingsRect->SetSizeDelta({style.buttonSize * 0.8f, style.buttonSize * 0.8f});
+  if (auto* icon = settingsRect->transform()->GetChild(0)->gameObject()->GetComponent<RectTransform>()) {
+    icon->SetSizeDelta({style.buttonIconSize * 0.8f, style.buttonIconSize * 0.8f});
+  }
+  return settings;
+}
+CityStatsBarsWithTooltips CityStatsBarsRowWithTooltips(engine::RectTransform* parent, const HUDStyle& style) {
+  const StatBarsRow row = isle::StatBars(parent, style);
+  CityStatsBarsWithTooltips result;
+  result.bars = {row.bars[0], row.bars[1], row.bars[2]};
+  result.tooltips =
+      CityStatsTooltips(parent, style, {{row.bars[0], row.happiness}, {row.bars[1], row.housing}, {row.bars[2], row.jobs}});
+  return result;
 }
 HUDVideoButtonView* VideoButton(engine::RectTransform* parent, const HUDStyle& style, HUDRegion*& region) {
   return isle::VideoButton(parent, style, region);

@@ -15,11 +15,13 @@ class RectTransform;
 namespace isle {
 
 class CityStatsBar;
+class CityStatsBarTooltipHandlerGroup;
 class CurrencyAnimationSpawner;
 class CurrencyBarView;
 class HUDButton;
 class HUDCurrencyBar;
 class HUDRegion;
+class HUDSettingsButton;
 class LumoText;
 struct HUDStyle;
 enum class CurrencyType : std::int32_t;
@@ -59,6 +61,15 @@ HUDButton* RoundButton(engine::RectTransform* parent, const HUDStyle& style, con
 // Happiness, population and jobs along the top of parent, from its right edge inwards; parent is
 // three bars wide (style.statBarWidth + style.statBarSpacing each).
 std::vector<CityStatsBar*> CityStatsBarsRow(engine::RectTransform* parent, const HUDStyle& style);
+// The same row with the town's tooltips: a tap on a bar explains it, the top warning pops up by itself.
+struct CityStatsBarsWithTooltips {
+  std::vector<CityStatsBar*> bars;
+  CityStatsBarTooltipHandlerGroup* tooltips = nullptr;
+};
+CityStatsBarsWithTooltips CityStatsBarsRowWithTooltips(engine::RectTransform* parent, const HUDStyle& style);
+// The small settings button at parent's right edge, belowTop under its top.
+HUDSettingsButton* SettingsButton(engine::RectTransform* parent, const HUDStyle& style, float belowTop,
+                                  HUDRegion*& region);
 // The video button below the top left corner of parent.
 HUDVideoButtonView* VideoButton(engine::RectTransform* parent, const HUDStyle& style, HUDRegion*& region);
 }  // namespace hud_parts

@@ -109,7 +109,8 @@ class HUDOffscreenTest : public ::testing::TestWithParam<const char*> {
     view = FindInScene<HUDView>(GameScenes::Game);
     ASSERT_NE(view, nullptr);
     for (int i = 0; i < 200; ++i) clock.Play(1.0 / 30);
-    tooltip = FindInScene<CityStatsBarTooltip>(GameScenes::Game);
+    // The town's own: the event island's display has bars and a tooltip of its own.
+    tooltip = view->Objects().cityStatsBars->gameObject()->GetComponentInChildren<CityStatsBarTooltip>(true);
     ASSERT_NE(tooltip, nullptr);
   }
   Game& GetGame() { return *model->GetGame(); }

@@ -217,7 +217,11 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.eventIslandEventView != nullptr) {
     _objects.eventIslandEventView->Initialize(
         game.EventIslandEventManager(),
-        {&game.Balance(), &game.PopupManager(), &game.IslandsManager(), _hudController.get()});
+        {.balance = &game.Balance(),
+         .popupManager = &game.PopupManager(),
+         .islandsManager = &game.IslandsManager(),
+         .hudController = _hudController.get(),
+         .featureFlags = &game.Properties().FeatureFlagProperties()});
   }
   // Live events.
   if (_objects.currencyExchangeEventButton != nullptr) {

@@ -8,12 +8,18 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "src/builder/building_builder/building_builder_request.h"
+#include "src/builder/building_property_lines/building_property_line_view.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
+#include "src/core/game/game.h"
+#include "src/core/model/model.h"
+#include "src/eventislands/event_island_event.h"
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_building.h"
 #include "src/grid/expansions/i_expansion_manager.h"
+#include "src/grid/islands_manager/event_island_opener.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
+#include "src/popups/event_island_building_popup/event_island_building_figures.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
@@ -43,10 +49,28 @@ EventIsland* IslandOf(const EventIslandBuilding& building) {
 
 }  // namespace
 
+void EventIslandBuildingPopup::Initialize(PopupManager& popupManager, Model* model,
+                                          const PopupViewModel& popupViewModel) {
+  Popup::Initialize(popupManager, model, popupViewModel);
+  _model = model;
+  // The game goes before the scene, and its buildings and events with it.
+  _releasedHandle = popupManager.ReleasedEvent.Add([this] {
+    _releasedHandle = 0;
+    _model = nullptr;
+    ForgetBuilding();
+    _warehouseRequest = nullptr;
+  });
+}
+
 void EventIslandBuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
+  Unsubscribe();
+  _warehouseRequest = nullptr;
+  if (auto warehouse = std::dynamic_pointer_cast<EventIslandWarehouseBuildingPopupRequest>(request)) {
+    OpenWarehouseBuilding(warehouse);
+    return;
+  }
   const auto typed = std::dynamic_pointer_cast<EventIslandBuildingPopupRequest>(request);
   if (typed == nullptr) throw std::logic_error("The event island's building popup shows a request of another class.");
-  Unsubscribe();
   _building = typed->Building();
   _buildingGuard = _building != nullptr ? _building->Guard() : engine::LifeGuard();
   if (_building == nullptr) {
@@ -60,9 +84,29 @@ void EventIslandBuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& 
     // A destroyed building is freed at the end of this frame, before the popup has finished closing.
     if (state == BuildingState::Destroyed) ForgetBuilding();
     // An upgrade, a demolition or an unlocking has started: the building is no longer shown as it was.
-    if (state != BuildingState::Normal) ClosePopupRequest();
+    if (state != BuildingState::Normal) {
+      ClosePopupRequest();
+      return;
+    }
+    // The block it stands on may have opened.
+    ShowFigures();
+    ShowWarning();
   });
+  _statsHandle = building.StatsChangedEvent.Add([this](BuildingProperty) { ShowFigures(); });
 
+  _properties = &properties;
+  _isNewBuilding = false;
+  ShowHeader(properties);
+  if (_parts.buttonsContent != nullptr) {
+    _parts.buttonsContent->SetButtons(building.Movable(), building.CanMoveToWarehouse(), building.Destructible(),
+                                      building.IsDemolishEnabled());
+  }
+  ShowFigures();
+  ShowWarning();
+  ShowPurchase();
+}
+
+void EventIslandBuildingPopup::ShowHeader(const EventIslandBuildingProperties& properties) {
   const BuildingRarityStyle& rarity = _style.Rarity(properties.BuildingRarity());
   if (_parts.popupWindow != nullptr) {
     _parts.popupWindow->ApplyStyle(rarity.windowStyle);
@@ -73,12 +117,93 @@ void EventIslandBuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& 
     _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties.PrefabName()));
     _parts.buildingImage->SetPreserveAspect(true);
   }
-  if (_parts.buttonsContent != nullptr) {
-    _parts.buttonsContent->SetButtons(building.Movable(), building.CanMoveToWarehouse(), building.Destructible(),
-                                      building.IsDemolishEnabled());
+}
+
+void EventIslandBuildingPopup::OpenWarehouseBuilding(
+    const std::shared_ptr<EventIslandWarehouseBuildingPopupRequest>& request) {
+  ForgetBuilding();
+  if (request->GameplayEvent() == nullptr || request->StoredBuilding() == nullptr) {
+    // The event ended while the request waited in the queue.
+    ClosePopupRequest(true);
+    return;
   }
-  ShowWarning();
-  ShowPurchase();
+  _warehouseRequest = request;
+  _properties = &request->StoredBuilding()->BuildingProperties();
+  _isNewBuilding = request->IsNewBuilding();
+  ShowHeader(*_properties);
+  if (_parts.buttonsContent != nullptr) _parts.buttonsContent->Hide();
+  SetActive(_parts.warning.root, false);
+  ShowFigures();
+  ShowWarehousePurchase(*request);
+}
+
+void EventIslandBuildingPopup::ShowWarehousePurchase(const EventIslandWarehouseBuildingPopupRequest& request) {
+  BuildingPopupPurchaseButtonsContent* content = _parts.purchaseButtonsContent;
+  if (content == nullptr) return;
+  content->Hide();
+  const BuildingPopupPurchaseButtonsContent::Parts& parts = content->GetParts();
+  SetActive(parts.root, true);
+  content->SetTitle(Localization::Key("build"));
+  const EventIslandBuildingProperties& properties = request.StoredBuilding()->BuildingProperties();
+  // An event building never stood on this island before, so it is always built anew: the builder
+  // is looked up at the press, as the event may have gone meanwhile.
+  const auto build = [this](const Currency& price, bool instant) {
+    const std::shared_ptr<EventIslandWarehouseBuildingPopupRequest> shown = _warehouseRequest;
+    EventIslandEvent* event = shown != nullptr ? shown->GameplayEvent() : nullptr;
+    Game* game = _model != nullptr ? _model->GetGame() : nullptr;
+    EventIslandBuildingWarehouseBuilder* builder =
+        event != nullptr && game != nullptr ? game->EventIslandOpener().WarehouseBuilderOf(*event) : nullptr;
+    if (builder == nullptr) return;
+    const EventIslandBuildingProperties& stored = shown->StoredBuilding()->BuildingProperties();
+    ClosePopupRequest();
+    if (instant) {
+      builder->BuildNewInstant(shown->StoredBuilding(), price);
+    } else {
+      builder->BuildNewTimed(shown->StoredBuilding(), price, stored.ConstructionDurationSeconds());
+    }
+  };
+  if (auto* timed = parts.timedPurchaseButton) {
+    timed->SetPrice(properties.BaseConstructionCost(), nullptr, true)
+        .SetUpperText(Duration(properties.ConstructionDurationSeconds()))
+        .SetReward(Currency::Invalid);
+    timed->Show([build](const Currency& price) { build(price, false); });
+  }
+  if (auto* instant = parts.instantPurchaseButton) {
+    instant->SetPrice(Currency::GoldCurrency(properties.ConstructionInstantGoldCost()), nullptr, true)
+        .SetUpperText(Localization::Key("instant"))
+        .SetReward(Currency::Invalid);
+    instant->Show([build](const Currency& price) { build(price, true); });
+  }
+}
+
+void EventIslandBuildingPopup::ShowFigures() {
+  HideFigures();
+  if (_properties == nullptr) return;
+  EventIslandBuilding* building = Building();
+  const EventIslandBuildingFigures figures = EventIslandBuildingFigures::Collect(*_properties, building, _isNewBuilding);
+  const bool showUpgrade = building != nullptr && building->IsUpgradeAvailable() && figures.hasUpgradeAmount;
+  const std::size_t count = std::min(figures.lines.size(), _parts.propertyLines.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    BuildingPropertyLineView* view = _parts.propertyLines[i];
+    view->gameObject()->SetActive(true);
+    view->Initialize(figures.lines[i], nullptr, showUpgrade, figures.hasBoostAmount);
+  }
+}
+
+void EventIslandBuildingPopup::HideFigures() {
+  for (BuildingPropertyLineView* view : _parts.propertyLines) {
+    // A line may count down a process of the building.
+    view->Deinitialize();
+    view->gameObject()->SetActive(false);
+  }
+}
+
+std::vector<BuildingPropertyLineView*> EventIslandBuildingPopup::ShownPropertyLines() const {
+  std::vector<BuildingPropertyLineView*> shown;
+  for (BuildingPropertyLineView* view : _parts.propertyLines) {
+    if (view->gameObject()->activeSelf()) shown.push_back(view);
+  }
+  return shown;
 }
 
 void EventIslandBuildingPopup::ShowWarning() {
@@ -203,19 +328,28 @@ void EventIslandBuildingPopup::OnUnlockExpansionClicked() {
 }
 
 void EventIslandBuildingPopup::Unsubscribe() {
-  if (_building != nullptr && _buildingGuard && _stateHandle != 0) _building->StateChangedEvent.Remove(_stateHandle);
+  if (_building != nullptr && _buildingGuard) {
+    if (_stateHandle != 0) _building->StateChangedEvent.Remove(_stateHandle);
+    if (_statsHandle != 0) _building->StatsChangedEvent.Remove(_statsHandle);
+  }
   _stateHandle = 0;
+  _statsHandle = 0;
 }
 
 void EventIslandBuildingPopup::ForgetBuilding() {
   _stateHandle = 0;
+  _statsHandle = 0;
   _building = nullptr;
   _buildingGuard = engine::LifeGuard();
+  // The lines may count down a process of the building.
+  HideFigures();
+  _properties = nullptr;
 }
 
 void EventIslandBuildingPopup::OnPopupClosed() {
   Unsubscribe();
   ForgetBuilding();
+  _warehouseRequest = nullptr;
   if (_parts.buttonsContent != nullptr) _parts.buttonsContent->Hide();
   SetActive(_parts.warning.root, false);
   if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Hide();
@@ -225,6 +359,9 @@ void EventIslandBuildingPopup::OnPopupClosed() {
 void EventIslandBuildingPopup::OnDestroy() {
   Unsubscribe();
   ForgetBuilding();
+  _warehouseRequest = nullptr;
+  if (_releasedHandle != 0 && GetPopupManager() != nullptr) GetPopupManager()->ReleasedEvent.Remove(_releasedHandle);
+  _releasedHandle = 0;
   Popup::OnDestroy();
 }
 

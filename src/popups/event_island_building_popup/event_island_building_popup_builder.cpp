@@ -4,8 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_property_lines/building_property_line_view.h"
+#include "src/builder/building_property_lines/building_property_line_view_builder.h"
 #include "src/eventislands/island/event_island_building.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/popups/building_popup/building_popup_parts.h"
 #include "src/popups/building_popup/building_popup_style.h"
 #include "src/popups/event_island_building_popup/event_island_building_popup.h"
@@ -42,8 +46,28 @@ Popup* BuildEventIslandBuildingPopup(RectTransform& parent, const std::shared_pt
 
   const float columnX = left + look.imageSize.x + 36;
   const float columnWidth = size.x - columnX - 40;
+  // The figures, one line under the other; a shop has the most of them.
+  constexpr int kLines = 5;
+  const float linesHeight = kLines * look.lineHeight + (kLines - 1) * look.lineSpacing;
+  RectTransform* linesRect = popup_layout::TopLeft("Property Lines", window, columnX, top, columnWidth, linesHeight);
+  // Right-to-left languages read the column from the other side, as on the town's popup.
+  linesRect->gameObject()->AddComponent<CultureMirroredRect>();
+  auto* column = linesRect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->SetSpacing(look.lineSpacing);
+  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildForceExpandHeight(false);
+  const ObjectTemplate<BuildingPropertyLineView> line = BuildingPropertyLineViewTemplate({columnWidth, look.lineHeight});
+  for (int i = 0; i < kLines; ++i) {
+    BuildingPropertyLineView* view = line.Instantiate(linesRect->transform());
+    view->gameObject()->SetActive(false);
+    parts.propertyLines.push_back(view);
+  }
   // An event island has no roads to draw: its road warning offers nothing to press.
-  parts.warning = BuildWarningStrips(window, columnX, top, columnWidth, {}, [popup] { popup->OnUnlockExpansionClicked(); });
+  parts.warning = BuildWarningStrips(window, columnX, top + linesHeight + 10, columnWidth, {},
+                                     [popup] { popup->OnUnlockExpansionClicked(); });
   parts.purchaseButtonsContent = BuildPurchaseBlock(window, columnX, size.y - 36, columnWidth, look.priceButtonSize);
   popup->SetParts(parts);
   return popup;

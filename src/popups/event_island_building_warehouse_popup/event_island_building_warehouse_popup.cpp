@@ -127,7 +127,7 @@ void EventIslandBuildingWarehouseItemView::OnItemClicked() {
 }
 
 void EventIslandBuildingWarehouseItemView::OnBuildingInfoClicked() {
-  // No dialog shows an event building yet: the card's info button is hidden.
+  if (_showInfo && _storedBuilding != nullptr) _showInfo(_storedBuilding, _isNewBuilding);
 }
 
 void EventIslandBuildingWarehousePopupRecyclerLayout::Initialize(EventIslandBuildingWarehouseBuilder* builder,
@@ -189,6 +189,7 @@ std::vector<EventIslandBuildingWarehouseItemElement> EventIslandBuildingWarehous
 
 void EventIslandBuildingWarehousePopupRecyclerLayout::InitializeElementView(
     EventIslandBuildingWarehouseItemView& view, const EventIslandBuildingWarehouseItemElement& element) {
+  view.SetBuildingInfo(_showInfo);
   if (element.GroupedWarehouseBuildings) {
     view.InitializePopulatedSlot(_buildingWarehouseBuilder, *element.GroupedWarehouseBuildings, element.IsNewBuilding);
   } else {
@@ -212,6 +213,21 @@ void EventIslandBuildingWarehousePopup::Initialize(PopupManager& popupManager, M
     _model = nullptr;
   });
   if (_parts.tabController != nullptr) _parts.tabController->Initialize();
+  // The cards are called while the popup shows them, so they may reach it directly.
+  for (EventIslandBuildingWarehousePopupRecyclerLayout* layout :
+       {_parts.rewardedRecyclerLayout, _parts.storedRecyclerLayout}) {
+    if (layout == nullptr) continue;
+    layout->SetBuildingInfo([this](const std::shared_ptr<EventIslandBuildingWarehouseManager::Entry>& stored,
+                                   bool isNewBuilding) { ShowBuildingInfo(stored, isNewBuilding); });
+  }
+}
+
+void EventIslandBuildingWarehousePopup::ShowBuildingInfo(
+    const std::shared_ptr<EventIslandBuildingWarehouseManager::Entry>& storedBuilding, bool isNewBuilding) {
+  PopupManager* popups = GetPopupManager();
+  if (!_eventGuard || _event == nullptr || popups == nullptr || storedBuilding == nullptr) return;
+  popups->RequestInActiveSequence(
+      std::make_shared<EventIslandWarehouseBuildingPopupRequest>(*_event, storedBuilding, isNewBuilding));
 }
 
 void EventIslandBuildingWarehousePopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {

@@ -1,10 +1,11 @@
 // An event island's warehouse: the buildings the player earned for the event and never placed, and
 // those put away from its island, on two tabs with the main warehouse's filter bar. A card places
-// its building through the event's warehouse builder (a new one shows its dialog first). The
-// player's filter choices are kept per event while the popup object lives.
+// its building through the event's warehouse builder; its info button shows the building's popup
+// with its figures. The player's filter choices are kept per event while the popup object lives.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,10 @@ using EventIslandWarehouseGroup = GroupedWarehouseBuildings<EventIslandBuildingP
 using EventIslandBuildingFilter = BuildingFilter<EventIslandBuildingProperties>;
 using EventIslandBuildingWarehousePopupTabView = BuildingWarehousePopupTabView;
 using EventIslandBuildingWarehousePopupTabController = BuildingWarehousePopupTabController;
+
+// Shows the popup of a card's building; given whether it is new.
+using EventIslandWarehouseBuildingInfo =
+    std::function<void(const std::shared_ptr<EventIslandBuildingWarehouseManager::Entry>&, bool)>;
 
 struct EventIslandBuildingWarehouseItemElement {
   // None for the empty slot.
@@ -95,6 +100,8 @@ class EventIslandBuildingWarehouseItemView final : public engine::Component {
                                bool isNewBuilding);
   void InitializeEmptySlot();
   void Deinitialize();
+  // What the info button calls; empty, it does nothing.
+  void SetBuildingInfo(EventIslandWarehouseBuildingInfo showInfo) { _showInfo = std::move(showInfo); }
 
   // Bound to the card and to its info button.
   void OnItemClicked();
@@ -116,6 +123,7 @@ class EventIslandBuildingWarehouseItemView final : public engine::Component {
   bool _isNewBuilding = false;
   std::shared_ptr<EventIslandBuildingWarehouseManager::Entry> _storedBuilding;
   BuildingWarehouseBaseButtonView* _activeButton = nullptr;
+  EventIslandWarehouseBuildingInfo _showInfo;
 };
 
 class EventIslandBuildingWarehousePopupRecyclerLayout final
@@ -127,6 +135,8 @@ class EventIslandBuildingWarehousePopupRecyclerLayout final
   void Deinitialize() override;
   // Empties the list and lets go of the filter and the builder.
   void Forget();
+  // Handed to every card of the list.
+  void SetBuildingInfo(EventIslandWarehouseBuildingInfo showInfo) { _showInfo = std::move(showInfo); }
   void OnBeginDrag(engine::PointerEventData& eventData) override;
 
   engine::Event<> BeginDragEvent;
@@ -146,6 +156,7 @@ class EventIslandBuildingWarehousePopupRecyclerLayout final
   EventIslandBuildingFilter* _buildingFilter = nullptr;
   bool _showStoredBuildings = false;
   engine::EventHandle _filterHandle = 0;
+  EventIslandWarehouseBuildingInfo _showInfo;
 };
 
 class EventIslandBuildingWarehousePopup final : public Popup {
@@ -190,6 +201,8 @@ class EventIslandBuildingWarehousePopup final : public Popup {
   };
 
   void OnTabChanged(BuildingWarehouseTab tab);
+  void ShowBuildingInfo(const std::shared_ptr<EventIslandBuildingWarehouseManager::Entry>& storedBuilding,
+                        bool isNewBuilding);
   void OnScroll();
   void UpdateMessage(const EventIslandBuildingFilter* filter);
   void ConfirmBuildingsViewed();

@@ -32,7 +32,7 @@ EventIslandBuildingWarehouseItemView* BuildCard(engine::Transform& parent, Vecto
   root->SetSizeDelta(size);
   auto* item = root->gameObject()->AddComponent<EventIslandBuildingWarehouseItemView>();
   const warehouse_parts::CardBody body = warehouse_parts::BuildCardBody(
-      root, size, [item] { item->OnItemClicked(); }, {});
+      root, size, [item] { item->OnItemClicked(); }, [item] { item->OnBuildingInfoClicked(); });
   EventIslandBuildingWarehouseItemView::Parts parts;
   parts.buildingImage = body.buildingImage;
   parts.buildingFrameObject = body.buildingFrameObject;
