@@ -63,22 +63,8 @@ BuildingPropertyLine& BuildingPropertyLine::SetBoost(std::optional<LocalizedStri
   return *this;
 }
 
-namespace {
+namespace property_line_values {
 
-template <class T>
-T At(const std::vector<T>& list, std::int32_t index, T fallback = T{}) {
-  if (list.empty()) return fallback;
-  const auto clamped = std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(list.size()) - 1);
-  return list[static_cast<std::size_t>(clamped)];
-}
-
-std::int64_t ProfitAt(const CommercialBuildingProperties& properties, std::int32_t level, CurrencyType type) {
-  const auto& perLevel = properties.ProfitPerLevel();
-  if (perLevel.empty()) return 0;
-  return At(perLevel, level).GetValue(type);
-}
-
-// The gain of a figure: shown only when positive.
 std::optional<LocalizedString> Plus(std::int64_t delta) {
   if (delta <= 0) return std::nullopt;
   return Localization::Integer(delta, NumberFormatting::PlusX);
@@ -93,6 +79,22 @@ LocalizedString Plain(std::int64_t value) { return Localization::Integer(value);
 
 LocalizedString Ratio(std::int32_t current, std::int32_t maximum) {
   return Localization::Format("{0}/{1}", {Plain(current), Plain(maximum)});
+}
+
+}  // namespace property_line_values
+
+namespace {
+
+using property_line_values::At;
+using property_line_values::Plain;
+using property_line_values::Plus;
+using property_line_values::PlusPercentage;
+using property_line_values::Ratio;
+
+std::int64_t ProfitAt(const CommercialBuildingProperties& properties, std::int32_t level, CurrencyType type) {
+  const auto& perLevel = properties.ProfitPerLevel();
+  if (perLevel.empty()) return 0;
+  return At(perLevel, level).GetValue(type);
 }
 
 LocalizedString Span(std::int64_t seconds) {

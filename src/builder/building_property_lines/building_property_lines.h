@@ -3,6 +3,8 @@
 // first level) or from a placed building's live state. Plain data: the line views draw it.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -75,5 +77,25 @@ class BuildingPropertyLines {
   bool _hasUpgradeAmount = false;
   bool _hasBoostAmount = false;
 };
+
+// The values the property lines show, shared by every popup that builds such lines.
+namespace property_line_values {
+
+// The entry for a level, the last one past the end; the fallback for an empty list.
+template <class T>
+T At(const std::vector<T>& list, std::int32_t index, T fallback = T{}) {
+  if (list.empty()) return fallback;
+  const auto clamped = std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(list.size()) - 1);
+  return list[static_cast<std::size_t>(clamped)];
+}
+
+// A gain: shown only when positive.
+std::optional<LocalizedString> Plus(std::int64_t delta);
+std::optional<LocalizedString> PlusPercentage(std::int64_t delta);
+LocalizedString Plain(std::int64_t value);
+// "current/maximum".
+LocalizedString Ratio(std::int32_t current, std::int32_t maximum);
+
+}  // namespace property_line_values
 
 }  // namespace isle

@@ -17,28 +17,11 @@ namespace isle {
 namespace {
 
 // Event data from old saves may name a level past a table: the last entry stands for it.
-template <class T>
-T At(const std::vector<T>& list, std::int32_t index) {
-  if (list.empty()) return T{};
-  const auto clamped = std::clamp<std::int64_t>(index, 0, static_cast<std::int64_t>(list.size()) - 1);
-  return list[static_cast<std::size_t>(clamped)];
-}
-
-std::optional<LocalizedString> Plus(std::int64_t delta) {
-  if (delta <= 0) return std::nullopt;
-  return Localization::Integer(delta, NumberFormatting::PlusX);
-}
-
-std::optional<LocalizedString> PlusPercentage(std::int64_t delta) {
-  if (delta <= 0) return std::nullopt;
-  return Localization::Integer(delta, NumberFormatting::PlusPercentage);
-}
-
-LocalizedString Plain(std::int64_t value) { return Localization::Integer(value); }
-
-LocalizedString Ratio(std::int32_t current, std::int32_t maximum) {
-  return Localization::Format("{0}/{1}", {Plain(current), Plain(maximum)});
-}
+using property_line_values::At;
+using property_line_values::Plain;
+using property_line_values::Plus;
+using property_line_values::PlusPercentage;
+using property_line_values::Ratio;
 
 bool Live(const EventIslandBuilding* building) {
   return building != nullptr && building->State() != BuildingState::Locked && !building->IsExpansionLocked();

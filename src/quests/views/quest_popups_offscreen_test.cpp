@@ -449,6 +449,9 @@ TEST_F(QuestPopupsOffscreenTest, ARowTakesTheLookOfItsQuestsState) {
 
 // The achievements list keeps the game at its full frame rate while it is open, and gives it back.
 TEST_F(QuestPopupsOffscreenTest, TheAchievementsHoldTheFullFrameRateWhileOpen) {
+  // The game's first scene sets the limit; this fixture starts past it.
+  FPSLimiter::ResetForTests();
+  FPSLimiter::Initialize();
   StartAtLevel5();
   Run(60);
   ASSERT_EQ(engine::Application::targetFrameRate(), FPSLimiter::LimitedFPS());
