@@ -1,6 +1,7 @@
 // Downloadable content on the whole road: the game's server offers the sample package and the sample
 // timeline, a new town pulls the home sale, downloads its package and shows the sale's own picture
 // on the shop's homes tab; the next start, with the server gone, shows it again from the disk cache.
+// The same timeline's weekly challenges run in the town as the server scheduled them.
 // The shop's picture goes to the test's screenshot folder.
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@
 #include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/liveops/event_managers/live_ops_events_web_manager.h"
 #include "src/liveops/events/i_live_ops_event.h"
+#include "src/liveops/events/gameplay_event_state.h"
+#include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
@@ -146,6 +149,38 @@ TEST_F(DownloadedContentSceneTest, TheHomeSalesTabShowsTheServersPictureAndAgain
   auto model = std::make_shared<Model>(clock.clock());
   model->StartGame();
   ASSERT_TRUE(PlayUntil(clock, [] { return HomeSaleContent() != nullptr; }, 60));
+  model->Release();
+}
+
+// The server's week of challenges reaches a new town: the event runs for the week the timeline gives it,
+// with its challenges dealt, and stays the same event across a restart.
+TEST_F(DownloadedContentSceneTest, TheServersWeekOfChallengesRunsInANewTown) {
+  testing::RecordedServices services;
+  testing::FakeTrustedClock clock;
+  GameScenes::Register();
+  auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  engine::Scene active = engine::SceneManager::GetActiveScene();
+  AudioScene::Build(active);
+  std::shared_ptr<Model> model = testing::LoadNewGameScene(clock, [](Game& game) { testing::CollectReachedLevels(game); });
+  Game* game = model->GetGame();
+  ASSERT_NE(game, nullptr);
+  const auto running = [&] {
+    const WeeklyChallengesEvent* week = model->GetGame()->WeeklyChallengesEventManager().CurrentEvent();
+    return week != nullptr && week->CurrentState() == GameplayEventState::Enabled && !week->ChallengeSlots().empty();
+  };
+  ASSERT_TRUE(PlayUntil(clock, running)) << "the week arrives from the server";
+  const WeeklyChallengesEvent& week = *game->WeeklyChallengesEventManager().CurrentEvent();
+  EXPECT_NEAR((week.EndTime() - week.StartTime()).TotalDays(), 7, 0.01) << "the timeline's week";
+  const std::string identifier = week.UniqueIdentifier();
+
+  model->GetStorageController().Save();
+  model->Release();
+  model = std::make_shared<Model>(clock.clock());
+  model->StartGame();
+  ASSERT_TRUE(PlayUntil(clock, running, 120));
+  EXPECT_EQ(model->GetGame()->WeeklyChallengesEventManager().CurrentEvent()->UniqueIdentifier(), identifier);
   model->Release();
 }
 
