@@ -52,7 +52,7 @@
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
 #include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 

@@ -30,7 +30,7 @@
 #include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
 #include "src/economy/building_packs/building_packs_popup_request.h"
 #include "src/economy/building_packs/dynamic_layout_grid.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -169,7 +169,7 @@ Vector2 BuildingPackGridLayout::Initialize(BuildingPackElements elements, const 
   // The grid is centred in its parent: its left edge is half the used width left of the middle.
   const float left = -layout.preferredSize.x / 2;
   for (const LayoutElement& placed : layout.elements) {
-    RewardItemView* card = _cardTemplate(*_elementParent);
+    RewardView* card = _cardTemplate(*_elementParent);
     if (card == nullptr) continue;
     const BuildingPackBaseElement* element = placed.element;
     if (const auto* building = dynamic_cast<const BuildingPackBuildingElement*>(element)) {
@@ -204,7 +204,7 @@ Vector2 BuildingPackGridLayout::Initialize(BuildingPackElements elements, const 
 }
 
 void BuildingPackGridLayout::Deinitialize() {
-  for (RewardItemView* view : _elementInstances) engine::Destroy(view->gameObject());
+  for (RewardView* view : _elementInstances) engine::Destroy(view->gameObject());
   _elementInstances.clear();
   _elements.clear();
 }

@@ -35,7 +35,7 @@ class LumoButton;
 class LumoText;
 class PopupManager;
 class PurchaseHandler;
-class RewardItemView;
+class RewardView;
 class ScrollingBackground;
 class UIGradient;
 class WalkerPropertiesList;
@@ -102,7 +102,7 @@ class BuildingPackGridLayout : public engine::Component {
     float scale = 1;
     engine::Vector2 preferredSize;
   };
-  using CardTemplate = std::function<RewardItemView*(engine::RectTransform& parent)>;
+  using CardTemplate = std::function<RewardView*(engine::RectTransform& parent)>;
 
   void Configure(engine::RectTransform* elementParent, CardTemplate cardTemplate, Settings settings) {
     _elementParent = elementParent;
@@ -114,14 +114,14 @@ class BuildingPackGridLayout : public engine::Component {
   engine::Vector2 Initialize(BuildingPackElements elements, const BuildingPackColorScheme& colorScheme,
                              PopupManager* popupManager);
   void Deinitialize();
-  const std::vector<RewardItemView*>& ElementViews() const { return _elementInstances; }
+  const std::vector<RewardView*>& ElementViews() const { return _elementInstances; }
 
  private:
   engine::RectTransform* _elementParent = nullptr;
   CardTemplate _cardTemplate;
   Settings _settings;
   BuildingPackElements _elements;
-  std::vector<RewardItemView*> _elementInstances;
+  std::vector<RewardView*> _elementInstances;
 };
 
 class BuildingPackInfoItemView : public engine::Component {

@@ -11,7 +11,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/economy/building_packs/building_packs_popup_request.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
@@ -83,8 +83,8 @@ Numbers Read() {
 
 // A reward card with what a legendary building adds to it: boost symbols drifting behind the
 // picture, the ultra-rare label under the header and the landmark's boost at the foot.
-RewardItemView* BuildCard(RectTransform& parent) {
-  RewardItemView* card = reward_item_builders::BuildRewardItemView(*parent.transform());
+RewardView* BuildCard(RectTransform& parent) {
+  RewardView* card = reward_view_builders::BuildRewardView(*parent.transform());
   auto* root = card->gameObject()->GetComponent<RectTransform>();
   const Vector2 size = RewardElement::ElementSize();
 

@@ -21,7 +21,7 @@
 #include "src/economy/building_packs/building_pack_manager.h"
 #include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
 #include "src/economy/building_packs/building_packs_popup_request.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/economy/iap/purchase_handler.h"
@@ -170,8 +170,8 @@ TEST_F(BuildingPacksPopupOffscreenTest, AWalkerThatComesWithAPacksBuildingHasACa
   WaitForPopup();
   ASSERT_NE(Popup(), nullptr);
   const auto& cards = Popup()->InfoItems()[0]->GetParts().gridLayout->ElementViews();
-  const RewardItemView* walker = nullptr;
-  for (const RewardItemView* card : cards) {
+  const RewardView* walker = nullptr;
+  for (const RewardView* card : cards) {
     if (card->Caption()->text() == "Citizen in green") walker = card;
   }
   ASSERT_NE(walker, nullptr);

@@ -56,7 +56,7 @@ LocalizedString ExpansionChestPreviewRecyclerScrollRect::RangeText(const Range<s
                                Localization::Integer(range.Maximum)});
 }
 
-void ExpansionChestPreviewRecyclerScrollRect::InitializeElementView(RewardItemView& view,
+void ExpansionChestPreviewRecyclerScrollRect::InitializeElementView(RewardView& view,
                                                                      const RewardPreviewElement& element) {
   switch (element.element.kind) {
     case RewardElement::Kind::Building:

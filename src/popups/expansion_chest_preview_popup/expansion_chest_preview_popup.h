@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/foundations/utilities/game_context.h"
 #include "src/foundations/utilities/range.h"
 #include "src/gui/recycler/recycler_scroll_rect.h"
@@ -39,7 +39,7 @@ struct RewardPreviewElement {
 };
 
 class ExpansionChestPreviewRecyclerScrollRect
-    : public RecyclerScrollRect<RewardPreviewElement, RewardItemView> {
+    : public RecyclerScrollRect<RewardPreviewElement, RewardView> {
  public:
   static engine::Vector2 ElementSize() { return RewardElement::ElementSize(); }
   // Whether the player can use a currency yet; all can without one.
@@ -53,8 +53,8 @@ class ExpansionChestPreviewRecyclerScrollRect
   static LocalizedString RangeText(const Range<std::int32_t>& range);
 
  protected:
-  void InitializeElementView(RewardItemView& view, const RewardPreviewElement& element) override;
-  void DeinitializeElementView(RewardItemView& view) override { view.Deinitialize(); }
+  void InitializeElementView(RewardView& view, const RewardPreviewElement& element) override;
+  void DeinitializeElementView(RewardView& view) override { view.Deinitialize(); }
 
  private:
   engine::LayoutElement* _layoutElement = nullptr;

@@ -50,7 +50,7 @@ Popup* BuildExpansionChestPreviewPopup(RectTransform& parent, const std::shared_
   const float spacing = RewardPopupsStyle::Load().cardSpacing;
   auto* list = reward_popup_builders::BuildCardRow<ExpansionChestPreviewRecyclerScrollRect>(*w.window, s.listTop,
                                                                                            s.listHeight, spacing);
-  list->SetPrefab([](engine::Transform& content) { return reward_item_builders::BuildRewardItemView(content); });
+  list->SetPrefab([](engine::Transform& content) { return reward_view_builders::BuildRewardView(content); });
   list->SetLayoutElement(list->gameObject()->AddComponent<engine::LayoutElement>());
 
   ExpansionChestPreviewPopup::Parts parts;

@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/core/managers/fps_limiter.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
 #include "src/gui/text/lumo_text.h"
@@ -144,7 +144,7 @@ void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league, PopupMan
     if (card.building != nullptr && popupManager != nullptr) {
       onClick = [popupManager, building = card.building] { RequestLEIBuildingInformation(*popupManager, building); };
     }
-    RewardItemView* view = _parts.rewardTemplate(*_parts.rewardParent->transform(), std::move(onClick));
+    RewardView* view = _parts.rewardTemplate(*_parts.rewardParent->transform(), std::move(onClick));
     if (view == nullptr) continue;
     ShowLEIRewardCard(*view, card);
     _rewardViews.push_back(view);
@@ -167,7 +167,7 @@ void LEILeagueHeaderView::Deinitialize() {
 void LEILeagueHeaderView::OnDestroy() { ClearRewards(false); }
 
 void LEILeagueHeaderView::ClearRewards(bool destroy) {
-  for (RewardItemView* view : _rewardViews) {
+  for (RewardView* view : _rewardViews) {
     view->Deinitialize();
     if (destroy) engine::Destroy(view->gameObject());
   }

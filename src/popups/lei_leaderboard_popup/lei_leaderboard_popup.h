@@ -85,7 +85,7 @@ class LEILeagueHeaderView : public engine::Component {
   void Initialize(const LEILeagueProperties& league, PopupManager* popupManager = nullptr);
   void Deinitialize();
   const LEILeagueProperties* League() const { return _league; }
-  const std::vector<RewardItemView*>& RewardViews() const { return _rewardViews; }
+  const std::vector<RewardView*>& RewardViews() const { return _rewardViews; }
 
  protected:
   void OnDestroy() override;
@@ -96,7 +96,7 @@ class LEILeagueHeaderView : public engine::Component {
   Parts _parts;
   std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
   const LEILeagueProperties* _league = nullptr;
-  std::vector<RewardItemView*> _rewardViews;
+  std::vector<RewardView*> _rewardViews;
 };
 
 class LEILeaderboardEntryView : public engine::Component {

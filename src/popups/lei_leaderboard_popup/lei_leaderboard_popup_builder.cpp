@@ -16,7 +16,7 @@
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
 #include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
@@ -56,7 +56,7 @@ engine::Image* Tinted(RectTransform* rect) {
 // Reward cards at that scale; a card given a click callback takes the tap on its whole face.
 LEIRewardTemplate RewardCards(float scale) {
   return [scale](engine::Transform& parent, std::function<void()> onClick) {
-    RewardItemView* view = reward_item_builders::BuildRewardItemView(parent);
+    RewardView* view = reward_view_builders::BuildRewardView(parent);
     view->transform()->SetLocalScale({scale, scale, 1});
     if (onClick) {
       RectTransform* buttonRect = Stretched("Button", view->gameObject()->GetComponent<RectTransform>());

@@ -1,7 +1,7 @@
 #include "src/popups/lei_leaderboard_popup/lei_league_rewards.h"
 
 #include "src/buildings/properties/building_properties.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/popups/building_popup/building_popup_request.h"
@@ -30,7 +30,7 @@ std::vector<LEIRewardCard> LEIHeaderRewardCards(const Reward& reward, std::size_
   return cards;
 }
 
-void ShowLEIRewardCard(RewardItemView& view, const LEIRewardCard& card) {
+void ShowLEIRewardCard(RewardView& view, const LEIRewardCard& card) {
   if (card.building != nullptr) {
     view.Initialize(card.building->BuildingProperties(), 1);
   } else if (card.road) {

@@ -20,10 +20,10 @@ namespace isle {
 class BuildingReward;
 class PopupManager;
 class Reward;
-class RewardItemView;
+class RewardView;
 
 // A reward card under the parent; a card given a click callback takes taps.
-using LEIRewardTemplate = std::function<RewardItemView*(engine::Transform& parent, std::function<void()> onClick)>;
+using LEIRewardTemplate = std::function<RewardView*(engine::Transform& parent, std::function<void()> onClick)>;
 
 // One card: a building, a road or a currency.
 struct LEIRewardCard {
@@ -37,7 +37,7 @@ struct LEIRewardCard {
 std::vector<LEIRewardCard> LEIHeaderRewardCards(const Reward& reward, std::size_t limit = 3);
 
 // Shows the card's reward on the view.
-void ShowLEIRewardCard(RewardItemView& view, const LEIRewardCard& card);
+void ShowLEIRewardCard(RewardView& view, const LEIRewardCard& card);
 
 // The building's information, asked for as a leaderboard event island's reward.
 void RequestLEIBuildingInformation(PopupManager& popups, const std::shared_ptr<const BuildingReward>& reward);

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/properties/building_properties.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
@@ -71,16 +71,16 @@ bool LEIReceiveRewardsAnimation::TryShowAnimation(const LEILeaderboardData& data
     if (_popupManager != nullptr) {
       onClick = [popups = _popupManager, building] { RequestLEIBuildingInformation(*popups, building); };
     }
-    AddReward([&building](RewardItemView& view) { view.Initialize(building->BuildingProperties(), 1); },
+    AddReward([&building](RewardView& view) { view.Initialize(building->BuildingProperties(), 1); },
               std::move(onClick));
   }
   for (RoadType road : reward.Roads()) {
-    AddReward([road](RewardItemView& view) { view.Initialize(road); });
+    AddReward([road](RewardView& view) { view.Initialize(road); });
   }
   const Currencies& currencies = reward.Currencies();
   for (std::size_t i = 0; i < currencies.KeyCount(); ++i) {
     const Currency currency = currencies.GetCurrencyAt(i);
-    AddReward([currency](RewardItemView& view) { view.Initialize(currency); });
+    AddReward([currency](RewardView& view) { view.Initialize(currency); });
   }
   LayOutRewards();
 
@@ -101,10 +101,10 @@ bool LEIReceiveRewardsAnimation::TryShowAnimation(const LEILeaderboardData& data
   return true;
 }
 
-void LEIReceiveRewardsAnimation::AddReward(const std::function<void(RewardItemView&)>& show,
+void LEIReceiveRewardsAnimation::AddReward(const std::function<void(RewardView&)>& show,
                                            std::function<void()> onClick) {
   if (!_parts.rewardTemplate || _parts.rewardParent == nullptr) return;
-  RewardItemView* view = _parts.rewardTemplate(*_parts.rewardParent->transform(), std::move(onClick));
+  RewardView* view = _parts.rewardTemplate(*_parts.rewardParent->transform(), std::move(onClick));
   if (view == nullptr) return;
   show(*view);
   _rewardViews.push_back(view);
@@ -138,7 +138,7 @@ void LEIReceiveRewardsAnimation::SetGrowth(float t) {
 }
 
 void LEIReceiveRewardsAnimation::ClearRewards() {
-  for (RewardItemView* view : _rewardViews) {
+  for (RewardView* view : _rewardViews) {
     view->Deinitialize();
     engine::Destroy(view->gameObject());
   }

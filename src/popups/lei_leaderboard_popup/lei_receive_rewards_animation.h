@@ -26,7 +26,7 @@ class LEILeaderboardAssetCollection;
 class LEILeagueHeaderView;
 class LumoText;
 class PopupManager;
-class RewardItemView;
+class RewardView;
 
 class LEIReceiveRewardsAnimation : public engine::Component {
  public:
@@ -61,7 +61,7 @@ class LEIReceiveRewardsAnimation : public engine::Component {
   bool IsShowing() const;
   void Deinitialize();
 
-  const std::vector<RewardItemView*>& RewardViews() const { return _rewardViews; }
+  const std::vector<RewardView*>& RewardViews() const { return _rewardViews; }
 
  protected:
   void Update() override;
@@ -69,7 +69,7 @@ class LEIReceiveRewardsAnimation : public engine::Component {
  private:
   void ClearRewards();
   void LayOutRewards();
-  void AddReward(const std::function<void(RewardItemView&)>& show, std::function<void()> onClick = {});
+  void AddReward(const std::function<void(RewardView&)>& show, std::function<void()> onClick = {});
   void SetGrowth(float t);
 
   Parts _parts;
@@ -79,7 +79,7 @@ class LEIReceiveRewardsAnimation : public engine::Component {
   bool _showing = false;
   LeaderboardEventIslandEvent* _event = nullptr;
   PopupManager* _popupManager = nullptr;
-  std::vector<RewardItemView*> _rewardViews;
+  std::vector<RewardView*> _rewardViews;
 };
 
 }  // namespace isle

@@ -19,11 +19,11 @@
 
 namespace isle {
 
-void ReceiveRewardRecyclerScrollRect::InitializeElementView(RewardItemView& view, const RewardElement& element) {
+void ReceiveRewardRecyclerScrollRect::InitializeElementView(RewardView& view, const RewardElement& element) {
   view.Show(element, false);
 }
 
-void ReceiveRewardRecyclerScrollRect::DeinitializeElementView(RewardItemView& view) { view.Deinitialize(); }
+void ReceiveRewardRecyclerScrollRect::DeinitializeElementView(RewardView& view) { view.Deinitialize(); }
 
 void ReceiveRewardPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);

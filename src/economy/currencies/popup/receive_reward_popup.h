@@ -12,7 +12,7 @@
 #include "src/buildings/properties/building_enums.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/gui/recycler/recycler_scroll_rect.h"
 #include "src/popups/popup_views/popup.h"
@@ -24,10 +24,10 @@ class LumoText;
 class PopupWindow;
 class RewardDistributor;
 
-class ReceiveRewardRecyclerScrollRect : public RecyclerScrollRect<RewardElement, RewardItemView> {
+class ReceiveRewardRecyclerScrollRect : public RecyclerScrollRect<RewardElement, RewardView> {
  protected:
-  void InitializeElementView(RewardItemView& view, const RewardElement& element) override;
-  void DeinitializeElementView(RewardItemView& view) override;
+  void InitializeElementView(RewardView& view, const RewardElement& element) override;
+  void DeinitializeElementView(RewardView& view) override;
 };
 
 class ReceiveRewardPopup : public Popup {

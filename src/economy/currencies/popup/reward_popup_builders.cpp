@@ -145,7 +145,7 @@ Popup* BuildReceiveRewardPopup(RectTransform& parent, const std::shared_ptr<cons
 
   auto* list = reward_popup_builders::BuildCardRow<ReceiveRewardRecyclerScrollRect>(*w.window, s.listTop, s.listHeight,
                                                                                      layout.cardSpacing);
-  list->SetPrefab([](engine::Transform& content) { return reward_item_builders::BuildRewardItemView(content); });
+  list->SetPrefab([](engine::Transform& content) { return reward_view_builders::BuildRewardView(content); });
 
   reward_popup_builders::BuildWideButton(*w.window, {300, 90}, 26, ButtonStyleType::RectangleLarge_Green,
                                          Localization::Key("collect"), [popup] { popup->OnCloseClicked(); });

@@ -38,7 +38,7 @@
 #include "src/economy/currencies/popup/receive_reward_popup.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/economy/xp_levels/popup/level_up_popup.h"
@@ -317,10 +317,37 @@ TEST_F(RewardPopupsOffscreenTest, ARewardCardPicturesABuildingByItsTemplate) {
   const BuildingProperties* borrowed = catalogue.list.GetBuildingProperties("springCottage");
   ASSERT_NE(borrowed, nullptr);
   engine::GameObject* parent = engine::GameObject::Create("Cards");
-  RewardItemView* card = reward_item_builders::BuildRewardItemView(*parent->transform());
+  RewardView* card = reward_view_builders::BuildRewardView(*parent->transform());
   card->Initialize(*borrowed, 1);
   EXPECT_EQ(card->Picture()->sprite().name(), "buildings/sprigCottage");
   EXPECT_TRUE(static_cast<bool>(card->Picture()->sprite()));
+  engine::Destroy(parent);
+}
+
+// A card by its place in a reward: buildings first, then roads, then currencies; a place past the last
+// leaves the card as it was.
+TEST_F(RewardPopupsOffscreenTest, ARewardCardShowsTheRewardsElementAtItsPlace) {
+  const testing::TextCatalogue catalogue(testing::BuildingSection("springCottage", "residential"));
+  const BuildingProperties* cottage = catalogue.list.GetBuildingProperties("springCottage");
+  ASSERT_NE(cottage, nullptr);
+  const Reward reward(Currencies("Gold", 5) + Currencies("Cash", 300), std::vector<const IBuildingProperties*>{cottage},
+                      {RoadType::Road});
+  engine::GameObject* parent = engine::GameObject::Create("Cards");
+  RewardView* card = reward_view_builders::BuildRewardView(*parent->transform());
+  ASSERT_TRUE(card->Initialize(reward, 0));
+  EXPECT_EQ(card->Element(), nullptr);
+  EXPECT_EQ(card->Caption()->text(), Localization::Translate(cottage->LocalizedName()));
+  ASSERT_TRUE(card->Initialize(reward, 2));
+  EXPECT_EQ(card->Caption()->text(), "Gold");
+  ASSERT_TRUE(card->Initialize(reward, 3));
+  EXPECT_NE(card->Caption()->text(), "Gold") << "the reward's second currency";
+  ASSERT_TRUE(card->Initialize(reward, 1));
+  EXPECT_EQ(card->Picture()->sprite().name(), "road_icons/Road");
+  const std::string road = card->Caption()->text();
+  EXPECT_FALSE(road.empty());
+  EXPECT_FALSE(card->Initialize(reward, 4));
+  EXPECT_FALSE(card->Initialize(reward, -1));
+  EXPECT_EQ(card->Caption()->text(), road) << "a place past the last changes nothing";
   engine::Destroy(parent);
 }
 

@@ -22,14 +22,14 @@
 
 namespace isle {
 
-void LevelUpRewardRecyclerScrollRect::InitializeElementView(RewardItemView& view, const RewardElement& element) {
+void LevelUpRewardRecyclerScrollRect::InitializeElementView(RewardView& view, const RewardElement& element) {
   // Roads are always new at their level; currencies never are.
   const bool isNew = element.kind == RewardElement::Kind::Road ||
                      (element.kind == RewardElement::Kind::Building && element.isNew);
   view.Show(element, isNew);
 }
 
-void LevelUpRewardRecyclerScrollRect::DeinitializeElementView(RewardItemView& view) { view.Deinitialize(); }
+void LevelUpRewardRecyclerScrollRect::DeinitializeElementView(RewardView& view) { view.Deinitialize(); }
 
 void LevelUpPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);

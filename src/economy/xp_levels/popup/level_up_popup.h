@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/gui/recycler/recycler_scroll_rect.h"
 #include "src/popups/popup_views/popup.h"
 
@@ -27,10 +27,10 @@ class RoadsManager;
 class XPLevel;
 class XPLevelProperties;
 
-class LevelUpRewardRecyclerScrollRect : public RecyclerScrollRect<RewardElement, RewardItemView> {
+class LevelUpRewardRecyclerScrollRect : public RecyclerScrollRect<RewardElement, RewardView> {
  protected:
-  void InitializeElementView(RewardItemView& view, const RewardElement& element) override;
-  void DeinitializeElementView(RewardItemView& view) override;
+  void InitializeElementView(RewardView& view, const RewardElement& element) override;
+  void DeinitializeElementView(RewardView& view) override;
 };
 
 class LevelUpPopup : public Popup {

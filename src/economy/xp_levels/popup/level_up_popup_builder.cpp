@@ -97,7 +97,7 @@ Popup* BuildLevelUpPopup(RectTransform& parent, const std::shared_ptr<const Popu
 
   auto* list = reward_popup_builders::BuildCardRow<LevelUpRewardRecyclerScrollRect>(*w.window, s.listTop, s.listHeight,
                                                                                     layout.cardSpacing);
-  list->SetPrefab([](engine::Transform& content) { return reward_item_builders::BuildRewardItemView(content); });
+  list->SetPrefab([](engine::Transform& content) { return reward_view_builders::BuildRewardView(content); });
 
   // The level's currency reward, in a row under the cards.
   const float rowTop = s.listTop + s.listHeight + 6;

@@ -1,4 +1,4 @@
-#include "src/economy/currencies/popup/reward_item_view.h"
+#include "src/economy/currencies/popup/reward_view.h"
 
 #include <string>
 #include <string_view>
@@ -10,6 +10,8 @@
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/citylife/road_agents/road_agent_asset_settings.h"
 #include "src/citylife/walkers/walker_properties.h"
+#include "src/economy/currencies/reward/building_reward.h"
+#include "src/economy/currencies/reward/reward.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/frames/frame_styles.h"
 #include "src/storage/properties/parsing/enum_names.h"
@@ -49,15 +51,37 @@ void ShowText(LumoText* text, const std::optional<LocalizedString>& value) {
 
 }  // namespace
 
-void RewardItemView::SetPictureZoom(float zoom) {
+void RewardView::SetPictureZoom(float zoom) {
   if (_parts.picture != nullptr) _parts.picture->transform()->SetLocalScale({zoom, zoom, 1});
 }
 
-void RewardItemView::SetFrame(const char* picture) {
+void RewardView::SetFrame(const char* picture) {
   if (_parts.frameImage != nullptr) _parts.frameImage->SetSprite(engine::SpriteLibrary::Load(picture));
 }
 
-void RewardItemView::Initialize(const isle::Currency& currency) {
+bool RewardView::Initialize(const Reward& reward, std::int32_t index) {
+  if (index < 0) return false;
+  const auto place = static_cast<std::size_t>(index);
+  const std::size_t buildings = reward.Buildings().size();
+  const std::size_t roads = reward.Roads().size();
+  if (place < buildings) {
+    if (reward.Buildings()[place] == nullptr) return false;
+    Initialize(*reward.Buildings()[place], 1);
+  } else if (place - buildings < roads) {
+    Initialize(reward.Roads()[place - buildings]);
+  } else if (place - buildings - roads < reward.Currencies().KeyCount()) {
+    Initialize(reward.Currencies().GetCurrencyAt(place - buildings - roads));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void RewardView::Initialize(const BuildingReward& building, std::int32_t amount) {
+  Initialize(building.BuildingProperties(), amount);
+}
+
+void RewardView::Initialize(const isle::Currency& currency) {
   SetPictureZoom(1);
   SetFrame(CurrencyFrame(currency.ToCurrencyType()));
   if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(currency.ToCurrencyType(), false);
@@ -67,7 +91,7 @@ void RewardItemView::Initialize(const isle::Currency& currency) {
   if (_parts.currencyView != nullptr) _parts.currencyView->Initialize(currency);
 }
 
-void RewardItemView::Initialize(RoadType roadType) {
+void RewardView::Initialize(RoadType roadType) {
   SetPictureZoom(1);
   SetFrame("ui/frames/Surface_Any");
   if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(roadType, false);
@@ -78,7 +102,7 @@ void RewardItemView::Initialize(RoadType roadType) {
   ShowText(_parts.amountText, std::nullopt);
 }
 
-void RewardItemView::Initialize(const IBuildingProperties& building, std::int32_t amount) {
+void RewardView::Initialize(const IBuildingProperties& building, std::int32_t amount) {
   SetPictureZoom(1);
   // Picture and header from one style, whatever ground the building stands on.
   const FrameStyleType frame = BuildingFrame(building.BuildingRarity());
@@ -91,7 +115,7 @@ void RewardItemView::Initialize(const IBuildingProperties& building, std::int32_
                                          : std::nullopt);
 }
 
-void RewardItemView::Initialize(const WalkerProperties& walker, const RoadAgentAssetSettings* look) {
+void RewardView::Initialize(const WalkerProperties& walker, const RoadAgentAssetSettings* look) {
   // Walkers and boats keep to their ground, so the card takes that ground's frame.
   const FrameStyleType frame =
       walker.SurfaceType() == SurfaceType::Water ? FrameStyleType::Surface_Water : FrameStyleType::Surface_Grass;
@@ -106,7 +130,7 @@ void RewardItemView::Initialize(const WalkerProperties& walker, const RoadAgentA
   ShowText(_parts.amountText, std::nullopt);
 }
 
-void RewardItemView::Show(const RewardElement& element, bool isNew) {
+void RewardView::Show(const RewardElement& element, bool isNew) {
   _element = element;
   _shown = true;
   switch (element.kind) {
@@ -120,17 +144,17 @@ void RewardItemView::Show(const RewardElement& element, bool isNew) {
   SetNew(isNew);
 }
 
-void RewardItemView::SetNew(bool isNew) {
+void RewardView::SetNew(bool isNew) {
   if (_parts.newBadgeRoot != nullptr) _parts.newBadgeRoot->SetActive(isNew);
 }
 
-void RewardItemView::Deinitialize() {
+void RewardView::Deinitialize() {
   _shown = false;
   _element = {};
   SetNew(false);
 }
 
-namespace reward_item_builders {
+namespace reward_view_builders {
 
 namespace {
 
@@ -163,7 +187,7 @@ LumoText* Label(engine::RectTransform* rect, TextStyleType style, FontSize size)
 
 }  // namespace
 
-RewardItemView* BuildRewardItemView(engine::Transform& parent) {
+RewardView* BuildRewardView(engine::Transform& parent) {
   const engine::Vector2 size = RewardElement::ElementSize();
   engine::RectTransform* root = Box("Reward Card", &parent, 0, 0, size.x, size.y);
   engine::Image* frame = Picture(root, "ui/frames/Currency_Generic", true);
@@ -199,8 +223,8 @@ RewardItemView* BuildRewardItemView(engine::Transform& parent) {
   badgeText->SetLocalizedString(Localization::Key("new_badge"));
   badge->gameObject()->SetActive(false);
 
-  auto* view = root->gameObject()->AddComponent<RewardItemView>();
-  RewardItemView::Parts parts;
+  auto* view = root->gameObject()->AddComponent<RewardView>();
+  RewardView::Parts parts;
   parts.frameImage = frame;
   parts.frameView = frameView;
   parts.picture = picture;
@@ -212,5 +236,5 @@ RewardItemView* BuildRewardItemView(engine::Transform& parent) {
   return view;
 }
 
-}  // namespace reward_item_builders
+}  // namespace reward_view_builders
 }  // namespace isle

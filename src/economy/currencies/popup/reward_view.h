@@ -26,6 +26,7 @@ class BuildingReward;
 class CurrencyView;
 class FrameViewWithHeader;
 class IBuildingProperties;
+class Reward;
 class LumoText;
 struct RoadAgentAssetSettings;
 class WalkerProperties;
@@ -53,7 +54,7 @@ struct RewardElement {
   }
 };
 
-class RewardItemView : public engine::Component {
+class RewardView : public engine::Component {
  public:
   // Scene data, set by the template's builder.
   struct Parts {
@@ -67,6 +68,10 @@ class RewardItemView : public engine::Component {
   };
   void SetParts(const Parts& parts) { _parts = parts; }
 
+  // The reward's element at that place, buildings first, then roads, then currencies; false, with the
+  // card left as it was, for a place past the last element.
+  bool Initialize(const Reward& reward, std::int32_t index);
+  void Initialize(const BuildingReward& building, std::int32_t amount);
   void Initialize(const isle::Currency& currency);
   void Initialize(RoadType roadType);
   void Initialize(const IBuildingProperties& building, std::int32_t amount);
@@ -92,10 +97,10 @@ class RewardItemView : public engine::Component {
   bool _shown = false;
 };
 
-namespace reward_item_builders {
+namespace reward_view_builders {
 
 // A card under the parent, sized to RewardElement::ElementSize.
-RewardItemView* BuildRewardItemView(engine::Transform& parent);
+RewardView* BuildRewardView(engine::Transform& parent);
 
-}  // namespace reward_item_builders
+}  // namespace reward_view_builders
 }  // namespace isle
