@@ -82,6 +82,14 @@ class DownloadedContentSceneTest : public ::testing::Test {
     RequestableAssetsSettings::Configure({});
   }
 
+  // A new town on the game's scenes, its reached levels collected, shown until its island is up.
+  static std::shared_ptr<Model> OpenNewTown(testing::FakeTrustedClock& clock) {
+    GameScenes::Register();
+    engine::Scene active = engine::SceneManager::GetActiveScene();
+    AudioScene::Build(active);
+    return testing::LoadNewGameScene(clock, [](Game& game) { testing::CollectReachedLevels(game); });
+  }
+
   // Its downloads take longer than a sign-in.
   template <class Done>
   static bool PlayUntil(testing::FakeTrustedClock& clock, Done done, int frames = 900) {
@@ -102,13 +110,10 @@ TEST_F(DownloadedContentSceneTest, TheHomeSalesTabShowsTheServersPictureAndAgain
     engine::Input::Reset();
     engine::Input::SetSource(&script);
     clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
-    GameScenes::Register();
     auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
     ASSERT_NE(renderer, nullptr);
     engine::FrameRenderer frames(clock.loop, *renderer);
-    engine::Scene active = engine::SceneManager::GetActiveScene();
-    AudioScene::Build(active);
-    std::shared_ptr<Model> model = testing::LoadNewGameScene(clock, [](Game& game) { testing::CollectReachedLevels(game); });
+    std::shared_ptr<Model> model = OpenNewTown(clock);
     Game* game = model->GetGame();
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(PlayUntil(clock, [] { return HomeSaleContent() != nullptr; })) << "the sale's package arrives";
@@ -157,13 +162,10 @@ TEST_F(DownloadedContentSceneTest, TheHomeSalesTabShowsTheServersPictureAndAgain
 TEST_F(DownloadedContentSceneTest, TheServersWeekOfChallengesRunsInANewTown) {
   testing::RecordedServices services;
   testing::FakeTrustedClock clock;
-  GameScenes::Register();
   auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
   ASSERT_NE(renderer, nullptr);
   engine::FrameRenderer frames(clock.loop, *renderer);
-  engine::Scene active = engine::SceneManager::GetActiveScene();
-  AudioScene::Build(active);
-  std::shared_ptr<Model> model = testing::LoadNewGameScene(clock, [](Game& game) { testing::CollectReachedLevels(game); });
+  std::shared_ptr<Model> model = OpenNewTown(clock);
   Game* game = model->GetGame();
   ASSERT_NE(game, nullptr);
   const auto running = [&] {
