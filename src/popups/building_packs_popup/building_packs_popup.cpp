@@ -173,7 +173,7 @@ Vector2 BuildingPackGridLayout::Initialize(BuildingPackElements elements, const 
     if (card == nullptr) continue;
     const BuildingPackBaseElement* element = placed.element;
     if (const auto* building = dynamic_cast<const BuildingPackBuildingElement*>(element)) {
-      card->Initialize(building->BuildingReward->BuildingProperties(), building->Amount);
+      card->Initialize(*building->BuildingReward, building->Amount);
     } else if (const auto* road = dynamic_cast<const BuildingPackRoadElement*>(element)) {
       card->Initialize(road->RoadType);
     } else if (const auto* currency = dynamic_cast<const BuildingPackCurrencyElement*>(element)) {

@@ -129,7 +129,8 @@ RewardView* BuildCard(RectTransform& parent) {
 
   auto* view = card->gameObject()->AddComponent<BuildingPackElementView>();
   button->onClick.Add([view] { view->OnClicked(); });
-  auto* picture = card->Picture()->gameObject()->GetComponent<RectTransform>();
+  // Only building cards are lowered, so the building's picture is the one that moves.
+  RectTransform* picture = card->BuildingPictureBox();
   view->SetParts({.background = background,
                   .button = button,
                   .landmarkGroup = group->gameObject(),

@@ -32,7 +32,7 @@ std::vector<LEIRewardCard> LEIHeaderRewardCards(const Reward& reward, std::size_
 
 void ShowLEIRewardCard(RewardView& view, const LEIRewardCard& card) {
   if (card.building != nullptr) {
-    view.Initialize(card.building->BuildingProperties(), 1);
+    view.Initialize(*card.building, 1);
   } else if (card.road) {
     view.Initialize(*card.road);
   } else if (card.currency) {

@@ -71,7 +71,7 @@ bool LEIReceiveRewardsAnimation::TryShowAnimation(const LEILeaderboardData& data
     if (_popupManager != nullptr) {
       onClick = [popups = _popupManager, building] { RequestLEIBuildingInformation(*popups, building); };
     }
-    AddReward([&building](RewardView& view) { view.Initialize(building->BuildingProperties(), 1); },
+    AddReward([&building](RewardView& view) { view.Initialize(*building, 1); },
               std::move(onClick));
   }
   for (RoadType road : reward.Roads()) {

@@ -23,6 +23,8 @@
 #include "src/core/ads/ads.h"
 #include "src/core/ads/base_ads_manager.h"
 #include "src/adsanalytics/analytics/screen_view.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_pool_items.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/testing/text_catalogue.h"
@@ -318,9 +320,17 @@ TEST_F(RewardPopupsOffscreenTest, ARewardCardPicturesABuildingByItsTemplate) {
   ASSERT_NE(borrowed, nullptr);
   engine::GameObject* parent = engine::GameObject::Create("Cards");
   RewardView* card = reward_view_builders::BuildRewardView(*parent->transform());
-  card->Initialize(*borrowed, 1);
-  EXPECT_EQ(card->Picture()->sprite().name(), "buildings/sprigCottage");
-  EXPECT_TRUE(static_cast<bool>(card->Picture()->sprite()));
+  card->Initialize(*borrowed, nullptr, 1);
+  ASSERT_TRUE(card->PictureOfBuilding()->IsInitialized());
+  ASSERT_FALSE(card->PictureOfBuilding()->ChildImages().empty());
+  const engine::Sprite& main = card->PictureOfBuilding()->ChildImages().front()->Image()->sprite();
+  EXPECT_EQ(main.name(), "buildings/sprigCottage");
+  EXPECT_TRUE(static_cast<bool>(main));
+  EXPECT_FALSE(card->Picture()->gameObject()->activeSelf()) << "the flat picture gives way to the building's";
+  // Another kind of element brings the flat picture back and lets the building's go.
+  card->Initialize(RoadType::Road);
+  EXPECT_TRUE(card->Picture()->gameObject()->activeSelf());
+  EXPECT_FALSE(card->PictureOfBuilding()->IsInitialized());
   engine::Destroy(parent);
 }
 

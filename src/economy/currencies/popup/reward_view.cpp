@@ -7,7 +7,10 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/buildings/properties/i_building_properties.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/citylife/road_agents/road_agent_asset_settings.h"
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/economy/currencies/reward/building_reward.h"
@@ -78,10 +81,18 @@ bool RewardView::Initialize(const Reward& reward, std::int32_t index) {
 }
 
 void RewardView::Initialize(const BuildingReward& building, std::int32_t amount) {
-  Initialize(building.BuildingProperties(), amount);
+  Initialize(building.BuildingProperties(), &building.BuildingImageData(), amount);
+}
+
+void RewardView::ShowBuildingPicture(bool building) {
+  if (_parts.buildingImage == nullptr) return;
+  if (!building) _parts.buildingImage->Deinitialize();
+  if (_parts.buildingBox != nullptr) _parts.buildingBox->gameObject()->SetActive(building);
+  if (_parts.picture != nullptr) _parts.picture->gameObject()->SetActive(!building);
 }
 
 void RewardView::Initialize(const isle::Currency& currency) {
+  ShowBuildingPicture(false);
   SetPictureZoom(1);
   SetFrame(CurrencyFrame(currency.ToCurrencyType()));
   if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(currency.ToCurrencyType(), false);
@@ -92,6 +103,7 @@ void RewardView::Initialize(const isle::Currency& currency) {
 }
 
 void RewardView::Initialize(RoadType roadType) {
+  ShowBuildingPicture(false);
   SetPictureZoom(1);
   SetFrame("ui/frames/Surface_Any");
   if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(roadType, false);
@@ -102,13 +114,19 @@ void RewardView::Initialize(RoadType roadType) {
   ShowText(_parts.amountText, std::nullopt);
 }
 
-void RewardView::Initialize(const IBuildingProperties& building, std::int32_t amount) {
+void RewardView::Initialize(const IBuildingProperties& building, const IBuildingImageData* imageData,
+                            std::int32_t amount) {
   SetPictureZoom(1);
   // Picture and header from one style, whatever ground the building stands on.
   const FrameStyleType frame = BuildingFrame(building.BuildingRarity());
   SetFrame(("ui/frames/" + std::string(NameOf(frame))).c_str());
   if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(frame, false);
-  if (_parts.picture != nullptr) _parts.picture->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
+  if (_parts.buildingImage != nullptr) {
+    ShowBuildingPicture(true);
+    _parts.buildingImage->Initialize(&building, imageData, MaterialType::UI_Clip);
+  } else if (_parts.picture != nullptr) {
+    _parts.picture->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
+  }
   ShowText(_parts.caption, building.LocalizedName());
   // A single building needs no count.
   ShowText(_parts.amountText, amount > 1 ? std::optional<LocalizedString>(Localization::Integer(amount, NumberFormatting::TimesX))
@@ -116,6 +134,7 @@ void RewardView::Initialize(const IBuildingProperties& building, std::int32_t am
 }
 
 void RewardView::Initialize(const WalkerProperties& walker, const RoadAgentAssetSettings* look) {
+  ShowBuildingPicture(false);
   // Walkers and boats keep to their ground, so the card takes that ground's frame.
   const FrameStyleType frame =
       walker.SurfaceType() == SurfaceType::Water ? FrameStyleType::Surface_Water : FrameStyleType::Surface_Grass;
@@ -137,7 +156,11 @@ void RewardView::Show(const RewardElement& element, bool isNew) {
     case RewardElement::Kind::Currency: Initialize(element.currency); break;
     case RewardElement::Kind::Road: Initialize(element.road); break;
     case RewardElement::Kind::Building:
-      if (element.building != nullptr) Initialize(*element.building, element.amount);
+      if (element.buildingReward != nullptr) {
+        Initialize(*element.buildingReward, element.amount);
+      } else if (element.building != nullptr) {
+        Initialize(*element.building, nullptr, element.amount);
+      }
       break;
     case RewardElement::Kind::Walker: break;
   }
@@ -149,6 +172,7 @@ void RewardView::SetNew(bool isNew) {
 }
 
 void RewardView::Deinitialize() {
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
   _shown = false;
   _element = {};
   SetNew(false);
@@ -205,6 +229,9 @@ RewardView* BuildRewardView(engine::Transform& parent) {
   pictureRect->SetPivot({0.5f, 0.5f});
   pictureRect->SetAnchoredPosition({25 + (size.x - 50) / 2, -(72 + 75)});
   engine::Image* picture = Picture(pictureRect, "icons/info", false);
+  engine::RectTransform* buildingRect = Box("Building Picture", root->transform(), 25, 72, size.x - 50, 150);
+  BuildingImage* buildingImage = BuildingImageTemplates::BuildCardImage(buildingRect, {});
+  buildingRect->gameObject()->SetActive(false);
   engine::RectTransform* amountRect = Box("Amount", root->transform(), 10, 228, size.x - 20, 50);
   LumoText* amount = Label(amountRect, TextStyleType::Default_Black, FontSize::Size36);
 
@@ -228,6 +255,8 @@ RewardView* BuildRewardView(engine::Transform& parent) {
   parts.frameImage = frame;
   parts.frameView = frameView;
   parts.picture = picture;
+  parts.buildingBox = buildingRect;
+  parts.buildingImage = buildingImage;
   parts.caption = caption;
   parts.amountText = amount;
   parts.currencyView = currencyView;

@@ -22,9 +22,11 @@ class Transform;
 
 namespace isle {
 
+class BuildingImage;
 class BuildingReward;
 class CurrencyView;
 class FrameViewWithHeader;
+class IBuildingImageData;
 class IBuildingProperties;
 class Reward;
 class LumoText;
@@ -61,6 +63,9 @@ class RewardView : public engine::Component {
     engine::Image* frameImage = nullptr;
     FrameViewWithHeader* frameView = nullptr;
     engine::Image* picture = nullptr;
+    // A building's picture in its box, in the picture's place.
+    engine::RectTransform* buildingBox = nullptr;
+    BuildingImage* buildingImage = nullptr;
     LumoText* caption = nullptr;
     LumoText* amountText = nullptr;
     CurrencyView* currencyView = nullptr;
@@ -74,7 +79,8 @@ class RewardView : public engine::Component {
   void Initialize(const BuildingReward& building, std::int32_t amount);
   void Initialize(const isle::Currency& currency);
   void Initialize(RoadType roadType);
-  void Initialize(const IBuildingProperties& building, std::int32_t amount);
+  // No image data: the building's default look.
+  void Initialize(const IBuildingProperties& building, const IBuildingImageData* imageData, std::int32_t amount);
   // look: the kind's picture and name; without one the card shows only its frame.
   void Initialize(const WalkerProperties& walker, const RoadAgentAssetSettings* look);
   void SetNew(bool isNew);
@@ -85,12 +91,16 @@ class RewardView : public engine::Component {
   void Show(const RewardElement& element, bool isNew);
   LumoText* Caption() const { return _parts.caption; }
   engine::Image* Picture() const { return _parts.picture; }
+  engine::RectTransform* BuildingPictureBox() const { return _parts.buildingBox; }
+  BuildingImage* PictureOfBuilding() const { return _parts.buildingImage; }
   LumoText* AmountText() const { return _parts.amountText; }
 
  private:
   static constexpr float WalkerPictureZoom = 2.2f;
   void SetFrame(const char* picture);
   void SetPictureZoom(float zoom);
+  // The building's picture or the flat one, whichever the element shown needs.
+  void ShowBuildingPicture(bool building);
 
   Parts _parts;
   RewardElement _element;

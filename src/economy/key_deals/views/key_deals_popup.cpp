@@ -12,6 +12,8 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/services/localization/localization.h"
 
@@ -23,9 +25,6 @@ void KeyDealView::Initialize(std::shared_ptr<KeyDeal> deal, const XPLevel& xpLev
   _manager = &manager;
   if (_deal == nullptr) return;
   const BuildingProperties& building = _deal->BuildingProperties();
-  if (_parts.buildingImage != nullptr) {
-    _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
-  }
   if (_parts.nameText != nullptr) _parts.nameText->SetLocalizedString(building.LocalizedName());
   if (_parts.priceButton != nullptr && _parts.priceButton->mainText() != nullptr) {
     _parts.priceButton->mainText()->SetLocalizedString(Localization::Integer(_deal->Price().Value()));
@@ -48,8 +47,10 @@ void KeyDealView::Initialize(std::shared_ptr<KeyDeal> deal, const XPLevel& xpLev
 void KeyDealView::Draw() {
   if (_deal == nullptr) return;
   const bool bought = _deal->Purchased();
+  // A bought deal's building is greyed out.
   if (_parts.buildingImage != nullptr) {
-    _parts.buildingImage->SetColor(bought ? engine::Color{0.5f, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1});
+    _parts.buildingImage->Initialize(&_deal->BuildingProperties(), _deal->BuildingImageData().get(),
+                                     bought ? MaterialType::UI_ClipGreyscale : MaterialType::UI_Clip);
   }
   if (_parts.priceButton != nullptr) _parts.priceButton->gameObject()->SetActive(!bought);
   if (_parts.purchasedRoot != nullptr) _parts.purchasedRoot->SetActive(bought);
@@ -59,6 +60,7 @@ void KeyDealView::Deinitialize() {
   if (_deal != nullptr && _purchasedHandle != 0) _deal->PurchasedEvent.Remove(_purchasedHandle);
   _purchasedHandle = 0;
   _deal.reset();
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
 }
 
 void KeyDealView::OnBuyPressed() {

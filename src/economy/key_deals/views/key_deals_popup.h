@@ -22,6 +22,7 @@ class RectTransform;
 namespace isle {
 
 class DateTimeTimerView;
+class BuildingImage;
 class KeyDeal;
 class KeyDealsManager;
 class LumoButton;
@@ -31,7 +32,7 @@ class XPLevel;
 class KeyDealView : public engine::Component {
  public:
   struct Parts {
-    engine::Image* buildingImage = nullptr;
+    BuildingImage* buildingImage = nullptr;
     LumoText* nameText = nullptr;
     LumoText* unlockLevelText = nullptr;
     LumoButton* priceButton = nullptr;

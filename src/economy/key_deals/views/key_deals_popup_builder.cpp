@@ -7,6 +7,8 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/key_deals/key_deals_popup_request.h"
 #include "src/economy/key_deals/views/key_deals_popup.h"
@@ -51,10 +53,8 @@ KeyDealView* BuildCard(RectTransform& parent, Vector2 size, float imageSize) {
   RectTransform* card = Placed("Key Deal", &parent, {0.5f, 0.5f}, size);
   Sized(card, size.x, size.y);
   Picture(card, "ui/panels/cream")->SetRaycastTarget(false);
-  engine::Image* image = Picture(Placed("Building", card, {0.5f, 1}, {imageSize, imageSize}, {0, -16 - imageSize / 2}),
-                                 "icons/info");
-  image->SetPreserveAspect(true);
-  image->SetRaycastTarget(false);
+  BuildingImage* image = BuildingImageTemplates::BuildCardImage(
+      Placed("Building", card, {0.5f, 1}, {imageSize, imageSize}, {0, -16 - imageSize / 2}), {});
   LumoText* name = Text(Placed("Name", card, {0.5f, 1}, {size.x - 20, 52}, {0, -imageSize - 42}),
                         TextStyleType::Default_BlueDark, FontSize::Size24);
   LumoText* level = Text(Placed("Unlock Level", card, {0.5f, 0}, {size.x - 20, 30}, {0, 107}),

@@ -9,6 +9,9 @@
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_pool_items.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/wallet/balance.h"
@@ -64,6 +67,9 @@ TEST_F(KeyDealsPopupOffscreenTest, OpeningMarksEveryDealSeenAndABoughtDealTurnsG
     EXPECT_EQ(card->GetParts().unlockLevelText->gameObject()->activeSelf(), !building.IsUnlocked(game->XPLevel().Level()));
     EXPECT_TRUE(card->GetParts().priceButton->gameObject()->activeSelf());
     EXPECT_FALSE(card->GetParts().purchasedRoot->activeSelf());
+    ASSERT_FALSE(card->GetParts().buildingImage->ChildImages().empty());
+    EXPECT_EQ(card->GetParts().buildingImage->ChildImages().front()->Image()->sprite().name(),
+              "buildings/" + building.PrefabName());
   }
   ASSERT_TRUE(renderer->Screenshot(shots / "key-deals.png"));
 
@@ -76,6 +82,9 @@ TEST_F(KeyDealsPopupOffscreenTest, OpeningMarksEveryDealSeenAndABoughtDealTurnsG
   Run(2);
   EXPECT_FALSE(first->GetParts().priceButton->gameObject()->activeSelf());
   EXPECT_TRUE(first->GetParts().purchasedRoot->activeSelf());
+  const auto grey = MaterialAssetCollection::GetAsset(MaterialType::UI_ClipGreyscale)->Material();
+  EXPECT_EQ(first->GetParts().buildingImage->ChildImages().front()->Image()->material(), grey);
+  EXPECT_NE(popup->Cards()[1]->GetParts().buildingImage->ChildImages().front()->Image()->material(), grey);
   ASSERT_TRUE(renderer->Screenshot(shots / "key-deals-bought.png"));
 
   // The price of another asks for that deal's building popup.
