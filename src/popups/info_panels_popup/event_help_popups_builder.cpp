@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
@@ -49,7 +50,7 @@ InfoPanelFrameView* BuildPanel(RectTransform& parent, Vector2 size, float pictur
   parts.icon = Decoration(icon, "icons/info");
   RectTransform* building = Placed("Building", panel, {0.5f, 0.5f}, {pictureSize, pictureSize}, pictureOffset);
   parts.buildingRoot = building->gameObject();
-  parts.buildingImage = Decoration(building, "icons/info");
+  parts.buildingImage = BuildingImageTemplates::BuildCardImage(building, {});
   parts.text = Text(Placed("Text", panel, {0.5f, 0}, {size.x - 32, size.y - pictureSize - 56}, {0, 16 + (size.y - pictureSize - 56) / 2}),
                     TextStyleType::Default_BlueDark, FontSize::Size24);
   // A building panel takes taps over its whole frame to open the building's information.

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/properties_root/properties.h"
 #include "src/economy/currencies/reward/building_reward.h"
@@ -93,7 +94,10 @@ TEST_F(EventHelpPopupsOffscreenTest, ThreePanelsJoinedByArrowsAndABuildingPanelT
     EXPECT_EQ(panels[i]->Content(), contents[i]);
     EXPECT_EQ(panels[i]->GetParts().arrow->activeSelf(), i + 1 < panels.size());
     EXPECT_EQ(panels[i]->GetParts().clickHandler->activeSelf(), contents[i] == Content::Building);
+    EXPECT_EQ(panels[i]->GetParts().buildingImage->IsInitialized(), contents[i] == Content::Building);
   }
+  // The building is drawn from its parts, not as one flat picture.
+  ASSERT_FALSE(panels[2]->GetParts().buildingImage->ChildImages().empty());
   // In the request's order, left to right.
   EXPECT_LT(Centre(panels[0]).x, Centre(panels[1]).x);
   EXPECT_LT(Centre(panels[1]).x, Centre(panels[2]).x);

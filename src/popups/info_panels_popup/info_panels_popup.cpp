@@ -9,8 +9,10 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/buildings/properties/building_properties.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -40,10 +42,7 @@ void InfoPanelFrameView::Initialize(const InfoPanelData& data, const IContentAss
   const std::string picture = content != nullptr && !data.IconKey.empty() ? content->ImageResource(data.IconKey) : "";
   if (building) {
     ShowContent(ContentType::Building);
-    if (_parts.buildingImage != nullptr) {
-      _parts.buildingImage->SetSprite(
-          engine::SpriteLibrary::Load("buildings/" + _buildingReward->BuildingProperties().PrefabName()));
-    }
+    if (_parts.buildingImage != nullptr) _parts.buildingImage->Initialize(*_buildingReward, MaterialType::UI_Clip);
   } else if (!picture.empty()) {
     ShowContent(ContentType::Icon);
     if (_parts.icon != nullptr) _parts.icon->SetSprite(engine::SpriteLibrary::Load(picture));
@@ -62,7 +61,7 @@ void InfoPanelFrameView::ShowContent(ContentType content) {
 }
 
 void InfoPanelFrameView::Deinitialize() {
-  if (_parts.buildingImage != nullptr) _parts.buildingImage->SetSprite(engine::Sprite());
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
   _buildingReward = nullptr;
   _popupManager = nullptr;
 }

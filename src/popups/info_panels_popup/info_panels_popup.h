@@ -22,6 +22,7 @@ class RectTransform;
 
 namespace isle {
 
+class BuildingImage;
 class BuildingReward;
 class IContentAsset;
 class LumoButton;
@@ -40,7 +41,7 @@ class InfoPanelFrameView : public engine::Component {
     engine::GameObject* iconRoot = nullptr;
     engine::Image* icon = nullptr;
     engine::GameObject* buildingRoot = nullptr;
-    engine::Image* buildingImage = nullptr;
+    BuildingImage* buildingImage = nullptr;
     engine::GameObject* particlesRoot = nullptr;
     LumoText* text = nullptr;
   };

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/buildings/cranes/crane_popup_requests.h"
 #include "src/buildings/cranes/views/crane_hire_buy_popup.h"
 #include "src/buildings/cranes/views/crane_iap_frame_view.h"
@@ -182,8 +183,8 @@ CranesOverviewEntryView* BuildEntry(engine::Transform& parent, Vector2 size) {
   frameButton->SetTransition(engine::Selectable::Transition::None);
   frameButton->onClick.Add([buildingFrame] { buildingFrame->OnFrameClicked(); });
   CranesOverviewBuildingFrameView::Parts parts;
-  parts.buildingImage = Icon(Placed("Building", buildingRect, {0.5f, 1}, {size.x - 30, size.x - 30}, {0, -20 - (size.x - 30) / 2}),
-                             "icons/crane");
+  parts.buildingImage = BuildingImageTemplates::BuildCardImage(
+      Placed("Building", buildingRect, {0.5f, 1}, {size.x - 30, size.x - 30}, {0, -20 - (size.x - 30) / 2}), {});
   parts.processTypeIcon = Icon(Placed("Process", buildingRect, {0, 1}, {52, 52}, {36, -40}), "ui_sprites/Upgrade");
   auto* craneIcon = buildingRect->gameObject()->AddComponent<CurrencyIconView>();
   craneIcon->Configure(Icon(Placed("Crane", buildingRect, {1, 1}, {52, 52}, {-36, -40}), "currencies/Crane_default"),

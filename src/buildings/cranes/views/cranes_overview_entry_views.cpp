@@ -8,11 +8,14 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_definition.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/cranes/crane_process.h"
 #include "src/buildings/cranes/i_crane_manager.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/buildings/upspeedable_process/views/upspeedable_process_view.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/grid/i_grid_object.h"
 #include "src/grid/island/i_building.h"
 #include "src/gui/text/lumo_text.h"
@@ -32,10 +35,6 @@ ProgressBarType ToProgressBarType(const CraneProcess& process) {
   return process.CraneType == CraneType::Permanent ? ProgressBarType::Inset_Green : ProgressBarType::Inset_Blue;
 }
 
-const IGridObject* GridObjectOf(const CraneProcess& process) {
-  return dynamic_cast<const IGridObject*>(&process.Building);
-}
-
 }  // namespace
 
 void CranesOverviewBuildingFrameView::Initialize(std::shared_ptr<const CraneProcess> craneProcess,
@@ -47,12 +46,12 @@ void CranesOverviewBuildingFrameView::Initialize(std::shared_ptr<const CraneProc
   const CraneProcess& process = *_craneProcess;
 
   if (_parts.buildingImage != nullptr) {
-    const IGridObject* gridObject = GridObjectOf(process);
-    const auto* properties =
-        gridObject != nullptr ? dynamic_cast<const IBuildingProperties*>(&gridObject->Properties()) : nullptr;
-    _parts.buildingImage->gameObject()->SetActive(properties != nullptr);
-    if (properties != nullptr) {
-      _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties->PrefabName()));
+    // The building as it stands, in its variant and level.
+    const auto* building = dynamic_cast<const isle::Building*>(&process.Building);
+    _parts.buildingImage->gameObject()->SetActive(building != nullptr);
+    if (building != nullptr) {
+      const BuildingBuildingImageData imageData(*building);
+      _parts.buildingImage->Initialize(&building->Properties(), &imageData, MaterialType::UI_Clip);
     }
   }
   if (_parts.upspeedableProcessView != nullptr) _parts.upspeedableProcessView->Initialize(process.UpspeedableProcess);
@@ -73,6 +72,7 @@ void CranesOverviewBuildingFrameView::Initialize(std::shared_ptr<const CraneProc
 
 void CranesOverviewBuildingFrameView::Deinitialize() {
   if (_parts.upspeedableProcessView != nullptr) _parts.upspeedableProcessView->Deinitialize();
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
   _craneProcess.reset();
 }
 

@@ -17,6 +17,7 @@ class Image;
 
 namespace isle {
 
+class BuildingImage;
 class CurrencyIconView;
 class FrameViewBase;
 class ICraneManager;
@@ -42,7 +43,7 @@ class CranesOverviewBuildingFrameView : public engine::Component {
  public:
   struct Parts {
     UpspeedableProcessView* upspeedableProcessView = nullptr;
-    engine::Image* buildingImage = nullptr;
+    BuildingImage* buildingImage = nullptr;
     engine::Image* processTypeIcon = nullptr;
     ProgressBar* progressBar = nullptr;
     CurrencyIconView* craneIconView = nullptr;
