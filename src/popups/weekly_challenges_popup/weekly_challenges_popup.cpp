@@ -9,8 +9,10 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/i_building_properties.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/wallet/balance.h"
@@ -71,7 +73,7 @@ void WeeklyChallengesEventPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>
   if (_parts.rewardPicture != nullptr) {
     const IBuildingProperties* building = _event->Properties() != nullptr ? _event->Properties()->BuildingReward : nullptr;
     _parts.rewardPicture->gameObject()->SetActive(building != nullptr);
-    if (building != nullptr) _parts.rewardPicture->SetSprite(engine::SpriteLibrary::Load("buildings/" + building->PrefabName()));
+    _parts.rewardPicture->Initialize(building, nullptr, MaterialType::UI_Clip);
   }
   _scoreHandle = _event->ScoreChangedEvent.Add([this] { OnScoreChanged(); });
   if (_parts.targetFinder != nullptr) _parts.targetFinder->Initialize();

@@ -22,6 +22,7 @@ class RectTransform;
 
 namespace isle {
 
+class BuildingImage;
 class CurrencyAnimationTarget;
 class CurrencyAnimatorTargetFinder;
 class CurrencyView;
@@ -63,7 +64,7 @@ class WeeklyChallengesEventPopup : public Popup {
     engine::RectTransform* progressFill = nullptr;
     float progressWidth = 0;
     // The week's reward: the building the points bar leads to.
-    engine::Image* rewardPicture = nullptr;
+    BuildingImage* rewardPicture = nullptr;
     // The points land on the bar's icon, which pops when they arrive.
     CurrencyAnimatorTargetFinder* targetFinder = nullptr;
     CurrencyAnimationTarget* scoreTarget = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
@@ -161,8 +162,11 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
   parts.targetFinder->SetCurrencyAnimationTargets({{CurrencyType::WeeklyChallengeEventScore, parts.scoreTarget}});
   const Vector2 rewardSize = layout.Size("window", "rewardSize", {96, 96});
   RectTransform* reward = Placed("Reward", w.window, {0.5f, 1}, rewardSize, {barWidth / 2 + rewardSize.x / 2 + 16, -barTop});
-  parts.rewardPicture = popup_layout::Decoration(Stretched("Building", reward), "ui/panels/white");
-  parts.rewardPicture->SetRaycastTarget(true);
+  parts.rewardPicture = BuildingImageTemplates::BuildCardImage(Stretched("Building", reward), {});
+  // The whole box takes the tap, not only the building's parts.
+  engine::Image* tapArea = popup_layout::Decoration(reward, "ui/panels/white");
+  tapArea->SetColor({1, 1, 1, 0});
+  tapArea->SetRaycastTarget(true);
   auto* rewardButton = reward->gameObject()->AddComponent<LumoButton>();
   rewardButton->SetTransition(engine::Selectable::Transition::None);
   rewardButton->onClick.Add([popup] { popup->OnRewardInfoClicked(); });
