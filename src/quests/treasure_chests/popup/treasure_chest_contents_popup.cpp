@@ -11,8 +11,10 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
@@ -34,8 +36,6 @@
 namespace isle {
 
 namespace {
-
-std::string BuildingSprite(const BuildingProperties& building) { return "buildings/" + building.PrefabName(); }
 
 std::string CurrencySprite(CurrencyType type) {
   return "currencies/" + std::string(CurrencyEnumExtensions::ToCurrencyString(type)) + "_default";
@@ -87,7 +87,7 @@ void TreasureChestContentsItemView::ShowNextBuilding() {
     }
   }
   _currentBuilding = next;
-  if (_parts.buildingImage != nullptr) _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load(BuildingSprite(*next)));
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Initialize(next, nullptr, MaterialType::UI_Clip);
   if (_parts.buildingName != nullptr) _parts.buildingName->SetLocalizedString(next->LocalizedName());
 }
 
@@ -207,7 +207,7 @@ void TreasureChestContentsPopup::InitializeBanner() {
       TreasureChestBuildingsManager::GetTreasureChestBuildings(*_buildings, BuildingRarity::Legendary);
   if (landmarks.empty()) return;
   ListExtensions::ShuffleNonAlloc(landmarks);
-  if (_parts.bannerImage != nullptr) _parts.bannerImage->SetSprite(engine::SpriteLibrary::Load(BuildingSprite(*landmarks.front())));
+  if (_parts.bannerImage != nullptr) _parts.bannerImage->Initialize(landmarks.front(), nullptr, MaterialType::UI_Clip);
   if (_parts.bannerText != nullptr) _parts.bannerText->SetLocalizedString(landmarks.front()->LocalizedName());
 }
 

@@ -24,6 +24,7 @@ class RectTransform;
 
 namespace isle {
 
+class BuildingImage;
 class BuildingProperties;
 class BuildingPropertiesList;
 class DateTimeTimerView;
@@ -41,7 +42,7 @@ class TreasureChestContentsItemView : public engine::Component {
   static constexpr float SwapSeconds = 2.5f;
 
   struct Parts {
-    engine::Image* buildingImage = nullptr;
+    BuildingImage* buildingImage = nullptr;
     LumoText* buildingName = nullptr;
     engine::Image* currencyImage = nullptr;
     engine::GameObject* chanceBannerRoot = nullptr;
@@ -89,7 +90,7 @@ class TreasureChestContentsPopup : public Popup {
     LumoButton* videoButton = nullptr;
     // Landmarks, when the chest guarantees one.
     engine::GameObject* bannerRoot = nullptr;
-    engine::Image* bannerImage = nullptr;
+    BuildingImage* bannerImage = nullptr;
     LumoText* bannerText = nullptr;
     engine::RectTransform* itemParent = nullptr;
     std::function<TreasureChestContentsItemView*(engine::RectTransform& parent)> makeItem;

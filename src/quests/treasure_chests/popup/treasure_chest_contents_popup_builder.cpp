@@ -7,6 +7,8 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
@@ -44,7 +46,8 @@ TreasureChestContentsItemView* BuildItem(RectTransform& parent, Vector2 cell, fl
   Picture(frame, "ui/panels/cream")->SetRaycastTarget(false);
   TreasureChestContentsItemView::Parts parts;
   const Vector2 imageOffset{0, -16 - imageSize / 2};
-  parts.buildingImage = Decoration(Placed("Building", frame, {0.5f, 1}, {imageSize, imageSize}, imageOffset), "icons/info");
+  parts.buildingImage =
+      BuildingImageTemplates::BuildCardImage(Placed("Building", frame, {0.5f, 1}, {imageSize, imageSize}, imageOffset), {});
   parts.currencyImage = Decoration(Placed("Currency", frame, {0.5f, 1}, {imageSize, imageSize}, imageOffset), "icons/info");
   parts.buildingName = Text(Placed("Name", frame, {0.5f, 0}, {cell.x - 16, 44}, {0, bannerSize.y + 26}),
                             TextStyleType::Default_BlueDark, FontSize::Size24);
@@ -130,9 +133,8 @@ Popup* BuildContentsPopup(RectTransform& parent, const std::shared_ptr<const Pop
                                  {itemsLeft + itemsWidth / 2, -itemsTop - bannerSize.y / 2});
   Picture(banner, "ui/panels/cream")->SetRaycastTarget(false);
   parts.bannerRoot = banner->gameObject();
-  parts.bannerImage = Decoration(Placed("Landmark", banner, {0, 0.5f}, {bannerSize.y - 16, bannerSize.y - 16},
-                                        {8 + (bannerSize.y - 16) / 2, 0}),
-                                 "icons/info");
+  parts.bannerImage = BuildingImageTemplates::BuildCardImage(
+      Placed("Landmark", banner, {0, 0.5f}, {bannerSize.y - 16, bannerSize.y - 16}, {8 + (bannerSize.y - 16) / 2, 0}), {});
   parts.bannerText = Text(Stretched("Landmark Name", banner, {bannerSize.y + 8, 12, 8, 8}), TextStyleType::Default_BlueDark,
                           FontSize::Size30);
   banner->gameObject()->SetActive(false);

@@ -14,6 +14,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "sdk/ads/mobile_ads_sdk.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_pool_items.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/testing/new_game_scene.h"
@@ -145,6 +147,9 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, EveryChestListsItsRewardsWithThe
       if (building) {
         ASSERT_NE(view.CurrentBuilding(), nullptr);
         EXPECT_EQ(parts.buildingName->text(), Localization::Translate(view.CurrentBuilding()->LocalizedName()));
+        ASSERT_FALSE(parts.buildingImage->ChildImages().empty());
+        EXPECT_EQ(parts.buildingImage->ChildImages().front()->Image()->sprite().name(),
+                  "buildings/" + view.CurrentBuilding()->PrefabName());
       }
     }
     const std::string name = type == TreasureChestType::Wooden   ? "wooden"

@@ -18,6 +18,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
@@ -141,10 +143,8 @@ TreasureChestBuildingItemView* BuildBuildingItem(RectTransform& parent, Vector2 
   Sized(root, size.x, size.y);
   Picture(Stretched("Frame", root), "ui/panels/cream")->SetRaycastTarget(false);
   TreasureChestBuildingItemView::Parts parts;
-  parts.picture = Picture(Placed("Picture", root, {0.5f, 1}, {pictureSize, pictureSize}, {0, -8 - pictureSize / 2}),
-                          "icons/info");
-  parts.picture->SetPreserveAspect(true);
-  parts.picture->SetRaycastTarget(false);
+  parts.picture = BuildingImageTemplates::BuildCardImage(
+      Placed("Picture", root, {0.5f, 1}, {pictureSize, pictureSize}, {0, -8 - pictureSize / 2}), {});
   const float nameHeight = size.y - pictureSize - 12;
   parts.name = Text(Placed("Name", root, {0.5f, 0}, {size.x - 12, nameHeight}, {0, nameHeight / 2 + 2}),
                     TextStyleType::Default_BlueDark, large ? FontSize::Size30 : FontSize::Size24);
@@ -204,6 +204,8 @@ TreasureChestSingleRewardItem* BuildRewardCard(RectTransform& parent, Vector2 ca
       Picture(Placed("Card Image", card, {0.5f, 1}, {cardIcon, cardIcon}, {0, -16 - cardIcon / 2}), "currencies/Cash_default");
   parts.image->SetPreserveAspect(true);
   parts.image->SetRaycastTarget(false);
+  parts.buildingImage = BuildingImageTemplates::BuildCardImage(
+      Placed("Card Building", card, {0.5f, 1}, {cardIcon, cardIcon}, {0, -16 - cardIcon / 2}), {});
   parts.text = Text(Placed("Card Text", card, {0.5f, 0}, {cardSize.x - 24, 64}, {0, 52}), TextStyleType::Default_BlueDark,
                     FontSize::Size36);
   parts.textRaise = 50;

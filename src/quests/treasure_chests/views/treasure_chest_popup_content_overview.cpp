@@ -10,10 +10,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/builder/building_renderer/building_image_data.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/core/ads/base_ads_manager.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies.h"
@@ -56,13 +58,12 @@ void TreasureChestBuildingItemView::Initialize(std::shared_ptr<const BuildingRew
   _popupManager = popupManager;
   if (_buildingReward == nullptr) return;
   const IBuildingProperties& properties = _buildingReward->BuildingProperties();
-  if (_parts.picture != nullptr) {
-    _parts.picture->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties.PrefabName()));
-  }
+  if (_parts.picture != nullptr) _parts.picture->Initialize(*_buildingReward, MaterialType::UI_Clip);
   if (_parts.name != nullptr) _parts.name->SetLocalizedString(properties.LocalizedName());
 }
 
 void TreasureChestBuildingItemView::Deinitialize() {
+  if (_parts.picture != nullptr) _parts.picture->Deinitialize();
   _buildingReward.reset();
   _popupManager = nullptr;
 }

@@ -23,6 +23,7 @@ namespace isle {
 
 class Balance;
 class BaseVideoAdsManager;
+class BuildingImage;
 class BuildingReward;
 class Currencies;
 class CurrencyView;
@@ -38,7 +39,7 @@ class TreasureChestRewards;
 class TreasureChestBuildingItemView : public engine::Component {
  public:
   struct Parts {
-    engine::Image* picture = nullptr;
+    BuildingImage* picture = nullptr;
     LumoText* name = nullptr;
     LumoButton* infoButton = nullptr;
   };

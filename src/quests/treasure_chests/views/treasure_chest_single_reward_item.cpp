@@ -4,6 +4,8 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/economy/currencies/currency.h"
@@ -16,7 +18,15 @@
 namespace isle {
 
 void TreasureChestSingleRewardItem::Initialize(const TreasureChestRewardItem& item) {
-  if (_parts.image != nullptr) _parts.image->SetSprite(engine::SpriteLibrary::Load(item.sprite));
+  const bool building = item.building != nullptr && _parts.buildingImage != nullptr;
+  if (_parts.image != nullptr) {
+    _parts.image->gameObject()->SetActive(!building);
+    if (!building) _parts.image->SetSprite(engine::SpriteLibrary::Load(item.sprite));
+  }
+  if (_parts.buildingImage != nullptr) {
+    _parts.buildingImage->gameObject()->SetActive(building);
+    if (building) _parts.buildingImage->Initialize(*item.building, MaterialType::UI_Transparent);
+  }
   if (_parts.text != nullptr) _parts.text->SetLocalizedString(item.label);
   if (CurrencyView* price = _parts.buildingPriceCurrencyView) {
     const Currency* cost = item.building != nullptr ? &item.building->BuildingProperties().BaseConstructionCost() : nullptr;

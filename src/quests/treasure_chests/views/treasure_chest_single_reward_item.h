@@ -11,6 +11,7 @@ class Image;
 
 namespace isle {
 
+class BuildingImage;
 class CurrencyView;
 class LumoText;
 class Tweener;
@@ -20,6 +21,8 @@ class TreasureChestSingleRewardItem : public engine::Component {
  public:
   struct Parts {
     engine::Image* image = nullptr;
+    // A building's picture, in the image's place.
+    BuildingImage* buildingImage = nullptr;
     LumoText* text = nullptr;
     // A building's construction price, under its name, which moves up by the raise to make room.
     CurrencyView* buildingPriceCurrencyView = nullptr;
