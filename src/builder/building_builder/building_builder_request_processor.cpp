@@ -5,6 +5,7 @@
 
 #include "src/builder/building_builder/building_builder.h"
 #include "src/builder/building_builder/building_builder_request.h"
+#include "src/builder/building_renderer/building_image_data.h"
 #include "src/buildings/kinds/portal_building.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/buildings/properties/i_building_properties.h"
@@ -62,7 +63,7 @@ void BuildingBuilderRequestProcessor::RequestBuildingBuilder(std::shared_ptr<Bui
 }
 
 std::shared_ptr<GenericPopupRequest> BuildingBuilderRequestProcessor::GetBuildingBuilderUnavailablePopupRequest(
-    const IBuildingProperties& buildingProperties, const IBuildingImageData* /*buildingImageData*/) {
+    const IBuildingProperties& buildingProperties, const IBuildingImageData* buildingImageData) {
   const LocalizedString surfaceName = Localization::Key(SurfaceNameKey(buildingProperties.SurfaceType()));
   auto popup = std::make_shared<GenericPopupRequest>("unavailable_surface", GameContext::Default);
   popup->SetTexts(buildingProperties.LocalizedName(),
@@ -73,7 +74,12 @@ std::shared_ptr<GenericPopupRequest> BuildingBuilderRequestProcessor::GetBuildin
   popup->SetLeftButton(Localization::Key("explore"), _lifetime.Bind([this, properties] { ExploreAction(*properties); }),
                        ButtonStyleType::RectangleLarge_Green);
   popup->SetRightButton(Localization::Key("perhaps_later"), {}, ButtonStyleType::RectangleLarge_Red);
-  popup->SetIcon("buildings/" + buildingProperties.PrefabName(), std::string("ui_sprites/WorldMap"));
+  // The caller's picture data lives only for this call: the popup keeps its own copy.
+  std::shared_ptr<const IBuildingImageData> look =
+      buildingImageData != nullptr
+          ? std::make_shared<ManualBuildingImageData>(buildingImageData->AccessoryIndex(), buildingImageData->Level())
+          : nullptr;
+  popup->SetIcon(buildingProperties, std::move(look), std::string("ui_sprites/WorldMap"));
   return popup;
 }
 

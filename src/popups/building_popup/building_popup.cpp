@@ -234,9 +234,11 @@ void BuildingPopup::OnDemolishClicked() {
   if (_building == nullptr || popups == nullptr) return;
   isle::Building* building = _building;
   const BuildingProperties& properties = building->BuildingProperties();
-  popups->RequestInActiveSequence(MakeDemolishConfirmRequest(properties.LocalizedName(), properties.PrefabName(),
-                                                             building->GameContext(),
-                                                             [building] { building->StartDemolishing(); }));
+  // The building may be gone by the time the player confirms.
+  popups->RequestInActiveSequence(MakeDemolishConfirmRequest(properties, _buildingImageData, building->GameContext(),
+                                                             [building, guard = building->Guard()] {
+                                                               if (guard) building->StartDemolishing();
+                                                             }));
 }
 
 void BuildingPopup::OnConverterStateChanged() {

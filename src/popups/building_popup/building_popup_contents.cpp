@@ -394,17 +394,17 @@ void BuildingPopupWarningContent::OnUnlockExpansionClicked() {
   if (_closePopup) _closePopup();
 }
 
-std::shared_ptr<GenericPopupRequest> MakeDemolishConfirmRequest(const LocalizedString& buildingName,
-                                                                const std::string& prefabName, GameContext gameContext,
-                                                                std::function<void()> onConfirm) {
+std::shared_ptr<GenericPopupRequest> MakeDemolishConfirmRequest(const IBuildingProperties& building,
+                                                                std::shared_ptr<const IBuildingImageData> imageData,
+                                                                GameContext gameContext, std::function<void()> onConfirm) {
   auto confirm = std::make_shared<GenericPopupRequest>("building_demolish_confirm", gameContext);
   confirm->SetWindowStyle(PopupWindowStyleType::Square_Red)
-      .SetTexts(buildingName, Localization::Key("destroy_building_confirm"), Localization::Key("demolish"),
+      .SetTexts(building.LocalizedName(), Localization::Key("destroy_building_confirm"), Localization::Key("demolish"),
                 TextStyleType::Default_Black)
       .SetDismissable(PopupDismissableType::All)
       .SetLeftOkButton(std::move(onConfirm), ButtonStyleType::RectangleLarge_Green)
       .SetRightCancelButton({}, ButtonStyleType::RectangleLarge_Red)
-      .SetIcon("buildings/" + prefabName, std::string("ui_sprites/Demolish"), true);
+      .SetIcon(building, std::move(imageData), std::string("ui_sprites/Demolish"));
   return confirm;
 }
 

@@ -24,6 +24,8 @@ class RectTransform;
 namespace isle {
 
 class GenericPopupRequest;
+class IBuildingImageData;
+class IBuildingProperties;
 
 class Building;
 class BuildingPopupPurchaseButtonsContent;
@@ -197,8 +199,8 @@ class BuildingPopupWarningContent final : public engine::Component {
 
 // The red question before a building is demolished; onConfirm runs on its green button. The
 // building's popup stays open below it and closes once the demolition starts.
-std::shared_ptr<GenericPopupRequest> MakeDemolishConfirmRequest(const LocalizedString& buildingName,
-                                                                const std::string& prefabName, GameContext gameContext,
-                                                                std::function<void()> onConfirm);
+std::shared_ptr<GenericPopupRequest> MakeDemolishConfirmRequest(const IBuildingProperties& building,
+                                                                std::shared_ptr<const IBuildingImageData> imageData,
+                                                                GameContext gameContext, std::function<void()> onConfirm);
 
 }  // namespace isle

@@ -499,11 +499,32 @@ TEST_F(BuildingPopupOffscreenTest, AHouseWithoutRoadWarnsAndItsButtonsMoveAndDem
   ASSERT_NE(confirm, nullptr);
   EXPECT_EQ(confirm->AnalyticsScreenName(), "building_demolish_confirm");
   ASSERT_TRUE(confirm->LeftButton().has_value());
+  // The question pictures the house from its parts.
+  const auto* icon = dynamic_cast<const BuildingIconSettings*>(confirm->IconSettings().get());
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->BuildingProperties, &house->BuildingProperties());
   ASSERT_TRUE(renderer->Screenshot(shots / "bp-demolish-confirm.png"));
   confirm->LeftButton()->Action();
   Run(30);
   EXPECT_EQ(house->State(), BuildingState::Demolishing);
   EXPECT_FALSE(queue.IsPopupRequested<BuildingPopupRequest>()) << "the building popup closed with the demolition";
+}
+
+// A confirmation answered after its house has gone touches nothing.
+TEST_F(BuildingPopupOffscreenTest, ADemolitionConfirmedAfterItsHouseWentDoesNothing) {
+  auto* house = Place<ResidentialBuilding>(*island, "house", GridIndex(5, 5));
+  ASSERT_NE(house, nullptr);
+  BuildingPopup* popup = Open(std::make_shared<BuiltBuildingPopupRequest>(*house));
+  ASSERT_NE(popup, nullptr);
+  Tap(popup->GetParts().buttonsContent->GetParts().demolishButton);
+  Run(30);
+  auto confirm = std::dynamic_pointer_cast<GenericPopupRequest>(view->TopPopup() ? view->TopPopup()->Request() : nullptr);
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(confirm->LeftButton().has_value());
+  house->Destroy();
+  Run(30);
+  confirm->LeftButton()->Action();
+  Run(5);
 }
 
 }  // namespace

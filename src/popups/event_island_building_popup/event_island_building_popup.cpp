@@ -310,8 +310,7 @@ void EventIslandBuildingPopup::OnDemolishClicked() {
   if (building == nullptr || popups == nullptr) return;
   const EventIslandBuildingProperties& properties = building->BuildingProperties();
   // The building may be gone by the time the player confirms.
-  popups->RequestInActiveSequence(MakeDemolishConfirmRequest(properties.LocalizedName(), properties.PrefabName(),
-                                                             building->GameContext(),
+  popups->RequestInActiveSequence(MakeDemolishConfirmRequest(properties, nullptr, building->GameContext(),
                                                              [building, guard = building->Guard()] {
                                                                if (guard) building->StartDemolishing();
                                                              }));

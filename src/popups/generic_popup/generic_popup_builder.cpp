@@ -9,6 +9,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/text/lumo_text_builder.h"
@@ -120,6 +121,10 @@ GenericPopupImage* BuildIcon(RectTransform* parent, const PopupStyle::Generic& s
   engine::Image* bareImage = Picture(bare, "icons/info");
   bareImage->SetPreserveAspect(true);
   bareImage->SetRaycastTarget(false);
+  // A building stands in the same backing as a framed picture.
+  RectTransform* building = Stretched("Building", root);
+  Picture(building, style.iconBackgroundPicture)->SetRaycastTarget(false);
+  BuildingImage* buildingImage = BuildingImageTemplates::BuildCardImage(Stretched("Picture", building, {14, 14, 14, 14}), {});
   RectTransform* small =
       Placed("Small Icon", root, {1, 0}, {style.smallIconSize, style.smallIconSize}, {-style.smallIconSize / 4, style.smallIconSize / 4});
   engine::Image* smallImage = Picture(small, "icons/plus");
@@ -134,6 +139,8 @@ GenericPopupImage* BuildIcon(RectTransform* parent, const PopupStyle::Generic& s
   parts.imageWithBackground = framedImage;
   parts.imageWithoutBackgroundRoot = bare->gameObject();
   parts.imageWithoutBackground = bareImage;
+  parts.buildingRoot = building->gameObject();
+  parts.buildingImage = buildingImage;
   image->SetParts(parts);
   return image;
 }

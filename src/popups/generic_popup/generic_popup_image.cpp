@@ -6,6 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/buildings/properties/i_building_properties.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 
 namespace isle {
@@ -25,11 +28,15 @@ void GenericPopupImage::SetParts(const Parts& parts) {
   _imageWithBackground = parts.imageWithBackground;
   _imageWithoutBackgroundRoot = parts.imageWithoutBackgroundRoot;
   _imageWithoutBackground = parts.imageWithoutBackground;
+  _buildingRoot = parts.buildingRoot;
+  _buildingImage = parts.buildingImage;
 }
 
 bool GenericPopupImage::ApplySettings(const std::shared_ptr<const IIconSettings>& settings) {
   SetActive(_imageWithBackgroundRoot.get(), false);
   SetActive(_imageWithoutBackgroundRoot.get(), false);
+  SetActive(_buildingRoot.get(), false);
+  if (BuildingImage* building = _buildingImage.get()) building->Deinitialize();
   bool shown = false;
   const std::optional<std::string>* smallIcon = nullptr;
   if (const auto* image = dynamic_cast<const ImageIconSettings*>(settings.get())) {
@@ -38,6 +45,13 @@ bool GenericPopupImage::ApplySettings(const std::shared_ptr<const IIconSettings>
     SetActive(root, true);
     if (picture != nullptr) picture->SetSprite(engine::SpriteLibrary::Load(image->LargeIcon));
     smallIcon = &image->SmallIcon;
+    shown = true;
+  } else if (const auto* building = dynamic_cast<const BuildingIconSettings*>(settings.get())) {
+    SetActive(_buildingRoot.get(), true);
+    if (BuildingImage* picture = _buildingImage.get()) {
+      picture->Initialize(building->BuildingProperties, building->BuildingImageData.get(), MaterialType::UI_Clip);
+    }
+    smallIcon = &building->SmallIcon;
     shown = true;
   } else if (settings != nullptr) {
     const auto& unknown = *settings;

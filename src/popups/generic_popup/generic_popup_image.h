@@ -13,6 +13,7 @@ class Image;
 
 namespace isle {
 
+class BuildingImage;
 class IIconSettings;
 
 class GenericPopupImage : public engine::Component {
@@ -25,6 +26,8 @@ class GenericPopupImage : public engine::Component {
     engine::Image* imageWithBackground = nullptr;
     engine::GameObject* imageWithoutBackgroundRoot = nullptr;
     engine::Image* imageWithoutBackground = nullptr;
+    engine::GameObject* buildingRoot = nullptr;
+    BuildingImage* buildingImage = nullptr;
   };
   void SetParts(const Parts& parts);
 
@@ -38,6 +41,8 @@ class GenericPopupImage : public engine::Component {
   engine::ObjectRef<engine::Image> _imageWithBackground;
   engine::ObjectRef<engine::GameObject> _imageWithoutBackgroundRoot;
   engine::ObjectRef<engine::Image> _imageWithoutBackground;
+  engine::ObjectRef<engine::GameObject> _buildingRoot;
+  engine::ObjectRef<BuildingImage> _buildingImage;
 };
 
 }  // namespace isle

@@ -79,6 +79,12 @@ GenericPopupRequest& GenericPopupRequest::SetIcon(std::string largeIcon, std::op
   return *this;
 }
 
+GenericPopupRequest& GenericPopupRequest::SetIcon(const IBuildingProperties& building,
+                                                  std::shared_ptr<const IBuildingImageData> imageData,
+                                                  std::optional<std::string> smallIcon) {
+  return SetIcon(std::make_shared<BuildingIconSettings>(building, std::move(imageData), std::move(smallIcon)));
+}
+
 GenericPopupRequest& GenericPopupRequest::SetIcon(std::shared_ptr<const IIconSettings> iconSettings) {
   _iconSettings = std::move(iconSettings);
   return *this;

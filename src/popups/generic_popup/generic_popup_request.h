@@ -20,6 +20,8 @@
 namespace isle {
 
 class Currency;
+class IBuildingImageData;
+class IBuildingProperties;
 class LocalizationCulture;
 
 struct ButtonSettings {
@@ -48,6 +50,20 @@ class ImageIconSettings : public IIconSettings {
   std::string LargeIcon;
   std::optional<std::string> SmallIcon;
   bool ShowBackground;
+};
+
+// A building drawn from its parts in the look of its picture data (none: its default look).
+class BuildingIconSettings : public IIconSettings {
+ public:
+  BuildingIconSettings(const IBuildingProperties& buildingProperties,
+                       std::shared_ptr<const IBuildingImageData> buildingImageData, std::optional<std::string> smallIcon)
+      : BuildingProperties(&buildingProperties),
+        BuildingImageData(std::move(buildingImageData)),
+        SmallIcon(std::move(smallIcon)) {}
+  // The game's balance data, which outlives every popup.
+  const IBuildingProperties* BuildingProperties;
+  std::shared_ptr<const IBuildingImageData> BuildingImageData;
+  std::optional<std::string> SmallIcon;
 };
 
 class GenericPopupRequest : public PopupRequest {
@@ -90,6 +106,8 @@ class GenericPopupRequest : public PopupRequest {
   // Picture keys.
   GenericPopupRequest& SetIcon(std::string largeIcon, std::optional<std::string> smallIcon = std::nullopt,
                                bool showBackground = true);
+  GenericPopupRequest& SetIcon(const IBuildingProperties& building, std::shared_ptr<const IBuildingImageData> imageData,
+                               std::optional<std::string> smallIcon = std::nullopt);
   GenericPopupRequest& SetIcon(std::shared_ptr<const IIconSettings> iconSettings);
   GenericPopupRequest& SetShowCloseButton();
 

@@ -39,8 +39,12 @@ std::shared_ptr<SpeedupPopupRequest> SpeedupPopupRequest::CreateForCraneProcess(
   const auto* properties =
       gridObject != nullptr ? dynamic_cast<const IBuildingProperties*>(&gridObject->Properties()) : nullptr;
   request->SetTexts(properties != nullptr ? properties->LocalizedName() : Localization::LiteralEmpty(), data.Text);
-  request->SetIcon(properties != nullptr ? "buildings/" + properties->PrefabName() : std::string("icons/crane"),
-                   std::string(ProcessIcon(craneProcess.ProcessType)));
+  if (properties != nullptr) {
+    request->SetIcon(std::make_shared<const BuildingIconSettings>(*properties, nullptr,
+                                                                  std::string(ProcessIcon(craneProcess.ProcessType))));
+  } else {
+    request->SetIcon("icons/crane", std::string(ProcessIcon(craneProcess.ProcessType)));
+  }
   if (craneProcess.ProcessType == BuildingProcessType::Demolish) {
     std::weak_ptr<UpspeedableProcess> process = craneProcess.UpspeedableProcess;
     request->SetCancelButton(

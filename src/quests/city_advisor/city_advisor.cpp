@@ -61,7 +61,7 @@ CityAdvisorBuildingAdvice::CityAdvisorBuildingAdvice(PopupManager& popupManager,
       },
       ButtonStyleType::RectangleLarge_Green);
   _popupRequest->SetRightButton(Localization::Key("perhaps_later"), {}, ButtonStyleType::RectangleLarge_Red);
-  _popupRequest->SetIcon("buildings/" + buildingProperties.PrefabName(), std::nullopt, true);
+  _popupRequest->SetIcon(buildingProperties, _buildingImageData);
 }
 
 std::string CityAdvisorBuildingAdvice::ToString() const {
