@@ -45,14 +45,8 @@ T* TextComponent(RectTransform* rect, TextStyleType style, FontSize size) {
   return component;
 }
 
-}  // namespace
-
-BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const BuildingImageCardCues& cues) {
-  std::vector<BuildingImageComponent*> components;
-  const Vector2 boxSize = box->sizeDelta();
-
-  // The picture is fitted into the box its layout gives it; the floor, sidewalk and shadow stand on
-  // the fitted building's bottom edge, under its parts.
+// The picture is fitted into the box its layout gives it.
+RectTransform* FittedImageRect(RectTransform* box) {
   RectTransform* fitBox = Stretched("Building Image Box", box);
   auto* fit = fitBox->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   fit->SetChildAlignment(engine::TextAnchor::LowerCenter);
@@ -60,7 +54,17 @@ BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const 
   fit->SetChildControlHeight(true);
   fit->SetChildForceExpandWidth(true);
   fit->SetChildForceExpandHeight(true);
-  RectTransform* imageRect = RectTransform::Create("Building Image", fitBox);
+  return RectTransform::Create("Building Image", fitBox);
+}
+
+}  // namespace
+
+BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const BuildingImageCardCues& cues) {
+  std::vector<BuildingImageComponent*> components;
+  const Vector2 boxSize = box->sizeDelta();
+
+  // The floor, sidewalk and shadow stand on the fitted building's bottom edge, under its parts.
+  RectTransform* imageRect = FittedImageRect(box);
   RectTransform* root = Placed("Root", imageRect, {0.5f, 0.5f}, {1, 1});
 
   // The floor's own pivot (its footprint's lowest corner) stands on the building's bottom edge.
@@ -104,6 +108,15 @@ BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const 
   auto* image = imageRect->gameObject()->AddComponent<BuildingImage>();
   image->SetTemplateFields(boxSize.x, true, root, buildingRoot, std::move(components));
   // Empty until its card is bound.
+  image->Deinitialize();
+  return image;
+}
+
+BuildingImage* BuildingImageTemplates::BuildPlainImage(RectTransform* box) {
+  RectTransform* imageRect = FittedImageRect(box);
+  RectTransform* root = Placed("Root", imageRect, {0.5f, 0.5f}, {1, 1});
+  auto* image = imageRect->gameObject()->AddComponent<BuildingImage>();
+  image->SetTemplateFields(box->sizeDelta().x, true, root, Stretched("Building", root));
   image->Deinitialize();
   return image;
 }

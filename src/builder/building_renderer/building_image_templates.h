@@ -22,6 +22,8 @@ struct BuildingImageCardCues {
 struct BuildingImageTemplates {
   // The picture fills box, which keeps its own size.
   static BuildingImage* BuildCardImage(engine::RectTransform* box, const BuildingImageCardCues& cues);
+  // The building alone, fitted into box, for pictures that move (a building flying to the display).
+  static BuildingImage* BuildPlainImage(engine::RectTransform* box);
 };
 
 }  // namespace isle

@@ -8,8 +8,10 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_library.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/properties/building_properties.h"
 #include "engine/ui/image.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_animator_trigger.h"
@@ -29,16 +31,23 @@ void FlyingCurrency::PlayAnimation(std::shared_ptr<const FlyingObjectData> data,
                                    std::vector<engine::ObjectRef<CurrencyAnimationTarget>> targets) {
   _flyingObjectData = std::move(data);
   _targets = std::move(targets);
+  const auto* building = dynamic_cast<const FlyingBuildingData*>(_flyingObjectData.get());
+  if (_buildingImage != nullptr) {
+    _buildingImage->gameObject()->SetActive(building != nullptr);
+    if (building != nullptr) {
+      _buildingImage->Initialize(&building->BuildingProperties(), nullptr, MaterialType::UI_Transparent);
+    }
+  }
   if (_currencyImage != nullptr) {
     if (const auto* currency = dynamic_cast<const FlyingCurrencyData*>(_flyingObjectData.get())) {
       _currencyImage->SetSprite(CurrencyViewSettings::GetCurrencySprite(currency->GetCurrency().ToCurrencyType(),
                                                                         CurrencyViewSettings::SpriteType::Default));
-    } else if (const auto* building = dynamic_cast<const FlyingBuildingData*>(_flyingObjectData.get())) {
+    } else if (building != nullptr && _buildingImage == nullptr) {
       _currencyImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + building->BuildingProperties().PrefabName()));
     } else if (const auto* road = dynamic_cast<const FlyingRoadData*>(_flyingObjectData.get())) {
       _currencyImage->SetSprite(engine::SpriteLibrary::Load("road_icons/" + ToString(road->RoadType())));
     }
-    _currencyImage->SetEnabled(true);
+    _currencyImage->SetEnabled(building == nullptr || _buildingImage == nullptr);
   }
   _target = nullptr;
   for (const auto& target : _targets) {

@@ -22,6 +22,7 @@ namespace isle {
 
 class Balance;
 class BuildingWarehouseManager;
+class BuildingImage;
 class CurrencyAnimationSource;
 class CurrencyAnimationTarget;
 class CurrencyAnimatorTargetFinder;
@@ -35,7 +36,11 @@ class RoadsManager;
 // One icon on its way; destroys itself when it has landed.
 class FlyingCurrency : public engine::Component {
  public:
-  void SetImage(engine::Image* image) { _currencyImage = image; }
+  // building: the picture of a flying building, in the image's place.
+  void SetImages(engine::Image* image, BuildingImage* building) {
+    _currencyImage = image;
+    _buildingImage = building;
+  }
   void SetFlightSeconds(float seconds) { _flightSeconds = seconds; }
   void PlayAnimation(std::shared_ptr<const FlyingObjectData> data, engine::Vector3 start,
                      std::vector<engine::ObjectRef<CurrencyAnimationTarget>> targets);
@@ -48,6 +53,7 @@ class FlyingCurrency : public engine::Component {
   void Finish();
 
   engine::Image* _currencyImage = nullptr;
+  BuildingImage* _buildingImage = nullptr;
   float _flightSeconds = 0.7f;
   std::shared_ptr<const FlyingObjectData> _flyingObjectData;
   std::vector<engine::ObjectRef<CurrencyAnimationTarget>> _targets;

@@ -15,6 +15,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/buildings/cranes/views/cranes_overview_hud_button.h"
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
@@ -1078,8 +1079,9 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     auto* image = rect->gameObject()->AddComponent<engine::Image>();
     image->SetPreserveAspect(true);
     image->SetRaycastTarget(false);
+    BuildingImage* building = BuildingImageTemplates::BuildPlainImage(Stretched("Building", rect));
     auto* icon = rect->gameObject()->AddComponent<FlyingCurrency>();
-    icon->SetImage(image);
+    icon->SetImages(image, building);
     icon->SetFlightSeconds(flightSeconds);
     return icon;
   });

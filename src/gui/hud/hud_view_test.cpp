@@ -21,6 +21,8 @@
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/builder/building_builder/building_builder.h"
 #include "src/builder/building_builder/building_builder_request.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_pool_items.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/properties/building_obtain_source.h"
@@ -300,6 +302,18 @@ TEST_F(HUDViewTest, AStoredBuildingFliesToTheWarehouseButton) {
                                                FlyingCurrenciesData(nullptr, 3, engine::Decimal::One));
   for (int i = 0; i < 30; ++i) clock.Play(1.0 / 60);
   EXPECT_LT(landed.size(), 3u);  // the last leaves 0.4 s after the first
+  // On the way the icons picture the house from its parts, not as a flat image.
+  CurrencyAnimationSpawner* spawner = CurrencyAnimationSpawner::Instance();
+  ASSERT_NE(spawner, nullptr);
+  const auto pictures = spawner->gameObject()->GetComponentsInChildren<BuildingImage>(false);
+  ASSERT_FALSE(pictures.empty());
+  for (const BuildingImage* picture : pictures) {
+    EXPECT_TRUE(picture->IsInitialized());
+    EXPECT_FALSE(picture->ChildImages().empty());
+    const auto* flat = picture->transform()->parent()->parent()->parent()->gameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(flat, nullptr);
+    EXPECT_FALSE(flat->enabled());
+  }
   for (int i = 0; i < 120; ++i) clock.Play(1.0 / 60);
   EXPECT_THAT(landed, ::testing::ElementsAre(0, 0, 1));
   EXPECT_THAT(buildings, ::testing::Each(house->BaseKey()));
