@@ -188,13 +188,12 @@ AdvisorDialog DialogOf(WalkerBalloonType type) {
 
 // The advisor's dialog: its title, the body, OK with the action on the left and a red "later".
 std::shared_ptr<GenericPopupRequest> AdvisorPopup(const char* popupIdentifier, const char* bodyKey,
-                                                  std::string icon, std::function<void()> okAction) {
+                                                  std::function<void()> okAction) {
   auto request = std::make_shared<GenericPopupRequest>(popupIdentifier, GameContext::Default);
   request->SetTexts(Localization::Key("city_advisor"), Localization::Key(bodyKey), std::nullopt,
                     TextStyleType::Default_Black);
   request->SetLeftOkButton(std::move(okAction), ButtonStyleType::RectangleLarge_Green);
   request->SetRightButton(Localization::Key("perhaps_later"), {}, ButtonStyleType::RectangleLarge_Red);
-  request->SetIcon(std::move(icon), std::nullopt, true);
   return request;
 }
 
@@ -219,10 +218,11 @@ void CityAdvisorWalkerBalloon::OnCollected() {
   const AdvisorDialog dialog = DialogOf(Type());
   std::function<void(std::string_view)> openShop = _dependencies.OpenShopAtTab;
   const std::string tab = dialog.shopTab;
-  _dependencies.PopupManager->RequestSinglePopup(AdvisorPopup(dialog.popupIdentifier, dialog.bodyKey, dialog.icon,
-                                                              [openShop, tab] {
-                                                                if (openShop) openShop(tab);
-                                                              }));
+  auto request = AdvisorPopup(dialog.popupIdentifier, dialog.bodyKey, [openShop, tab] {
+    if (openShop) openShop(tab);
+  });
+  request->SetIcon(dialog.icon, std::nullopt, true);
+  _dependencies.PopupManager->RequestSinglePopup(std::move(request));
 }
 
 namespace {
@@ -281,14 +281,13 @@ void UpgradeWalkerBalloon::OnCollected() {
   isle::Building* building = _building;
   isle::Island* island = _dependencies.Island;
   isle::PopupManager* popups = _dependencies.PopupManager;
-  popups->RequestSinglePopup(AdvisorPopup("upgrade_walker_balloon", "feedback_upgrade_home",
-                                          "buildings/" + building->BuildingProperties().PrefabName(),
-                                          [building, island, popups] {
-                                            if (island == nullptr || !StandsOn(*island, *building)) return;
-                                            island->CameraOperator().ScrollTo(*building, ScrollDurationSeconds);
-                                            popups->RequestSinglePopup(
-                                                std::make_shared<BuiltBuildingPopupRequest>(*building));
-                                          }));
+  auto request = AdvisorPopup("upgrade_walker_balloon", "feedback_upgrade_home", [building, island, popups] {
+    if (island == nullptr || !StandsOn(*island, *building)) return;
+    island->CameraOperator().ScrollTo(*building, ScrollDurationSeconds);
+    popups->RequestSinglePopup(std::make_shared<BuiltBuildingPopupRequest>(*building));
+  });
+  request->SetIcon(building->BuildingProperties(), nullptr);
+  popups->RequestSinglePopup(std::move(request));
 }
 
 void UpgradeWalkerBalloon::OnExpired() {

@@ -186,9 +186,9 @@ TEST_F(IslandCityLifeTest, AnUpgradeBalloonSendsThePlayerToTheFirstHouseThatCanB
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->AnalyticsScreenName(), "upgrade_walker_balloon");
   ASSERT_TRUE(dialog->LeftButton().has_value());
-  const auto* icon = dynamic_cast<const ImageIconSettings*>(dialog->IconSettings().get());
+  const auto* icon = dynamic_cast<const BuildingIconSettings*>(dialog->IconSettings().get());
   ASSERT_NE(icon, nullptr);
-  EXPECT_EQ(icon->LargeIcon, "buildings/" + house->BuildingProperties().PrefabName());
+  EXPECT_EQ(icon->BuildingProperties, &house->BuildingProperties());
 
   // OK, after the balloon has gone: the camera goes to the house and its popup opens.
   balloon.reset();
