@@ -21,6 +21,8 @@
 #include "engine/ui/material.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_pool_items.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
@@ -454,6 +456,9 @@ TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAt
   const EventIslandBuildingPopup::Parts& parts = popup->GetParts();
   EXPECT_EQ(Shown(parts.popupWindow->TitleText()), Localization::Translate(stall->LocalizedName()));
   EXPECT_EQ(Shown(parts.popupWindow->SubtitleText()), Localization::Translate(Localization::Key("rarity_common")));
+  // The stall is drawn from its parts, as the town's popup draws its buildings.
+  ASSERT_FALSE(parts.buildingImage->ChildImages().empty());
+  EXPECT_EQ(parts.buildingImage->ChildImages().front()->Image()->sprite().name(), "buildings/" + stall->PrefabName());
   const BuildingPopupPurchaseButtonsContent::Parts& purchase = parts.purchaseButtonsContent->GetParts();
   ASSERT_TRUE(purchase.root->activeSelf());
   EXPECT_EQ(Shown(purchase.titleText),

@@ -275,6 +275,23 @@ BuildingPopupWarningContent::Parts BuildWarningStrips(RectTransform* parent, flo
   return parts;
 }
 
+BuildingImage* BuildPictureBuilding(RectTransform* imageBox, float maxWidth) {
+  auto* fit = imageBox->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  fit->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  fit->SetChildControlWidth(true);
+  fit->SetChildControlHeight(true);
+  fit->SetChildForceExpandWidth(true);
+  fit->SetChildForceExpandHeight(true);
+  RectTransform* imageRect = RectTransform::Create("Building Image", imageBox);
+  // The root takes the fitted picture's size in the box's middle; the building's parts stand on its
+  // bottom edge.
+  RectTransform* imageRoot = Placed("Root", imageRect, {0.5f, 0.5f}, {1, 1});
+  RectTransform* buildingRoot = Stretched("Building", imageRoot);
+  auto* image = imageRect->gameObject()->AddComponent<BuildingImage>();
+  image->SetTemplateFields(maxWidth, true, imageRoot, buildingRoot);
+  return image;
+}
+
 RectTransform* BuildPicturePanel(RectTransform* window, float left, float top, Vector2 size) {
   // The picture on its panel, with rays behind and a shadow under it.
   RectTransform* picturePanel = Mirrored(TopLeft("Picture Panel", window, left, top, size.x, size.y));
@@ -375,20 +392,7 @@ Popup* BuildBuildingPopup(RectTransform& parent, const std::shared_ptr<const Pop
   const float left = 40;
 
   RectTransform* imageBox = BuildPicturePanel(window, left, top, look.imageSize);
-  auto* fit = imageBox->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  fit->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  fit->SetChildControlWidth(true);
-  fit->SetChildControlHeight(true);
-  fit->SetChildForceExpandWidth(true);
-  fit->SetChildForceExpandHeight(true);
-  RectTransform* imageRect = RectTransform::Create("Building Image", imageBox);
-  // The root takes the fitted picture's size in the box's middle; the building's parts stand on its
-  // bottom edge.
-  RectTransform* imageRoot = Placed("Root", imageRect, {0.5f, 0.5f}, {1, 1});
-  RectTransform* buildingRoot = Stretched("Building", imageRoot);
-  auto* image = imageRect->gameObject()->AddComponent<BuildingImage>();
-  image->SetTemplateFields(look.imageSize.x - 48, true, imageRoot, buildingRoot);
-  parts.buildingImage = image;
+  parts.buildingImage = BuildPictureBuilding(imageBox, look.imageSize.x - 48);
 
   // The sale banner over the picture's upper edge.
   RectTransform* banner = Mirrored(TopLeft("Sale Banner", window, left - 10, top - 20, 300, 52));

@@ -17,6 +17,7 @@ namespace isle {
 
 class Popup;
 class PopupWindow;
+class BuildingImage;
 struct PopupStyle;
 
 namespace popup_builders::building_popup_parts {
@@ -26,6 +27,8 @@ PopupWindow* BuildWindow(engine::RectTransform& root, Popup& popup, const std::s
                          engine::Vector2 size, engine::RectTransform** windowOut);
 // Returns the box the building's picture is fitted into.
 engine::RectTransform* BuildPicturePanel(engine::RectTransform* window, float left, float top, engine::Vector2 size);
+// The building's picture fitted into that box, no wider than maxWidth.
+BuildingImage* BuildPictureBuilding(engine::RectTransform* imageBox, float maxWidth);
 // Built hidden.
 BuildingPopupButtonsContent* BuildActionButtons(engine::RectTransform* window, float left, float top, float width,
                                                 std::function<void()> onMove, std::function<void()> onWarehouse,

@@ -9,6 +9,9 @@
 #include "engine/ui/image.h"
 #include "src/builder/building_builder/building_builder_request.h"
 #include "src/builder/building_property_lines/building_property_line_view.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_data.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
@@ -114,8 +117,11 @@ void EventIslandBuildingPopup::ShowHeader(const EventIslandBuildingProperties& p
     _parts.popupWindow->SetSubtitle(Localization::Key(rarity.nameKey));
   }
   if (_parts.buildingImage != nullptr) {
-    _parts.buildingImage->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties.PrefabName()));
-    _parts.buildingImage->SetPreserveAspect(true);
+    // A standing building in its variant and level; one in the warehouse in its default look.
+    const EventIslandBuilding* building = Building();
+    const ManualBuildingImageData look(building != nullptr ? building->AccessoryIndex() : -1,
+                                       building != nullptr ? building->CurrentLevel() : 0);
+    _parts.buildingImage->Initialize(&properties, &look, MaterialType::UI_Clip);
   }
 }
 

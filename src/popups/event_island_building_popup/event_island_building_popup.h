@@ -22,6 +22,7 @@ class Image;
 
 namespace isle {
 
+class BuildingImage;
 class EventIslandBuilding;
 class BuildingPropertyLineView;
 class EventIslandBuildingPopupRequest;
@@ -36,7 +37,7 @@ class EventIslandBuildingPopup final : public Popup {
   // Scene data, set by the template's builder.
   struct Parts {
     PopupWindow* popupWindow = nullptr;
-    engine::Image* buildingImage = nullptr;
+    BuildingImage* buildingImage = nullptr;
     BuildingPopupButtonsContent* buttonsContent = nullptr;
     BuildingPopupWarningContent::Parts warning;
     BuildingPopupPurchaseButtonsContent* purchaseButtonsContent = nullptr;

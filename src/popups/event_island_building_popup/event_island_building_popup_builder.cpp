@@ -36,9 +36,7 @@ Popup* BuildEventIslandBuildingPopup(RectTransform& parent, const std::shared_pt
   const float left = 40;
 
   RectTransform* imageBox = BuildPicturePanel(window, left, top, look.imageSize);
-  parts.buildingImage = popup_layout::Picture(popup_layout::Stretched("Building Image", imageBox), "icons/crane");
-  parts.buildingImage->SetPreserveAspect(true);
-  parts.buildingImage->SetRaycastTarget(false);
+  parts.buildingImage = BuildPictureBuilding(imageBox, look.imageSize.x - 48);
 
   parts.buttonsContent = BuildActionButtons(
       window, left, top + look.imageSize.y + 18, look.imageSize.x, [popup] { popup->OnMoveClicked(); },
