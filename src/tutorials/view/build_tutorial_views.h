@@ -33,6 +33,8 @@ class BuildingTutorialView : public TutorialView<BuildTutorial, BuildTutorial::T
   void Initialize(BuildTutorial& tutorial, const TutorialViewDependencies& dependencies) override;
   HUDRegionFlags GetHUDRegionFlagsForState(State state) const override;
   InputHandlerFlags GetInputHandlerFlagsForState(State state) const override;
+  // The shop button sits at the right, where the advisor would hide it.
+  AdvisorPositionType GetAdvisorPositionForState(State /*state*/) const override { return AdvisorPositionType::Left; }
   bool CanShowState(State state) const override;
   void ShowState(State state, AdvisorPositionType advisorPosition) override;
   void OnPopupShown(Popup& popup) override;
@@ -105,10 +107,8 @@ class BuildRoadTutorialView final : public TutorialView<BuildRoadTutorial, Build
   HUDRegionFlags GetHUDRegionFlagsForState(State /*state*/) const override {
     return ~HUDRegionFlags{HUDRegionType::ShopButton, HUDRegionType::RoadsButton};
   }
-  // The apply button sits at the right, where the advisor would hide it.
-  AdvisorPositionType GetAdvisorPositionForState(State state) const override {
-    return state == State::ApplyRoads ? AdvisorPositionType::Left : AdvisorPositionType::Right;
-  }
+  // The roads button and the toolbar's apply button sit at the right, where the advisor would hide them.
+  AdvisorPositionType GetAdvisorPositionForState(State /*state*/) const override { return AdvisorPositionType::Left; }
   bool CanShowState(State state) const override;
   void ShowState(State state, AdvisorPositionType advisorPosition) override;
   void OnPopupShown(Popup& popup) override;
