@@ -413,8 +413,14 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_NE(purchase, nullptr);
     if (purchase == nullptr) return nullptr;
     EXPECT_FALSE(MaskShown()) << "the purchase is the player's own choice";
+    BuildingPopupCurrencyPurchaseButton& timed = *purchase->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
+    const std::string time = Localization::Translate(Localization::TimeSpan(
+        engine::TimeSpan::FromSeconds(tutorial.ConstructionDurationSecondsOverride()), true, TimeSpanFormatting::OnePart));
+    std::vector<std::string> texts;
+    for (auto* text : timed.gameObject()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+    EXPECT_THAT(texts, ::testing::Contains(time)) << "the purchase shows the tutorial's construction time";
     Screenshot(shot + "-purchase");
-    Tap(purchase->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton->Button());
+    Tap(timed.Button());
     EXPECT_TRUE(PlayUntil([&] { return tutorial.CurrentState() == S::ConfirmBuild; }, 90));
     Play(45);  // the bar opens and the camera moves to the preview
     auto* bar = OpenPopup<BuildConfirmPopup>();
