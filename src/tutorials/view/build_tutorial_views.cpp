@@ -11,7 +11,6 @@
 #include "src/popups/road_selection_popup/road_selection_popup_request.h"
 #include "src/popups/shop_popup/shop_building_content.h"
 #include "src/popups/shop_popup/shop_popup.h"
-#include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/localization/localization.h"
 #include "src/tutorials/view/tutorial_island_guide.h"
 
@@ -48,21 +47,12 @@ TPopup* PopupOfType(PopupManagerView* popups, std::string_view type) {
 
 void BuildingTutorialView::Initialize(BuildTutorial& tutorial, const TutorialViewDependencies& dependencies) {
   _shopButton = dependencies.HUDView != nullptr ? dependencies.HUDView->Objects().shopButton : nullptr;
-  _shopPopup = PopupOfType<ShopPopup>(dependencies.PopupManagerView, ShopPopupRequest::PopupTypeName);
-  ShopPopup* shop = _shopPopup.get();
-  _shopPopupBuildingContent = shop != nullptr ? shop->GetShopContent<ShopPopupBuildingContent>(ShopMenuTab()) : nullptr;
+  _shop.Take(dependencies.PopupManagerView, ShopMenuTab(), [this] { OnShopOpened(); });
   TutorialView::Initialize(tutorial, dependencies);
-  if (shop != nullptr) _tabHandle = shop->TabChangedEvent.Add([this](ShopMenuTabs) { OnShopOpened(); });
 }
 
 void BuildingTutorialView::Deinitialize(bool isDestroyed) {
-  if (ShopPopup* shop = _shopPopup.get(); shop != nullptr && _tabHandle != 0) shop->TabChangedEvent.Remove(_tabHandle);
-  _tabHandle = 0;
-  _shopPopup = nullptr;
-  if (ShopPopupBuildingContent* content = _shopPopupBuildingContent.get(); !isDestroyed && content != nullptr) {
-    content->ToggleScrolling(true);
-  }
-  _shopPopupBuildingContent = nullptr;
+  _shop.Release(isDestroyed);
   _shopButton = nullptr;
   TutorialView::Deinitialize(isDestroyed);
 }
@@ -104,7 +94,7 @@ void BuildingTutorialView::ShowState(State state, AdvisorPositionType advisorPos
       if (ShopPopup* shop = TopPopup<ShopPopup>()) Spot(dependencies, shop->GetTutorialTabTarget(ShopMenuTab()));
       break;
     case State::SelectBuilding: {
-      ShopPopupBuildingContent* content = _shopPopupBuildingContent.get();
+      ShopPopupBuildingContent* content = _shop.Content();
       BuildTutorial* tutorial = Tutorial();
       if (content == nullptr || tutorial == nullptr) break;
       if (BuildingShopItemView* card = content->ScrollToBuilding(tutorial->BuildingToBuild())) {
@@ -127,13 +117,13 @@ void BuildingTutorialView::OnPopupShown(Popup& popup) {
     }
   }
   TutorialView::OnPopupShown(popup);
-  if (&popup == static_cast<Popup*>(_shopPopup.get())) OnShopOpened();
+  if (&popup == static_cast<Popup*>(_shop.Shop())) OnShopOpened();
 }
 
 void BuildingTutorialView::OnPopupHidden(Popup& popup) {
-  if (_shopPopup.get() != nullptr) {
-    if (&popup == static_cast<Popup*>(_shopPopup.get())) {
-      if (ShopPopupBuildingContent* content = _shopPopupBuildingContent.get()) content->ToggleScrolling(true);
+  if (_shop.Shop() != nullptr) {
+    if (&popup == static_cast<Popup*>(_shop.Shop())) {
+      _shop.ToggleScrolling(true);
     } else if (dynamic_cast<BuildingPopup*>(&popup) != nullptr) {
       OnShopOpened();
     }
@@ -143,14 +133,14 @@ void BuildingTutorialView::OnPopupHidden(Popup& popup) {
 
 void BuildingTutorialView::OnShopOpened() {
   BuildTutorial* tutorial = Tutorial();
-  ShopPopup* shop = TopPopup<ShopPopup>();
-  if (tutorial == nullptr || shop == nullptr || shop != _shopPopup.get()) return;
+  ShopPopup* shop = _shop.TopShop(PopupsView());
+  if (tutorial == nullptr || shop == nullptr) return;
   shop->HideCurrencyBars();
   if (shop->LastOpenedTab() != ShopMenuTab()) {
     tutorial->ShopPopupWrongTabOpened();
     return;
   }
-  if (ShopPopupBuildingContent* content = _shopPopupBuildingContent.get()) content->ToggleScrolling(false);
+  _shop.ToggleScrolling(false);
   tutorial->ShopPopupCorrectTabOpened();
 }
 

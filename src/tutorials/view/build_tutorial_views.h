@@ -9,6 +9,7 @@
 #include "src/economy/shop/shop_menu_tabs.h"
 #include "src/services/localization/localized_string.h"
 #include "src/tutorials/model/initial/initial_tutorials.h"
+#include "src/tutorials/view/tutorial_shop_tab.h"
 #include "src/tutorials/view/tutorial_view.h"
 
 namespace isle {
@@ -17,7 +18,6 @@ class HUDButton;
 class HUDRoadsButton;
 class RoadSelectionPopup;
 class ShopPopup;
-class ShopPopupBuildingContent;
 
 class BuildingTutorialView : public TutorialView<BuildTutorial, BuildTutorial::TutorialState> {
  public:
@@ -50,9 +50,7 @@ class BuildingTutorialView : public TutorialView<BuildTutorial, BuildTutorial::T
   }
 
   engine::ObjectRef<HUDButton> _shopButton;
-  engine::ObjectRef<ShopPopup> _shopPopup;
-  engine::ObjectRef<ShopPopupBuildingContent> _shopPopupBuildingContent;
-  engine::EventHandle _tabHandle = 0;
+  TutorialShopTab _shop;
 };
 
 class BuildResidentialTutorialView final : public BuildingTutorialView {
