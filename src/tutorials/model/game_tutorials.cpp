@@ -38,6 +38,11 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   // The tutorials whose views guide the player; the rest of the first session's join as their views do.
   std::vector<std::unique_ptr<ITutorial>> tutorials;
   tutorials.push_back(std::make_unique<StartTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BuildResidentialTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<FinishConstructionTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BuildRoadTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BuildCommercialTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<BuildCommunityTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<CranesTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<CraneGiftTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<CityStatsBarsTutorial>(storage, manager, dependencies));

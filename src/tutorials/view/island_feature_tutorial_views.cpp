@@ -434,23 +434,13 @@ void DecorationsTutorialView::OnContinueClicked() {
 }
 
 void DecorationsTutorialView::Initialize(DecorationsTutorial& tutorial, const TutorialViewDependencies& dependencies) {
-  _shopPopup = PopupOfType<ShopPopup>(dependencies.PopupManagerView, ShopPopupRequest::PopupTypeName);
+  _shop.Take(dependencies.PopupManagerView, ShopMenuTabs::Decorations, [this] { UpdateShop(); });
   _shopButton = dependencies.HUDView != nullptr ? dependencies.HUDView->Objects().shopButton : nullptr;
-  ShopPopup* shop = _shopPopup.get();
-  _shopPopupBuildingContent =
-      shop != nullptr ? shop->GetShopContent<ShopPopupBuildingContent>(ShopMenuTabs::Decorations) : nullptr;
   TutorialView::Initialize(tutorial, dependencies);
-  if (shop != nullptr) _tabHandle = shop->TabChangedEvent.Add([this](ShopMenuTabs) { UpdateShop(); });
 }
 
 void DecorationsTutorialView::Deinitialize(bool isDestroyed) {
-  if (ShopPopup* shop = _shopPopup.get(); shop != nullptr && _tabHandle != 0) shop->TabChangedEvent.Remove(_tabHandle);
-  _tabHandle = 0;
-  _shopPopup = nullptr;
-  if (ShopPopupBuildingContent* content = _shopPopupBuildingContent.get(); !isDestroyed && content != nullptr) {
-    content->ToggleScrolling(true);
-  }
-  _shopPopupBuildingContent = nullptr;
+  _shop.Release(isDestroyed);
   _shopButton = nullptr;
   TutorialView::Deinitialize(isDestroyed);
 }
@@ -463,26 +453,21 @@ void DecorationsTutorialView::UpdateShop() {
     tutorial->ShopPopupWrongTabOpened();
     return;
   }
-  if (ShopPopupBuildingContent* content = _shopPopupBuildingContent.get()) content->ToggleScrolling(false);
+  _shop.ToggleScrolling(false);
   tutorial->ShopPopupCorrectTabOpened();
 }
 
 void DecorationsTutorialView::OnPopupShown(Popup& popup) {
   TutorialView::OnPopupShown(popup);
-  if (&popup == static_cast<Popup*>(_shopPopup.get())) UpdateShop();
+  if (&popup == static_cast<Popup*>(_shop.Shop())) UpdateShop();
 }
 
 void DecorationsTutorialView::OnPopupHidden(Popup& popup) {
-  if (&popup == static_cast<Popup*>(_shopPopup.get())) {
-    if (ShopPopupBuildingContent* content = _shopPopupBuildingContent.get()) content->ToggleScrolling(true);
-  }
+  if (&popup == static_cast<Popup*>(_shop.Shop())) _shop.ToggleScrolling(true);
   TutorialView::OnPopupHidden(popup);
 }
 
-ShopPopup* DecorationsTutorialView::TopShopPopup() const {
-  ShopPopup* top = TopPopupOf<ShopPopup>(PopupsView());
-  return top != nullptr && top == _shopPopup.get() ? top : nullptr;
-}
+ShopPopup* DecorationsTutorialView::TopShopPopup() const { return _shop.TopShop(PopupsView()); }
 
 InputHandlerFlags DecorationsTutorialView::GetInputHandlerFlagsForState(State state) const {
   // While the texts explain the list, the shop holds still.
@@ -503,7 +488,7 @@ void DecorationsTutorialView::ShowState(State state, AdvisorPositionType advisor
   auto dialog = [&](std::string_view key) {
     return TutorialDialogRequest(advisorPosition, DialogPositionType::Top, Localization::Key(key), CharacterType::Rudo);
   };
-  ShopPopupBuildingContent* content = _shopPopupBuildingContent.get();
+  ShopPopupBuildingContent* content = _shop.Content();
   engine::RectTransform* list = content != nullptr ? content->ContentTutorialMask() : nullptr;
   switch (state) {
     case State::IntroText:

@@ -16,6 +16,7 @@
 #include "src/tutorials/model/features/treasure_chest_tutorials.h"
 #include "src/tutorials/model/features/upgrade_building_tutorial.h"
 #include "src/tutorials/model/features/warehouse_tutorials.h"
+#include "src/tutorials/view/tutorial_shop_tab.h"
 #include "src/tutorials/view/tutorial_view.h"
 
 namespace engine {
@@ -176,10 +177,8 @@ class DecorationsTutorialView final : public TutorialView<DecorationsTutorial, D
   void UpdateShop();
   ShopPopup* TopShopPopup() const;
 
-  engine::ObjectRef<ShopPopup> _shopPopup;
+  TutorialShopTab _shop;
   engine::ObjectRef<HUDButton> _shopButton;
-  engine::ObjectRef<ShopPopupBuildingContent> _shopPopupBuildingContent;
-  engine::EventHandle _tabHandle = 0;
 };
 
 class PortalBuildingTutorialView final

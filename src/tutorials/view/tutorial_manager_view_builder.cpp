@@ -13,6 +13,7 @@
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/services/localization/localization.h"
 #include "src/tutorials/characters/character_views.h"
+#include "src/tutorials/view/build_tutorial_views.h"
 #include "src/tutorials/view/event_tutorial_views.h"
 #include "src/tutorials/view/feature_tutorial_views.h"
 #include "src/tutorials/view/initial_tutorial_views.h"
@@ -162,6 +163,9 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
   engine::GameObject* views = scene.CreateGameObject("Tutorial Views");
   objects.views = {views->AddComponent<StartTutorialView>(), views->AddComponent<CranesTutorialView>(),
                    views->AddComponent<CraneGiftTutorialView>(), views->AddComponent<CityStatsBarsTutorialView>(),
+                   views->AddComponent<BuildResidentialTutorialView>(), views->AddComponent<BuildCommercialTutorialView>(),
+                   views->AddComponent<BuildCommunityTutorialView>(), views->AddComponent<FinishConstructionTutorialView>(),
+                   views->AddComponent<BuildRoadTutorialView>(),
                    views->AddComponent<WheelOfFortuneTutorialView>(), views->AddComponent<DailyQuestsTutorialView>(),
                    views->AddComponent<KeyDealsTutorialView>(), views->AddComponent<AchievementsTutorialView>(),
                    views->AddComponent<UpgradeBuildingTutorialView>(), views->AddComponent<WarehouseTutorialView>(),

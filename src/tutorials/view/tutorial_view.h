@@ -81,6 +81,7 @@ class TutorialView : public BaseTutorialView {
     _islandsManagerView = nullptr;
     _worldMapView = nullptr;
     _subscribedIsland = nullptr;
+    _awaitingIslandLoad = false;
     _tutorial = nullptr;
     _dependencies = {};
   }
@@ -106,7 +107,11 @@ class TutorialView : public BaseTutorialView {
     }
     if (IslandsManagerView* islands = _islandsManagerView.get()) {
       _islandChangedHandle = islands->IslandChangedEvent.Add([this](BaseIslandView* view) { OnIslandChanged(view); });
-      _islandLoadingHandle = islands->IslandLoadingStartedEvent.Add([this](IslandId) { UpdateTutorialVisibility(); });
+      _islandLoadingHandle = islands->IslandLoadingStartedEvent.Add([this](IslandId) {
+        _awaitingIslandLoad = true;
+        UpdateTutorialVisibility();
+      });
+      _awaitingIslandLoad = islands->IsLoading();
       OnIslandChanged(islands->CurrentIslandView());
     }
     if (isle::WorldMapView* map = _worldMapView.get()) {
@@ -137,6 +142,15 @@ class TutorialView : public BaseTutorialView {
   virtual void OnPopupShown(Popup& /*popup*/) { UpdateTutorialVisibility(); }
   virtual void OnPopupHidden(Popup& /*popup*/) { UpdateTutorialVisibility(); }
   virtual void OnWorldMapVisibilityChanged(bool /*visible*/) { UpdateTutorialVisibility(); }
+  // The islands view names the new island a few frames before it has finished loading, and says
+  // nothing then: a tutorial resumed as the game starts shows once it has.
+  void Update() override {
+    const IslandsManagerView* islands = _islandsManagerView.get();
+    if (!_awaitingIslandLoad || islands == nullptr || islands->IsLoading()) return;
+    _awaitingIslandLoad = false;
+    UpdateTutorialVisibility();
+  }
+
   virtual void OnIslandChanged(BaseIslandView* islandView) {
     UnsubscribeCinematic();
     _subscribedIsland = islandView;
@@ -206,6 +220,7 @@ class TutorialView : public BaseTutorialView {
   engine::ObjectRef<isle::WorldMapView> _worldMapView;
   engine::ObjectRef<BaseIslandView> _subscribedIsland;
   engine::ObjectRef<IslandCinematicView> _cinematic;
+  bool _awaitingIslandLoad = false;
   std::optional<HUDRegionHideRequest> _hudRequest;
   std::optional<InputDisableRequest> _inputRequest;
   engine::EventHandle _stateHandle = 0;

@@ -47,6 +47,8 @@
 #include "src/popups/shop_popup/shop_building_content.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/popups/shop_popup/shop_popup.h"
+#include "src/economy/shop/shop_menu_tabs.h"
+#include "src/services/localization/number_formatting.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/builder/road_builder/road_builder_process.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
@@ -98,6 +100,8 @@
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/storage/storage_library/storage.h"
 #include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/initial/initial_tutorials.h"
+#include "src/tutorials/model/kinds/build_tutorial.h"
 #include "src/tutorials/model/tutorial_intermediary.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/view/tutorial_presentation.h"
@@ -292,7 +296,7 @@ class FirstSessionTest : public ::testing::Test {
     return (after - before).magnitude() > 1;
   }
 
-  void TheAdvisorGuidesTheFirstSteps() {
+  void TheAdvisorWelcomesTheNewPlayer() {
     TutorialManager& tutorials = GetGame().TutorialManager();
     ASSERT_EQ(ActiveTutorial(), TutorialType::Start);
     EXPECT_FALSE(GetGame().TutorialIntermediary().InitialTutorialFinished());
@@ -302,9 +306,311 @@ class FirstSessionTest : public ::testing::Test {
     Continue("04-tutorial-introduction");
     Continue("04-tutorial-build-city");
     EXPECT_TRUE(tutorials.IsTutorialFinished(TutorialType::Start));
+  }
 
+  // --- The guided first buildings and road ----------------------------------------------------------
+
+  TutorialPointer* Pointer() const { return FindInScene<TutorialPointer>(GameScenes::Game); }
+  template <class TTutorial>
+  TTutorial& Running() const {
+    return dynamic_cast<TTutorial&>(*GetGame().TutorialManager().ActiveTutorial());
+  }
+  // The step's spot and hand have come to rest.
+  void ExpectSpotShown(const std::string& what) {
+    ASSERT_TRUE(PlayUntil([this] {
+      return MaskShown() && Mask()->Spot().has_value() && Pointer() != nullptr && Pointer()->IsShown() &&
+             Pointer()->Tip().has_value();
+    }, 60)) << "no spot on " << what;
+    Play(2);
+  }
+  // The spot covers the element and the hand points at it from above.
+  void ExpectSpotOn(const engine::Component* target, const std::string& what) {
+    ASSERT_NE(target, nullptr) << what;
+    ExpectSpotShown(what);
+    if (HasFatalFailure()) return;
+    const auto corners = target->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const TutorialTarget::ScreenRect spot = *Mask()->Spot();
+    EXPECT_NEAR(spot.min.x, corners[0].x, 2) << what;
+    EXPECT_NEAR(spot.min.y, corners[0].y, 2) << what;
+    EXPECT_NEAR(spot.max.x, corners[2].x, 2) << what;
+    EXPECT_NEAR(spot.max.y, corners[2].y, 2) << what;
+    EXPECT_NEAR(Pointer()->Tip()->x, (spot.min.x + spot.max.x) / 2, 2) << what;
+  }
+  // The spot lies around that point of the town.
+  void ExpectSpotAround(Vector2 at, const std::string& what) {
+    ExpectSpotShown(what);
+    if (HasFatalFailure()) return;
+    const TutorialTarget::ScreenRect spot = *Mask()->Spot();
+    EXPECT_TRUE(at.x > spot.min.x && at.x < spot.max.x && at.y > spot.min.y && at.y < spot.max.y)
+        << what << ": (" << at.x << ", " << at.y << ") outside (" << spot.min.x << ", " << spot.min.y << ")-("
+        << spot.max.x << ", " << spot.max.y << ")";
+    EXPECT_TRUE(WellOnScreen(at)) << what << " is brought into view";
+  }
+  // The advisor says the key's text and waits for the player to act: his balloon has no button.
+  void ExpectSaying(const std::string& key) {
+    ASSERT_TRUE(PlayUntil([this] { return Dialog() != nullptr && Dialog()->IsShown(); }, 60)) << "he does not say " << key;
+    EXPECT_EQ(Localization::Translate(Dialog()->Shown()->BodyText()), Localization::Translate(Localization::Key(key)));
+    EXPECT_EQ(Dialog()->ShownButton(), nullptr) << key;
+  }
+  bool Shown(const engine::Component* component) const {
+    return component != nullptr && component->gameObject()->activeInHierarchy();
+  }
+  // A drag from the point, as a player would pan; whether the camera followed.
+  bool DragFromMovesTheCamera(Vector2 from) {
+    const Vector2 before = IslandViewShown()->CameraOperatorView()->CameraPosition();
+    run->script.Drag(run->script.frame() + 1, from, from + Vector2{120, 60}, 20);
+    Play(40);
+    return (IslandViewShown()->CameraOperatorView()->CameraPosition() - before).magnitude() > 1;
+  }
+
+  // From the shop button to the placed building's site, along the tutorial's steps; the new building.
+  Building* BuyTheTutorialsBuilding(BuildTutorial& tutorial, ShopMenuTabs tab, const std::string& shot, bool shutOnce = false) {
+    using S = BuildTutorial::TutorialState;
+    Tap(Hud()->Objects().shopButton);
+    EXPECT_TRUE(PlayUntil([&] { return OpenPopup<ShopPopup>() != nullptr && tutorial.CurrentState() != S::OpenShop; }, 90));
+    Play(20);
+    ShopPopup* shop = OpenPopup<ShopPopup>();
+    if (shop == nullptr) return nullptr;
+    if (tutorial.CurrentState() == S::SelectTab) {
+      ExpectSpotOn(shop->GetTutorialTabTarget(tab), shot + " tab");
+      Screenshot(shot + "-tab");
+      // Another tab lies beside the spot and stays shut.
+      const ShopMenuTabs other = tab == ShopMenuTabs::Decorations ? ShopMenuTabs::Residential : ShopMenuTabs::Decorations;
+      TapAt(Centre(shop->GetTutorialTabTarget(other)));
+      Play(10);
+      EXPECT_NE(shop->LastOpenedTab(), other) << "a tap outside the step is refused";
+      Tap(shop->GetTutorialTabTarget(tab));
+      EXPECT_TRUE(PlayUntil([&] { return tutorial.CurrentState() == S::SelectBuilding; }, 60));
+    }
+    EXPECT_EQ(tutorial.CurrentState(), S::SelectBuilding);
+    EXPECT_EQ(shop->LastOpenedTab(), tab);
+    auto* content = shop->GetShopContent<ShopPopupBuildingContent>(tab);
+    EXPECT_NE(content, nullptr);
+    if (content == nullptr) return nullptr;
+    EXPECT_FALSE(content->Layout()->userScrollingEnabled()) << "the list holds still on the building";
+    if (shutOnce) {
+      // A shop shut halfway sends the player back to its button, the list free again.
+      run->script.KeyPress(run->script.frame() + 1, engine::KeyCode::Escape);
+      EXPECT_TRUE(PlayUntil([&] { return OpenPopup<ShopPopup>() == nullptr && tutorial.CurrentState() == S::OpenShop; }, 90));
+      EXPECT_TRUE(content->Layout()->userScrollingEnabled());
+      ExpectSpotOn(Hud()->Objects().shopButton, shot + " shop button again");
+      return BuyTheTutorialsBuilding(tutorial, tab, shot, false);
+    }
+    BuildingShopItemView* card = nullptr;
+    for (auto* shown : shop->GetComponentsInChildren<BuildingShopItemView>(false)) {
+      if (card == nullptr && shown->Building() == &tutorial.BuildingToBuild() && shown->IsUnlocked()) card = shown;
+    }
+    EXPECT_NE(card, nullptr) << "the tutorial's building is in view";
+    if (card == nullptr) return nullptr;
+    ExpectSpotOn(card->MaskArea(), shot + " card");
+    const Currency cost = GetGame().BuildingsManager().GetConstructionCost(tutorial.BuildingToBuild());
+    EXPECT_GE(GetGame().Balance().GetValue(cost.ToCurrencyType()), cost.Value()) << "the tutorial makes up what is missing";
+    Screenshot(shot + "-card");
+    Tap(card->GetParts().buyButton);
+    EXPECT_TRUE(PlayUntil([&] { return tutorial.CurrentState() == S::ConfirmBuilding; }, 60));
+    Play(30);
+    auto* purchase = dynamic_cast<BuildingPopup*>(FindInScene<PopupManagerView>(GameScenes::Game)->TopPopup());
+    EXPECT_NE(purchase, nullptr);
+    if (purchase == nullptr) return nullptr;
+    EXPECT_FALSE(MaskShown()) << "the purchase is the player's own choice";
+    BuildingPopupCurrencyPurchaseButton& timed = *purchase->GetParts().purchaseButtonsContent->GetParts().timedPurchaseButton;
+    const std::string time = Localization::Translate(Localization::TimeSpan(
+        engine::TimeSpan::FromSeconds(tutorial.ConstructionDurationSecondsOverride()), true, TimeSpanFormatting::OnePart));
+    std::vector<std::string> texts;
+    for (auto* text : timed.gameObject()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+    EXPECT_THAT(texts, ::testing::Contains(time)) << "the purchase shows the tutorial's construction time";
+    Screenshot(shot + "-purchase");
+    Tap(timed.Button());
+    EXPECT_TRUE(PlayUntil([&] { return tutorial.CurrentState() == S::ConfirmBuild; }, 90));
+    Play(45);  // the bar opens and the camera moves to the preview
+    auto* bar = OpenPopup<BuildConfirmPopup>();
+    EXPECT_NE(bar, nullptr);
+    if (bar == nullptr) return nullptr;
+    const std::string shortened = Localization::Translate(Localization::TimeSpan(
+        engine::TimeSpan::FromSeconds(tutorial.ConstructionDurationSecondsOverride()), true, TimeSpanFormatting::TwoParts));
+    EXPECT_EQ(bar->Objects().durationText->text(), shortened) << "the bar shows the tutorial's construction time";
+    EXPECT_FALSE(Shown(Hud()->Objects().shopButton)) << "the display hides while placing";
+    EXPECT_FALSE(Shown(Hud()->Objects().roadsButton));
+    EXPECT_TRUE(content->Layout()->userScrollingEnabled()) << "the shut shop's list scrolls again";
+    Screenshot(shot + "-place");
+    EXPECT_TRUE(DragFromMovesTheCamera({220, 560})) << "the camera stays free while placing";
+    const std::shared_ptr<BuildingPreview> preview = IslandShown().BuildingBuilder().BuildingPreview();
+    EXPECT_NE(preview, nullptr);
+    if (preview == nullptr) return nullptr;
+    const TutorialType type = tutorial.TutorialType();
+    Building* built = nullptr;
+    if (drawnRoad.empty()) {
+      // Nothing to stand beside yet: the builder's own free spot will do.
+      EXPECT_TRUE(preview->CanPlace()) << "the builder offers a free spot";
+      const GridIndex at = preview->Area().Index();
+      Tap(bar->Objects().confirmButton);
+      built = dynamic_cast<Building*>(IslandShown().IsometricGrid().GetGridObject(at));
+      EXPECT_NE(built, nullptr);
+      if (built == nullptr) return nullptr;
+      EXPECT_EQ(built->State(), BuildingState::Constructing);
+      Screenshot(shot + "-site");
+    } else {
+      // The preview is carried to the road, as the camera is.
+      built = PlaceBesideTheRoad(tutorial.BuildingToBuild(), shot);
+    }
+    EXPECT_TRUE(PlayUntil([&] { return GetGame().TutorialManager().IsTutorialFinished(type); }, 60));
+    return built;
+  }
+
+  void TheFirstHouseIsBoughtInTheShopAndPlaced() {
+    ASSERT_EQ(ActiveTutorial(), TutorialType::BuildResidential);
+    auto& tutorial = Running<BuildTutorial>();
+    EXPECT_EQ(tutorial.CurrentState(), BuildTutorial::TutorialState::OpenShop);
+    ExpectSpotOn(Hud()->Objects().shopButton, "the shop button");
+    ExpectSaying("tutorial.first_residential_building");
+    ASSERT_TRUE(PlayUntil([this] { return !Shown(Hud()->Objects().settingsButton); }, 60)) << "the display hides";
+    EXPECT_TRUE(Shown(Hud()->Objects().shopButton));
+    EXPECT_FALSE(Shown(Hud()->Objects().roadsButton)) << "there is nothing to connect yet";
+    Screenshot("04a-house-open-shop");
+    // Beside the spot nothing answers.
+    EXPECT_FALSE(DragMovesTheCamera());
+    EXPECT_EQ(FindInScene<PopupManagerView>(GameScenes::Game)->TopPopup(), nullptr);
+    const BuildingProperties& kind = tutorial.BuildingToBuild();
+    firstHouse = BuyTheTutorialsBuilding(tutorial, ShopMenuTabs::Residential, "04a-house");
+    ASSERT_NE(firstHouse, nullptr);
+    EXPECT_EQ(&firstHouse->BuildingProperties(), &kind);
+  }
+
+  void TheFirstConstructionIsOpenedWithATap() {
+    using S = FinishConstructionTutorial::TutorialState;
+    ASSERT_TRUE(PlayUntil([this] { return ActiveTutorial() == TutorialType::FinishConstruction; }, 60));
+    auto& tutorial = Running<FinishConstructionTutorial>();
+    EXPECT_EQ(tutorial.Building(), firstHouse);
+    EXPECT_EQ(tutorial.CurrentState(), S::WaitForConstruction);
+    Play(10);
+    EXPECT_FALSE(Dialog()->IsShown()) << "the construction is waited for in silence";
+    EXPECT_FALSE(MaskShown());
+    EXPECT_FALSE(Shown(Hud()->Objects().shopButton));
+    // The tutorial's shortened construction, with the town on screen.
+    run->frames.SetDrawing(false);
+    for (int seconds = 0; seconds < 120 && firstHouse->State() == BuildingState::Constructing; ++seconds) run->clock.Play(1);
+    run->frames.SetDrawing(true);
+    ASSERT_EQ(firstHouse->State(), BuildingState::WaitingForConstructionFinish);
+    ASSERT_TRUE(PlayUntil([&] { return tutorial.CurrentState() == S::TapBuilding; }, 30));
+    Play(30);  // the camera comes to the house
+    ExpectSaying("tutorial_finish_construction_text");
+    for (const GridIndex& tile : firstHouse->Area().Indices()) ExpectSpotAround(ScreenOf(tile), "the finished house");
+    Screenshot("04b-open-house");
+    const TutorialTarget::ScreenRect spot = *Mask()->Spot();
+    TapAt((spot.min + spot.max) / 2);
+    Play(30);
+    EXPECT_EQ(firstHouse->State(), BuildingState::Normal);
+    ASSERT_TRUE(PlayUntil([this] { return GetGame().TutorialManager().IsTutorialFinished(TutorialType::FinishConstruction); }, 30));
+    // Opening it may take the player to the next level.
+    CollectTheLevelUps(GetGame().XPLevel().Level(), "04b");
+  }
+
+  // The game quits in the middle of the guided steps and starts again there.
+  void AQuitMidTutorialResumesAtTheSameStep() {
+    ASSERT_TRUE(PlayUntil([this] { return ActiveTutorial() == TutorialType::BuildRoad; }, 60));
+    const GridIndex houseAt = firstHouse->Area().Index();
+    Restart("04c-welcome-mid-tutorial");
+    if (HasFatalFailure()) return;
+    firstHouse = dynamic_cast<Building*>(IslandShown().IsometricGrid().GetGridObject(houseAt));
+    ASSERT_NE(firstHouse, nullptr);
+    EXPECT_EQ(firstHouse->State(), BuildingState::Normal);
+    TutorialManager& tutorials = GetGame().TutorialManager();
+    for (TutorialType done : {TutorialType::Start, TutorialType::BuildResidential, TutorialType::FinishConstruction}) {
+      EXPECT_TRUE(tutorials.IsTutorialFinished(done)) << static_cast<int>(done);
+    }
+    EXPECT_FALSE(tutorials.IsTutorialFinished(TutorialType::BuildRoad));
+    ASSERT_TRUE(PlayUntil([this] { return ActiveTutorial() == TutorialType::BuildRoad; }, 120)) << "the road step again";
+  }
+
+  void TheFirstRoadIsLaidTileByTile() {
+    using S = BuildRoadTutorial::TutorialState;
+    ASSERT_EQ(ActiveTutorial(), TutorialType::BuildRoad);
+    auto& tutorial = Running<BuildRoadTutorial>();
+    ASSERT_TRUE(tutorial.TutorialData().has_value());
+    EXPECT_EQ(tutorial.TutorialData()->Building(), firstHouse);
+    EXPECT_EQ(tutorial.CurrentState(), S::OpenRoadsPopup);
+    ExpectSpotOn(Hud()->Objects().roadsButton, "the roads button");
+    ExpectSaying("tutorial_build_road_2");
+    EXPECT_TRUE(Shown(Hud()->Objects().shopButton));
+    EXPECT_FALSE(Shown(Hud()->Objects().settingsButton));
+    Screenshot("04d-road-open");
+    Tap(Hud()->Objects().roadsButton);
+    ASSERT_TRUE(PlayUntil([&] { return tutorial.CurrentState() == S::BuildRoad; }, 60));
+    Island& island = IslandShown();
+    RoadBuilderProcess* process = island.RoadBuilder()->CurrentProcess();
+    ASSERT_NE(process, nullptr);
+    EXPECT_EQ(process->CurrentRoadType(), tutorial.TutorialData()->RoadType()) << "the toolbar picks the tutorial's road";
+    const std::vector<BuildRoadIndex>& strip = tutorial.TutorialData()->BuildRoadIndices();
+    ASSERT_FALSE(strip.empty());
+    for (std::size_t i = 0; i < strip.size(); ++i) {
+      const GridIndex tile = strip[i].GridArea().Index();
+      ASSERT_EQ(tutorial.NextRoadIndex(), &strip[i]);
+      Play(30);  // the camera comes to the tile
+      ExpectSpotAround(ScreenOf(tile), "tile " + tile.ToString());
+      Screenshot("04d-road-tile-" + std::to_string(i + 1));
+      if (i + 1 < strip.size()) {
+        const GridIndex later = strip[i + 1].GridArea().Index();
+        TapAt(ScreenOf(later));
+        Play(5);
+        EXPECT_EQ(process->GetRoadPreview(later), nullptr) << "only the pointed tile takes a road";
+      }
+      TapAt(ScreenOf(tile));
+      Play(10);
+      EXPECT_NE(process->GetRoadPreview(tile), nullptr) << tile.ToString();
+    }
+    ASSERT_TRUE(PlayUntil([&] { return tutorial.CurrentState() == S::ApplyRoads; }, 30));
+    auto* toolbar = OpenPopup<RoadSelectionPopup>();
+    ASSERT_NE(toolbar, nullptr);
+    ExpectSpotOn(toolbar->ApplyButtonTutorialMask(), "the apply button");
+    ExpectSaying("tutorial_lumo6_roads_apply_changes");
+    Screenshot("04d-road-apply");
+    std::vector<GridIndex> tiles;
+    for (const BuildRoadIndex& index : strip) tiles.push_back(index.GridArea().Index());
+    Tap(toolbar->ApplyButtonTutorialMask());
+    ASSERT_TRUE(PlayUntil([this] { return GetGame().TutorialManager().IsTutorialFinished(TutorialType::BuildRoad); }, 60));
+    EXPECT_TRUE(firstHouse->HasRoad());
+    for (const GridIndex& tile : tiles) EXPECT_NE(island.RoadsGrid().GetRoad(tile), nullptr) << tile.ToString();
+    drawnRoad = tiles;
+  }
+
+  void ABusinessAndACommunityBuildingFollow() {
+    struct Step {
+      TutorialType type;
+      ShopMenuTabs tab;
+      const char* key;
+      const char* shot;
+    };
+    for (const Step& step : {Step{TutorialType::BuildCommercial, ShopMenuTabs::Commercial, "tutorial_build_commercial", "04e-business"},
+                             Step{TutorialType::BuildCommunity, ShopMenuTabs::Community,
+                                  "tutorial.community_building_attract_citizens_town", "04f-community"}}) {
+      SCOPED_TRACE(step.shot);
+      TutorialManager& tutorials = GetGame().TutorialManager();
+      const auto& planned = dynamic_cast<const BuildTutorial&>(*tutorials.FindTutorial(step.type));
+      if (!planned.BuildingToBuild().IsUnlocked(GetGame().XPLevel().Level())) {
+        // A building of a later level cannot be bought yet: the step is left out, not left stuck.
+        EXPECT_TRUE(PlayUntil([&] { return tutorials.IsTutorialFinished(step.type); }, 60));
+        EXPECT_NE(ActiveTutorial(), step.type);
+        continue;
+      }
+      ASSERT_TRUE(PlayUntil([&] { return ActiveTutorial() == step.type; }, 120));
+      auto& tutorial = Running<BuildTutorial>();
+      ExpectSpotOn(Hud()->Objects().shopButton, "the shop button");
+      ExpectSaying(step.key);
+      EXPECT_TRUE(Shown(Hud()->Objects().roadsButton)) << "the roads button stays at hand";
+      EXPECT_FALSE(Shown(Hud()->Objects().settingsButton));
+      Screenshot(std::string(step.shot) + "-open-shop");
+      const BuildingProperties& kind = tutorial.BuildingToBuild();
+      Building* built = BuyTheTutorialsBuilding(tutorial, step.tab, step.shot, step.type == TutorialType::BuildCommercial);
+      ASSERT_NE(built, nullptr);
+      EXPECT_EQ(&built->BuildingProperties(), &kind);
+      if (step.type == TutorialType::BuildCommercial) shop = built;
+    }
+  }
+
+  void TheAdvisorExplainsTheCranesAndTheCityBars() {
+    TutorialManager& tutorials = GetGame().TutorialManager();
     // The crane limit: the display is back, dimmed all around the crane bar.
-    ASSERT_EQ(ActiveTutorial(), TutorialType::Cranes);
+    ASSERT_TRUE(PlayUntil([this] { return ActiveTutorial() == TutorialType::Cranes; }, 120));
     ASSERT_TRUE(PlayUntil([this] { return MaskShown() && Mask()->Spot().has_value(); }, 60));
     const auto crane = Hud()->Objects().craneBar->GetComponent<engine::RectTransform>()->GetWorldCorners();
     const TutorialTarget::ScreenRect spot = *Mask()->Spot();
@@ -362,6 +668,20 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_TRUE(Hud()->Objects().shopButton->gameObject()->activeInHierarchy());
     EXPECT_TRUE(DragMovesTheCamera()) << "the town is the player's again";
     Screenshot("04-tutorial-done");
+  }
+
+  // The guided steps left the camera close on the road; the player wheels back out over the town.
+  void ThePlayerZoomsOutOverTheTown() {
+    IslandCameraOperatorView& camera = *IslandViewShown()->CameraOperatorView();
+    const float wanted = camera.CenterZoom();
+    run->script.Move(run->script.frame() + 1, kMiddle);
+    Play(2);
+    for (int i = 0; i < 40 && camera.Zoom() < wanted; ++i) {
+      run->script.Scroll(run->script.frame() + 1, {0, -1});
+      Play(2);
+    }
+    Play(30);
+    EXPECT_GE(camera.Zoom(), wanted * 0.9f);
   }
 
   // Six free grass tiles in a row, in view and clear of everything, for a road.
@@ -586,7 +906,11 @@ class FirstSessionTest : public ::testing::Test {
         card = shown;
       }
     }
-    EXPECT_NE(card, nullptr) << "nothing affordable on " << tab;
+    std::string offered;
+    for (auto* shown : shop->GetComponentsInChildren<BuildingShopItemView>(false)) {
+      offered += " " + shown->Building()->PrefabName() + (shown->IsUnlocked() ? "" : " (locked)") + " " + shown->Price().ToString();
+    }
+    EXPECT_NE(card, nullptr) << "nothing affordable on " << tab << ":" << offered;
     if (card == nullptr) return nullptr;
     Screenshot(shot + "-shop");
     const BuildingProperties* kind = card->Building();
@@ -687,7 +1011,8 @@ class FirstSessionTest : public ::testing::Test {
 
   // Waits out the construction with the town on screen, then cuts the opening banner.
   void WaitForTheConstructionAndOpen(Building& building, const std::string& shot) {
-    Wait(building.BuildingProperties().ConstructionDurationSeconds() + 1);
+    // A tutorial's construction may be over already.
+    if (building.State() == BuildingState::Constructing) Wait(building.BuildingProperties().ConstructionDurationSeconds() + 1);
     Play(30);
     ASSERT_EQ(building.State(), BuildingState::WaitingForConstructionFinish);
     GridTileIconManager* icons = IconsOf(building);
@@ -701,12 +1026,11 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_FALSE(icons->HasIcon(GridTileIconType::OpeningBannerOverlay));
   }
 
-  void BuyingAHouseInTheShopBuildsItBesideTheRoad() {
-    const BuildingProperties* kind = PickInTheShop("shop.residential", BuildingType::Residential, CurrencyType::Cash, "06-house");
-    ASSERT_NE(kind, nullptr);
-    house = PlaceBesideTheRoad(*kind, "07-house");
+  // The guided steps' house, open beside its road.
+  void TheFirstHouseFillsWithResidents() {
+    house = firstHouse;
     ASSERT_NE(house, nullptr);
-    WaitForTheConstructionAndOpen(*house, "08-house");
+    ASSERT_EQ(house->State(), BuildingState::Normal);
     // Residents move in once it is open.
     auto* home = dynamic_cast<ResidentialBuilding*>(house);
     ASSERT_NE(home, nullptr);
@@ -725,10 +1049,8 @@ class FirstSessionTest : public ::testing::Test {
     return nullptr;
   }
 
-  void AShopBesideTheRoadEarnsAndItsProfitIsCollected() {
-    const BuildingProperties* kind = PickInTheShop("shop.commercial", BuildingType::Commercial, CurrencyType::Cash, "10-shop");
-    ASSERT_NE(kind, nullptr);
-    shop = PlaceBesideTheRoad(*kind, "10-shop");
+  // The guided steps' business, placed beside the first road, is opened and earns.
+  void TheFirstBusinessEarnsAndItsProfitIsCollected() {
     ASSERT_NE(shop, nullptr);
     WaitForTheConstructionAndOpen(*shop, "11-shop");
     // The profit comes in on game time, while the house's residents work there.
@@ -813,14 +1135,18 @@ class FirstSessionTest : public ::testing::Test {
   }
 
   // The building at that spot on the screen; the tap opens its popup.
-  void TapBuilding(const Building& building) {
+  // The footprint's middle, above its anchor tile.
+  Vector2 ScreenMiddleOf(const Building& building) const {
     GridObjectView* view = IslandViewShown()->IsometricGridView()->GetGridObjectView(&building);
-    ASSERT_NE(view, nullptr);
+    if (view == nullptr) return {-1, -1};
     const GridSize size = building.Area().Size();
     const engine::Vector3 anchor = view->transform()->position();
-    // The footprint's middle, above its anchor tile.
-    TapAt(ScreenOfWorld({anchor.x + IsometricGridView::ElementSize.x / 2 * static_cast<float>(size.v - size.u),
-                         anchor.y + IsometricGridView::ElementSize.y / 2 * static_cast<float>(size.u + size.v), anchor.z}));
+    return ScreenOfWorld({anchor.x + IsometricGridView::ElementSize.x / 2 * static_cast<float>(size.v - size.u),
+                          anchor.y + IsometricGridView::ElementSize.y / 2 * static_cast<float>(size.u + size.v), anchor.z});
+  }
+  void TapBuilding(const Building& building) {
+    ASSERT_NE(IslandViewShown()->IsometricGridView()->GetGridObjectView(&building), nullptr);
+    TapAt(ScreenMiddleOf(building));
     Play(30);
   }
   BuildingPopup* BuildingPopupOf(const Building& building) const {
@@ -913,15 +1239,12 @@ class FirstSessionTest : public ::testing::Test {
     EXPECT_EQ(warehouse.StoredBuildingCount(), 0);
   }
 
-  void QuitSaves() {
-    left = TownShown();
+  // Quits, which saves, and starts a new process on the same device and data folder a minute later,
+  // through the welcome scene to the town.
+  void Restart(const std::string& shot) {
     run->clock.loop.RequestQuit();
     Play(1);
     ASSERT_TRUE(Storage::HasStorageAt(StorageController::StoragePath()));
-  }
-
-  // A new process on the same device and data folder, a minute later.
-  void SecondStartShowsTheTownAsItWasLeft() {
     testing::FakeDevice device = *run->clock.device;
     if (auto model = GameBootstrapper::TryGetModelFromSceneRequest()) model->Release();
     run.reset();
@@ -938,12 +1261,17 @@ class FirstSessionTest : public ::testing::Test {
     }, 1200));
     EXPECT_FALSE(languageChoiceShown);
     Play(static_cast<int>(WelcomeView::AnimationDuration * 30) + 40);
-    Screenshot("26-welcome-again");
+    Screenshot(shot);
     Tap(testing::NamedInScene<LumoButton>(GameScenes::Welcome, "Play Button"));
     ASSERT_TRUE(PlayUntil([this] {
       return !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Game"} && IslandViewShown() != nullptr;
     }, 1200));
     Play(200);
+  }
+
+  void SecondStartShowsTheTownAsItWasLeft() {
+    Restart("26-welcome-again");
+    if (HasFatalFailure()) return;
     EXPECT_EQ(ActiveTutorial(), TutorialType::None) << "the first session's guidance is over for good";
     const Town town = TownShown();
     EXPECT_EQ(town.buildings, left.buildings);
@@ -961,6 +1289,8 @@ class FirstSessionTest : public ::testing::Test {
   Town left;
   std::vector<GridIndex> drawnRoad;
   Building* house = nullptr;
+  // The guided steps' house, which the first road connects.
+  Building* firstHouse = nullptr;
   Building* shop = nullptr;
   Building* fountain = nullptr;
   testing::FakeDevice device;
@@ -974,13 +1304,27 @@ TEST_F(FirstSessionTest, ANewPlayersFirstSessionAndTheTownAsItWasLeft) {
   if (HasFatalFailure()) return;
   PlayOpensTheTownAfterItsIntroduction();
   if (HasFatalFailure()) return;
-  TheAdvisorGuidesTheFirstSteps();
+  TheAdvisorWelcomesTheNewPlayer();
+  if (HasFatalFailure()) return;
+  TheFirstHouseIsBoughtInTheShopAndPlaced();
+  if (HasFatalFailure()) return;
+  TheFirstConstructionIsOpenedWithATap();
+  if (HasFatalFailure()) return;
+  AQuitMidTutorialResumesAtTheSameStep();
+  if (HasFatalFailure()) return;
+  TheFirstRoadIsLaidTileByTile();
+  if (HasFatalFailure()) return;
+  ABusinessAndACommunityBuildingFollow();
+  if (HasFatalFailure()) return;
+  TheAdvisorExplainsTheCranesAndTheCityBars();
+  if (HasFatalFailure()) return;
+  ThePlayerZoomsOutOverTheTown();
   if (HasFatalFailure()) return;
   DrawingARoadLaysItOnApply();
   if (HasFatalFailure()) return;
-  BuyingAHouseInTheShopBuildsItBesideTheRoad();
+  TheFirstHouseFillsWithResidents();
   if (HasFatalFailure()) return;
-  AShopBesideTheRoadEarnsAndItsProfitIsCollected();
+  TheFirstBusinessEarnsAndItsProfitIsCollected();
   if (HasFatalFailure()) return;
   AFountainFromTheShopLevelsUp();
   if (HasFatalFailure()) return;
@@ -992,8 +1336,7 @@ TEST_F(FirstSessionTest, ANewPlayersFirstSessionAndTheTownAsItWasLeft) {
   if (HasFatalFailure()) return;
   ChangingTheLanguageReloadsTheTownInIt();
   if (HasFatalFailure()) return;
-  QuitSaves();
-  if (HasFatalFailure()) return;
+  left = TownShown();
   SecondStartShowsTheTownAsItWasLeft();
 }
 

@@ -14,6 +14,8 @@
 #include "src/core/testing/game_fixture.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/starting_currencies/starting_currencies_manager.h"
+#include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -147,6 +149,27 @@ TEST_F(InitialTutorialsTest, ANewTownIsWelcomedAndLedToItsFirstHouseItsConstruct
   process.ApplyRoads();
   EXPECT_TRUE(cottage->HasRoad());
   EXPECT_TRUE(road.IsCompleted());
+}
+
+TEST_F(InitialTutorialsTest, ABuildStepIsSkippedOnlyWhileItsBuildingIsOfALaterLevel) {
+  Start();
+  XPLevel& xp = game.XPLevel();
+  for (TutorialType type : {TutorialType::BuildResidential, TutorialType::BuildCommercial, TutorialType::BuildCommunity}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const auto& tutorial = dynamic_cast<const BuildTutorial&>(*manager->FindTutorial(type));
+    const BuildingProperties& kind = tutorial.BuildingToBuild();
+    EXPECT_EQ(tutorial.ShouldBeSkipped(), !kind.IsUnlocked(xp.Level()));
+    std::int32_t unlock = xp.Level();
+    while (unlock < 30 && !kind.IsUnlocked(unlock)) ++unlock;
+    ASSERT_TRUE(kind.IsUnlocked(unlock));
+    if (unlock > xp.Level()) {
+      const XPLevelProperties* needed = game.Properties().XPLevelsProperties().GetLevelProperties(unlock);
+      ASSERT_NE(needed, nullptr);
+      game.Balance().EarnCurrencies(Currency::XPCurrency(needed->XpNeeded() - xp.CurrentXP()), CurrenciesEarnedReason::Unknown);
+      ASSERT_GE(xp.Level(), unlock);
+    }
+    EXPECT_FALSE(tutorial.ShouldBeSkipped()) << "at level " << xp.Level();
+  }
 }
 
 TEST_F(InitialTutorialsTest, TheCraneGiftIsSkippedWithoutAGiftAndCannotBeQuit) {

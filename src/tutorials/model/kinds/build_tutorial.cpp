@@ -4,6 +4,7 @@
 #include "src/buildings/building/building.h"
 #include "src/buildings/building_manager/buildings_manager.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
 #include "src/popups/building_popup/building_popup_request.h"
 
@@ -12,6 +13,11 @@ namespace isle {
 void BuildTutorial::Begin() {
   Tutorial::Begin();
   if (IsRunning()) SetCurrentState(TutorialState::OpenShop);
+}
+
+bool BuildTutorial::ShouldBeSkipped() const {
+  const XPLevel* xp = Dependencies().XPLevel;
+  return xp != nullptr && !BuildingToBuild().IsUnlocked(xp->Level());
 }
 
 void BuildTutorial::ShopPopupWrongTabOpened() { SetCurrentState(TutorialState::SelectTab); }

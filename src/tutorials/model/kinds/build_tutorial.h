@@ -35,6 +35,8 @@ class BuildTutorial : public Tutorial<BuildBuildingTutorialProperties, BuildTuto
   const BuildingProperties& BuildingToBuild() const { return Properties().BuildingProperties(); }
   std::int32_t ConstructionDurationSecondsOverride() const { return Properties().ConstructionDurationSecondsOverride(); }
   virtual bool IsCorrectBuildingType(const IBuilding& building) const = 0;
+  // A building of a later level could not be bought: the step is left out rather than left stuck.
+  bool ShouldBeSkipped() const override;
 
  protected:
   using Tutorial::Tutorial;
