@@ -135,6 +135,8 @@ TutorialDraggingCursor* BuildDraggingCursor(RectTransform& parent, const Tutoria
   auto* handCursor = handPicture->gameObject()->AddComponent<TutorialHandCursor>();
   handCursor->SetParts(image, image->sprite(), engine::SpriteLibrary::Load(style.handHoldPicture));
   cursor->SetParts({.hand = hand, .pointerOffset = offset, .handCursor = handCursor, .clock = clock});
+  // Nothing to show until a tutorial gives it its two spots.
+  cursor->Hide();
   return cursor;
 }
 

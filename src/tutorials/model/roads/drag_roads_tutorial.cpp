@@ -74,23 +74,13 @@ bool DragRoadsTutorialData::TryFindArea(Island* island, std::optional<DragRoadsT
 
 DragRoadsTutorial::DragRoadsTutorial(const TutorialManager::GetTutorialStorage& storage, TutorialManager& manager,
                                      const TutorialDependencies& dependencies)
-    : RoadTutorial(storage, TutorialType::DragRoads, dependencies.TutorialManagerProperties->DragRoadsTutorialProperties(),
-                   manager, dependencies) {}
+    : TaughtRoadTutorial(storage, TutorialType::DragRoads,
+                         dependencies.TutorialManagerProperties->DragRoadsTutorialProperties(), manager, dependencies) {}
 
 bool DragRoadsTutorial::HasMetSoftStartRequirements() const {
   const XPLevel* levels = Dependencies().XPLevel;
-  return RoadTutorial::HasMetSoftStartRequirements() && levels != nullptr &&
+  return TaughtRoadTutorial::HasMetSoftStartRequirements() && levels != nullptr &&
          levels->LastRewardedLevel() >= Properties().Level();
-}
-
-void DragRoadsTutorial::Begin() {
-  RoadTutorial::Begin();
-  if (IsRunning()) SetCurrentState(TutorialState::WelcomeText);
-}
-
-void DragRoadsTutorial::Deinitialize() {
-  _dismissedTextStates.clear();
-  RoadTutorial::Deinitialize();
 }
 
 bool DragRoadsTutorial::CanInteractWithIndex(const GridIndex& gridIndex, RoadType /*roadType*/) {
@@ -106,8 +96,7 @@ bool DragRoadsTutorial::TryGetTutorialData(std::optional<DragRoadsTutorialData>&
 }
 
 void DragRoadsTutorial::TextDismissed() {
-  const TutorialState state = CurrentState();
-  _dismissedTextStates.insert(state);
+  const TutorialState state = MarkDismissed();
   switch (state) {
     case TutorialState::ByeText:
       Finish();
@@ -144,7 +133,7 @@ void DragRoadsTutorial::UpdateState() {
 DragRoadsTutorial::TutorialState DragRoadsTutorial::DetermineState() const {
   if (!_tutorialData) return TutorialState::None;
   const TutorialState current = CurrentState();
-  if (!_dismissedTextStates.contains(TutorialState::WelcomeText)) return current;
+  if (!WasDismissed(TutorialState::WelcomeText)) return current;
   if (!IsRoadBuilding()) return TutorialState::OpenRoadsPopup;
   if (!_tutorialData->HasBuiltAllRoads()) {
     return CurrentRoadType() == RoadType::Road ? TutorialState::PlaceDragRoad : TutorialState::SelectDragRoad;

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <vector>
 
-#include "src/tutorials/model/kinds/road_tutorial.h"
+#include "src/tutorials/model/roads/taught_road_tutorial.h"
 
 namespace isle {
 
@@ -58,13 +57,12 @@ enum class DragRoadsTutorialState : std::int32_t {
 };
 
 class DragRoadsTutorial final
-    : public RoadTutorial<LevelTutorialProperties, DragRoadsTutorialState, DragRoadsTutorialData> {
+    : public TaughtRoadTutorial<LevelTutorialProperties, DragRoadsTutorialState, DragRoadsTutorialData> {
  public:
   using TutorialState = DragRoadsTutorialState;
   DragRoadsTutorial(const TutorialManager::GetTutorialStorage& storage, TutorialManager& manager,
                     const TutorialDependencies& dependencies);
 
-  void Begin() override;
   bool CanInteractWithIndex(const GridIndex& gridIndex, RoadType roadType) override;
   bool CanApplyChanges() override;
   // The player tapped the dialog's button.
@@ -72,15 +70,12 @@ class DragRoadsTutorial final
 
  protected:
   bool HasMetSoftStartRequirements() const override;
-  void Deinitialize() override;
   bool TryGetTutorialData(std::optional<DragRoadsTutorialData>& data) const override;
   void UpdateState() override;
 
  private:
   TutorialState DetermineState() const;
 
-  // Only for this run: begun again, the texts start over.
-  std::set<TutorialState> _dismissedTextStates;
 };
 
 }  // namespace isle

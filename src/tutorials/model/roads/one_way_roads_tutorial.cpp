@@ -52,23 +52,13 @@ bool OneWayRoadsTutorialData::TryFindArea(Island* island, std::optional<OneWayRo
 
 OneWayRoadsTutorial::OneWayRoadsTutorial(const TutorialManager::GetTutorialStorage& storage, TutorialManager& manager,
                                          const TutorialDependencies& dependencies)
-    : RoadTutorial(storage, TutorialType::OneWayRoads,
-                   *dependencies.TutorialManagerProperties->ForTutorial(TutorialType::OneWayRoads), manager, dependencies) {}
+    : TaughtRoadTutorial(storage, TutorialType::OneWayRoads,
+                         *dependencies.TutorialManagerProperties->ForTutorial(TutorialType::OneWayRoads), manager, dependencies) {}
 
 bool OneWayRoadsTutorial::HasMetHardStartRequirements() const {
   const RoadsManager* roads = Dependencies().RoadsManager;
-  return RoadTutorial::HasMetHardStartRequirements() && roads != nullptr &&
+  return TaughtRoadTutorial::HasMetHardStartRequirements() && roads != nullptr &&
          roads->IsRoadTypeUnlocked(RoadType::OneWayRoad);
-}
-
-void OneWayRoadsTutorial::Begin() {
-  RoadTutorial::Begin();
-  if (IsRunning()) SetCurrentState(TutorialState::WelcomeText);
-}
-
-void OneWayRoadsTutorial::Deinitialize() {
-  _dismissedTextStates.clear();
-  RoadTutorial::Deinitialize();
 }
 
 bool OneWayRoadsTutorial::CanInteractWithIndex(const GridIndex& gridIndex, RoadType roadType) {
@@ -96,8 +86,7 @@ bool OneWayRoadsTutorial::TryGetTutorialData(std::optional<OneWayRoadsTutorialDa
 }
 
 void OneWayRoadsTutorial::TextDismissed() {
-  const TutorialState state = CurrentState();
-  _dismissedTextStates.insert(state);
+  const TutorialState state = MarkDismissed();
   switch (state) {
     case TutorialState::ApplyChangesText:
       Finish();

@@ -5,9 +5,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 
-#include "src/tutorials/model/kinds/road_tutorial.h"
+#include "src/tutorials/model/roads/taught_road_tutorial.h"
 
 namespace isle {
 
@@ -66,13 +65,12 @@ enum class OneWayRoadsTutorialState : std::int32_t {
 };
 
 class OneWayRoadsTutorial final
-    : public RoadTutorial<TutorialProperties, OneWayRoadsTutorialState, OneWayRoadsTutorialData> {
+    : public TaughtRoadTutorial<TutorialProperties, OneWayRoadsTutorialState, OneWayRoadsTutorialData> {
  public:
   using TutorialState = OneWayRoadsTutorialState;
   OneWayRoadsTutorial(const TutorialManager::GetTutorialStorage& storage, TutorialManager& manager,
                       const TutorialDependencies& dependencies);
 
-  void Begin() override;
   bool CanInteractWithIndex(const GridIndex& gridIndex, RoadType roadType) override;
   bool CanApplyChanges() override;
   // The player tapped the dialog's button.
@@ -80,16 +78,12 @@ class OneWayRoadsTutorial final
 
  protected:
   bool HasMetHardStartRequirements() const override;
-  void Deinitialize() override;
   bool TryGetTutorialData(std::optional<OneWayRoadsTutorialData>& data) const override;
   void UpdateState() override;
 
  private:
   TutorialState DetermineState() const;
-  bool WasDismissed(TutorialState state) const { return _dismissedTextStates.contains(state); }
 
-  // Only for this run: begun again, the texts start over.
-  std::set<TutorialState> _dismissedTextStates;
 };
 
 }  // namespace isle
