@@ -172,6 +172,46 @@ Canvas Hand() {
   return canvas;
 }
 
+// The same hand pressing down: palm and finger pushed towards the tip, in a deeper shade.
+Canvas HandHold() {
+  Canvas canvas(96, 96);
+  const Rgba outline = Rgb(40, 44, 60), skin = Rgb(236, 240, 248), shade = Rgb(196, 204, 220);
+  auto flat = [](Rgba c) { return [c](int, int) { return c; }; };
+  auto shape = [&](float grow, Rgba palm, Rgba finger) {
+    canvas.Fill({{24 - grow, 22 - grow}, {76 + grow, 22 - grow}, {76 + grow, 62 + grow}, {24 - grow, 62 + grow}}, flat(palm));
+    canvas.Fill({{38 - grow, 54}, {58 + grow, 54}, {58 + grow, 86}, {48, 94 + grow}, {38 - grow, 86}}, flat(finger));
+    canvas.Fill({{12 - grow, 42 - grow}, {26, 38 - grow}, {28 + grow, 58 + grow}, {16 - grow, 62 + grow}}, flat(palm));
+  };
+  shape(3, outline, outline);
+  shape(0, skin, skin);
+  for (float x : {42.0f, 58.0f}) canvas.Fill({{x - 1, 24}, {x + 1, 24}, {x + 1, 46}, {x - 1, 46}}, flat(shade));
+  return canvas;
+}
+
+// A disc of the hold clock, drawn as a many-sided polygon; a ring when inner is above zero.
+Canvas Disc(int size, float inner, Rgba colour, Rgba outline) {
+  Canvas canvas(size, size);
+  auto flat = [](Rgba c) { return [c](int, int) { return c; }; };
+  const float c = size * 0.5f, outer = size * 0.5f - 1;
+  constexpr int kSides = 96;
+  auto at = [&](float radius, int i) {
+    const float a = 6.2831853f * static_cast<float>(i) / kSides;
+    return Point{c + radius * std::cos(a), c + radius * std::sin(a)};
+  };
+  auto band = [&](float from, float to, Rgba tone) {
+    for (int i = 0; i < kSides; ++i) {
+      if (from <= 0) {
+        canvas.Fill({{c, c}, at(to, i), at(to, i + 1)}, flat(tone));
+      } else {
+        canvas.Fill({at(from, i), at(to, i), at(to, i + 1), at(from, i + 1)}, flat(tone));
+      }
+    }
+  };
+  band(inner > 0 ? inner - 2 : 0, outer, outline);
+  band(inner, outer - 3, colour);
+  return canvas;
+}
+
 // A building pack's shop picture: its theme's ground under a sky, a house and, for the park, a big
 // wheel and a tent; for the winter holidays, snow on the roofs and falling flakes.
 Canvas PackScene(bool winter) {
@@ -379,6 +419,10 @@ int main(int argc, char** argv) {
       {"tile_water.png", Tile(70, 146, 206, 2, 0.03f)},
       {"house.png", House()},
       {"tutorials/hand.png", Hand()},
+      {"tutorials/hand_hold.png", HandHold()},
+      {"tutorials/hold_clock_background.png", Disc(64, 0, Rgba{0.16f, 0.18f, 0.24f, 0.6f}, Rgba{0.16f, 0.18f, 0.24f, 0.6f})},
+      {"tutorials/hold_clock_fill.png", Disc(64, 0, Rgb(255, 255, 255), Rgb(255, 255, 255))},
+      {"tutorials/hold_clock_ring.png", Disc(64, 22, Rgb(255, 255, 255), Rgb(40, 44, 60))},
       {"building_packs/WinterHolidayPack.png", PackScene(true)},
       {"building_packs/AmusementParkPack.png", PackScene(false)},
       {"building_packs/WinterHolidayPattern.png", PackPattern(true)},

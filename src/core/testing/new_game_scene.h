@@ -78,7 +78,8 @@ inline void MarkFeatureTutorialsGuided(StorageDictionary gameRoot) {
                                         TutorialSequenceType::CurrencyConversionSequence,
                                         TutorialSequenceType::BuildingVariations, TutorialSequenceType::Decorations,
                                         TutorialSequenceType::PortalBuilding, TutorialSequenceType::NewIsland,
-                                        TutorialSequenceType::WoodenTreasureChestSequence, TutorialSequenceType::UpgradeBuilding}) {
+                                        TutorialSequenceType::WoodenTreasureChestSequence, TutorialSequenceType::UpgradeBuilding,
+                                        TutorialSequenceType::OneWayRoads, TutorialSequenceType::DragRoads}) {
     TutorialManager::RecordSequenceCompleted(gameRoot.GetStorageDict(Game::TutorialManagerKey), sequence);
   }
   MarkKeysChestTutorialsShown(gameRoot);

@@ -13,6 +13,8 @@
 #include "src/tutorials/model/features/weekly_challenges_event_popup_tutorial.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/model/initial/initial_tutorials.h"
+#include "src/tutorials/model/roads/drag_roads_tutorial.h"
+#include "src/tutorials/model/roads/one_way_roads_tutorial.h"
 
 namespace isle {
 
@@ -49,6 +51,8 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   // Features introduced as they unlock, in the order of their priority.
   tutorials.push_back(std::make_unique<PortalBuildingTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<NewIslandTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<OneWayRoadsTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<DragRoadsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<WoodenTreasureChestTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<SilverTreasureChestTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<GoldTreasureChestTutorial>(storage, manager, dependencies));

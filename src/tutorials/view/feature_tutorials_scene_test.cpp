@@ -104,7 +104,8 @@ class FeatureTutorialsSceneTest : public ::testing::Test {
                                           TutorialSequenceType::BuildingVariations, TutorialSequenceType::Decorations,
                                           TutorialSequenceType::PortalBuilding, TutorialSequenceType::NewIsland,
                                           TutorialSequenceType::WoodenTreasureChestSequence,
-                                          TutorialSequenceType::UpgradeBuilding}) {
+                                          TutorialSequenceType::UpgradeBuilding, TutorialSequenceType::OneWayRoads,
+                                          TutorialSequenceType::DragRoads}) {
       seen.push_back(sequence);
     }
     for (TutorialSequenceType sequence : seen) {

@@ -121,6 +121,7 @@ const std::vector<TutorialSequenceType> kFeatureSequences = {
     TutorialSequenceType::WoodenTreasureChestSequence, TutorialSequenceType::SilverTreasureChestSequence,
     TutorialSequenceType::GoldTreasureChestSequence, TutorialSequenceType::DiamondTreasureChestSequence,
     TutorialSequenceType::UpgradeBuilding,
+    TutorialSequenceType::OneWayRoads,        TutorialSequenceType::DragRoads,
 };
 
 class IslandFeatureTutorialsSceneTest : public ::testing::Test {

@@ -14,10 +14,12 @@ void TutorialManagerView::Initialize(TutorialManager& tutorialManager, PopupMana
   _managerAlive = tutorialManager.Guard();
   if (_objects.mask != nullptr) _objects.mask->Hide();
   if (_objects.pointer != nullptr) _objects.pointer->Hide();
+  if (_objects.draggingCursor != nullptr) _objects.draggingCursor->Hide();
   if (_objects.dialog != nullptr) _objects.dialog->Initialize();
   if (_objects.quitButtons != nullptr) _objects.quitButtons->Initialize(tutorialManager, popupManager);
   dependencies.TutorialMask = _objects.mask;
   dependencies.TutorialPointer = _objects.pointer;
+  dependencies.TutorialDraggingCursor = _objects.draggingCursor;
   dependencies.TutorialDialog = _objects.dialog;
   dependencies.TutorialQuitButtons = _objects.quitButtons;
   dependencies.TutorialsAlive = _managerAlive;

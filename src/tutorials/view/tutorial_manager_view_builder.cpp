@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/events/graphic_raycaster.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
@@ -18,6 +19,7 @@
 #include "src/tutorials/view/feature_tutorial_views.h"
 #include "src/tutorials/view/initial_tutorial_views.h"
 #include "src/tutorials/view/island_feature_tutorial_views.h"
+#include "src/tutorials/view/road_tutorial_views.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_view_style.h"
 
@@ -109,6 +111,36 @@ LumoButton* BuildQuitButton(RectTransform& parent, AdvisorPositionType side, con
   return button;
 }
 
+// The hand on the spot, its fingertip at the pivot, with the hold clock round the fingertip beneath it.
+TutorialDraggingCursor* BuildDraggingCursor(RectTransform& parent, const TutorialViewStyle& style) {
+  RectTransform* cursorRect = Stretched("Tutorial Dragging Cursor", &parent);
+  auto* cursor = cursorRect->gameObject()->AddComponent<TutorialDraggingCursor>();
+  RectTransform* hand = Placed("Hand", cursorRect, {0.5f, 0.5f}, {0, 0});
+  RectTransform* offset = Placed("Pointer Offset", hand, {0.5f, 0.5f}, {0, 0});
+  RectTransform* clockRect = Placed("Hold Clock", offset, {0.5f, 0.5f}, style.clockSize);
+  TutorialHoldClock::Parts clockParts;
+  clockParts.background = Picture(Stretched("Background", clockRect), style.clockBackgroundPicture);
+  clockParts.fill = Picture(Stretched("Fill", clockRect), style.clockFillPicture);
+  clockParts.fill->SetType(engine::Image::Type::Filled);
+  clockParts.fill->SetFillMethod(engine::Image::FillMethod::Radial360);
+  clockParts.fill->SetFillOrigin(static_cast<int>(engine::Image::Origin360::Top));
+  clockParts.fill->SetColor(style.clockFillColor);
+  clockParts.ring = Picture(Stretched("Ring", clockRect), style.clockRingPicture);
+  for (engine::Image* image : {clockParts.background, clockParts.fill, clockParts.ring}) image->SetRaycastTarget(false);
+  auto* clock = clockRect->gameObject()->AddComponent<TutorialHoldClock>();
+  clock->SetParts(clockParts);
+  RectTransform* handPicture = Placed("Hand Picture", offset, {0.5f, 0.5f}, style.handSize);
+  handPicture->SetPivot({style.handTip.x, style.handTip.y});
+  engine::Image* image = Picture(handPicture, style.handPicture);
+  image->SetRaycastTarget(false);
+  auto* handCursor = handPicture->gameObject()->AddComponent<TutorialHandCursor>();
+  handCursor->SetParts(image, image->sprite(), engine::SpriteLibrary::Load(style.handHoldPicture));
+  cursor->SetParts({.hand = hand, .pointerOffset = offset, .handCursor = handCursor, .clock = clock});
+  // Nothing to show until a tutorial gives it its two spots.
+  cursor->Hide();
+  return cursor;
+}
+
 }  // namespace
 
 TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
@@ -155,6 +187,8 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
   Picture(hand, style.handPicture)->SetRaycastTarget(false);
   objects.pointer->SetHand(hand);
 
+  objects.draggingCursor = BuildDraggingCursor(*root, style);
+
   RectTransform* quitRect = Stretched("Tutorial Quit Buttons", root);
   objects.quitButtons = quitRect->gameObject()->AddComponent<TutorialQuitButtons>();
   objects.quitButtons->SetButtons(
@@ -177,7 +211,8 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
                    views->AddComponent<SilverTreasureChestTutorialView>(),
                    views->AddComponent<GoldTreasureChestTutorialView>(),
                    views->AddComponent<DiamondTreasureChestTutorialView>(),
-                   views->AddComponent<WeeklyChallengesEventPopupTutorialView>()};
+                   views->AddComponent<WeeklyChallengesEventPopupTutorialView>(),
+                   views->AddComponent<OneWayRoadsTutorialView>(), views->AddComponent<DragRoadsTutorialView>()};
   auto* managerView = rootObject->AddComponent<TutorialManagerView>();
   managerView->SetSceneObjects(std::move(objects));
   return managerView;

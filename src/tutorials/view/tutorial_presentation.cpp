@@ -46,6 +46,10 @@ engine::Vector2 Fraction(const engine::RectTransform& within, engine::Vector2 po
 
 }  // namespace
 
+engine::Vector2 TutorialScreenFraction(const engine::RectTransform& within, engine::Vector2 point) {
+  return Fraction(within, point);
+}
+
 TutorialTarget TutorialTarget::OnUI(engine::RectTransform& rect) {
   return {[target = engine::ObjectRef<engine::RectTransform>(&rect)]() -> std::optional<ScreenRect> {
     const engine::RectTransform* live = target.get();

@@ -51,6 +51,9 @@ struct TutorialTarget {
   static TutorialTarget OnWorldMap(const WorldMapView& worldMapView, engine::RectTransform& rect);
 };
 
+// A screen point as a fraction of the rectangle, from 0 to 1 on each axis.
+engine::Vector2 TutorialScreenFraction(const engine::RectTransform& within, engine::Vector2 point);
+
 // Dims the screen around the spot. Touches outside it are caught; inside it they reach what lies
 // beneath only when allowed.
 class TutorialMask : public engine::Component {

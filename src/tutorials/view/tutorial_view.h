@@ -23,6 +23,7 @@
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/tutorials/model/i_tutorial.h"
 #include "src/tutorials/tutorial_type.h"
+#include "src/tutorials/view/tutorial_dragging_cursor.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
 namespace isle {
@@ -32,6 +33,7 @@ class HUDView;
 struct TutorialViewDependencies {
   isle::TutorialMask* TutorialMask = nullptr;
   isle::TutorialPointer* TutorialPointer = nullptr;
+  isle::TutorialDraggingCursor* TutorialDraggingCursor = nullptr;
   isle::TutorialDialog* TutorialDialog = nullptr;
   isle::TutorialQuitButtons* TutorialQuitButtons = nullptr;
   isle::PopupManagerView* PopupManagerView = nullptr;
@@ -130,6 +132,7 @@ class TutorialView : public BaseTutorialView {
   virtual void Hide() {
     if (auto* mask = _dependencies.TutorialMask) mask->Hide();
     if (auto* pointer = _dependencies.TutorialPointer) pointer->Hide();
+    if (auto* cursor = _dependencies.TutorialDraggingCursor) cursor->Hide();
     if (auto* dialog = _dependencies.TutorialDialog) dialog->HideDialog();
     if (auto* quit = _dependencies.TutorialQuitButtons) quit->Hide();
     if (_hudRequest && _dependencies.HUDRegionUpdater) _dependencies.HUDRegionUpdater->RequestShow(*_hudRequest, false);

@@ -38,6 +38,12 @@ TutorialViewStyle TutorialViewStyle::Load() {
   r.Text("handPicture", style.handPicture);
   r.Pair("handSize", style.handSize);
   r.Pair("handTip", style.handTip);
+  r.Text("handHoldPicture", style.handHoldPicture);
+  r.Text("clockRingPicture", style.clockRingPicture);
+  r.Text("clockBackgroundPicture", style.clockBackgroundPicture);
+  r.Text("clockFillPicture", style.clockFillPicture);
+  r.Pair("clockSize", style.clockSize);
+  r.Colour("clockFillColor", style.clockFillColor);
   r.Pair("quitButtonSize", style.quitButtonSize);
   r.Number("quitButtonMargin", style.quitButtonMargin, 0, 1000);
   r.Text("quitIcon", style.quitIcon);

@@ -33,6 +33,13 @@ struct TutorialViewStyle {
   engine::Vector2 handSize{96, 96};
   // Where the fingertip lies in the picture, as a fraction of its size.
   engine::Vector2 handTip{0.5f, 0.0f};
+  // The dragging cursor: the pressing hand and the clock that fills round the fingertip while it holds.
+  std::string handHoldPicture = "tutorials/hand_hold";
+  std::string clockRingPicture = "tutorials/hold_clock_ring";
+  std::string clockBackgroundPicture = "tutorials/hold_clock_background";
+  std::string clockFillPicture = "tutorials/hold_clock_fill";
+  engine::Vector2 clockSize{64, 64};
+  engine::Color clockFillColor{0.36f, 0.78f, 0.3f, 1};
   engine::Vector2 quitButtonSize{84, 64};
   float quitButtonMargin = 16;
   std::string quitIcon = "icons/close";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "src/builder/road_builder/road_builder.h"
@@ -90,11 +91,14 @@ class RoadTutorial : public Tutorial<TProperties, TState, Island>, public IRoadB
   void OnProcessStarted(RoadBuilderProcess& process) {
     ReleaseProcess();
     _process = &process;
+    for (RoadPreview* preview : process.AllRoadPreviews()) SubscribeDirection(*preview);
     _addedHandle = process.RoadPreviewAddedEvent.Add([this](const GridIndex& index, RoadPreview& preview) {
+      SubscribeDirection(preview);
       if (_tutorialData) _tutorialData->SetRoadPreview(index, &preview);
       UpdateState();
     });
-    _removedHandle = process.RoadPreviewRemovedEvent.Add([this](const GridIndex& index, RoadPreview&) {
+    _removedHandle = process.RoadPreviewRemovedEvent.Add([this](const GridIndex& index, RoadPreview& preview) {
+      UnsubscribeDirection(preview);
       if (_tutorialData) _tutorialData->SetRoadPreview(index, nullptr);
       UpdateState();
     });
@@ -106,8 +110,27 @@ class RoadTutorial : public Tutorial<TProperties, TState, Island>, public IRoadB
     if (_tutorialData) _tutorialData->ClearRoadPreviews();
     UpdateState();
   }
+  // A turned one-way tile; the previews outlive their removal and the process's end events.
+  void SubscribeDirection(RoadPreview& preview) {
+    UnsubscribeDirection(preview);
+    const engine::EventHandle handle = preview.DirectionChangedEvent.Add([this](RoadPreview& turned) {
+      if (_tutorialData) _tutorialData->SetHasRotated(turned.Area().Index());
+      UpdateState();
+    });
+    _directionHandles.emplace_back(&preview, handle);
+  }
+  void UnsubscribeDirection(RoadPreview& preview) {
+    for (auto it = _directionHandles.begin(); it != _directionHandles.end(); ++it) {
+      if (it->first != &preview) continue;
+      preview.DirectionChangedEvent.Remove(it->second);
+      _directionHandles.erase(it);
+      return;
+    }
+  }
   void ReleaseProcess() {
     if (_process == nullptr) return;
+    for (auto& [preview, handle] : _directionHandles) preview->DirectionChangedEvent.Remove(handle);
+    _directionHandles.clear();
     _process->RoadPreviewAddedEvent.Remove(_addedHandle);
     _process->RoadPreviewRemovedEvent.Remove(_removedHandle);
     _process->SelectedRoadTypeChangedEvent.Remove(_typeHandle);
@@ -126,6 +149,7 @@ class RoadTutorial : public Tutorial<TProperties, TState, Island>, public IRoadB
   engine::EventHandle _addedHandle = 0;
   engine::EventHandle _removedHandle = 0;
   engine::EventHandle _typeHandle = 0;
+  std::vector<std::pair<RoadPreview*, engine::EventHandle>> _directionHandles;
 };
 
 }  // namespace isle
