@@ -8,7 +8,7 @@
 #include "src/buildings/profit/profit_collection_handler.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/eventislands/cranes/event_island_crane_manager.h"
-#include "src/eventislands/event_island_event.h"
+#include "src/eventislands/event_island_event_base.h"
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_commercial_building.h"
 #include "src/gui/text/lumo_text.h"
@@ -16,7 +16,7 @@
 
 namespace isle {
 
-void EventIslandEventButton::Initialize(EventIslandEvent& event, EventIsland* island) {
+void EventIslandEventButton::Initialize(EventIslandEventBase& event, EventIsland* island) {
   Deinitialize();
   _event = &event;
   _eventGuard = event.Guard();

@@ -19,7 +19,7 @@ namespace isle {
 
 class EventIsland;
 class EventIslandBuilding;
-class EventIslandEvent;
+class EventIslandEventBase;
 class LumoText;
 class ProfitCollectionHandler;
 
@@ -37,7 +37,7 @@ class EventIslandEventButton final : public HUDButton {
   const Parts& GetParts() const { return _parts; }
 
   // island may be null (not built yet); both outlive the button or Deinitialize runs first.
-  void Initialize(EventIslandEvent& event, EventIsland* island);
+  void Initialize(EventIslandEventBase& event, EventIsland* island);
   void Deinitialize();
   // Bound to the button's press, before the event hears of it.
   void OnClicked();
@@ -61,7 +61,7 @@ class EventIslandEventButton final : public HUDButton {
   void StopListening(EventIslandBuilding& building);
 
   Parts _parts;
-  EventIslandEvent* _event = nullptr;
+  EventIslandEventBase* _event = nullptr;
   engine::LifeGuard _eventGuard;
   EventIsland* _island = nullptr;
   std::vector<Shop> _shops;
