@@ -74,4 +74,9 @@ class EventIslandEventButton final : public HUDButton {
   engine::EventHandle _expansionHandle = 0;
 };
 
+// Shows an event's button on the town's display and hands its presses to the event: its help until
+// play was pressed once, then its island. island may be null. Unwire before the event goes.
+engine::EventHandle WireEventIslandButton(HUDButton& button, EventIslandEventBase& event, EventIsland* island);
+void UnwireEventIslandButton(HUDButton& button, engine::EventHandle clickedHandle);
+
 }  // namespace isle

@@ -44,14 +44,7 @@ void LeaderboardEventIslandEventView::InitializeEvent(LeaderboardEventIslandEven
        {CurrencyType::LeaderboardEventIsland_Cash, LeaderboardEventIslandEventAssets::CashCurrencyKey, true},
        {CurrencyType::LeaderboardEventIsland_Points, LeaderboardEventIslandEventAssets::PointsCurrencyKey, true}});
   if (HUDButton* button = _hudButton.get()) {
-    if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(true, true);
-    auto* eventButton = dynamic_cast<EventIslandEventButton*>(button);
-    if (eventButton != nullptr) eventButton->Initialize(event, EventIslandOpener::IslandOf(event));
-    _clickedHandle = button->ClickedEvent.Add([this, eventButton] {
-      if (eventButton != nullptr) eventButton->OnClicked();
-      // The event's help until its play button was pressed once, then straight to the island.
-      if (LeaderboardEventIslandEvent* tracked = TrackedEvent()) tracked->OnEventButtonClicked();
-    });
+    _clickedHandle = WireEventIslandButton(*button, event, EventIslandOpener::IslandOf(event));
   }
   EventIslandHUDView* hud = _hud.get();
   if (hud != nullptr && _dependencies.balance != nullptr && _dependencies.popupManager != nullptr &&
@@ -69,11 +62,7 @@ void LeaderboardEventIslandEventView::InitializeEvent(LeaderboardEventIslandEven
 }
 
 void LeaderboardEventIslandEventView::DeinitializeEvent() {
-  if (HUDButton* button = _hudButton.get()) {
-    button->ClickedEvent.Remove(_clickedHandle);
-    if (auto* eventButton = dynamic_cast<EventIslandEventButton*>(button)) eventButton->Deinitialize();
-    if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(false, true);
-  }
+  if (HUDButton* button = _hudButton.get()) UnwireEventIslandButton(*button, _clickedHandle);
   _clickedHandle = 0;
   if (_dependencies.islandsManager != nullptr && _islandChangedHandle != 0) {
     _dependencies.islandsManager->IslandChangedEvent.Remove(_islandChangedHandle);
