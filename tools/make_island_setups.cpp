@@ -68,6 +68,8 @@ constexpr std::array kThemes{
 constexpr std::array kEventThemes{
     Theme{IslandId::EventIsland01, 7, 6, 101, isle::MusicClip::BeachIsland, SurfaceType::Grass, SurfaceType::Sand,
           0.70f, SurfaceType::Grass, 0.0f, 3, 0.78f, false, 1, ""},
+    Theme{IslandId::LEI_EventIsland01, 7, 6, 131, isle::MusicClip::BeachIsland, SurfaceType::Grass, SurfaceType::Sand,
+          0.70f, SurfaceType::Grass, 0.0f, 3, 0.80f, false, 2, ""},
 };
 
 // The special buildings: their footprints and grounds match the balance data.

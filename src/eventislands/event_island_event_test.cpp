@@ -60,7 +60,7 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
     factory = std::make_unique<EventIslandEventFactory>(
         EventIslandEvent::Dependencies{
         .Wallet = wallet, .Popups = &popups, .Rewards = rewards, .Clock = &trusted, .XPLevel = xpLevel.get(),
-        .GameplayFeaturesManager = &features, .MakeIsland = makeIsland});
+        .GameplayFeaturesManager = &features, .MakeIsland = makeIsland, .Backend = {}});
     manager = std::make_unique<EventIslandEventManager>(savedManager, query, *factory);
     Play(1, 2);
   }
@@ -355,7 +355,7 @@ class FlaggedIsland final : public IEventIslandModel, public IGameplayFeature {
 TEST_F(EventIslandEventTest, ItsButtonCallsThePlayerBackOnlyWhileItsIslandStillHoldsAChest) {
   wallet = &levels.balance;
   FlaggedIsland* island = nullptr;
-  makeIsland = [&island](StorageDictionary, EventIslandEvent&) {
+  makeIsland = [&island](StorageDictionary, EventIslandEventBase&) {
     auto made = std::make_unique<FlaggedIsland>();
     island = made.get();
     return made;

@@ -3,6 +3,7 @@
 // through this face.
 #pragma once
 
+#include "src/core/game_state/i_city_stats.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/quests/gameplay_features/i_gameplay_feature.h"
 #include "src/storage/storage_dictionary/istorable.h"
@@ -19,6 +20,8 @@ class IEventIslandModel : public IStorable {
   virtual bool HasExpansionChests() const { return false; }
   virtual bool HasUncollectedExpansionChests() const { return false; }
   virtual bool HasAllProfitAvailable() const { return false; }
+  // The island's own happiness, people and jobs; null for an island that keeps none.
+  virtual const ICityStats* CityStats() const { return nullptr; }
 };
 
 }  // namespace isle

@@ -14,61 +14,44 @@
 #include "src/liveops/events/live_ops_event_error_logger.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/login_popup/login_popup_request.h"
+#include "src/economy/currencies/reward/building_reward.h"
+#include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
 
 namespace {
 
-const LeaderboardEventIslandEventProperties& RequireProperties(
-    const std::shared_ptr<LeaderboardEventIslandLiveOpsEvent>& liveOpsEvent) {
-  if (liveOpsEvent == nullptr || liveOpsEvent->Properties() == nullptr) {
-    throw std::invalid_argument("A leaderboard event island needs a live event with properties");
-  }
-  return *liveOpsEvent->Properties();
-}
-
 isle::RoutineRunner& RequireRunner(isle::RoutineRunner* runner) {
   if (runner == nullptr) throw std::invalid_argument("A leaderboard event island needs a routine runner");
   return *runner;
 }
-
-const EventIslandEventProps& Props() { return LeaderboardEventIslandEventProperties::EventProps(); }
 
 }  // namespace
 
 LeaderboardEventIslandEvent::LeaderboardEventIslandEvent(
     StorageDictionary storage, const std::shared_ptr<LeaderboardEventIslandLiveOpsEvent>& liveOpsEvent,
     const Dependencies& dependencies)
-    : GameplayEvent(std::move(storage), liveOpsEvent, dependencies.Wallet, dependencies.Popups, Props().GameContext,
-                    Props().EventCurrencies),
-      _dependencies(dependencies),
-      _registrar(ModelCounterId) {
-  const LeaderboardEventIslandEventProperties& properties = RequireProperties(liveOpsEvent);
-  isle::RoutineRunner& runner = RequireRunner(_dependencies.RoutineRunner);
+    : TypedEventIslandEvent(std::move(storage), ModelCounterId, liveOpsEvent, dependencies,
+                            LeaderboardEventIslandEventProperties::EventProps(),
+                            FeatureTypes{.BuildingProfit = GameplayFeatureType::LEI_BuildingProfit,
+                                         .CurrencyConversion = GameplayFeatureType::LEI_CurrencyConversion,
+                                         .ExpansionChests = GameplayFeatureType::LEI_ExpansionChests}) {
+  isle::RoutineRunner& runner = RequireRunner(dependencies.RoutineRunner);
   StorageDictionary& stored = Storage();
-  _warehouse = std::make_unique<EventIslandBuildingWarehouseManager>(
-      stored.TryGetStorageDict(BuildingWarehouseKey).value_or(StorageDictionary()),
-      properties.BuildingPropertiesList(), _registrar, Props().GameContext);
-  _hasGivenStartCurrencies = stored.Get<bool>(HasGivenStartCurrenciesKey, false);
-  _hasClickedPlayNow = stored.Get<bool>(HasClickedPlayEventButtonKey, false);
-  _hasOpenedIsland = stored.Get<bool>(HasOpenedIslandKey, false);
-
   const auto clock = [this] { return UtcNow(); };
   _scoreSyncer = std::make_unique<EventLeaderboardScoreSyncer>(
       stored.TryGetStorageDict(LeaderboardScoreSyncerKey).value_or(StorageDictionary()), liveOpsEvent->Id(),
-      [xpLevel = _dependencies.XPLevel] { return xpLevel != nullptr ? xpLevel->Level() : 0; }, _dependencies.Backend,
+      [xpLevel = dependencies.XPLevel] { return xpLevel != nullptr ? xpLevel->Level() : 0; }, dependencies.Backend,
       runner, clock, [this] { return GetLeaderboardScore(); });
   _leaderboardsManager = std::make_unique<EventLeaderboardsManager>(
       stored.TryGetStorageDict(LeaderboardsManagerKey).value_or(StorageDictionary()), liveOpsEvent->Id(),
-      *_scoreSyncer, _dependencies.Backend, clock);
+      *_scoreSyncer, dependencies.Backend, clock);
   _scoreSyncer->UpdateSyncScoreLoopRoutine();
-  if (_dependencies.Backend.Instance != nullptr) {
-    _authenticatingHandle = _dependencies.Backend.Instance->AuthenticationAPI().AuthenticatingStateChangedEvent.Add(
+  if (dependencies.Backend.Instance != nullptr) {
+    _authenticatingHandle = dependencies.Backend.Instance->AuthenticationAPI().AuthenticatingStateChangedEvent.Add(
         [this] { OnAuthenticatingStateChanged(); });
   }
-  // Buildings of this event still pending at the last save are read back now that its catalogue is.
-  if (_dependencies.Rewards != nullptr) _dependencies.Rewards->ResolveHeldBuildings(properties.BuildingPropertiesList());
 }
 
 LeaderboardEventIslandEvent::~LeaderboardEventIslandEvent() { Release(); }
@@ -98,10 +81,6 @@ std::unique_ptr<LeaderboardEventIslandEvent> LeaderboardEventIslandEvent::TryLoa
   }
 }
 
-engine::DateTime LeaderboardEventIslandEvent::UtcNow() const {
-  return _dependencies.Clock != nullptr ? _dependencies.Clock->UtcNow() : AntiCheatDateTime::RunUtcNow();
-}
-
 std::int32_t LeaderboardEventIslandEvent::GetLeaderboardScore() const {
   const auto currency = [this](CurrencyType type) -> std::int32_t {
     if (Wallet() == nullptr) return 0;
@@ -118,9 +97,14 @@ std::int32_t LeaderboardEventIslandEvent::GetLeaderboardScore() const {
       return currency(CurrencyType::LeaderboardEventIsland_Points);
     case EventLeaderboardScoreType::Happiness:
     case EventLeaderboardScoreType::Population:
-    case EventLeaderboardScoreType::Employees:
-      // The island's statistics count once this event has an island of its own to build on.
-      return 0;
+    case EventLeaderboardScoreType::Employees: {
+      const ICityStats* stats = Island() != nullptr ? Island()->CityStats() : nullptr;
+      if (stats == nullptr) return 0;
+      const std::int32_t value = type == EventLeaderboardScoreType::Happiness    ? stats->Happiness()
+                                 : type == EventLeaderboardScoreType::Population ? stats->Population()
+                                                                                 : stats->Employees();
+      return std::max(0, value);
+    }
     default:
       engine::Log::ErrorFormat("Unsupported {0} '{1}'.", "LeaderboardScoreType", static_cast<std::int32_t>(type));
       return 0;
@@ -132,24 +116,9 @@ Leaderboard<EventLeaderboardEntry> LeaderboardEventIslandEvent::LeaderboardWithL
   return _leaderboardsManager->GetCachedLeaderboard().WithLocalEntry(_scoreSyncer->GetLocalEntry(), true, myEntry);
 }
 
-void LeaderboardEventIslandEvent::EnterEnabledState() {
-  if (_hasGivenStartCurrencies) return;
-  if (_dependencies.Rewards == nullptr) {
-    engine::Log::Error("LeaderboardEventIslandEvent: no reward distributor to pay the start reward");
-    return;
-  }
-  // Set before the distributor can hand it out, so no path can pay it twice.
-  _hasGivenStartCurrencies = true;
-  _dependencies.Rewards->AddPendingReward(EventProperties().StartReward(),
-                                          BuildingObtainSource::EventIslandStartingCurrencies,
-                                          CurrenciesEarnedReason::StartingCurrencies);
-}
-
 void LeaderboardEventIslandEvent::EnterEndedState() {
   UnsubscribeFromLeaderboards();
-  // The catalogue goes with the ended event: its buildings still pending wait by name for the
-  // next event that reads them.
-  if (_dependencies.Rewards != nullptr) _dependencies.Rewards->HoldBuildingsOf(EventProperties().BuildingPropertiesList());
+  EventIslandEventBase::EnterEndedState();
 }
 
 void LeaderboardEventIslandEvent::TryReceiveRewards() {
@@ -167,8 +136,8 @@ void LeaderboardEventIslandEvent::TryReceiveRewards() {
     case ReceiveRewardStatus::PullLeaderboards:
       break;
     case ReceiveRewardStatus::None:
-      if (!IsAuthenticated() && _dependencies.Backend.Instance != nullptr &&
-          _dependencies.Backend.Instance->AuthenticationAPI().IsAuthenticating()) {
+      if (!IsAuthenticated() && EventDependencies().Backend.Instance != nullptr &&
+          EventDependencies().Backend.Instance->AuthenticationAPI().IsAuthenticating()) {
         _receiveRewardStatus = ReceiveRewardStatus::Authenticating;
         return;
       }
@@ -224,17 +193,12 @@ void LeaderboardEventIslandEvent::TryClaimReward() {
 }
 
 void LeaderboardEventIslandEvent::ClaimUnclaimedRewards() {
+  EventIslandEventBase::ClaimUnclaimedRewards();
   std::optional<EventLeaderboardEntry> myEntry;
   LeaderboardWithLocalEntry(myEntry);
   const LEILeagueProperties* league =
       myEntry ? EventProperties().LeaguesProperties().GetLeagueProperties(myEntry->Rank()) : nullptr;
-  if (league == nullptr || league->Reward().IsEmpty()) return;
-  if (_dependencies.Rewards == nullptr) {
-    engine::Log::Error("LeaderboardEventIslandEvent: no reward distributor to pay the league reward");
-    return;
-  }
-  _dependencies.Rewards->AddPendingReward(league->Reward(), Props().BuildingObtainSource,
-                                          CurrenciesEarnedReason::LEI_LeagueReward);
+  if (league != nullptr) EventIslandEventBase::TryClaimReward(league->Reward(), CurrenciesEarnedReason::LEI_LeagueReward);
 }
 
 void LeaderboardEventIslandEvent::OpenLeaderboardPopup() {
@@ -253,21 +217,6 @@ void LeaderboardEventIslandEvent::TryAutoShowLeaderboardPopup(bool isTutorialFin
   }
 }
 
-void LeaderboardEventIslandEvent::OnEventButtonClicked() {
-  if (_hasClickedPlayNow) {
-    OpenEventIsland();
-  } else {
-    TryShowInfoPopup(true);
-  }
-}
-
-void LeaderboardEventIslandEvent::OnPlayNowClicked() {
-  if (CurrentState() != GameplayEventState::Enabled) return;
-  _hasClickedPlayNow = true;
-  OpenEventIsland();
-}
-
-// The board ranks accounts, so the island is played signed in only.
 void LeaderboardEventIslandEvent::OpenEventIsland() {
   if (!IsAuthenticated()) {
     _openIslandAfterLogin = true;
@@ -278,41 +227,62 @@ void LeaderboardEventIslandEvent::OpenEventIsland() {
     }
     return;
   }
-  OpenIslandRequestedEvent.Fire();
-  _hasOpenedIsland = true;
+  EventIslandEventBase::OpenEventIsland();
 }
 
-void LeaderboardEventIslandEvent::EarnBuilding(const IBuildingProperties& properties, BuildingObtainSource source,
-                                               const IBuildingImageData& imageData,
-                                               const std::optional<FlyingCurrenciesData>& flyingCurrenciesData) {
-  const auto* eventBuilding = EventProperties().BuildingPropertiesList().GetBuildingProperties(properties.BaseKey());
-  if (eventBuilding == nullptr) {
-    engine::Log::ErrorFormat("LeaderboardEventIslandEvent: '{0}' is not a building of this event",
-                             properties.BaseKey());
-    return;
+const LocalizedString* LeaderboardEventIslandEvent::OptionalCranesReadyNotificationText() const {
+  return Assets() != nullptr ? Assets()->OptionalCranesReadyNotificationTextFormat1() : nullptr;
+}
+
+const LocalizedString* LeaderboardEventIslandEvent::OptionalProfitReadyNotificationText() const {
+  return Assets() != nullptr ? Assets()->OptionalProfitReadyNotificationTextFormat1() : nullptr;
+}
+
+EventIslandCraneManager::CraneAssets LeaderboardEventIslandEvent::CraneCurrencyAssets() const {
+  const LeaderboardEventIslandEventAssets* assets = Assets();
+  if (assets == nullptr) {
+    return {Localization::Key("currency.crane$1"), Localization::Key("currency.crane$n"), std::string()};
   }
-  _warehouse->SaveBuilding(*eventBuilding, imageData.AccessoryIndex(), 0, true, source, flyingCurrenciesData);
+  return {assets->CraneCurrencySingular(), assets->CraneCurrencyPlural(), std::string("Crane_Default")};
+}
+
+std::shared_ptr<InfoPanelsPopupRequest> LeaderboardEventIslandEvent::CreateInfoPopupRequest() {
+  const LeaderboardEventIslandEventAssets* assets = Assets();
+  if (assets == nullptr) return nullptr;
+  auto request = std::make_shared<InfoPanelsPopupRequest>(
+      "lei_event_help", GameContext(),
+      [guard = Guard(), this] { return guard && CurrentState() == GameplayEventState::Enabled; });
+  request->WithButtonText(Localization::Key(HasClickedPlayNow() ? "continue_message_simple" : "play_now"));
+  request->WithButtonCallback([guard = Guard(), this] {
+    if (guard) OnPlayNowClicked();
+  });
+  request->WithLevelRequirement(SharedLevelRequirement());
+  request->AddPanel(InfoPanelData::WithIcon(InfoPanelFrames::Green, assets->Panel01(), "Panel01", false));
+  request->AddPanel(InfoPanelData::WithIcon(
+      InfoPanelFrames::Gold, Localization::Format(assets->Panel02(), {assets->PointsCurrencyPlural()}), "Panel02",
+      false));
+  request->AddPanel(InfoPanelData::WithIcon(InfoPanelFrames::Gold, assets->Panel03(), "Panel03", false));
+  request->AddPanel(InfoPanelData::WithBuilding(
+      InfoPanelFrames::Purple, assets->Panel04(),
+      BuildingReward::WithDefaultAccessory(EventProperties().HelpPanelRewardBuilding())));
+  return request;
 }
 
 void LeaderboardEventIslandEvent::Release() {
   if (!_released) {
     _released = true;
     UnsubscribeFromLeaderboards();
-    if (_authenticatingHandle != 0 && _dependencies.Backend.Instance != nullptr) {
-      _dependencies.Backend.Instance->AuthenticationAPI().AuthenticatingStateChangedEvent.Remove(
+    if (_authenticatingHandle != 0 && EventDependencies().Backend.Instance != nullptr) {
+      EventDependencies().Backend.Instance->AuthenticationAPI().AuthenticatingStateChangedEvent.Remove(
           std::exchange(_authenticatingHandle, 0));
     }
     if (_scoreSyncer != nullptr) _scoreSyncer->Release();
   }
-  GameplayEventBase::Release();
+  EventIslandEventBase::Release();
 }
 
 StorageDictionary LeaderboardEventIslandEvent::Serialize() const {
-  StorageDictionary storage = GameplayEventBase::Serialize();
-  storage.Set(HasGivenStartCurrenciesKey, _hasGivenStartCurrencies);
-  storage.Set(HasClickedPlayEventButtonKey, _hasClickedPlayNow);
-  storage.Set(HasOpenedIslandKey, _hasOpenedIsland);
-  storage.Set(BuildingWarehouseKey, _warehouse->Serialize());
+  StorageDictionary storage = EventIslandEventBase::Serialize();
   storage.Set(LeaderboardScoreSyncerKey, _scoreSyncer->Serialize());
   storage.Set(LeaderboardsManagerKey, _leaderboardsManager->Serialize());
   return storage;

@@ -10,9 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "src/buildings/accessories/accessory_index_registrar.h"
-#include "src/eventislands/i_event_island_event_manager.h"
-#include "src/eventislands/warehouse/event_island_building_warehouse_manager.h"
+#include "src/eventislands/event_island_event_base.h"
 #include "src/liveops/leaderboard_event_island_event/leaderboard_event_island_live_ops_event.h"
 #include "src/liveops/leaderboards/leaderboard_backend.h"
 #include "src/liveops/leaderboards/managers/leaderboards_managers.h"
@@ -22,11 +20,6 @@
 
 namespace isle {
 
-class AntiCheatDateTime;
-class RewardDistributor;
-class RoutineRunner;
-class XPLevel;
-
 enum class ReceiveRewardStatus : std::int32_t {
   None = 0,
   Authenticating = 1,
@@ -35,29 +28,11 @@ enum class ReceiveRewardStatus : std::int32_t {
   Finished = 4,
 };
 
-class LeaderboardEventIslandEvent final : public GameplayEvent<LeaderboardEventIslandLiveOpsEvent>,
-                                          public IEventIslandEvent {
+class LeaderboardEventIslandEvent final : public TypedEventIslandEvent<LeaderboardEventIslandLiveOpsEvent> {
  public:
   static constexpr std::string_view ModelCounterId = "LeaderboardEventIslandEvent";
-  static constexpr const char* HasGivenStartCurrenciesKey = "HasGivenStartCurrencies";
-  static constexpr const char* HasClickedPlayEventButtonKey = "HasClickedPlayEventButton";
-  static constexpr const char* HasOpenedIslandKey = "HasOpenedIsland";
-  static constexpr const char* BuildingWarehouseKey = "BuildingWarehouse";
   static constexpr const char* LeaderboardScoreSyncerKey = "LeaderboardScoreSyncer";
   static constexpr const char* LeaderboardsManagerKey = "LeaderboardsManager";
-
-  struct Dependencies {
-    Balance* Wallet = nullptr;
-    PopupManager* Popups = nullptr;
-    RewardDistributor* Rewards = nullptr;
-    // The trusted clock; null takes the running loop's.
-    const AntiCheatDateTime* Clock = nullptr;
-    // Null: the posted level is 0.
-    isle::XPLevel* XPLevel = nullptr;
-    // Runs the score upload; required.
-    isle::RoutineRunner* RoutineRunner = nullptr;
-    LeaderboardBackend Backend;
-  };
 
   // Throws std::invalid_argument for a live event without properties or no routine runner.
   LeaderboardEventIslandEvent(StorageDictionary storage,
@@ -72,15 +47,11 @@ class LeaderboardEventIslandEvent final : public GameplayEvent<LeaderboardEventI
       StorageDictionary storage, const std::shared_ptr<LeaderboardEventIslandLiveOpsEvent>& liveOpsEvent,
       const Dependencies& dependencies);
 
-  const LeaderboardEventIslandEventProperties& EventProperties() const { return *Properties(); }
   EventLeaderboardScoreSyncer& LeaderboardScoreSyncer() const { return *_scoreSyncer; }
   EventLeaderboardsManager& LeaderboardsManager() const { return *_leaderboardsManager; }
-  EventIslandBuildingWarehouseManager& BuildingWarehouseManager() const { return *_warehouse; }
   ReceiveRewardStatus RewardStatus() const { return _receiveRewardStatus; }
   bool HasPendingReward() const { return _receiveRewardStatus != ReceiveRewardStatus::Finished; }
   bool HasShownLeaderboard() const { return _hasShownLeaderboard; }
-  bool HasGivenStartCurrencies() const { return _hasGivenStartCurrencies; }
-  bool HasClickedPlayNow() const { return _hasClickedPlayNow; }
 
   // The score the event ranks by, never negative.
   std::int32_t GetLeaderboardScore() const;
@@ -92,28 +63,29 @@ class LeaderboardEventIslandEvent final : public GameplayEvent<LeaderboardEventI
   void TryAutoShowLeaderboardPopup(bool isTutorialFinished);
   // The final board's Collect: pays the league reward and ends the event, only once expired.
   void TryClaimReward();
-  void OnPlayNowClicked();
-  void OnEventButtonClicked();
 
-  // Called when the island is to be opened; the player is signed in by then.
-  engine::Event<> OpenIslandRequestedEvent;
-
-  // IEventIslandEvent
-  GameplayEventState CurrentState() const override { return GameplayEventBase::CurrentState(); }
-  void EarnBuilding(const IBuildingProperties& properties, BuildingObtainSource source,
-                    const IBuildingImageData& imageData,
-                    const std::optional<FlyingCurrenciesData>& flyingCurrenciesData) override;
+  const LocalizedString* OptionalCranesReadyNotificationText() const override;
+  const LocalizedString* OptionalProfitReadyNotificationText() const override;
 
   void Release() override;
   StorageDictionary Serialize() const override;
 
  protected:
-  bool CanEndAfterExpire() const override { return _receiveRewardStatus == ReceiveRewardStatus::Finished; }
-  void EnterEnabledState() override;
+  // The league reward is settled first, and no chest is left behind on an opened block.
+  bool CanEndAfterExpire() const override {
+    return _receiveRewardStatus == ReceiveRewardStatus::Finished && EventIslandEventBase::CanEndAfterExpire();
+  }
   void EnterExpiredState() override { TryReceiveRewards(); }
   void EnterEndedState() override;
   void ApplyAssets() override {}
-  std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override { return nullptr; }
+  // The event's help: how the island is played and ranked, its final reward and the play button
+  // (or, below the event's level, the level that opens it).
+  std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override;
+  EventIslandCraneManager::CraneAssets CraneCurrencyAssets() const override;
+  // The board ranks accounts, so the island is played signed in only.
+  void OpenEventIsland() override;
+  // The island's chests, then the reward of the league the player finished in.
+  void ClaimUnclaimedRewards() override;
 
  private:
   void TryReceiveRewards();
@@ -121,19 +93,12 @@ class LeaderboardEventIslandEvent final : public GameplayEvent<LeaderboardEventI
   void UnsubscribeFromLeaderboards();
   void OnLeaderboardAnswered();
   void OnAuthenticatingStateChanged();
-  void ClaimUnclaimedRewards();
-  void OpenEventIsland();
-  bool IsAuthenticated() const { return _dependencies.Backend.IsAuthenticated && _dependencies.Backend.IsAuthenticated(); }
-  engine::DateTime UtcNow() const;
+  bool IsAuthenticated() const {
+    return EventDependencies().Backend.IsAuthenticated && EventDependencies().Backend.IsAuthenticated();
+  }
 
-  Dependencies _dependencies;
-  AccessoryIndexRegistrar _registrar;
-  std::unique_ptr<EventIslandBuildingWarehouseManager> _warehouse;
   std::unique_ptr<EventLeaderboardScoreSyncer> _scoreSyncer;
   std::unique_ptr<EventLeaderboardsManager> _leaderboardsManager;
-  bool _hasGivenStartCurrencies;
-  bool _hasClickedPlayNow;
-  bool _hasOpenedIsland;
   bool _hasShownLeaderboard = false;
   bool _openIslandAfterLogin = false;
   ReceiveRewardStatus _receiveRewardStatus = ReceiveRewardStatus::None;

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "engine/core/testing/log_capture.h"
 #include "src/eventislands/testing/leaderboard_event_island_world.h"
+#include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/login_popup/login_popup_request.h"
 
 namespace isle {
@@ -89,6 +92,141 @@ TEST_F(LeaderboardEventIslandEventTest, PlayingAsksToSignInFirst) {
   Event()->OnPlayNowClicked();
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(popups.IsPopupRequested<LoginPopupRequest>());
+}
+
+// An island that only keeps statistics.
+class StatsIsland final : public IEventIslandModel, public IGameplayFeature, public ICityStats {
+ public:
+  Reward CollectUnclaimedExpansionChestRewards() override { return Reward(); }
+  StorageDictionary Serialize() const override { return StorageDictionary(); }
+  IGameplayFeature& ExpansionChestsFeature() override { return *this; }
+  const ICityStats* CityStats() const override { return this; }
+  isle::GameplayFeatureType GameplayFeatureType() const override { return GameplayFeatureType::LEI_ExpansionChests; }
+  std::vector<CurrencyType> SupportedCurrencies() const override { return {}; }
+  void OnCallToAction() override {}
+  std::int32_t Happiness() const override { return happiness; }
+  std::int32_t Population() const override { return population; }
+  std::int32_t Housing() const override { return 0; }
+  std::int32_t Employees() const override { return employees; }
+  std::int32_t Jobs() const override { return 0; }
+
+  std::int32_t happiness = 0;
+  std::int32_t population = 0;
+  std::int32_t employees = 0;
+};
+
+TEST_F(LeaderboardEventIslandEventTest, AStatisticScoreIsTheIslandsOwnAndNeverNegative) {
+  StatsIsland* island = nullptr;
+  makeIsland = [&island](StorageDictionary, EventIslandEventBase& event) -> std::unique_ptr<IEventIslandModel> {
+    EXPECT_EQ(event.Props().GameContext, GameContext::LeaderboardEventIslandEvent);
+    auto made = std::make_unique<StatsIsland>();
+    island = made.get();
+    return made;
+  };
+  const struct {
+    const char* scoreType;
+    std::int32_t happiness, population, employees;
+    std::int32_t score;
+  } cases[] = {{"Happiness", 7, 40, 3, 7}, {"Population", 7, 40, 3, 40}, {"Employees", 7, 40, 3, 3},
+               {"Employees", 7, 40, -3, 0}, {"Population", 7, 0, 3, 0}};
+  std::int64_t id = 70;
+  StartGame();
+  for (const auto& c : cases) {
+    // A game that never saw the events before.
+    SaveAndQuit();
+    savedManager = StorageDictionary();
+    savedLiveOps = StorageDictionary();
+    StartGame();
+    ScheduleEvent(24, c.scoreType, ++id);
+    ASSERT_NE(Event(), nullptr) << c.scoreType;
+    ASSERT_NE(island, nullptr);
+    island->happiness = c.happiness;
+    island->population = c.population;
+    island->employees = c.employees;
+    wallet->EarnCurrencies(Currency("LeaderboardEventIsland_Cash", 999), CurrenciesEarnedReason::Unknown);
+    EXPECT_EQ(Event()->GetLeaderboardScore(), c.score) << c.scoreType << " " << c.employees;
+  }
+  // Without an island to count on, a statistic scores nothing.
+  makeIsland = {};
+  SaveAndQuit();
+  savedManager = StorageDictionary();
+  savedLiveOps = StorageDictionary();
+  StartGame();
+  ScheduleEvent(24, "Population", ++id);
+  ASSERT_NE(Event(), nullptr);
+  EXPECT_EQ(Event()->Island(), nullptr);
+  EXPECT_EQ(Event()->GetLeaderboardScore(), 0);
+}
+
+TEST_F(LeaderboardEventIslandEventTest, ASaveFromBeforeTheEventHadItsIslandStillLoads) {
+  StartGame();
+  ScheduleEvent(24);
+  ASSERT_NE(Event(), nullptr);
+  Event()->OnPlayNowClicked();
+  ASSERT_TRUE(Event()->HasClickedPlayNow());
+  ASSERT_TRUE(Event()->HasGivenStartCurrencies());
+  SaveAndQuit();
+  // The branch as the event wrote it before it had an island of its own.
+  StorageDictionary current = savedManager.GetStorageDict(LeaderboardEventIslandEventManager::CurrentEventKey);
+  for (const char* key : {EventIslandEventBase::IslandKey, EventIslandEventBase::MinutesPlayedKey,
+                          EventIslandEventBase::ExpansionCostManagerKey, EventIslandEventBase::SpecialChestsReachedKey}) {
+    ASSERT_TRUE(current.Contains(key)) << key;
+    current.Remove(key);
+  }
+  StartGame();
+  ASSERT_NE(Event(), nullptr) << "the older branch is read";
+  EXPECT_TRUE(Event()->HasClickedPlayNow());
+  EXPECT_TRUE(Event()->HasGivenStartCurrencies()) << "the start reward is not paid again";
+  EXPECT_EQ(Event()->MinutesPlayedRounded(), 0);
+  EXPECT_EQ(Event()->SpecialChestsReached(), 0);
+}
+
+TEST_F(LeaderboardEventIslandEventTest, TheHelpShowsItsFourPanelsAndPlayUntilPlayWasPressed) {
+  StartGame();
+  ScheduleEvent(24);
+  ASSERT_NE(Event(), nullptr);
+  const auto shownHelp = [this] {
+    // Kept in the queue while the test reads it.
+    const InfoPanelsPopupRequest* found = nullptr;
+    popups.CloseAllPopups(true);
+    Event()->TryShowInfoPopup(true);
+    popups.IsPopupRequested<InfoPanelsPopupRequest>([&found](const InfoPanelsPopupRequest& request) {
+      found = &request;
+      return true;
+    });
+    return found;
+  };
+  const InfoPanelsPopupRequest* help = shownHelp();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->AnalyticsScreenName(), "lei_event_help");
+  const std::vector<InfoPanelData>& panels = help->InfoPanels();
+  ASSERT_EQ(panels.size(), 4U);
+  const struct {
+    FrameStyleType frame;
+    const char* icon;
+    bool building;
+    bool rays;
+  } expected[] = {{InfoPanelFrames::Green, "Panel01", false, false},
+                  {InfoPanelFrames::Gold, "Panel02", false, false},
+                  {InfoPanelFrames::Gold, "Panel03", false, false},
+                  {InfoPanelFrames::Purple, "", true, true}};
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    EXPECT_EQ(panels[i].FrameStyle, expected[i].frame) << i;
+    EXPECT_EQ(panels[i].IconKey, expected[i].icon) << i;
+    EXPECT_EQ(panels[i].Building != nullptr, expected[i].building) << i;
+    EXPECT_EQ(panels[i].ShowRays, expected[i].rays) << i;
+  }
+  const std::string earn = Localization::Translate(panels[1].Text);
+  EXPECT_EQ(earn.rfind("Earn ", 0), 0U) << earn;
+  EXPECT_EQ(earn.find("{0}"), std::string::npos) << "the points' name is filled in: " << earn;
+  ASSERT_TRUE(help->ButtonText().has_value());
+  EXPECT_EQ(*help->ButtonText(), Localization::Key("play_now"));
+
+  Event()->OnPlayNowClicked();
+  help = shownHelp();
+  ASSERT_NE(help, nullptr);
+  ASSERT_TRUE(help->ButtonText().has_value());
+  EXPECT_EQ(*help->ButtonText(), Localization::Key("continue_message_simple"));
 }
 
 }  // namespace

@@ -578,7 +578,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                      .VideoAds = &_ads->VideoAds2Manager(),
                                      .LiveOpsEventQueryManager = &_liveOps->LiveOpsEventQueryManager(),
                                      .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
-                                     .MakeIsland = isle::EventIslandModel::Factory()});
+                                     .MakeIsland = isle::EventIslandModel::Factory(),
+                                     .Backend = {}});
   _constructionOrder.push_back("EventIslandEventDependencies");
   _eventIslandEventManager = std::make_unique<isle::EventIslandEventManager>(
       _storage.GetStorageDict(EventIslandEventManagerKey),
@@ -591,6 +592,11 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                 .Clock = &clock,
                                                 .XPLevel = _xpLevel.get(),
                                                 .RoutineRunner = _gameRoutineRunner.get(),
+                                                .Timing = _timing.get(),
+                                                .VideoAds = &_ads->VideoAds2Manager(),
+                                                .LiveOpsEventQueryManager = &_liveOps->LiveOpsEventQueryManager(),
+                                                .GameplayFeaturesManager = _gameplayFeaturesManager.get(),
+                                                .MakeIsland = isle::EventIslandModel::Factory(),
                                                 .Backend = isle::LeaderboardBackend::Of(gameServer.VardelServer())});
   _leaderboardEventIslandEventManager = std::make_unique<isle::LeaderboardEventIslandEventManager>(
       _storage.GetStorageDict(LeaderboardEventIslandEventManagerKey),
@@ -600,6 +606,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _eventIslandOpener = std::make_unique<isle::EventIslandOpener>(*_islandsManager, *_eventIslandEventManager,
                                                                  _popupManager.get(),
                                                                  _buildingBuilderRequestProcessor.get());
+  _eventIslandOpener->AddEventManager(*_leaderboardEventIslandEventManager);
   // Visiting: a visited town is rebuilt only from buildings and tiles this game knows.
   _visitingManager = std::make_unique<isle::VisitingManager>(
       _storage.GetStorageDict(VisitingManagerKey), gameServer.VardelServer().VisitingManager(), *_popupManager,

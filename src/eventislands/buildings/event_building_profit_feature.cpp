@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "src/buildings/properties/building_properties_list_extensions.h"
-#include "src/eventislands/event_island_event.h"
+#include "src/eventislands/event_island_event_base.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {
 
-EventBuildingProfitFeature::EventBuildingProfitFeature(EventIslandEvent& event, isle::GameplayFeatureType type,
+EventBuildingProfitFeature::EventBuildingProfitFeature(EventIslandEventBase& event, isle::GameplayFeatureType type,
                                                        PopupManager* popupManager)
     : _event(event),
       _type(type),

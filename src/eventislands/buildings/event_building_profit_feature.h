@@ -8,13 +8,13 @@
 
 namespace isle {
 
-class EventIslandEvent;
+class EventIslandEventBase;
 class PopupManager;
 
 class EventBuildingProfitFeature final : public IGameplayFeature {
  public:
   // The event and the popup manager outlive the feature.
-  EventBuildingProfitFeature(EventIslandEvent& event, isle::GameplayFeatureType type, PopupManager* popupManager);
+  EventBuildingProfitFeature(EventIslandEventBase& event, isle::GameplayFeatureType type, PopupManager* popupManager);
 
   isle::GameplayFeatureType GameplayFeatureType() const override { return _type; }
   std::vector<CurrencyType> SupportedCurrencies() const override { return _supportedCurrencies; }
@@ -22,7 +22,7 @@ class EventBuildingProfitFeature final : public IGameplayFeature {
   void OnCallToAction() override;
 
  private:
-  EventIslandEvent& _event;
+  EventIslandEventBase& _event;
   isle::GameplayFeatureType _type;
   PopupManager* _popupManager;
   std::vector<CurrencyType> _supportedCurrencies;

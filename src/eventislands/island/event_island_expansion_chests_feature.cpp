@@ -7,8 +7,9 @@
 
 namespace isle {
 
-EventIslandExpansionChestsGameplayFeature::EventIslandExpansionChestsGameplayFeature(ExpansionManagerBase& manager)
-    : _manager(manager) {
+EventIslandExpansionChestsGameplayFeature::EventIslandExpansionChestsGameplayFeature(ExpansionManagerBase& manager,
+                                                                                     isle::GameplayFeatureType type)
+    : _manager(manager), _type(type) {
   Update();
   _chestChangedHandle = manager.ExpansionChestChangedEvent.Add(
       [this](IExpansionBlock&, ExpansionChest*, ExpansionChest*) { Update(); });

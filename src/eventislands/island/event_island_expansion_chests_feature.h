@@ -14,12 +14,13 @@ class ExpansionManagerBase;
 class EventIslandExpansionChestsGameplayFeature final : public IGameplayFeature {
  public:
   // manager outlives the feature.
-  explicit EventIslandExpansionChestsGameplayFeature(ExpansionManagerBase& manager);
+  EventIslandExpansionChestsGameplayFeature(ExpansionManagerBase& manager,
+                                            isle::GameplayFeatureType type = GameplayFeatureType::EventIsland_ExpansionChests);
   ~EventIslandExpansionChestsGameplayFeature() override;
   EventIslandExpansionChestsGameplayFeature(const EventIslandExpansionChestsGameplayFeature&) = delete;
   EventIslandExpansionChestsGameplayFeature& operator=(const EventIslandExpansionChestsGameplayFeature&) = delete;
 
-  isle::GameplayFeatureType GameplayFeatureType() const override { return GameplayFeatureType::EventIsland_ExpansionChests; }
+  isle::GameplayFeatureType GameplayFeatureType() const override { return _type; }
   std::vector<CurrencyType> SupportedCurrencies() const override { return _supportedCurrencies; }
   // The chests stand on the island the player is on; there is nowhere to lead them.
   void OnCallToAction() override {}
@@ -28,6 +29,7 @@ class EventIslandExpansionChestsGameplayFeature final : public IGameplayFeature 
   void Update();
 
   ExpansionManagerBase& _manager;
+  isle::GameplayFeatureType _type;
   std::vector<CurrencyType> _supportedCurrencies;
   engine::EventHandle _chestChangedHandle = 0;
 };

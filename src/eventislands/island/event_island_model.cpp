@@ -13,10 +13,10 @@
 
 namespace isle {
 
-EventIslandModel::EventIslandModel(StorageDictionary storage, EventIslandEvent& event, isle::IslandSetup setup)
+EventIslandModel::EventIslandModel(StorageDictionary storage, EventIslandEventBase& event, isle::IslandSetup setup)
     : _event(event),
-      _notifications(event.LiveOpsEvent().LocalNotificationManager()),
-      _factory(event.BuildingDependencies(), EventIslandEventProperties::EventProps().GameContext),
+      _notifications(event.LocalNotificationManager()),
+      _factory(event.BuildingDependencies(), event.Props().GameContext),
       _dependencies{.GridTileFactory = _factory,
                     .BuildingPropertiesList = event.EventProperties().BuildingPropertiesList(),
                     .PreBuiltBuildings = &event.EventProperties().PreBuiltBuildings(),
@@ -26,9 +26,9 @@ EventIslandModel::EventIslandModel(StorageDictionary storage, EventIslandEvent& 
                     .Balance = event.BuildingDependencies().Balance(),
                     .AllowedExpansionSaleDiscountType = event.EventProperties().AllowedExpansionSaleDiscountType()},
       _island(std::make_unique<isle::EventIsland>(std::move(storage), std::move(setup), _dependencies,
-                                                  EventIslandEventProperties::EventProps().GameContext)),
+                                                  event.Props().GameContext)),
       _expansionChestsFeature(std::make_unique<EventIslandExpansionChestsGameplayFeature>(
-          dynamic_cast<ExpansionManagerBase&>(_island->ExpansionManager()))) {
+          dynamic_cast<ExpansionManagerBase&>(_island->ExpansionManager()), event.Features().ExpansionChests)) {
   if (_notifications != nullptr) _notifications->RegisterNotificationProvider(*this);
 }
 
@@ -38,11 +38,11 @@ EventIslandModel::~EventIslandModel() {
 
 std::vector<NotificationData> EventIslandModel::GetNotifications() const {
   std::vector<NotificationData> notifications;
-  const EventIslandEventAssets* assets = _event.Assets();
-  if (assets == nullptr) return notifications;
-  const LocalizedString* cranesText = assets->OptionalCranesReadyNotificationTextFormat1();
-  const LocalizedString* profitText = assets->OptionalProfitReadyNotificationTextFormat1();
+  if (!_event.HasLoadedAssets()) return notifications;
+  const LocalizedString* cranesText = _event.OptionalCranesReadyNotificationText();
+  const LocalizedString* profitText = _event.OptionalProfitReadyNotificationText();
   if (cranesText == nullptr && profitText == nullptr) return notifications;
+  const LocalizedString title = _event.LocalizedTitle().value_or(LocalizedString());
   const EventIsland::ReadyTimes times = _island->GetReadyTimes();
   const auto add = [&](double seconds, const LocalizedString* text, EmojiUtilities::Emoji emoji) {
     if (text == nullptr || seconds <= 0) return;
@@ -50,19 +50,19 @@ std::vector<NotificationData> EventIslandModel::GetNotifications() const {
     constexpr double kLatest = 365.0 * 24 * 3600;
     notifications.emplace_back(NotificationId::EventIslandEvent, NotificationChannelId::Events,
                                static_cast<std::int64_t>(std::ceil(std::min(seconds, kLatest))),
-                               EmojiUtilities::PrependEmoji(Localization::Format(*text, {assets->Title()}), emoji));
+                               EmojiUtilities::PrependEmoji(Localization::Format(*text, {title}), emoji));
   };
   add(times.CranesSeconds, cranesText, EmojiUtilities::Emoji::Construction);
   add(times.ProfitSeconds, profitText, EmojiUtilities::Emoji::MoneyBag);
   return notifications;
 }
 
-EventIslandEvent::IslandFactory EventIslandModel::Factory() {
-  return [](StorageDictionary storage, EventIslandEvent& event) -> std::unique_ptr<IEventIslandModel> {
+EventIslandEventBase::IslandFactory EventIslandModel::Factory() {
+  return [](StorageDictionary storage, EventIslandEventBase& event) -> std::unique_ptr<IEventIslandModel> {
     const IslandId islandId = event.EventProperties().EventIslandId();
     const std::shared_ptr<const IslandSetup> setup = IslandSetupLoader::LoadIslandSetup(islandId);
     if (setup == nullptr) {
-      engine::Log::ErrorFormat("EventIslandEvent: no island setup for {0}; the event has no island.", islandId);
+      engine::Log::ErrorFormat("{0}: no island setup for {1}; the event has no island.", event.ModelCounter(), islandId);
       return nullptr;
     }
     return std::make_unique<EventIslandModel>(std::move(storage), event, *setup);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/eventislands/event_island_event.h"
+#include "src/eventislands/event_island_event_base.h"
 #include "src/eventislands/i_event_island_model.h"
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_expansion_chests_feature.h"
@@ -22,14 +22,14 @@ struct IslandSetup;
 class EventIslandModel final : public IEventIslandModel, public INotificationProvider {
  public:
   // event outlives the model.
-  EventIslandModel(StorageDictionary storage, EventIslandEvent& event, isle::IslandSetup setup);
+  EventIslandModel(StorageDictionary storage, EventIslandEventBase& event, isle::IslandSetup setup);
   ~EventIslandModel() override;
   EventIslandModel(const EventIslandModel&) = delete;
   EventIslandModel& operator=(const EventIslandModel&) = delete;
 
   // Loads the setup of the event's island from the game's data; an event whose island has no setup
   // gets none, logged.
-  static EventIslandEvent::IslandFactory Factory();
+  static EventIslandEventBase::IslandFactory Factory();
 
   isle::EventIsland& EventIsland() const { return *_island; }
   Reward CollectUnclaimedExpansionChestRewards() override { return _island->GetUnclaimedExpansionChestRewards(); }
@@ -38,11 +38,12 @@ class EventIslandModel final : public IEventIslandModel, public INotificationPro
   bool HasExpansionChests() const override { return _island->HasExpansionChests(); }
   bool HasUncollectedExpansionChests() const override { return _island->HasUncollectedExpansionChests(); }
   bool HasAllProfitAvailable() const override { return _island->HasAllProfitAvailable(); }
+  const ICityStats* CityStats() const override { return &_island->IslandState(); }
   // Nothing while the event's package is not loaded or words neither reminder.
   std::vector<NotificationData> GetNotifications() const override;
 
  private:
-  EventIslandEvent& _event;
+  EventIslandEventBase& _event;
   // Null in a game without notifications.
   NotificationsManager* _notifications = nullptr;
   EventIslandGridTileFactory _factory;

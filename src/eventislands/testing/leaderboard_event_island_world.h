@@ -62,6 +62,11 @@ struct LeaderboardEventIslandWorld : LiveOpsWorld {
         .Clock = &trusted,
         .XPLevel = nullptr,
         .RoutineRunner = &runner,
+        .Timing = nullptr,
+        .VideoAds = nullptr,
+        .LiveOpsEventQueryManager = nullptr,
+        .GameplayFeaturesManager = nullptr,
+        .MakeIsland = makeIsland,
         .Backend = std::move(backend)});
     manager = std::make_unique<LeaderboardEventIslandEventManager>(
         savedManager, liveOps->LiveOpsEventQueryManager().GetQuery(LiveOpsEventType::LeaderboardEventIsland),
@@ -120,6 +125,8 @@ struct LeaderboardEventIslandWorld : LiveOpsWorld {
   std::unique_ptr<LiveOps> liveOps;
   std::unique_ptr<LeaderboardEventIslandEventFactory> factory;
   std::unique_ptr<LeaderboardEventIslandEventManager> manager;
+  // None: the event has no island.
+  EventIslandEventBase::IslandFactory makeIsland;
 };
 
 }  // namespace isle::testing

@@ -8,15 +8,16 @@
 #include "src/buildings/profit/profit_collection_handler.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/eventislands/cranes/event_island_crane_manager.h"
-#include "src/eventislands/event_island_event.h"
+#include "src/eventislands/event_island_event_base.h"
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_commercial_building.h"
+#include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
 
-void EventIslandEventButton::Initialize(EventIslandEvent& event, EventIsland* island) {
+void EventIslandEventButton::Initialize(EventIslandEventBase& event, EventIsland* island) {
   Deinitialize();
   _event = &event;
   _eventGuard = event.Guard();
@@ -116,6 +117,22 @@ void EventIslandEventButton::UpdateBadge() {
 
 void EventIslandEventButton::OnClicked() {
   if (_parts.attentionBadge != nullptr) _parts.attentionBadge->SetActive(false);
+}
+
+engine::EventHandle WireEventIslandButton(HUDButton& button, EventIslandEventBase& event, EventIsland* island) {
+  if (auto* region = button.GetComponent<HUDRegion>()) region->SetEnabled(true, true);
+  auto* eventButton = dynamic_cast<EventIslandEventButton*>(&button);
+  if (eventButton != nullptr) eventButton->Initialize(event, island);
+  return button.ClickedEvent.Add([eventButton, event = &event, guard = event.Guard()] {
+    if (eventButton != nullptr) eventButton->OnClicked();
+    if (guard) event->OnEventButtonClicked();
+  });
+}
+
+void UnwireEventIslandButton(HUDButton& button, engine::EventHandle clickedHandle) {
+  button.ClickedEvent.Remove(clickedHandle);
+  if (auto* eventButton = dynamic_cast<EventIslandEventButton*>(&button)) eventButton->Deinitialize();
+  if (auto* region = button.GetComponent<HUDRegion>()) region->SetEnabled(false, true);
 }
 
 }  // namespace isle

@@ -19,7 +19,7 @@ namespace isle {
 
 class EventIsland;
 class EventIslandBuilding;
-class EventIslandEvent;
+class EventIslandEventBase;
 class LumoText;
 class ProfitCollectionHandler;
 
@@ -37,7 +37,7 @@ class EventIslandEventButton final : public HUDButton {
   const Parts& GetParts() const { return _parts; }
 
   // island may be null (not built yet); both outlive the button or Deinitialize runs first.
-  void Initialize(EventIslandEvent& event, EventIsland* island);
+  void Initialize(EventIslandEventBase& event, EventIsland* island);
   void Deinitialize();
   // Bound to the button's press, before the event hears of it.
   void OnClicked();
@@ -61,7 +61,7 @@ class EventIslandEventButton final : public HUDButton {
   void StopListening(EventIslandBuilding& building);
 
   Parts _parts;
-  EventIslandEvent* _event = nullptr;
+  EventIslandEventBase* _event = nullptr;
   engine::LifeGuard _eventGuard;
   EventIsland* _island = nullptr;
   std::vector<Shop> _shops;
@@ -73,5 +73,10 @@ class EventIslandEventButton final : public HUDButton {
   engine::EventHandle _removedHandle = 0;
   engine::EventHandle _expansionHandle = 0;
 };
+
+// Shows an event's button on the town's display and hands its presses to the event: its help until
+// play was pressed once, then its island. island may be null. Unwire before the event goes.
+engine::EventHandle WireEventIslandButton(HUDButton& button, EventIslandEventBase& event, EventIsland* island);
+void UnwireEventIslandButton(HUDButton& button, engine::EventHandle clickedHandle);
 
 }  // namespace isle

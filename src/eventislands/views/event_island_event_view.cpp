@@ -34,14 +34,7 @@ void EventIslandEventView::InitializeEvent(EventIslandEvent& event) {
                               {{CurrencyType::EventIsland_Crane, EventIslandEventAssets::CraneCurrencyKey, true},
                                {CurrencyType::EventIsland_Currency1, EventIslandEventAssets::CashCurrencyKey, true}});
   if (HUDButton* button = _hudButton.get()) {
-    if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(true, true);
-    auto* eventButton = dynamic_cast<EventIslandEventButton*>(button);
-    if (eventButton != nullptr) eventButton->Initialize(event, EventIslandOpener::IslandOf(event));
-    _clickedHandle = button->ClickedEvent.Add([this, eventButton] {
-      if (eventButton != nullptr) eventButton->OnClicked();
-      // The event's help until its play button was pressed once, then straight to the island.
-      if (EventIslandEvent* tracked = TrackedEvent()) tracked->OnEventButtonClicked();
-    });
+    _clickedHandle = WireEventIslandButton(*button, event, EventIslandOpener::IslandOf(event));
   }
   EventIslandHUDView* hud = _hud.get();
   if (hud != nullptr && _dependencies.balance != nullptr && _dependencies.popupManager != nullptr &&
@@ -54,11 +47,7 @@ void EventIslandEventView::InitializeEvent(EventIslandEvent& event) {
 }
 
 void EventIslandEventView::DeinitializeEvent() {
-  if (HUDButton* button = _hudButton.get()) {
-    button->ClickedEvent.Remove(_clickedHandle);
-    if (auto* eventButton = dynamic_cast<EventIslandEventButton*>(button)) eventButton->Deinitialize();
-    if (auto* region = button->GetComponent<HUDRegion>()) region->SetEnabled(false, true);
-  }
+  if (HUDButton* button = _hudButton.get()) UnwireEventIslandButton(*button, _clickedHandle);
   _clickedHandle = 0;
   if (EventIslandHUDView* hud = _hud.get()) {
     hud->Deinitialize();

@@ -33,7 +33,7 @@ HUDRegion* Region(engine::RectTransform* rect, HUDRegionType type) {
 
 }  // namespace
 
-EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot) {
+EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const EventIslandHUDCurrencies& currencies) {
   using namespace hud_parts;
   const HUDStyle style = HUDStyle::Load();
   auto* rootRect = canvasRoot.GetComponent<engine::RectTransform>();
@@ -69,15 +69,15 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot) {
   const float step = style.currencyBarWidth + style.currencyBarSpacing + style.barIconSize * 0.3f;
   engine::RectTransform* bars = Place("Currency Bars", safe, 0, 1, barsX, -(kBannerHeight - style.barHeight) * 0.5f,
                                       3 * step, style.barHeight);
-  CurrencyBarView* cash = CurrencyBar(bars, style, CurrencyType::EventIsland_Currency1, 0, objects.cashBar);
-  CurrencyBarView* cranes = CurrencyBar(bars, style, CurrencyType::EventIsland_Crane, step, objects.craneBar);
+  CurrencyBarView* cash = CurrencyBar(bars, style, currencies.Cash, 0, objects.cashBar);
+  CurrencyBarView* cranes = CurrencyBar(bars, style, currencies.Crane, step, objects.craneBar);
   CurrencyBarView* gold = CurrencyBar(bars, style, CurrencyType::Gold, 2 * step, objects.goldBar);
   objects.currencyAnimatorTargetFinder = display->gameObject()->AddComponent<CurrencyAnimatorTargetFinder>();
   // Before the town's display, which stands hidden while this one shows.
   objects.currencyAnimatorTargetFinder->SetPriority(1);
   objects.currencyAnimatorTargetFinder->SetCurrencyAnimationTargets(
-      {{CurrencyType::EventIsland_Currency1, cash->AnimationTarget()},
-       {CurrencyType::EventIsland_Crane, cranes->AnimationTarget()},
+      {{currencies.Cash, cash->AnimationTarget()},
+       {currencies.Crane, cranes->AnimationTarget()},
        {CurrencyType::Gold, gold->AnimationTarget()}});
   regions.push_back(Region(bars, HUDRegionType::CurrencyBars));
 

@@ -3,6 +3,8 @@
 // way home bottom right. It starts hidden.
 #pragma once
 
+#include "src/economy/currencies/currency_type.h"
+
 namespace engine {
 class GameObject;
 }
@@ -11,7 +13,13 @@ namespace isle {
 
 class EventIslandHUDView;
 
+// The event's own currencies, as its bars show them.
+struct EventIslandHUDCurrencies {
+  CurrencyType Cash = CurrencyType::EventIsland_Currency1;
+  CurrencyType Crane = CurrencyType::EventIsland_Crane;
+};
+
 // canvasRoot: the object that carries the display's canvas.
-EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot);
+EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const EventIslandHUDCurrencies& currencies = {});
 
 }  // namespace isle

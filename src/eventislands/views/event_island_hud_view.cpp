@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "src/core/wallet/balance.h"
-#include "src/eventislands/event_island_event.h"
+#include "src/eventislands/event_island_event_base.h"
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/views/event_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
@@ -21,7 +21,7 @@
 
 namespace isle {
 
-void EventIslandHUDView::Initialize(EventIslandEvent& event, Balance& balance, PopupManager& popupManager,
+void EventIslandHUDView::Initialize(EventIslandEventBase& event, Balance& balance, PopupManager& popupManager,
                                     IslandsManager& islandsManager, HUDController& hudController,
                                     const FeatureFlagProperties* featureFlags) {
   Deinitialize();
@@ -65,7 +65,7 @@ void EventIslandHUDView::Initialize(EventIslandEvent& event, Balance& balance, P
   hudController.RegisterHUD(*this);
 }
 
-void EventCityStatsBars::Initialize(EventIslandEvent& event, IslandState& islandState, PopupManager& popupManager,
+void EventCityStatsBars::Initialize(EventIslandEventBase& event, IslandState& islandState, PopupManager& popupManager,
                                     const FeatureFlagProperties* featureFlagProperties) {
   Deinitialize();
   CityStatsBarsGroup::Initialize(islandState);

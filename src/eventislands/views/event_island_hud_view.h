@@ -19,7 +19,7 @@ namespace isle {
 class Balance;
 class CurrencyAnimatorTargetFinder;
 class DateTimeFormatTimerView;
-class EventIslandEvent;
+class EventIslandEventBase;
 class FeatureFlagProperties;
 class HUDButton;
 class IslandState;
@@ -36,7 +36,7 @@ class EventCityStatsBars final : public CityStatsBarsGroup {
   void SetTooltipHandlerGroup(CityStatsBarTooltipHandlerGroup* group) { _tooltipHandlerGroup = group; }
   CityStatsBarTooltipHandlerGroup* TooltipHandlerGroup() const { return _tooltipHandlerGroup; }
   // Everything outlives the bars, or Deinitialize runs first; without flags no tooltip pops up by itself.
-  void Initialize(EventIslandEvent& event, IslandState& islandState, PopupManager& popupManager,
+  void Initialize(EventIslandEventBase& event, IslandState& islandState, PopupManager& popupManager,
                   const FeatureFlagProperties* featureFlagProperties);
   void Deinitialize();
 
@@ -70,11 +70,11 @@ class EventIslandHUDView final : public HUDBase {
 
   // Everything outlives the display, or the display is deinitialised first.
   // featureFlags may be null: the statistics' warnings then wait for a tap.
-  void Initialize(EventIslandEvent& event, Balance& balance, PopupManager& popupManager,
+  void Initialize(EventIslandEventBase& event, Balance& balance, PopupManager& popupManager,
                   IslandsManager& islandsManager, HUDController& hudController,
                   const FeatureFlagProperties* featureFlags = nullptr);
   void Deinitialize();
-  EventIslandEvent* Event() const { return _event; }
+  EventIslandEventBase* Event() const { return _event; }
 
   // Shown exactly while the island in view is this event's.
   void UpdateVisibility() override;
@@ -86,7 +86,7 @@ class EventIslandHUDView final : public HUDBase {
   void UpdateWarehouseBadge();
 
   SceneObjects _objects;
-  EventIslandEvent* _event = nullptr;
+  EventIslandEventBase* _event = nullptr;
   IslandsManager* _islandsManager = nullptr;
   engine::ObjectRef<HUDController> _hudController;
   engine::EventHandle _addedHandle = 0;

@@ -54,6 +54,8 @@
 #include "src/eventislands/views/event_island_event_button.h"
 #include "src/eventislands/views/event_island_event_view.h"
 #include "src/eventislands/views/event_island_hud_builder.h"
+#include "src/eventislands/views/leaderboard_event_island_event_view.h"
+#include "src/eventislands/views/leaderboard_event_island_hud_builder.h"
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
 #include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
 #include "src/liveops/views/currency_exchange_event_button.h"
@@ -251,6 +253,24 @@ engine::GameObject* AttentionBadge(RectTransform* rect, const HUDStyle& style) {
   Picture(dot, style.countBadgePicture);
   dot->gameObject()->SetActive(false);
   return dot->gameObject();
+}
+
+// An event island's button: greyed with the event's level on a lock until the player reaches it; a
+// dot while the island calls the player back.
+EventIslandEventButton::Parts EventIslandButtonParts(EventIslandEventButton& button, engine::Image* icon,
+                                                     const HUDStyle& style) {
+  auto* rect = button.GetComponent<RectTransform>();
+  const float size = rect->sizeDelta().x;
+  EventIslandEventButton::Parts parts;
+  parts.greyedWhileLocked = {button.Button()->GetComponent<engine::Image>(), icon};
+  RectTransform* lock = Place("Level Lock", rect, {0.5f, 0}, {0, -size * 0.08f}, {size * 0.46f, size * 0.46f});
+  Picture(lock, style.lockPicture);
+  RectTransform* levelRect = Place("Level", lock, {0.5f, 0}, {0, 0}, {size * 0.46f, size * 0.3f});
+  parts.levelText = Label(levelRect, 24, engine::TextAnchor::MiddleCenter);
+  lock->gameObject()->SetActive(false);
+  parts.levelRoot = lock->gameObject();
+  parts.attentionBadge = AttentionBadge(rect, style);
+  return parts;
 }
 
 // The lock with the opening level over a button's lower half, and the attention dot at its corner.
@@ -949,24 +969,22 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   engine::Image* eventIslandIcon = nullptr;
   auto* eventIsland = FeatureButton<EventIslandEventButton>(safe, style, "EventIslandEvent",
                                                             HUDRegionType::HUDEventIslandButton, &eventIslandIcon);
-  {
-    // Greyed with the event's level on a lock until the player reaches it; a dot while the island
-    // calls the player back.
-    auto* rect = eventIsland->GetComponent<RectTransform>();
-    const float size = rect->sizeDelta().x;
-    EventIslandEventButton::Parts parts;
-    parts.greyedWhileLocked = {eventIsland->Button()->GetComponent<engine::Image>(), eventIslandIcon};
-    RectTransform* lock = Place("Level Lock", rect, {0.5f, 0}, {0, -size * 0.08f}, {size * 0.46f, size * 0.46f});
-    Picture(lock, style.lockPicture);
-    RectTransform* levelRect = Place("Level", lock, {0.5f, 0}, {0, 0}, {size * 0.46f, size * 0.3f});
-    parts.levelText = Label(levelRect, 24, engine::TextAnchor::MiddleCenter);
-    lock->gameObject()->SetActive(false);
-    parts.levelRoot = lock->gameObject();
-    parts.attentionBadge = AttentionBadge(rect, style);
-    eventIsland->SetParts(std::move(parts));
-  }
+  eventIsland->SetParts(EventIslandButtonParts(*eventIsland, eventIslandIcon, style));
   auto* eventIslandView = eventIsland->gameObject()->AddComponent<EventIslandEventView>();
   eventIslandView->SetSceneObjects(eventIsland, BuildEventIslandHUD(root));
+  // The leaderboard event island's button, alike, and its display with the event's points and board.
+  engine::Image* leaderboardIslandIcon = nullptr;
+  auto* leaderboardIsland = FeatureButton<EventIslandEventButton>(
+      safe, style, "LeaderboardEventIslandEvent", HUDRegionType::HUDLeaderboardEventIslandButton, &leaderboardIslandIcon);
+  leaderboardIsland->SetParts(EventIslandButtonParts(*leaderboardIsland, leaderboardIslandIcon, style));
+  auto* leaderboardIslandView = leaderboardIsland->gameObject()->AddComponent<LeaderboardEventIslandEventView>();
+  {
+    const LeaderboardEventIslandHUD display = BuildLeaderboardEventIslandHUD(root);
+    leaderboardIslandView->SetSceneObjects({.hudButton = leaderboardIsland,
+                                            .hud = display.hud,
+                                            .pointsBar = display.pointsBar,
+                                            .leaderboardButton = display.leaderboardButton});
+  }
   // Visiting: another player's town brings a display of its own, made for each visit.
   objects.visiting = root.AddComponent<VisitingManagerView>();
   objects.visiting->SetHUDTemplate([](engine::GameObject& canvasRoot) { return BuildIslandVisitingHUD(canvasRoot); },
@@ -995,6 +1013,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   featureRegions.push_back(adventRegion);
   featureRegions.push_back(weeklyRegion);
   featureRegions.push_back(eventIsland->GetComponent<HUDRegion>());
+  featureRegions.push_back(leaderboardIsland->GetComponent<HUDRegion>());
   featureRegions.push_back(exchange->GetComponent<HUDRegion>());
 
   // The city bars' balloon opens over the buttons beneath it.
@@ -1049,6 +1068,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   viewObjects.adventCalendarEventView = adventView;
   viewObjects.weeklyChallengesEventView = weeklyView;
   viewObjects.eventIslandEventView = eventIslandView;
+  viewObjects.leaderboardEventIslandEventView = leaderboardIslandView;
   viewObjects.currencyExchangeEventButton = exchange;
   viewObjects.wheelOfFortuneButton = wheelOfFortune;
   viewObjects.leaderboardButton = leaderboard;

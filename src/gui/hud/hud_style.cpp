@@ -109,6 +109,8 @@ std::map<std::string, HUDButtonPlace, std::less<>> HUDStyle::DefaultFeatureButto
       {"CatchingCrooks", place({1, 1}, {0, -448}, 76, "hud_buttons/CatchingCrooks")},
       // Event islands.
       {"EventIslandEvent", place({0, 1}, {110, -250}, 88, "currencies/EventIsland_Currency1_default")},
+      {"LeaderboardEventIslandEvent",
+       place({0, 1}, {110, -450}, 88, "currencies/LeaderboardEventIsland_Points_default")},
       // Live events.
       {"CurrencyExchangeEvent", place({0, 1}, {110, -350}, 88, "icons/trade")},
   };

@@ -13,6 +13,7 @@
 #include "src/liveops/views/currency_exchange_event_button.h"
 #include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
 #include "src/eventislands/views/event_island_event_view.h"
+#include "src/eventislands/views/leaderboard_event_island_event_view.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/settings_popup/settings_popup_request.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
@@ -223,6 +224,16 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
          .hudController = _hudController.get(),
          .featureFlags = &game.Properties().FeatureFlagProperties()});
   }
+  if (_objects.leaderboardEventIslandEventView != nullptr) {
+    _objects.leaderboardEventIslandEventView->Initialize(
+        game.LeaderboardEventIslandEventManager(),
+        {.balance = &game.Balance(),
+         .popupManager = &game.PopupManager(),
+         .islandsManager = &game.IslandsManager(),
+         .hudController = _hudController.get(),
+         .featureFlags = &game.Properties().FeatureFlagProperties(),
+         .tutorialManager = &game.TutorialManager()});
+  }
   // Live events.
   if (_objects.currencyExchangeEventButton != nullptr) {
     _objects.currencyExchangeEventButton->Initialize(LiveOpsEventQuery::ForRun(LiveOpsEventType::CurrencyExchange),
@@ -298,6 +309,7 @@ void HUDView::Deinitialize() {
   if (_objects.adventCalendarEventView != nullptr) _objects.adventCalendarEventView->Deinitialize();
   if (_objects.weeklyChallengesEventView != nullptr) _objects.weeklyChallengesEventView->Deinitialize();
   if (_objects.eventIslandEventView != nullptr) _objects.eventIslandEventView->Deinitialize();
+  if (_objects.leaderboardEventIslandEventView != nullptr) _objects.leaderboardEventIslandEventView->Deinitialize();
   // Live events.
   if (_objects.currencyExchangeEventButton != nullptr) _objects.currencyExchangeEventButton->Deinitialize();
   if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Deinitialize();

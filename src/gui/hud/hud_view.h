@@ -22,6 +22,7 @@ namespace isle {
 class AdventCalendarEventView;
 class WeeklyChallengesEventView;
 class EventIslandEventView;
+class LeaderboardEventIslandEventView;
 
 class BaseIslandView;
 class CranesOverviewHudButton;
@@ -197,6 +198,7 @@ class HUDView : public HUDBase, public IInputHandler {
     WeeklyChallengesEventView* weeklyChallengesEventView = nullptr;
     // Event islands.
     EventIslandEventView* eventIslandEventView = nullptr;
+    LeaderboardEventIslandEventView* leaderboardEventIslandEventView = nullptr;
     // Live events.
     CurrencyExchangeEventButton* currencyExchangeEventButton = nullptr;
     HUDWheelOfFortuneButton* wheelOfFortuneButton = nullptr;

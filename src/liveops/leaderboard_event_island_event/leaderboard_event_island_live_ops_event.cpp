@@ -20,8 +20,6 @@ std::shared_ptr<const LeaderboardEventIslandEventAssets> LeaderboardEventIslandE
   error.clear();
   auto assets = std::make_shared<LeaderboardEventIslandEventAssets>();
   ContentAssetReader read(asset, error);
-  std::optional<LocalizedString> profitReady;
-  std::optional<LocalizedString> cranesReady;
   const bool ok =
       read.Text("Title", assets->_title) && read.Image(TutorialCharacterKey) && read.Image(HUDImageKey) &&
       read.Panel("Panel01", assets->_panel01, 0) && read.Panel("Panel02", assets->_panel02, 1) &&
@@ -33,11 +31,9 @@ std::shared_ptr<const LeaderboardEventIslandEventAssets> LeaderboardEventIslandE
       read.Text("StartedNotification", assets->_startedNotification, 1) &&
       read.Text("EndingNotification1", assets->_endingNotification1, 1) &&
       read.Text("EndingNotification2", assets->_endingNotification2, 2) &&
-      read.OptionalText("OptionalProfitReadyNotification", profitReady, 1) &&
-      read.OptionalText("OptionalCranesReadyNotification", cranesReady, 1);
+      read.OptionalText("OptionalProfitReadyNotification", assets->_profitReadyNotification, 1) &&
+      read.OptionalText("OptionalCranesReadyNotification", assets->_cranesReadyNotification, 1);
   if (!ok) return nullptr;
-  assets->_profitReadyNotification = profitReady.value_or(LocalizedString());
-  assets->_cranesReadyNotification = cranesReady.value_or(LocalizedString());
   return assets;
 }
 

@@ -46,6 +46,7 @@ class LeaderboardEventIslandEventAssets final : public IGameplayEventAssets {
   const LocalizedString& Panel02() const { return _panel02; }
   const LocalizedString& Panel03() const { return _panel03; }
   const LocalizedString& Panel04() const { return _panel04; }
+  const LocalizedString& CraneCurrencySingular() const { return _craneSingular; }
   const LocalizedString& CraneCurrencyPlural() const { return _cranePlural; }
   const LocalizedString& CashCurrencyPlural() const { return _cashPlural; }
   const LocalizedString& PointsCurrencyPlural() const { return _pointsPlural; }
@@ -53,9 +54,13 @@ class LeaderboardEventIslandEventAssets final : public IGameplayEventAssets {
   const LocalizedString& StartedNotificationTextFormat1() const { return _startedNotification; }
   const LocalizedString& EndingNotification1TextFormat1() const { return _endingNotification1; }
   const LocalizedString& EndingNotification2TextFormat2() const { return _endingNotification2; }
-  // Empty when the package has none.
-  const LocalizedString& OptionalProfitReadyNotificationTextFormat1() const { return _profitReadyNotification; }
-  const LocalizedString& OptionalCranesReadyNotificationTextFormat1() const { return _cranesReadyNotification; }
+  // Null when the package has none: the island then sends no such notification.
+  const LocalizedString* OptionalProfitReadyNotificationTextFormat1() const {
+    return _profitReadyNotification ? &*_profitReadyNotification : nullptr;
+  }
+  const LocalizedString* OptionalCranesReadyNotificationTextFormat1() const {
+    return _cranesReadyNotification ? &*_cranesReadyNotification : nullptr;
+  }
 
  private:
   LocalizedString _title;
@@ -73,8 +78,8 @@ class LeaderboardEventIslandEventAssets final : public IGameplayEventAssets {
   LocalizedString _startedNotification;
   LocalizedString _endingNotification1;
   LocalizedString _endingNotification2;
-  LocalizedString _profitReadyNotification;
-  LocalizedString _cranesReadyNotification;
+  std::optional<LocalizedString> _profitReadyNotification;
+  std::optional<LocalizedString> _cranesReadyNotification;
 };
 
 class LeaderboardEventIslandLiveOpsEvent final
@@ -87,6 +92,8 @@ class LeaderboardEventIslandLiveOpsEvent final
                                                                       const LiveOpsEventDependencies& dependencies,
                                                                       const LiveOpsEventCommon& common);
   LiveOpsEventType Type() const override { return LiveOpsEventType::LeaderboardEventIsland; }
+  // Where the event's island offers its reminders; null in a game without notifications.
+  isle::LocalNotificationManager* LocalNotificationManager() const { return Dependencies().LocalNotificationManager; }
 };
 
 }  // namespace isle

@@ -155,7 +155,7 @@ void EventIslandBuildingPopup::ShowWarehousePurchase(const EventIslandWarehouseB
   // is looked up at the press, as the event may have gone meanwhile.
   const auto build = [this](const Currency& price, bool instant) {
     const std::shared_ptr<EventIslandWarehouseBuildingPopupRequest> shown = _warehouseRequest;
-    EventIslandEvent* event = shown != nullptr ? shown->GameplayEvent() : nullptr;
+    EventIslandEventBase* event = shown != nullptr ? shown->GameplayEvent() : nullptr;
     Game* game = _model != nullptr ? _model->GetGame() : nullptr;
     EventIslandBuildingWarehouseBuilder* builder =
         event != nullptr && game != nullptr ? game->EventIslandOpener().WarehouseBuilderOf(*event) : nullptr;

@@ -232,7 +232,7 @@ void EventIslandBuildingWarehousePopup::ShowBuildingInfo(
 
 void EventIslandBuildingWarehousePopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
   auto* warehouseRequest = dynamic_cast<EventIslandBuildingWarehousePopupRequest*>(request.get());
-  EventIslandEvent* event = warehouseRequest != nullptr ? warehouseRequest->GameplayEvent() : nullptr;
+  EventIslandEventBase* event = warehouseRequest != nullptr ? warehouseRequest->GameplayEvent() : nullptr;
   Game* game = _model != nullptr ? _model->GetGame() : nullptr;
   if (event == nullptr) return;
   FPSLimiter::PushUnlimitedFPSRequest(FPSLimitRequestSource::BuildingWarehousePopup);

@@ -36,7 +36,7 @@ namespace isle {
 class BuildingImage;
 
 class BuildingWarehousePopupFilterView;
-class EventIslandEvent;
+class EventIslandEventBase;
 class LevelLabelView;
 class LumoButton;
 class LumoText;
@@ -213,7 +213,7 @@ class EventIslandBuildingWarehousePopup final : public Popup {
   Model* _model = nullptr;
   // Per live event: its filters read its warehouse's lists, so they go when the event does.
   std::map<std::int64_t, Filters> _filterCache;
-  EventIslandEvent* _event = nullptr;
+  EventIslandEventBase* _event = nullptr;
   // The filters read the event's lists: nothing reads them once the event is gone.
   engine::LifeGuard _eventGuard;
   EventIslandBuildingFilter* _rewardedBuildingFilter = nullptr;

@@ -26,6 +26,9 @@ enum class GameplayFeatureType : std::int32_t {
   EventIsland_BuildingProfit = 11,
   EventIsland_CurrencyConversion = 12,
   EventIsland_ExpansionChests = 13,
+  LEI_BuildingProfit = 14,
+  LEI_CurrencyConversion = 15,
+  LEI_ExpansionChests = 16,
 };
 
 class IGameplayFeature {
