@@ -201,7 +201,7 @@ void BuildBottomRow(engine::Transform* canvas, Panel& panel) {
       ->SetLocalizedString(Localization::Key("max_level_reached"));
   Label(FromTopLeft("Description", tooltip, 18, 56, 294, 40), TextStyleType::Default_Blue, FontSize::Size24,
         engine::TextAnchor::MiddleLeft)
-      ->SetLocalizedString(Localization::Format("xp_needed", {Localization::Integer(std::int64_t{2500})}));
+      ->SetLocalizedString(Localization::Format(Localization::Key("xp_needed"), {Localization::Integer(std::int64_t{2500})}));
 
   // A sale badge.
   RectTransform* badgeRect = FromTopLeft("Badge", canvas, 400, 410, 120, 56);

@@ -14,6 +14,7 @@
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/foundations/utilities/lumo_game_constants.h"
+#include "src/gui/images/tiled_image.h"
 
 namespace isle {
 
@@ -33,7 +34,7 @@ void UICanvasSorting::Awake() {
 }
 
 void ScrollingBackground::SetPattern(engine::Sprite sprite) {
-  if (_pattern.image != nullptr) _pattern.image->SetSprite(std::move(sprite));
+  if (_pattern != nullptr) _pattern->SetSprite(std::move(sprite));
   UpdateSize();
 }
 
@@ -56,20 +57,20 @@ void ScrollingBackground::Unsubscribe() {
 }
 
 void ScrollingBackground::UpdateSize() {
-  if (_patternRoot == nullptr || _pattern.image == nullptr || rootCanvas() == nullptr) return;
-  const engine::Sprite& sprite = _pattern.image->sprite();
+  if (_patternRoot == nullptr || _pattern == nullptr || rootCanvas() == nullptr) return;
+  const engine::Sprite& sprite = _pattern->sprite();
   // Tiles are measured at 100 pixels per unit, whatever the picture says.
   const float tileWidth = sprite.rect().width / sprite.pixelsPerUnit() * 100.0f;
   const float tileHeight = sprite.rect().height / sprite.pixelsPerUnit() * 100.0f;
   float maxX = 0;
   float maxY = 0;
-  for (const engine::Vector2& offset : _pattern.tileOffsets) {
+  for (const engine::Vector2& offset : _pattern->TileOffsets()) {
     maxX = std::max(maxX, offset.x);
     maxY = std::max(maxY, offset.y);
   }
-  const engine::RectOffset& padding = _pattern.imagePadding;
-  const float w = tileWidth + static_cast<float>(padding.left + padding.right);
-  const float h = tileHeight + static_cast<float>(padding.top + padding.bottom) + maxY;
+  const ImagePaddingOffset& padding = _pattern->ImagePadding();
+  const float w = tileWidth + padding.left + padding.right;
+  const float h = tileHeight + padding.top + padding.bottom + maxY;
   const CanvasSize canvas = rootCanvas()->canvasSize();
   const float diagonal = std::sqrt(static_cast<float>(canvas.width) * static_cast<float>(canvas.width) +
                                    static_cast<float>(canvas.height) * static_cast<float>(canvas.height));

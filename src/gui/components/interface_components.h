@@ -26,6 +26,7 @@ class RectTransform;
 namespace isle {
 
 class AnchoredPositionXTweenerTrack;
+class TiledImage;
 class Tweener;
 
 class UICanvasSorting : public engine::Component {
@@ -59,14 +60,10 @@ class UICanvasSorting : public engine::Component {
 // by exactly one tile width.
 class ScrollingBackground : public RootCanvasListener {
  public:
-  struct Pattern {
-    engine::Image* image = nullptr;  // a tiled image
-    engine::RectOffset imagePadding;  // around each tile
-    std::vector<engine::Vector2> tileOffsets;
-  };
-  void Configure(engine::RectTransform* patternRoot, Pattern pattern, AnchoredPositionXTweenerTrack* track) {
+  // The pattern's padding around each tile and its rows' offsets are the image's own.
+  void Configure(engine::RectTransform* patternRoot, TiledImage* pattern, AnchoredPositionXTweenerTrack* track) {
     _patternRoot = patternRoot;
-    _pattern = std::move(pattern);
+    _pattern = pattern;
     _anchoredPositionXTweenerTrack = track;
   }
   void SetPattern(engine::Sprite sprite);
@@ -81,7 +78,7 @@ class ScrollingBackground : public RootCanvasListener {
   void Unsubscribe();
 
   engine::RectTransform* _patternRoot = nullptr;
-  Pattern _pattern;
+  TiledImage* _pattern = nullptr;
   AnchoredPositionXTweenerTrack* _anchoredPositionXTweenerTrack = nullptr;
   engine::ObjectRef<RootCanvas> _subscribed;
   engine::EventHandle _handle = 0;

@@ -13,6 +13,7 @@
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/gui/images/tiled_image.h"
 
 namespace isle {
 namespace {
@@ -94,12 +95,14 @@ TEST_F(InterfaceComponentsTest, AScrollingBackgroundCoversTheCanvasDiagonalAndSl
   ASSERT_EQ(root->canvasSize(), (CanvasSize{400, 300}));
   engine::RectTransform* patternRoot = engine::RectTransform::Create("Pattern", canvas->rectTransform());
   patternRoot->gameObject()->SetActive(false);
-  auto* image = patternRoot->gameObject()->AddComponent<engine::Image>();
+  auto* image = patternRoot->gameObject()->AddComponent<TiledImage>();
   const std::vector<engine::Color32> pixels(40 * 20, engine::Color32{200, 220, 255, 255});
   image->SetSprite(engine::Sprite::Create(renderer->CreateTexture(40, 20, pixels, "tile"), {0, 0, 40, 20}, {0.5f, 0.5f}));
+  image->SetImagePadding({.left = 2, .right = 2, .top = 0, .bottom = 0});
+  image->SetTileOffsets({{10, 4}});
   auto* track = patternRoot->gameObject()->AddComponent<AnchoredPositionXTweenerTrack>();
   auto* background = patternRoot->gameObject()->AddComponent<ScrollingBackground>();
-  background->Configure(patternRoot, {image, {2, 2, 0, 0}, {{10, 4}}}, track);
+  background->Configure(patternRoot, image, track);
   patternRoot->gameObject()->SetActive(true);
   // A tile 40 + 2 + 2 wide; the offsets reach 10 across and 4 up: max(44 + 10, 20 + 4) + 500.
   const float tile = 44;

@@ -22,6 +22,7 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/flying_object_data.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/gui/level_views/level_views.h"
 #include "src/gui/number_texts/number_text_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -127,6 +128,7 @@ void LevelBarView::Initialize(XPLevel& xpLevel, PopupManager& popupManager,
   if (_objects.levelExtraXPEventView != nullptr && extraXpEventQuery != nullptr) {
     _objects.levelExtraXPEventView->Initialize(*extraXpEventQuery);
   }
+  if (_objects.xpNeededTooltip != nullptr) _objects.xpNeededTooltip->Initialize(xpLevel, popupManager);
   _xpLevel = &xpLevel;
   _popupManager = &popupManager;
   _inputDisableRequestHandler = std::move(inputDisableRequestHandler);
@@ -152,6 +154,7 @@ void LevelBarView::Initialize(XPLevel& xpLevel, PopupManager& popupManager,
           UpdateTweening();
           AudioManager::PlayClip(Clip::XpReceived, 1);
           if (_objects.levelExtraXPEventView != nullptr) _objects.levelExtraXPEventView->FlyingCurrencyFinishedPlaying(data);
+          if (_objects.xpNeededTooltip != nullptr) _objects.xpNeededTooltip->UpdateVisuals();
         });
   }
 }

@@ -33,6 +33,7 @@ class OneTimeOfferManager;
 class PopupManager;
 class PopupSequence;
 class XPLevel;
+class XPNeededTooltip;
 struct FlyingCurrenciesData;
 
 class CurrencyBarView : public engine::Component {
@@ -90,6 +91,8 @@ class LevelBarView : public engine::Component {
     engine::Image* levelProgressBar = nullptr;
     NumberTweener* numberTweener = nullptr;
     LevelExtraXPEventView* levelExtraXPEventView = nullptr;
+    // Opened by a tap on the bar: how much experience the next level still needs.
+    XPNeededTooltip* xpNeededTooltip = nullptr;
     bool showLevelup = true;
     // How long the celebration plays between a fill and its popup.
     float levelUpSeconds = 0.6f;

@@ -47,6 +47,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/gui/level_views/level_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
 #include "src/backend/visiting/views/island_visiting_hud_builder.h"
@@ -273,6 +274,80 @@ EventIslandEventButton::Parts EventIslandButtonParts(EventIslandEventButton& but
   return parts;
 }
 
+// A tooltip's balloon under its root: the body grows with its rows of text.
+RectTransform* Balloon(RectTransform* tooltipRoot, const HUDStyle& style) {
+  RectTransform* balloon = RectTransform::Create("Balloon", tooltipRoot);
+  balloon->SetSizeDelta({style.lockTooltipWidth, 0});
+  RectTransform* background = Stretched("Background", balloon);
+  Picture(background, style.statTooltipPicture, engine::Image::Type::Sliced);
+  background->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+  auto* layout = balloon->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  layout->SetPadding({20, 20, 14, 16});
+  layout->SetSpacing(4);
+  layout->SetChildForceExpandHeight(false);
+  layout->SetChildControlHeight(true);
+  layout->SetChildControlWidth(true);
+  balloon->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  return balloon;
+}
+
+// A row of the balloon, spanning it from the start so the text measures its height at its width.
+LumoText* BalloonText(RectTransform* balloon, const char* name, TextStyleType textStyle, FontSize fontSize, bool bold) {
+  RectTransform* child = RectTransform::Create(name, balloon);
+  child->SetAnchors({0, 1}, {1, 1});
+  child->SetPivot({0.5f, 1});
+  child->SetSizeDelta({-40, 30});
+  LumoTextLook look;
+  look.style = textStyle;
+  look.fontSize = fontSize;
+  look.alignment = bold ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::UpperLeft;
+  look.bold = bold;
+  LumoText* text = BuildLumoText(*child, look);
+  text->SetRaycastTarget(false);
+  return text;
+}
+
+// The level bar's balloon under it: the experience the next level still needs and a button that tells
+// how to earn it. A tap on the bar opens and closes it.
+XPNeededTooltip* XPNeededBalloon(RectTransform* levelRect, const HUDStyle& style) {
+  RectTransform* tap = Stretched("Tap", levelRect);
+  tap->gameObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+  auto* press = tap->gameObject()->AddComponent<engine::Button>();
+  press->SetTransition(engine::Selectable::Transition::None);
+
+  RectTransform* tooltipRoot = Place("XP Needed Tooltip", levelRect, {0, 0}, {style.levelBadgeSize * 0.5f, -style.statTooltipGap},
+                                     {0, 0});
+  RectTransform* balloon = Balloon(tooltipRoot, style);
+  LumoText* text = BalloonText(balloon, "Text", TextStyleType::Default_Black, FontSize::Size24, true);
+  RectTransform* buttonRow = RectTransform::Create("Show Me", balloon);
+  buttonRow->SetAnchors({0, 1}, {1, 1});
+  buttonRow->SetPivot({0.5f, 1});
+  buttonRow->SetSizeDelta({-40, style.statTooltipButtonHeight + 6});
+  buttonRow->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(style.statTooltipButtonHeight + 6);
+  RectTransform* buttonRect =
+      Place("Button", buttonRow, {0.5f, 0}, {0, 0}, {style.statTooltipButtonWidth, style.statTooltipButtonHeight});
+  LumoButtonLook buttonLook;
+  buttonLook.style = ButtonStyleType::RectangleSmall_Green;
+  buttonLook.fontSize = FontSize::Size24;
+  buttonLook.minFontSize = FontSize::Size18;
+  LumoButton* button = BuildLumoButton(*buttonRect, buttonLook, Localization::Key("show_me"));
+
+  auto* display = tooltipRoot->gameObject()->AddComponent<TooltipDisplayHandler>();
+  TooltipDisplayHandler::Parts displayParts;
+  displayParts.anchorTransform = balloon;
+  display->SetParts(displayParts);
+  display->SetDirection(TooltipDisplayHandler::TooltipDirection::Up);
+  // The pointer under the badge's middle, the body starting at the bar's left edge.
+  display->SetPointerOffset(style.levelBadgeSize * 0.5f / style.lockTooltipWidth);
+  auto* tooltip = tooltipRoot->gameObject()->AddComponent<XPNeededTooltip>();
+  tooltip->Configure(display, text, buttonRow->gameObject());
+  tooltipRoot->gameObject()->SetActive(false);
+  press->onClick.Add([display] { display->OnToggleClicked(); });
+  button->onClick.Add([tooltip] { tooltip->OnShowMeClicked(); });
+  return tooltip;
+}
+
 // The lock with the opening level over a button's lower half, and the attention dot at its corner.
 // While locked, a press anywhere on the button opens a balloon beside it, towards the screen's middle.
 HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const HUDStyle& style) {
@@ -292,35 +367,9 @@ HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const 
   const bool onTheLeft = rect->anchorMin().x < 0.5f;
   RectTransform* tooltipRoot = Place("Tooltip", locked, {onTheLeft ? 1.0f : 0.0f, 0.5f},
                                      {onTheLeft ? style.statTooltipGap : -style.statTooltipGap, 0}, {0, 0});
-  RectTransform* balloon = RectTransform::Create("Balloon", tooltipRoot);
-  balloon->SetSizeDelta({style.lockTooltipWidth, 0});
-  RectTransform* background = Stretched("Background", balloon);
-  Picture(background, style.statTooltipPicture, engine::Image::Type::Sliced);
-  background->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
-  auto* layout = balloon->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-  layout->SetPadding({20, 20, 14, 16});
-  layout->SetSpacing(4);
-  layout->SetChildForceExpandHeight(false);
-  layout->SetChildControlHeight(true);
-  layout->SetChildControlWidth(true);
-  balloon->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-      engine::ContentSizeFitter::FitMode::PreferredSize);
-  const auto row = [balloon](const char* name, TextStyleType textStyle, FontSize fontSize, bool bold) {
-    RectTransform* child = RectTransform::Create(name, balloon);
-    child->SetAnchors({0, 1}, {1, 1});
-    child->SetPivot({0.5f, 1});
-    child->SetSizeDelta({-40, 30});
-    LumoTextLook look;
-    look.style = textStyle;
-    look.fontSize = fontSize;
-    look.alignment = bold ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::UpperLeft;
-    look.bold = bold;
-    LumoText* text = BuildLumoText(*child, look);
-    text->SetRaycastTarget(false);
-    return text;
-  };
-  LumoText* title = row("Title", TextStyleType::Default_Black, FontSize::Size24, true);
-  LumoText* description = row("Description", TextStyleType::Default_Blue, FontSize::Size20, false);
+  RectTransform* balloon = Balloon(tooltipRoot, style);
+  LumoText* title = BalloonText(balloon, "Title", TextStyleType::Default_Black, FontSize::Size24, true);
+  LumoText* description = BalloonText(balloon, "Description", TextStyleType::Default_Blue, FontSize::Size20, false);
   auto* display = tooltipRoot->gameObject()->AddComponent<TooltipDisplayHandler>();
   TooltipDisplayHandler::Parts displayParts;
   displayParts.anchorTransform = balloon;
@@ -333,6 +382,13 @@ HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const 
   tooltipRoot->gameObject()->SetActive(false);
   press->onClick.Add([display] { display->OnToggleClicked(); });
   parts.tooltip = tooltip;
+
+  auto* icon = locked->gameObject()->AddComponent<LevelIconView>();
+  icon->SetLevelText(parts.levelText);
+  auto* iconWithTooltip = locked->gameObject()->AddComponent<LevelIconViewWithTooltip>();
+  iconWithTooltip->Configure(icon, tooltip);
+  parts.lock = button->gameObject()->AddComponent<UnlockableFeatureXPLevelRequirementButton>();
+  parts.lock->Configure(nullptr, iconWithTooltip, button->Button());
 
   locked->gameObject()->SetActive(false);
   parts.lockRoot = locked->gameObject();
@@ -698,6 +754,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   levelObjects.numberTweener = NumberTweener::AddCounter(*levelRect->gameObject(), style.countSeconds);
   levelObjects.levelUpSeconds = style.levelUpSeconds;
   levelObjects.levelExtraXPEventView = LevelExtraXPEventView::AddToTrack(*trackRect->gameObject(), fill, style);
+  levelObjects.xpNeededTooltip = XPNeededBalloon(levelRect, style);
   levelView->SetSceneObjects(levelObjects);
   HUDRegion* levelRegion = Region(levelRect, HUDRegionType::Level, {levelTarget});
 
@@ -1016,7 +1073,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   featureRegions.push_back(leaderboardIsland->GetComponent<HUDRegion>());
   featureRegions.push_back(exchange->GetComponent<HUDRegion>());
 
-  // The city bars' balloon opens over the buttons beneath it.
+  // The level bar's and the city bars' balloons open over the bars and buttons beneath them.
+  levelRect->transform()->SetAsLastSibling();
   statsRect->transform()->SetAsLastSibling();
 
   auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();

@@ -54,6 +54,10 @@
 #include "src/quests/model/quest.h"
 #include "src/quests/model/quests_manager.h"
 #include "src/gui/hud_regions/hud_region.h"
+#include "src/gui/level_views/level_views.h"
+#include "src/gui/tooltips/tooltip_display_handler.h"
+#include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
+#include "src/economy/currencies/flying_currencies_data.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/core/feature_flags/game_feature_flags.h"
 #include "src/backend/social/social_login_manager.h"
@@ -518,6 +522,63 @@ TEST_P(HUDOffscreenEnglishTest, TheLeaderboardButtonOpensAtItsLevelAndAsksTheSig
   game.PopupManager().CloseAllPopups(true);
   Run(0.5);
   EXPECT_FALSE(game.PopupManager().IsPopupRequested<LeaderboardPopupRequest>());
+}
+
+// A tap on the level bar opens a balloon with the experience the next level still needs, kept up to
+// date as experience lands; its button asks how to earn more and closes it. At the top level it says
+// so, without the button.
+TEST_P(HUDOffscreenEnglishTest, ATapOnTheLevelBarTellsTheExperienceTheNextLevelNeeds) {
+  OpenGame();
+  Game& game = GetGame();
+  XPNeededTooltip* xp = view->Objects().levelView->gameObject()->GetComponentInChildren<XPNeededTooltip>(true);
+  ASSERT_NE(xp, nullptr);
+  TooltipDisplayHandler* display = xp->DisplayHandler();
+  ASSERT_NE(display, nullptr);
+  EXPECT_FALSE(display->IsVisible());
+  const auto needed = [&] {
+    return Localization::Translate(
+        Localization::Format(Localization::Key("xp_needed"), {Localization::Integer(game.XPLevel().GetRemainingXpUntilLevelUp())}));
+  };
+  ASSERT_GT(game.XPLevel().GetRemainingXpUntilLevelUp(), 1);
+
+  engine::testing::ScriptTap(script, engine::testing::Centre(view->Objects().levelView));
+  Run(0.5);
+  ASSERT_TRUE(display->IsVisible());
+  EXPECT_EQ(Shown(xp->Text()), needed());
+  EXPECT_TRUE(xp->ButtonRoot()->activeInHierarchy());
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_xp_needed.png");
+
+  // The balloon follows the bar: the text changes when the experience lands, not before.
+  const std::string before = Shown(xp->Text());
+  game.Balance().EarnCurrencies(Currency::XPCurrency(1), CurrenciesEarnedReason::Unknown,
+                                FlyingCurrenciesData(nullptr, 1, engine::Decimal::One));
+  EXPECT_EQ(Shown(xp->Text()), before);
+  Run(2);
+  ASSERT_TRUE(display->IsVisible());
+  EXPECT_NE(Shown(xp->Text()), before);
+  EXPECT_EQ(Shown(xp->Text()), needed());
+
+  engine::testing::ScriptTap(script, engine::testing::Centre(xp->ButtonRoot()->GetComponentInChildren<LumoButton>()));
+  Run(0.5);
+  EXPECT_TRUE(game.PopupManager().IsPopupRequested<NotEnoughCurrencyPopupRequest>(
+      [](const NotEnoughCurrencyPopupRequest& request) { return request.Currency().ToCurrencyType() == CurrencyType::XP; }));
+  EXPECT_FALSE(display->IsVisible());
+  game.PopupManager().CloseAllPopups(true);
+  Run(0.5);
+
+  game.Balance().EarnCurrencies(
+      Currency::XPCurrency(game.XPLevel().GetXpRequiredForLevel(game.XPLevel().MaxLevel()) - game.XPLevel().CurrentXP()),
+      CurrenciesEarnedReason::Unknown);
+  testing::CollectReachedLevels(game);
+  game.PopupManager().CloseAllPopups(true);
+  Run(0.5);
+  ASSERT_TRUE(game.XPLevel().HasReachedMaxLevel());
+  // Pressed, not tapped: the level-up sequence holds the display's input.
+  display->OnToggleClicked();
+  Run(0.5);
+  ASSERT_TRUE(display->IsVisible());
+  EXPECT_EQ(Shown(xp->Text()), Text("max_level_reached"));
+  EXPECT_FALSE(xp->ButtonRoot()->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(English, HUDOffscreenEnglishTest, ::testing::Values("en"));

@@ -1,5 +1,7 @@
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "src/backend/social/social_login_manager.h"
@@ -13,6 +15,7 @@
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/level_views/level_views.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
@@ -25,10 +28,17 @@ namespace isle {
 
 void HUDUnlockableFeatureButton::InitializeLock(UnlockableFeatureXPLevelRequirement& requirement,
                                                 const LocalizedString& tooltipTitle,
-                                                const LocalizedString& tooltipDescription) {
+                                                const LocalizedString& tooltipDescription, engine::LifeGuard ownerGuard) {
   DeinitializeLock();
   _requirement = &requirement;
-  if (_lockParts.tooltip != nullptr) _lockParts.tooltip->Initialize({tooltipTitle, tooltipDescription});
+  // Subscribed before the button, so the lock's look is up to date when the button reacts.
+  if (_lockParts.lock != nullptr) {
+    if (ownerGuard.alive()) {
+      _lockParts.lock->Initialize(&requirement, {tooltipTitle, tooltipDescription}, std::move(ownerGuard));
+    } else {
+      _lockParts.lock->Initialize(&requirement, {tooltipTitle, tooltipDescription});
+    }
+  }
   _unlockedHandle = requirement.UnlockedEvent.Add([this] { UpdateLock(); });
   _nextHandle = requirement.NextUnlockableFeatureChangedEvent.Add([this] { UpdateLock(); });
   UpdateLock();
@@ -38,6 +48,7 @@ void HUDUnlockableFeatureButton::DeinitializeLock() {
   if (_requirement != nullptr) {
     _requirement->UnlockedEvent.Remove(_unlockedHandle);
     _requirement->NextUnlockableFeatureChangedEvent.Remove(_nextHandle);
+    if (_lockParts.lock != nullptr) _lockParts.lock->Deinitialize();
   }
   _requirement = nullptr;
   _unlockedHandle = 0;
@@ -55,12 +66,6 @@ void HUDUnlockableFeatureButton::SetAttention(bool on) {
 }
 
 void HUDUnlockableFeatureButton::UpdateLock() {
-  const bool unlocked = IsUnlocked();
-  if (_lockParts.lockRoot != nullptr) _lockParts.lockRoot->SetActive(!unlocked);
-  if (_lockParts.levelText != nullptr && _requirement != nullptr) {
-    _lockParts.levelText->SetLocalizedString(Localization::Integer(_requirement->UnlockLevel()));
-  }
-  if (Button() != nullptr) Button()->SetInteractable(unlocked);
   UpdateRegion(false);
   OnLockChanged();
 }
@@ -76,7 +81,7 @@ void HUDKeyDealsButton::Initialize(KeyDealsManager& keyDealsManager) {
     if (_managerGuard) _manager->ShowKeysDeals();
   });
   InitializeLock(keyDealsManager.UnlockableFeatureLevelRequirement(), Localization::Key("key_deals_title"),
-                 Localization::Key("key_deals_tooltip_description"));
+                 Localization::Key("key_deals_tooltip_description"), _managerGuard);
   SetAttention(keyDealsManager.RequiresAttention());
 }
 
@@ -201,7 +206,8 @@ void HUDWheelOfFortuneButton::Initialize(WheelOfFortune& wheelOfFortune) {
   });
   InitializeLock(wheelOfFortune.UnlockableFeatureLevelRequirement(), Localization::Key("fortune_spinner"),
                  Localization::Format(Localization::Key("fortune_spinner_tooltip_description"),
-                                      {CurrencySpriteAssetCollection::GetLocalization(CurrencyType::Token, true)}));
+                                      {CurrencySpriteAssetCollection::GetLocalization(CurrencyType::Token, true)}),
+                 _wheelGuard);
   UpdateBadge();
 }
 
@@ -231,7 +237,7 @@ void HUDLeaderboardButton::Initialize(PopupManager& popupManager, SimpleLeaderbo
   _managersGuard = socialLoginManager.Guard();
   _clickedHandle = ClickedEvent.Add([this] { OnClicked(); });
   InitializeLock(scoreSyncer.UnlockRequirement(), Localization::Key("leaderboard_title"),
-                 Localization::Key("leaderboard_tooltip_description"));
+                 Localization::Key("leaderboard_tooltip_description"), _managersGuard);
 }
 
 void HUDLeaderboardButton::Deinitialize() {

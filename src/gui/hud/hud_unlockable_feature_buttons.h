@@ -31,11 +31,15 @@ class SimpleLeaderboardScoreSyncer;
 class SocialLoginManager;
 class Tweener;
 class UnlockableFeatureXPLevelRequirement;
+class UnlockableFeatureXPLevelRequirementButton;
 class WheelOfFortune;
 
 class HUDUnlockableFeatureButton : public HUDFeatureButton {
  public:
   struct LockParts {
+    // Shows the level icon and its tooltip while locked and lets the button be pressed once open; the
+    // region stays the button's, which also follows the feature's switch.
+    UnlockableFeatureXPLevelRequirementButton* lock = nullptr;
     engine::GameObject* lockRoot = nullptr;
     LumoText* levelText = nullptr;
     engine::GameObject* attentionBadge = nullptr;
@@ -47,9 +51,10 @@ class HUDUnlockableFeatureButton : public HUDFeatureButton {
   const UnlockableFeatureXPLevelRequirement* Requirement() const { return _requirement; }
 
  protected:
-  // The requirement outlives the button or DeinitializeLock runs first.
+  // The requirement outlives the button or DeinitializeLock runs first; with the owner's guard, the
+  // lock also leaves a requirement alone once its owner is gone.
   void InitializeLock(UnlockableFeatureXPLevelRequirement& requirement, const LocalizedString& tooltipTitle,
-                      const LocalizedString& tooltipDescription);
+                      const LocalizedString& tooltipDescription, engine::LifeGuard ownerGuard = {});
   void DeinitializeLock();
   bool ShouldShow() const override;
   bool IsUnlocked() const;

@@ -1,6 +1,7 @@
 #include "src/gui/level_views/level_views.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
@@ -119,7 +120,7 @@ void XPNeededTooltip::UpdateVisuals() {
   const bool maxed = _xpLevel->HasReachedMaxLevel();
   if (_text != nullptr) {
     _text->SetLocalizedString(maxed ? Localization::Key("max_level_reached")
-                                    : Localization::Format("xp_needed", {Localization::Integer(_xpLevel->GetRemainingXpUntilLevelUp())}));
+                                    : Localization::Format(Localization::Key("xp_needed"), {Localization::Integer(_xpLevel->GetRemainingXpUntilLevelUp())}));
   }
   if (_buttonRoot != nullptr) _buttonRoot->SetActive(!maxed);
 }
@@ -135,6 +136,8 @@ void XPNeededTooltip::OnShowMeClicked() {
 void UnlockableFeatureXPLevelRequirementButton::Initialize(UnlockableFeatureXPLevelRequirement* levelRequirement,
                                                           const TooltipTitleDescription::TooltipData& tooltipData) {
   Unsubscribe();
+  _guarded = false;
+  _ownerGuard = engine::LifeGuard();
   _levelRequirement = levelRequirement;
   if (_levelIconView != nullptr) _levelIconView->Initialize(levelRequirement, tooltipData);
   UpdateVisibility();
@@ -143,16 +146,33 @@ void UnlockableFeatureXPLevelRequirementButton::Initialize(UnlockableFeatureXPLe
   _nextFeatureHandle = levelRequirement->NextUnlockableFeatureChangedEvent.Add([this] { UpdateVisibility(); });
 }
 
+void UnlockableFeatureXPLevelRequirementButton::Initialize(UnlockableFeatureXPLevelRequirement* levelRequirement,
+                                                          const TooltipTitleDescription::TooltipData& tooltipData,
+                                                          engine::LifeGuard ownerGuard) {
+  Initialize(levelRequirement, tooltipData);
+  _ownerGuard = std::move(ownerGuard);
+  _guarded = true;
+}
+
+void UnlockableFeatureXPLevelRequirementButton::Deinitialize() {
+  Unsubscribe();
+  _levelRequirement = nullptr;
+  _guarded = false;
+  _ownerGuard = engine::LifeGuard();
+  if (_levelIconView != nullptr) _levelIconView->Deinitialize();
+}
+
 void UnlockableFeatureXPLevelRequirementButton::UpdateVisibility() {
-  const bool unlocked = _levelRequirement != nullptr && _levelRequirement->IsUnlocked();
-  const bool next = _levelRequirement != nullptr && _levelRequirement->IsNextUnlockableFeature();
+  const bool alive = RequirementAlive();
+  const bool unlocked = alive && _levelRequirement->IsUnlocked();
+  const bool next = alive && _levelRequirement->IsNextUnlockableFeature();
   if (_hudRegion != nullptr) _hudRegion->SetEnabled(unlocked || next, false);
   if (_levelIconView != nullptr) _levelIconView->UpdateVisibility();
   if (_button != nullptr) _button->SetInteractable(unlocked);
 }
 
 void UnlockableFeatureXPLevelRequirementButton::Unsubscribe() {
-  if (_levelRequirement != nullptr) {
+  if (RequirementAlive()) {
     _levelRequirement->UnlockedEvent.Remove(_unlockedHandle);
     _levelRequirement->NextUnlockableFeatureChangedEvent.Remove(_nextFeatureHandle);
   }

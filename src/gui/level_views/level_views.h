@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/base/lifetime.h"
 #include "engine/core/component.h"
 #include "engine/render/color.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
@@ -93,6 +94,9 @@ class XPNeededTooltip : public engine::Component {
  public:
   void Configure(TooltipDisplayHandler* handler, LumoText* text, engine::GameObject* buttonRoot);
   void Initialize(const XPLevel& xpLevel, PopupManager& popupManager);
+  TooltipDisplayHandler* DisplayHandler() const { return _tooltipDisplayHandler.get(); }
+  LumoText* Text() const { return _text; }
+  engine::GameObject* ButtonRoot() const { return _buttonRoot; }
   void UpdateVisuals();
   // Bound to the tooltip's button.
   void OnShowMeClicked();
@@ -120,6 +124,11 @@ class UnlockableFeatureXPLevelRequirementButton : public engine::Component {
   // The requirement outlives the view.
   void Initialize(UnlockableFeatureXPLevelRequirement* levelRequirement,
                   const TooltipTitleDescription::TooltipData& tooltipData);
+  // The requirement lives while its owner's guard holds; once it fails the view leaves it alone.
+  void Initialize(UnlockableFeatureXPLevelRequirement* levelRequirement,
+                  const TooltipTitleDescription::TooltipData& tooltipData, engine::LifeGuard ownerGuard);
+  // Forgets the requirement; the level icon and the tooltip go.
+  void Deinitialize();
 
  protected:
   void OnDestroy() override;
@@ -127,11 +136,14 @@ class UnlockableFeatureXPLevelRequirementButton : public engine::Component {
  private:
   void UpdateVisibility();
   void Unsubscribe();
+  bool RequirementAlive() const { return _levelRequirement != nullptr && (!_guarded || _ownerGuard); }
 
   HUDRegion* _hudRegion = nullptr;
   LevelIconViewWithTooltip* _levelIconView = nullptr;
   LumoButton* _button = nullptr;
   UnlockableFeatureXPLevelRequirement* _levelRequirement = nullptr;
+  engine::LifeGuard _ownerGuard;
+  bool _guarded = false;
   engine::EventHandle _unlockedHandle = 0;
   engine::EventHandle _nextFeatureHandle = 0;
 };

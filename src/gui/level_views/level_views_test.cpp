@@ -1,9 +1,12 @@
 // Level views: the balloon's colour by level, a level icon without a requirement, and the feature
-// button that shows once its feature is next and opens at its level.
+// button that shows once its feature is next and opens at its level, and lets its requirement go.
 #include "src/gui/level_views/level_views.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/base/lifetime.h"
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/ui/image.h"
@@ -109,6 +112,29 @@ TEST_F(FeatureButtonTest, ShowsWhenItsFeatureIsNextAndOpensAtItsLevel) {
   CollectUpTo(8);
   EXPECT_TRUE(later.button->interactable());
   EXPECT_FALSE(later.icon->activeSelf());
+}
+
+// A button whose requirement belongs to a model that can go first: once the owner is gone, the button
+// is destroyed without touching the requirement; one let go stops following its requirement.
+TEST_F(FeatureButtonTest, LeavesARequirementAloneOnceItsOwnerIsGoneOrItIsLetGo) {
+  auto owned = std::make_unique<UnlockableFeatureXPLevelRequirement>(manager, *xpLevel, 4);
+  auto owner = std::make_unique<engine::Lifetime>();
+  const Button gone = Make(quests);
+  gone.region->gameObject()->GetComponent<UnlockableFeatureXPLevelRequirementButton>()->Initialize(
+      owned.get(), {Localization::Key("sale"), Localization::Key("sale")}, owner->guard());
+  EXPECT_TRUE(gone.icon->activeSelf());
+  owner.reset();
+  owned.reset();
+  engine::Destroy(gone.region->gameObject());
+  loop.Step(1.0 / 60);
+
+  const Button letGo = Make(quests);
+  auto* view = letGo.region->gameObject()->GetComponent<UnlockableFeatureXPLevelRequirementButton>();
+  view->Deinitialize();
+  EXPECT_FALSE(letGo.icon->activeSelf());
+  CollectUpTo(5);
+  EXPECT_FALSE(letGo.icon->activeSelf());
+  EXPECT_FALSE(letGo.button->interactable());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "src/gui/purchase_buttons/purchase_button_builders.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/gui/images/tiled_image.h"
 #include "src/popups/building_packs_popup/building_packs_popup.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -226,7 +227,7 @@ Popup* BuildBuildingPacksPopup(RectTransform& parent, const std::shared_ptr<cons
   auto* background = backgroundRect->gameObject()->AddComponent<BackgroundGradient>();
   background->SetRaycastTarget(false);
   RectTransform* patternRect = Placed("Pattern", backgroundRect, {0.5f, 0.5f}, {10, 10});
-  auto* patternImage = patternRect->gameObject()->AddComponent<engine::Image>();
+  auto* patternImage = patternRect->gameObject()->AddComponent<TiledImage>();
   patternImage->SetType(engine::Image::Type::Tiled);
   patternImage->SetColor({1, 1, 1, n.patternAlpha});
   patternImage->SetRaycastTarget(false);
@@ -238,7 +239,7 @@ Popup* BuildBuildingPacksPopup(RectTransform& parent, const std::shared_ptr<cons
   tweener->SetLoop(true);
   tweener->SetPlayOnStart(true);
   auto* pattern = patternRect->gameObject()->AddComponent<ScrollingBackground>();
-  pattern->Configure(patternRect, {patternImage, {}, {}}, slide);
+  pattern->Configure(patternRect, patternImage, slide);
   viewport->gameObject()->AddComponent<engine::RectMask2D>();
   auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
   catcher->SetColor({1, 1, 1, 0});

@@ -15,6 +15,7 @@
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
+#include "src/gui/components/interface_components.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
@@ -189,6 +190,8 @@ BuildingWarehouseItemView* BuildCard(engine::Transform& parent, Vector2 size) {
 BuildingWarehousePopupRecyclerLayout* BuildList(RectTransform* window, float top, Vector2 cardSize, float spacing) {
   RectTransform* viewport = reward_popup_builders::CardRowViewport(*window, top, cardSize.y);
   auto* list = viewport->gameObject()->AddComponent<BuildingWarehousePopupRecyclerLayout>();
+  // A mouse wheel's step moves the row by a usable distance.
+  viewport->gameObject()->AddComponent<ScrollSensitivity>();
   reward_popup_builders::ConfigureCardRow(*list, *viewport, spacing);
   list->SetContentAlignment(3);
   list->SetPrefab([cardSize](engine::Transform& content) { return BuildCard(content, cardSize); });

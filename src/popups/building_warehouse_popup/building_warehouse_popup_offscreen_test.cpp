@@ -13,6 +13,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "src/gui/components/interface_components.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_components.h"
 #include "src/builder/warehouse_builder/island_building_warehouse_builder.h"
@@ -144,6 +145,8 @@ TEST_F(BuildingWarehousePopupOffscreenTest, TheTabsListTheirCardsAndPlacingAStor
   ASSERT_EQ(rewarded.size(), 1u);
   EXPECT_EQ(rewarded[0].GroupedWarehouseBuildings->Amount(), 2);
   EXPECT_TRUE(rewarded[0].IsNewBuilding);
+  // A mouse wheel's step moves the row by a usable distance.
+  EXPECT_EQ(popup->GetParts().rewardedRecyclerLayout->scrollSensitivity(), ScrollSensitivity::Sensitivity);
   ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-new.png"));
 
   // A new building opens its dialog before anything is placed.

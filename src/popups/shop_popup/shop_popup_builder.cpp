@@ -15,6 +15,7 @@
 #include "engine/ui/toggle.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_templates.h"
+#include "src/gui/components/interface_components.h"
 #include "src/gui/buttons/badge_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
@@ -475,6 +476,8 @@ ShopPopupBuildingContent* BuildBuildingContent(RectTransform* area, const ShopPo
   auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
   catcher->SetColor({1, 1, 1, 0});
   auto* list = viewport->gameObject()->AddComponent<BuildingShopItemRecyclerLayout>();
+  // A mouse wheel's step moves the row by a usable distance.
+  viewport->gameObject()->AddComponent<ScrollSensitivity>();
   list->SetHorizontal(true);
   list->SetVertical(false);
   list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
@@ -577,6 +580,7 @@ ShopPopupCurrencyIAPContent* BuildCurrencyContent(RectTransform* area, const Sho
   auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
   catcher->SetColor({1, 1, 1, 0});
   auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+  viewport->gameObject()->AddComponent<ScrollSensitivity>();
   scroll->SetHorizontal(true);
   scroll->SetVertical(false);
   RectTransform* row = RectTransform::Create("Cards", viewport);
@@ -730,6 +734,7 @@ ShopPopupBuildingPackContent* BuildBuildingPackContent(RectTransform* area, cons
   auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
   catcher->SetColor({1, 1, 1, 0});
   auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
+  viewport->gameObject()->AddComponent<ScrollSensitivity>();
   scroll->SetHorizontal(true);
   scroll->SetVertical(false);
   RectTransform* row = RectTransform::Create("Cards", viewport);

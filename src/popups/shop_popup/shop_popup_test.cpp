@@ -67,6 +67,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/buttons/badge_view.h"
+#include "src/gui/components/interface_components.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
@@ -566,6 +567,23 @@ TEST_F(ShopPopupTest, ARequestFromCashOpensTheCashTabAndABuildingRequestItsKind)
 
 // The building-packs tab: one card per pack the store sells, in the manager's order, with its
 // theme's title and picture and its price; a card's info button opens that pack's popup.
+// A mouse wheel's step over a tab's row of cards moves it by a usable distance, not by a pixel.
+TEST_F(ShopPopupTest, AWheelStepOverTheCardsMovesTheRowByAUsableDistance) {
+  StartTown();
+  OpenShop();
+  Tap(ButtonNamed("shop.residential"));
+  Run(20);
+  ASSERT_NE(Buildings(), nullptr);
+  engine::ScrollRect* list = Buildings()->Layout();
+  ASSERT_NE(list->content(), nullptr);
+  ASSERT_GT(list->content()->rect().width, list->viewport()->rect().width + ScrollSensitivity::Sensitivity);
+  const float before = list->content()->anchoredPosition().x;
+  const int frame = script.frame() + 1;
+  script.Move(frame, Centre(list)).Scroll(frame + 1, {0, 1});
+  Run(3);
+  EXPECT_NEAR(before - list->content()->anchoredPosition().x, ScrollSensitivity::Sensitivity, 1);
+}
+
 TEST_F(ShopPopupTest, TheBuildingPacksTabShowsACardPerPackAndItsInfoOpensThePack) {
   StartTown();
   Game& game = *model->GetGame();
