@@ -67,6 +67,8 @@
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
+#include "src/tutorials/model/features/event_island_classic_profit_tutorial.h"
+#include "src/tutorials/model/tutorial_manager.h"
 
 namespace isle {
 namespace {
@@ -115,6 +117,12 @@ class EventIslandSceneTest : public ::testing::Test {
       auto* view = islands != nullptr ? dynamic_cast<TView*>(islands->CurrentIslandView()) : nullptr;
       if (view != nullptr && !islands->IsLoading() && overworld != nullptr && !overworld->IsLoading()) {
         Run(0.5);
+        // The event's introduction begins on arrival; these tests play the island without it.
+        if (auto* introduction =
+                dynamic_cast<EventIslandEventClassicProfitTutorial*>(GetGame().TutorialManager().ActiveTutorial())) {
+          introduction->Quit();
+          Run(0.5);
+        }
         return view;
       }
     }

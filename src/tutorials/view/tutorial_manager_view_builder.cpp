@@ -13,6 +13,7 @@
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/services/localization/localization.h"
 #include "src/tutorials/characters/character_views.h"
+#include "src/tutorials/view/event_island_tutorial_views.h"
 #include "src/tutorials/view/event_tutorial_views.h"
 #include "src/tutorials/view/feature_tutorial_views.h"
 #include "src/tutorials/view/initial_tutorial_views.h"
@@ -173,7 +174,8 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
                    views->AddComponent<SilverTreasureChestTutorialView>(),
                    views->AddComponent<GoldTreasureChestTutorialView>(),
                    views->AddComponent<DiamondTreasureChestTutorialView>(),
-                   views->AddComponent<WeeklyChallengesEventPopupTutorialView>()};
+                   views->AddComponent<WeeklyChallengesEventPopupTutorialView>(),
+                   views->AddComponent<EventIslandEventClassicProfitTutorialView>()};
   auto* managerView = rootObject->AddComponent<TutorialManagerView>();
   managerView->SetSceneObjects(std::move(objects));
   return managerView;
