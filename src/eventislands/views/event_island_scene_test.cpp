@@ -118,9 +118,8 @@ class EventIslandSceneTest : public ::testing::Test {
       if (view != nullptr && !islands->IsLoading() && overworld != nullptr && !overworld->IsLoading()) {
         Run(0.5);
         // The event's introduction begins on arrival; these tests play the island without it.
-        if (auto* introduction =
-                dynamic_cast<EventIslandEventClassicProfitTutorial*>(GetGame().TutorialManager().ActiveTutorial())) {
-          introduction->Quit();
+        if (dynamic_cast<EventIslandEventClassicProfitTutorial*>(GetGame().TutorialManager().ActiveTutorial())) {
+          GetGame().TutorialManager().QuitTutorial();
           Run(0.5);
         }
         return view;
