@@ -29,6 +29,7 @@
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
 #include "src/eventislands/event_island_event_manager.h"
+#include "src/eventislands/testing/event_island_scene.h"
 #include "src/eventislands/testing/sample_event_island.h"
 #include "src/eventislands/views/event_island_event_view.h"
 #include "src/eventislands/views/event_island_hud_view.h"
@@ -59,71 +60,19 @@ namespace {
 using testing::FindInScene;
 using State = EventIslandEventClassicProfitTutorial::TutorialState;
 
-class EventIslandTutorialSceneTest : public ::testing::Test {
+class EventIslandTutorialSceneTest : public testing::EventIslandSceneFixture {
  protected:
-  EventIslandTutorialSceneTest() {
-    engine::Random::InitState(5);
-    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
-    SystemLocale::ResetForTests(std::vector<std::string>{"en"});
-    Localization::ResetForTests();
-    GameScenes::Register();
-    currencyViews->Initialize();
-    engine::Input::Reset();
-    engine::Input::SetSource(&script);
-    clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
-    renderer = engine::OffscreenRenderer::Create(1280, 720);
-    frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
-  }
-  ~EventIslandTutorialSceneTest() override {
-    if (model) model->Release();
-    engine::Input::SetSource(nullptr);
-    engine::Input::Reset();
-    SystemLocale::ResetForTests();
-    Localization::ResetForTests();
-    engine::SortingLayer::SetLayers({"Default"});
-  }
+  EventIslandTutorialSceneTest() { keepIntroduction = true; }
 
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) clock.Play(1.0 / 30);
-  }
-  void Tap(const engine::Component* component) {
-    engine::testing::ScriptTap(script, engine::testing::Centre(component));
-    Run(0.5);
-  }
-  Game& GetGame() { return *model->GetGame(); }
-  template <class T>
-  T* ShownPopup() {
-    auto* view = FindInScene<PopupManagerView>(GameScenes::Game);
-    return view != nullptr ? dynamic_cast<T*>(view->TopPopup()) : nullptr;
-  }
   // A new game with the sample's event island, flown there through the event's help; the island's
   // view, or null.
   EventIslandView* ArriveOnTheEventsIsland() {
-    model = testing::LoadNewGameScene(clock, [this](Game& game) {
-      ASSERT_TRUE(testing::SampleEventIsland().AddTo(game, clock.clock(), 72));
-    }, true);
-    Run(1);
+    EventIslandView* island = StartOnTheEventsIsland(testing::SampleEventIsland());
     eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
     tutorials = FindInScene<TutorialManagerView>(GameScenes::Game);
     if (eventView == nullptr || tutorials == nullptr) return nullptr;
-    const auto buttonShown = [this] { return eventView->EventButton()->gameObject()->activeInHierarchy(); };
-    for (int i = 0; i < 120 && ShownPopup<InfoPanelsPopup>() == nullptr && !buttonShown(); ++i) Run(0.5);
-    if (ShownPopup<InfoPanelsPopup>() == nullptr && buttonShown()) Tap(eventView->EventButton());
-    Run(1);
-    InfoPanelsPopup* help = ShownPopup<InfoPanelsPopup>();
-    if (help == nullptr) return nullptr;
-    Tap(help->GetParts().button);
-    for (int i = 0; i < 600; ++i) {
-      clock.Play(1.0 / 30);
-      auto* islands = FindInScene<IslandsManagerView>(GameScenes::Game);
-      auto* overworld = FindInScene<OverworldManagerView>(GameScenes::Game);
-      auto* view = islands != nullptr ? dynamic_cast<EventIslandView*>(islands->CurrentIslandView()) : nullptr;
-      if (view != nullptr && !islands->IsLoading() && overworld != nullptr && !overworld->IsLoading()) {
-        Run(1);
-        return view;
-      }
-    }
-    return nullptr;
+    Run(0.5);
+    return island;
   }
   EventIslandEventClassicProfitTutorial* Running() {
     return dynamic_cast<EventIslandEventClassicProfitTutorial*>(GetGame().TutorialManager().ActiveTutorial());
@@ -155,15 +104,6 @@ class EventIslandTutorialSceneTest : public ::testing::Test {
     return std::hypot(a.x - b.x, a.y - b.y);
   }
 
-  testing::KitStyles styles;
-  std::unique_ptr<CurrencyViewSettings> currencyViews = CurrencyViewSettings::Load();
-  testing::RecordedServices services;
-  testing::FakeTrustedClock clock;
-  engine::ScriptedInputSource script;
-  std::unique_ptr<engine::OffscreenRenderer> renderer;
-  std::unique_ptr<engine::FrameRenderer> frames;
-  engine::testing::ScreenshotFolder shots;
-  std::shared_ptr<Model> model;
   EventIslandEventView* eventView = nullptr;
   TutorialManagerView* tutorials = nullptr;
 };
