@@ -427,6 +427,18 @@ isle::IslandSetup Generate(const Theme& theme) {
     }
     setup.Expansions.push_back(block);
   }
+  // An event island's chests lead the player on: early rewards nearest the start, then middle ones,
+  // and the event's final reward in the farthest chest.
+  if (isle::IslandEnumExtensions::IsEventIsland(theme.id) && chests > 0) {
+    int chest = 0;
+    for (isle::IslandSetupExpansion& block : setup.Expansions) {
+      if (block.ExpansionChestType == isle::ExpansionChestType::None) continue;
+      block.ExpansionChestType = chest == chests - 1     ? isle::ExpansionChestType::EndReward
+                                 : chest < chests / 2 ? isle::ExpansionChestType::EarlyReward
+                                                      : isle::ExpansionChestType::MidReward;
+      ++chest;
+    }
+  }
 
   setup.Anchors.push_back({"StartBlock", {start.x * kBlock + kBlock / 2, start.y * kBlock + kBlock / 2}, {kBlock, kBlock}});
 

@@ -714,6 +714,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .WorldMap = _worldMap.get(),
       .TreasureChestManager = _treasureChestManager.get(),
       .WeeklyChallengesEventManager = _weeklyChallengesEventManager.get(),
+      .EventIslandEventManager = _eventIslandEventManager.get(),
       .Clock = &clock,
   };
   _constructionOrder.push_back("TutorialDependencies");

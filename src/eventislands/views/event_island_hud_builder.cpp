@@ -50,6 +50,7 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const Ev
   // Top left: the event's name over its time left.
   engine::RectTransform* banner = Place("Banner", safe, 0, 1, 0, 0, kBannerWidth, kBannerHeight);
   Picture(Stretched("Panel", banner), style.currencyBarPicture, true);
+  objects.banner = banner;
   engine::RectTransform* titleRect = Stretched("Title", banner);
   titleRect->SetAnchorMin({0, 0.5f});
   titleRect->SetOffsetMin({16, 0});

@@ -12,6 +12,7 @@
 namespace engine {
 class CanvasGroup;
 class GameObject;
+class RectTransform;
 }  // namespace engine
 
 namespace isle {
@@ -53,6 +54,8 @@ class EventIslandHUDView final : public HUDBase {
     engine::CanvasGroup* canvasGroup = nullptr;
     // Where the event's flying currencies land while the island shows.
     CurrencyAnimatorTargetFinder* currencyAnimatorTargetFinder = nullptr;
+    // The event's name and time left, which tutorials point at.
+    engine::RectTransform* banner = nullptr;
     LumoText* titleLabel = nullptr;
     DateTimeFormatTimerView* timer = nullptr;
     HUDCurrencyBar* goldBar = nullptr;

@@ -34,6 +34,7 @@
 #include "src/eventislands/event_island_event_manager.h"
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_building.h"
+#include "src/eventislands/testing/event_island_scene.h"
 #include "src/eventislands/testing/sample_event_island.h"
 #include "src/eventislands/views/event_island_event_button.h"
 #include "src/eventislands/views/event_island_event_view.h"
@@ -75,87 +76,8 @@ namespace {
 
 using testing::FindInScene;
 
-class EventIslandSceneTest : public ::testing::Test {
+class EventIslandSceneTest : public testing::EventIslandSceneFixture {
  protected:
-  EventIslandSceneTest() {
-    engine::Random::InitState(5);
-    // The game's drawing layers, as the application declares them.
-    engine::SortingLayer::SetLayers({"Ground", "Roads", "Default", "Buildings", "BuildingPreview", "Overlay"});
-    SystemLocale::ResetForTests(std::vector<std::string>{"en"});
-    Localization::ResetForTests();
-    GameScenes::Register();
-    currencyViews->Initialize();
-    engine::Input::Reset();
-    engine::Input::SetSource(&script);
-    clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
-    renderer = engine::OffscreenRenderer::Create(1280, 720);
-    frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
-  }
-  ~EventIslandSceneTest() override {
-    if (model) model->Release();
-    engine::Input::SetSource(nullptr);
-    engine::Input::Reset();
-    SystemLocale::ResetForTests();
-    Localization::ResetForTests();
-    engine::SortingLayer::SetLayers({"Default"});
-  }
-
-  void Run(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) clock.Play(1.0 / 30);
-  }
-  void Tap(const engine::Component* component) {
-    engine::testing::ScriptTap(script, engine::testing::Centre(component));
-    Run(0.3);
-  }
-  // Frames until the island of the kind asked stands and the cover has lifted.
-  template <class TView>
-  TView* RunUntilShown() {
-    for (int i = 0; i < 600; ++i) {
-      clock.Play(1.0 / 30);
-      auto* islands = FindInScene<IslandsManagerView>(GameScenes::Game);
-      auto* overworld = FindInScene<OverworldManagerView>(GameScenes::Game);
-      auto* view = islands != nullptr ? dynamic_cast<TView*>(islands->CurrentIslandView()) : nullptr;
-      if (view != nullptr && !islands->IsLoading() && overworld != nullptr && !overworld->IsLoading()) {
-        Run(0.5);
-        return view;
-      }
-    }
-    return nullptr;
-  }
-  Game& GetGame() { return *model->GetGame(); }
-  template <class T>
-  T* ShownPopup() {
-    auto* view = FindInScene<PopupManagerView>(GameScenes::Game);
-    return view != nullptr ? dynamic_cast<T*>(view->TopPopup()) : nullptr;
-  }
-  // The event's help, which shows by itself once the first visit's introduction let go, or else
-  // on the event's button; null when neither came.
-  InfoPanelsPopup* WaitForTheHelp(EventIslandEventView& eventView) {
-    const auto buttonShown = [&eventView] { return eventView.EventButton()->gameObject()->activeInHierarchy(); };
-    for (int i = 0; i < 120 && ShownPopup<InfoPanelsPopup>() == nullptr && !buttonShown(); ++i) Run(0.5);
-    if (ShownPopup<InfoPanelsPopup>() == nullptr && buttonShown()) {
-      Tap(eventView.EventButton());
-      Run(1);
-    }
-    return ShownPopup<InfoPanelsPopup>();
-  }
-  // The help's play button flies the player to the event's island.
-  EventIslandView* FlyToTheEventsIsland(EventIslandEventView& eventView) {
-    InfoPanelsPopup* help = WaitForTheHelp(eventView);
-    if (help == nullptr) return nullptr;
-    Tap(help->GetParts().button);
-    return RunUntilShown<EventIslandView>();
-  }
-  // A new game with the sample's event island, the player flown there; null when it did not go so.
-  EventIslandView* StartOnTheEventsIsland(const testing::SampleEventIsland& sample) {
-    model = testing::LoadNewGameScene(clock, [this, &sample](Game& game) {
-      ASSERT_TRUE(sample.AddTo(game, clock.clock(), 72));
-    }, true);
-    Run(1);
-    auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
-    if (GetGame().EventIslandEventManager().CurrentEventIslandEvent() == nullptr || eventView == nullptr) return nullptr;
-    return FlyToTheEventsIsland(*eventView);
-  }
   // Taps the middle of a building standing on the island shown.
   void TapBuilding(EventIslandView& islandView, const EventIslandBuilding& building) {
     engine::Camera& camera = *islandView.CameraOperatorView()->CameraToOperate();
@@ -178,15 +100,6 @@ class EventIslandSceneTest : public ::testing::Test {
     return text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : std::string();
   }
 
-  testing::KitStyles styles;
-  std::unique_ptr<CurrencyViewSettings> currencyViews = CurrencyViewSettings::Load();
-  testing::RecordedServices services;
-  testing::FakeTrustedClock clock;
-  engine::ScriptedInputSource script;
-  std::unique_ptr<engine::OffscreenRenderer> renderer;
-  std::unique_ptr<engine::FrameRenderer> frames;
-  engine::testing::ScreenshotFolder shots;
-  std::shared_ptr<Model> model;
 };
 
 TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsItsCashAndTheHomeButtonFliesBack) {

@@ -4,6 +4,7 @@
 #include "src/tutorials/model/features/building_variations_tutorial.h"
 #include "src/tutorials/model/features/currency_conversion_tutorial.h"
 #include "src/tutorials/model/features/decorations_tutorial.h"
+#include "src/tutorials/model/features/event_island_classic_profit_tutorial.h"
 #include "src/tutorials/model/features/expansion_tutorial.h"
 #include "src/tutorials/model/features/feature_introduction_tutorials.h"
 #include "src/tutorials/model/features/island_unlock_tutorials.h"
@@ -69,6 +70,7 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   tutorials.push_back(std::make_unique<KeyDealsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<DecorationsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<WeeklyChallengesEventPopupTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<EventIslandEventClassicProfitTutorial>(storage, manager, dependencies));
   return tutorials;
 }
 

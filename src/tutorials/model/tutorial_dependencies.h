@@ -12,6 +12,7 @@ class BuildingsManager;
 class CraneManager;
 class CurrencyConversionManager;
 class DailyQuestsManager;
+class EventIslandEventManager;
 class GameStats;
 class InputFilters;
 class IslandsManager;
@@ -51,6 +52,7 @@ struct TutorialDependencies {
   isle::WorldMap* WorldMap = nullptr;
   isle::TreasureChestManager* TreasureChestManager = nullptr;
   isle::WeeklyChallengesEventManager* WeeklyChallengesEventManager = nullptr;
+  isle::EventIslandEventManager* EventIslandEventManager = nullptr;
   // The trusted clock.
   const isle::AntiCheatDateTime* Clock = nullptr;
 };

@@ -46,6 +46,7 @@
 #include "src/services/localization/system_locale.h"
 #include "src/tutorials/model/features/weekly_challenges_event_popup_tutorial.h"
 #include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/testing/tutorial_overlay.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
@@ -131,15 +132,8 @@ class WeeklyChallengesTutorialSceneTest : public ::testing::Test {
                ? hud->Objects().weeklyChallengesEventView->HUDButton()
                : nullptr;
   }
-  bool SpotHolds(const engine::Component* component) const {
-    if (component == nullptr || !Overlay().mask->IsShown() || !Overlay().mask->Spot().has_value()) return false;
-    const engine::Vector2 centre = engine::testing::Centre(component);
-    const auto& spot = *Overlay().mask->Spot();
-    return spot.min.x <= centre.x && centre.x <= spot.max.x && spot.min.y <= centre.y && centre.y <= spot.max.y;
-  }
-  std::string DialogText() const {
-    return Overlay().dialog->Shown().has_value() ? Localization::Translate(Overlay().dialog->Shown()->BodyText()) : "";
-  }
+  bool SpotHolds(const engine::Component* component) const { return testing::SpotHolds(Overlay(), component); }
+  std::string DialogText() const { return testing::DialogText(Overlay()); }
   void Continue() {
     ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
     Tap(Overlay().dialog->ShownButton());

@@ -15,7 +15,7 @@ void PointToGridArea(const BaseIslandView& island, const GridArea& area, Tutoria
 }
 
 void ScrollToGridArea(BaseIslandView& island, const GridArea& area, std::optional<TutorialZoom> zoom, float duration,
-                      bool stopQueuedAnimations) {
+                      bool stopQueuedAnimations, std::function<void(bool completed)> onFinished) {
   IslandCameraOperatorView* camera = island.CameraOperatorView();
   const IsometricGridView* grid = island.IsometricGridView();
   if (camera == nullptr || grid == nullptr) return;
@@ -28,6 +28,7 @@ void ScrollToGridArea(BaseIslandView& island, const GridArea& area, std::optiona
                                                      : IslandCameraOperatorView::MinZoom;
     animation.SetZoom(std::nullopt, to, std::nullopt);
   }
+  if (onFinished) animation.SetFinishedCallback(std::move(onFinished));
   camera->StartAnimation(std::move(animation), stopQueuedAnimations);
 }
 

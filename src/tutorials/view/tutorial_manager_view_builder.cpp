@@ -15,6 +15,7 @@
 #include "src/services/localization/localization.h"
 #include "src/tutorials/characters/character_views.h"
 #include "src/tutorials/view/build_tutorial_views.h"
+#include "src/tutorials/view/event_island_tutorial_views.h"
 #include "src/tutorials/view/event_tutorial_views.h"
 #include "src/tutorials/view/feature_tutorial_views.h"
 #include "src/tutorials/view/initial_tutorial_views.h"
@@ -212,7 +213,8 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
                    views->AddComponent<GoldTreasureChestTutorialView>(),
                    views->AddComponent<DiamondTreasureChestTutorialView>(),
                    views->AddComponent<WeeklyChallengesEventPopupTutorialView>(),
-                   views->AddComponent<OneWayRoadsTutorialView>(), views->AddComponent<DragRoadsTutorialView>()};
+                   views->AddComponent<OneWayRoadsTutorialView>(), views->AddComponent<DragRoadsTutorialView>(),
+                   views->AddComponent<EventIslandEventClassicProfitTutorialView>()};
   auto* managerView = rootObject->AddComponent<TutorialManagerView>();
   managerView->SetSceneObjects(std::move(objects));
   return managerView;
