@@ -36,7 +36,7 @@ void BM_HUDFrameWith300FlyingIcons(benchmark::State& state) {
     auto* image = rect->gameObject()->AddComponent<engine::Image>();
     image->SetRaycastTarget(false);
     auto* icon = rect->gameObject()->AddComponent<isle::FlyingCurrency>();
-    icon->SetImage(image);
+    icon->SetImages(image, nullptr);
     // Long flights, so that every icon is still on its way in every measured frame.
     icon->SetFlightSeconds(1e6f);
     icon->PlayAnimation(std::make_shared<isle::FlyingCurrencyData>(isle::Currency::GoldCurrency(1), engine::Decimal::One,
