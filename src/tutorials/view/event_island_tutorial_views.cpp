@@ -136,7 +136,7 @@ void EventIslandEventClassicProfitTutorialView::ShowState(State state, AdvisorPo
     TutorialDialog* dialogs = dependencies.TutorialDialog;
     if (dialogs == nullptr) return;
     TutorialDialogRequest request(advisorPosition, DialogPositionType::Top, std::move(text), CharacterType::EventIslandEvent);
-    if (withButton) request.WithButton([this] { OnContinueClicked(); });
+    if (withButton) request.WithButton(WhileAlive([this] { OnContinueClicked(); }));
     dialogs->ShowDialog(request.SetOverlay(overlay));
   };
   auto text = [&](std::string_view key) { say(Localization::Key(key)); };

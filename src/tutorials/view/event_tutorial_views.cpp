@@ -49,7 +49,7 @@ void WeeklyChallengesEventPopupTutorialView::ShowState(State state, AdvisorPosit
   auto say = [&](DialogPositionType position, LocalizedString text, LocalizedString button, bool overlay) {
     if (TutorialDialog* dialogs = Dependencies().TutorialDialog) {
       dialogs->ShowDialog(TutorialDialogRequest(advisorPosition, position, std::move(text), CharacterType::WeeklyChallengesEvent)
-                              .WithButton([this] { OnContinueClicked(); }, std::move(button))
+                              .WithButton(WhileAlive([this] { OnContinueClicked(); }), std::move(button))
                               .SetOverlay(overlay));
     }
   };

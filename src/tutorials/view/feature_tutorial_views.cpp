@@ -59,7 +59,7 @@ void WheelOfFortuneTutorialView::ShowState(State state, AdvisorPositionType advi
       if (dialogs != nullptr) {
         dialogs->ShowDialog(
             dialog(Localization::Format(Localization::Key("tutorial.fortune_spinner.explanation"), {wheelName}))
-                .WithButton([this] { OnContinueClicked(); })
+                .WithButton(WhileAlive([this] { OnContinueClicked(); }))
                 .SetOverlay(true));
       }
       break;
@@ -149,9 +149,9 @@ void FeatureIntroductionTutorialView<TTutorial, TPopup>::ShowState(State state, 
   if (dialogs != nullptr) {
     TutorialDialogRequest request = dialog(Localization::Key(step == 2 ? texts.explanationKey : texts.lastKey));
     if (step == 2) {
-      request.WithButton([this] { OnContinueClicked(); });
+      request.WithButton(this->WhileAlive([this] { OnContinueClicked(); }));
     } else {
-      request.WithButton([this] { OnContinueClicked(); }, Localization::Key("got_it"));
+      request.WithButton(this->WhileAlive([this] { OnContinueClicked(); }), Localization::Key("got_it"));
     }
     dialogs->ShowDialog(request);
   }
@@ -254,7 +254,7 @@ void AchievementsTutorialView::ShowState(State state, AdvisorPositionType adviso
   switch (state) {
     case State::IntroText:
       if (dialogs != nullptr) {
-        dialogs->ShowDialog(dialog("tutorial_raxo_achievement_completed").WithButton([this] { OnContinueClicked(); }).SetOverlay(true));
+        dialogs->ShowDialog(dialog("tutorial_raxo_achievement_completed").WithButton(WhileAlive([this] { OnContinueClicked(); })).SetOverlay(true));
       }
       break;
     case State::OpenPopup:
@@ -264,7 +264,7 @@ void AchievementsTutorialView::ShowState(State state, AdvisorPositionType adviso
     case State::OverviewText:
       spot(window, false);
       if (dialogs != nullptr) {
-        dialogs->ShowDialog(dialog("tutorial_raxo_achievement_overview").WithButton([this] { OnContinueClicked(); }));
+        dialogs->ShowDialog(dialog("tutorial_raxo_achievement_overview").WithButton(WhileAlive([this] { OnContinueClicked(); })));
       }
       break;
     case State::CollectReward: {
@@ -277,13 +277,13 @@ void AchievementsTutorialView::ShowState(State state, AdvisorPositionType adviso
     case State::PlayMoreText:
       spot(window, false);
       if (dialogs != nullptr) {
-        dialogs->ShowDialog(dialog("tutorial_raxo_achievement_play_more").WithButton([this] { OnContinueClicked(); }));
+        dialogs->ShowDialog(dialog("tutorial_raxo_achievement_play_more").WithButton(WhileAlive([this] { OnContinueClicked(); })));
       }
       break;
     case State::HaveFunText:
       if (dialogs != nullptr) {
         dialogs->ShowDialog(dialog("tutorial_have_fun")
-                                .WithButton([this] { OnContinueClicked(); }, Localization::Key("tutorial_bye"))
+                                .WithButton(WhileAlive([this] { OnContinueClicked(); }), Localization::Key("tutorial_bye"))
                                 .SetOverlay(true));
       }
       break;

@@ -35,7 +35,7 @@ void StartTutorialView::ShowState(StartTutorial::TutorialState state, AdvisorPos
       return;
   }
   ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Top, text)
-                 .WithButton([this] { OnContinueClicked(); })
+                 .WithButton(WhileAlive([this] { OnContinueClicked(); }))
                  .SetOverlay(true));
 }
 
@@ -57,15 +57,15 @@ void CranesTutorialView::ShowState(CranesTutorial::TutorialState state, AdvisorP
   } else {
     return;
   }
-  ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Bottom, text).WithButton([this] {
+  ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Bottom, text).WithButton(WhileAlive([this] {
     OnContinueClicked();
-  }));
+  })));
 }
 
 void CraneGiftTutorialView::ShowState(CraneGiftTutorial::TutorialState state, AdvisorPositionType advisorPosition) {
   if (state != CraneGiftTutorial::TutorialState::GiftText) return;
   ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Top, Localization::Key("tutorial_lumo6_cranes_gift"))
-                 .WithButton([this] { OnContinueClicked(); }, Localization::Key("thank_you"))
+                 .WithButton(WhileAlive([this] { OnContinueClicked(); }), Localization::Key("thank_you"))
                  .SetOverlay(true));
 }
 
@@ -78,10 +78,10 @@ void CityStatsBarsTutorialView::ShowState(CityStatsBarsTutorial::TutorialState s
       if (TutorialMask* mask = Dependencies().TutorialMask) mask->Show(TutorialTarget::OnUI(*bars), false);
     }
     ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Top, Localization::Key("tutorial_lumo6_rcc_watch_bars"))
-                   .WithButton([this] { OnContinueClicked(); }));
+                   .WithButton(WhileAlive([this] { OnContinueClicked(); })));
   } else if (state == S::GoodLuckText) {
     ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Top, Localization::Key("tutorial_completed_title"))
-                   .WithButton([this] { OnContinueClicked(); }, Localization::Key("tutorial_lets_go"))
+                   .WithButton(WhileAlive([this] { OnContinueClicked(); }), Localization::Key("tutorial_lets_go"))
                    .SetOverlay(true));
   }
 }

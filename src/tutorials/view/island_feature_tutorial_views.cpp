@@ -153,7 +153,7 @@ void BigWarehouseTutorialView::ShowState(State state, AdvisorPositionType adviso
   auto text = [&](std::string_view key, bool overlay) {
     if (dialogs == nullptr) return;
     dialogs->ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Top, Localization::Key(key), CharacterType::Rudo)
-                            .WithButton([this] { OnContinueClicked(); })
+                            .WithButton(WhileAlive([this] { OnContinueClicked(); }))
                             .SetOverlay(overlay));
   };
   switch (state) {
@@ -219,7 +219,7 @@ void UpgradeBuildingTutorialView::ShowState(State state, AdvisorPositionType adv
   auto text = [&](std::string_view key, DialogPositionType position, bool overlay, bool button) {
     if (dialogs == nullptr) return;
     TutorialDialogRequest request(advisorPosition, position, Localization::Key(key), CharacterType::Rudo);
-    if (button) request.WithButton([this] { OnContinueClicked(); });
+    if (button) request.WithButton(WhileAlive([this] { OnContinueClicked(); }));
     dialogs->ShowDialog(request.SetOverlay(overlay));
   };
   switch (state) {
@@ -282,7 +282,7 @@ void ExpansionTutorialView::ShowState(State state, AdvisorPositionType advisorPo
   auto text = [&](std::string_view key) {
     if (TutorialDialog* dialogs = dependencies.TutorialDialog) {
       dialogs->ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Top, Localization::Key(key), CharacterType::Rudo)
-                              .WithButton([this] { OnContinueClicked(); })
+                              .WithButton(WhileAlive([this] { OnContinueClicked(); }))
                               .SetOverlay(true));
     }
   };
@@ -348,7 +348,7 @@ void CurrencyConversionTutorialView::ShowState(State state, AdvisorPositionType 
     case State::IntroText:
       if (dialogs != nullptr) {
         dialogs->ShowDialog(dialog("tutorial_currency_conversion_unlocked", DialogPositionType::Top)
-                                .WithButton([this] { OnContinueClicked(); })
+                                .WithButton(WhileAlive([this] { OnContinueClicked(); }))
                                 .SetOverlay(true));
       }
       break;
@@ -368,7 +368,7 @@ void CurrencyConversionTutorialView::ShowState(State state, AdvisorPositionType 
       if (content != nullptr) Spot(dependencies, content->CurrencyConversionsTutorialMask(), false);
       if (dialogs != nullptr) {
         dialogs->ShowDialog(dialog("tutorial_currency_conversion_popup_explanation", DialogPositionType::Top)
-                                .WithButton([this] { OnContinueClicked(); }));
+                                .WithButton(WhileAlive([this] { OnContinueClicked(); })));
       }
       break;
     }
@@ -423,7 +423,7 @@ void BuildingVariationsTutorialView::ShowState(State state, AdvisorPositionType 
                              ? Localization::Format(Localization::Key(step->key), {LocalizationCache::GameTitleLocalization()})
                              : Localization::Key(step->key);
   dialogs->ShowDialog(TutorialDialogRequest(advisorPosition, step->position, std::move(text), CharacterType::Rudo)
-                          .WithButton([this] { OnContinueClicked(); })
+                          .WithButton(WhileAlive([this] { OnContinueClicked(); }))
                           .SetOverlay(step->overlay));
 }
 
@@ -493,7 +493,7 @@ void DecorationsTutorialView::ShowState(State state, AdvisorPositionType advisor
   switch (state) {
     case State::IntroText:
       if (dialogs != nullptr) {
-        dialogs->ShowDialog(dialog("tutorial_raxo_decorations_intro").WithButton([this] { OnContinueClicked(); }).SetOverlay(true));
+        dialogs->ShowDialog(dialog("tutorial_raxo_decorations_intro").WithButton(WhileAlive([this] { OnContinueClicked(); })).SetOverlay(true));
       }
       break;
     case State::OpenShop:
@@ -510,14 +510,14 @@ void DecorationsTutorialView::ShowState(State state, AdvisorPositionType advisor
       if (dialogs != nullptr) {
         dialogs->ShowDialog(dialog(state == State::YouCanBuildThemText ? "tutorial_raxo_decorations_build"
                                                                        : "tutorial_raxo_decorations_cheap")
-                                .WithButton([this] { OnContinueClicked(); }));
+                                .WithButton(WhileAlive([this] { OnContinueClicked(); })));
       }
       break;
     case State::OutroText:
       Spot(dependencies, list, false);
       if (dialogs != nullptr) {
         dialogs->ShowDialog(dialog("tutorial_raxo_decorations_outro")
-                                .WithButton([this] { OnContinueClicked(); }, Localization::Key("tutorial_lets_go")));
+                                .WithButton(WhileAlive([this] { OnContinueClicked(); }), Localization::Key("tutorial_lets_go")));
       }
       break;
     default: break;
@@ -566,7 +566,7 @@ void PortalBuildingTutorialView::ShowState(State state, AdvisorPositionType advi
   auto text = [&](std::string_view key, DialogPositionType position) {
     if (dialogs == nullptr) return;
     dialogs->ShowDialog(TutorialDialogRequest(advisorPosition, position, Localization::Key(key), CharacterType::Rudo)
-                            .WithButton([this] { OnContinueClicked(); }));
+                            .WithButton(WhileAlive([this] { OnContinueClicked(); })));
   };
   IslandPopup* popup = TopIslandPopup();
   switch (state) {
@@ -600,7 +600,7 @@ void PortalBuildingTutorialView::ShowState(State state, AdvisorPositionType advi
       if (dialogs != nullptr) {
         dialogs->ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Top,
                                                   Localization::Key("tutorial_raxo_portal_show_you_around"), CharacterType::Rudo)
-                                .WithButton([this] { OnContinueClicked(); }, Localization::Key("thank_you"))
+                                .WithButton(WhileAlive([this] { OnContinueClicked(); }), Localization::Key("thank_you"))
                                 .SetOverlay(true));
       }
       break;
@@ -658,10 +658,10 @@ void NewIslandTutorialView::ShowState(State state, AdvisorPositionType advisorPo
   engine::RectTransform* mapButton = RectOf(_worldMapButton.get());
   switch (state) {
     case State::UnlockedIslandText:
-      show(dialog("tutorial_raxo_island_unlocked").WithButton([this] { OnContinueClicked(); }).SetOverlay(true));
+      show(dialog("tutorial_raxo_island_unlocked").WithButton(WhileAlive([this] { OnContinueClicked(); })).SetOverlay(true));
       break;
     case State::ShowYouText:
-      show(dialog("tutorial_raxo_island_show_how_to_get_there").WithButton([this] { OnContinueClicked(); }).SetOverlay(true));
+      show(dialog("tutorial_raxo_island_show_how_to_get_there").WithButton(WhileAlive([this] { OnContinueClicked(); })).SetOverlay(true));
       break;
     case State::OpenWorldMap:
       Spot(dependencies, mapButton);
@@ -686,14 +686,14 @@ void NewIslandTutorialView::ShowState(State state, AdvisorPositionType advisorPo
       break;
     }
     case State::BeatifulText:
-      show(dialog("tutorial_raxo_island_looks_beautiful").WithButton([this] { OnContinueClicked(); }));
+      show(dialog("tutorial_raxo_island_looks_beautiful").WithButton(WhileAlive([this] { OnContinueClicked(); })));
       break;
     case State::RememberWorldMapText:
       if (TutorialPointer* pointer = dependencies.TutorialPointer; pointer != nullptr && mapButton != nullptr) {
         pointer->Show(TutorialTarget::OnUI(*mapButton), 0, 60);
       }
       show(dialog("tutorial_raxo_island_remember_worldmap")
-               .WithButton([this] { OnContinueClicked(); }, Localization::Key("thank_you")));
+               .WithButton(WhileAlive([this] { OnContinueClicked(); }), Localization::Key("thank_you")));
       break;
     default: break;
   }
@@ -794,7 +794,7 @@ void TreasureChestTutorialView::ShowState(State state, AdvisorPositionType advis
   switch (state) {
     case State::Intro:
       if (TopShopPopup() != nullptr) {
-        show(dialog(OpenShopPopupDialog()).WithButton([this] { ReportShopTab(); }).SetOverlay(true));
+        show(dialog(OpenShopPopupDialog()).WithButton(WhileAlive([this] { ReportShopTab(); })).SetOverlay(true));
       } else {
         Spot(dependencies, RectOf(_shopButton.get()));
         show(dialog(OpenShopPopupDialog()));
@@ -812,7 +812,7 @@ void TreasureChestTutorialView::ShowState(State state, AdvisorPositionType advis
       } else {
         engine::Log::Error("No openable chest could be found.");
       }
-      show(dialog(OpenChestDialog()).WithButton([this] { OnContinueClicked(); }));
+      show(dialog(OpenChestDialog()).WithButton(WhileAlive([this] { OnContinueClicked(); })));
       break;
     }
     default: break;

@@ -147,7 +147,7 @@ void DragRoadsTutorialView::ShowState(State state, AdvisorPositionType advisorPo
   TutorialDialog* dialogs = dependencies.TutorialDialog;
   if (dialogs == nullptr) return;
   TutorialDialogRequest request = RudoSays(advisorPosition, Localization::Key(key));
-  if (isText) request.WithButton([this] { OnContinueClicked(); }).SetOverlay(true);
+  if (isText) request.WithButton(WhileAlive([this] { OnContinueClicked(); })).SetOverlay(true);
   dialogs->ShowDialog(request);
 }
 
@@ -269,7 +269,7 @@ void OneWayRoadsTutorialView::ShowState(State state, AdvisorPositionType advisor
   TutorialDialog* dialogs = dependencies.TutorialDialog;
   if (dialogs == nullptr) return;
   TutorialDialogRequest request = RudoSays(advisorPosition, std::move(text));
-  if (kind != Kind::Action) request.WithButton([this] { OnContinueClicked(); });
+  if (kind != Kind::Action) request.WithButton(WhileAlive([this] { OnContinueClicked(); }));
   if (kind == Kind::Text) request.SetOverlay(true);
   dialogs->ShowDialog(request);
 }

@@ -190,6 +190,11 @@ class TutorialView : public BaseTutorialView {
   isle::WorldMapView* WorldMap() const { return _worldMapView.get(); }
   BaseIslandView* SubscribedIsland() const { return _subscribedIsland.get(); }
   const TutorialViewDependencies& Dependencies() const { return _dependencies; }
+  // A dialog's answer: a tap can come after the view is gone, and then it does nothing.
+  template <class F>
+  auto WhileAlive(F f) const {
+    return _answers.Bind(std::move(f));
+  }
 
  private:
   void TryShow() {
@@ -234,6 +239,7 @@ class TutorialView : public BaseTutorialView {
   engine::EventHandle _cinematicHandle = 0;
   engine::EventHandle _mapVisibilityHandle = 0;
   engine::EventHandle _mapAnimationHandle = 0;
+  engine::Lifetime _answers;
 };
 
 }  // namespace isle
