@@ -15,7 +15,8 @@ std::mutex& Lock() {
 constexpr std::size_t kMaxKept = 1000;
 
 std::deque<RecordedAnalyticsCall>& Store() {
-  static std::deque<RecordedAnalyticsCall> calls;
+  // Never destroyed: other threads may reach it until the process ends
+  static std::deque<RecordedAnalyticsCall>& calls = *new std::deque<RecordedAnalyticsCall>();
   return calls;
 }
 }  // namespace

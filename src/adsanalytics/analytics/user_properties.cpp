@@ -31,7 +31,8 @@ struct PropertyStore {
 };
 
 PropertyStore& Store() {
-  static PropertyStore store;
+  // Never destroyed: other threads may reach it until the process ends
+  static PropertyStore& store = *new PropertyStore();
   return store;
 }
 

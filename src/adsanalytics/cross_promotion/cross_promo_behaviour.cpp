@@ -22,7 +22,8 @@ namespace isle::CrossPromotion {
 namespace {
 
 CrossPromoSettings& CurrentSettings() {
-  static CrossPromoSettings settings;
+  // Never destroyed: set by main before the loop starts, read until the process ends
+  static CrossPromoSettings& settings = *new CrossPromoSettings();
   return settings;
 }
 

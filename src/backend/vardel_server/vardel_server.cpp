@@ -20,7 +20,8 @@ namespace isle {
 namespace {
 
 VardelServerSettings& MutableSettings() {
-  static VardelServerSettings settings;
+  // Never destroyed: set by main before the loop starts, read until the process ends
+  static VardelServerSettings& settings = *new VardelServerSettings();
   return settings;
 }
 

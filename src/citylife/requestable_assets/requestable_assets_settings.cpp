@@ -6,7 +6,8 @@ namespace isle {
 
 namespace {
 RequestableAssetsSettings& Stored() {
-  static RequestableAssetsSettings settings;
+  // Never destroyed: set by main before the loop starts, read until the process ends
+  static RequestableAssetsSettings& settings = *new RequestableAssetsSettings();
   return settings;
 }
 }  // namespace

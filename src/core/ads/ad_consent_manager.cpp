@@ -1,6 +1,9 @@
 #include "src/core/ads/ad_consent_manager.h"
 
+#include <stdexcept>
 #include <utility>
+
+#include "engine/core/loop.h"
 
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -9,10 +12,28 @@
 namespace isle {
 
 namespace {
-std::shared_ptr<IAdConsentRequester>& Requester() {
-  static std::shared_ptr<IAdConsentRequester> requester = std::make_shared<AdConsentRequesterDummy>();
-  return requester;
+
+struct ConsentRun {
+  std::shared_ptr<IAdConsentRequester> requester = std::make_shared<AdConsentRequesterDummy>();
+  engine::Event<bool> changed;
+};
+
+ConsentRun* FindRun() {
+  const engine::Loop* loop = engine::Loop::Current();
+  return loop != nullptr ? loop->FindRunState<ConsentRun>() : nullptr;
 }
+
+ConsentRun& Run() {
+  engine::Loop* loop = engine::Loop::Current();
+  if (loop == nullptr) throw std::logic_error("The advertising consent is kept only while the loop runs.");
+  return loop->RunState<ConsentRun>();
+}
+
+std::shared_ptr<IAdConsentRequester> Requester() {
+  if (const ConsentRun* run = FindRun()) return run->requester;
+  return std::make_shared<AdConsentRequesterDummy>();
+}
+
 }  // namespace
 
 bool AdConsentManager::HasConsent() { return Requester()->HasConsent(); }
@@ -61,17 +82,22 @@ void AdConsentManager::ManageConsent(PopupManager& popupManager) {
 }
 
 void AdConsentManager::SetRequester(std::shared_ptr<IAdConsentRequester> requester) {
-  Requester() = requester ? std::move(requester) : std::make_shared<AdConsentRequesterDummy>();
+  Run().requester = requester ? std::move(requester) : std::make_shared<AdConsentRequesterDummy>();
   NotifyConsentChanged();
 }
 
-void AdConsentManager::ReleaseRequester() { Requester() = std::make_shared<AdConsentRequesterDummy>(); }
+void AdConsentManager::ReleaseRequester() {
+  if (ConsentRun* run = FindRun()) run->requester = std::make_shared<AdConsentRequesterDummy>();
+}
 
-void AdConsentManager::NotifyConsentChanged() { ConsentChangedEvent().Fire(HasConsent()); }
+void AdConsentManager::NotifyConsentChanged() {
+  if (ConsentRun* run = FindRun()) run->changed.Fire(HasConsent());
+}
 
-engine::Event<bool>& AdConsentManager::ConsentChangedEvent() {
-  static engine::Event<bool> event;
-  return event;
+engine::Event<bool>& AdConsentManager::ConsentChangedEvent() { return Run().changed; }
+
+void AdConsentManager::RemoveConsentListener(engine::EventHandle handle) {
+  if (ConsentRun* run = FindRun()) run->changed.Remove(handle);
 }
 
 }  // namespace isle

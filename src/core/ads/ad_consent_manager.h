@@ -1,6 +1,7 @@
 // The player's consent to advertising, as the ad pool and the platform analytics read it. The
-// application installs the ad network's consent requester; until one is installed a requester that
-// grants consent stands in (model tests run without the consent platform).
+// application installs the ad network's consent requester for the run; until one is installed, and
+// outside a run, a requester that grants consent stands in (model tests run without the consent
+// platform).
 #pragma once
 
 #include <functional>
@@ -60,7 +61,10 @@ class AdConsentManager {
   // Raises ConsentChangedEvent with the current answer, after the requester's answer changed.
   static void NotifyConsentChanged();
 
+  // The run's event: listening needs the loop. A listener may be removed at any time, also after the
+  // run has ended (its event went with the run).
   static engine::Event<bool>& ConsentChangedEvent();
+  static void RemoveConsentListener(engine::EventHandle handle);
 };
 
 }  // namespace isle

@@ -40,7 +40,7 @@ AdProviderPool::AdProviderPool(RoutineRunner& routineRunner, CriticalProcesses& 
 AdProviderPool::~AdProviderPool() {
   StopCaching();
   StopRetryCaching();
-  if (_consentHandle != 0) AdConsentManager::ConsentChangedEvent().Remove(_consentHandle);
+  if (_consentHandle != 0) AdConsentManager::RemoveConsentListener(_consentHandle);
   if (_watchingAd) _criticalProcesses.UnregisterCriticalProcess(this);
 }
 
@@ -164,7 +164,7 @@ void AdProviderPool::Release() {
   _released = true;
   for (const auto& group : _adProviderGroups) group->Release();
   if (_consentHandle != 0) {
-    AdConsentManager::ConsentChangedEvent().Remove(_consentHandle);
+    AdConsentManager::RemoveConsentListener(_consentHandle);
     _consentHandle = 0;
   }
 }

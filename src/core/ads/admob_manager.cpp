@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
@@ -14,10 +15,12 @@ namespace isle {
 
 namespace {
 
-AdProviderState& StaticState() {
-  static AdProviderState state = AdProviderState::None;
-  return state;
-}
+// How far the network's start has come in this run; the network is started once a run.
+struct NetworkStart {
+  AdProviderState state = AdProviderState::None;
+};
+
+AdProviderState& NetworkState() { return engine::Loop::Current()->RunState<NetworkStart>().state; }
 
 class MediationAdapter final : public IAdMobAdapter {
  public:
@@ -72,12 +75,19 @@ void AdMobManager::TryAddProvider(const TProperties& properties, Args&&... args)
   _providers.push_back(std::make_unique<TProvider>(std::forward<Args>(args)...));
 }
 
-AdProviderState AdMobManager::State() { return StaticState(); }
-void AdMobManager::ResetStateForTests() { StaticState() = AdProviderState::None; }
+AdProviderState AdMobManager::State() {
+  const engine::Loop* loop = engine::Loop::Current();
+  const NetworkStart* start = loop != nullptr ? loop->FindRunState<NetworkStart>() : nullptr;
+  return start != nullptr ? start->state : AdProviderState::None;
+}
+
+void AdMobManager::ResetStateForTests() {
+  if (engine::Loop::Current() != nullptr) NetworkState() = AdProviderState::None;
+}
 
 engine::Routine AdMobManager::Initialize() {
-  if (StaticState() != AdProviderState::None) co_return;
-  StaticState() = AdProviderState::Initializing;
+  if (NetworkState() != AdProviderState::None) co_return;
+  NetworkState() = AdProviderState::Initializing;
   std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb("admob_initialize");
   // The network may answer on its own thread; only the flag crosses over.
   auto received = std::make_shared<std::atomic<bool>>(false);
@@ -85,13 +95,13 @@ engine::Routine AdMobManager::Initialize() {
     sdk::MobileAdsSdk::Get()->Initialize([received] { received->store(true); });
   } catch (const std::exception& error) {
     engine::Log::ErrorFormat("[{0}] {1}", "AdMobManager", std::string("Initialization error:\n") + error.what());
-    StaticState() = AdProviderState::Errored;
+    NetworkState() = AdProviderState::Errored;
     co_return;
   }
   while (!received->load()) co_yield nullptr;
   breadcrumb->Complete();
   sdk::MobileAdsSdk::Get()->SetRequestConfiguration();
-  StaticState() = AdProviderState::Initialized;
+  NetworkState() = AdProviderState::Initialized;
 }
 
 void AdMobManager::Release() {
@@ -112,7 +122,7 @@ IAdProvider* AdMobManager::TryGetAdProvider(AdType adType) {
 }
 
 engine::Routine AdMobManager::StartCaching() {
-  if (StaticState() != AdProviderState::Initialized) co_return;
+  if (NetworkState() != AdProviderState::Initialized) co_return;
   const std::size_t count = _providers.size();
   for (std::size_t i = 0; i < count && i < _providers.size(); ++i) co_yield _providers[i]->StartCaching();
 }

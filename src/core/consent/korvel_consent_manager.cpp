@@ -33,7 +33,8 @@ struct ServiceAddress {
 };
 
 ServiceAddress& Service() {
-  static ServiceAddress address;
+  // Never destroyed: set by main before the loop starts, read until the process ends
+  static ServiceAddress& address = *new ServiceAddress();
   return address;
 }
 

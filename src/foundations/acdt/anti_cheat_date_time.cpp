@@ -60,7 +60,8 @@ std::optional<DateTime> ParseServerDate(const std::string& text) {
 }
 
 AntiCheatDateTimeSettings& MutableSettings() {
-  static AntiCheatDateTimeSettings settings;
+  // Never destroyed: set by main before the loop starts, read until the process ends
+  static AntiCheatDateTimeSettings& settings = *new AntiCheatDateTimeSettings();
   return settings;
 }
 

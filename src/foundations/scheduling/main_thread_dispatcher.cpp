@@ -24,7 +24,8 @@ struct Dispatcher {
 };
 
 Dispatcher& Instance() {
-  static Dispatcher dispatcher;
+  // Never destroyed: other threads may reach it until the process ends
+  static Dispatcher& dispatcher = *new Dispatcher();
   return dispatcher;
 }
 

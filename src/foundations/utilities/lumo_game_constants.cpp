@@ -11,7 +11,8 @@ namespace isle {
 
 namespace {
 GameConstantsSettings& MutableSettings() {
-  static GameConstantsSettings settings;
+  // Never destroyed: set by main before the loop starts, read until the process ends
+  static GameConstantsSettings& settings = *new GameConstantsSettings();
   return settings;
 }
 }  // namespace

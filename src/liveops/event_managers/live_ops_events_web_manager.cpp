@@ -20,7 +20,8 @@ namespace isle {
 namespace {
 
 LiveOpsSettings& MutableSettings() {
-  static LiveOpsSettings settings;
+  // Never destroyed: set by main before the loop starts, read until the process ends
+  static LiveOpsSettings& settings = *new LiveOpsSettings();
   return settings;
 }
 

@@ -27,7 +27,8 @@ namespace {
 
 std::mutex gSettingsLock;
 ExceptionReporterSettings& StoredSettings() {
-  static ExceptionReporterSettings settings;
+  // Never destroyed: set by main before the loop starts, read until the process ends
+  static ExceptionReporterSettings& settings = *new ExceptionReporterSettings();
   return settings;
 }
 ExceptionReporter* gInstance = nullptr;

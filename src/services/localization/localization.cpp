@@ -34,7 +34,8 @@ struct StateHolder {
 };
 
 StateHolder& Holder() {
-  static StateHolder holder;
+  // Never destroyed: the process's language lasts from first use to the end, past the loop
+  static StateHolder& holder = *new StateHolder();
   return holder;
 }
 

@@ -9,7 +9,8 @@ namespace isle {
 namespace {
 
 std::optional<std::vector<std::string>>& KeptLanguages() {
-  static std::optional<std::vector<std::string>> languages;
+  // Never destroyed: other threads may reach it until the process ends
+  static std::optional<std::vector<std::string>>& languages = *new std::optional<std::vector<std::string>>();
   return languages;
 }
 

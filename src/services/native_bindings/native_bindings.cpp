@@ -83,7 +83,8 @@ void AndroidNativeBindings::RateThisApp(std::string_view applicationId) { _bridg
 
 INativeBindings& NativeBindings::Instance() {
   static std::mutex lock;
-  static std::unique_ptr<AndroidNativeBindings> instance;
+  // Never destroyed: other threads may reach it until the process ends
+  static std::unique_ptr<AndroidNativeBindings>& instance = *new std::unique_ptr<AndroidNativeBindings>();
   std::lock_guard guard(lock);
   std::shared_ptr<sdk::INativeBindingsSdk> bridge = sdk::NativeBindingsSdk::Get();
   if (!instance || instance->Bridge() != bridge) instance = std::make_unique<AndroidNativeBindings>(std::move(bridge));

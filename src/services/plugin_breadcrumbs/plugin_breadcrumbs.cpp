@@ -15,7 +15,8 @@ std::mutex& Lock() {
 }
 
 std::deque<std::shared_ptr<PluginBreadcrumb>>& Queue() {
-  static std::deque<std::shared_ptr<PluginBreadcrumb>> queue;
+  // Never destroyed: other threads may reach it until the process ends
+  static std::deque<std::shared_ptr<PluginBreadcrumb>>& queue = *new std::deque<std::shared_ptr<PluginBreadcrumb>>();
   return queue;
 }
 

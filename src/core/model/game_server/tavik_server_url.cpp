@@ -10,7 +10,8 @@ struct Configured {
   std::string address;
 };
 Configured& State() {
-  static Configured state;
+  // Never destroyed: set by main before the loop starts, read until the process ends
+  static Configured& state = *new Configured();
   return state;
 }
 }  // namespace

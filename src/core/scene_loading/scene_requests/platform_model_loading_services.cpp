@@ -19,7 +19,7 @@
 namespace isle {
 
 PlatformModelLoadingServices::~PlatformModelLoadingServices() {
-  if (_adConsentHandle != 0) AdConsentManager::ConsentChangedEvent().Remove(_adConsentHandle);
+  if (_adConsentHandle != 0) AdConsentManager::RemoveConsentListener(_adConsentHandle);
 }
 
 engine::Routine PlatformModelLoadingServices::RequestConsent() { co_yield ConsentManager::RequestConsentRoutine(); }

@@ -29,7 +29,8 @@ DialogSettingsAsset Asset(std::string banner, std::vector<DialogLineSettingsAsse
 }
 
 std::map<DialogType, DialogSettingsAsset>& Assets() {
-  static std::map<DialogType, DialogSettingsAsset> assets = [] {
+  // Never destroyed: the shipped dialogs are read until the process ends, past the loop
+  static std::map<DialogType, DialogSettingsAsset>& assets = *new std::map<DialogType, DialogSettingsAsset>([] {
     std::map<DialogType, DialogSettingsAsset> shipped;
     // The chase's cinematic bars carry its title: its dialogs have no banner of their own.
     shipped[DialogType::CatchingCrooks_Start] =
@@ -38,7 +39,7 @@ std::map<DialogType, DialogSettingsAsset>& Assets() {
     shipped[DialogType::CatchingCrooks_Success] = Asset("", {AdvisorLine("catching_crooks_dialog_success", "continue")});
     shipped[DialogType::CatchingCrooks_Fail] = Asset("", {AdvisorLine("catching_crooks_dialog_fail", "continue")});
     return shipped;
-  }();
+  }());
   return assets;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/text.h"
@@ -26,9 +27,12 @@ struct SharingState {
   NativeSharingView* instance = nullptr;
 };
 
-SharingState& State() {
-  static SharingState state;
-  return state;
+// The run's sharing: a view and its initialisation need a loop; the queries answer "off" without one.
+SharingState& State() { return engine::Loop::Current()->RunState<SharingState>(); }
+
+const SharingState* FoundState() {
+  const engine::Loop* loop = engine::Loop::Current();
+  return loop != nullptr ? loop->FindRunState<SharingState>() : nullptr;
 }
 
 }  // namespace
@@ -93,23 +97,29 @@ void NativeSharingView::Initialize(const FeatureFlagProperties& featureFlags,
 }
 
 void NativeSharingView::Reset() {
+  const SharingState* found = FoundState();
+  if (found == nullptr) return;
   SharingState& state = State();
   state.nativeSharing.reset();
   state.buttonsEnabledStatus.clear();
   state.featureEnabled = false;
 }
 
-bool NativeSharingView::IsEnabled() { return State().nativeSharing != nullptr && State().featureEnabled; }
+bool NativeSharingView::IsEnabled() {
+  const SharingState* state = FoundState();
+  return state != nullptr && state->nativeSharing != nullptr && state->featureEnabled;
+}
 
 bool NativeSharingView::IsButtonEnabled(NativeSharingButtonType type) {
   if (!IsEnabled()) return false;
-  const auto it = State().buttonsEnabledStatus.find(type);
-  return it != State().buttonsEnabledStatus.end() && it->second;
+  const SharingState& state = *FoundState();
+  const auto it = state.buttonsEnabledStatus.find(type);
+  return it != state.buttonsEnabledStatus.end() && it->second;
 }
 
 void NativeSharingView::CreateAndShareScreenshot(std::string body) {
-  if (!IsEnabled() || State().instance == nullptr) return;
-  NativeSharingView* view = State().instance;
+  if (!IsEnabled() || FoundState()->instance == nullptr) return;
+  NativeSharingView* view = FoundState()->instance;
   view->StartCoroutine(view->ShareScreenshotRoutine(std::move(body)));
 }
 
@@ -125,6 +135,7 @@ void NativeSharingView::FireAfterScreenshotEvent() {
 void NativeSharingView::Awake() { State().instance = this; }
 
 void NativeSharingView::OnDestroy() {
+  // The loop releases its run state after its scenes, so the state is still there here.
   if (State().instance == this) State().instance = nullptr;
 }
 
