@@ -16,7 +16,8 @@ std::mutex& Lock() {
 }
 
 std::shared_ptr<IATTImplementation>& Current() {
-  static std::shared_ptr<IATTImplementation> implementation;
+  // Never destroyed: other threads may reach it until the process ends
+  static std::shared_ptr<IATTImplementation>& implementation = *new std::shared_ptr<IATTImplementation>();
   return implementation;
 }
 
