@@ -937,7 +937,9 @@ class FirstSessionTest : public ::testing::Test {
     IsometricGridView& grid = *IslandViewShown()->IsometricGridView();
     const GridSize size = kind.Size();
     const GridIndex start = preview->Area().Index();
-    const auto screenOf = [&](GridIndex anchor) { return ScreenOfWorld(grid.GridPointToWorldPosition(GridArea(anchor, size).Center())); };
+    const auto screenOf = [&](GridIndex anchor) {
+      return ScreenOfWorld(grid.GridPointToWorldPosition(GridArea(anchor, size).Center()));
+    };
     const auto inView = [](Vector2 at) { return at.x > 320 && at.x < kWidth - 320 && at.y > 260 && at.y < kHeight - 200; };
     // A free spot in view, else the free spot nearest the preview.
     GridIndex target = GridIndex::Invalid;
@@ -967,9 +969,11 @@ class FirstSessionTest : public ::testing::Test {
     if (target.IsInvalid() && !nearest.IsInvalid()) {
       // Out of view: the player drags the town until the preview and the spot are both in reach, clear
       // of the placing bar.
-      const auto inReach = [](Vector2 at) { return at.x > 100 && at.x < kWidth - 100 && at.y > 100 && at.y < kHeight - 180; };
+      constexpr float kTop = 100;
+      constexpr float kBottom = kHeight - 180;
+      const auto inReach = [](Vector2 at) { return at.x > 100 && at.x < kWidth - 100 && at.y > kTop && at.y < kBottom; };
       for (int drag = 0; drag < 3 && !(inReach(fingerFor(start)) && inReach(fingerFor(nearest))); ++drag) {
-        const Vector2 by = Vector2{kWidth / 2.0f, (kHeight - 180 + 100) / 2.0f} - (fingerFor(start) + fingerFor(nearest)) / 2;
+        const Vector2 by = Vector2{kWidth / 2.0f, (kTop + kBottom) / 2} - (fingerFor(start) + fingerFor(nearest)) / 2;
         // Pressed away from the preview, which a press would carry instead.
         Vector2 from = kMiddle;
         float farthest = -1;
