@@ -30,6 +30,7 @@
 #include "src/builder/building_builder/building_preview.h"
 #include "src/buildings/kinds/residential_building.h"
 #include "src/buildings/building_manager/buildings_manager.h"
+#include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/profit/profit_building.h"
 #include "src/buildings/profit/profit_collection_handler.h"
 #include "src/gui/grid_tile_icons/building_view_icons.h"
@@ -584,14 +585,6 @@ class FirstSessionTest : public ::testing::Test {
                              Step{TutorialType::BuildCommunity, ShopMenuTabs::Community,
                                   "tutorial.community_building_attract_citizens_town", "04f-community"}}) {
       SCOPED_TRACE(step.shot);
-      TutorialManager& tutorials = GetGame().TutorialManager();
-      const auto& planned = dynamic_cast<const BuildTutorial&>(*tutorials.FindTutorial(step.type));
-      if (!planned.BuildingToBuild().IsUnlocked(GetGame().XPLevel().Level())) {
-        // A building of a later level cannot be bought yet: the step is left out, not left stuck.
-        EXPECT_TRUE(PlayUntil([&] { return tutorials.IsTutorialFinished(step.type); }, 60));
-        EXPECT_NE(ActiveTutorial(), step.type);
-        continue;
-      }
       ASSERT_TRUE(PlayUntil([&] { return ActiveTutorial() == step.type; }, 120));
       auto& tutorial = Running<BuildTutorial>();
       ExpectSpotOn(Hud()->Objects().shopButton, "the shop button");
@@ -605,6 +598,12 @@ class FirstSessionTest : public ::testing::Test {
       EXPECT_EQ(&built->BuildingProperties(), &kind);
       if (step.type == TutorialType::BuildCommercial) shop = built;
     }
+    // The business's shortened construction was over before the station was placed, so the one crane
+    // was free for it; the station holds it now, which the crane limit's step explains next.
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->State(), BuildingState::WaitingForConstructionFinish);
+    EXPECT_EQ(GetGame().CraneManager().TotalCraneCount(), 1);
+    EXPECT_EQ(GetGame().CraneManager().AvailableCraneCount(), 0);
   }
 
   void TheAdvisorExplainsTheCranesAndTheCityBars() {
@@ -938,7 +937,14 @@ class FirstSessionTest : public ::testing::Test {
     IsometricGridView& grid = *IslandViewShown()->IsometricGridView();
     const GridSize size = kind.Size();
     const GridIndex start = preview->Area().Index();
+    const auto screenOf = [&](GridIndex anchor) {
+      return ScreenOfWorld(grid.GridPointToWorldPosition(GridArea(anchor, size).Center()));
+    };
+    const auto inView = [](Vector2 at) { return at.x > 320 && at.x < kWidth - 320 && at.y > 260 && at.y < kHeight - 200; };
+    // A free spot in view, else the free spot nearest the preview.
     GridIndex target = GridIndex::Invalid;
+    GridIndex nearest = GridIndex::Invalid;
+    const auto steps = [&](GridIndex at) { return std::abs(at.u - start.u) + std::abs(at.v - start.v); };
     // What needs no road goes near it, where the player's eye is.
     const std::int32_t reach = kind.CheckForRoad() ? 1 : 4;
     for (const GridIndex& road : drawnRoad) {
@@ -949,19 +955,49 @@ class FirstSessionTest : public ::testing::Test {
               !island.CanPlaceBuilding(kind, area, kind.SurfaceType(), nullptr)) {
             continue;
           }
-          const Vector2 at = ScreenOfWorld(grid.GridPointToWorldPosition(area.Center()));
-          if (at.x > 320 && at.x < kWidth - 320 && at.y > 260 && at.y < kHeight - 200) target = area.Index();
+          if (inView(screenOf(area.Index()))) target = area.Index();
+          if (nearest.IsInvalid() || steps(area.Index()) < steps(nearest)) nearest = area.Index();
         }
       }
     }
-    EXPECT_FALSE(target.IsInvalid()) << "no free spot beside the road on screen";
-    if (target.IsInvalid()) return nullptr;
     // The finger holds the middle of the footprint, half its depth above the anchor's tile.
     const auto fingerFor = [&](GridIndex anchor) {
       engine::Vector3 world = grid.GridPointToWorldPosition(GridPoint(anchor.u - 0.5f, anchor.v - 0.5f));
       world.y += 0.5f * IsometricGridView::ElementSize.y * static_cast<float>(size.v);
       return ScreenOfWorld(world);
     };
+    if (target.IsInvalid() && !nearest.IsInvalid()) {
+      // Out of view: the player drags the town until the preview and the spot are both in reach, clear
+      // of the placing bar.
+      constexpr float kTop = 100;
+      constexpr float kBottom = kHeight - 180;
+      const auto inReach = [](Vector2 at) { return at.x > 100 && at.x < kWidth - 100 && at.y > kTop && at.y < kBottom; };
+      for (int drag = 0; drag < 3 && !(inReach(fingerFor(start)) && inReach(fingerFor(nearest))); ++drag) {
+        const Vector2 by = Vector2{kWidth / 2.0f, (kTop + kBottom) / 2} - (fingerFor(start) + fingerFor(nearest)) / 2;
+        // Pressed away from the preview, which a press would carry instead.
+        Vector2 from = kMiddle;
+        float farthest = -1;
+        for (const Vector2 point : {Vector2{200, 160}, Vector2{640, 160}, Vector2{1080, 160}, Vector2{200, 480},
+                                    Vector2{640, 480}, Vector2{1080, 480}}) {
+          const Vector2 to = point + by;
+          const float away = (point - fingerFor(start)).magnitude();
+          if (to.x > 0 && to.x < kWidth && to.y > 0 && to.y < kHeight && away > farthest) {
+            from = point;
+            farthest = away;
+          }
+        }
+        // Held still before the release, so the town does not glide on.
+        engine::ScriptedInputSource& script = run->script;
+        const int frame = script.frame() + 1;
+        script.Press(frame, from);
+        for (int i = 1; i <= 16; ++i) script.Move(frame + i, from + by * (i / 16.0f));
+        script.Release(frame + 24, from + by);
+        Play(40);
+      }
+      if (inReach(fingerFor(start)) && inReach(fingerFor(nearest))) target = nearest;
+    }
+    EXPECT_FALSE(target.IsInvalid()) << "no free spot beside the road in reach";
+    if (target.IsInvalid()) return nullptr;
     const Vector2 from = fingerFor(start);
     const Vector2 there = fingerFor(target);
     engine::ScriptedInputSource& script = run->script;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "src/builder/building_builder/building_builder.h"
 #include "src/buildings/building_manager/buildings_manager.h"
+#include "src/buildings/cranes/crane_manager.h"
+#include "src/buildings/cranes/crane_popup_requests.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/game/game.h"
 #include "src/core/input_filters/input_filters.h"
@@ -58,23 +61,26 @@ class InitialTutorialsTest : public testing::GameFixture {
     return *active;
   }
   Island& Town() const { return *dynamic_cast<Island*>(game.IslandsManager().CurrentIsland()); }
-  Building* BuyFirstFree(const char* baseKey) {
+  // Bought timed on the first free spot with room on every side, so the road has its strip; null
+  // while the purchase waits for the player (or when there is no such spot).
+  Building* BuyFirstFree(const std::string& baseKey) {
     const auto& kind = *game.Properties().BuildingPropertiesList().GetGridTileProperties(baseKey);
     Island& island = Town();
-    Building* bought = nullptr;
-    for (std::int32_t u = 0; u < island.IsometricGrid().Size().u && bought == nullptr; ++u) {
-      for (std::int32_t v = 0; v < island.IsometricGrid().Size().v && bought == nullptr; ++v) {
+    for (std::int32_t u = 0; u < island.IsometricGrid().Size().u; ++u) {
+      for (std::int32_t v = 0; v < island.IsometricGrid().Size().v; ++v) {
         const GridArea area({u, v}, kind.Size());
         if (!island.CanPlaceBuilding(kind, area, kind.SurfaceType(), nullptr)) continue;
-        // Room on every side, so the road has its strip.
         const GridArea around(GridIndex(u + 1, v + 1), GridSize(kind.Size().u + 2, kind.Size().v + 2));
         if (!BuildRoadTutorialData::IsValidArea(&island, around)) continue;
+        // A member: a purchase waiting for the player answers after this returns.
+        bought = nullptr;
         island.BuyBuilding(kind, area,
                            {.Cost = Currency(CurrencyType::Cash, 1), .BuildingObtainSource = BuildingObtainSource::ShopCash},
-                           [&](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
+                           [this](IIslandBuilding* building) { bought = dynamic_cast<Building*>(building); });
+        return bought;
       }
     }
-    return bought;
+    return nullptr;
   }
 
   Model model{trusted, clock};
@@ -82,6 +88,7 @@ class InitialTutorialsTest : public testing::GameFixture {
   TutorialDependencies dependencies;
   StorageDictionary save;
   std::unique_ptr<TutorialManager> manager;
+  Building* bought = nullptr;
 };
 
 TEST_F(InitialTutorialsTest, ANewTownIsWelcomedAndLedToItsFirstHouseItsConstructionAndItsRoad) {
@@ -170,6 +177,59 @@ TEST_F(InitialTutorialsTest, ABuildStepIsSkippedOnlyWhileItsBuildingIsOfALaterLe
     }
     EXPECT_FALSE(tutorial.ShouldBeSkipped()) << "at level " << xp.Level();
   }
+}
+
+// The shipped community step comes right after the business, whose construction may still hold the
+// new town's one crane: the purchase then asks to hire one, and the step waits until a crane is free.
+TEST_F(InitialTutorialsTest, TheCommunityStepWaitsOutABusyCraneAndHandsOnToTheCraneLimit) {
+  StorageDictionary tutorials = save.GetStorageDict("Tutorials");
+  for (TutorialType done : {TutorialType::Start, TutorialType::BuildResidential, TutorialType::FinishConstruction,
+                            TutorialType::BuildRoad, TutorialType::BuildCommercial}) {
+    tutorials.GetStorageDict(std::to_string(static_cast<int>(done))).Set("IsCompleted", true);
+  }
+  // The first house's experience: the level the step runs at in a first session.
+  const XPLevelProperties* first = game.Properties().XPLevelsProperties().GetLevelProperties(1);
+  ASSERT_NE(first, nullptr);
+  game.Balance().EarnCurrencies(Currency::XPCurrency(first->XpNeeded() - game.XPLevel().CurrentXP()),
+                                CurrenciesEarnedReason::Unknown);
+  ASSERT_EQ(game.CraneManager().TotalCraneCount(), 1);
+  Building* business = BuyFirstFree("kelpAndCrumbBakery");
+  ASSERT_NE(business, nullptr);
+  ASSERT_EQ(game.CraneManager().AvailableCraneCount(), 0);
+
+  Start();
+  ASSERT_NE(dynamic_cast<BuildCommunityTutorial*>(manager->ActiveTutorial()), nullptr) << "the step is not skipped";
+  auto& community = Active<BuildCommunityTutorial>();
+  EXPECT_EQ(community.CurrentState(), BuildTutorial::TutorialState::OpenShop);
+  const BuildingProperties& station = community.BuildingToBuild();
+  EXPECT_EQ(station.BuildingType(), BuildingType::Community);
+
+  const CraneHireBuyPopupRequest* hire = nullptr;
+  const auto hireAsked = [&] {
+    hire = nullptr;
+    return game.PopupManager().IsPopupRequested<CraneHireBuyPopupRequest>([&](const CraneHireBuyPopupRequest& request) {
+      hire = &request;
+      return true;
+    });
+  };
+  EXPECT_EQ(BuyFirstFree(station.BaseKey()), nullptr) << "nothing stands before the crane is settled";
+  ASSERT_TRUE(hireAsked());
+  ASSERT_NE(hire, nullptr);
+  hire->OnCancel()();
+  game.PopupManager().CloseAllPopups(true);
+  EXPECT_EQ(manager->ActiveTutorial(), &community) << "declining the hire leaves the step to do";
+  EXPECT_FALSE(community.IsCompleted());
+
+  trustedClock.Play(business->BuildingProperties().ConstructionDurationSeconds() + 1);
+  ASSERT_EQ(game.CraneManager().AvailableCraneCount(), 1) << "the business's construction is over";
+  Building* built = BuyFirstFree(station.BaseKey());
+  ASSERT_NE(built, nullptr);
+  EXPECT_FALSE(hireAsked());
+  EXPECT_EQ(built->State(), BuildingState::Constructing);
+  Town().BuildingBuilder().StopBuildingEvent.Fire(nullptr, false);
+  EXPECT_TRUE(community.IsCompleted());
+  ASSERT_NE(dynamic_cast<CranesTutorial*>(manager->ActiveTutorial()), nullptr);
+  EXPECT_EQ(Active<CranesTutorial>().CraneCount(), 1);
 }
 
 TEST_F(InitialTutorialsTest, TheCraneGiftIsSkippedWithoutAGiftAndCannotBeQuit) {
