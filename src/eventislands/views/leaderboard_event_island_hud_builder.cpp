@@ -51,9 +51,9 @@ LeaderboardEventIslandHUD BuildLeaderboardEventIslandHUD(engine::GameObject& can
          {CurrencyType::LeaderboardEventIsland_Points, points->AnimationTarget()}});
   }
 
-  // Bottom right, beside the warehouse: the board.
+  // Bottom right, beside the roads: the board.
   HUDRegion* region = nullptr;
-  HUDButton* board = RoundButton(safe, style, "Leaderboard Button", 2 * (style.buttonSize + style.buttonSpacing),
+  HUDButton* board = RoundButton(safe, style, "Leaderboard Button", 3 * (style.buttonSize + style.buttonSpacing),
                                  "hud_buttons/Leaderboard", HUDRegionType::SocialButton, region);
   regions.push_back(region);
   built.leaderboardButton = board->gameObject()->AddComponent<LEILeaderboardHUDButton>();
