@@ -22,6 +22,9 @@
 #include "src/eventislands/island/event_island_grid_tile_factory.h"
 #include "src/eventislands/properties/event_island_building_properties_list.h"
 #include "src/eventislands/properties/pre_built_building_properties.h"
+#include "src/citylife/roads/road_base.h"
+#include "src/citylife/roads/road_enum_extensions.h"
+#include "src/citylife/roads/road_layers.h"
 #include "src/foundations/utilities/extensions.h"
 #include "src/grid/expansions/expansion_block.h"
 #include "src/grid/island/i_city_stat_buildings.h"
@@ -37,6 +40,9 @@ EventIsland::EventIsland(StorageDictionary storage, isle::IslandSetup islandSetu
   const bool isNew = !Storage().Contains(IsometricGridKey);
   _stoepsManager = std::make_unique<isle::StoepsManager>(IsometricGrid(), &PathsGrid(), _noStoepDecorations);
   _buildingBuilder = std::make_unique<isle::BuildingBuilder>(*this, _dependencies.BuildingFeatureFlagsProperties);
+  _roadBuilder =
+      std::make_unique<isle::RoadBuilder>(*this, _dependencies.PopupManager, _dependencies.BuildingPropertiesList);
+  _roadsAppliedHandle = _roadBuilder->RoadsAppliedEvent.Add([this] { FireRoadsChangedEvent(); });
   // Before the grid is read, so that what stands on it finds its blocks.
   if (_dependencies.ExpansionCostManager != nullptr && !IslandSetup().Expansions.empty()) {
     _expansionManager = std::make_unique<EventIslandExpansionManager>(
@@ -82,6 +88,24 @@ EventIsland::~EventIsland() {
   _upgradeHandles.clear();
   _expansionManager->ExpansionUnlockedEvent.Remove(_expansionUnlockedHandle);
   _boostGrid.BoostChangedEvent.Remove(_boostChangedHandle);
+  _roadBuilder->RoadsAppliedEvent.Remove(_roadsAppliedHandle);
+}
+
+IIslandGridObject* EventIsland::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
+                                          const IRoadLayers* roadLayers) {
+  std::unique_ptr<IIslandGridObject> tile = _dependencies.GridTileFactory.TryDeserializeGridTile(
+      StorageDictionary(), &roadProperties, index, BuildingObtainSource::Road);
+  if (tile == nullptr) return nullptr;
+  if (auto* road = dynamic_cast<RoadBase*>(tile.get())) {
+    RoadLayers plain;
+    if (roadLayers == nullptr) {
+      plain.TryAddLayer(*RoadEnumExtensions::TryGetBaseRoadTypeData(RoadType::Road), Direction::NE_SE_SW_NW);
+      roadLayers = &plain;
+    }
+    road->SetRoadLayers(*roadLayers);
+  }
+  IIslandGridObject& placed = *tile;
+  return AddGridTile(std::move(tile)) ? &placed : nullptr;
 }
 
 bool EventIsland::IsIndexUnlocked(const GridIndex& index) const { return _expansionManager->IsIndexUnlocked(index); }

@@ -69,6 +69,7 @@
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/road_selection_popup/road_selection_popup.h"
 #include "src/popups/settings_popup/settings_popup.h"
 #include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/speedup_popup/speedup_popup.h"
@@ -249,6 +250,20 @@ TEST_F(EventIslandSceneTest, TheIslandsDisplayCarriesTheTownsTogglesAndPhotoTheE
   Tap(shown.magnifyingGlassToggle);
   Run(0.5);
   EXPECT_EQ(IsometricGridView::TilesHidden(), hidden);
+
+  // The roads button opens the drawing on the event's island, with the road types to choose from.
+  EventIsland& island = *islandView->EventIsland();
+  Tap(shown.roadsButton);
+  ASSERT_NE(island.RoadBuilder()->CurrentProcess(), nullptr);
+  auto* roadTypes = FindInScene<RoadSelectionPopup>(GameScenes::Game);
+  ASSERT_NE(roadTypes, nullptr);
+  Run(1);
+  EXPECT_TRUE(roadTypes->IsOpen());
+  EXPECT_NE(roadTypes->TryGetButton(RoadType::Road), nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-roads.png"));
+  roadTypes->OnCancelRoadClicked();
+  Run(1);
+  EXPECT_EQ(island.RoadBuilder()->CurrentProcess(), nullptr);
 
   // The gold bar's plus opens the shop on gold, without the town's buildings, which cannot stand here.
   auto* plus = shown.goldBar->gameObject()->GetComponentInChildren<LumoButton>();
