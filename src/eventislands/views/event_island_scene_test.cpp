@@ -24,6 +24,7 @@
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_pool_items.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/roads/views/road_layer_settings.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
@@ -221,6 +222,11 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
 }
 
 TEST_F(EventIslandSceneTest, TheIslandsDisplayCarriesTheTownsTogglesAndPhotoTheEventsCranesOverviewAndItsShop) {
+  // The run's first scene registers the roads' pictures; this test opens the game scene at once.
+  const std::unique_ptr<RoadLayerSettingsAssetCollection> roadLayers = RoadLayerSettingsAssetCollection::Load();
+  const std::unique_ptr<RoadSettingsAssetCollection> roadPictures = RoadSettingsAssetCollection::Load();
+  roadLayers->Initialize();
+  roadPictures->Initialize();
   EventIslandView* islandView = StartOnTheEventsIsland(testing::SampleEventIsland());
   ASSERT_NE(islandView, nullptr);
   auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
