@@ -11,6 +11,7 @@
 #include "engine/core/deferred_destruction.h"
 #include "engine/core/log.h"
 #include "src/builder/building_builder/building_builder.h"
+#include "src/builder/road_builder/road_tile.h"
 #include "src/buildings/expansion_chests/expansion_chest.h"
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
 #include "src/core/special_buildings/special_building_manager.h"
@@ -22,9 +23,6 @@
 #include "src/eventislands/island/event_island_grid_tile_factory.h"
 #include "src/eventislands/properties/event_island_building_properties_list.h"
 #include "src/eventislands/properties/pre_built_building_properties.h"
-#include "src/citylife/roads/road_base.h"
-#include "src/citylife/roads/road_enum_extensions.h"
-#include "src/citylife/roads/road_layers.h"
 #include "src/foundations/utilities/extensions.h"
 #include "src/grid/expansions/expansion_block.h"
 #include "src/grid/island/i_city_stat_buildings.h"
@@ -93,17 +91,8 @@ EventIsland::~EventIsland() {
 
 IIslandGridObject* EventIsland::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
                                           const IRoadLayers* roadLayers) {
-  std::unique_ptr<IIslandGridObject> tile = _dependencies.GridTileFactory.TryDeserializeGridTile(
-      StorageDictionary(), &roadProperties, index, BuildingObtainSource::Road);
+  std::unique_ptr<IIslandGridObject> tile = MakeRoadTile(_dependencies.GridTileFactory, roadProperties, index, roadLayers);
   if (tile == nullptr) return nullptr;
-  if (auto* road = dynamic_cast<RoadBase*>(tile.get())) {
-    RoadLayers plain;
-    if (roadLayers == nullptr) {
-      plain.TryAddLayer(*RoadEnumExtensions::TryGetBaseRoadTypeData(RoadType::Road), Direction::NE_SE_SW_NW);
-      roadLayers = &plain;
-    }
-    road->SetRoadLayers(*roadLayers);
-  }
   IIslandGridObject& placed = *tile;
   return AddGridTile(std::move(tile)) ? &placed : nullptr;
 }
