@@ -103,6 +103,7 @@ class EventIslandEventBase : public GameplayEventBase, public IEventIslandEvent 
   XPLevelRequirement* LevelRequirement() { return _levelRequirement.get(); }
   // Null without an experience level.
   const EventIslandBuildingFeatureManager* BuildingFeatureManager() const { return _buildingFeatureManager.get(); }
+  EventIslandBuildingFeatureManager* BuildingFeatureManager() { return _buildingFeatureManager.get(); }
   // Null without a wallet.
   EventIslandCraneManager* CraneManager() const { return _craneManager.get(); }
   const EventIslandBuildingDependencies& BuildingDependencies() const { return *_buildingDependencies; }

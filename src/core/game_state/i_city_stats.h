@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 
 namespace isle {
 
@@ -19,6 +20,13 @@ class ICityStats {
 
   // After every change of a statistic.
   engine::Event<> StatsChangedEvent;
+
+  // For views that may outlive the statistics (an event's island goes with its event): false once
+  // they are gone.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
+
+ private:
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

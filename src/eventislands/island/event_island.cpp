@@ -11,6 +11,7 @@
 #include "engine/core/deferred_destruction.h"
 #include "engine/core/log.h"
 #include "src/builder/building_builder/building_builder.h"
+#include "src/builder/road_builder/road_tile.h"
 #include "src/buildings/expansion_chests/expansion_chest.h"
 #include "src/buildings/upspeedable_process/crane_upspeedable_process.h"
 #include "src/core/special_buildings/special_building_manager.h"
@@ -37,6 +38,9 @@ EventIsland::EventIsland(StorageDictionary storage, isle::IslandSetup islandSetu
   const bool isNew = !Storage().Contains(IsometricGridKey);
   _stoepsManager = std::make_unique<isle::StoepsManager>(IsometricGrid(), &PathsGrid(), _noStoepDecorations);
   _buildingBuilder = std::make_unique<isle::BuildingBuilder>(*this, _dependencies.BuildingFeatureFlagsProperties);
+  _roadBuilder =
+      std::make_unique<isle::RoadBuilder>(*this, _dependencies.PopupManager, _dependencies.BuildingPropertiesList);
+  _roadsAppliedHandle = _roadBuilder->RoadsAppliedEvent.Add([this] { FireRoadsChangedEvent(); });
   // Before the grid is read, so that what stands on it finds its blocks.
   if (_dependencies.ExpansionCostManager != nullptr && !IslandSetup().Expansions.empty()) {
     _expansionManager = std::make_unique<EventIslandExpansionManager>(
@@ -82,6 +86,15 @@ EventIsland::~EventIsland() {
   _upgradeHandles.clear();
   _expansionManager->ExpansionUnlockedEvent.Remove(_expansionUnlockedHandle);
   _boostGrid.BoostChangedEvent.Remove(_boostChangedHandle);
+  _roadBuilder->RoadsAppliedEvent.Remove(_roadsAppliedHandle);
+}
+
+IIslandGridObject* EventIsland::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
+                                          const IRoadLayers* roadLayers) {
+  std::unique_ptr<IIslandGridObject> tile = MakeRoadTile(_dependencies.GridTileFactory, roadProperties, index, roadLayers);
+  if (tile == nullptr) return nullptr;
+  IIslandGridObject& placed = *tile;
+  return AddGridTile(std::move(tile)) ? &placed : nullptr;
 }
 
 bool EventIsland::IsIndexUnlocked(const GridIndex& index) const { return _expansionManager->IsIndexUnlocked(index); }

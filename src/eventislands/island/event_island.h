@@ -19,6 +19,8 @@
 #include "src/buildings/boost_grid/boost_grid.h"
 #include "src/grid/expansions/expansion_block.h"
 #include "src/grid/expansions/i_expansion_manager.h"
+#include "src/builder/road_builder/i_road_builder_island.h"
+#include "src/builder/road_builder/road_builder.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/i_building_builder_island.h"
 #include "src/grid/island/i_expansion_island.h"
@@ -54,7 +56,10 @@ struct EventIslandDependencies {
   const isle::BuildingFeatureFlagsProperties* BuildingFeatureFlagsProperties = nullptr;
 };
 
-class EventIsland final : public BaseIsland, public virtual IExpansionIsland, public IBuildingBuilderIsland {
+class EventIsland final : public BaseIsland,
+                          public virtual IExpansionIsland,
+                          public IBuildingBuilderIsland,
+                          public IRoadBuilderIsland {
  public:
   static constexpr std::string_view IslandStateKey = "IslandState";
   static constexpr std::string_view ExpansionsKey = "Expansions";
@@ -111,6 +116,13 @@ class EventIsland final : public BaseIsland, public virtual IExpansionIsland, pu
   // Puts a tile the island now owns on it; false, with the tile ended, when the grid refused it.
   bool AddGridTile(std::unique_ptr<IIslandGridObject> tile);
 
+  // Roads are drawn as on the town's islands; a drawing's end tells RoadsChangedEvent once.
+  isle::BaseIsland& RoadBuilderBaseIsland() override { return *this; }
+  [[nodiscard]] GridUpdateHandler::BatchBuildScope BatchBuild() override { return GridUpdateHandler().BatchBuild(); }
+  IIslandGridObject* PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
+                               const IRoadLayers* roadLayers) override;
+  isle::RoadBuilder* RoadBuilder() override { return _roadBuilder.get(); }
+
   engine::Event<EventIslandBuilding&> BuildingAddedEvent;
   engine::Event<EventIslandBuilding&> BuildingRemovedEvent;
   engine::Event<EventIslandBuilding&> BuildingUpgradedEvent;
@@ -137,6 +149,8 @@ class EventIsland final : public BaseIsland, public virtual IExpansionIsland, pu
   // Before the tiles, so that it outlives the buildings that deregister from it.
   std::unique_ptr<isle::StoepsManager> _stoepsManager;
   std::unique_ptr<isle::BuildingBuilder> _buildingBuilder;
+  std::unique_ptr<isle::RoadBuilder> _roadBuilder;
+  engine::EventHandle _roadsAppliedHandle = 0;
   engine::EventHandle _boostChangedHandle = 0;
   engine::EventHandle _expansionUnlockedHandle = 0;
   std::unordered_map<const IGridObject*, engine::EventHandle> _upgradeHandles;

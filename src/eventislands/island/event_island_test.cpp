@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
+#include "src/builder/road_builder/road_builder.h"
+#include "src/builder/road_builder/road_builder_process.h"
+#include "src/citylife/roads/road.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/grid/expansions/expansion_cost_manager.h"
@@ -96,6 +99,29 @@ TEST_F(EventIslandTest, ANewIslandIsLaidOutOnceAndReadsBackAsItWasSaved) {
   EXPECT_EQ(found, (std::vector<std::string>{"hut Locked 0", "manor Normal 2", "stall Constructing 0"}));
   EXPECT_EQ(island->IslandState().Happiness(), 20);
   EXPECT_FALSE(island->Serialize().GetStorageDict(EventIsland::IsometricGridKey).Contains("retired"));
+}
+
+TEST_F(EventIslandTest, RoadsDrawnOnTheIslandAreAnnouncedOnceAndReadBackWithItsGrid) {
+  StorageDictionary saved;
+  {
+    std::unique_ptr<EventIsland> island = Load(StorageDictionary());
+    ASSERT_NE(island->RoadBuilder(), nullptr);
+    int changes = 0;
+    island->RoadsChangedEvent.Add([&changes] { ++changes; });
+    RoadBuilderProcess& drawing = island->RoadBuilder()->StartProcess();
+    for (int u = 2; u < 6; ++u) drawing.PlaceRoad({u, 3}, false, false);
+    drawing.ApplyRoads();
+    EXPECT_EQ(island->RoadBuilder()->CurrentProcess(), nullptr);
+    EXPECT_EQ(changes, 1) << "one drawing, one change";
+    EXPECT_EQ(island->GridObjectCollection().Roads().size(), 4u);
+    ASSERT_NE(island->PlaceRoad(eventList.RoadProperties(), {9, 9}, nullptr), nullptr) << "a plain road by default";
+    EXPECT_EQ(island->PlaceRoad(eventList.RoadProperties(), {9, 9}, nullptr), nullptr) << "the tile is taken";
+    saved = island->Serialize();
+  }
+  std::unique_ptr<EventIsland> island = Load(saved);
+  EXPECT_EQ(island->GridObjectCollection().Roads().size(), 5u);
+  EXPECT_NE(dynamic_cast<Road*>(island->RoadsGrid().GetRoad({3, 3})), nullptr);
+  EXPECT_NE(dynamic_cast<Road*>(island->RoadsGrid().GetRoad({9, 9})), nullptr);
 }
 
 TEST_F(EventIslandTest, OnlyEventBuildingsAreBoughtOrMovedAndABoughtOneIsAnnouncedTwice) {

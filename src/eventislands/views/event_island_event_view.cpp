@@ -40,7 +40,7 @@ void EventIslandEventView::InitializeEvent(EventIslandEvent& event) {
   if (hud != nullptr && _dependencies.balance != nullptr && _dependencies.popupManager != nullptr &&
       _dependencies.islandsManager != nullptr && _dependencies.hudController != nullptr) {
     hud->Initialize(event, *_dependencies.balance, *_dependencies.popupManager, *_dependencies.islandsManager,
-                    *_dependencies.hudController, _dependencies.featureFlags);
+                    *_dependencies.hudController, _dependencies.featureFlags, _dependencies.townServices);
     _hudInstance = hud;
   }
   HUDInstanceChangedEvent.Fire();

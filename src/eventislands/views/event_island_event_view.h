@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "engine/core/object_ref.h"
 #include "src/eventislands/event_island_event_manager.h"
+#include "src/eventislands/views/event_island_hud_view.h"
 #include "src/liveops/events/gameplay_event/views/gameplay_event_view.h"
 #include "src/liveops/views/live_ops_event_currency_sprites.h"
 
@@ -40,7 +41,8 @@ class EventIslandEventView final : public GameplayEventView<EventIslandEvents, E
     IslandsManager* islandsManager = nullptr;
     HUDController* hudController = nullptr;
     // Null: the island's statistics' warnings wait for a tap.
-    const FeatureFlagProperties* featureFlags = nullptr;
+    const FeatureFlagProperties* featureFlags = nullptr;    // The town's video offer, roads and photo mode, for the island's display's buttons.
+    EventIslandHUDView::SharedServices townServices;
   };
   // Scene data: the button on the town's display and the island's display.
   void SetSceneObjects(HUDButton* hudButton, EventIslandHUDView* hud);

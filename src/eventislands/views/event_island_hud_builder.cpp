@@ -6,11 +6,14 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "src/buildings/cranes/views/cranes_overview_hud_button.h"
 #include "src/economy/currencies/currency_type.h"
 #include "src/eventislands/views/event_island_hud_view.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_builder.h"
+#include "src/gui/hud/hud_buttons.h"
+#include "src/gui/hud/hud_photo_mode_button.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud_regions/hud_region_group.h"
@@ -92,11 +95,33 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const Ev
   objects.cityStatsBars->SetCityStatsBars(row.bars);
   objects.cityStatsBars->SetTooltipHandlerGroup(row.tooltips);
   regions.push_back(Region(statsRect, HUDRegionType::PopulationBars));
-  // Under them, as on the town's display: the settings.
+  // Under them, as on the town's display: the settings, then the grid's and the upgrades' toggles and
+  // the photo, as far lower as the settings are.
   HUDRegion* settingsRegion = nullptr;
-  objects.settingsButton = SettingsButton(
-      safe, style, kBannerHeight + 2 * style.craneBarSpacing + style.statIconSize, settingsRegion);
+  const float settingsTop = kBannerHeight + 2 * style.craneBarSpacing + style.statIconSize;
+  objects.settingsButton = SettingsButton(safe, style, settingsTop, settingsRegion);
   regions.push_back(settingsRegion);
+  const engine::Vector2 lower{0, -(settingsTop - (style.levelBadgeSize + style.craneBarSpacing))};
+  objects.magnifyingGlassToggle = MagnifyingGlassToggle(safe, style, lower);
+  objects.upgradesToggle = UpgradesToggle(safe, style, lower);
+  objects.photoModeButton = PhotoModeButton(safe, style, lower);
+  for (HUDFeatureButton* button : {static_cast<HUDFeatureButton*>(objects.magnifyingGlassToggle),
+                                   static_cast<HUDFeatureButton*>(objects.upgradesToggle),
+                                   static_cast<HUDFeatureButton*>(objects.photoModeButton)}) {
+    regions.push_back(button->Region());
+  }
+
+  // Under the banner on the left, as on the town's display: the video offer.
+  HUDRegion* videoRegion = nullptr;
+  objects.videoButton = VideoButton(safe, style, videoRegion);
+  regions.push_back(videoRegion);
+  // Under the event's cranes: their overview, where the balance data switches it on.
+  objects.cranesOverviewButton = CranesOverviewButton(safe, style);
+  {
+    auto* rect = objects.cranesOverviewButton->GetComponent<engine::RectTransform>();
+    rect->SetAnchoredPosition({barsX + step, -kBannerHeight - style.craneBarSpacing});
+    regions.push_back(objects.cranesOverviewButton->GetComponent<HUDRegion>());
+  }
 
   // Bottom right: home in the corner, the warehouse beside it with the count of its buildings.
   HUDRegion* region = nullptr;
@@ -105,6 +130,8 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const Ev
   regions.push_back(region);
   objects.warehouseButton = RoundButton(safe, style, "Warehouse Button", style.buttonSize + style.buttonSpacing,
                                         "hud_buttons/Warehouse", HUDRegionType::WarehouseButton, region);
+  regions.push_back(region);
+  objects.roadsButton = RoadsButton(safe, style, 2 * (style.buttonSize + style.buttonSpacing), region);
   regions.push_back(region);
   auto* warehouseRect = objects.warehouseButton->GetComponent<engine::RectTransform>();
   engine::RectTransform* badge = Place("Count Badge", warehouseRect, 1, 1, 6, 6, style.badgeSize, style.badgeSize);

@@ -1,5 +1,6 @@
 // Builds the event island's heads-up display in the town display's style under a display's canvas:
-// the event's banner top left, the event's cash, cranes and gold beside it, the warehouse and the
+// the event's banner top left with the video offer under it, the event's cash, cranes and gold beside
+// it, the island's statistics and the town's toggles on the right, the roads, the warehouse and the
 // way home bottom right. It starts hidden.
 #pragma once
 

@@ -5,15 +5,24 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "src/builder/road_builder/i_road_builder_island.h"
+#include "src/builder/road_builder/road_builder.h"
+#include "src/buildings/cranes/views/cranes_overview_hud_button.h"
+#include "src/core/feature_flags/game_feature_flags.h"
 #include "src/core/wallet/balance.h"
 #include "src/eventislands/event_island_event_base.h"
 #include "src/eventislands/island/event_island.h"
+#include "src/eventislands/properties/event_island_event_properties.h"
+#include "src/eventislands/properties/event_island_settings_properties.h"
 #include "src/eventislands/views/event_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/event_island_opener.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_buttons.h"
+#include "src/gui/hud/hud_photo_mode_button.h"
+#include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -23,9 +32,10 @@ namespace isle {
 
 void EventIslandHUDView::Initialize(EventIslandEventBase& event, Balance& balance, PopupManager& popupManager,
                                     IslandsManager& islandsManager, HUDController& hudController,
-                                    const FeatureFlagProperties* featureFlags) {
+                                    const FeatureFlagProperties* featureFlags, const SharedServices& services) {
   Deinitialize();
   _event = &event;
+  _eventGuard = event.Guard();
   _islandsManager = &islandsManager;
   _hudController = &hudController;
   if (_objects.titleLabel != nullptr) {
@@ -39,6 +49,7 @@ void EventIslandHUDView::Initialize(EventIslandEventBase& event, Balance& balanc
     if (bar != nullptr) bar->Initialize(balance, popupManager);
   }
   if (_objects.settingsButton != nullptr) _objects.settingsButton->Initialize(popupManager);
+  InitializeTownButtons(event, islandsManager, services);
   if (EventIsland* island = EventIslandOpener::IslandOf(event); island != nullptr && _objects.cityStatsBars != nullptr) {
     _objects.cityStatsBars->Initialize(event, island->IslandState(), popupManager, featureFlags);
   }
@@ -83,11 +94,55 @@ void EventCityStatsBars::Deinitialize() {
   CityStatsBarsGroup::Deinitialize();
 }
 
+void EventIslandHUDView::InitializeTownButtons(EventIslandEventBase& event, IslandsManager& islandsManager,
+                                               const SharedServices& services) {
+  const GameFeatureFlags flags = GameFeatureFlags::Built();
+  if (_objects.videoButton != nullptr && services.videoButtonManager != nullptr) {
+    _objects.videoButton->Initialize(*services.videoButtonManager);
+  }
+  if (_objects.magnifyingGlassToggle != nullptr) {
+    _objects.magnifyingGlassToggle->Initialize();
+    _objects.magnifyingGlassToggle->SetFeatureEnabled(flags.IsEnabled(GameFeature::MagnifyingGlass));
+  }
+  if (_objects.upgradesToggle != nullptr && event.BuildingFeatureManager() != nullptr) {
+    _objects.upgradesToggle->Initialize(*event.BuildingFeatureManager(), event.Guard());
+    _objects.upgradesToggle->SetFeatureEnabled(flags.IsEnabled(GameFeature::Upgrades));
+  }
+  if (_objects.photoModeButton != nullptr && services.photoModeView != nullptr) {
+    _objects.photoModeButton->Initialize(*services.photoModeView);
+    _objects.photoModeButton->SetFeatureEnabled(flags.IsEnabled(GameFeature::PhotoMode));
+  }
+  if (_objects.cranesOverviewButton != nullptr && event.CraneManager() != nullptr) {
+    _objects.cranesOverviewButton->Initialize(*event.CraneManager(),
+                                              event.EventProperties().FeatureFlagsProperties().CranesOverviewEnabled());
+  }
+  if (_objects.roadsButton != nullptr && services.roadsManager != nullptr) {
+    _objects.roadsButton->Initialize(islandsManager, *services.roadsManager);
+    _roadsClickHandle = _objects.roadsButton->ClickedEvent.Add([this] {
+      auto* island = _eventGuard ? dynamic_cast<IRoadBuilderIsland*>(EventIslandOpener::IslandOf(*_event)) : nullptr;
+      if (island != nullptr && island->RoadBuilder() != nullptr) island->RoadBuilder()->StartProcess();
+    });
+  }
+}
+
 void EventIslandHUDView::Deinitialize() {
   if (_event == nullptr) return;
-  EventIslandBuildingWarehouseManager& warehouse = _event->BuildingWarehouseManager();
-  warehouse.WarehouseBuildingAddedEvent.Remove(_addedHandle);
-  warehouse.WarehouseBuildingRemovedEvent.Remove(_removedHandle);
+  // The event may have gone first (the game let go of it before the scene): then its warehouse and
+  // managers went with it and there is nothing left to unsubscribe from.
+  if (_eventGuard) {
+    EventIslandBuildingWarehouseManager& warehouse = _event->BuildingWarehouseManager();
+    warehouse.WarehouseBuildingAddedEvent.Remove(_addedHandle);
+    warehouse.WarehouseBuildingRemovedEvent.Remove(_removedHandle);
+  }
+  if (_objects.roadsButton != nullptr) {
+    _objects.roadsButton->ClickedEvent.Remove(_roadsClickHandle);
+    _objects.roadsButton->Deinitialize();
+  }
+  if (_objects.videoButton != nullptr) _objects.videoButton->Deinitialize();
+  if (_objects.magnifyingGlassToggle != nullptr) _objects.magnifyingGlassToggle->Deinitialize();
+  if (_objects.upgradesToggle != nullptr) _objects.upgradesToggle->Deinitialize();
+  if (_objects.photoModeButton != nullptr) _objects.photoModeButton->Deinitialize();
+  if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();
   if (_objects.worldMapButton != nullptr) _objects.worldMapButton->ClickedEvent.Remove(_worldMapClickHandle);
   if (_objects.warehouseButton != nullptr) _objects.warehouseButton->ClickedEvent.Remove(_warehouseClickHandle);
   for (HUDCurrencyBar* bar : {_objects.goldBar, _objects.cashBar, _objects.craneBar}) {
@@ -100,6 +155,7 @@ void EventIslandHUDView::Deinitialize() {
   if (HUDController* controller = _hudController.get()) controller->RemoveHUD(*this);
   _hudController = nullptr;
   _event = nullptr;
+  _eventGuard = {};
   _islandsManager = nullptr;
 }
 
@@ -107,13 +163,14 @@ void EventIslandHUDView::UpdateVisibility() {
   HUDController* controller = _hudController.get();
   IslandsManagerView* islands = controller != nullptr ? controller->GetIslandsManagerView() : nullptr;
   const auto* view = islands != nullptr ? dynamic_cast<EventIslandView*>(islands->CurrentIslandView()) : nullptr;
-  const bool shown = _event != nullptr && view != nullptr && view->EventIsland() != nullptr &&
+  const bool shown = _event != nullptr && _eventGuard && view != nullptr && view->EventIsland() != nullptr &&
                      view->EventIsland() == EventIslandOpener::IslandOf(*_event);
   gameObject()->SetActive(shown);
 }
 
 void EventIslandHUDView::UpdateWarehouseBadge() {
-  const std::int32_t count = _event != nullptr ? _event->BuildingWarehouseManager().AllBuildingsCount() : 0;
+  const std::int32_t count =
+      _event != nullptr && _eventGuard ? _event->BuildingWarehouseManager().AllBuildingsCount() : 0;
   if (_objects.warehouseBadge != nullptr) _objects.warehouseBadge->SetActive(count > 0);
   if (_objects.warehouseCount != nullptr) _objects.warehouseCount->SetLocalizedString(Localization::Integer(count));
 }

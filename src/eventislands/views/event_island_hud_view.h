@@ -1,10 +1,12 @@
 // The heads-up display of an event's island, which stands in for the town's while that island is
 // shown: the event's name and time left, gold, the event's cash and cranes, the island's happiness,
-// people and jobs, the settings, the event's warehouse with the count of its buildings, and the way
+// people and jobs, the settings, the town's video offer, grid and upgrade toggles, photo and roads,
+// the event's cranes overview, the event's warehouse with the count of its buildings, and the way
 // back home.
 #pragma once
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "engine/core/object_ref.h"
 #include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/hud_view.h"
@@ -18,6 +20,7 @@ class RectTransform;
 namespace isle {
 
 class Balance;
+class CranesOverviewHudButton;
 class CurrencyAnimatorTargetFinder;
 class DateTimeFormatTimerView;
 class EventIslandEventBase;
@@ -26,6 +29,14 @@ class HUDButton;
 class IslandState;
 class HUDController;
 class HUDCurrencyBar;
+class HUDMagnifyingGlassToggle;
+class HUDPhotoModeButton;
+class HUDRoadsButton;
+class HUDUpgradeToggle;
+class HUDVideoButtonManager;
+class HUDVideoButtonView;
+class PhotoModeView;
+class RoadsManager;
 class IslandsManager;
 class LumoText;
 class PopupManager;
@@ -48,6 +59,13 @@ class EventCityStatsBars final : public CityStatsBarsGroup {
   CityStatsBarTooltipHandlerGroup* _tooltipHandlerGroup = nullptr;
 };
 
+// The town's services that the display's buttons share; a button without its service stays hidden.
+struct EventIslandHUDSharedServices {
+  HUDVideoButtonManager* videoButtonManager = nullptr;
+  RoadsManager* roadsManager = nullptr;
+  PhotoModeView* photoModeView = nullptr;
+};
+
 class EventIslandHUDView final : public HUDBase {
  public:
   struct SceneObjects {
@@ -67,7 +85,14 @@ class EventIslandHUDView final : public HUDBase {
     HUDButton* worldMapButton = nullptr;
     EventCityStatsBars* cityStatsBars = nullptr;
     HUDSettingsButton* settingsButton = nullptr;
+    HUDVideoButtonView* videoButton = nullptr;
+    HUDMagnifyingGlassToggle* magnifyingGlassToggle = nullptr;
+    HUDUpgradeToggle* upgradesToggle = nullptr;
+    HUDPhotoModeButton* photoModeButton = nullptr;
+    CranesOverviewHudButton* cranesOverviewButton = nullptr;
+    HUDRoadsButton* roadsButton = nullptr;
   };
+  using SharedServices = EventIslandHUDSharedServices;
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
   const SceneObjects& Objects() const { return _objects; }
 
@@ -75,7 +100,7 @@ class EventIslandHUDView final : public HUDBase {
   // featureFlags may be null: the statistics' warnings then wait for a tap.
   void Initialize(EventIslandEventBase& event, Balance& balance, PopupManager& popupManager,
                   IslandsManager& islandsManager, HUDController& hudController,
-                  const FeatureFlagProperties* featureFlags = nullptr);
+                  const FeatureFlagProperties* featureFlags = nullptr, const SharedServices& services = {});
   void Deinitialize();
   EventIslandEventBase* Event() const { return _event; }
 
@@ -87,15 +112,20 @@ class EventIslandHUDView final : public HUDBase {
 
  private:
   void UpdateWarehouseBadge();
+  void InitializeTownButtons(EventIslandEventBase& event, IslandsManager& islandsManager,
+                             const SharedServices& services);
 
   SceneObjects _objects;
   EventIslandEventBase* _event = nullptr;
+  // False once the event is gone, with its island, warehouse and managers.
+  engine::LifeGuard _eventGuard;
   IslandsManager* _islandsManager = nullptr;
   engine::ObjectRef<HUDController> _hudController;
   engine::EventHandle _addedHandle = 0;
   engine::EventHandle _removedHandle = 0;
   engine::EventHandle _worldMapClickHandle = 0;
   engine::EventHandle _warehouseClickHandle = 0;
+  engine::EventHandle _roadsClickHandle = 0;
 };
 
 }  // namespace isle

@@ -24,6 +24,7 @@
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_pool_items.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/citylife/roads/views/road_layer_settings.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
@@ -46,7 +47,11 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/buildings/cranes/views/cranes_overview_hud_button.h"
 #include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/hud_buttons.h"
+#include "src/gui/hud/hud_photo_mode_button.h"
+#include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
@@ -65,7 +70,9 @@
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
+#include "src/popups/road_selection_popup/road_selection_popup.h"
 #include "src/popups/settings_popup/settings_popup.h"
+#include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/speedup_popup/speedup_popup.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
@@ -212,6 +219,77 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   EXPECT_FALSE(eventButton->GetParts().attentionBadge->activeSelf()) << "a press hides the badge";
   EXPECT_EQ(ShownPopup<InfoPanelsPopup>(), nullptr) << "no help once played";
   EXPECT_NE(RunUntilShown<EventIslandView>(), nullptr);
+}
+
+TEST_F(EventIslandSceneTest, TheIslandsDisplayCarriesTheTownsTogglesAndPhotoTheEventsCranesOverviewAndItsShop) {
+  // The run's first scene registers the roads' pictures; this test opens the game scene at once.
+  const std::unique_ptr<RoadLayerSettingsAssetCollection> roadLayers = RoadLayerSettingsAssetCollection::Load();
+  const std::unique_ptr<RoadSettingsAssetCollection> roadPictures = RoadSettingsAssetCollection::Load();
+  roadLayers->Initialize();
+  roadPictures->Initialize();
+  EventIslandView* islandView = StartOnTheEventsIsland(testing::SampleEventIsland());
+  ASSERT_NE(islandView, nullptr);
+  auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
+  ASSERT_NE(eventView, nullptr);
+  EventIslandHUDView* eventHud = eventView->HUDInstance();
+  ASSERT_NE(eventHud, nullptr);
+  const EventIslandHUDView::SceneObjects& shown = eventHud->Objects();
+  ASSERT_NE(shown.videoButton, nullptr);
+  ASSERT_NE(shown.magnifyingGlassToggle, nullptr);
+  ASSERT_NE(shown.upgradesToggle, nullptr);
+  ASSERT_NE(shown.photoModeButton, nullptr);
+  ASSERT_NE(shown.cranesOverviewButton, nullptr);
+  ASSERT_NE(shown.roadsButton, nullptr);
+  Run(1);
+  EXPECT_TRUE(shown.magnifyingGlassToggle->Region()->IsEnabled());
+  EXPECT_TRUE(shown.photoModeButton->Region()->IsEnabled());
+  EXPECT_TRUE(shown.roadsButton->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(shown.cranesOverviewButton->GetComponent<HUDRegion>()->IsEnabled())
+      << "the event's own switch, off in its balance lines, rules the island's overview button";
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-hud-buttons.png"));
+
+  // The magnifier hides the island's tiles and shows them again.
+  const bool hidden = IsometricGridView::TilesHidden();
+  Tap(shown.magnifyingGlassToggle);
+  Run(0.5);
+  EXPECT_NE(IsometricGridView::TilesHidden(), hidden);
+  Tap(shown.magnifyingGlassToggle);
+  Run(0.5);
+  EXPECT_EQ(IsometricGridView::TilesHidden(), hidden);
+
+  // The roads button opens the drawing on the event's island, with the road types to choose from.
+  EventIsland& island = *islandView->EventIsland();
+  Tap(shown.roadsButton);
+  ASSERT_NE(island.RoadBuilder()->CurrentProcess(), nullptr);
+  auto* roadTypes = FindInScene<RoadSelectionPopup>(GameScenes::Game);
+  ASSERT_NE(roadTypes, nullptr);
+  Run(1);
+  EXPECT_TRUE(roadTypes->IsOpen());
+  EXPECT_NE(roadTypes->TryGetButton(RoadType::Road), nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-roads.png"));
+  roadTypes->OnCancelRoadClicked();
+  Run(1);
+  EXPECT_EQ(island.RoadBuilder()->CurrentProcess(), nullptr);
+
+  // The gold bar's plus opens the shop on gold, without the town's buildings, which cannot stand here.
+  auto* plus = shown.goldBar->gameObject()->GetComponentInChildren<LumoButton>();
+  ASSERT_NE(plus, nullptr);
+  Tap(plus);
+  Run(1.5);
+  auto* shop = ShownPopup<ShopPopup>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->LastOpenedTab(), ShopMenuTabs::Gold);
+  ShopPopupTabController* tabs = shop->TabController();
+  ASSERT_NE(tabs, nullptr);
+  for (ShopMenuTabs tab : {ShopMenuTabs::Residential, ShopMenuTabs::Commercial, ShopMenuTabs::Community,
+                           ShopMenuTabs::Decorations}) {
+    ASSERT_NE(tabs->GetTab(tab), nullptr);
+    EXPECT_FALSE(tabs->GetTab(tab)->gameObject()->activeSelf()) << static_cast<int>(tab);
+  }
+  EXPECT_TRUE(tabs->GetTab(ShopMenuTabs::Gold)->gameObject()->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-shop.png"));
+  GetGame().PopupManager().CloseAllPopups(true);
+  Run(1);
 }
 
 TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBuiltOnTheEventsIslandByTaps) {

@@ -50,7 +50,7 @@ void LeaderboardEventIslandEventView::InitializeEvent(LeaderboardEventIslandEven
   if (hud != nullptr && _dependencies.balance != nullptr && _dependencies.popupManager != nullptr &&
       _dependencies.islandsManager != nullptr && _dependencies.hudController != nullptr) {
     hud->Initialize(event, *_dependencies.balance, *_dependencies.popupManager, *_dependencies.islandsManager,
-                    *_dependencies.hudController, _dependencies.featureFlags);
+                    *_dependencies.hudController, _dependencies.featureFlags, _dependencies.townServices);
     if (HUDCurrencyBar* points = _pointsBar.get()) points->Initialize(*_dependencies.balance, *_dependencies.popupManager);
     if (LEILeaderboardHUDButton* board = _leaderboardButton.get()) board->Initialize(event);
     _hudInstance = hud;

@@ -9,6 +9,7 @@
 #include "engine/base/event.h"
 #include "engine/core/object_ref.h"
 #include "src/eventislands/leaderboard_event_island_event_manager.h"
+#include "src/eventislands/views/event_island_hud_view.h"
 #include "src/liveops/events/gameplay_event/views/gameplay_event_view.h"
 #include "src/liveops/views/live_ops_event_currency_sprites.h"
 
@@ -49,7 +50,8 @@ class LeaderboardEventIslandEventView final
     // Null: the island's statistics' warnings wait for a tap.
     const FeatureFlagProperties* featureFlags = nullptr;
     // Null, or without the island's introduction: the board shows by itself on the first visit.
-    const TutorialManager* tutorialManager = nullptr;
+    const TutorialManager* tutorialManager = nullptr;    // The town's video offer, roads and photo mode, for the island's display's buttons.
+    EventIslandHUDView::SharedServices townServices;
   };
   struct SceneObjects {
     // On the town's display.

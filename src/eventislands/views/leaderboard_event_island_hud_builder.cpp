@@ -11,6 +11,7 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_builder.h"
+#include "src/gui/hud/hud_video_button_view.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud_regions/hud_region_group.h"
@@ -43,6 +44,12 @@ LeaderboardEventIslandHUD BuildLeaderboardEventIslandHUD(engine::GameObject& can
   auto* pointsRegion = pointsRow->gameObject()->AddComponent<HUDRegion>();
   pointsRegion->SetHudRegionType(HUDRegionType::CurrencyBars);
   regions.push_back(pointsRegion);
+  // The video offer moves down under the points.
+  if (HUDVideoButtonView* video = objects.videoButton) {
+    auto* videoRect = video->GetComponent<engine::RectTransform>();
+    videoRect->SetAnchoredPosition(videoRect->anchoredPosition() -
+                                   engine::Vector2{0, style.barHeight + style.craneBarSpacing});
+  }
   if (CurrencyAnimatorTargetFinder* targets = objects.currencyAnimatorTargetFinder) {
     targets->SetCurrencyAnimationTargets(
         {{CurrencyType::LeaderboardEventIsland_Cash, objects.cashBar->BarView()->AnimationTarget()},
@@ -51,9 +58,9 @@ LeaderboardEventIslandHUD BuildLeaderboardEventIslandHUD(engine::GameObject& can
          {CurrencyType::LeaderboardEventIsland_Points, points->AnimationTarget()}});
   }
 
-  // Bottom right, beside the warehouse: the board.
+  // Bottom right, beside the roads: the board.
   HUDRegion* region = nullptr;
-  HUDButton* board = RoundButton(safe, style, "Leaderboard Button", 2 * (style.buttonSize + style.buttonSpacing),
+  HUDButton* board = RoundButton(safe, style, "Leaderboard Button", 3 * (style.buttonSize + style.buttonSpacing),
                                  "hud_buttons/Leaderboard", HUDRegionType::SocialButton, region);
   regions.push_back(region);
   built.leaderboardButton = board->gameObject()->AddComponent<LEILeaderboardHUDButton>();

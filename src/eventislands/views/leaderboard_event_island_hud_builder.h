@@ -1,5 +1,5 @@
 // Builds the leaderboard event island's heads-up display: the event island's, in the event's cash
-// and cranes, with its points under the banner and the board's button beside the warehouse.
+// and cranes, with its points under the banner and the board's button beside the roads.
 #pragma once
 
 namespace engine {

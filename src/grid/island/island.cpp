@@ -11,6 +11,7 @@
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/upspeedable_process/i_timing_process.h"
 #include "src/builder/road_builder/road_builder.h"
+#include "src/builder/road_builder/road_tile.h"
 #include "src/citylife/cinematic/island_cinematic.h"
 #include "src/quests/city_advisor/city_advisor.h"
 #include "src/citylife/road_agents/road_agent_manager.h"
@@ -506,17 +507,8 @@ bool Island::MoveGridTileTo(IGridObject& gridObject, Island& destination) {
 
 IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const GridIndex& index,
                                      const IRoadLayers* roadLayers) {
-  std::unique_ptr<IIslandGridObject> tile = _dependencies.GridTileFactory.TryDeserializeGridTile(
-      StorageDictionary(), &roadProperties, index, BuildingObtainSource::Road);
+  std::unique_ptr<IIslandGridObject> tile = MakeRoadTile(_dependencies.GridTileFactory, roadProperties, index, roadLayers);
   if (tile == nullptr) return nullptr;
-  if (auto* road = dynamic_cast<RoadBase*>(tile.get())) {
-    RoadLayers plain;
-    if (roadLayers == nullptr) {
-      plain.TryAddLayer(*RoadEnumExtensions::TryGetBaseRoadTypeData(RoadType::Road), Direction::NE_SE_SW_NW);
-      roadLayers = &plain;
-    }
-    road->SetRoadLayers(*roadLayers);
-  }
   IIslandGridObject& placed = *tile;
   if (!AddGridTile(std::move(tile))) return nullptr;
   if (_dependencies.GameStats != nullptr) {

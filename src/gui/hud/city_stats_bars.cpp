@@ -166,22 +166,25 @@ bool CityStatsBar::UpdateValue(const ICityStats& cityStats, bool instant, bool i
 }
 
 void CityStatsBarsGroup::Initialize(ICityStats& cityStats) {
-  if (_cityStats != nullptr) _cityStats->StatsChangedEvent.Remove(_statsChangedHandle);
+  if (ICityStats* stats = Stats()) stats->StatsChangedEvent.Remove(_statsChangedHandle);
   _cityStats = &cityStats;
+  _cityStatsGuard = cityStats.Guard();
   _statsChangedHandle = cityStats.StatsChangedEvent.Add([this] { UpdateBars(false); });
   UpdateBars(true);
 }
 
 void CityStatsBarsGroup::Deinitialize() {
-  if (_cityStats != nullptr) _cityStats->StatsChangedEvent.Remove(_statsChangedHandle);
+  if (ICityStats* stats = Stats()) stats->StatsChangedEvent.Remove(_statsChangedHandle);
   _cityStats = nullptr;
+  _cityStatsGuard = {};
 }
 
 void CityStatsBarsGroup::UpdateBars(bool instant) {
-  if (_cityStats == nullptr) return;
+  ICityStats* stats = Stats();
+  if (stats == nullptr) return;
   bool warned = false;
   for (CityStatsBar* bar : _cityStatsBars) {
-    if (bar->UpdateValue(*_cityStats, instant, !warned)) warned = true;
+    if (bar->UpdateValue(*stats, instant, !warned)) warned = true;
   }
 }
 
@@ -254,20 +257,23 @@ void CityStatsBarTooltip::OnCallToActionClicked() {
 
 void CityStatsBarTooltipHandler::Initialize(const ICityStats& cityStats, TooltipClickedDelegate warningClickedDelegate) {
   _cityStats = &cityStats;
+  _cityStatsGuard = cityStats.Guard();
   _warningClickedDelegate = std::move(warningClickedDelegate);
   _tooltipIndex = 0;
   if (_tooltip != nullptr) _tooltip->ForceHide(true);
 }
 
 bool CityStatsBarTooltipHandler::HasWarning() const {
-  return _cityStats != nullptr && _dataProvider != nullptr && _dataProvider->HasWarning(*_cityStats);
+  const ICityStats* stats = Stats();
+  return stats != nullptr && _dataProvider != nullptr && _dataProvider->HasWarning(*stats);
 }
 
 std::optional<CityStatsBarTooltipRequest> CityStatsBarTooltipHandler::TooltipAt(int index) const {
-  if (_cityStats == nullptr || _dataProvider == nullptr) return std::nullopt;
+  const ICityStats* stats = Stats();
+  if (stats == nullptr || _dataProvider == nullptr) return std::nullopt;
   const bool warning = HasWarning();
   if (index == 0) {
-    if (warning) return _dataProvider->TryGetWarningTooltip(*_cityStats, _warningClickedDelegate);
+    if (warning) return _dataProvider->TryGetWarningTooltip(*stats, _warningClickedDelegate);
     return _dataProvider->GetDescriptionTooltip();
   }
   if (index == 1 && warning) return _dataProvider->GetDescriptionTooltip();
@@ -298,6 +304,7 @@ void CityStatsBarTooltipHandlerGroup::Initialize(ICityStats& cityStats, const Fe
                                                  TooltipClickedDelegate warningClickedDelegate) {
   Deinitialize();
   _cityStats = &cityStats;
+  _cityStatsGuard = cityStats.Guard();
   _featureFlagProperties = &featureFlagProperties;
   for (CityStatsBarTooltipHandler* handler : _tooltips) handler->Initialize(cityStats, warningClickedDelegate);
   _statsChangedHandle = cityStats.StatsChangedEvent.Add([this] { TryAutoShowWarning(); });
@@ -305,15 +312,16 @@ void CityStatsBarTooltipHandlerGroup::Initialize(ICityStats& cityStats, const Fe
 }
 
 void CityStatsBarTooltipHandlerGroup::Deinitialize() {
-  if (_cityStats != nullptr) _cityStats->StatsChangedEvent.Remove(_statsChangedHandle);
+  if (ICityStats* stats = Stats()) stats->StatsChangedEvent.Remove(_statsChangedHandle);
   _cityStats = nullptr;
+  _cityStatsGuard = {};
   _featureFlagProperties = nullptr;
   _autoShowHandler = nullptr;
   _lastAutoShownWarningHandler = nullptr;
 }
 
 void CityStatsBarTooltipHandlerGroup::OnEnable() {
-  if (_cityStats != nullptr) TryAutoShowWarning();
+  if (Stats() != nullptr) TryAutoShowWarning();
 }
 
 void CityStatsBarTooltipHandlerGroup::OnDisable() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
@@ -169,7 +170,7 @@ class CityStatsBarsGroup : public engine::Component {
  public:
   void SetCityStatsBars(std::vector<CityStatsBar*> bars) { _cityStatsBars = std::move(bars); }
   const std::vector<CityStatsBar*>& Bars() const { return _cityStatsBars; }
-  // The statistics outlive the group or it is destroyed first.
+  // The group lets go of statistics that are gone before it is deinitialised.
   void Initialize(ICityStats& cityStats);
   void Deinitialize();
 
@@ -178,9 +179,11 @@ class CityStatsBarsGroup : public engine::Component {
 
  private:
   void UpdateBars(bool instant);
+  ICityStats* Stats() const { return _cityStatsGuard ? _cityStats : nullptr; }
 
   std::vector<CityStatsBar*> _cityStatsBars;
   ICityStats* _cityStats = nullptr;
+  engine::LifeGuard _cityStatsGuard;
   engine::EventHandle _statsChangedHandle = 0;
 };
 
@@ -223,7 +226,7 @@ class CityStatsBarTooltipHandler : public engine::Component {
     _tooltip = tooltip;
     _dataProvider = dataProvider;
   }
-  // The statistics outlive the handler or it is destroyed first.
+  // Statistics that are gone read as none.
   void Initialize(const ICityStats& cityStats, TooltipClickedDelegate warningClickedDelegate);
   void OnBarClicked();
   bool TryAutoShowWarning();
@@ -231,10 +234,12 @@ class CityStatsBarTooltipHandler : public engine::Component {
 
  private:
   std::optional<CityStatsBarTooltipRequest> TooltipAt(int index) const;
+  const ICityStats* Stats() const { return _cityStatsGuard ? _cityStats : nullptr; }
 
   CityStatsBarTooltip* _tooltip = nullptr;
   CityStatsBarDataProvider* _dataProvider = nullptr;
   const ICityStats* _cityStats = nullptr;
+  engine::LifeGuard _cityStatsGuard;
   TooltipClickedDelegate _warningClickedDelegate;
   int _tooltipIndex = 0;
 };
@@ -257,10 +262,12 @@ class CityStatsBarTooltipHandlerGroup : public engine::Component {
 
  private:
   void TryAutoShowWarning();
+  ICityStats* Stats() const { return _cityStatsGuard ? _cityStats : nullptr; }
 
   std::vector<CityStatsBarTooltipHandler*> _tooltips;
   float _autoShowWarningDelay = 1;
   ICityStats* _cityStats = nullptr;
+  engine::LifeGuard _cityStatsGuard;
   const FeatureFlagProperties* _featureFlagProperties = nullptr;
   engine::EventHandle _statsChangedHandle = 0;
   // The running delay: the handler it waits for and the game time left.

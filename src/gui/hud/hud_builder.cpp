@@ -216,14 +216,15 @@ T* RoundButton(RectTransform* parent, const HUDStyle& style, const char* name, f
 
 // A feature button at its place from the layout: the round face with the feature's picture, in its
 // own region. Toggles swap their picture between on and off.
+// moveBy shifts it from the layout's place, for a display with other things in the way.
 template <class T>
 T* FeatureButton(RectTransform* parent, const HUDStyle& style, const std::string& name, HUDRegionType regionType,
-                 engine::Image** iconOut = nullptr) {
+                 engine::Image** iconOut = nullptr, Vector2 moveBy = {0, 0}) {
   HUDButtonPlace place;
   if (auto it = style.featureButtons.find(name); it != style.featureButtons.end()) place = it->second;
   const Vector2 anchor{place.anchor[0], place.anchor[1]};
-  RectTransform* rect = Place((name + " Button").c_str(), parent, anchor, {place.position[0], place.position[1]},
-                              {place.size, place.size});
+  RectTransform* rect = Place((name + " Button").c_str(), parent, anchor,
+                              {place.position[0] + moveBy.x, place.position[1] + moveBy.y}, {place.size, place.size});
   engine::Image* background = Picture(rect, style.buttonPicture);
   background->SetRaycastTarget(true);
   auto* button = rect->gameObject()->AddComponent<LumoButton>();
@@ -241,8 +242,8 @@ T* FeatureButton(RectTransform* parent, const HUDStyle& style, const std::string
 
 template <class T>
 T* FeatureButton(RectTransform* parent, const HUDStyle& style, GameFeature feature, HUDRegionType regionType,
-                 engine::Image** iconOut = nullptr) {
-  T* button = FeatureButton<T>(parent, style, std::string(GameFeatureFlags::Name(feature)), regionType, iconOut);
+                 engine::Image** iconOut = nullptr, Vector2 moveBy = {0, 0}) {
+  T* button = FeatureButton<T>(parent, style, std::string(GameFeatureFlags::Name(feature)), regionType, iconOut, moveBy);
   button->Configure(feature, button->gameObject()->template GetComponent<HUDRegion>());
   return button;
 }
@@ -397,9 +398,10 @@ HUDUnlockableFeatureButton::LockParts LevelLock(HUDFeatureButton* button, const 
 }
 
 template <class T>
-T* Toggle(RectTransform* parent, const HUDStyle& style, GameFeature feature, HUDRegionType regionType) {
+T* Toggle(RectTransform* parent, const HUDStyle& style, GameFeature feature, HUDRegionType regionType,
+          Vector2 moveBy = {0, 0}) {
   engine::Image* icon = nullptr;
-  T* toggle = FeatureButton<T>(parent, style, feature, regionType, &icon);
+  T* toggle = FeatureButton<T>(parent, style, feature, regionType, &icon, moveBy);
   const HUDButtonPlace& place = style.featureButtons.at(std::string(GameFeatureFlags::Name(feature)));
   auto* swapper = icon->gameObject()->AddComponent<ToggleSpriteSwapper>();
   swapper->Configure(icon, engine::SpriteLibrary::Load(place.icon), engine::SpriteLibrary::Load(place.offIcon));
@@ -778,22 +780,11 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   HUDRegion* shopRegion = nullptr;
   HUDRegion* roadsRegion = nullptr;
   auto* shop = RoundButton<HUDButton>(safe, style, "Shop Button", 0, style.shopIcon, HUDRegionType::ShopButton, shopRegion);
-  auto* roads = RoundButton<HUDRoadsButton>(safe, style, "Roads Button", style.buttonSize + style.buttonSpacing,
-                                            style.roadsIcon, HUDRegionType::RoadsButton, roadsRegion);
+  auto* roads = hud_parts::RoadsButton(safe, style, style.buttonSize + style.buttonSpacing, roadsRegion);
   // A placement given up flies its building back to the shop.
   auto* shopTarget = shop->gameObject()->AddComponent<CurrencyAnimationTarget>();
   shopRegion->SetCurrencyAnimationTargets({shopTarget});
-  auto* roadsTarget = roads->gameObject()->AddComponent<CurrencyAnimationTarget>();
-  roads->SetAnimationTarget(roadsTarget);
-  {
-    // Lit while a road type that has just arrived waits to be drawn.
-    RectTransform* badgeRect = Place("Badge", roads->GetComponent<RectTransform>(), {1, 1}, {-4, -4},
-                                     {style.badgeSize * 0.7f, style.badgeSize * 0.7f});
-    Picture(badgeRect, style.countBadgePicture);
-    badgeRect->gameObject()->SetActive(false);
-    roads->SetBadge(badgeRect->gameObject());
-  }
-  roadsRegion->SetCurrencyAnimationTargets({roadsTarget});
+  CurrencyAnimationTarget* roadsTarget = roads->AnimationTarget();
 
   // Top right: happiness, population and jobs, from the right edge inwards in reading order.
   const float statStep = style.statBarWidth + style.statBarSpacing;
@@ -876,8 +867,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     timer->SetUseShortTimeSpan(true);
     starterPack->SetTimerView(timer);
   }
-  auto* magnifyingGlass = Toggle<HUDMagnifyingGlassToggle>(safe, style, GameFeature::MagnifyingGlass, HUDRegionType::MagnifyingGlassButton);
-  auto* upgrades = Toggle<HUDUpgradeToggle>(safe, style, GameFeature::Upgrades, HUDRegionType::UpgradesButton);
+  auto* magnifyingGlass = hud_parts::MagnifyingGlassToggle(safe, style);
+  auto* upgrades = hud_parts::UpgradesToggle(safe, style);
   featureButtons = {warehouse, craneOffer, magnifyingGlass, upgrades, starterPack};
   // Buttons of features that open at a level: the level on a lock until then, a badge after.
   auto* dailyQuests = FeatureButton<HUDDailyQuestsButton>(safe, style, GameFeature::DailyQuests, HUDRegionType::DailyQuests);
@@ -977,7 +968,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     featureButtons.push_back(worldMap);
   }
   // Photo mode.
-  auto* photoMode = FeatureButton<HUDPhotoModeButton>(safe, style, GameFeature::PhotoMode, HUDRegionType::PhotoModeButton);
+  auto* photoMode = hud_parts::PhotoModeButton(safe, style);
   featureButtons.push_back(photoMode);
   // The town's leaderboard, which opens at a level.
   auto* leaderboard =
@@ -1060,13 +1051,11 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     exchange->Configure(exchange->GetComponent<HUDRegion>(), timer);
   }
   // The cranes overview has its own switch in the balance data.
-  auto* cranesOverviewHolder = FeatureButton<HUDButton>(safe, style, "CranesOverview", HUDRegionType::CranesOverviewButton);
-  auto* cranesOverview = cranesOverviewHolder->gameObject()->AddComponent<CranesOverviewHudButton>();
-  cranesOverview->Configure(cranesOverviewHolder->GetComponent<HUDRegion>());
-  cranesOverviewHolder->ClickedEvent.Add([cranesOverview] { cranesOverview->OnClicked(); });
+  CranesOverviewHudButton* cranesOverview = hud_parts::CranesOverviewButton(safe, style);
+  HUDRegion* cranesOverviewRegion = cranesOverview->GetComponent<HUDRegion>();
   std::vector<HUDRegion*> featureRegions;
   for (HUDFeatureButton* button : featureButtons) featureRegions.push_back(button->Region());
-  featureRegions.push_back(cranesOverviewHolder->GetComponent<HUDRegion>());
+  featureRegions.push_back(cranesOverviewRegion);
   featureRegions.push_back(adventRegion);
   featureRegions.push_back(weeklyRegion);
   featureRegions.push_back(eventIsland->GetComponent<HUDRegion>());
@@ -1214,6 +1203,42 @@ CityStatsBarsWithTooltips CityStatsBarsRowWithTooltips(engine::RectTransform* pa
 }
 HUDVideoButtonView* VideoButton(engine::RectTransform* parent, const HUDStyle& style, HUDRegion*& region) {
   return isle::VideoButton(parent, style, region);
+}
+HUDMagnifyingGlassToggle* MagnifyingGlassToggle(engine::RectTransform* parent, const HUDStyle& style,
+                                                engine::Vector2 moveBy) {
+  return isle::Toggle<HUDMagnifyingGlassToggle>(parent, style, GameFeature::MagnifyingGlass,
+                                                HUDRegionType::MagnifyingGlassButton, moveBy);
+}
+HUDUpgradeToggle* UpgradesToggle(engine::RectTransform* parent, const HUDStyle& style, engine::Vector2 moveBy) {
+  return isle::Toggle<HUDUpgradeToggle>(parent, style, GameFeature::Upgrades, HUDRegionType::UpgradesButton, moveBy);
+}
+HUDPhotoModeButton* PhotoModeButton(engine::RectTransform* parent, const HUDStyle& style, engine::Vector2 moveBy) {
+  return isle::FeatureButton<HUDPhotoModeButton>(parent, style, GameFeature::PhotoMode, HUDRegionType::PhotoModeButton,
+                                                 nullptr, moveBy);
+}
+CranesOverviewHudButton* CranesOverviewButton(engine::RectTransform* parent, const HUDStyle& style,
+                                              engine::Vector2 moveBy) {
+  auto* holder = isle::FeatureButton<HUDButton>(parent, style, "CranesOverview", HUDRegionType::CranesOverviewButton,
+                                                nullptr, moveBy);
+  auto* button = holder->gameObject()->AddComponent<CranesOverviewHudButton>();
+  button->Configure(holder->GetComponent<HUDRegion>());
+  holder->ClickedEvent.Add([button] { button->OnClicked(); });
+  return button;
+}
+HUDRoadsButton* RoadsButton(engine::RectTransform* parent, const HUDStyle& style, float xFromRight,
+                            HUDRegion*& region) {
+  auto* roads = isle::RoundButton<HUDRoadsButton>(parent, style, "Roads Button", xFromRight, style.roadsIcon,
+                                                  HUDRegionType::RoadsButton, region);
+  auto* target = roads->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  roads->SetAnimationTarget(target);
+  // Lit while a road type that has just arrived waits to be drawn.
+  RectTransform* badgeRect = isle::Place("Badge", roads->GetComponent<RectTransform>(), {1, 1}, {-4, -4},
+                                         {style.badgeSize * 0.7f, style.badgeSize * 0.7f});
+  isle::Picture(badgeRect, style.countBadgePicture);
+  badgeRect->gameObject()->SetActive(false);
+  roads->SetBadge(badgeRect->gameObject());
+  region->SetCurrencyAnimationTargets({target});
+  return roads;
 }
 
 }  // namespace hud_parts

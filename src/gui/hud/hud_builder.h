@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/vector.h"
+
 namespace engine {
 class GameObject;
 class RectTransform;
@@ -15,6 +17,11 @@ class RectTransform;
 namespace isle {
 
 class CityStatsBar;
+class CranesOverviewHudButton;
+class HUDMagnifyingGlassToggle;
+class HUDPhotoModeButton;
+class HUDRoadsButton;
+class HUDUpgradeToggle;
 class CityStatsBarTooltipHandlerGroup;
 class CurrencyAnimationSpawner;
 class CurrencyBarView;
@@ -72,6 +79,19 @@ HUDSettingsButton* SettingsButton(engine::RectTransform* parent, const HUDStyle&
                                   HUDRegion*& region);
 // The video button below the top left corner of parent.
 HUDVideoButtonView* VideoButton(engine::RectTransform* parent, const HUDStyle& style, HUDRegion*& region);
+// The town's feature buttons at their places in the layout, moved by moveBy (a display with other
+// things in the way moves them); each in its own region, hidden until its feature is switched on.
+HUDMagnifyingGlassToggle* MagnifyingGlassToggle(engine::RectTransform* parent, const HUDStyle& style,
+                                                engine::Vector2 moveBy = {0, 0});
+HUDUpgradeToggle* UpgradesToggle(engine::RectTransform* parent, const HUDStyle& style, engine::Vector2 moveBy = {0, 0});
+HUDPhotoModeButton* PhotoModeButton(engine::RectTransform* parent, const HUDStyle& style,
+                                    engine::Vector2 moveBy = {0, 0});
+// Its region follows the balance data's switch once initialised.
+CranesOverviewHudButton* CranesOverviewButton(engine::RectTransform* parent, const HUDStyle& style,
+                                              engine::Vector2 moveBy = {0, 0});
+// A round button along the bottom edge with the badge lit for road types not drawn yet; road
+// icons land on it.
+HUDRoadsButton* RoadsButton(engine::RectTransform* parent, const HUDStyle& style, float xFromRight, HUDRegion*& region);
 }  // namespace hud_parts
 
 }  // namespace isle

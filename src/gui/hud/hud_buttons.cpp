@@ -169,9 +169,11 @@ bool HUDMagnifyingGlassToggle::IsToggleEnabled() const { return IsometricGridVie
 
 void HUDMagnifyingGlassToggle::PerformToggle() { IsometricGridView::SetTilesHidden(!IsometricGridView::TilesHidden()); }
 
-void HUDUpgradeToggle::Initialize(IBuildingFeatureManager& buildingFeatureManager) {
+void HUDUpgradeToggle::Initialize(IBuildingFeatureManager& buildingFeatureManager,
+                                  std::optional<engine::LifeGuard> ownerGuard) {
   Deinitialize();
   _buildingFeatureManager = &buildingFeatureManager;
+  _ownerGuard = std::move(ownerGuard);
   _levelIconHandle = BuildingViewIcons::ToggleLevelIconEvent().Add([this](bool) { UpdateToggle(); });
   // The requirement announces its unlocking through its event; listening changes nothing of it.
   auto& requirement = const_cast<XPLevelRequirement&>(buildingFeatureManager.UpgradeUnlockLevelRequirement());
@@ -183,13 +185,20 @@ void HUDUpgradeToggle::Initialize(IBuildingFeatureManager& buildingFeatureManage
 void HUDUpgradeToggle::Deinitialize() {
   if (_buildingFeatureManager == nullptr) return;
   BuildingViewIcons::ToggleLevelIconEvent().Remove(_levelIconHandle);
-  auto& requirement = const_cast<XPLevelRequirement&>(_buildingFeatureManager->UpgradeUnlockLevelRequirement());
-  requirement.UnlockedEvent.Remove(_unlockedHandle);
+  if (ManagerAlive()) {
+    auto& requirement = const_cast<XPLevelRequirement&>(_buildingFeatureManager->UpgradeUnlockLevelRequirement());
+    requirement.UnlockedEvent.Remove(_unlockedHandle);
+  }
   _buildingFeatureManager = nullptr;
+  _ownerGuard.reset();
+}
+
+bool HUDUpgradeToggle::ManagerAlive() const {
+  return _buildingFeatureManager != nullptr && (!_ownerGuard || _ownerGuard->alive());
 }
 
 bool HUDUpgradeToggle::ShouldShow() const {
-  return _buildingFeatureManager != nullptr && _buildingFeatureManager->UpgradeUnlockLevelRequirement().IsUnlocked();
+  return ManagerAlive() && _buildingFeatureManager->UpgradeUnlockLevelRequirement().IsUnlocked();
 }
 
 bool HUDUpgradeToggle::IsToggleEnabled() const { return BuildingViewIcons::LevelIconsActive(); }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include "engine/base/decimal.h"
+#include <optional>
+
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
@@ -165,7 +168,10 @@ class HUDMagnifyingGlassToggle : public ToggleButton {
 // Shows and hides every building's level balloon; there once upgrades unlock.
 class HUDUpgradeToggle : public ToggleButton {
  public:
-  void Initialize(IBuildingFeatureManager& buildingFeatureManager);
+  // ownerGuard, when given, says whether the manager still lives; without it the manager outlives the
+  // toggle's use.
+  void Initialize(IBuildingFeatureManager& buildingFeatureManager,
+                  std::optional<engine::LifeGuard> ownerGuard = std::nullopt);
   void Deinitialize();
   bool IsToggleEnabled() const override;
   void PerformToggle() override;
@@ -175,7 +181,10 @@ class HUDUpgradeToggle : public ToggleButton {
   void OnDestroy() override { Deinitialize(); }
 
  private:
+  bool ManagerAlive() const;
+
   IBuildingFeatureManager* _buildingFeatureManager = nullptr;
+  std::optional<engine::LifeGuard> _ownerGuard;
   engine::EventHandle _levelIconHandle = 0;
   engine::EventHandle _unlockedHandle = 0;
 };

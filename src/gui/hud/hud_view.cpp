@@ -161,6 +161,17 @@ void HUDRoadsButton::UpdateBadge() {
   _badge->SetActive(on);
 }
 
+namespace {
+
+// What the event islands' displays share of the town's buttons.
+EventIslandHUDView::SharedServices TownServices(Game& game, const HUDViewViewDependencies& dependencies) {
+  return {.videoButtonManager = &game.HUDVideoButtonManager(),
+          .roadsManager = &game.RoadsManager(),
+          .photoModeView = dependencies.photoModeView};
+}
+
+}  // namespace
+
 void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies) {
   _popupManager = &game.PopupManager();
   _hudController = dependencies.hudController;
@@ -222,7 +233,8 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
          .popupManager = &game.PopupManager(),
          .islandsManager = &game.IslandsManager(),
          .hudController = _hudController.get(),
-         .featureFlags = &game.Properties().FeatureFlagProperties()});
+         .featureFlags = &game.Properties().FeatureFlagProperties(),
+         .townServices = TownServices(game, dependencies)});
   }
   if (_objects.leaderboardEventIslandEventView != nullptr) {
     _objects.leaderboardEventIslandEventView->Initialize(
@@ -232,7 +244,8 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
          .islandsManager = &game.IslandsManager(),
          .hudController = _hudController.get(),
          .featureFlags = &game.Properties().FeatureFlagProperties(),
-         .tutorialManager = &game.TutorialManager()});
+         .tutorialManager = &game.TutorialManager(),
+         .townServices = TownServices(game, dependencies)});
   }
   // Live events.
   if (_objects.currencyExchangeEventButton != nullptr) {
