@@ -16,13 +16,13 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/place.h"
 #include "src/gui/buttons/button_style_asset_collection.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
@@ -139,11 +139,7 @@ TEST_P(KitPanelScreenshotOffscreenTest, EveryButtonAndTextStyleIsDrawn) {
   testing::KitStyles styles;
   engine::GameObject* root = engine::GameObject::Create("Canvas");
   root->AddComponent<engine::Canvas>();
-  // As the game's canvases: 1280x720 reference pixels, pictures drawn at twice their shown size.
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({kWidth, kHeight});
-  scaler->SetReferencePixelsPerUnit(1);
+  LumoCanvasScaler::AddScreenSizeScaler(*root, {kWidth, kHeight});
   Shot shot;
   BuildPanel(root->transform(), shot);
   for (int frame = 0; frame < 3; ++frame) loop.Step(1.0 / 60);

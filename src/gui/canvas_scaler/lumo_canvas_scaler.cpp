@@ -10,6 +10,17 @@
 
 namespace isle {
 
+LumoCanvasScaler* LumoCanvasScaler::AddScreenSizeScaler(engine::GameObject& canvasObject,
+                                                        engine::Vector2 referenceResolution, float matchWidthOrHeight,
+                                                        float referencePixelsPerUnit) {
+  auto* scaler = canvasObject.AddComponent<LumoCanvasScaler>();
+  scaler->SetUIScaleMode(ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution(referenceResolution);
+  scaler->SetMatchWidthOrHeight(matchWidthOrHeight);
+  scaler->SetReferencePixelsPerUnit(referencePixelsPerUnit);
+  return scaler;
+}
+
 engine::Canvas* LumoCanvasScaler::target() const {
   return _canvas != nullptr ? _canvas : GetComponent<engine::Canvas>();
 }
@@ -54,21 +65,22 @@ float LumoCanvasScaler::HandleScaleWithDPIScreenSize() const {
 void LumoCanvasScaler::Handle() {
   engine::Canvas* canvas = target();
   if (canvas == nullptr || !canvas->isRootCanvas() || canvas->renderMode() == engine::RenderMode::WorldSpace) return;
-  // Before the first frame there is no screen to measure.
-  if (engine::Screen::width() <= 0 || engine::Screen::height() <= 0) return;
-  float factor = 0;
+  // Before the first frame there is no screen to measure: the factor stays, the pixels per unit are
+  // set all the same, so pictures laid out before then are not sized for the wrong reference.
+  const bool measured = engine::Screen::width() > 0 && engine::Screen::height() > 0;
+  float factor = _prevScaleFactor;
   switch (_uiScaleMode) {
     case ScaleMode::ConstantPixelSize:
       factor = _scaleFactor;
       break;
     case ScaleMode::ScaleWithScreenSize:
-      factor = CalculateScreenSizeScaleFactor();
+      if (measured) factor = CalculateScreenSizeScaleFactor();
       break;
     case ScaleMode::ConstantPhysicalSize:
       factor = LumoGameConstants::CurrentDPI(engine::Screen::dpi()) / _referenceDPI * _scaleFactor;
       break;
     case ScaleMode::ScaleWithDPIScreenSize:
-      factor = HandleScaleWithDPIScreenSize();
+      if (measured) factor = HandleScaleWithDPIScreenSize();
       break;
     default:
       return;

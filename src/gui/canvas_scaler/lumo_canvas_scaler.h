@@ -9,6 +9,10 @@
 #include "engine/base/vector.h"
 #include "engine/ui/canvas_scaler.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace isle {
 
 class LumoCanvasScaler : public engine::CanvasScaler {
@@ -20,6 +24,15 @@ class LumoCanvasScaler : public engine::CanvasScaler {
     ScaleWithDPIScreenSize = 99,
   };
   static constexpr float LogBase = 2;
+
+  // The scaler of the game's screen canvases: the screen's size against the layout, blended halfway
+  // between width and height by default so both orientations fit. Pictures are drawn at twice their
+  // shown size, hence one reference pixel per unit: at 100 a sliced picture's corners would swell over
+  // the whole picture. Screen-size scaling rather than the density mode, because a desktop window at
+  // 96 dots per inch counts as a large screen and the whole interface would shrink.
+  static LumoCanvasScaler* AddScreenSizeScaler(engine::GameObject& canvasObject,
+                                               engine::Vector2 referenceResolution = {1280, 720},
+                                               float matchWidthOrHeight = 0.5f, float referencePixelsPerUnit = 1);
 
   // The canvas to scale; the one on this object when none is set.
   void SetCanvas(engine::Canvas* canvas) { _canvas = canvas; }

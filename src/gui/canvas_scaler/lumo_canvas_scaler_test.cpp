@@ -8,6 +8,7 @@
 #include "engine/core/loop.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 
 namespace isle {
 namespace {
@@ -95,6 +96,47 @@ TEST_F(LumoCanvasScalerTest, NestedAndWorldCanvasesAreNeverTouched) {
   world->SetScaleFactor(4);
   world->Handle();
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), before);
+}
+
+// The game's screen canvases scale as the engine's screen-size scaler with the same layout would, so
+// a screen looks the same under either, in both orientations and at any size.
+TEST_F(LumoCanvasScalerTest, TheGamesScreenCanvasesScaleAsTheEnginesScreenSizeScaler) {
+  engine::GameObject* gameObject = engine::GameObject::Create("Game Canvas");
+  auto* gameCanvas = gameObject->AddComponent<engine::Canvas>();
+  LumoCanvasScaler* game = LumoCanvasScaler::AddScreenSizeScaler(*gameObject);
+  engine::GameObject* engineObject = engine::GameObject::Create("Engine Canvas");
+  auto* engineCanvas = engineObject->AddComponent<engine::Canvas>();
+  auto* reference = engineObject->AddComponent<engine::CanvasScaler>();
+  reference->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  reference->SetReferenceResolution({1280, 720});
+  reference->SetMatchWidthOrHeight(0.5f);
+  struct Screen {
+    int width;
+    int height;
+  };
+  for (const Screen screen : {Screen{.width = 1280, .height = 720}, Screen{.width = 720, .height = 1280},
+                              Screen{.width = 2560, .height = 1440}, Screen{.width = 1080, .height = 2400},
+                              Screen{.width = 1000, .height = 1000}}) {
+    engine::Screen::Set(screen.width, screen.height, 400);
+    game->Handle();
+    reference->Handle();
+    EXPECT_NEAR(gameCanvas->scaleFactor(), engineCanvas->scaleFactor(), 1e-5f) << screen.width << "x" << screen.height;
+  }
+  EXPECT_FLOAT_EQ(gameCanvas->referencePixelsPerUnit(), 1);
+}
+
+// A canvas laid out before the first frame already has its pictures' pixels per unit; its factor
+// waits for a screen to measure.
+TEST_F(LumoCanvasScalerTest, BeforeAScreenExistsOnlyThePixelsPerUnitAreSet) {
+  engine::Screen::Set(0, 0, 0);
+  LumoCanvasScaler* scaler = Scaler(LumoCanvasScaler::ScaleMode::ScaleWithDPIScreenSize);
+  scaler->SetReferencePixelsPerUnit(1);
+  scaler->Handle();
+  EXPECT_FLOAT_EQ(canvas->referencePixelsPerUnit(), 1);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+  engine::Screen::Set(2560, 1440, 600);  // 2.4 inches high: not a large screen
+  scaler->Handle();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2);
 }
 
 }  // namespace

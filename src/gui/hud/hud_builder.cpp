@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
@@ -22,6 +21,7 @@
 #include "src/gui/buttons/badge_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/crane_bar_view.h"
@@ -709,13 +709,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   const HUDStyle style = HUDStyle::Load();
   auto* canvas = root.AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(style.sortingOrder);
-  auto* scaler = root.AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1280, 720});
-  scaler->SetMatchWidthOrHeight(0.5f);
-  // The pictures are drawn at twice their shown size: at the engine's default of 100 a sliced
-  // picture's corners would swell to half the panel and smear.
-  scaler->SetReferencePixelsPerUnit(1);
+  LumoCanvasScaler::AddScreenSizeScaler(root);
   // Without it no button of the display could be pressed.
   root.AddComponent<engine::GraphicRaycaster>();
   auto* rootRect = root.GetComponent<RectTransform>();

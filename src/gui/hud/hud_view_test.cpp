@@ -15,6 +15,8 @@
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/image.h"
 #include "sdk/ads/rewarded_video_sdk.h"
 #include "src/core/ads/base_ads_manager.h"
@@ -59,6 +61,7 @@
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/gui/buttons/badge_view.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/hud/currency_animation_spawner.h"
@@ -707,6 +710,47 @@ TEST_F(HUDViewTest, ARunningCurrencyExchangeShowsItsButtonWhichOpensTheExchange)
   EXPECT_FALSE(region->IsEnabled());
   EXPECT_EQ(button->ShownEvent(), nullptr);
 }
+
+struct Orientation {
+  const char* name;
+  int width;
+  int height;
+};
+
+class HUDViewOrientationTest : public HUDViewTest, public ::testing::WithParamInterface<Orientation> {};
+
+// The town's interface canvases take their size from the game's scaler, halfway between the
+// layout's width and height: the reference 1280x720 and the same screen stood upright both show the
+// layout at its own scale, filling the screen. The settings popup is opened over the display.
+TEST_P(HUDViewOrientationTest, TheInterfaceCanvasesTakeTheirSizeFromTheGamesScaler) {
+  const Orientation orientation = GetParam();
+  engine::testing::ScreenshotFolder shots;
+  auto renderer = engine::OffscreenRenderer::Create(orientation.width, orientation.height);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenGame();
+  for (const char* name : {"HUD", "Popups Canvas", "Dialogs"}) {
+    auto* canvas = testing::NamedInScene<engine::Canvas>(GameScenes::Game, name);
+    ASSERT_NE(canvas, nullptr) << name;
+    EXPECT_NE(canvas->GetComponent<LumoCanvasScaler>(), nullptr) << name;
+    // The dialogs' canvas stays hidden until a conversation starts.
+    if (!canvas->gameObject()->activeInHierarchy()) continue;
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1) << name;
+    EXPECT_FLOAT_EQ(canvas->referencePixelsPerUnit(), 1) << name;
+    const engine::Rect rect = canvas->GetComponent<engine::RectTransform>()->rect();
+    EXPECT_NEAR(rect.width, orientation.width, 0.5f) << name;
+    EXPECT_NEAR(rect.height, orientation.height, 0.5f) << name;
+  }
+  ASSERT_TRUE(renderer->Screenshot(shots / ("hud-" + std::string(orientation.name) + ".png")));
+  view->Objects().settingsButton->ClickedEvent.Fire();
+  for (int i = 0; i < 45; ++i) clock.Play(1.0 / 30);
+  ASSERT_TRUE(renderer->Screenshot(shots / ("hud-" + std::string(orientation.name) + "-settings.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, HUDViewOrientationTest,
+                         ::testing::Values(Orientation{.name = "landscape", .width = 1280, .height = 720},
+                                           Orientation{.name = "portrait", .width = 720, .height = 1280}),
+                         [](const ::testing::TestParamInfo<Orientation>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace isle

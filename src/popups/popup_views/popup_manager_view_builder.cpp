@@ -6,13 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/materials/modal_background.h"
 #include "src/gui/safe_area/root_canvas.h"
 #include "src/popups/cloud_storage_conflict_popup/cloud_storage_conflict_popup_builder.h"
@@ -84,11 +84,7 @@ PopupManagerView* BuildPopupManagerView(const std::shared_ptr<const PopupStyle>&
       scene != nullptr ? scene->CreateGameObject("Popups Canvas") : engine::GameObject::Create("Popups Canvas");
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(kPopupCanvasSortingOrder);
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(style->referenceResolution);
-  scaler->SetMatchWidthOrHeight(style->matchWidthOrHeight);
-  scaler->SetReferencePixelsPerUnit(1);
+  LumoCanvasScaler::AddScreenSizeScaler(*canvasObject, style->referenceResolution, style->matchWidthOrHeight);
   canvasObject->AddComponent<engine::GraphicRaycaster>();
   // Popups that keep clear of the screen's unsafe edges measure against it.
   canvasObject->AddComponent<RootCanvas>();
