@@ -13,7 +13,6 @@
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/pointer_input_module.h"
@@ -34,6 +33,7 @@
 #include "src/foundations/utilities/lumo_game_constants.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/layout/culture_horizontal_layout_group.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
@@ -218,11 +218,7 @@ WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene) {
 
   engine::GameObject* canvasObject = scene.CreateGameObject("Welcome Canvas");
   canvasObject->AddComponent<engine::Canvas>();
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(style.referenceResolution);
-  scaler->SetMatchWidthOrHeight(style.matchWidthOrHeight);
-  scaler->SetReferencePixelsPerUnit(1);
+  LumoCanvasScaler::AddScreenSizeScaler(*canvasObject, style.referenceResolution, style.matchWidthOrHeight, 1);
   canvasObject->AddComponent<engine::GraphicRaycaster>();
   auto* canvasRect = canvasObject->GetComponent<RectTransform>();
 

@@ -8,13 +8,13 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/backend/world_map/cinematic_effect.h"
 #include "src/citylife/cinematic/cinematic_style.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/text/lumo_text.h"
 
 namespace isle {
@@ -73,13 +73,7 @@ CinematicEffect* CinematicEffectBuilder::Build(engine::Scene& scene) {
   canvas->SetWorldCamera(camera);
   canvas->SetPlaneDistance(5);
   canvas->SetSortingOrder(style.sortingOrder);
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1280, 720});
-  scaler->SetMatchWidthOrHeight(0.5f);
-  // Picture borders are in the manifest's pixels per unit; a reference of 100 would blow sliced
-  // corners up over the whole picture.
-  scaler->SetReferencePixelsPerUnit(1);
+  LumoCanvasScaler::AddScreenSizeScaler(*canvasObject);
   objects.canvasGroup = canvasObject->AddComponent<engine::CanvasGroup>();
   auto* rootRect = canvasObject->GetComponent<RectTransform>();
 

@@ -6,7 +6,6 @@
 #include "engine/core/scene.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/citylife/cinematic/cinematic_hud.h"
@@ -14,6 +13,7 @@
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/citylife/cinematic/cinematic_bar_tint.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/materials/modal_background.h"
 #include "src/gui/text/lumo_text.h"
 
@@ -85,13 +85,7 @@ CinematicHUD* CinematicHUDBuilder::Build(engine::Scene& scene) {
   engine::GameObject* root = scene.CreateGameObject("Cinematic HUD");
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(style.sortingOrder);
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1280, 720});
-  scaler->SetMatchWidthOrHeight(0.5f);
-  // Picture borders are in the manifest's pixels per unit; a reference of 100 would blow sliced
-  // corners up over the whole picture.
-  scaler->SetReferencePixelsPerUnit(1);
+  LumoCanvasScaler::AddScreenSizeScaler(*root);
   auto* rootRect = root->GetComponent<RectTransform>();
   auto* tweener = root->AddComponent<Tweener>();
 

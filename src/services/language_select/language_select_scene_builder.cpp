@@ -9,7 +9,6 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/graphic_raycaster.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/layout/culture_horizontal_layout_group.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/services/language_select/language_select_bootstrapper.h"
@@ -205,11 +205,8 @@ void BuildLanguageSelectScene(engine::Scene& scene) {
 
   engine::GameObject* canvasObject = scene.CreateGameObject("Canvas");
   canvasObject->AddComponent<engine::Canvas>();
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(style.referenceResolution);
-  scaler->SetMatchWidthOrHeight(style.matchWidthOrHeight);
-  scaler->SetReferencePixelsPerUnit(style.referencePixelsPerUnit);
+  LumoCanvasScaler::AddScreenSizeScaler(*canvasObject, style.referenceResolution, style.matchWidthOrHeight,
+                                        style.referencePixelsPerUnit);
   canvasObject->AddComponent<engine::GraphicRaycaster>();
   auto* root = canvasObject->GetComponent<RectTransform>();
 

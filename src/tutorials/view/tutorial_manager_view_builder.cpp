@@ -3,13 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/services/localization/localization.h"
@@ -149,13 +149,7 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
   engine::GameObject* rootObject = scene.CreateGameObject("Tutorials");
   auto* canvas = rootObject->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(style.sortingOrder);
-  auto* scaler = rootObject->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1280, 720});
-  scaler->SetMatchWidthOrHeight(0.5f);
-  // Picture borders are in the manifest's pixels per unit; a reference of 100 would blow sliced
-  // corners up over the whole picture.
-  scaler->SetReferencePixelsPerUnit(1);
+  LumoCanvasScaler::AddScreenSizeScaler(*rootObject);
   rootObject->AddComponent<engine::GraphicRaycaster>();
   auto* root = rootObject->GetComponent<RectTransform>();
   TutorialManagerView::SceneObjects objects;

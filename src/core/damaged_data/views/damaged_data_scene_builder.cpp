@@ -8,12 +8,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/core/damaged_data/damaged_data_report.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/services/language_select/language_select_style.h"
 #include "src/services/localization/localization.h"
 
@@ -100,11 +100,8 @@ void BuildDamagedDataScene(engine::Scene& scene) {
 
   engine::GameObject* canvasObject = scene.CreateGameObject("Canvas");
   canvasObject->AddComponent<engine::Canvas>();
-  auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution(style.referenceResolution);
-  scaler->SetMatchWidthOrHeight(style.matchWidthOrHeight);
-  scaler->SetReferencePixelsPerUnit(style.referencePixelsPerUnit);
+  LumoCanvasScaler::AddScreenSizeScaler(*canvasObject, style.referenceResolution, style.matchWidthOrHeight,
+                                        style.referencePixelsPerUnit);
   auto* root = canvasObject->GetComponent<RectTransform>();
 
   RectTransform* window = Placed("Window", root, {0.5f, 0.5f}, style.window.size, style.window.offset);

@@ -9,11 +9,11 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/quests/city_situations/views/catching_crooks_event_view.h"
@@ -107,13 +107,7 @@ CatchingCrooksEventView* CatchingCrooksTemplates::BuildEventView(engine::Scene& 
   engine::GameObject* root = scene.CreateGameObject("Catching Crooks");
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->SetSortingOrder(style.sortingOrder);
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->SetReferenceResolution({1280, 720});
-  scaler->SetMatchWidthOrHeight(0.5f);
-  // Picture borders are in the manifest's pixels per unit; a reference of 100 would blow sliced
-  // corners up over the whole picture.
-  scaler->SetReferencePixelsPerUnit(1);
+  LumoCanvasScaler::AddScreenSizeScaler(*root);
   auto* rootRect = root->GetComponent<RectTransform>();
 
   RectTransform* panel = Place("Score Panel", rootRect, {0.5f, 1}, {0, -style.panelTop},
