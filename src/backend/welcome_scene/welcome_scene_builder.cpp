@@ -34,6 +34,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
+#include "src/gui/components/interface_components.h"
 #include "src/gui/layout/culture_horizontal_layout_group.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
@@ -213,7 +214,7 @@ MoreGamesIcon* BuildMoreGamesIcon(RectTransform& parent, std::shared_ptr<CrossPr
 WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene) {
   const WelcomeStyle style = WelcomeStyle::Load();
   engine::GameObject* events = scene.CreateGameObject("EventSystem");
-  events->AddComponent<engine::EventSystem>();
+  events->AddComponent<DynamicDragThresholdEventSystem>();
   events->AddComponent<engine::PointerInputModule>();
 
   engine::GameObject* canvasObject = scene.CreateGameObject("Welcome Canvas");

@@ -22,6 +22,7 @@
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
+#include "src/gui/components/interface_components.h"
 #include "src/gui/layout/culture_horizontal_layout_group.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/services/language_select/language_select_bootstrapper.h"
@@ -200,7 +201,7 @@ void BuildLanguageSelectScene(engine::Scene& scene) {
   camera->SetBackgroundColor(style.backdrop);
 
   engine::GameObject* events = scene.CreateGameObject("EventSystem");
-  auto* eventSystem = events->AddComponent<engine::EventSystem>();
+  auto* eventSystem = events->AddComponent<DynamicDragThresholdEventSystem>();
   events->AddComponent<engine::PointerInputModule>();
 
   engine::GameObject* canvasObject = scene.CreateGameObject("Canvas");

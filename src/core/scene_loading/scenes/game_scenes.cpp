@@ -21,6 +21,7 @@
 // The world map.
 #include "src/backend/world_map/world_map_scene_builder.h"
 // Photo mode.
+#include "src/gui/components/interface_components.h"
 #include "src/popups/photo_mode_popup/photo_mode_popup_builder.h"
 #include "src/popups/photo_mode_popup/photo_mode_view.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
@@ -246,7 +247,7 @@ void BuildGame(engine::Scene& scene) {
   auto* raycaster = islandCamera->CameraToOperate()->gameObject()->AddComponent<engine::Physics2DRaycaster>();
   // The scene's one event system: taps reach popups and the island; two fingers (or the wheel) pinch.
   engine::GameObject* eventSystemObject = scene.CreateGameObject("EventSystem");
-  auto* eventSystem = eventSystemObject->AddComponent<engine::EventSystem>();
+  auto* eventSystem = eventSystemObject->AddComponent<DynamicDragThresholdEventSystem>();
   eventSystemObject->AddComponent<engine::MultiTouchInputModule>();
   SplashScreenTriggerView* splashScreenTrigger = AddTownSplash(scene);
 
