@@ -38,16 +38,6 @@ std::uint8_t* PutLength(std::uint8_t* at, std::uint32_t value) {
   return at;
 }
 
-// The bytes of a tag and a length.
-constexpr size_t TagAndLengthSize(size_t length) {
-  size_t size = 2;
-  for (; length >= 0x80; length >>= 7) ++size;
-  return size;
-}
-
-// The bytes of a scalar with its tag, by kind; 0 for the kinds whose size depends on the value.
-constexpr std::array<std::uint8_t, 17> kScalarSizes = {1, 0, 1, 3, 5, 9, 2, 2, 3, 3, 5, 5, 9, 9, 17, 0, 0};
-
 [[noreturn]] void ThrowCountTooLarge(size_t count) {
   throw TaggedValueFormatError(engine::Format("A count of {0} does not fit the format.", count));
 }
@@ -154,91 +144,18 @@ TaggedValueWriter::TaggedValueWriter(std::vector<std::uint8_t>& output, const Ta
 
 void TaggedValueWriter::SerializeObject(const StorageValue& value) {
   Session session(*this);
-  Measure measure;
-  if (Fits(MeasureValue(value, 0, measure), measure)) {
-    Reserve(measure);
-    WriteValue<false>(value, 0);
-  } else {
-    WriteValue<true>(value, 0);
-  }
+  WriteValue(value, 0);
 }
 
 void TaggedValueWriter::SerializeObject(const StorageMap& map) {
   Session session(*this);
   try {
-    Measure measure;
-    if (Fits(MeasureMap(map, 1, measure), measure)) {
-      Reserve(measure);
-      WriteMap<false>(map, 1);
-    } else {
-      CountValue();
-      WriteMap<true>(map, 1);
-    }
+    CountValue();
+    WriteMap(map, 1);
   } catch (const CaughtException&) {
     throw;
   } catch (...) {
     throw CaughtException("SerializeObject exception of object of type map", std::current_exception());
-  }
-}
-
-bool TaggedValueWriter::Fits(bool measured, const Measure& measure) const {
-  return measured && _values + measure.values <= _limits.MaxValues &&
-         _stringBytes + measure.stringBytes <= _limits.MaxStringBytes &&
-         _output.size() - _start + measure.bytes <= _limits.MaxBytes;
-}
-
-void TaggedValueWriter::Reserve(const Measure& measure) {
-  if (static_cast<size_t>(_end - _cursor) < measure.bytes) Grow(measure.bytes);
-  _values += measure.values;
-  _stringBytes += measure.stringBytes;
-}
-
-bool TaggedValueWriter::MeasureText(size_t size, Measure& measure) const {
-  // A reference is never longer than the tag, five length bytes and the text.
-  measure.bytes += 1 + kLengthRoom + size;
-  measure.stringBytes += size;
-  return measure.stringBytes <= _limits.MaxStringBytes;
-}
-
-bool TaggedValueWriter::MeasureMap(const StorageMap& map, size_t depth, Measure& measure) const {
-  // Stops past the limits, so that a map holding itself, or shared maps repeated past the count
-  // of values, ends the measure instead of the stack.
-  if (depth > _limits.MaxDepth) return false;
-  ++measure.values;
-  measure.bytes += TagAndLengthSize(map.Count());
-  for (const auto& [key, value] : map) {
-    ++measure.values;
-    if (!MeasureText(key.size(), measure) || !MeasureValue(value, depth, measure)) return false;
-  }
-  return measure.values <= _limits.MaxValues;
-}
-
-bool TaggedValueWriter::MeasureValue(const StorageValue& value, size_t depth, Measure& measure) const {
-  const StorageKind kind = value.Kind();
-  if (static_cast<size_t>(kind) >= kScalarSizes.size()) return false;
-  if (const size_t size = kScalarSizes[static_cast<size_t>(kind)]) {
-    ++measure.values;
-    measure.bytes += size;
-    return true;
-  }
-  switch (kind) {
-    case StorageKind::String:
-      ++measure.values;
-      return MeasureText(value.As<std::string>()->size(), measure);
-    case StorageKind::Map:
-      // The map's own value is counted by MeasureMap.
-      return MeasureMap(**value.As<StorageMapPtr>(), depth + 1, measure);
-    case StorageKind::List: {
-      if (depth + 1 > _limits.MaxDepth) return false;
-      const StorageList& list = *value.As<StorageList>();
-      ++measure.values;
-      measure.bytes += TagAndLengthSize(list.size());
-      for (const StorageValue& element : list) {
-        if (!MeasureValue(element, depth + 1, measure)) return false;
-      }
-      return measure.values <= _limits.MaxValues;
-    }
-    default: return false;
   }
 }
 
@@ -262,51 +179,57 @@ void TaggedValueWriter::WriteInt(std::vector<std::uint8_t>& output, std::uint32_
 }
 
 void TaggedValueWriter::Grow(size_t count) {
-  // A vector has no room that is not an element: the room is zeroed by resize and written over.
+  // Four times larger at each step, so that the steps of one write add up to a third more than
+  // the last rather than to twice it: what a write frees is taken again by the next instead of
+  // going back to the system and being faulted in anew. A vector has no room that is not an
+  // element, so a stretch ahead of the writer is zeroed by resize and written over; the rest of
+  // the capacity is not touched.
+  constexpr size_t kStretch = size_t{256} << 10;
   const size_t used = static_cast<size_t>(_cursor - _output.data());
-  _output.resize(std::max(used + count, std::min(2 * used, used + (size_t{1} << 20))));
+  if (used + count > _output.capacity()) {
+    _output.reserve(std::max({used + count, 4 * _output.capacity(), size_t{64} << 10}));
+  }
+  _output.resize(std::max(used + count, std::min(_output.capacity(), used + kStretch)));
   _cursor = _output.data() + used;
   _end = _output.data() + _output.size();
 }
 
-template <bool kChecked>
 void TaggedValueWriter::PutTagAndLength(std::uint8_t tag, std::uint32_t length) {
-  std::uint8_t* at = Room<kChecked>(1 + kLengthRoom);
+  std::uint8_t* at = Room(1 + kLengthRoom);
   *at = tag;
   _cursor = PutLength(at + 1, length);
 }
 
-template <bool kChecked, class T>
+template <class T>
 void TaggedValueWriter::PutNumber(std::uint8_t tag, T bits) {
-  std::uint8_t* at = Room<kChecked>(1 + sizeof(T));
+  std::uint8_t* at = Room(1 + sizeof(T));
   *at = tag;
   _cursor = PutBigEndian(at + 1, bits);
 }
 
-template <bool kChecked>
 void TaggedValueWriter::WriteValue(const StorageValue& value, size_t depth) {
   // A switch on the kind rather than a visit: the writing of every kind stays inline here.
   static_assert(std::variant_size_v<StorageVariant> == 17, "every kind of the tree has a tag");
   try {
-    if constexpr (kChecked) CountValue();
+    CountValue();
     const StorageVariant& raw = value.Raw();
     switch (value.Kind()) {
-      case StorageKind::Null: PutTag<kChecked>(tags::kNull); break;
-      case StorageKind::String: WriteString<kChecked>(Get<std::string>(raw)); break;
-      case StorageKind::Bool: PutTag<kChecked>(Get<bool>(raw) ? tags::kTrue : tags::kFalse); break;
-      case StorageKind::Char: PutNumber<kChecked>(tags::kChar, static_cast<std::uint16_t>(Get<char16_t>(raw))); break;
-      case StorageKind::Float: PutNumber<kChecked>(tags::kFloat, std::bit_cast<std::uint32_t>(Get<float>(raw))); break;
-      case StorageKind::Double: PutNumber<kChecked>(tags::kDouble, std::bit_cast<std::uint64_t>(Get<double>(raw))); break;
-      case StorageKind::Int8: PutNumber<kChecked>(tags::kInt8, static_cast<std::uint8_t>(Get<std::int8_t>(raw))); break;
-      case StorageKind::UInt8: PutNumber<kChecked>(tags::kUInt8, Get<std::uint8_t>(raw)); break;
-      case StorageKind::Int16: PutNumber<kChecked>(tags::kInt16, static_cast<std::uint16_t>(Get<std::int16_t>(raw))); break;
-      case StorageKind::UInt16: PutNumber<kChecked>(tags::kUInt16, Get<std::uint16_t>(raw)); break;
-      case StorageKind::Int32: PutNumber<kChecked>(tags::kInt32, static_cast<std::uint32_t>(Get<std::int32_t>(raw))); break;
-      case StorageKind::UInt32: PutNumber<kChecked>(tags::kUInt32, Get<std::uint32_t>(raw)); break;
-      case StorageKind::Int64: PutNumber<kChecked>(tags::kInt64, static_cast<std::uint64_t>(Get<std::int64_t>(raw))); break;
-      case StorageKind::UInt64: PutNumber<kChecked>(tags::kUInt64, Get<std::uint64_t>(raw)); break;
+      case StorageKind::Null: PutTag(tags::kNull); break;
+      case StorageKind::String: WriteString(Get<std::string>(raw)); break;
+      case StorageKind::Bool: PutTag(Get<bool>(raw) ? tags::kTrue : tags::kFalse); break;
+      case StorageKind::Char: PutNumber(tags::kChar, static_cast<std::uint16_t>(Get<char16_t>(raw))); break;
+      case StorageKind::Float: PutNumber(tags::kFloat, std::bit_cast<std::uint32_t>(Get<float>(raw))); break;
+      case StorageKind::Double: PutNumber(tags::kDouble, std::bit_cast<std::uint64_t>(Get<double>(raw))); break;
+      case StorageKind::Int8: PutNumber(tags::kInt8, static_cast<std::uint8_t>(Get<std::int8_t>(raw))); break;
+      case StorageKind::UInt8: PutNumber(tags::kUInt8, Get<std::uint8_t>(raw)); break;
+      case StorageKind::Int16: PutNumber(tags::kInt16, static_cast<std::uint16_t>(Get<std::int16_t>(raw))); break;
+      case StorageKind::UInt16: PutNumber(tags::kUInt16, Get<std::uint16_t>(raw)); break;
+      case StorageKind::Int32: PutNumber(tags::kInt32, static_cast<std::uint32_t>(Get<std::int32_t>(raw))); break;
+      case StorageKind::UInt32: PutNumber(tags::kUInt32, Get<std::uint32_t>(raw)); break;
+      case StorageKind::Int64: PutNumber(tags::kInt64, static_cast<std::uint64_t>(Get<std::int64_t>(raw))); break;
+      case StorageKind::UInt64: PutNumber(tags::kUInt64, Get<std::uint64_t>(raw)); break;
       case StorageKind::Decimal: {
-        std::uint8_t* at = Room<kChecked>(1 + 4 * sizeof(std::uint32_t));
+        std::uint8_t* at = Room(1 + 4 * sizeof(std::uint32_t));
         *at++ = tags::kDecimal;
         for (std::int32_t word : Get<engine::Decimal>(raw).GetBits()) {
           at = PutBigEndian(at, static_cast<std::uint32_t>(word));
@@ -314,11 +237,11 @@ void TaggedValueWriter::WriteValue(const StorageValue& value, size_t depth) {
         _cursor = at;
         break;
       }
-      case StorageKind::Map: WriteMap<kChecked>(*Get<StorageMapPtr>(raw), depth + 1); break;
-      case StorageKind::List: WriteList<kChecked>(Get<StorageList>(raw), depth + 1); break;
+      case StorageKind::Map: WriteMap(*Get<StorageMapPtr>(raw), depth + 1); break;
+      case StorageKind::List: WriteList(Get<StorageList>(raw), depth + 1); break;
       default: throw std::bad_variant_access();  // a value left without one by a failed assignment
     }
-    if constexpr (kChecked) CheckSize();
+    CheckSize();
   } catch (const CaughtException&) {
     throw;
   } catch (...) {
@@ -327,66 +250,61 @@ void TaggedValueWriter::WriteValue(const StorageValue& value, size_t depth) {
   }
 }
 
-template <bool kChecked>
 void TaggedValueWriter::WriteMap(const StorageMap& map, size_t depth) {
   // A map that holds itself would otherwise recurse until the stack ends.
-  if (kChecked && depth > _limits.MaxDepth) ThrowTooDeep(_limits.MaxDepth);
-  PutTagAndLength<kChecked>(tags::kMap, CheckedCount(map.Count()));
+  if (depth > _limits.MaxDepth) [[unlikely]] ThrowTooDeep(_limits.MaxDepth);
+  PutTagAndLength(tags::kMap, CheckedCount(map.Count()));
   size_t place = 0;
   for (const auto& [key, value] : map) {
-    if constexpr (kChecked) CountValue();
-    WriteKey<kChecked>(key, depth, place++);
-    WriteValue<kChecked>(value, depth);
+    CountValue();
+    WriteKey(key, depth, place++);
+    WriteValue(value, depth);
   }
 }
 
-template <bool kChecked>
 void TaggedValueWriter::WriteList(const StorageList& list, size_t depth) {
-  if (kChecked && depth > _limits.MaxDepth) ThrowTooDeep(_limits.MaxDepth);
-  PutTagAndLength<kChecked>(tags::kList, CheckedCount(list.size()));
-  for (const StorageValue& element : list) WriteValue<kChecked>(element, depth);
+  if (depth > _limits.MaxDepth) [[unlikely]] ThrowTooDeep(_limits.MaxDepth);
+  PutTagAndLength(tags::kList, CheckedCount(list.size()));
+  for (const StorageValue& element : list) WriteValue(element, depth);
 }
 
-template <bool kChecked>
 void TaggedValueWriter::WriteKey(std::string_view key, size_t depth, size_t place) {
   if (depth >= kKnownDepths || place >= kKnownPlaces || key.size() > kKnownLength) {
-    WriteString<kChecked>(key);
+    WriteString(key);
     return;
   }
   const ShortText text = ShortTextOf(key.data(), key.size());
   KnownKey& known = _knownKeys[depth][place];
   if (known.length == key.size() && known.first == text.first && known.last == text.last) {
     // Written before, so a reference, as the table would have answered.
-    if constexpr (kChecked) CountStringBytes(key.size());
-    WriteReference<kChecked>(known.index);
+    CountStringBytes(key.size());
+    WriteReference(known.index);
     return;
   }
-  known.index = WriteString<kChecked>(key);
+  known.index = WriteString(key);
   known.length = static_cast<std::uint32_t>(key.size());
   known.first = text.first;
   known.last = text.last;
 }
 
-template <bool kChecked>
 std::uint32_t TaggedValueWriter::WriteString(std::string_view text) {
-  if constexpr (kChecked) CountStringBytes(text.size());
+  CountStringBytes(text.size());
   const auto [index, added] = Intern(text);
   if (!added) {
-    WriteReference<kChecked>(index);
+    WriteReference(index);
     return index;
   }
   const std::uint32_t length = CheckedCount(text.size());
-  std::uint8_t* at = Room<kChecked>(1 + kLengthRoom + text.size());
+  std::uint8_t* at = Room(1 + kLengthRoom + text.size());
   *at = tags::kString;
   at = PutLength(at + 1, length);
   if (!text.empty()) std::memcpy(at, text.data(), text.size());
   _cursor = at + text.size();
-  if constexpr (kChecked) CheckSize();
+  CheckSize();
   return index;
 }
 
-template <bool kChecked>
-void TaggedValueWriter::WriteReference(std::uint32_t index) { PutTagAndLength<kChecked>(tags::kStringReference, index); }
+void TaggedValueWriter::WriteReference(std::uint32_t index) { PutTagAndLength(tags::kStringReference, index); }
 
 std::pair<std::uint32_t, bool> TaggedValueWriter::Intern(std::string_view text) {
   if (_slots.empty()) GrowTable();

@@ -54,62 +54,33 @@ class TaggedValueWriter {
     std::uint32_t index = kNoText;
   };
 
-  // What a tree adds to the counts the limits bound, its bytes as an upper bound (every text
-  // written out in full), found before writing it.
-  struct Measure {
-    size_t bytes = 0;
-    size_t values = 0;
-    size_t stringBytes = 0;
-  };
-
   // Lets the writer fill the output through a pointer during one call, and leaves the output sized
   // to what was written when the call ends, by a throw or not.
   class Session;
 
-  // A tree that its measure shows within the limits is written into output sized once for it, with
-  // no check on the way (kChecked false); any other is written with every check, so that a failure
-  // stops at the same value and leaves the same bytes.
-  bool Fits(bool measured, const Measure& measure) const;
-  // Sizes the output for the measured tree and counts it.
-  void Reserve(const Measure& measure);
-  bool MeasureValue(const StorageValue& value, size_t depth, Measure& measure) const;
-  bool MeasureMap(const StorageMap& map, size_t depth, Measure& measure) const;
-  bool MeasureText(size_t size, Measure& measure) const;
-
-  template <bool kChecked>
   void WriteValue(const StorageValue& value, size_t depth);
-  template <bool kChecked>
   void WriteMap(const StorageMap& map, size_t depth);
-  template <bool kChecked>
   void WriteList(const StorageList& list, size_t depth);
-  template <bool kChecked>
   void WriteKey(std::string_view key, size_t depth, size_t place);
   // The text's index in the string table.
-  template <bool kChecked>
   std::uint32_t WriteString(std::string_view text);
-  template <bool kChecked>
   void WriteReference(std::uint32_t index);
   void CountStringBytes(size_t count);
   void CountValue();
   void CheckSize() const;
 
-  // Room for count more bytes at _cursor: always there for a measured tree.
-  template <bool kChecked>
+  // Room for count more bytes at _cursor.
   std::uint8_t* Room(size_t count) {
-    if constexpr (kChecked) {
-      if (static_cast<size_t>(_end - _cursor) < count) Grow(count);
-    }
+    if (static_cast<size_t>(_end - _cursor) < count) [[unlikely]] Grow(count);
     return _cursor;
   }
   void Grow(size_t count);
-  template <bool kChecked>
   void PutTag(std::uint8_t tag) {
-    *Room<kChecked>(1) = tag;
+    *Room(1) = tag;
     ++_cursor;
   }
-  template <bool kChecked>
   void PutTagAndLength(std::uint8_t tag, std::uint32_t length);
-  template <bool kChecked, class T>
+  template <class T>
   void PutNumber(std::uint8_t tag, T bits);
 
   // The index of text, and whether this lookup added it.
