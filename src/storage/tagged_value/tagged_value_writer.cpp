@@ -42,8 +42,9 @@ std::uint8_t* PutLength(std::uint8_t* at, std::uint32_t value) {
   throw TaggedValueFormatError(engine::Format("A count of {0} does not fit the format.", count));
 }
 
-[[noreturn]] void ThrowTooDeep(size_t depth) {
-  throw TaggedValueFormatError(engine::Format("Nesting deeper than {0} levels.", depth));
+// Out of the way of the checks, which are made at every value.
+[[noreturn]] void ThrowLimit(const char* message, size_t limit) {
+  throw TaggedValueFormatError(engine::Format(message, limit));
 }
 
 std::uint32_t CheckedCount(size_t count) {
@@ -252,7 +253,7 @@ void TaggedValueWriter::WriteValue(const StorageValue& value, size_t depth) {
 
 void TaggedValueWriter::WriteMap(const StorageMap& map, size_t depth) {
   // A map that holds itself would otherwise recurse until the stack ends.
-  if (depth > _limits.MaxDepth) [[unlikely]] ThrowTooDeep(_limits.MaxDepth);
+  if (depth > _limits.MaxDepth) [[unlikely]] ThrowLimit("Nesting deeper than {0} levels.", _limits.MaxDepth);
   PutTagAndLength(tags::kMap, CheckedCount(map.Count()));
   size_t place = 0;
   for (const auto& [key, value] : map) {
@@ -263,7 +264,7 @@ void TaggedValueWriter::WriteMap(const StorageMap& map, size_t depth) {
 }
 
 void TaggedValueWriter::WriteList(const StorageList& list, size_t depth) {
-  if (depth > _limits.MaxDepth) [[unlikely]] ThrowTooDeep(_limits.MaxDepth);
+  if (depth > _limits.MaxDepth) [[unlikely]] ThrowLimit("Nesting deeper than {0} levels.", _limits.MaxDepth);
   PutTagAndLength(tags::kList, CheckedCount(list.size()));
   for (const StorageValue& element : list) WriteValue(element, depth);
 }
@@ -339,21 +340,16 @@ void TaggedValueWriter::GrowTable() {
 
 void TaggedValueWriter::CountStringBytes(size_t count) {
   _stringBytes += count;
-  if (_stringBytes > _limits.MaxStringBytes) [[unlikely]] {
-    throw TaggedValueFormatError(engine::Format("Strings larger than {0} bytes in all.", _limits.MaxStringBytes));
-  }
+  if (_stringBytes > _limits.MaxStringBytes) [[unlikely]] ThrowLimit("Strings larger than {0} bytes in all.", _limits.MaxStringBytes);
 }
 
 void TaggedValueWriter::CountValue() {
-  if (++_values > _limits.MaxValues) [[unlikely]] {
-    throw TaggedValueFormatError(engine::Format("More than {0} values.", _limits.MaxValues));
-  }
+  if (++_values > _limits.MaxValues) [[unlikely]] ThrowLimit("More than {0} values.", _limits.MaxValues);
 }
 
 void TaggedValueWriter::CheckSize() const {
-  const size_t written = static_cast<size_t>(_cursor - _output.data()) - _start;
-  if (written > _limits.MaxBytes) [[unlikely]] {
-    throw TaggedValueFormatError(engine::Format("Larger than {0} bytes.", _limits.MaxBytes));
+  if (static_cast<size_t>(_cursor - _output.data()) - _start > _limits.MaxBytes) [[unlikely]] {
+    ThrowLimit("Larger than {0} bytes.", _limits.MaxBytes);
   }
 }
 
