@@ -22,6 +22,9 @@ namespace {
 
 // Room enough for the longest length: five groups of seven bits.
 constexpr size_t kLengthRoom = 5;
+// The longest text that ShortTextOf holds.
+constexpr size_t kShortTextSize = 16;
+
 template <class T>
 std::uint8_t* PutBigEndian(std::uint8_t* at, T bits) {
   static_assert(std::is_unsigned_v<T>);
@@ -87,7 +90,7 @@ ShortText ShortTextOf(const char* at, size_t size) {
 
 bool SameText(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  if (a.size() > 16) return std::memcmp(a.data(), b.data(), a.size()) == 0;
+  if (a.size() > kShortTextSize) return std::memcmp(a.data(), b.data(), a.size()) == 0;
   const ShortText x = ShortTextOf(a.data(), a.size());
   const ShortText y = ShortTextOf(b.data(), b.size());
   return x.first == y.first && x.last == y.last;
@@ -100,7 +103,7 @@ std::uint32_t HashText(std::string_view text) {
   const char* at = text.data();
   const size_t size = text.size();
   std::uint64_t hash = size * kMultiplier;
-  if (size > 16) {
+  if (size > kShortTextSize) {
     const char* last = at + size - 8;
     for (; at < last; at += 8) {
       hash = (hash ^ Load8(at)) * kMultiplier;
@@ -188,7 +191,7 @@ void TaggedValueWriter::Grow(size_t count) {
   constexpr size_t kStretch = size_t{256} << 10;
   const size_t used = static_cast<size_t>(_cursor - _output.data());
   if (used + count > _output.capacity()) {
-    _output.reserve(std::max({used + count, 4 * _output.capacity(), size_t{64} << 10}));
+    _output.reserve(std::max({used + count, 4 * _output.capacity(), size_t{4} << 10}));
   }
   _output.resize(std::max(used + count, std::min(_output.capacity(), used + kStretch)));
   _cursor = _output.data() + used;
@@ -274,6 +277,7 @@ void TaggedValueWriter::WriteKey(std::string_view key, size_t depth, size_t plac
     WriteString(key);
     return;
   }
+  static_assert(kKnownLength <= kShortTextSize);
   const ShortText text = ShortTextOf(key.data(), key.size());
   KnownKey& known = _knownKeys[depth][place];
   if (known.length == key.size() && known.first == text.first && known.last == text.last) {
