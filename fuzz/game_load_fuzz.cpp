@@ -15,12 +15,17 @@
 #include <vector>
 
 #include "engine/core/loop.h"
+#include "sdk/ads/mobile_ads_sdk.h"
+#include "sdk/analytics/analytics_sdk.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/core/game/game.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/model.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/foundations/scheduling/action_invoker.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/storage/migration/migration_exception.h"
 #include "src/storage/migration/migrator.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -77,6 +82,28 @@ std::vector<std::string> BuildAndWrite(const isle::StorageMapPtr& tree, int fram
   return owned;
 }
 
+// The stand-in services keep what every game told them (analytics events, ad loads, breadcrumbs, calls
+// pending on its components). Kept over inputs, that memory grows with each, and libFuzzer takes an
+// input that allocates more than it frees for a possible leak and scans the whole heap after it; so
+// each input forgets all of it on its way out.
+struct ForgetWhatTheGamesRecorded {
+  ForgetWhatTheGamesRecorded() = default;
+  ForgetWhatTheGamesRecorded(const ForgetWhatTheGamesRecorded&) = delete;
+  ForgetWhatTheGamesRecorded& operator=(const ForgetWhatTheGamesRecorded&) = delete;
+  ~ForgetWhatTheGamesRecorded();
+};
+
+ForgetWhatTheGamesRecorded::~ForgetWhatTheGamesRecorded() {
+  Services& shared = Shared();
+  shared.services.analytics = std::make_shared<sdk::RecordingAnalyticsSdk>();
+  sdk::AnalyticsSdk::Set(shared.services.analytics);
+  sdk::MobileAdsSdk::Set(std::make_shared<sdk::LocalMobileAdsSdk>());
+  isle::RecordedAnalytics::Clear();
+  isle::PluginBreadcrumbs::ClearForTests();
+  // The games are gone, and the calls they left pending with them.
+  isle::ActionInvoker::ResetForTests();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -95,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
+  const ForgetWhatTheGamesRecorded forget;
   std::vector<std::string> owned;
   try {
     owned = BuildAndWrite(*tree, 2);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -93,7 +94,7 @@ TEST(TaggedValueTest, EveryDistinctTextIsWrittenOnceAndThenReferencedByItsIndex)
   EXPECT_EQ(written, expected);
 }
 
-// The format written the plain way, every text looked up by its content, for the kinds below.
+// The format written the plain way, every text looked up by its content, every kind by itself.
 class PlainWriter {
  public:
   Bytes output;
@@ -102,7 +103,9 @@ class PlainWriter {
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, StorageMapPtr>) {
+          if constexpr (std::is_same_v<T, std::monostate>) {
+            output.push_back('n');
+          } else if constexpr (std::is_same_v<T, StorageMapPtr>) {
             output.push_back('{');
             TaggedValueWriter::WriteLength(output, static_cast<std::uint32_t>(v->Count()));
             for (const auto& [key, entry] : *v) {
@@ -115,9 +118,33 @@ class PlainWriter {
             for (const StorageValue& element : v) Value(element);
           } else if constexpr (std::is_same_v<T, std::string>) {
             Text(v);
+          } else if constexpr (std::is_same_v<T, bool>) {
+            output.push_back(v ? '1' : '0');
+          } else if constexpr (std::is_same_v<T, char16_t>) {
+            Number('c', static_cast<std::uint16_t>(v));
+          } else if constexpr (std::is_same_v<T, float>) {
+            Number('f', std::bit_cast<std::uint32_t>(v));
+          } else if constexpr (std::is_same_v<T, double>) {
+            Number('d', std::bit_cast<std::uint64_t>(v));
+          } else if constexpr (std::is_same_v<T, std::int8_t>) {
+            Number('b', static_cast<std::uint8_t>(v));
+          } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+            Number('B', v);
+          } else if constexpr (std::is_same_v<T, std::int16_t>) {
+            Number('s', static_cast<std::uint16_t>(v));
+          } else if constexpr (std::is_same_v<T, std::uint16_t>) {
+            Number('S', v);
           } else if constexpr (std::is_same_v<T, std::int32_t>) {
-            output.push_back('i');
-            TaggedValueWriter::WriteInt(output, static_cast<std::uint32_t>(v));
+            Number('i', static_cast<std::uint32_t>(v));
+          } else if constexpr (std::is_same_v<T, std::uint32_t>) {
+            Number('I', v);
+          } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            Number('l', static_cast<std::uint64_t>(v));
+          } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+            Number('L', v);
+          } else if constexpr (std::is_same_v<T, engine::Decimal>) {
+            output.push_back('a');
+            for (std::int32_t word : v.GetBits()) TaggedValueWriter::WriteInt(output, static_cast<std::uint32_t>(word));
           } else {
             ADD_FAILURE() << "a kind the plain writer does not write";
           }
@@ -126,6 +153,12 @@ class PlainWriter {
   }
 
  private:
+  template <class T>
+  void Number(char tag, T bits) {
+    output.push_back(static_cast<std::uint8_t>(tag));
+    for (int shift = 8 * (sizeof(T) - 1); shift >= 0; shift -= 8) output.push_back(static_cast<std::uint8_t>(bits >> shift));
+  }
+
   void Text(const std::string& text) {
     auto [entry, added] = _table.try_emplace(text, static_cast<std::uint32_t>(_table.size()));
     output.push_back(added ? '$' : '#');
@@ -134,6 +167,147 @@ class PlainWriter {
   }
   std::map<std::string, std::uint32_t> _table;
 };
+
+// Trees of every kind whose texts recur as keys and values, from empty to longer than one length
+// byte, some alike but for one byte and some holding a zero byte, with maps wider and deeper than the
+// writer remembers keys for, lists past one count byte and enough distinct texts for references of
+// three bytes.
+class RandomTree {
+ public:
+  explicit RandomTree(std::uint32_t seed) : _random(seed) {
+    for (size_t size : {0, 1, 2, 3, 4, 7, 8, 9, 15, 16, 17, 31, 200}) {
+      std::string text(size, 'k');
+      for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + (i * 7 + size) % 26);
+      _texts.push_back(text);
+      if (size > 0) {
+        text.back() = '#';  // alike but for the last byte
+        _texts.push_back(text);
+        text.front() = '\0';
+        _texts.push_back(text);
+      }
+    }
+    for (int i = 0; i < 40; ++i) _texts.push_back("Key" + std::to_string(i));
+  }
+
+  StorageMapPtr Map(int depth) {
+    auto map = std::make_shared<StorageMap>();
+    const size_t count = depth == 0 ? 10 + Below(20) : Below(10) == 0 ? Below(45) : Below(8);
+    // A kind of map now and then lists the same keys in the same order, as a save's objects do.
+    const bool alike = Below(2) == 0;
+    for (size_t i = 0; i < count; ++i) {
+      const std::string& key = alike ? _texts[_texts.size() - 40 + i % 40] : Text();
+      map->Set(key, Value(depth + 1));
+    }
+    return map;
+  }
+
+ private:
+  StorageValue Value(int depth) {
+    // Containers more often near the root, none past a depth, so that trees grow but end.
+    switch (Below(depth > 22 ? 17 : depth < 2 ? 26 : 20)) {
+      case 0: return StorageValue();
+      case 1: return StorageValue(Text());
+      case 2: return StorageValue("unique " + std::to_string(_unique++));
+      case 3: return StorageValue(Below(2) == 0);
+      case 4: return StorageValue(static_cast<char16_t>(Below(0x10000)));
+      case 5: return StorageValue(std::bit_cast<float>(static_cast<std::uint32_t>(_random())));
+      case 6: return StorageValue(std::bit_cast<double>(Wide()));
+      case 7: return StorageValue(static_cast<std::int8_t>(_random()));
+      case 8: return StorageValue(static_cast<std::uint8_t>(_random()));
+      case 9: return StorageValue(static_cast<std::int16_t>(_random()));
+      case 10: return StorageValue(static_cast<std::uint16_t>(_random()));
+      case 11: return StorageValue(static_cast<std::int32_t>(_random()));
+      case 12: return StorageValue(static_cast<std::uint32_t>(_random()));
+      case 13: return StorageValue(static_cast<std::int64_t>(Wide()));
+      case 14: return StorageValue(Wide());
+      case 15: return StorageValue(*engine::Decimal::FromBits({static_cast<std::int32_t>(_random()), 0, 0x7F,
+                                                               static_cast<std::int32_t>(Below(29) << 16)}));
+      case 16: return StorageValue(StorageList{});
+      case 17:
+      case 18: return StorageValue(Map(depth));
+      default: {
+        StorageList list;
+        const size_t count = Below(8) == 0 ? 120 + Below(300) : Below(6);
+        for (size_t i = 0; i < count; ++i) list.push_back(Below(3) == 0 ? Value(depth + 1) : StorageValue(Text()));
+        return StorageValue(std::move(list));
+      }
+    }
+  }
+
+  const std::string& Text() { return _texts[Below(_texts.size())]; }
+  size_t Below(size_t bound) { return std::uniform_int_distribution<size_t>(0, bound - 1)(_random); }
+  std::uint64_t Wide() { return std::uint64_t{_random()} << 32 | _random(); }
+
+  std::mt19937 _random;
+  std::vector<std::string> _texts;
+  int _unique = 0;
+};
+
+TEST(TaggedValueTest, VariedTreesAreWrittenAsThePlainWriterWritesThem) {
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    RandomTree random(seed);
+    const StorageMapPtr first = random.Map(0);
+    const StorageMapPtr second = random.Map(0);
+    if (seed == 1) {
+      StorageList many;
+      for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 20000; ++i) many.emplace_back("text " + std::to_string(i));
+      }
+      second->Set("many", StorageValue(std::move(many)));
+    }
+    PlainWriter plain;
+    plain.Value(StorageValue(first));
+    plain.Value(StorageValue(second));
+
+    // Appended after what the output held, both trees through one string table.
+    const Bytes before = {'x', 'y', 'z'};
+    Bytes written = before;
+    TaggedValueWriter writer(written);
+    writer.SerializeObject(*first);
+    writer.SerializeObject(StorageValue(second));
+    Bytes expected = before;
+    expected.insert(expected.end(), plain.output.begin(), plain.output.end());
+    ASSERT_EQ(written, expected) << "seed " << seed;
+
+    const Bytes alone = TaggedValueWriter::Write(StorageDictionary(first));
+    EXPECT_EQ(TaggedValueWriter::Write(TaggedValueReader::ReadDictionary(alone)), alone) << "seed " << seed;
+  }
+}
+
+TEST(TaggedValueTest, AWriteBeyondALimitLeavesWhatWasWrittenBeforeIt) {
+  RandomTree random(7);
+  const auto tree = std::make_shared<StorageMap>();
+  Bytes whole;
+  for (int part = 0; whole.size() < 4000; ++part) {
+    tree->Set("part " + std::to_string(part), StorageValue(random.Map(0)));
+    PlainWriter plain;
+    plain.Value(StorageValue(tree));
+    whole = plain.output;
+  }
+
+  const struct {
+    const char* name;
+    size_t TaggedValueLimits::*limit;
+    size_t value;
+  } cases[] = {
+      {"bytes", &TaggedValueLimits::MaxBytes, 1000},
+      {"bytes, at the first key", &TaggedValueLimits::MaxBytes, 1},
+      {"values", &TaggedValueLimits::MaxValues, 100},
+      {"string bytes", &TaggedValueLimits::MaxStringBytes, 300},
+  };
+  for (const auto& c : cases) {
+    TaggedValueLimits limits;
+    limits.*c.limit = c.value;
+    Bytes written;
+    EXPECT_THROW(TaggedValueWriter(written, limits).SerializeObject(*tree), CaughtException) << c.name;
+    ASSERT_LT(written.size(), whole.size()) << c.name;
+    EXPECT_TRUE(std::equal(written.begin(), written.end(), whole.begin())) << c.name;
+    // The write stops at the first value past the limit of bytes.
+    if (c.limit == &TaggedValueLimits::MaxBytes) {
+      EXPECT_GT(written.size(), c.value) << c.name;
+    }
+  }
+}
 
 // Maps of one kind mostly repeat their keys in the same places; the writer must still write what a
 // plain lookup of every key would, however the keys move, nest or grow.

@@ -1,11 +1,13 @@
 #include "src/storage/tagged_value/tagged_value_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <exception>
 #include <limits>
 #include <string>
+#include <variant>
 
 #include "engine/base/format.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
@@ -18,32 +20,139 @@ namespace tags = tagged_value_tags;
 
 namespace {
 
+// Room enough for the longest length: five groups of seven bits.
+constexpr size_t kLengthRoom = 5;
+// The longest text that ShortTextOf holds.
+constexpr size_t kShortTextSize = 16;
+
 template <class T>
-void AppendBigEndian(std::vector<std::uint8_t>& output, std::uint8_t tag, T bits) {
+std::uint8_t* PutBigEndian(std::uint8_t* at, T bits) {
   static_assert(std::is_unsigned_v<T>);
-  std::array<std::uint8_t, 1 + sizeof(T)> bytes;
-  bytes[0] = tag;
-  for (size_t i = 0; i < sizeof(T); ++i) {
-    bytes[sizeof(T) - i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  for (size_t i = 0; i < sizeof(T); ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * (sizeof(T) - 1 - i)));
+  return at + sizeof(T);
+}
+
+std::uint8_t* PutLength(std::uint8_t* at, std::uint32_t value) {
+  while (value >= 0x80) {
+    *at++ = static_cast<std::uint8_t>(value | 0x80);
+    value >>= 7;
   }
-  output.insert(output.end(), bytes.begin(), bytes.end());
+  *at++ = static_cast<std::uint8_t>(value);
+  return at;
+}
+
+[[noreturn]] void ThrowCountTooLarge(size_t count) {
+  throw TaggedValueFormatError(engine::Format("A count of {0} does not fit the format.", count));
+}
+
+// Out of the way of the checks, which are made at every value.
+[[noreturn]] void ThrowLimit(const char* message, size_t limit) {
+  throw TaggedValueFormatError(engine::Format(message, limit));
 }
 
 std::uint32_t CheckedCount(size_t count) {
-  if (count > std::numeric_limits<std::uint32_t>::max()) {
-    throw TaggedValueFormatError(engine::Format("A count of {0} does not fit the format.", count));
-  }
+  if (count > std::numeric_limits<std::uint32_t>::max()) [[unlikely]] ThrowCountTooLarge(count);
   return static_cast<std::uint32_t>(count);
+}
+
+template <class T>
+const T& Get(const StorageVariant& value) {
+  return *std::get_if<T>(&value);
+}
+
+std::uint64_t Load8(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof(word));
+  return word;
+}
+
+std::uint64_t Load4(const char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, sizeof(word));
+  return word;
+}
+
+// A text of up to 16 bytes as two words that together hold every byte: the first and last eight,
+// or four, which overlap for shorter texts, or the first, middle and last byte. With the length,
+// equal words mean equal texts.
+struct ShortText {
+  std::uint64_t first;
+  std::uint64_t last;
+};
+
+ShortText ShortTextOf(const char* at, size_t size) {
+  if (size >= 8) return {Load8(at), Load8(at + size - 8)};
+  if (size >= 4) return {Load4(at), Load4(at + size - 4)};
+  if (size == 0) return {0, 0};
+  const auto byte = [&](size_t i) { return std::uint64_t{static_cast<unsigned char>(at[i])}; };
+  return {byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16, 0};
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > kShortTextSize) return std::memcmp(a.data(), b.data(), a.size()) == 0;
+  const ShortText x = ShortTextOf(a.data(), a.size());
+  const ShortText y = ShortTextOf(b.data(), b.size());
+  return x.first == y.first && x.last == y.last;
+}
+
+// Only ever compared within one write, so it need not be stable across machines: a word at a time,
+// the tail read as an overlapping word, mixed well enough for the low bits to place a text.
+std::uint32_t HashText(std::string_view text) {
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+  const char* at = text.data();
+  const size_t size = text.size();
+  std::uint64_t hash = size * kMultiplier;
+  if (size > kShortTextSize) {
+    const char* last = at + size - 8;
+    for (; at < last; at += 8) {
+      hash = (hash ^ Load8(at)) * kMultiplier;
+      hash ^= hash >> 29;
+    }
+    hash = (hash ^ Load8(last)) * kMultiplier;
+  } else {
+    const ShortText words = ShortTextOf(at, size);
+    hash = (hash ^ words.first) * kMultiplier;
+    hash = (hash ^ (hash >> 29) ^ words.last) * kMultiplier;
+  }
+  hash ^= hash >> 32;
+  hash *= 0xD6E8FEB86659FD93u;
+  hash ^= hash >> 32;
+  return static_cast<std::uint32_t>(hash);
 }
 
 }  // namespace
 
+class TaggedValueWriter::Session {
+ public:
+  explicit Session(TaggedValueWriter& writer) : _writer(writer) {
+    std::uint8_t* end = writer._output.data() + writer._output.size();
+    writer._cursor = end;
+    writer._end = end;
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session() {
+    std::vector<std::uint8_t>& output = _writer._output;
+    output.resize(static_cast<size_t>(_writer._cursor - output.data()));
+    _writer._cursor = nullptr;
+    _writer._end = nullptr;
+  }
+
+ private:
+  TaggedValueWriter& _writer;
+};
+
 TaggedValueWriter::TaggedValueWriter(std::vector<std::uint8_t>& output, const TaggedValueLimits& limits)
     : _output(output), _limits(limits), _start(output.size()), _knownKeys(kKnownDepths) {}
 
-void TaggedValueWriter::SerializeObject(const StorageValue& value) { WriteValue(value, 0); }
+void TaggedValueWriter::SerializeObject(const StorageValue& value) {
+  Session session(*this);
+  WriteValue(value, 0);
+}
 
 void TaggedValueWriter::SerializeObject(const StorageMap& map) {
+  Session session(*this);
   try {
     CountValue();
     WriteMap(map, 1);
@@ -62,66 +171,80 @@ std::vector<std::uint8_t> TaggedValueWriter::Write(const StorageDictionary& root
 }
 
 void TaggedValueWriter::WriteLength(std::vector<std::uint8_t>& output, std::uint32_t value) {
-  std::array<std::uint8_t, 5> bytes;
-  size_t count = 0;
-  while (value >= 0x80) {
-    bytes[count++] = static_cast<std::uint8_t>(value | 0x80);
-    value >>= 7;
-  }
-  bytes[count++] = static_cast<std::uint8_t>(value);
-  output.insert(output.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
+  std::array<std::uint8_t, kLengthRoom> bytes;
+  std::uint8_t* end = PutLength(bytes.data(), value);
+  output.insert(output.end(), bytes.data(), end);
 }
 
 void TaggedValueWriter::WriteInt(std::vector<std::uint8_t>& output, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) output.push_back(static_cast<std::uint8_t>(value >> shift));
+  std::array<std::uint8_t, 4> bytes;
+  PutBigEndian(bytes.data(), value);
+  output.insert(output.end(), bytes.begin(), bytes.end());
+}
+
+void TaggedValueWriter::Grow(size_t count) {
+  // Four times larger at each step, so that the steps of one write add up to a third more than
+  // the last rather than to twice it: what a write frees is taken again by the next instead of
+  // going back to the system and being faulted in anew. A vector has no room that is not an
+  // element, so a stretch ahead of the writer is zeroed by resize and written over; the rest of
+  // the capacity is not touched.
+  constexpr size_t kStretch = size_t{256} << 10;
+  const size_t used = static_cast<size_t>(_cursor - _output.data());
+  if (used + count > _output.capacity()) {
+    _output.reserve(std::max({used + count, 4 * _output.capacity(), size_t{4} << 10}));
+  }
+  _output.resize(std::max(used + count, std::min(_output.capacity(), used + kStretch)));
+  _cursor = _output.data() + used;
+  _end = _output.data() + _output.size();
+}
+
+void TaggedValueWriter::PutTagAndLength(std::uint8_t tag, std::uint32_t length) {
+  std::uint8_t* at = Room(1 + kLengthRoom);
+  *at = tag;
+  _cursor = PutLength(at + 1, length);
+}
+
+template <class T>
+void TaggedValueWriter::PutNumber(std::uint8_t tag, T bits) {
+  std::uint8_t* at = Room(1 + sizeof(T));
+  *at = tag;
+  _cursor = PutBigEndian(at + 1, bits);
 }
 
 void TaggedValueWriter::WriteValue(const StorageValue& value, size_t depth) {
+  // A switch on the kind rather than a visit: the writing of every kind stays inline here.
+  static_assert(std::variant_size_v<StorageVariant> == 17, "every kind of the tree has a tag");
   try {
     CountValue();
-    std::visit(
-        [&](const auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, std::monostate>) {
-            _output.push_back(tags::kNull);
-          } else if constexpr (std::is_same_v<T, StorageMapPtr>) {
-            WriteMap(*v, depth + 1);
-          } else if constexpr (std::is_same_v<T, StorageList>) {
-            WriteList(v, depth + 1);
-          } else if constexpr (std::is_same_v<T, std::string>) {
-            WriteString(v);
-          } else if constexpr (std::is_same_v<T, bool>) {
-            _output.push_back(v ? tags::kTrue : tags::kFalse);
-          } else if constexpr (std::is_same_v<T, char16_t>) {
-            AppendBigEndian(_output, tags::kChar, static_cast<std::uint16_t>(v));
-          } else if constexpr (std::is_same_v<T, float>) {
-            AppendBigEndian(_output, tags::kFloat, std::bit_cast<std::uint32_t>(v));
-          } else if constexpr (std::is_same_v<T, double>) {
-            AppendBigEndian(_output, tags::kDouble, std::bit_cast<std::uint64_t>(v));
-          } else if constexpr (std::is_same_v<T, std::int8_t>) {
-            AppendBigEndian(_output, tags::kInt8, static_cast<std::uint8_t>(v));
-          } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-            AppendBigEndian(_output, tags::kUInt8, v);
-          } else if constexpr (std::is_same_v<T, std::int16_t>) {
-            AppendBigEndian(_output, tags::kInt16, static_cast<std::uint16_t>(v));
-          } else if constexpr (std::is_same_v<T, std::uint16_t>) {
-            AppendBigEndian(_output, tags::kUInt16, v);
-          } else if constexpr (std::is_same_v<T, std::int32_t>) {
-            AppendBigEndian(_output, tags::kInt32, static_cast<std::uint32_t>(v));
-          } else if constexpr (std::is_same_v<T, std::uint32_t>) {
-            AppendBigEndian(_output, tags::kUInt32, v);
-          } else if constexpr (std::is_same_v<T, std::int64_t>) {
-            AppendBigEndian(_output, tags::kInt64, static_cast<std::uint64_t>(v));
-          } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-            AppendBigEndian(_output, tags::kUInt64, v);
-          } else if constexpr (std::is_same_v<T, engine::Decimal>) {
-            _output.push_back(tags::kDecimal);
-            for (std::int32_t word : v.GetBits()) WriteInt(_output, static_cast<std::uint32_t>(word));
-          } else {
-            static_assert(detail::kAlwaysFalse<T>, "every kind of the tree has a tag");
-          }
-        },
-        value.Raw());
+    const StorageVariant& raw = value.Raw();
+    switch (value.Kind()) {
+      case StorageKind::Null: PutTag(tags::kNull); break;
+      case StorageKind::String: WriteString(Get<std::string>(raw)); break;
+      case StorageKind::Bool: PutTag(Get<bool>(raw) ? tags::kTrue : tags::kFalse); break;
+      case StorageKind::Char: PutNumber(tags::kChar, static_cast<std::uint16_t>(Get<char16_t>(raw))); break;
+      case StorageKind::Float: PutNumber(tags::kFloat, std::bit_cast<std::uint32_t>(Get<float>(raw))); break;
+      case StorageKind::Double: PutNumber(tags::kDouble, std::bit_cast<std::uint64_t>(Get<double>(raw))); break;
+      case StorageKind::Int8: PutNumber(tags::kInt8, static_cast<std::uint8_t>(Get<std::int8_t>(raw))); break;
+      case StorageKind::UInt8: PutNumber(tags::kUInt8, Get<std::uint8_t>(raw)); break;
+      case StorageKind::Int16: PutNumber(tags::kInt16, static_cast<std::uint16_t>(Get<std::int16_t>(raw))); break;
+      case StorageKind::UInt16: PutNumber(tags::kUInt16, Get<std::uint16_t>(raw)); break;
+      case StorageKind::Int32: PutNumber(tags::kInt32, static_cast<std::uint32_t>(Get<std::int32_t>(raw))); break;
+      case StorageKind::UInt32: PutNumber(tags::kUInt32, Get<std::uint32_t>(raw)); break;
+      case StorageKind::Int64: PutNumber(tags::kInt64, static_cast<std::uint64_t>(Get<std::int64_t>(raw))); break;
+      case StorageKind::UInt64: PutNumber(tags::kUInt64, Get<std::uint64_t>(raw)); break;
+      case StorageKind::Decimal: {
+        std::uint8_t* at = Room(1 + 4 * sizeof(std::uint32_t));
+        *at++ = tags::kDecimal;
+        for (std::int32_t word : Get<engine::Decimal>(raw).GetBits()) {
+          at = PutBigEndian(at, static_cast<std::uint32_t>(word));
+        }
+        _cursor = at;
+        break;
+      }
+      case StorageKind::Map: WriteMap(*Get<StorageMapPtr>(raw), depth + 1); break;
+      case StorageKind::List: WriteList(Get<StorageList>(raw), depth + 1); break;
+      default: throw std::bad_variant_access();  // a value left without one by a failed assignment
+    }
     CheckSize();
   } catch (const CaughtException&) {
     throw;
@@ -133,11 +256,8 @@ void TaggedValueWriter::WriteValue(const StorageValue& value, size_t depth) {
 
 void TaggedValueWriter::WriteMap(const StorageMap& map, size_t depth) {
   // A map that holds itself would otherwise recurse until the stack ends.
-  if (depth > _limits.MaxDepth) {
-    throw TaggedValueFormatError(engine::Format("Nesting deeper than {0} levels.", _limits.MaxDepth));
-  }
-  _output.push_back(tags::kMap);
-  WriteLength(_output, CheckedCount(map.Count()));
+  if (depth > _limits.MaxDepth) [[unlikely]] ThrowLimit("Nesting deeper than {0} levels.", _limits.MaxDepth);
+  PutTagAndLength(tags::kMap, CheckedCount(map.Count()));
   size_t place = 0;
   for (const auto& [key, value] : map) {
     CountValue();
@@ -147,21 +267,20 @@ void TaggedValueWriter::WriteMap(const StorageMap& map, size_t depth) {
 }
 
 void TaggedValueWriter::WriteList(const StorageList& list, size_t depth) {
-  if (depth > _limits.MaxDepth) {
-    throw TaggedValueFormatError(engine::Format("Nesting deeper than {0} levels.", _limits.MaxDepth));
-  }
-  _output.push_back(tags::kList);
-  WriteLength(_output, CheckedCount(list.size()));
+  if (depth > _limits.MaxDepth) [[unlikely]] ThrowLimit("Nesting deeper than {0} levels.", _limits.MaxDepth);
+  PutTagAndLength(tags::kList, CheckedCount(list.size()));
   for (const StorageValue& element : list) WriteValue(element, depth);
 }
 
 void TaggedValueWriter::WriteKey(std::string_view key, size_t depth, size_t place) {
-  if (depth >= kKnownDepths || place >= kKnownPlaces || key.size() > KnownKey{}.text.size()) {
+  if (depth >= kKnownDepths || place >= kKnownPlaces || key.size() > kKnownLength) {
     WriteString(key);
     return;
   }
+  static_assert(kKnownLength <= kShortTextSize);
+  const ShortText text = ShortTextOf(key.data(), key.size());
   KnownKey& known = _knownKeys[depth][place];
-  if (known.length == key.size() && std::memcmp(known.text.data(), key.data(), key.size()) == 0) {
+  if (known.length == key.size() && known.first == text.first && known.last == text.last) {
     // Written before, so a reference, as the table would have answered.
     CountStringBytes(key.size());
     WriteReference(known.index);
@@ -169,47 +288,72 @@ void TaggedValueWriter::WriteKey(std::string_view key, size_t depth, size_t plac
   }
   known.index = WriteString(key);
   known.length = static_cast<std::uint32_t>(key.size());
-  std::memcpy(known.text.data(), key.data(), key.size());
+  known.first = text.first;
+  known.last = text.last;
 }
 
 std::uint32_t TaggedValueWriter::WriteString(std::string_view text) {
   CountStringBytes(text.size());
-  auto [entry, added] = _stringTable.try_emplace(text, static_cast<std::uint32_t>(_stringTable.size()));
+  const auto [index, added] = Intern(text);
   if (!added) {
-    WriteReference(entry->second);
-    return entry->second;
+    WriteReference(index);
+    return index;
   }
-  if (_stringTable.size() > std::numeric_limits<std::uint32_t>::max()) {
-    throw TaggedValueFormatError("More strings than the format can index.");
-  }
-  _output.push_back(tags::kString);
-  WriteLength(_output, CheckedCount(text.size()));
-  _output.insert(_output.end(), text.begin(), text.end());
+  const std::uint32_t length = CheckedCount(text.size());
+  std::uint8_t* at = Room(1 + kLengthRoom + text.size());
+  *at = tags::kString;
+  at = PutLength(at + 1, length);
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  _cursor = at + text.size();
   CheckSize();
-  return entry->second;
+  return index;
 }
 
-void TaggedValueWriter::WriteReference(std::uint32_t index) {
-  _output.push_back(tags::kStringReference);
-  WriteLength(_output, index);
+void TaggedValueWriter::WriteReference(std::uint32_t index) { PutTagAndLength(tags::kStringReference, index); }
+
+std::pair<std::uint32_t, bool> TaggedValueWriter::Intern(std::string_view text) {
+  if (_slots.empty()) GrowTable();
+  const std::uint32_t hash = HashText(text);
+  const size_t mask = _slots.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    Slot& slot = _slots[i];
+    if (slot.index == kNoText) {
+      if (_texts.size() >= kNoText) throw TaggedValueFormatError("More strings than the format can index.");
+      const auto index = static_cast<std::uint32_t>(_texts.size());
+      slot = Slot{.hash = hash, .index = index};
+      _texts.push_back(text);
+      // Kept at most half full, so that a text met for the first time ends its probe soon.
+      if (2 * _texts.size() > _slots.size()) GrowTable();
+      return {index, true};
+    }
+    if (slot.hash == hash && SameText(_texts[slot.index], text)) return {slot.index, false};
+  }
+}
+
+void TaggedValueWriter::GrowTable() {
+  std::vector<Slot> slots(_slots.empty() ? 4096 : 2 * _slots.size());
+  const size_t mask = slots.size() - 1;
+  for (const Slot& slot : _slots) {
+    if (slot.index == kNoText) continue;
+    size_t i = slot.hash & mask;
+    while (slots[i].index != kNoText) i = (i + 1) & mask;
+    slots[i] = slot;
+  }
+  _slots.swap(slots);
 }
 
 void TaggedValueWriter::CountStringBytes(size_t count) {
   _stringBytes += count;
-  if (_stringBytes > _limits.MaxStringBytes) {
-    throw TaggedValueFormatError(engine::Format("Strings larger than {0} bytes in all.", _limits.MaxStringBytes));
-  }
+  if (_stringBytes > _limits.MaxStringBytes) [[unlikely]] ThrowLimit("Strings larger than {0} bytes in all.", _limits.MaxStringBytes);
 }
 
 void TaggedValueWriter::CountValue() {
-  if (++_values > _limits.MaxValues) {
-    throw TaggedValueFormatError(engine::Format("More than {0} values.", _limits.MaxValues));
-  }
+  if (++_values > _limits.MaxValues) [[unlikely]] ThrowLimit("More than {0} values.", _limits.MaxValues);
 }
 
 void TaggedValueWriter::CheckSize() const {
-  if (_output.size() - _start > _limits.MaxBytes) {
-    throw TaggedValueFormatError(engine::Format("Larger than {0} bytes.", _limits.MaxBytes));
+  if (static_cast<size_t>(_cursor - _output.data()) - _start > _limits.MaxBytes) [[unlikely]] {
+    ThrowLimit("Larger than {0} bytes.", _limits.MaxBytes);
   }
 }
 

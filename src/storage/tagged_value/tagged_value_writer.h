@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "src/storage/storage_dictionary/storage_value.h"
@@ -32,15 +32,31 @@ class TaggedValueWriter {
   static void WriteInt(std::vector<std::uint8_t>& output, std::uint32_t value);
 
  private:
+  static constexpr std::uint32_t kNoText = 0xFFFFFFFFu;
+
   // The keys last written at each place of the maps at each depth: maps of one kind list the same
-  // keys in the same order, so most keys are found by one short compare instead of a hash lookup.
+  // keys in the same order, so most keys are found by comparing two words instead of a lookup. A
+  // key of up to 16 bytes is its first and last eight (or four, or three) bytes and its length.
   struct KnownKey {
-    std::uint32_t length = 0xFFFFFFFFu;
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::uint32_t length = kNoText;
     std::uint32_t index = 0;
-    std::array<char, 16> text{};
   };
   static constexpr size_t kKnownDepths = 16;
   static constexpr size_t kKnownPlaces = 32;
+  static constexpr size_t kKnownLength = 16;
+
+  // A place of the string table: the text's hash and its index, the text itself kept once in
+  // _texts, so a probe reads eight bytes and compares texts only when the hashes agree.
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t index = kNoText;
+  };
+
+  // Lets the writer fill the output through a pointer during one call, and leaves the output sized
+  // to what was written when the call ends, by a throw or not.
+  class Session;
 
   void WriteValue(const StorageValue& value, size_t depth);
   void WriteMap(const StorageMap& map, size_t depth);
@@ -53,13 +69,35 @@ class TaggedValueWriter {
   void CountValue();
   void CheckSize() const;
 
+  // Room for count more bytes at _cursor.
+  std::uint8_t* Room(size_t count) {
+    if (static_cast<size_t>(_end - _cursor) < count) [[unlikely]] Grow(count);
+    return _cursor;
+  }
+  void Grow(size_t count);
+  void PutTag(std::uint8_t tag) {
+    *Room(1) = tag;
+    ++_cursor;
+  }
+  void PutTagAndLength(std::uint8_t tag, std::uint32_t length);
+  template <class T>
+  void PutNumber(std::uint8_t tag, T bits);
+
+  // The index of text, and whether this lookup added it.
+  std::pair<std::uint32_t, bool> Intern(std::string_view text);
+  void GrowTable();
+
   std::vector<std::uint8_t>& _output;
   TaggedValueLimits _limits;
   size_t _start;
   size_t _values = 0;
   size_t _stringBytes = 0;
-  // Views into the tree being written, which does not change during the write.
-  std::unordered_map<std::string_view, std::uint32_t> _stringTable;
+  // Between _output's elements while a call writes.
+  std::uint8_t* _cursor = nullptr;
+  std::uint8_t* _end = nullptr;
+  // Views into the tree being written, which does not change during the write, by index.
+  std::vector<std::string_view> _texts;
+  std::vector<Slot> _slots;
   std::vector<std::array<KnownKey, kKnownPlaces>> _knownKeys;
 };
 
