@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/random.h"
@@ -58,6 +59,7 @@
 #include "src/tutorials/model/features/lei_tutorials.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/testing/tutorial_overlay.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 #include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup.h"
@@ -396,6 +398,55 @@ TEST_F(LeaderboardEventIslandSceneTest, TheIslandsIntroductionIsPlayedByTapsOnce
   ASSERT_NE(RunUntilOnTheIsland(), nullptr);
   Run(30);
   EXPECT_EQ(dynamic_cast<LEIIntroTutorial*>(game.TutorialManager().ActiveTutorial()), nullptr);
+}
+
+TEST_F(LeaderboardEventIslandSceneTest, TheExchangeTutorialWaitsForAStallThatCanConvertIntoPoints) {
+  LeaderboardEventIslandEvent* event = StartTheEvent();
+  ASSERT_NE(event, nullptr);
+  Game& game = *model->GetGame();
+  CloseAll(game);
+  event->OnEventButtonClicked();
+  Run(30);
+  if (auto* help = ShownPopup<InfoPanelsPopup>()) Tap(help->GetParts().button);
+  EventIslandView* islandView = RunUntilOnTheIsland();
+  ASSERT_NE(islandView, nullptr);
+  Run(30);
+  game.TutorialManager().QuitTutorial();
+  Run(30);
+  CloseAll(game);
+
+  // A stall bought and built, with the event's cash to afford an exchange into points.
+  EventIsland& island = *islandView->EventIsland();
+  const auto* stall = event->EventProperties().BuildingPropertiesList().GetBuildingProperties("regattaStall");
+  ASSERT_NE(stall, nullptr);
+  std::optional<GridArea> free;
+  for (int x = 0; x < 56 && !free; ++x) {
+    for (int y = 0; y < 48 && !free; ++y) {
+      const GridArea at({x, y}, stall->Size());
+      if (island.CanPlaceBuilding(*stall, at, stall->SurfaceType(), nullptr)) free = at;
+    }
+  }
+  ASSERT_TRUE(free.has_value());
+  IIslandBuilding* bought = nullptr;
+  island.BuyBuilding(*stall, *free, {.Cost = stall->BaseConstructionCost(), .Instant = true},
+                     [&bought](IIslandBuilding* building) { bought = building; });
+  Run(30);
+  auto* building = dynamic_cast<EventIslandBuilding*>(bought);
+  ASSERT_NE(building, nullptr);
+  building->OnPressed();
+  Run(90);
+  CloseAll(game);
+  ASSERT_EQ(building->State(), BuildingState::Normal);
+  ASSERT_GE(game.Balance().GetValue(CurrencyType::LeaderboardEventIsland_Cash), 100);
+  // The island's buildings get no converter yet, so no stall can start an exchange and the
+  // tutorial does not begin.
+  auto* converting = dynamic_cast<ICurrencyConversionBuilding*>(building);
+  ASSERT_NE(converting, nullptr);
+  EXPECT_EQ(converting->CurrencyConverter(), nullptr);
+  game.TutorialManager().TryStartTutorial();
+  Run(30);
+  EXPECT_FALSE(CachedLEICurrencyConversionTutorialData::TryCacheTutorialData(event).has_value());
+  EXPECT_EQ(game.TutorialManager().ActiveTutorial(), nullptr);
 }
 
 }  // namespace
