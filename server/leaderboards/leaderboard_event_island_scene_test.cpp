@@ -132,6 +132,15 @@ class LeaderboardEventIslandSceneTest : public ::testing::Test {
     Run(15);
     return shown;
   }
+  // The event's button, and the help's play button the first time; the island's view, or null.
+  EventIslandView* FlyToTheIsland(LeaderboardEventIslandEvent& event) {
+    event.OnEventButtonClicked();
+    Run(30);
+    if (auto* help = ShownPopup<InfoPanelsPopup>()) Tap(help->GetParts().button);
+    EventIslandView* islandView = RunUntilOnTheIsland();
+    Run(30);
+    return islandView;
+  }
   // Back to the town, once it stands and the cover has lifted.
   void GoHome(Game& game) {
     game.IslandsManager().CloseEventIsland();
@@ -270,12 +279,8 @@ TEST_F(LeaderboardEventIslandSceneTest, TheIslandsIntroductionIsPlayedByTapsOnce
     ASSERT_NE(overlay.dialog->ShownButton(), nullptr) << "a text with its button";
     Tap(overlay.dialog->ShownButton());
   };
-  event->OnEventButtonClicked();
-  Run(30);
-  if (auto* help = ShownPopup<InfoPanelsPopup>()) Tap(help->GetParts().button);
-  EventIslandView* islandView = RunUntilOnTheIsland();
+  EventIslandView* islandView = FlyToTheIsland(*event);
   ASSERT_NE(islandView, nullptr);
-  Run(30);
   auto* tutorial = dynamic_cast<LEIIntroTutorial*>(game.TutorialManager().ActiveTutorial());
   ASSERT_NE(tutorial, nullptr) << "arriving on the island begins its introduction";
   ASSERT_TRUE(tutorial->CachedTutorialData().has_value());
@@ -405,12 +410,8 @@ TEST_F(LeaderboardEventIslandSceneTest, TheExchangeTutorialWaitsForAStallThatCan
   ASSERT_NE(event, nullptr);
   Game& game = *model->GetGame();
   CloseAll(game);
-  event->OnEventButtonClicked();
-  Run(30);
-  if (auto* help = ShownPopup<InfoPanelsPopup>()) Tap(help->GetParts().button);
-  EventIslandView* islandView = RunUntilOnTheIsland();
+  EventIslandView* islandView = FlyToTheIsland(*event);
   ASSERT_NE(islandView, nullptr);
-  Run(30);
   game.TutorialManager().QuitTutorial();
   Run(30);
   CloseAll(game);

@@ -49,12 +49,17 @@ void SpotOnDisplay(const TutorialViewDependencies& dependencies, engine::RectTra
   }
 }
 
-void StopCamera(BaseIslandView* island) {
-  if (island == nullptr) return;
-  if (IslandCameraOperatorView* camera = island->CameraOperatorView()) camera->StopAllAnimations();
+}  // namespace
+
+bool ShowsEventIsland(const BaseIslandView* islandView, const EventIsland* island) {
+  const auto* shown = dynamic_cast<const EventIslandView*>(islandView);
+  return shown != nullptr && island != nullptr && shown->EventIsland() == island;
 }
 
-}  // namespace
+void StopIslandCamera(BaseIslandView* islandView) {
+  if (islandView == nullptr) return;
+  if (IslandCameraOperatorView* camera = islandView->CameraOperatorView()) camera->StopAllAnimations();
+}
 
 void LEIIntroTutorialView::Initialize(LEIIntroTutorial& tutorial, const TutorialViewDependencies& dependencies) {
   const HUDView* hud = dependencies.HUDView;
@@ -72,22 +77,7 @@ void LEIIntroTutorialView::Deinitialize(bool isDestroyed) {
   }
   _leaderboardEventIslandEventView = nullptr;
   _hudChangedHandle = 0;
-  TutorialView::Deinitialize(isDestroyed);
-  _cameraMoves.Cancel();
-}
-
-void LEIIntroTutorialView::OnIslandChanged(BaseIslandView* islandView) {
-  TutorialView::OnIslandChanged(islandView);
-  _waitingForIsland = true;
-}
-
-void LEIIntroTutorialView::Update() {
-  TutorialView::Update();
-  if (!_waitingForIsland) return;
-  const IslandsManagerView* islands = Dependencies().IslandsManagerView;
-  if (islands != nullptr && islands->IsLoading()) return;
-  _waitingForIsland = false;
-  UpdateTutorialVisibility();
+  LEITutorialViewBase::Deinitialize(isDestroyed);
 }
 
 void LEIIntroTutorialView::OnContinueClicked() {
@@ -115,13 +105,6 @@ LEILeaderboardPopup* LEIIntroTutorialView::TopLeaderboardPopup() const {
 LEILeaderboardInfoPopup* LEIIntroTutorialView::TopLeaderboardInfoPopup() const {
   const PopupManagerView* popups = PopupsView();
   return popups != nullptr ? dynamic_cast<LEILeaderboardInfoPopup*>(popups->TopPopup()) : nullptr;
-}
-
-bool LEIIntroTutorialView::IsOnTheTutorialsIsland() const {
-  const LEIIntroTutorial* tutorial = Tutorial();
-  if (tutorial == nullptr || !tutorial->CachedTutorialData() || !CanShowOnIsland()) return false;
-  const auto* island = dynamic_cast<const EventIslandView*>(SubscribedIsland());
-  return island != nullptr && island->EventIsland() == tutorial->CachedTutorialData()->Island;
 }
 
 InputHandlerFlags LEIIntroTutorialView::GetInputHandlerFlagsForState(State state) const {
@@ -162,12 +145,6 @@ bool LEIIntroTutorialView::CanShowState(State state) const {
     case State::LeaderboardRewardsText: return TopLeaderboardInfoPopup() != nullptr;
     default: return !IsPopupShowing();
   }
-}
-
-void LEIIntroTutorialView::Hide() {
-  _cameraMoves.Cancel();
-  StopCamera(SubscribedIsland());
-  TutorialView::Hide();
 }
 
 void LEIIntroTutorialView::ShowState(State state, AdvisorPositionType advisorPosition) {
@@ -250,34 +227,8 @@ void LEIIntroTutorialView::ShowState(State state, AdvisorPositionType advisorPos
   }
 }
 
-void LEICurrencyConversionTutorialView::Deinitialize(bool isDestroyed) {
-  TutorialView::Deinitialize(isDestroyed);
-  _cameraMoves.Cancel();
-}
-
-void LEICurrencyConversionTutorialView::OnIslandChanged(BaseIslandView* islandView) {
-  TutorialView::OnIslandChanged(islandView);
-  _waitingForIsland = true;
-}
-
-void LEICurrencyConversionTutorialView::Update() {
-  TutorialView::Update();
-  if (!_waitingForIsland) return;
-  const IslandsManagerView* islands = Dependencies().IslandsManagerView;
-  if (islands != nullptr && islands->IsLoading()) return;
-  _waitingForIsland = false;
-  UpdateTutorialVisibility();
-}
-
 void LEICurrencyConversionTutorialView::OnContinueClicked() {
   if (LEICurrencyConversionTutorial* tutorial = Tutorial()) tutorial->TextDismissed();
-}
-
-bool LEICurrencyConversionTutorialView::IsOnTheTutorialsIsland() const {
-  const LEICurrencyConversionTutorial* tutorial = Tutorial();
-  if (tutorial == nullptr || !tutorial->CachedTutorialData() || !CanShowOnIsland()) return false;
-  const auto* island = dynamic_cast<const EventIslandView*>(SubscribedIsland());
-  return island != nullptr && island->EventIsland() == tutorial->CachedTutorialData()->Island;
 }
 
 engine::RectTransform* LEICurrencyConversionTutorialView::BuildingPopupMask() const {
@@ -294,12 +245,6 @@ bool LEICurrencyConversionTutorialView::CanShowState(State state) const {
     case State::ShowConversion: return BuildingPopupMask() != nullptr;
     default: return false;
   }
-}
-
-void LEICurrencyConversionTutorialView::Hide() {
-  _cameraMoves.Cancel();
-  StopCamera(SubscribedIsland());
-  TutorialView::Hide();
 }
 
 void LEICurrencyConversionTutorialView::ShowState(State state, AdvisorPositionType advisorPosition) {
