@@ -1,11 +1,13 @@
 // The leaderboard event island of the sample timeline in the game's scene, drawn offscreen, with
 // the real server on a free port: the event's button on the town's display explains the event, its
 // play button flies the signed-in player to the event's own island, whose display shows the
-// event's cash, cranes and points and the board's button; the board opens by itself on the first
-// visit of a run only, and the button opens it again.
+// event's cash, cranes and points and the board's button; the board waits for the island's
+// introduction on the first visit, and the button opens it. The introduction itself is played by
+// taps: texts, the warehouse, the locked building, the board and its leagues, the start block.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/random.h"
@@ -54,6 +56,16 @@
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/services/localization/localization.h"
+#include "src/tutorials/model/features/lei_tutorials.h"
+#include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/testing/tutorial_overlay.h"
+#include "src/grid/island/i_city_stat_buildings.h"
+#include "src/tutorials/view/tutorial_manager_view.h"
+#include "src/tutorials/view/tutorial_presentation.h"
+#include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "engine/render/camera.h"
 
 namespace isle::server {
 namespace {
@@ -120,6 +132,45 @@ class LeaderboardEventIslandSceneTest : public ::testing::Test {
     Run(15);
     return shown;
   }
+  // The event's button, and the help's play button the first time; the island's view, or null.
+  EventIslandView* FlyToTheIsland(LeaderboardEventIslandEvent& event) {
+    event.OnEventButtonClicked();
+    Run(30);
+    if (auto* help = ShownPopup<InfoPanelsPopup>()) Tap(help->GetParts().button);
+    EventIslandView* islandView = RunUntilOnTheIsland();
+    Run(30);
+    return islandView;
+  }
+  // Back to the town, once it stands and the cover has lifted.
+  void GoHome(Game& game) {
+    game.IslandsManager().CloseEventIsland();
+    server::PlayUntil(clock, [&] {
+      auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
+      auto* overworld = testing::FindInScene<OverworldManagerView>(GameScenes::Game);
+      return islands != nullptr && islands->CurrentIslandView() != nullptr &&
+             dynamic_cast<EventIslandView*>(islands->CurrentIslandView()) == nullptr && !islands->IsLoading() &&
+             overworld != nullptr && !overworld->IsLoading();
+    });
+    Run(30);
+  }
+  // The sample's event added to the running game, signed in; the event, or null.
+  LeaderboardEventIslandEvent* StartTheEvent() {
+    model = testing::LoadNewGameScene(clock, {}, true);
+    Game& game = *model->GetGame();
+    Run(120);
+    CloseAll(game);
+    SignInWithUserName(clock, model->GetForever().GetGameServer().VardelServer(), "Annika");
+    LiveOpsEventCommon common;
+    common.Id = sample.id;
+    common.Start = clock.clock().UtcNow().AddHours(-1);
+    common.End = clock.clock().UtcNow().AddHours(72);
+    auto liveOpsEvent = std::make_shared<LeaderboardEventIslandLiveOpsEvent>(
+        common, game.LiveOps().LiveOpsEventsManager().Dependencies(), sample.contentKey, sample.lines);
+    if (!liveOpsEvent->IsValid()) return nullptr;
+    game.LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(liveOpsEvent, false);
+    Run(30);
+    return game.LeaderboardEventIslandEventManager().CurrentLeaderboardEventIslandEvent();
+  }
   static std::string Shown(const LumoText* text) {
     return text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : std::string();
   }
@@ -141,23 +192,9 @@ class LeaderboardEventIslandSceneTest : public ::testing::Test {
 TEST_F(LeaderboardEventIslandSceneTest, TheEventsButtonExplainsItsIslandWhoseDisplayOpensTheBoard) {
   ASSERT_FALSE(sample.lines.empty()) << "the sample timeline has a leaderboard event island";
   ASSERT_NE(renderer, nullptr);
-  model = testing::LoadNewGameScene(clock, {}, true);
-  Game& game = *model->GetGame();
-  Run(120);
-  CloseAll(game);
-  SignInWithUserName(clock, model->GetForever().GetGameServer().VardelServer(), "Annika");
-
-  LiveOpsEventCommon common;
-  common.Id = sample.id;
-  common.Start = clock.clock().UtcNow().AddHours(-1);
-  common.End = clock.clock().UtcNow().AddHours(72);
-  auto liveOpsEvent = std::make_shared<LeaderboardEventIslandLiveOpsEvent>(
-      common, game.LiveOps().LiveOpsEventsManager().Dependencies(), sample.contentKey, sample.lines);
-  ASSERT_TRUE(liveOpsEvent->IsValid());
-  game.LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(liveOpsEvent, false);
-  Run(30);
-  LeaderboardEventIslandEvent* event = game.LeaderboardEventIslandEventManager().CurrentLeaderboardEventIslandEvent();
+  LeaderboardEventIslandEvent* event = StartTheEvent();
   ASSERT_NE(event, nullptr);
+  Game& game = *model->GetGame();
   ASSERT_EQ(event->CurrentState(), GameplayEventState::Enabled) << "the shipped content package loads";
   EventIsland* island = EventIslandOpener::IslandOf(*event);
   ASSERT_NE(island, nullptr) << "the event builds its own island from the shipped setup";
@@ -186,11 +223,14 @@ TEST_F(LeaderboardEventIslandSceneTest, TheEventsButtonExplainsItsIslandWhoseDis
   EXPECT_EQ(islandView->EventIsland(), island);
   EXPECT_TRUE(event->HasClickedPlayNow());
 
-  // The board opens by itself on the first visit of the run.
-  LEILeaderboardPopup* board = nullptr;
-  server::PlayUntil(clock, [&] { return (board = ShownPopup<LEILeaderboardPopup>()) != nullptr; });
-  ASSERT_NE(board, nullptr) << "the board shows by itself on entering the island";
-  EXPECT_TRUE(event->HasShownLeaderboard());
+  // The first visit begins the island's introduction, and the board waits for it: this run it
+  // does not open by itself.
+  Run(30);
+  ASSERT_NE(dynamic_cast<LEIIntroTutorial*>(game.TutorialManager().ActiveTutorial()), nullptr);
+  EXPECT_EQ(ShownPopup<LEILeaderboardPopup>(), nullptr);
+  EXPECT_TRUE(event->HasShownLeaderboard()) << "the run's chance went by";
+  game.TutorialManager().QuitTutorial();
+  Run(30);
   CloseAll(game);
 
   EventIslandHUDView* hud = eventView->HUDInstance();
@@ -210,15 +250,7 @@ TEST_F(LeaderboardEventIslandSceneTest, TheEventsButtonExplainsItsIslandWhoseDis
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-island-hud.png"));
 
   // Home and back: the board does not open by itself again this run; its button opens it.
-  game.IslandsManager().CloseEventIsland();
-  server::PlayUntil(clock, [&] {
-    auto* islands = testing::FindInScene<IslandsManagerView>(GameScenes::Game);
-    auto* overworld = testing::FindInScene<OverworldManagerView>(GameScenes::Game);
-    return islands != nullptr && islands->CurrentIslandView() != nullptr &&
-           dynamic_cast<EventIslandView*>(islands->CurrentIslandView()) == nullptr && !islands->IsLoading() &&
-           overworld != nullptr && !overworld->IsLoading();
-  });
-  Run(30);
+  GoHome(game);
   CloseAll(game);
   event->OnEventButtonClicked();
   ASSERT_NE(RunUntilOnTheIsland(), nullptr) << "after play was pressed once, the button goes straight there";
@@ -228,6 +260,194 @@ TEST_F(LeaderboardEventIslandSceneTest, TheEventsButtonExplainsItsIslandWhoseDis
   server::PlayUntil(clock, [&] { return ShownPopup<LEILeaderboardPopup>() != nullptr; });
   EXPECT_NE(ShownPopup<LEILeaderboardPopup>(), nullptr) << "the display's board button opens the board";
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-island-board.png"));
+}
+
+TEST_F(LeaderboardEventIslandSceneTest, TheIslandsIntroductionIsPlayedByTapsOnceForTheEvent) {
+  using State = LEIIntroTutorialState;
+  LeaderboardEventIslandEvent* event = StartTheEvent();
+  ASSERT_NE(event, nullptr);
+  Game& game = *model->GetGame();
+  CloseAll(game);
+  auto* eventView = testing::FindInScene<LeaderboardEventIslandEventView>(GameScenes::Game);
+  auto* tutorials = testing::FindInScene<TutorialManagerView>(GameScenes::Game);
+  ASSERT_NE(eventView, nullptr);
+  ASSERT_NE(tutorials, nullptr);
+  const TutorialManagerView::SceneObjects& overlay = tutorials->Objects();
+  const auto text = [&] { return testing::DialogText(overlay); };
+  const auto translated = [](const char* key) { return Localization::Translate(Localization::Key(key)); };
+  const auto proceed = [&] {
+    ASSERT_NE(overlay.dialog->ShownButton(), nullptr) << "a text with its button";
+    Tap(overlay.dialog->ShownButton());
+  };
+  EventIslandView* islandView = FlyToTheIsland(*event);
+  ASSERT_NE(islandView, nullptr);
+  auto* tutorial = dynamic_cast<LEIIntroTutorial*>(game.TutorialManager().ActiveTutorial());
+  ASSERT_NE(tutorial, nullptr) << "arriving on the island begins its introduction";
+  ASSERT_TRUE(tutorial->CachedTutorialData().has_value());
+  const CachedLEIIntroTutorialData data = *tutorial->CachedTutorialData();
+  EXPECT_EQ(data.Island, islandView->EventIsland());
+  ASSERT_NE(data.FirstExpansionBlock, nullptr);
+  EXPECT_EQ(ShownPopup<LEILeaderboardPopup>(), nullptr) << "the board waits for the introduction";
+
+  ASSERT_EQ(tutorial->CurrentState(), State::WelcomeText);
+  ASSERT_TRUE(overlay.dialog->Shown().has_value());
+  EXPECT_EQ(overlay.dialog->Shown()->CharacterType(), CharacterType::LeaderboardEventIslandEvent);
+  EXPECT_NE(text().find(Localization::Translate(data.EventName)), std::string::npos) << text();
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-welcome.png"));
+  proceed();
+  const struct {
+    State state;
+    std::string shown;
+  } texts[] = {
+      {State::GoalText, translated("lei_tutorial_goal_leaderboard")},
+      {State::TemporaryIslandText, std::to_string(data.TimeLeftInDays) + " days"},
+      {State::StartFromScratchText, translated("event_island_tutorial_starting_from_scratch")},
+      {State::XpLevelText, translated("event_island_tutorial_xp_level_does_not_matter")},
+      {State::SupplyBuildings, translated("event_island_tutorial_supply_buildings")},
+  };
+  for (const auto& step : texts) {
+    SCOPED_TRACE(step.shown);
+    EXPECT_EQ(tutorial->CurrentState(), step.state);
+    EXPECT_NE(text().find(step.shown), std::string::npos) << text();
+    if (step.state == State::GoalText) {
+      ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-goal.png"));
+    }
+    proceed();
+  }
+
+  // The warehouse: the hand on its button, whose tap moves on.
+  EventIslandHUDView* hud = eventView->HUDInstance();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_EQ(tutorial->CurrentState(), State::OpenWarehouse);
+  EXPECT_TRUE(testing::SpotHolds(overlay, hud->Objects().warehouseButton));
+  EXPECT_TRUE(overlay.pointer->IsShown());
+  EXPECT_EQ(overlay.dialog->ShownButton(), nullptr) << "the player opens the warehouse";
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-warehouse-button.png"));
+  Tap(hud->Objects().warehouseButton);
+  Run(30);
+  ASSERT_NE(ShownPopup<EventIslandBuildingWarehousePopup>(), nullptr);
+  ASSERT_EQ(tutorial->CurrentState(), State::InvestText);
+  EXPECT_TRUE(overlay.dialog->IsShown()) << "the text shows over the warehouse";
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-invest.png"));
+  proceed();
+  Run(30);
+  EXPECT_EQ(ShownPopup<EventIslandBuildingWarehousePopup>(), nullptr) << "its button closes the warehouse";
+
+  // The building locked behind an expansion, when the island has one: its tap opens its popup.
+  if (data.LockedBuilding != nullptr) {
+    ASSERT_EQ(tutorial->CurrentState(), State::OpenLockedBuilding);
+    Run(30);
+    EXPECT_TRUE(overlay.pointer->IsShown());
+    ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-locked-building.png"));
+    engine::Camera& camera = *islandView->CameraOperatorView()->CameraToOperate();
+    const engine::Vector3 at = camera.WorldToScreenPoint(
+        islandView->IsometricGridView()->GridPointToWorldPosition(data.LockedBuilding->Area().Center()));
+    engine::testing::ScriptTap(script, {at.x, at.y});
+    Run(45);
+    ASSERT_EQ(tutorial->CurrentState(), State::ActivateBuilding);
+    ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-activate.png"));
+    proceed();
+    Run(30);
+  }
+
+  // The board: the hand on its button, then its rows and the way to its leagues.
+  ASSERT_EQ(tutorial->CurrentState(), State::OpenLeaderboard);
+  EXPECT_EQ(ShownPopup<Popup>(), nullptr) << "every popup closed";
+  LEILeaderboardHUDButton* boardButton = eventView->LeaderboardButton();
+  ASSERT_NE(boardButton, nullptr);
+  EXPECT_TRUE(testing::SpotHolds(overlay, boardButton->Button()));
+  EXPECT_EQ(overlay.dialog->Shown()->AdvisorPosition(), AdvisorPositionType::Left);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-board-button.png"));
+  Tap(boardButton->Button());
+  LEILeaderboardPopup* board = nullptr;
+  server::PlayUntil(clock, [&] { return (board = ShownPopup<LEILeaderboardPopup>()) != nullptr; });
+  ASSERT_NE(board, nullptr);
+  Run(30);
+  ASSERT_EQ(tutorial->CurrentState(), State::CurrentRankText);
+  EXPECT_EQ(text(), translated("lei_tutorial_your_standings"));
+  EXPECT_TRUE(overlay.mask->IsShown());
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-standings.png"));
+  proceed();
+  ASSERT_EQ(tutorial->CurrentState(), State::ShowLeaderboardInfo);
+  ASSERT_NE(board->InfoTutorialMaskTransform(), nullptr);
+  EXPECT_TRUE(testing::SpotHolds(overlay, board->InfoTutorialMaskTransform()));
+  const auto openInfo = [&] {
+    Tap(board->InfoTutorialMaskTransform());
+    server::PlayUntil(clock, [&] { return ShownPopup<LEILeaderboardInfoPopup>() != nullptr; });
+    Run(30);
+  };
+  openInfo();
+  ASSERT_EQ(tutorial->CurrentState(), State::LeaderboardRewardsText);
+  EXPECT_EQ(overlay.dialog->Shown()->AdvisorPosition(), AdvisorPositionType::Left);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-rewards.png"));
+  // Closing the leagues by hand steps back to them.
+  game.PopupManager().ClosePopup(game.PopupManager().TopPopupRequest(), false);
+  Run(30);
+  EXPECT_EQ(tutorial->CurrentState(), State::ShowLeaderboardInfo);
+  openInfo();
+  ASSERT_EQ(tutorial->CurrentState(), State::LeaderboardRewardsText);
+  // Its button closes both popups without stepping back, then the camera goes to the start.
+  proceed();
+  Run(60);
+  EXPECT_EQ(ShownPopup<Popup>(), nullptr);
+  ASSERT_EQ(tutorial->CurrentState(), State::GoodLuckText);
+  EXPECT_EQ(text(), translated("tutorial_arena_good_luck"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-good-luck.png"));
+  proceed();
+  EXPECT_EQ(game.TutorialManager().ActiveTutorial(), nullptr);
+  EXPECT_TRUE(tutorial->IsFinishedForCurrentEvent());
+
+  // Home and back: not again for this event.
+  GoHome(game);
+  event->OnEventButtonClicked();
+  ASSERT_NE(RunUntilOnTheIsland(), nullptr);
+  Run(30);
+  EXPECT_EQ(dynamic_cast<LEIIntroTutorial*>(game.TutorialManager().ActiveTutorial()), nullptr);
+}
+
+TEST_F(LeaderboardEventIslandSceneTest, TheExchangeTutorialWaitsForAStallThatCanConvertIntoPoints) {
+  LeaderboardEventIslandEvent* event = StartTheEvent();
+  ASSERT_NE(event, nullptr);
+  Game& game = *model->GetGame();
+  CloseAll(game);
+  EventIslandView* islandView = FlyToTheIsland(*event);
+  ASSERT_NE(islandView, nullptr);
+  game.TutorialManager().QuitTutorial();
+  Run(30);
+  CloseAll(game);
+
+  // A stall bought and built, with the event's cash to afford an exchange into points.
+  EventIsland& island = *islandView->EventIsland();
+  const auto* stall = event->EventProperties().BuildingPropertiesList().GetBuildingProperties("regattaStall");
+  ASSERT_NE(stall, nullptr);
+  std::optional<GridArea> free;
+  for (int x = 0; x < 56 && !free; ++x) {
+    for (int y = 0; y < 48 && !free; ++y) {
+      const GridArea at({x, y}, stall->Size());
+      if (island.CanPlaceBuilding(*stall, at, stall->SurfaceType(), nullptr)) free = at;
+    }
+  }
+  ASSERT_TRUE(free.has_value());
+  IIslandBuilding* bought = nullptr;
+  island.BuyBuilding(*stall, *free, {.Cost = stall->BaseConstructionCost(), .Instant = true},
+                     [&bought](IIslandBuilding* building) { bought = building; });
+  Run(30);
+  auto* building = dynamic_cast<EventIslandBuilding*>(bought);
+  ASSERT_NE(building, nullptr);
+  building->OnPressed();
+  Run(90);
+  CloseAll(game);
+  ASSERT_EQ(building->State(), BuildingState::Normal);
+  ASSERT_GE(game.Balance().GetValue(CurrencyType::LeaderboardEventIsland_Cash), 100);
+  // The island's buildings get no converter yet, so no stall can start an exchange and the
+  // tutorial does not begin.
+  auto* converting = dynamic_cast<ICurrencyConversionBuilding*>(building);
+  ASSERT_NE(converting, nullptr);
+  EXPECT_EQ(converting->CurrencyConverter(), nullptr);
+  game.TutorialManager().TryStartTutorial();
+  Run(30);
+  EXPECT_FALSE(CachedLEICurrencyConversionTutorialData::TryCacheTutorialData(event).has_value());
+  EXPECT_EQ(game.TutorialManager().ActiveTutorial(), nullptr);
 }
 
 }  // namespace

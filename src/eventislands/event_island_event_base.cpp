@@ -12,6 +12,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/eventislands/buildings/event_building_profit_feature.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/liveops/analytics/live_ops_analytics_events.h"
 #include "src/popups/hud_regions/hud_region_flags.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
@@ -131,6 +132,8 @@ void EventIslandEventBase::EnterEnabledState() {
 
 void EventIslandEventBase::EnterEndedState() {
   StopCountingTime();
+  LiveOpsAnalyticsEvents::EventIslandEnded(BaseLiveOpsEvent().GetLiveOpsAnalyticsData(), EventCash(),
+                                           MinutesPlayedRounded());
   // The catalogue goes with the ended event: its buildings still pending wait by name for the
   // next event that reads them.
   if (_dependencies.Rewards != nullptr) _dependencies.Rewards->HoldBuildingsOf(_properties.BuildingPropertiesList());
@@ -184,6 +187,7 @@ void EventIslandEventBase::OnPlayNowClicked() {
 
 void EventIslandEventBase::OpenEventIsland() {
   OpenIslandRequestedEvent.Fire();
+  if (!_hasOpenedIsland) LiveOpsAnalyticsEvents::EventIslandJoined(BaseLiveOpsEvent().GetLiveOpsAnalyticsData(), EventCash());
   _hasOpenedIsland = true;
 }
 

@@ -1,13 +1,17 @@
 // The event island's play over its live event's life: started when the server's event becomes
-// active, the start reward paid once through restarts, minutes on the island counted, its buildings
-// kept in its own warehouse, and everything dropped once the event has ended.
+// active, the start reward paid once through restarts, minutes on the island counted, its joining
+// and its end reported, its buildings kept in its own warehouse, and everything dropped once the
+// event has ended.
 #include "src/eventislands/event_island_event.h"
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/core/testing/log_capture.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/testing/building_sections.h"
 #include "src/core/feature_flags/building_xp_sources_properties.h"
@@ -109,6 +113,15 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
 };
 
 TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartRewardOnceThroughRestarts) {
+  RecordedAnalytics::Clear();
+  // The event island's own reports, by name.
+  const auto reported = [](std::string_view name) {
+    int count = 0;
+    for (const RecordedAnalyticsCall& call : RecordedAnalytics::Calls("Analytics.LogEvent")) {
+      if (!call.Arguments.empty() && call.Arguments[0] == name) ++count;
+    }
+    return count;
+  };
   StartGame();
   EXPECT_EQ(Event(), nullptr) << "nothing scheduled yet";
   ScheduleEvent();
@@ -142,6 +155,7 @@ TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartReward
   Event()->OnPlayNowClicked();
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(Event()->HasOpenedIsland());
+  EXPECT_EQ(reported("event_island_joined"), 1);
   Event()->OnCurrentIslandChanged(IslandId::EventIsland01);
   Play(20 * 60);
   Event()->ApplicationPaused(true);
@@ -165,11 +179,14 @@ TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartReward
   Event()->OpenIslandRequestedEvent.Add([&opened] { ++opened; });
   Event()->OnEventButtonClicked();
   EXPECT_EQ(opened, 2) << "play was pressed in the earlier run: the button opens the island";
+  EXPECT_EQ(reported("event_island_joined"), 1) << "joined once";
+  EXPECT_EQ(reported("event_island_ended"), 0);
 
   // The end: the event leaves, its branch with it, and no restart brings it or its reward back.
   Play(3 * 24 * 3600, 30);
   Play(1, 2);
   EXPECT_EQ(Event(), nullptr);
+  EXPECT_EQ(reported("event_island_ended"), 1);
   EXPECT_FALSE(manager->Serialize().Contains(EventIslandEventManager::CurrentEventKey));
   SaveAndQuit();
   StartGame();

@@ -229,5 +229,29 @@ TEST_F(LeaderboardEventIslandEventTest, TheHelpShowsItsFourPanelsAndPlayUntilPla
   EXPECT_EQ(*help->ButtonText(), Localization::Key("continue_message_simple"));
 }
 
+TEST_F(LeaderboardEventIslandEventTest, TheBoardOpensByItselfOnceARunAndNeverBeforeTheIntroductionIsDone) {
+  StartGame();
+  ScheduleEvent(24);
+  ASSERT_NE(Event(), nullptr);
+  popups.CloseAllPopups(true);
+  // The introduction still to come: the run's one chance goes by without the board.
+  Event()->TryAutoShowLeaderboardPopup(false);
+  EXPECT_FALSE(popups.IsPopupRequested<LEILeaderboardPopupRequest>());
+  EXPECT_TRUE(Event()->HasShownLeaderboard());
+  Event()->TryAutoShowLeaderboardPopup(true);
+  EXPECT_FALSE(popups.IsPopupRequested<LEILeaderboardPopupRequest>()) << "not again this run";
+
+  // The next run, with the introduction done, opens it on entering, and once only.
+  SaveAndQuit();
+  StartGame();
+  ASSERT_NE(Event(), nullptr);
+  EXPECT_FALSE(Event()->HasShownLeaderboard());
+  Event()->TryAutoShowLeaderboardPopup(true);
+  EXPECT_TRUE(popups.IsPopupRequested<LEILeaderboardPopupRequest>());
+  popups.CloseAllPopups(true);
+  Event()->TryAutoShowLeaderboardPopup(true);
+  EXPECT_FALSE(popups.IsPopupRequested<LEILeaderboardPopupRequest>());
+}
+
 }  // namespace
 }  // namespace isle

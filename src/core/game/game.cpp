@@ -715,6 +715,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       .TreasureChestManager = _treasureChestManager.get(),
       .WeeklyChallengesEventManager = _weeklyChallengesEventManager.get(),
       .EventIslandEventManager = _eventIslandEventManager.get(),
+      .LeaderboardEventIslandEventManager = _leaderboardEventIslandEventManager.get(),
       .Clock = &clock,
   };
   _constructionOrder.push_back("TutorialDependencies");

@@ -11,6 +11,7 @@
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/liveops/leaderboard_event_island_event/leaderboard_event_island_live_ops_event.h"
+#include "src/tutorials/model/features/lei_tutorials.h"
 #include "src/tutorials/model/tutorial_manager.h"
 
 namespace isle {
@@ -86,11 +87,13 @@ void LeaderboardEventIslandEventView::OnIslandChanged(BaseIsland* island) {
   event->TryAutoShowLeaderboardPopup(IsIntroFinished());
 }
 
-// Until the island's introduction exists, nothing holds the board back on the first visit.
+// The introduction runs once per event, so it is finished when it was played through (or quit)
+// for this event; a game without it holds nothing back.
 bool LeaderboardEventIslandEventView::IsIntroFinished() const {
   const TutorialManager* tutorials = _dependencies.tutorialManager;
-  if (tutorials == nullptr || tutorials->FindTutorial(TutorialType::LEI_Intro) == nullptr) return true;
-  return tutorials->IsTutorialFinished(TutorialType::LEI_Intro);
+  const auto* intro = tutorials != nullptr ? dynamic_cast<const LEIIntroTutorial*>(tutorials->FindTutorial(TutorialType::LEI_Intro))
+                                           : nullptr;
+  return intro == nullptr || intro->IsFinishedForCurrentEvent();
 }
 
 }  // namespace isle

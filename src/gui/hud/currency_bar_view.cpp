@@ -46,6 +46,8 @@ void CurrencyBarView::Initialize(Balance& balance, PopupManager& popupManager) {
   _popupManager = &popupManager;
   if (_objects.currencyIconView != nullptr) _objects.currencyIconView->Initialize(_objects.currencyType);
   _endValue = engine::Decimal(balance.GetValue(_objects.currencyType));
+  // Icons already in the air were counted in the wallet read above.
+  _awaitedFlyingValue = 0;
   SetValue(_endValue);
   _balanceHandle = balance.BalanceChangedEvent.Add(
       [this](const Currencies& oldBalance, const Currencies& newBalance, const FlyingCurrenciesData& data) {
@@ -90,13 +92,20 @@ void CurrencyBarView::OnBalanceChanged(const Currencies& oldBalance, const Curre
                                        const FlyingCurrenciesData& data) {
   const std::int64_t delta = newBalance.GetValue(_objects.currencyType) - oldBalance.GetValue(_objects.currencyType);
   if (delta == 0) return;
-  if (delta > 0 && data.AmountOfFlyingCurrencies >= 1) return;  // the icons bring it
+  if (delta > 0 && data.AmountOfFlyingCurrencies >= 1) {  // the icons bring it
+    _awaitedFlyingValue += delta;
+    return;
+  }
   _endValue += engine::Decimal(delta);
   Tween();
 }
 
 void CurrencyBarView::OnFlyingCurrencyFinished(const FlyingObjectData& data) {
-  _endValue += engine::Decimal(data.Value());
+  // Only what the bar has waited for: a gain paid before the bar was set up is in its start value.
+  const std::int64_t landed = std::clamp<std::int64_t>(data.Value(), 0, _awaitedFlyingValue);
+  if (landed == 0) return;
+  _awaitedFlyingValue -= landed;
+  _endValue += engine::Decimal(landed);
   Tween();
 }
 

@@ -75,6 +75,8 @@ class CurrencyBarView : public engine::Component {
   PopupManager* _popupManager = nullptr;
   engine::Decimal _currentValue;
   engine::Decimal _endValue;
+  // Gains seen in the wallet whose flying icons have not landed yet.
+  std::int64_t _awaitedFlyingValue = 0;
   engine::EventHandle _balanceHandle = 0;
   engine::EventHandle _targetHandle = 0;
   int _tickCount = 0;

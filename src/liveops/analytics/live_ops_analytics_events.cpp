@@ -40,6 +40,13 @@ void LiveOpsAnalyticsEvents::GameplayEventExpired(const LiveOpsAnalyticsData& da
 void LiveOpsAnalyticsEvents::GameplayEventEnded(const LiveOpsAnalyticsData& data) {
   Send("gameplay_event_ended", data);
 }
+void LiveOpsAnalyticsEvents::EventIslandJoined(const LiveOpsAnalyticsData& data, std::int64_t eventCash) {
+  Send("event_island_joined", data, {{"event_cash", eventCash}});
+}
+void LiveOpsAnalyticsEvents::EventIslandEnded(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
+                                              double minutesPlayed) {
+  Send("event_island_ended", data, {{"event_cash", eventCash}, {"minutes_played", minutesPlayed}});
+}
 void LiveOpsAnalyticsEvents::MilestoneAchieved(const LiveOpsAnalyticsData& data, std::int64_t milestoneId) {
   Send("event_milestone_achieved", data, {{"milestone_id", milestoneId}});
 }

@@ -43,6 +43,9 @@ class LiveOpsAnalyticsEvents {
   static void OrderCollected(const LiveOpsAnalyticsData& data, const Currencies& price, const Currencies& reward);
   static void OrderDiscarded(const LiveOpsAnalyticsData& data, const Currencies& price, const Currencies& reward,
                              bool couldAfford);
+  // An event island opened for the first time, and its event's end; each with the event cash left.
+  static void EventIslandJoined(const LiveOpsAnalyticsData& data, std::int64_t eventCash);
+  static void EventIslandEnded(const LiveOpsAnalyticsData& data, std::int64_t eventCash, double minutesPlayed);
   static void RewardCollected(const LiveOpsAnalyticsData& data, std::string_view reward);
   static void RewardCollected(const LiveOpsAnalyticsData& data, const Currencies& reward);
   static void RewardCollected(const LiveOpsAnalyticsData& data, const Currency& reward);

@@ -9,6 +9,7 @@
 
 #include "src/eventislands/properties/event_island_event_properties.h"
 #include "src/foundations/json/mini_json_dictionary.h"
+#include "src/liveops/event_island_event/event_island_live_ops_event_base.h"
 #include "src/liveops/events/gameplay_event/gameplay_live_ops_event.h"
 #include "src/services/notifications/notification_data.h"
 
@@ -79,32 +80,17 @@ class EventIslandEventAssets final : public IGameplayEventAssets {
   bool _hasEventSuccessLargeImage = false;
 };
 
-// Offers its start and end notifications to the local notification manager from construction to
-// Release.
 class EventIslandLiveOpsEvent final
-    : public GameplayLiveOpsEvent<EventIslandLiveOpsEventProperties, EventIslandEventAssets>,
-      public INotificationProvider {
+    : public EventIslandLiveOpsEventBase<EventIslandLiveOpsEventProperties, EventIslandEventAssets> {
  public:
-  EventIslandLiveOpsEvent(const LiveOpsEventCommon& common, LiveOpsEventDependencies dependencies,
-                          std::string contentAssetKey, std::vector<std::string> propertyLines);
-  EventIslandLiveOpsEvent(StorageDictionary storage, LiveOpsEventDependencies dependencies);
-  ~EventIslandLiveOpsEvent() override;
+  using EventIslandLiveOpsEventBase::EventIslandLiveOpsEventBase;
+  ~EventIslandLiveOpsEvent() override { EventIslandLiveOpsEvent::Release(); }
 
-  void Release() override;
-  // Nothing until both the properties and the package are there.
-  std::vector<NotificationData> GetNotifications() const override;
   // None when "content_asset_key" or the "properties" list is missing or of another kind.
   static std::unique_ptr<EventIslandLiveOpsEvent> FromJson(const Json::MiniJsonDictionary& json,
                                                            const LiveOpsEventDependencies& dependencies,
                                                            const LiveOpsEventCommon& common);
   LiveOpsEventType Type() const override { return LiveOpsEventType::EventIsland; }
-  // Where the event's island offers its own reminders too; null in a game without notifications.
-  isle::LocalNotificationManager* LocalNotificationManager() const { return Dependencies().LocalNotificationManager; }
-
- private:
-  void RegisterNotifications();
-
-  bool _notificationsRegistered = false;
 };
 
 }  // namespace isle

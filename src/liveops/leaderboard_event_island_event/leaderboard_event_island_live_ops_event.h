@@ -11,6 +11,7 @@
 
 #include "src/eventislands/properties/leaderboard_event_island_event_properties.h"
 #include "src/foundations/json/mini_json_dictionary.h"
+#include "src/liveops/event_island_event/event_island_live_ops_event_base.h"
 #include "src/liveops/events/gameplay_event/gameplay_live_ops_event.h"
 
 namespace isle {
@@ -82,18 +83,18 @@ class LeaderboardEventIslandEventAssets final : public IGameplayEventAssets {
   std::optional<LocalizedString> _cranesReadyNotification;
 };
 
+// Offers its start and end notifications to the local notification manager from construction to
+// Release.
 class LeaderboardEventIslandLiveOpsEvent final
-    : public GameplayLiveOpsEvent<LeaderboardEventIslandLiveOpsEventProperties, LeaderboardEventIslandEventAssets> {
+    : public EventIslandLiveOpsEventBase<LeaderboardEventIslandLiveOpsEventProperties, LeaderboardEventIslandEventAssets> {
  public:
-  using GameplayLiveOpsEvent::GameplayLiveOpsEvent;
+  using EventIslandLiveOpsEventBase::EventIslandLiveOpsEventBase;
 
   // None when "content_asset_key" or the "properties" list is missing or of another kind.
   static std::unique_ptr<LeaderboardEventIslandLiveOpsEvent> FromJson(const Json::MiniJsonDictionary& json,
                                                                       const LiveOpsEventDependencies& dependencies,
                                                                       const LiveOpsEventCommon& common);
   LiveOpsEventType Type() const override { return LiveOpsEventType::LeaderboardEventIsland; }
-  // Where the event's island offers its reminders; null in a game without notifications.
-  isle::LocalNotificationManager* LocalNotificationManager() const { return Dependencies().LocalNotificationManager; }
 };
 
 }  // namespace isle

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/transform.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -359,6 +360,14 @@ void LEILeaderboardPopup::ShowExpiredLeaderboard() {
   if (_leaderboardsManager != nullptr) OnLeaderboardChanged(_leaderboardsManager->GetCachedLeaderboard());
 }
 
+engine::RectTransform* LEILeaderboardPopup::RankingsTutorialMaskTransform() const {
+  return _parts.leaderboardContent != nullptr ? _parts.leaderboardContent->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+engine::RectTransform* LEILeaderboardPopup::InfoTutorialMaskTransform() const {
+  return _parts.infoButtonRoot != nullptr ? _parts.infoButtonRoot->GetComponent<engine::RectTransform>() : nullptr;
+}
+
 void LEILeaderboardPopup::OnInfoClicked() {
   if (_event == nullptr || !_eventGuard || GetPopupManager() == nullptr) return;
   GetPopupManager()->RequestInActiveSequence(std::make_shared<LEILeaderboardInfoPopupRequest>(*_event));
@@ -427,6 +436,13 @@ void LEILeaderboardInfoPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& r
     header->gameObject()->SetActive(i < leagues.size());
     if (i < leagues.size()) header->Initialize(leagues[i], GetPopupManager());
   }
+}
+
+engine::RectTransform* LEILeaderboardInfoPopup::TutorialMaskTransform() const {
+  // The leagues' list is the headers' common parent.
+  if (_parts.headers.empty() || _parts.headers.front() == nullptr) return nullptr;
+  engine::Transform* list = _parts.headers.front()->transform()->parent();
+  return list != nullptr ? list->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void LEILeaderboardInfoPopup::OnPopupClosed() {

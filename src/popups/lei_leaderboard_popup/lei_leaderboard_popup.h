@@ -21,6 +21,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 }  // namespace engine
 
 namespace isle {
@@ -198,6 +199,10 @@ class LEILeaderboardPopup : public Popup {
   bool CanPressBackButton() const override;
   bool CanPressModalBackground() const override;
 
+  // Where tutorials point: the board's rows and the info button; null while not built.
+  engine::RectTransform* RankingsTutorialMaskTransform() const;
+  engine::RectTransform* InfoTutorialMaskTransform() const;
+
   ContentType ShownContent() const { return _content; }
   const std::optional<LEILeaderboardData>& Data() const { return _data; }
   bool IsShowingReward() const { return _showingReward; }
@@ -248,6 +253,8 @@ class LEILeaderboardInfoPopup : public Popup {
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
   std::string AnalyticsScreenName() const override { return "lei_leaderboard_info"; }
+  // The leagues' list, where tutorials point; null while not built.
+  engine::RectTransform* TutorialMaskTransform() const;
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;

@@ -8,6 +8,7 @@
 #include "src/tutorials/model/features/expansion_tutorial.h"
 #include "src/tutorials/model/features/feature_introduction_tutorials.h"
 #include "src/tutorials/model/features/island_unlock_tutorials.h"
+#include "src/tutorials/model/features/lei_tutorials.h"
 #include "src/tutorials/model/features/treasure_chest_tutorials.h"
 #include "src/tutorials/model/features/upgrade_building_tutorial.h"
 #include "src/tutorials/model/features/warehouse_tutorials.h"
@@ -71,6 +72,8 @@ std::vector<std::unique_ptr<ITutorial>> MakeGameTutorials(TutorialManager& manag
   tutorials.push_back(std::make_unique<DecorationsTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<WeeklyChallengesEventPopupTutorial>(storage, manager, dependencies));
   tutorials.push_back(std::make_unique<EventIslandEventClassicProfitTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<LEIIntroTutorial>(storage, manager, dependencies));
+  tutorials.push_back(std::make_unique<LEICurrencyConversionTutorial>(storage, manager, dependencies));
   return tutorials;
 }
 

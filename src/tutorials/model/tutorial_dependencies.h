@@ -17,6 +17,7 @@ class GameStats;
 class InputFilters;
 class IslandsManager;
 class KeyDealsManager;
+class LeaderboardEventIslandEventManager;
 class OngoingQuestsManager;
 class OverworldManager;
 class PopupManager;
@@ -53,6 +54,7 @@ struct TutorialDependencies {
   isle::TreasureChestManager* TreasureChestManager = nullptr;
   isle::WeeklyChallengesEventManager* WeeklyChallengesEventManager = nullptr;
   isle::EventIslandEventManager* EventIslandEventManager = nullptr;
+  isle::LeaderboardEventIslandEventManager* LeaderboardEventIslandEventManager = nullptr;
   // The trusted clock.
   const isle::AntiCheatDateTime* Clock = nullptr;
 };

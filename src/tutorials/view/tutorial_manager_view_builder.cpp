@@ -16,6 +16,7 @@
 #include "src/tutorials/characters/character_views.h"
 #include "src/tutorials/view/build_tutorial_views.h"
 #include "src/tutorials/view/event_island_tutorial_views.h"
+#include "src/tutorials/view/lei_tutorial_views.h"
 #include "src/tutorials/view/event_tutorial_views.h"
 #include "src/tutorials/view/feature_tutorial_views.h"
 #include "src/tutorials/view/initial_tutorial_views.h"
@@ -208,7 +209,8 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
                    views->AddComponent<DiamondTreasureChestTutorialView>(),
                    views->AddComponent<WeeklyChallengesEventPopupTutorialView>(),
                    views->AddComponent<OneWayRoadsTutorialView>(), views->AddComponent<DragRoadsTutorialView>(),
-                   views->AddComponent<EventIslandEventClassicProfitTutorialView>()};
+                   views->AddComponent<EventIslandEventClassicProfitTutorialView>(),
+                   views->AddComponent<LEIIntroTutorialView>(), views->AddComponent<LEICurrencyConversionTutorialView>()};
   auto* managerView = rootObject->AddComponent<TutorialManagerView>();
   managerView->SetSceneObjects(std::move(objects));
   return managerView;
