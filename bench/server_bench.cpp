@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/server_bench_support.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/game_server.h"
 #include "server/testing/scratch_storage.h"
@@ -31,7 +32,8 @@ using isle::server::testing::ScratchStorage;
 using isle::server::testing::StorageEngine;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kApiKey = "0123456789abcdef0123456789abcdef";
+using isle::bench::Form;
+constexpr const char* kApiKey = isle::bench::kServerApiKey;
 // Requests a round over all clients, so each client count does the same work; a sign-in costs a
 // password hash of tens of milliseconds, so it gets fewer.
 constexpr int kSignInsPerRound = 64;
@@ -39,27 +41,8 @@ constexpr int kTransfersPerRound = 256;
 
 enum class Call { SignIn, Upload, Download };
 
-// A town's save: 200 KB of text that compresses about as a real one does (not to nothing).
-std::string TownSave() {
-  std::string town;
-  town.reserve(200 * 1024);
-  std::uint32_t state = 2024;
-  while (town.size() < 200 * 1024) {
-    state = state * 1664525u + 1013904223u;
-    town += "{\"Id\":\"b-" + std::to_string(state % 100000) + "\",\"U\":" + std::to_string(state % 97) + "},";
-  }
-  town.resize(200 * 1024);
-  return town;
-}
-
-std::string Form(const std::vector<std::pair<std::string, std::string>>& fields) {
-  std::string body;
-  for (const auto& [name, value] : fields) {
-    if (!body.empty()) body += '&';
-    body += name + "=" + httplib::detail::encode_query_param(value);
-  }
-  return body;
-}
+// A town's save: 200 KB of text.
+std::string TownSave() { return isle::bench::TownText(200 * 1024, 2024); }
 
 void Run(benchmark::State& state, StorageEngine engine, Call call) {
   const int clients = static_cast<int>(state.range(0));
@@ -162,10 +145,8 @@ void Run(benchmark::State& state, StorageEngine engine, Call call) {
   // Failures are counted rather than ending the case: under load they are part of the figures.
   if (failures > 0) state.SetLabel("first failure: " + firstFailure);
   state.counters["failed"] = failures.load();
-  const auto p99 = latencies.begin() + static_cast<std::ptrdiff_t>(latencies.size() * 99 / 100);
-  std::nth_element(latencies.begin(), p99, latencies.end());
   state.counters["requests_per_s"] = static_cast<double>(requests) / seconds;
-  state.counters["p99_ms"] = *p99;
+  state.counters["p99_ms"] = isle::bench::Percentile99(latencies);
 }
 
 void BM_SignIn_Sqlite(benchmark::State& state) { Run(state, StorageEngine::Sqlite, Call::SignIn); }
@@ -186,11 +167,4 @@ SERVER_BENCH(BM_Download200KB_Postgres);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The server logs each request; thousands of lines would bury the figures.
-  std::clog.rdbuf(nullptr);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return isle::bench::RunQuietly(argc, argv); }

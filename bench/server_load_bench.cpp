@@ -27,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/server_bench_support.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/analytics/analytics_collector.h"
 #include "server/analytics/sqlite_analytics_storage.h"
@@ -40,7 +41,9 @@ using isle::server::testing::ScratchStorage;
 using isle::server::testing::StorageEngine;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kApiKey = "0123456789abcdef0123456789abcdef";
+using isle::bench::Form;
+using isle::bench::TownText;
+constexpr const char* kApiKey = isle::bench::kServerApiKey;
 constexpr int kClients = 32;
 constexpr double kHourSeconds = 3600;
 constexpr int kEventsPerBatch = 5;
@@ -63,28 +66,6 @@ struct Step {
   Call call;
   int other = -1;  // the visited player
 };
-
-std::string Form(const std::vector<std::pair<std::string, std::string>>& fields) {
-  std::string body;
-  for (const auto& [name, value] : fields) {
-    if (!body.empty()) body += '&';
-    body += name + "=" + httplib::detail::encode_query_param(value);
-  }
-  return body;
-}
-
-// Text that compresses about as a town's save does (not to nothing).
-std::string TownText(std::size_t bytes, std::uint32_t seed) {
-  std::string town;
-  town.reserve(bytes);
-  std::uint32_t state = seed;
-  while (town.size() < bytes) {
-    state = state * 1664525u + 1013904223u;
-    town += "{\"Id\":\"b-" + std::to_string(state % 100000) + "\",\"U\":" + std::to_string(state % 97) + "},";
-  }
-  town.resize(bytes);
-  return town;
-}
 
 std::string AnalyticsBatch(int player, int batch) {
   QVAnalyticsContainer container;
@@ -238,11 +219,7 @@ class LoadRun {
     figures.firstFailure = firstFailure;
     std::vector<double> latencies;
     for (const auto& mine : taken) latencies.insert(latencies.end(), mine.begin(), mine.end());
-    if (!latencies.empty()) {
-      const auto p99 = latencies.begin() + static_cast<std::ptrdiff_t>(latencies.size() * 99 / 100);
-      std::nth_element(latencies.begin(), p99, latencies.end());
-      figures.p99Milliseconds = *p99;
-    }
+    figures.p99Milliseconds = isle::bench::Percentile99(latencies);
     _server->Stop();
     return figures;
   }
@@ -376,11 +353,4 @@ LOAD_BENCH(BM_PlayersHour_Postgres);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The server logs each request; hundreds of thousands of lines would bury the figures.
-  std::clog.rdbuf(nullptr);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return isle::bench::RunQuietly(argc, argv); }

@@ -22,7 +22,7 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
-#include "server/game_server.h"
+#include "server/testing/sample_timeline_server.h"
 #include "server/testing/scene_play.h"
 #include "server/storage/sqlite_storage.h"
 #include "src/citylife/audio/audio_scene.h"
@@ -62,26 +62,6 @@ const ILoadedAsset* HomeSaleContent() {
 
 class DownloadedContentSceneTest : public ::testing::Test {
  protected:
-  DownloadedContentSceneTest() {
-    fs::copy(fs::path(ISLE_DATA_DIR) / "downloads", serverFolder / "downloads", fs::copy_options::recursive);
-    fs::copy_file(fs::path(ISLE_DATA_DIR) / "liveops/sample_timeline.json", serverFolder / "liveops_timeline.json");
-    ServerSettings settings;
-    settings.DataFolder = serverFolder.path();
-    settings.Tls = false;
-    settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
-    // The fake trusted clock's start, so the sample events run at the game's now.
-    const std::int64_t now = engine::DateTime(2024, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc).ToUnixTimeMilliseconds();
-    server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(serverFolder / "db.sqlite3"),
-                                          [now] { return now; });
-    server->Start();
-    LiveOpsSettings::Configure({.EndpointUrl = server->BaseUrl() + "/liveops/"});
-    RequestableAssetsSettings::Configure({server->BaseUrl(), ""});
-  }
-  ~DownloadedContentSceneTest() override {
-    LiveOpsSettings::Configure({});
-    RequestableAssetsSettings::Configure({});
-  }
-
   // A new town on the game's scenes, its reached levels collected, shown until its island is up.
   static std::shared_ptr<Model> OpenNewTown(testing::FakeTrustedClock& clock) {
     GameScenes::Register();
@@ -97,9 +77,8 @@ class DownloadedContentSceneTest : public ::testing::Test {
   }
 
   GameSortingLayers layers;
-  engine::testing::TempFolder serverFolder;
   engine::testing::ScreenshotFolder shots;
-  std::unique_ptr<GameServer> server;
+  SampleTimelineServer server;
 };
 
 TEST_F(DownloadedContentSceneTest, TheHomeSalesTabShowsTheServersPictureAndAgainOfflineFromTheCache) {
@@ -146,7 +125,7 @@ TEST_F(DownloadedContentSceneTest, TheHomeSalesTabShowsTheServersPictureAndAgain
   }
 
   // The next start cannot reach the server: the sale comes from the save, its picture from the disk.
-  server.reset();
+  server.Stop();
   testing::FakeTrustedClock clock;
   auto renderer = engine::OffscreenRenderer::Create(64, 64);
   engine::FrameRenderer frames(clock.loop, *renderer);

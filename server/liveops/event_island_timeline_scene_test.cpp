@@ -4,15 +4,12 @@
 // reward paid once. The island's display goes to the test's screenshot folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "server/game_server.h"
-#include "server/storage/sqlite_storage.h"
+#include "server/testing/sample_timeline_server.h"
 #include "server/testing/scene_play.h"
 #include "src/citylife/audio/audio_scene.h"
-#include "src/citylife/requestable_assets/requestable_assets_settings.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -25,37 +22,17 @@
 #include "src/eventislands/views/event_island_event_view.h"
 #include "src/grid/islands_manager/event_island_opener.h"
 #include "src/grid/islands_manager/islands_manager.h"
-#include "src/liveops/event_managers/live_ops_events_web_manager.h"
 #include "src/liveops/events/gameplay_event_state.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle::server {
 namespace {
 
-namespace fs = std::filesystem;
-
 class EventIslandTimelineSceneTest : public isle::testing::EventIslandSceneFixture {
  protected:
   EventIslandTimelineSceneTest() {
-    fs::copy(fs::path(ISLE_DATA_DIR) / "downloads", serverFolder / "downloads", fs::copy_options::recursive);
-    fs::copy_file(fs::path(ISLE_DATA_DIR) / "liveops/sample_timeline.json", serverFolder / "liveops_timeline.json");
-    ServerSettings settings;
-    settings.DataFolder = serverFolder.path();
-    settings.Tls = false;
-    settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
-    // The fake trusted clock's start, so the sample events run at the game's now.
-    const std::int64_t now = engine::DateTime(2024, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc).ToUnixTimeMilliseconds();
-    server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(serverFolder / "db.sqlite3"),
-                                          [now] { return now; });
-    server->Start();
-    LiveOpsSettings::Configure({.EndpointUrl = server->BaseUrl() + "/liveops/"});
-    RequestableAssetsSettings::Configure({server->BaseUrl(), ""});
     engine::Scene active = engine::SceneManager::GetActiveScene();
     AudioScene::Build(active);
-  }
-  ~EventIslandTimelineSceneTest() override {
-    LiveOpsSettings::Configure({});
-    RequestableAssetsSettings::Configure({});
   }
 
   // The server's event island, once it runs in the town.
@@ -69,8 +46,7 @@ class EventIslandTimelineSceneTest : public isle::testing::EventIslandSceneFixtu
 
   isle::testing::SampleEventIsland sample;
   GameSortingLayers layers;
-  engine::testing::TempFolder serverFolder;
-  std::unique_ptr<GameServer> server;
+  SampleTimelineServer server;
 };
 
 TEST_F(EventIslandTimelineSceneTest, TheServersEventIslandOpensBesideTheTownAndPaysItsStartOnce) {

@@ -1,0 +1,50 @@
+// The game's server on a free port serving the shipped sample timeline and content packages, with the
+// game's live operations and downloads pointed at it for the object's life. Its clock stands at the
+// fake trusted clock's start, so the sample's events run at the game's now.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/base/date_time.h"
+#include "engine/core/testing/temp_folder.h"
+#include "server/game_server.h"
+#include "server/storage/sqlite_storage.h"
+#include "src/citylife/requestable_assets/requestable_assets_settings.h"
+#include "src/liveops/event_managers/live_ops_events_web_manager.h"
+
+namespace isle::server {
+
+class SampleTimelineServer {
+ public:
+  SampleTimelineServer() {
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(ISLE_DATA_DIR) / "downloads", _folder / "downloads", fs::copy_options::recursive);
+    fs::copy_file(fs::path(ISLE_DATA_DIR) / "liveops/sample_timeline.json", _folder / "liveops_timeline.json");
+    ServerSettings settings;
+    settings.DataFolder = _folder.path();
+    settings.Tls = false;
+    settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+    const std::int64_t now = engine::DateTime(2024, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc).ToUnixTimeMilliseconds();
+    _server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(_folder / "db.sqlite3"),
+                                           [now] { return now; });
+    _server->Start();
+    LiveOpsSettings::Configure({.EndpointUrl = _server->BaseUrl() + "/liveops/"});
+    RequestableAssetsSettings::Configure({_server->BaseUrl(), ""});
+  }
+  ~SampleTimelineServer() {
+    LiveOpsSettings::Configure({});
+    RequestableAssetsSettings::Configure({});
+  }
+  SampleTimelineServer(const SampleTimelineServer&) = delete;
+  SampleTimelineServer& operator=(const SampleTimelineServer&) = delete;
+
+  // Stops answering (the game then plays from what it cached); the settings stay pointed at it.
+  void Stop() { _server.reset(); }
+
+ private:
+  engine::testing::TempFolder _folder;
+  std::unique_ptr<GameServer> _server;
+};
+
+}  // namespace isle::server
