@@ -53,6 +53,9 @@
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/popups/info_panels_popup/info_panels_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
+#include "src/popups/event_island_building_popup/event_island_building_popup.h"
+#include "src/popups/building_popup/building_popup_conversion_contents.h"
+#include "src/economy/currency_conversion/currency_converter.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/services/localization/localization.h"
@@ -405,7 +408,7 @@ TEST_F(LeaderboardEventIslandSceneTest, TheIslandsIntroductionIsPlayedByTapsOnce
   EXPECT_EQ(dynamic_cast<LEIIntroTutorial*>(game.TutorialManager().ActiveTutorial()), nullptr);
 }
 
-TEST_F(LeaderboardEventIslandSceneTest, TheExchangeTutorialWaitsForAStallThatCanConvertIntoPoints) {
+TEST_F(LeaderboardEventIslandSceneTest, AStallThatExchangesIntoPointsBeginsTheExchangeTutorialOverItsPopup) {
   LeaderboardEventIslandEvent* event = StartTheEvent();
   ASSERT_NE(event, nullptr);
   Game& game = *model->GetGame();
@@ -439,15 +442,46 @@ TEST_F(LeaderboardEventIslandSceneTest, TheExchangeTutorialWaitsForAStallThatCan
   CloseAll(game);
   ASSERT_EQ(building->State(), BuildingState::Normal);
   ASSERT_GE(game.Balance().GetValue(CurrencyType::LeaderboardEventIsland_Cash), 100);
-  // The island's buildings get no converter yet, so no stall can start an exchange and the
-  // tutorial does not begin.
+  // The stall offers the island's exchange, so the tutorial begins and points at it.
   auto* converting = dynamic_cast<ICurrencyConversionBuilding*>(building);
   ASSERT_NE(converting, nullptr);
-  EXPECT_EQ(converting->CurrencyConverter(), nullptr);
+  ASSERT_NE(converting->CurrencyConverter(), nullptr) << "the island's stalls exchange through the event's conversions";
+  EXPECT_FALSE(converting->CurrencyConverter()->GetAvailableCurrencyConversions().empty());
   game.TutorialManager().TryStartTutorial();
   Run(30);
-  EXPECT_FALSE(CachedLEICurrencyConversionTutorialData::TryCacheTutorialData(event).has_value());
+  ASSERT_TRUE(CachedLEICurrencyConversionTutorialData::TryCacheTutorialData(event).has_value());
+  auto* tutorial = dynamic_cast<LEICurrencyConversionTutorial*>(game.TutorialManager().ActiveTutorial());
+  ASSERT_NE(tutorial, nullptr) << "a stall that can exchange into points begins the tutorial";
+  EXPECT_EQ(tutorial->CurrentState(), LEICurrencyConversionTutorialState::OpenBuilding);
+
+  // Its popup shows the exchange into points; the tutorial explains it, and its button ends it.
+  building->OnPressed();
+  Run(60);
+  auto* popup = ShownPopup<EventIslandBuildingPopup>();
+  ASSERT_NE(popup, nullptr);
+  BuildingPopupCurrencyConversionsContentParent* offers = popup->GetParts().currencyConversionsContentParent;
+  ASSERT_NE(offers, nullptr);
+  EXPECT_TRUE(offers->gameObject()->activeInHierarchy()) << "the stall's popup offers its exchange";
+  EXPECT_EQ(tutorial->CurrentState(), LEICurrencyConversionTutorialState::ShowConversion);
+  auto* tutorials = testing::FindInScene<TutorialManagerView>(GameScenes::Game);
+  ASSERT_NE(tutorials, nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-exchange.png"));
+  ASSERT_NE(tutorials->Objects().dialog->ShownButton(), nullptr);
+  Tap(tutorials->Objects().dialog->ShownButton());
+  Run(30);
   EXPECT_EQ(game.TutorialManager().ActiveTutorial(), nullptr);
+
+  // The offer starts the exchange; the popup then shows it running and offers nothing to buy.
+  const std::int64_t cash = game.Balance().GetValue(CurrencyType::LeaderboardEventIsland_Cash);
+  ASSERT_FALSE(offers->CurrencyConversionsContent()->Buttons().empty());
+  Tap(offers->CurrencyConversionsContent()->Buttons().front()->Button());
+  Run(30);
+  EXPECT_TRUE(converting->CurrencyConverter()->IsConverting());
+  EXPECT_EQ(game.Balance().GetValue(CurrencyType::LeaderboardEventIsland_Cash), cash - 100) << "the exchange's price";
+  ASSERT_EQ(ShownPopup<EventIslandBuildingPopup>(), popup);
+  EXPECT_TRUE(offers->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(popup->GetParts().purchaseButtonsContent->GetParts().root->activeInHierarchy());
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-stall-exchanging.png"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/economy/currency_conversion/currency_conversion_gameplay_feature.h"
+#include "src/economy/currency_conversion/currency_conversion_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/eventislands/buildings/event_building_profit_feature.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
@@ -59,6 +60,13 @@ EventIslandEventBase::EventIslandEventBase(StorageDictionary storage, std::strin
           _dependencies.Popups->CloseAllPopupsBelow(warehouse, false);
         });
   }
+  if (_dependencies.Wallet != nullptr && _dependencies.XPLevel != nullptr && _dependencies.RoutineRunner != nullptr &&
+      _dependencies.Clock != nullptr) {
+    _currencyConversionManager = std::make_unique<isle::CurrencyConversionManager>(
+        stored.TryGetStorageDict(CurrencyConversionsKey).value_or(StorageDictionary()), *_dependencies.Wallet,
+        *_dependencies.XPLevel, properties.CurrencyConversionsProperties(), *_dependencies.RoutineRunner,
+        *_dependencies.Clock);
+  }
   _buildingDependencies = std::make_unique<EventIslandBuildingDependencies>(EventIslandBuildingDependencies::Services{
       .RoutineRunner = _dependencies.RoutineRunner,
       .Timing = _dependencies.Timing,
@@ -71,6 +79,7 @@ EventIslandEventBase::EventIslandEventBase(StorageDictionary storage, std::strin
       .CutTimeInHalfProperties = &properties.CutTimeInHalfProperties(),
       .BuildingPropertiesList = &properties.BuildingPropertiesList(),
       .BuildingWarehouseManager = _warehouse.get(),
+      .CurrencyConversionManager = _currencyConversionManager.get(),
       .BuildingFeatureManager = _buildingFeatureManager.get(),
       .XPLevel = _dependencies.XPLevel,
       .LiveOpsEventQueryManager = _dependencies.LiveOpsEventQueryManager});
@@ -240,6 +249,7 @@ void EventIslandEventBase::Release() {
     if (_levelRequirement != nullptr) _levelRequirement->Release();
     if (_buildingFeatureManager != nullptr) _buildingFeatureManager->Release();
     if (_craneManager != nullptr) _craneManager->Release();
+    if (_currencyConversionManager != nullptr) _currencyConversionManager->Release();
   }
   GameplayEventBase::Release();
 }
@@ -255,6 +265,7 @@ StorageDictionary EventIslandEventBase::Serialize() const {
   storage.Set(MinutesPlayedKey, minutes);
   storage.Set(SpecialChestsReachedKey, _specialChestsReached);
   storage.Set(ExpansionCostManagerKey, _expansionCostManager->Serialize());
+  if (_currencyConversionManager != nullptr) storage.Set(CurrencyConversionsKey, _currencyConversionManager->Serialize());
   storage.Set(IslandKey, _island != nullptr ? _island->Serialize() : _islandStorage);
   return storage;
 }

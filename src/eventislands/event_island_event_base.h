@@ -32,6 +32,7 @@ namespace isle {
 class AntiCheatDateTime;
 class BaseVideoAdsManager;
 class CurrencyConversionGameplayFeature;
+class CurrencyConversionManager;
 class EventBuildingProfitFeature;
 class EventIslandEventBase;
 class GameplayFeaturesManager;
@@ -53,6 +54,7 @@ class EventIslandEventBase : public GameplayEventBase, public IEventIslandEvent 
   static constexpr const char* SpecialChestsReachedKey = "SpecialChestsReached";
   static constexpr const char* IslandKey = "Island";
   static constexpr const char* ExpansionCostManagerKey = "ExpansionCostManager";
+  static constexpr const char* CurrencyConversionsKey = "CurrencyConversions";
 
   // Builds the event's island from its saved branch; the event outlives the island.
   using IslandFactory =
@@ -193,6 +195,8 @@ class EventIslandEventBase : public GameplayEventBase, public IEventIslandEvent 
   std::unique_ptr<EventIslandBuildingFeatureManager> _buildingFeatureManager;
   std::unique_ptr<isle::ExpansionCostManager> _expansionCostManager;
   std::unique_ptr<EventIslandCraneManager> _craneManager;
+  // The island's own exchanges, offered by its stalls; none without a wallet, level and clock.
+  std::unique_ptr<isle::CurrencyConversionManager> _currencyConversionManager;
   std::unique_ptr<EventIslandBuildingDependencies> _buildingDependencies;
   std::unique_ptr<EventBuildingProfitFeature> _buildingProfitFeature;
   // Null without an experience level to unlock it.

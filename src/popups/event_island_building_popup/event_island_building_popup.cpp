@@ -15,13 +15,16 @@
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/economy/currency_conversion/currency_converter.h"
 #include "src/eventislands/event_island_event.h"
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_building.h"
 #include "src/grid/expansions/i_expansion_manager.h"
+#include "src/grid/island/i_city_stat_buildings.h"
 #include "src/grid/islands_manager/event_island_opener.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
+#include "src/popups/building_popup/building_popup_conversion_contents.h"
 #include "src/popups/event_island_building_popup/event_island_building_figures.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -56,6 +59,7 @@ void EventIslandBuildingPopup::Initialize(PopupManager& popupManager, Model* mod
                                           const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);
   _model = model;
+  if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Initialize(&popupManager);
   // The game goes before the scene, and its buildings and events with it.
   _releasedHandle = popupManager.ReleasedEvent.Add([this] {
     _releasedHandle = 0;
@@ -96,6 +100,9 @@ void EventIslandBuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& 
     ShowWarning();
   });
   _statsHandle = building.StatsChangedEvent.Add([this](BuildingProperty) { ShowFigures(); });
+  if (CurrencyConverter* converter = Converter()) {
+    _converterStateHandle = converter->StateChangedEvent.Add([this](CurrencyConverter&) { OnConverterStateChanged(); });
+  }
 
   _properties = &properties;
   _isNewBuilding = false;
@@ -107,6 +114,7 @@ void EventIslandBuildingPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& 
   ShowFigures();
   ShowWarning();
   ShowPurchase();
+  ShowConversions();
 }
 
 void EventIslandBuildingPopup::ShowHeader(const EventIslandBuildingProperties& properties) {
@@ -139,6 +147,7 @@ void EventIslandBuildingPopup::OpenWarehouseBuilding(
   ShowHeader(*_properties);
   if (_parts.buttonsContent != nullptr) _parts.buttonsContent->Hide();
   SetActive(_parts.warning.root, false);
+  if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
   ShowFigures();
   ShowWarehousePurchase(*request);
 }
@@ -332,18 +341,64 @@ void EventIslandBuildingPopup::OnUnlockExpansionClicked() {
   ClosePopupRequest();
 }
 
+CurrencyConverter* EventIslandBuildingPopup::Converter() const {
+  auto* stall = dynamic_cast<ICurrencyConversionBuilding*>(Building());
+  return stall != nullptr ? stall->CurrencyConverter() : nullptr;
+}
+
+void EventIslandBuildingPopup::ShowConversions() {
+  BuildingPopupCurrencyConversionsContentParent* conversions = _parts.currencyConversionsContentParent;
+  if (conversions == nullptr) return;
+  EventIslandBuilding* building = Building();
+  auto* stall = dynamic_cast<ICurrencyConversionBuilding*>(building);
+  CurrencyConverter* converter = Converter();
+  const std::vector<CurrencyConversion> available =
+      converter != nullptr ? converter->GetAvailableCurrencyConversions() : std::vector<CurrencyConversion>{};
+  const bool converting = converter != nullptr && converter->IsConverting();
+  const bool canConvert = converter != nullptr && !available.empty() && building->State() == BuildingState::Normal;
+  const bool warning = _parts.warning.root != nullptr && _parts.warning.root->activeSelf();
+  if (warning || !(converting || canConvert)) {
+    conversions->Hide();
+    return;
+  }
+  if (converting) {
+    conversions->ShowActiveConversions(*converter);
+    // A running exchange holds the stall: nothing is bought meanwhile.
+    if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Hide();
+  } else {
+    conversions->ShowAvailableConversions(*stall, available);
+  }
+}
+
+void EventIslandBuildingPopup::OnConverterStateChanged() {
+  CurrencyConverter* converter = Converter();
+  if (converter != nullptr && converter->IsConverting()) {
+    ShowConversions();
+    return;
+  }
+  // The exchange is over: its block must not follow a process that is gone.
+  if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
+  ClosePopupRequest();
+}
+
 void EventIslandBuildingPopup::Unsubscribe() {
   if (_building != nullptr && _buildingGuard) {
     if (_stateHandle != 0) _building->StateChangedEvent.Remove(_stateHandle);
     if (_statsHandle != 0) _building->StatsChangedEvent.Remove(_statsHandle);
+    if (_converterStateHandle != 0) {
+      if (CurrencyConverter* converter = Converter()) converter->StateChangedEvent.Remove(_converterStateHandle);
+    }
   }
   _stateHandle = 0;
   _statsHandle = 0;
+  _converterStateHandle = 0;
 }
 
 void EventIslandBuildingPopup::ForgetBuilding() {
   _stateHandle = 0;
   _statsHandle = 0;
+  _converterStateHandle = 0;
+  if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
   _building = nullptr;
   _buildingGuard = engine::LifeGuard();
   // The lines may count down a process of the building.
@@ -357,6 +412,7 @@ void EventIslandBuildingPopup::OnPopupClosed() {
   _warehouseRequest = nullptr;
   if (_parts.buttonsContent != nullptr) _parts.buttonsContent->Hide();
   SetActive(_parts.warning.root, false);
+  if (_parts.currencyConversionsContentParent != nullptr) _parts.currencyConversionsContentParent->Hide();
   if (_parts.purchaseButtonsContent != nullptr) _parts.purchaseButtonsContent->Hide();
   Popup::OnPopupClosed();
 }

@@ -23,6 +23,8 @@ class Image;
 namespace isle {
 
 class BuildingImage;
+class BuildingPopupCurrencyConversionsContentParent;
+class CurrencyConverter;
 class EventIslandBuilding;
 class BuildingPropertyLineView;
 class EventIslandBuildingPopupRequest;
@@ -41,6 +43,8 @@ class EventIslandBuildingPopup final : public Popup {
     BuildingPopupButtonsContent* buttonsContent = nullptr;
     BuildingPopupWarningContent::Parts warning;
     BuildingPopupPurchaseButtonsContent* purchaseButtonsContent = nullptr;
+    // A stall's exchanges, offered or running, where the warning stands when there is none.
+    BuildingPopupCurrencyConversionsContentParent* currencyConversionsContentParent = nullptr;
     // The figures' lines, top to bottom; those not needed are hidden.
     std::vector<BuildingPropertyLineView*> propertyLines;
   };
@@ -76,6 +80,9 @@ class EventIslandBuildingPopup final : public Popup {
   void ShowPurchase();
   void ShowLocked(EventIslandBuilding& building);
   void ShowUpgrade(EventIslandBuilding& building);
+  void ShowConversions();
+  void OnConverterStateChanged();
+  CurrencyConverter* Converter() const;
   void Unsubscribe();
   void ForgetBuilding();
 
@@ -85,6 +92,7 @@ class EventIslandBuildingPopup final : public Popup {
   engine::LifeGuard _buildingGuard;
   engine::EventHandle _stateHandle = 0;
   engine::EventHandle _statsHandle = 0;
+  engine::EventHandle _converterStateHandle = 0;
   // The definition whose figures show: the building's, or the warehouse card's.
   const EventIslandBuildingProperties* _properties = nullptr;
   bool _isNewBuilding = false;

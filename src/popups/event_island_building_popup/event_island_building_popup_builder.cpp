@@ -10,6 +10,7 @@
 #include "src/builder/building_property_lines/building_property_line_view_builder.h"
 #include "src/eventislands/island/event_island_building.h"
 #include "src/gui/layout/culture_mirrored_rect.h"
+#include "src/popups/building_popup/building_popup_conversion_builder.h"
 #include "src/popups/building_popup/building_popup_parts.h"
 #include "src/popups/building_popup/building_popup_style.h"
 #include "src/popups/event_island_building_popup/event_island_building_popup.h"
@@ -67,6 +68,11 @@ Popup* BuildEventIslandBuildingPopup(RectTransform& parent, const std::shared_pt
   parts.warning = BuildWarningStrips(window, columnX, top + linesHeight + 10, columnWidth, {},
                                      [popup] { popup->OnUnlockExpansionClicked(); });
   parts.purchaseButtonsContent = BuildPurchaseBlock(window, columnX, size.y - 36, columnWidth, look.priceButtonSize);
+  // A stall's exchanges stand under its figures, where the warning would; a running one covers the
+  // purchase block too, which it hides.
+  const float conversionsTop = top + linesHeight + 6;
+  parts.currencyConversionsContentParent =
+      BuildCurrencyConversions(window, columnX, conversionsTop, columnWidth, size.y - 36 - conversionsTop);
   popup->SetParts(parts);
   return popup;
 }

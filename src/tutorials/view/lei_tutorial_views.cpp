@@ -15,6 +15,7 @@
 #include "src/grid/expansions/expansion_block.h"
 #include "src/grid/island/i_city_stat_buildings.h"
 #include "src/gui/hud/hud_view.h"
+#include "src/popups/building_popup/building_popup_conversion_contents.h"
 #include "src/popups/event_island_building_popup/event_island_building_popup.h"
 #include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
@@ -235,6 +236,12 @@ engine::RectTransform* LEICurrencyConversionTutorialView::BuildingPopupMask() co
   const PopupManagerView* popups = PopupsView();
   const auto* popup = popups != nullptr ? dynamic_cast<const EventIslandBuildingPopup*>(popups->TopPopup()) : nullptr;
   if (popup == nullptr || dynamic_cast<ICurrencyConversionBuilding*>(popup->Building()) == nullptr) return nullptr;
+  // The stall's offers where they show, else its whole window.
+  const BuildingPopupCurrencyConversionsContentParent* offers = popup->GetParts().currencyConversionsContentParent;
+  const BuildingPopupCurrencyConversionsContent* content = offers != nullptr ? offers->CurrencyConversionsContent() : nullptr;
+  if (content != nullptr && content->gameObject()->activeInHierarchy() && content->CurrencyConversionsTutorialMask() != nullptr) {
+    return content->CurrencyConversionsTutorialMask();
+  }
   return ActiveRect(popup->GetParts().popupWindow);
 }
 
