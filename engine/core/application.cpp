@@ -36,6 +36,7 @@ struct ApplicationState {
   fs::path dataPathOverride;
   std::optional<fs::path> dataPath;  // resolved and created on first use
   int targetFrameRate = -1;
+  int antiAliasing = 0;
   std::string version = kDefaultVersion;
   Application::UrlOpener opener;
   Application::WindowMinimizer minimizer;
@@ -188,6 +189,16 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
   State().targetFrameRate = framesPerSecond;
 }
 
+int Application::antiAliasing() {
+  std::lock_guard lock(State().mutex);
+  return State().antiAliasing;
+}
+
+void Application::SetAntiAliasing(int samples) {
+  std::lock_guard lock(State().mutex);
+  State().antiAliasing = samples;
+}
+
 void Application::Quit() { State().quitRequested = true; }
 
 bool Application::IsQuitRequested() { return State().quitRequested; }
@@ -276,6 +287,7 @@ void Application::ResetForTests() {
   state.dataPathOverride.clear();
   state.dataPath.reset();
   state.targetFrameRate = -1;
+  state.antiAliasing = 0;
   state.version = kDefaultVersion;
   state.opener = nullptr;
   state.minimizer = nullptr;

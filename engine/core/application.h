@@ -23,6 +23,11 @@ class Application {
   static int targetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
+  // Samples of anti-aliasing the renderer may use; 0 is off. SDL's renderers draw without it, so
+  // this is the wish the frame-rate watch switches, kept for a renderer that can honour it.
+  static int antiAliasing();
+  static void SetAntiAliasing(int samples);
+
   // Asks the loop to end after the current frame.
   static void Quit();
   static bool IsQuitRequested();

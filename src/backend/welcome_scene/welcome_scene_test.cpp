@@ -15,6 +15,7 @@
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
+#include "engine/input/key_code.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
@@ -22,11 +23,22 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "src/adsanalytics/analytics/screen_view.h"
+#include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/cloud_storage/conflict_resolver.h"
+#include "src/backend/vardel/vardel_cloud_saving_api.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/backend/welcome_scene/welcome_scene_cross_promo_icons_view.h"
 #include "src/backend/welcome_scene/welcome_scene_popup_manager_view.h"
 #include "src/backend/welcome_scene/welcome_scene_social_buttons.h"
 #include "src/backend/welcome_scene/welcome_view.h"
+#include "src/core/game/game.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/currencies/currency.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/core/model/device/device.h"
+#include "src/core/managers/game_quitter.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
@@ -36,6 +48,7 @@
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
 #include "src/core/scene_loading/scene_requests/model_loading_services.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
+#include "src/core/testing/new_game_scene.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
 #include "src/core/testing/scene_steps.h"
@@ -46,6 +59,8 @@
 #include "src/popups/generic_popup/generic_popup_button.h"
 #include "src/popups/generic_popup/generic_popup_welcome.h"
 #include "src/services/localization/localization.h"
+#include "src/services/performance_monitor/performance_listener.h"
+#include "src/services/performance_monitor/performance_listener_view.h"
 #include "src/services/localization/system_locale.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -210,6 +225,101 @@ TEST_F(WelcomeSceneTest, WithoutAModelPlayShowsTheCrashNoticeWhoseButtonsReachSu
   EXPECT_THAT(LoadedScenes(), ElementsAre("Welcome"));
   EXPECT_FALSE(View()->HasGameCrashed());
   request->GetModel()->Release();
+}
+
+// The back key on the title screen asks to quit in the scene's own popup, with a game or without one,
+// and a second press closes that popup and takes the request back.
+class WelcomeSceneBackKeyTest : public WelcomeSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WelcomeSceneBackKeyTest, AsksToQuitInTheScenesPopupAndTakesItBack) {
+  const bool withGame = GetParam();
+  StorageController(StorageClock()).Save();
+  if (!withGame) ModelLoadingServices::Set(std::make_shared<FailingAbGroups>());
+  StartWelcome();
+  ModelLoadingServices::Set(nullptr);
+  std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
+  ASSERT_EQ(model != nullptr, withGame);
+  Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 40);
+  auto* popups = FindInScene<WelcomeScenePopupManagerView>(GameScenes::Welcome);
+  ASSERT_EQ(popups->TopPopup(), nullptr);
+
+  script.KeyPress(script.frame() + 1, engine::KeyCode::Escape);
+  Run(20);
+  ASSERT_NE(popups->TopPopup(), nullptr);
+  EXPECT_EQ(ScreenView::CurrentScreen(), "generic_Default_quit_game_confirm");
+  if (model) {
+    EXPECT_TRUE(model->GetGameQuitter().HasQuitGameRequest());
+  }
+  EXPECT_TRUE(renderer->Screenshot(shots / (withGame ? "welcome-quit-confirm.png" : "welcome-quit-confirm-no-game.png")));
+
+  script.KeyPress(script.frame() + 1, engine::KeyCode::Escape);
+  Run(20);
+  EXPECT_EQ(popups->TopPopup(), nullptr);
+  if (model) {
+    EXPECT_FALSE(model->GetGameQuitter().HasQuitGameRequest());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAGame, WelcomeSceneBackKeyTest, ::testing::Bool());
+
+// The frame-rate watch's anti-aliasing switch follows the game's listener while the title shows, and
+// leaving the scene turns anti-aliasing off without touching what the listener saved.
+TEST_F(WelcomeSceneTest, AntiAliasingFollowsTheGamesListenerUntilTheSceneGoes) {
+  StorageController(StorageClock()).Save();
+  StartWelcome();
+  std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
+  ASSERT_NE(model, nullptr);
+  PerformanceListener& listener = model->GetGame()->AntiAliasingPerformanceListener();
+  engine::Application::SetAntiAliasing(0);
+  listener.DisableFeature(0);
+  EXPECT_EQ(engine::Application::antiAliasing(), 0);
+  listener.EnableFeature();
+  EXPECT_EQ(engine::Application::antiAliasing(), AntiAliasingPerformanceView::EnabledSamples);
+
+  Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 40);
+  Tap(ButtonNamed("Play Button"));
+  RunUntilIdle();
+  ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
+  EXPECT_EQ(engine::Application::antiAliasing(), 0);
+  EXPECT_TRUE(listener.IsFeatureActive());
+}
+
+// A cloud save the player's account chose while the title shows starts its game at once, and the
+// scene's frame-rate pieces follow that game, not the one it replaced.
+TEST_F(WelcomeSceneTest, ACloudSavePickedOnTheTitleStartsItsGameAndTheViewsFollowIt) {
+  StorageController(StorageClock()).Save();
+  StartWelcome();
+  std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
+  ASSERT_NE(model, nullptr);
+  Game* before = model->GetGame();
+  const std::int32_t cloudLevel = before->XPLevel().Level();
+  CloudGameState cloud;
+  cloud.SaveGameBlob = VardelStringCompression::CompressToBase64(
+      StorageController::StorageToString(model->GetStorageController().CloudStorageRoot()));
+  before->Balance().EarnCurrencies(Currency::XPCurrency(before->XPLevel().GetXpRequiredForLevel(4)), {});
+  testing::CollectReachedLevels(*before);
+  ASSERT_GT(before->XPLevel().Level(), cloudLevel);
+
+  CloudStorage& storage = model->GetForever().GetGameServer().VardelServer().CloudStorage();
+  storage.LastCloudGameState = cloud;
+  storage.LastResolutionResult = ConflictSolution::PickCloud;
+  storage.ConflictResolutionCompleteEvent.Fire(ConflictSolution::PickCloud);
+  Game* loaded = model->GetGame();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_NE(loaded, before);
+  EXPECT_EQ(loaded->XPLevel().Level(), cloudLevel);
+  EXPECT_EQ(storage.LastResolutionResult, ConflictSolution::None);
+
+  loaded->AntiAliasingPerformanceListener().DisableFeature(0);
+  EXPECT_EQ(engine::Application::antiAliasing(), 0);
+  loaded->AntiAliasingPerformanceListener().EnableFeature();
+  EXPECT_EQ(engine::Application::antiAliasing(), AntiAliasingPerformanceView::EnabledSamples);
+  // The title's play button takes the loaded town into the game scene.
+  Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 40);
+  Tap(ButtonNamed("Play Button"));
+  RunUntilIdle();
+  ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
+  EXPECT_EQ(model->GetGame(), loaded);
 }
 
 TEST_F(WelcomeSceneTest, ScreenshotsInEnglishAndArabic) {

@@ -5,6 +5,8 @@
 #include "src/economy/server_gifts/server_gifts.h"
 #include "src/citylife/weather/weather_manager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <utility>
@@ -115,6 +117,8 @@
 #include "src/services/deep_linking/deep_linking_manager.h"
 #include "src/services/rating_requester/rating_requester.h"
 #include "src/services/native_bindings/native_bindings.h"
+#include "src/services/performance_monitor/performance_listener.h"
+#include "src/services/performance_monitor/performance_monitor.h"
 #include "src/services/update_checker/update_check_manager.h"
 #include "src/liveops/leaderboards/managers/leaderboards_managers.h"
 
@@ -277,6 +281,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       [this](const OrderedMap<std::string, std::string>& properties) {
         _ratingRequester->OnPullRequestCompleted(RatingProperties(properties));
         if (_tavikServerIAPSaleEventTrigger) _tavikServerIAPSaleEventTrigger->OnPullRequestCompleted(PlainProperties(properties));
+        OnPullRequestCompleted(properties);
       });
   _trackers = std::make_unique<isle::Trackers>(_storage.GetStorageDict(TrackersKey), *_gameRoutineRunner,
                                                _properties->DailyFirstAppOpenTrackerProperties(),
@@ -292,6 +297,9 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(CurrenciesTraderKey), _properties->CurrenciesTraderProperties(), *_popupManager,
       *_balance, *_xpLevel, *_gameRoutineRunner, _properties->FeatureFlagProperties().CurrenciesTraderEnabled(), clock);
   _constructionOrder.push_back("CurrenciesTrader");
+  _antiAliasingPerformanceListener = std::make_unique<PerformanceListener>(
+      _storage.GetStorageDict(AntiAliasingPerformanceListenerKey), *_timing, PerformanceListenerId);
+  _constructionOrder.push_back("AntiAliasingPerformanceListener");
   _dailyProgressManager = std::make_unique<isle::DailyProgressManager>(
       _storage.GetStorageDict(DailyProgressManagerKey),
       DailyProgressManager::Services{.routineRunner = *_gameRoutineRunner,
@@ -608,18 +616,19 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
                                                                  _buildingBuilderRequestProcessor.get());
   _eventIslandOpener->AddEventManager(*_leaderboardEventIslandEventManager);
   // Visiting: a visited town is rebuilt only from buildings and tiles this game knows.
-  _visitingManager = std::make_unique<isle::VisitingManager>(
-      _storage.GetStorageDict(VisitingManagerKey), gameServer.VardelServer().VisitingManager(), *_popupManager,
-      isle::VisitingGameDependencies{.KnownPrefab = [this](std::string_view prefabName) {
-        return _properties->BuildingPropertiesList().GetGridTileProperties(prefabName) != nullptr;
-      }});
+  isle::VisitingGameDependencies visitingGameDependencies{.KnownPrefab = [this](std::string_view prefabName) {
+    return _properties->BuildingPropertiesList().GetGridTileProperties(prefabName) != nullptr;
+  }};
+  isle::VisitingTownServices visitingTownServices{.BuildingPropertiesList = _properties->BuildingPropertiesList(),
+                                                  .IslandPropertiesList = _properties->IslandPropertiesList(),
+                                                  .IslandSetups = islandSetups,
+                                                  .BuildingDependencies = {.PopupManager = _popupManager.get()}};
+  _constructionOrder.push_back("VisitingDependencies");
+  _visitingManager = std::make_unique<isle::VisitingManager>(_storage.GetStorageDict(VisitingManagerKey),
+                                                             gameServer.VardelServer().VisitingManager(),
+                                                             *_popupManager, std::move(visitingGameDependencies));
   _constructionOrder.push_back("VisitingManager");
-  _visitingOverworld = std::make_unique<isle::VisitingOverworld>(
-      *_visitingManager,
-      isle::VisitingTownServices{.BuildingPropertiesList = _properties->BuildingPropertiesList(),
-                                 .IslandPropertiesList = _properties->IslandPropertiesList(),
-                                 .IslandSetups = islandSetups,
-                                 .BuildingDependencies = {.PopupManager = _popupManager.get()}});
+  _visitingOverworld = std::make_unique<isle::VisitingOverworld>(*_visitingManager, std::move(visitingTownServices));
   _overworldManager =
       std::make_unique<isle::OverworldManager>(_visitingOverworld.get(), *_islandsManager, _worldMap.get());
   _constructionOrder.push_back("OverworldManager");
@@ -734,6 +743,20 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       GameplayFeatureType::CurrencyConversion, _properties->CurrencyConversionsProperties(),
       _currencyConversionManager->LevelRequirement());
   _gameplayFeaturesManager->RegisterFeature(*_currencyConversionGameplayFeature);
+  _gameStats->CountSession(_xpLevel->Level(), _balance->GetValue(CurrencyType::Gold),
+                           _islandsManager->GetTotalBuildingCount());
+  // After the islands manager's weather listener: under slow frames the weather goes first.
+  _trackers->GetPerformanceMonitor().RegisterPerformanceListener(*_antiAliasingPerformanceListener);
+  OnPullRequestCompleted(_webService->Properties());
+}
+
+void Game::OnPullRequestCompleted(const OrderedMap<std::string, std::string>& properties) {
+  const std::string* found = properties.Find(std::string_view("update_available"));
+  if (found == nullptr) return;
+  std::string value = *found;
+  std::erase_if(value, [](unsigned char c) { return std::isspace(c) != 0; });
+  std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (value == "true") _gameState->ShowUpdate(false);
 }
 
 Game::~Game() { Release(); }
@@ -764,6 +787,7 @@ void Game::Serialize() {
   _storage.Set(QuestsManagerKey, static_cast<const IStorable*>(_questsManager.get()));
   _storage.Set(CrossPromoPopupSchedulerKey, static_cast<const IStorable*>(_crossPromoPopupScheduler.get()));
   _storage.Set(NewsletterManagerKey, static_cast<const IStorable*>(_newsletterManager.get()));
+  _storage.Set(AntiAliasingPerformanceListenerKey, static_cast<const IStorable*>(_antiAliasingPerformanceListener.get()));
   _storage.Set(StarterPackManagerKey, static_cast<const IStorable*>(_starterPackManager.get()));
   _storage.Set(RoadsManagerKey, static_cast<const IStorable*>(_roadsManager.get()));
   _storage.Set(BuildingPackManagerKey, static_cast<const IStorable*>(_buildingPackManager.get()));

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "src/core/version/lumo_game_version.h"
+#include "src/storage/storage_dictionary/ordered_map.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
 namespace isle {
@@ -35,6 +37,7 @@ struct IslandDependencies;
 class ComeBackNotificationsManager;
 class CriticalProcesses;
 class CurrenciesTrader;
+class PerformanceListener;
 class DailyProgressManager;
 class StarterPackManager;
 // Platform services.
@@ -142,6 +145,8 @@ class Game {
   static constexpr std::string_view BuildingWarehouseManagerKey = "BuildingWarehouseManager";
   static constexpr std::string_view ExpansionCostManagerKey = "ExpansionCostManager";
   static constexpr std::string_view CurrenciesTraderKey = "CurrenciesTrader";
+  static constexpr std::string_view AntiAliasingPerformanceListenerKey = "AntiAliasingPerformanceListener";
+  static constexpr std::string_view PerformanceListenerId = "AntiAliasingPerformanceListener";
   static constexpr std::string_view CurrencyConversionManagerKey = "CurrencyConversionManager";
   static constexpr std::string_view ComeBackNotificationsManagerKey = "ComeBackNotificationStorage";
   static constexpr std::string_view LocalNotificationPermissionRequesterKey = "LocalNotificationPermissionRequester";
@@ -237,6 +242,7 @@ class Game {
   isle::StorageWarningHandler& StorageWarningHandler() { return *_storageWarningHandler; }
   isle::Trackers& Trackers() { return *_trackers; }
   isle::CurrenciesTrader& CurrenciesTrader() { return *_currenciesTrader; }
+  PerformanceListener& AntiAliasingPerformanceListener() { return *_antiAliasingPerformanceListener; }
   isle::StartingCurrenciesManager& StartingCurrenciesManager() { return *_startingCurrenciesManager; }
   isle::HUDVideoButtonManager& HUDVideoButtonManager() { return *_hudVideoButtonManager; }
   isle::ExpansionCostManager& ExpansionCostManager() { return *_expansionCostManager; }
@@ -287,6 +293,9 @@ class Game {
   const std::vector<std::string_view>& ReleaseOrder() const { return _releaseOrder; }
 
  private:
+  // The older server's answer may say that a newer version of the game is out.
+  void OnPullRequestCompleted(const OrderedMap<std::string, std::string>& properties);
+
   StorageDictionary _storage;
   LumoGameVersion _firstVersion;
   // Built before every other manager, so that those built later can hold it; the manager it answers
@@ -344,6 +353,7 @@ class Game {
   std::unique_ptr<isle::Trackers> _trackers;
   std::unique_ptr<isle::ComeBackNotificationsManager> _comeBackNotificationsManager;
   std::unique_ptr<isle::CurrenciesTrader> _currenciesTrader;
+  std::unique_ptr<PerformanceListener> _antiAliasingPerformanceListener;
   std::unique_ptr<isle::DailyProgressManager> _dailyProgressManager;
   std::unique_ptr<isle::HUDVideoButtonManager> _hudVideoButtonManager;
   std::unique_ptr<isle::StartingCurrenciesManager> _startingCurrenciesManager;

@@ -11,7 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/core/model/legacy_feature_flags.h"
+#include "src/core/trackers/trackers.h"
 #include "src/core/model/model.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
@@ -38,7 +40,10 @@
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/liveops/events/iap_sale_events.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/performance_monitor/performance_listener.h"
+#include "src/services/performance_monitor/performance_monitor.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/storage/storage_controller/storage_controller.h"
@@ -95,26 +100,6 @@ const std::vector<std::string_view> kSavedBranches = {
     "OneTimeOfferManager", "KeyDealsManager", "XPLevel", "InterstitialAdsTrigger", "PreOrderRewardDistributor",
     "TavikServerSyncer", "AdventCalendarEventManager", "CitySituationsManager"};
 
-// The members a game builds today; each new one goes into its place in the tables above.
-const std::vector<std::string_view> kBuilt = {
-    "FirstVersion", "_tutorialIntermediary", "LegacyFeatureFlags", "GameRoutineRunner", "CriticalProcesses", "PopupManager", "Properties",
-    "Timing", "LocalNotificationManager", "AccessoryIndexRegistrar", "InputFilters", "GameplayFeaturesManager", "RewardDistributor",
-    "DialogManager", "GameStats",
-    "Balance", "GameState", "Ads", "XPLevel", "XPLevelUnlockableFeatureManager", "CurrencyConversionManager",
-    "CraneIAPManager", "CraneManager", "CraneOfferManager", "StorageWarningHandler", "ServerGifts", "NewsletterManager", "SocialLoginManager", "UpdateCheckManager", "DeepLinkingManager", "StarterPackManager", "RatingRequester", "Trackers", "ComeBackNotificationsManager", "CurrenciesTrader",
-    "DailyProgressManager", "HUDVideoButtonManager", "StartingCurrenciesManager",
-    "BuildingWarehouseManager", "ExpansionCostManager", "BuildingFeatureManager", "LiveOpsEventDependencies", "LiveOps",
-    "TavikServerIAPSaleEventTrigger", "GameplayEventFactory", "AdventCalendarEventTrigger", "AdventCalendarEventManager",
-    "WheelOfFortune", "ShopManager", "BuildingPackManager", "TreasureChestManager",
-    "BuildingDependencies", "IslandGridTileFactory", "IslandDependencies", "IslandsManager", "RoadsManager", "BuildingBuilderRequestProcessor",
-    "BuildingWarehouseBuilder", "BuildingsManager", "WorldMap", "OneTimeOfferManager", "KeyDealsManager", "ExpansionSaleManager",
-    "IslandSaleManager", "LocalNotificationPermissionRequester", "FacebookGameManager", "CitySituationsManager", "TavikServerSyncer", "LeaderboardScoreSyncer", "LeaderboardsManager",
-    "EventIslandEventDependencies", "EventIslandEventManager", "LeaderboardEventIslandEventManager", "VisitingManager",
-    "OverworldManager", "CrossPromoPopupScheduler", "InterstitialAdsTrigger",
-    "QuestFactory", "QuestsManager", "WeeklyChallengesEventDependencies", "WeeklyChallengesEventManager",
-    "BuildingDistributor", "SpecialRewardDistributor", "PreOrderRewardDistributor", "ProductConsumers",
-    "TutorialDependencies", "TutorialManager"};
-
 // Whether `part` holds the items of `whole` it contains in `whole`'s order.
 bool FollowsOrder(const std::vector<std::string_view>& part, const std::vector<std::string_view>& whole) {
   auto at = whole.begin();
@@ -139,8 +124,7 @@ class GameTest : public testing::GameFixture {};
 TEST_F(GameTest, BuildsAndReleasesItsMembersInTheTablesOrder) {
   Model model(trusted, clock);
   Game& game = model.StartGame();
-  EXPECT_EQ(game.ConstructionOrder(), kBuilt);
-  EXPECT_TRUE(FollowsOrder(game.ConstructionOrder(), kConstructionOrder));
+  EXPECT_EQ(game.ConstructionOrder(), kConstructionOrder);
 
   model.StopGame();
   EXPECT_EQ(model.GetGame(), nullptr);
@@ -175,6 +159,46 @@ TEST_F(GameTest, TheOlderServersPullQualifiesForTheRatingRequestUntilTheGameIsRe
   webService.PullRequestCompletedEvent.Fire(
       OrderedMap<std::string, std::string>({{std::string(RatingRequester::AdjustTokensKey), "token-b"}}));
   model.Release();
+}
+
+// What the game does once every manager stands: the session is counted, the anti-aliasing listener
+// follows the weather's in the frame-rate watch and keeps its state, and word of a newer version asks for
+// the update popup.
+TEST_F(GameTest, OnceBuiltItCountsTheSessionWatchesAntiAliasingAndHearsOfUpdates) {
+  RecordedAnalytics::Clear();
+  {
+    Model model(trusted, clock);
+    Game& game = model.StartGame();
+    const auto sessions = RecordedAnalytics::Calls("Analytics.SessionStats");
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].Arguments.at(1), std::to_string(game.XPLevel().Level()));
+    EXPECT_EQ(sessions[0].Arguments.at(3), std::to_string(game.IslandsManager().GetTotalBuildingCount()));
+
+    const auto& listeners = game.Trackers().GetPerformanceMonitor().PerformanceListeners();
+    ASSERT_EQ(listeners.size(), 2u);
+    EXPECT_EQ(listeners[0], game.IslandsManager().WeatherSystemPerformanceListener());
+    EXPECT_EQ(listeners[1], &game.AntiAliasingPerformanceListener());
+    game.AntiAliasingPerformanceListener().DisableFeature(600);
+
+    const auto updatePopup = [&game] {
+      return game.PopupManager().IsPopupRequested<GenericPopupRequest>(
+          [](const GenericPopupRequest& request) { return request.AnalyticsScreenName() == "update_available"; });
+    };
+    WebService& webService = model.GetForever().GetGameServer().WebService();
+    for (const char* notTrue : {"false", "1", "yes", ""}) {
+      webService.PullRequestCompletedEvent.Fire(OrderedMap<std::string, std::string>({{"update_available", notTrue}}));
+    }
+    EXPECT_FALSE(updatePopup());
+    webService.PullRequestCompletedEvent.Fire(OrderedMap<std::string, std::string>({{"update_available", " True"}}));
+    EXPECT_TRUE(updatePopup());
+    model.GetStorageController().Save();
+    model.Release();
+  }
+  Model again(trusted, clock);
+  Game& game = again.StartGame();
+  EXPECT_FALSE(game.AntiAliasingPerformanceListener().IsFeatureActive());
+  EXPECT_TRUE(game.AntiAliasingPerformanceListener().IsOnCooldown());
+  again.Release();
 }
 
 TEST_F(GameTest, TheOlderServersSaleAnswerPutsTheGoldPacksOnSaleOnce) {
@@ -212,18 +236,7 @@ TEST_F(GameTest, FirstSaveOfAnEmptyRootWritesEveryBranchAndASecondStartReadsItBa
 
     const std::vector<std::string_view> keys = Keys(model.GetStorageController().GameRoot());
     EXPECT_THAT(keys, IsSubsetOf(kSavedBranches));
-    std::vector<std::string_view> expected;
-    for (std::string_view key : kSavedBranches) {
-      // The video button's, the come-back reminders' and the cross-promotion popup's managers save under
-      // names of their own.
-      const std::string_view member = key == "HUDVideoManager"               ? "HUDVideoButtonManager"
-                                      : key == "ComeBackNotificationStorage" ? "ComeBackNotificationsManager"
-                                      : key == "TutorialIntermediary"        ? "_tutorialIntermediary"
-                                      : key == "CrossPromo"                  ? "CrossPromoPopupScheduler"
-                                                                             : key;
-      if (std::find(kBuilt.begin(), kBuilt.end(), member) != kBuilt.end()) expected.push_back(key);
-    }
-    EXPECT_THAT(keys, UnorderedElementsAreArray(expected));
+    EXPECT_THAT(keys, UnorderedElementsAreArray(kSavedBranches));
     model.Release();
   }
   Model again(trusted, clock);

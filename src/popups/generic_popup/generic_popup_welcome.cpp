@@ -1,5 +1,6 @@
 #include "src/popups/generic_popup/generic_popup_welcome.h"
 
+#include "src/citylife/audio/audio_manager.h"
 #include "src/popups/generic_popup/generic_popup_body.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 
@@ -19,6 +20,16 @@ void GenericPopupWelcome::Open(std::shared_ptr<GenericPopupRequest> request) {
     });
   }
   WelcomePopup::Open();
+}
+
+void GenericPopupWelcome::OnHandleCloseClicked() {
+  GenericPopupBody* body = _genericPopupBody.get();
+  if (body == nullptr) {
+    WelcomePopup::OnHandleCloseClicked();
+    return;
+  }
+  AudioManager::PlayClip(Clip::PopupClose);
+  body->OnCloseClicked();
 }
 
 }  // namespace isle

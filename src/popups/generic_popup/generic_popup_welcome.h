@@ -21,6 +21,10 @@ class GenericPopupWelcome : public WelcomePopup {
   // Shows the request; its buttons close this popup after their actions.
   void Open(std::shared_ptr<GenericPopupRequest> request);
 
+ protected:
+  // The back key and the shade dismiss as the close button does, with the request's closed action.
+  void OnHandleCloseClicked() override;
+
  private:
   using WelcomePopup::Open;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/event.h"
+#include "engine/base/lifetime.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
@@ -30,12 +31,15 @@ class PerformanceListener final : public IStorable {
   StorageDictionary Serialize() const override;
 
   engine::Event<bool> FeatureToggledEvent;
+  // Scene views that follow a game's listener check it before letting go of the listener.
+  engine::LifeGuard Guard() const { return _lifetime.guard(); }
 
  private:
   StorageDictionary _storage;
   const Timing& _timing;
   double _cooldownTime;
   bool _isFeatureActive;
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

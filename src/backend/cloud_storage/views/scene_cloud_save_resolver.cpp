@@ -161,4 +161,19 @@ void GameSceneCloudSaveResolver::ShowDialog(const char* id, const char* titleKey
   game->PopupManager().RequestInActiveSequence(dialog);
 }
 
+void WelcomeSceneCloudSaveResolver::OnPickCloudSuccess(std::function<void()> callback) {
+  const std::shared_ptr<Model> model = GetModel();
+  if (!model) return;
+  try {
+    model->StartGame();
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("[SceneCloudSaveResolver]: The cloud save's game could not start: ") + error.what());
+    OnPickCloudError(std::move(callback));
+    return;
+  }
+  ConflictResolved();
+  if (callback) callback();
+  if (_gameStarted) _gameStarted();
+}
+
 }  // namespace isle

@@ -69,4 +69,18 @@ class GameSceneCloudSaveResolver final : public SceneCloudSaveResolver {
   engine::ObjectRef<GameSceneLoader> _sceneLoader;
 };
 
+// The title screen's resolver: a cloud save picked while it shows starts its game at once; the player
+// is asked, or told of a newer version, only once the game scene runs.
+class WelcomeSceneCloudSaveResolver final : public SceneCloudSaveResolver {
+ public:
+  // Called after a cloud save's game started, for the scene's views that follow the game.
+  void SetGameStartedCallback(std::function<void()> callback) { _gameStarted = std::move(callback); }
+
+ protected:
+  void OnPickCloudSuccess(std::function<void()> callback) override;
+
+ private:
+  std::function<void()> _gameStarted;
+};
+
 }  // namespace isle

@@ -34,6 +34,8 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/multi_touch_input_module.h"
 #include "src/core/managers/auto_saver.h"
+#include "src/backend/cloud_storage/views/scene_cloud_save_resolver.h"
+#include "src/backend/welcome_scene/back_button_handler_view_welcome.h"
 #include "src/backend/welcome_scene/welcome_scene_builder.h"
 #include "src/citylife/audio/audio_scene.h"
 #include "src/core/damaged_data/damaged_data_report.h"
@@ -41,6 +43,8 @@
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
+#include "src/services/performance_monitor/performance_listener_view.h"
+#include "src/services/performance_monitor/performance_monitor_view.h"
 #include "src/core/scene_loading/core/lumo_loader.h"
 #include "src/core/scene_loading/core/scene_loader.h"
 #include "src/core/scene_loading/core/splash_screen_loader.h"
@@ -212,9 +216,14 @@ void BuildWelcome(engine::Scene& scene) {
   root->AddComponent<WelcomeSceneLoader>();
   auto* autoSaver = root->AddComponent<AutoSaver>();
   auto* bootstrapper = root->AddComponent<WelcomeBootstrapper>();
-  bootstrapper->SetAutoSaver(autoSaver);
   const WelcomeSceneObjects views = BuildWelcomeSceneViews(scene);
-  bootstrapper->SetViews(views.welcomeView, views.popupManagerView);
+  bootstrapper->SetParts({.autoSaver = autoSaver,
+                          .cloudSaveResolver = root->AddComponent<WelcomeSceneCloudSaveResolver>(),
+                          .performanceMonitorView = root->AddComponent<PerformanceMonitorView>(),
+                          .antiAliasingPerformanceView = root->AddComponent<AntiAliasingPerformanceView>(),
+                          .welcomeView = views.welcomeView,
+                          .backButtonHandler = root->AddComponent<BackButtonHandlerViewWelcome>(),
+                          .popupManagerView = views.popupManagerView});
 }
 
 // The island camera: the island view sizes its bounds box from the island's setup. The box only
