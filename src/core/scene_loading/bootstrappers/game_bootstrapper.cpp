@@ -117,7 +117,12 @@ void GameBootstrapper::Start() {
     return;
   }
   const Properties& properties = game->Properties();
-  if (_timingView != nullptr) _timingView->Initialize(game->Timing());
+  _initializationOrder.clear();
+  const auto connected = [this](std::string_view name) { _initializationOrder.push_back(name); };
+  if (_timingView != nullptr) {
+    _timingView->Initialize(game->Timing());
+    connected("TimingView");
+  }
   if (_islandsManagerView != nullptr && _inputDisableRequestHandler && _islandInputLayerMask) {
     IslandViewDependencies islandViewDependencies;
     islandViewDependencies.Timing = &game->Timing();
@@ -136,13 +141,9 @@ void GameBootstrapper::Start() {
     islandViewDependencies.CinematicHUD = _cinematicHUD;
     islandViewDependencies.HUDRegionUpdater = _hudRegionUpdater;
     _islandsManagerView->Initialize(game->OverworldManager(), islandViewDependencies);
-    if (_overworldManagerView != nullptr) {
-      _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView, &game->VisitingManager(),
-                                        &_model->GetForever().GetGameServer().VardelServer().GameProfileCache());
-    }
+    connected("IslandsManagerView");
     // The world map.
     if (_worldMapView != nullptr) {
-      if (_overworldManagerView != nullptr) _overworldManagerView->SetWorldMapView(_worldMapView);
       _worldMapView->Initialize({.timing = &game->Timing(),
                                  .popupManager = &game->PopupManager(),
                                  .overworldManager = &game->OverworldManager(),
@@ -150,78 +151,29 @@ void GameBootstrapper::Start() {
                                  .inputDisableRequestHandler = _inputDisableRequestHandler,
                                  .hudRegionUpdater = _hudRegionUpdater,
                                  .cinematicHUD = _cinematicHUD});
+      connected("WorldMapView");
     }
-  }
-  if (_balanceView != nullptr) _balanceView->Initialize(game->Balance());
-  if (_splashScreenTriggerView != nullptr) {
-    _splashScreenTriggerView->Initialize(game->CriticalProcesses(), properties.SplashScreenTriggerProperties(),
-                                         properties.FeatureFlagProperties(), _inputDisableRequestHandler,
-                                         _model->TrustedClock());
-  }
-  if (_purchaseHandler != nullptr) {
-    _purchaseHandler->Initialize(_model->GetForever().GetGameServer().IAPStore(), game->PopupManager(),
-                                 game->CriticalProcesses(), game->GameStats(), _model->GetStorageController(),
-                                 game->ProductConsumers());
-  }
-  if (_autoSaver != nullptr) _autoSaver->Initialize(_model->GetStorageController());
-  if (_buildingPopupServices != nullptr) _buildingPopupServices->Bind(_model);
-  if (_popupManagerView != nullptr) {
-    PopupViewModel popupViewModel{_hudRegionUpdater, _inputDisableRequestHandler, _purchaseHandler, _overworldManagerView};
-    // Photo mode.
-    popupViewModel.photoModeView = _photoModeView;
-    // The shop's cards read the buildings manager; a picked card opens the building's purchase.
-    auto shopBuildings = std::make_shared<GameShopBuildings>(game->BuildingsManager(), game->PopupManager());
-    popupViewModel.shopBuildings = shopBuildings;
-    popupViewModel.shopBuildingPicker = shopBuildings;
-    popupViewModel.sessionRestarter = _sessionRestarter;
-    _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
-    if (_backButtonHandler != nullptr) _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
-  }
-  if (_dialogManagerView != nullptr) {
-    _dialogManagerView->Initialize(game->DialogManager(), game->PopupManager(), _inputDisableRequestHandler,
-                                   _hudRegionUpdater);
-  }
-  if (_catchingCrooksEventView != nullptr) {
-    _catchingCrooksEventView->Initialize({&game->CitySituationsManager(), &game->DialogManager(), _cinematicHUD,
-                                          _hudRegionUpdater, _inputDisableRequestHandler, _islandInputLayerMask,
-                                          _popupManagerView});
-  }
-  if (_tutorialManagerView != nullptr) {
-    TutorialViewDependencies tutorialViews;
-    tutorialViews.PopupManagerView = _popupManagerView;
-    tutorialViews.IslandsManagerView = _islandsManagerView;
-    tutorialViews.WorldMapView = _worldMapView;
-    tutorialViews.HUDView = _hudView;
-    tutorialViews.InputDisableRequestHandler = _inputDisableRequestHandler;
-    tutorialViews.HUDRegionUpdater = _hudRegionUpdater;
-    _tutorialManagerView->Initialize(game->TutorialManager(), game->PopupManager(), std::move(tutorialViews));
-  }
-  // Platform services.
-  gameObject()->AddComponent<RatingRequesterView>()->Initialize(game->RatingRequester(), game->PopupManager());
-  gameObject()->AddComponent<CrossPromoPopupSchedulerView>()->Initialize(game->CrossPromoPopupScheduler(),
-                                                                         _islandsManagerView);
-  // Slow seconds switch optional effects off; seconds spent loading islands do not count.
-  gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),
-                                                                          _islandsManagerView);
-  NativeSharingView::Initialize(game->Properties().FeatureFlagProperties(),
-                                game->Properties().NativeSharingButtonProperties());
-  gameObject()->AddComponent<NativeSharingView>();
-  if (_currencyAnimationSpawner != nullptr) {
-    _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
-    _currencyAnimationSpawner->AddCraneTrigger(game->CraneManager());
-    _currencyAnimationSpawner->AddWarehouseTrigger(game->BuildingWarehouseManager());
-    if (_islandsManagerView != nullptr) _currencyAnimationSpawner->AddIslandTrigger(*_islandsManagerView);
+    if (_overworldManagerView != nullptr) {
+      if (_worldMapView != nullptr) _overworldManagerView->SetWorldMapView(_worldMapView);
+      _overworldManagerView->Initialize(game->OverworldManager(), *_islandsManagerView, &game->VisitingManager(),
+                                        &_model->GetForever().GetGameServer().VardelServer().GameProfileCache());
+      connected("OverworldManagerView");
+    }
   }
   // Photo mode, before the display whose button asks it.
   if (_photoModeView != nullptr) {
     _photoModeView->Initialize(game->PopupManager(), properties.PhotoModeProperties(), _islandsManagerView,
                                _worldMapView);
+    connected("PhotoModeView");
   }
   if (_hudController != nullptr) {
     _hudController->Initialize(_islandsManagerView, _hudRegionUpdater, _overworldManagerView);
+    connected("HUDController");
     if (_hudView != nullptr) {
+      // The display also connects the event views it holds (event islands, weekly challenges, calendar).
       _hudView->Initialize(*game, HUDViewViewDependencies{_hudController, _overworldManagerView,
                                                           _inputDisableRequestHandler, _photoModeView});
+      connected("HUDView");
       // The roads button opens the road drawing of the island in view.
       if (HUDRoadsButton* roads = _hudView->Objects().roadsButton) {
         std::weak_ptr<Model> model = _model;
@@ -244,15 +196,9 @@ void GameBootstrapper::Start() {
       }
     }
   }
-  if (_visitingManagerView != nullptr) {
-    _visitingManagerView->Initialize(game->VisitingManager(),
-                                     {.hudController = _hudController,
-                                      .worldMapView = _worldMapView,
-                                      .videoButtonManager = &game->HUDVideoButtonManager(),
-                                      .visitingOverworld = &game->VisitingOverworld()});
-  }
   if (_hudNotificationsManager != nullptr) {
     _hudNotificationsManager->Initialize(*_model);
+    connected("HUDNotificationsManager");
     if (HUDNotificationsQueue* queue = _hudNotificationsManager->Queue()) {
       QuestsManager& quests = game->QuestsManager();
       if (_ongoingQuestsBanners != nullptr) {
@@ -263,12 +209,102 @@ void GameBootstrapper::Start() {
       }
     }
   }
-  if (_sessionRestarter != nullptr) {
-    _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
-                                  properties.SessionRestarterProperties(), properties.FeatureFlagProperties());
+  if (_visitingManagerView != nullptr) {
+    _visitingManagerView->Initialize(game->VisitingManager(),
+                                     {.hudController = _hudController,
+                                      .worldMapView = _worldMapView,
+                                      .videoButtonManager = &game->HUDVideoButtonManager(),
+                                      .visitingOverworld = &game->VisitingOverworld()});
+    connected("VisitingManagerView");
+  }
+  if (_balanceView != nullptr) {
+    _balanceView->Initialize(game->Balance());
+    connected("BalanceView");
+  }
+  if (_splashScreenTriggerView != nullptr) {
+    _splashScreenTriggerView->Initialize(game->CriticalProcesses(), properties.SplashScreenTriggerProperties(),
+                                         properties.FeatureFlagProperties(), _inputDisableRequestHandler,
+                                         _model->TrustedClock());
+    connected("SplashScreenTriggerView");
+  }
+  if (_purchaseHandler != nullptr) {
+    _purchaseHandler->Initialize(_model->GetForever().GetGameServer().IAPStore(), game->PopupManager(),
+                                 game->CriticalProcesses(), game->GameStats(), _model->GetStorageController(),
+                                 game->ProductConsumers());
+    connected("PurchaseHandler");
+  }
+  if (_buildingPopupServices != nullptr) _buildingPopupServices->Bind(_model);
+  if (_popupManagerView != nullptr) {
+    PopupViewModel popupViewModel{_hudRegionUpdater, _inputDisableRequestHandler, _purchaseHandler, _overworldManagerView};
+    // Photo mode.
+    popupViewModel.photoModeView = _photoModeView;
+    // The shop's cards read the buildings manager; a picked card opens the building's purchase.
+    auto shopBuildings = std::make_shared<GameShopBuildings>(game->BuildingsManager(), game->PopupManager());
+    popupViewModel.shopBuildings = shopBuildings;
+    popupViewModel.shopBuildingPicker = shopBuildings;
+    popupViewModel.sessionRestarter = _sessionRestarter;
+    _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
+    connected("PopupManagerView");
+  }
+  // Platform services.
+  gameObject()->AddComponent<RatingRequesterView>()->Initialize(game->RatingRequester(), game->PopupManager());
+  connected("RatingRequesterView");
+  // Slow seconds switch optional effects off; seconds spent loading islands do not count.
+  gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),
+                                                                          _islandsManagerView);
+  connected("PerformanceMonitorView");
+  gameObject()->AddComponent<CrossPromoPopupSchedulerView>()->Initialize(game->CrossPromoPopupScheduler(),
+                                                                         _islandsManagerView);
+  connected("CrossPromoPopupSchedulerView");
+  if (_currencyAnimationSpawner != nullptr) {
+    _currencyAnimationSpawner->Initialize(game->Balance(), &game->RoadsManager(), game->PopupManager());
+    _currencyAnimationSpawner->AddCraneTrigger(game->CraneManager());
+    _currencyAnimationSpawner->AddWarehouseTrigger(game->BuildingWarehouseManager());
+    if (_islandsManagerView != nullptr) _currencyAnimationSpawner->AddIslandTrigger(*_islandsManagerView);
+    connected("CurrencyAnimationSpawner");
+  }
+  if (_backButtonHandler != nullptr && _popupManagerView != nullptr) {
+    _backButtonHandler->Initialize(_model->GetGameQuitter(), *_popupManagerView);
+    connected("BackButtonHandler");
+  }
+  if (_tutorialManagerView != nullptr) {
+    TutorialViewDependencies tutorialViews;
+    tutorialViews.PopupManagerView = _popupManagerView;
+    tutorialViews.IslandsManagerView = _islandsManagerView;
+    tutorialViews.WorldMapView = _worldMapView;
+    tutorialViews.HUDView = _hudView;
+    tutorialViews.InputDisableRequestHandler = _inputDisableRequestHandler;
+    tutorialViews.HUDRegionUpdater = _hudRegionUpdater;
+    _tutorialManagerView->Initialize(game->TutorialManager(), game->PopupManager(), std::move(tutorialViews));
+    connected("TutorialManagerView");
+  }
+  if (_dialogManagerView != nullptr) {
+    _dialogManagerView->Initialize(game->DialogManager(), game->PopupManager(), _inputDisableRequestHandler,
+                                   _hudRegionUpdater);
+    connected("DialogManagerView");
+  }
+  if (_catchingCrooksEventView != nullptr) {
+    _catchingCrooksEventView->Initialize({&game->CitySituationsManager(), &game->DialogManager(), _cinematicHUD,
+                                          _hudRegionUpdater, _inputDisableRequestHandler, _islandInputLayerMask,
+                                          _popupManagerView});
+    connected("CatchingCrooksEventView");
+  }
+  if (_autoSaver != nullptr) {
+    _autoSaver->Initialize(_model->GetStorageController());
+    connected("AutoSaver");
   }
   // The cloud save's judgement, made while the game loaded or whenever the player signs in.
   gameObject()->AddComponent<GameSceneCloudSaveResolver>()->Initialize(_model, _gameSceneLoader);
+  connected("CloudSaveResolver");
+  if (_sessionRestarter != nullptr) {
+    _sessionRestarter->Initialize(_model, _gameSceneLoader, game->CriticalProcesses(),
+                                  properties.SessionRestarterProperties(), properties.FeatureFlagProperties());
+    connected("SessionRestarter");
+  }
+  NativeSharingView::Initialize(game->Properties().FeatureFlagProperties(),
+                                game->Properties().NativeSharingButtonProperties());
+  gameObject()->AddComponent<NativeSharingView>();
+  connected("NativeSharingView");
 }
 
 void GameBootstrapper::OnApplicationPause(bool paused) {

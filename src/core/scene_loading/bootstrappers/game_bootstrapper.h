@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/core/component.h"
@@ -96,6 +98,9 @@ class GameBootstrapper : public engine::Component {
     VisitingManagerView* visitingManagerView = nullptr;
   };
 
+  // The scene's views in the order Start connected them; kept so the order can be checked.
+  const std::vector<std::string_view>& InitializationOrder() const { return _initializationOrder; }
+
   // The model the last scene request carries, or none.
   static std::shared_ptr<Model> TryGetModelFromSceneRequest();
 
@@ -127,6 +132,7 @@ class GameBootstrapper : public engine::Component {
   BalanceView* _balanceView = nullptr;
   AutoSaver* _autoSaver = nullptr;
   GameSceneLoader* _gameSceneLoader = nullptr;
+  std::vector<std::string_view> _initializationOrder;
   SessionRestarter* _sessionRestarter = nullptr;
   SplashScreenTriggerView* _splashScreenTriggerView = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;

@@ -266,6 +266,20 @@ TEST_F(GameBootstrapperTest, AnAchievedQuestIsAnnouncedOnTheDisplaysBannerQueue)
   model->Release();
 }
 
+// The game scene connects its views to the game in one fixed order: the island, world-map and display
+// views first, the popups after the display, the tutorials after the popups, saving and restarting last.
+TEST_F(GameBootstrapperTest, ConnectsTheScenesViewsInOrder) {
+  OpenGame();
+  const std::vector<std::string_view> expected = {
+      "TimingView", "IslandsManagerView", "WorldMapView", "OverworldManagerView", "PhotoModeView", "HUDController",
+      "HUDView", "HUDNotificationsManager", "VisitingManagerView", "BalanceView", "SplashScreenTriggerView",
+      "PurchaseHandler", "PopupManagerView", "RatingRequesterView", "PerformanceMonitorView",
+      "CrossPromoPopupSchedulerView", "CurrencyAnimationSpawner", "BackButtonHandler", "TutorialManagerView",
+      "DialogManagerView", "CatchingCrooksEventView", "AutoSaver", "CloudSaveResolver", "SessionRestarter",
+      "NativeSharingView"};
+  EXPECT_EQ(FindInScene<GameBootstrapper>(GameScenes::Game)->InitializationOrder(), expected);
+}
+
 TEST_F(GameBootstrapperTest, PauseAndQuitReachTheGamesTrackers) {
   OpenGame();
   for (int i = 0; i < 30; ++i) clock.Play(1.0 / 3);  // ten seconds in the town
