@@ -265,7 +265,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("DeepLinkingManager");
   _starterPackManager = std::make_unique<isle::StarterPackManager>(
       _storage.GetStorageDict(StarterPackManagerKey), *_xpLevel, *_gameRoutineRunner, *_popupManager,
-      gameServer.IAPStore(), _properties->StarterPackProperties(), clock);
+      gameServer.IAPStore(), _properties->AllStarterPackProperties(), clock);
   _constructionOrder.push_back("StarterPackManager");
   // Platform services.
   _ratingRequester = std::make_unique<isle::RatingRequester>(

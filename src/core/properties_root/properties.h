@@ -9,6 +9,8 @@
 #include <vector>
 #include <string_view>
 
+#include "src/core/ads/ad_properties.h"
+
 namespace isle {
 
 class AdventCalendarEventLocalProperties;
@@ -43,7 +45,7 @@ class XPLevelsProperties;
 class CranesProperties;
 class CraneOfferManagerProperties;
 class HUDVideoButtonProperties;
-struct AdsProperties;
+
 class CrossPromoProperties;
 class BuildingWarehouseProperties;
 class IapFramesProperties;
@@ -168,7 +170,7 @@ class Properties {
   const isle::CityAdvisorProperties& CityAdvisorProperties() const { return *_cityAdvisorProperties; }
   const isle::TutorialManagerProperties& TutorialManagerProperties() const { return *_tutorialManagerProperties; }
   // In balance order.
-  const std::vector<isle::StarterPackProperties>& StarterPackProperties() const { return *_starterPackProperties; }
+  const std::vector<isle::StarterPackProperties>& AllStarterPackProperties() const { return *_starterPackProperties; }
   // Platform services.
   const std::vector<DeepLinkRewardProperties>& AllDeepLinkingRewardProperties() const {
     return *_allDeepLinkingRewardProperties;
@@ -191,6 +193,18 @@ class Properties {
   }
   // Advertising: the ad managers' limits, the interstitials' rules and the ad network.
   const isle::AdsProperties& AdsProperties() const { return *_adsProperties; }
+  const isle::AdMobManagerProperties& AdMobManagerProperties() const { return _adsProperties->AdMob; }
+  const isle::InterstitialAdsProperties& InterstitialAdsProperties() const { return _adsProperties->InterstitialAds; }
+  const VideoAdsProperties& VideoAds1Properties() const { return _adsProperties->VideoAds1; }
+  const VideoAdsProperties& VideoAds2Properties() const { return _adsProperties->VideoAds2; }
+  const VideoAdsProperties& VideoAds3Properties() const { return _adsProperties->VideoAds3; }
+  const RewardedInterstitialAdsProperties& RewardedInterstitialProperties() const {
+    return _adsProperties->RewardedInterstitial;
+  }
+  const RewardedInterstitialAdsProperties& RewardedInterstitialLevelUpProperties() const {
+    return _adsProperties->RewardedInterstitialLevelUp;
+  }
+  const VideoAdsProperties& AppOpenAdsProperties() const { return _adsProperties->AppOpenAds; }
   const isle::CrossPromoProperties& CrossPromoProperties() const { return *_crossPromoProperties; }
   // Live operations: the global leaderboard.
   const isle::LeaderboardsProperties& LeaderboardsProperties() const { return *_leaderboardsProperties; }
