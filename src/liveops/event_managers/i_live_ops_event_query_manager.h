@@ -13,6 +13,7 @@ class LiveOpsEventQuery;
 enum class BuildingType : std::int32_t;
 enum class CurrencyType : std::int32_t;
 enum class LiveOpsEventType : std::int32_t;
+enum class StoreProductCategory : std::int32_t;
 
 class ILiveOpsEventQueryManager {
  public:
@@ -27,6 +28,10 @@ class ILiveOpsEventQueryManager {
   // The queries that follow sales of a kind of building or of a currency's packs; null where none can run.
   virtual LiveOpsEventQuery* GetBuildingSaleQuery(BuildingType buildingType) const;
   virtual LiveOpsEventQuery* GetCurrencySaleQuery(CurrencyType currencyType) const;
+  // The query that follows sales of a kind of store product (chests); null where none can run.
+  virtual LiveOpsEventQuery* GetStoreProductCategorySaleQuery(StoreProductCategory /*category*/) const {
+    return nullptr;
+  }
 };
 
 class NoLiveOpsEventQueryManager final : public ILiveOpsEventQueryManager {

@@ -69,6 +69,13 @@ LiveOpsEventQuery& LiveOpsEventQueryManager::GetCurrencyQuery(CurrencyType curre
                   });
 }
 
+LiveOpsEventQuery& LiveOpsEventQueryManager::GetQuery(StoreProductCategory category) const {
+  return Followed(nullptr, _iapCategorySaleEventQueries[category], [category](const LiveOpsEvent& event) {
+    const auto* sale = dynamic_cast<const IAPSaleEventBase*>(&event);
+    return sale != nullptr && sale->IsRelevantForCategory(category);
+  });
+}
+
 std::unique_ptr<LiveOpsEventQuery> LiveOpsEventQueryManager::GetQuery(LiveOpsEventQuery::Predicate predicate) const {
   if (_timeline == nullptr) return std::make_unique<LiveOpsEventQuery>(LiveOpsEventType::Unknown);
   return std::make_unique<LiveOpsEventQuery>(*_timeline, std::move(predicate));
@@ -89,6 +96,10 @@ LiveOpsEventQuery* LiveOpsEventQueryManager::GetBuildingSaleQuery(BuildingType b
 
 LiveOpsEventQuery* LiveOpsEventQueryManager::GetCurrencySaleQuery(CurrencyType currencyType) const {
   return &GetCurrencyQuery(currencyType);
+}
+
+LiveOpsEventQuery* LiveOpsEventQueryManager::GetStoreProductCategorySaleQuery(StoreProductCategory category) const {
+  return &GetQuery(category);
 }
 
 const IDiscountEvent* LiveOpsEventQueryManager::ActiveProductSale(const LumoStoreProduct& product) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "src/economy/iap/store_product_category.h"
 #include "src/economy/shop/shop_product_bundle.h"
 #include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
@@ -27,6 +28,7 @@ class LiveOpsEventQueryManager final : public ILiveOpsEventQueryManager, public 
   LiveOpsEventQuery& GetQuery(LiveOpsEventType type) const;
   LiveOpsEventQuery& GetBuildingQuery(BuildingType buildingType) const;
   LiveOpsEventQuery& GetCurrencyQuery(CurrencyType currencyType) const;
+  LiveOpsEventQuery& GetQuery(StoreProductCategory category) const;
   // Not cached: a new query on every call, owned by the caller.
   std::unique_ptr<LiveOpsEventQuery> GetQuery(LiveOpsEventQuery::Predicate predicate) const;
 
@@ -35,6 +37,7 @@ class LiveOpsEventQueryManager final : public ILiveOpsEventQueryManager, public 
   const ILiveOpsEvent* GetActiveEvent(LiveOpsEventType eventType) const override;
   LiveOpsEventQuery* GetBuildingSaleQuery(BuildingType buildingType) const override;
   LiveOpsEventQuery* GetCurrencySaleQuery(CurrencyType currencyType) const override;
+  LiveOpsEventQuery* GetStoreProductCategorySaleQuery(StoreProductCategory category) const override;
 
   // IShopSaleQueries
   const IDiscountEvent* ActiveProductSale(const LumoStoreProduct& product) const override;
@@ -54,6 +57,7 @@ class LiveOpsEventQueryManager final : public ILiveOpsEventQueryManager, public 
   mutable std::map<LiveOpsEventType, std::unique_ptr<LiveOpsEventQuery>> _eventTypeQueries;
   mutable std::map<BuildingType, std::unique_ptr<LiveOpsEventQuery>> _buildingSaleEventQueries;
   mutable std::map<CurrencyType, std::unique_ptr<LiveOpsEventQuery>> _currencySaleEventQueries;
+  mutable std::map<StoreProductCategory, std::unique_ptr<LiveOpsEventQuery>> _iapCategorySaleEventQueries;
   // Every query made to follow the timeline, the run's included, in the order first asked.
   struct Following {
     LiveOpsEventQuery* query;

@@ -12,7 +12,9 @@
 #include "src/grid/island/island_id.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "engine/ui/image.h"
+#include "src/economy/iap/store_product_category.h"
 #include "src/gui/buttons/badge_view.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/crane_bar_view.h"
@@ -131,6 +133,37 @@ void ShopNewBuildingsCountBadge::Unsubscribe() {
 
 LiveOpsEventQuery* ShopPopupCurrencyTabView::GetEventQuery(const ILiveOpsEventQueryManager& manager) const {
   return manager.GetCurrencySaleQuery(ShopEnumExtensions::ToCurrencyType(TabId()));
+}
+
+void ShopChestCountBadge::Initialize(isle::TreasureChestManager* treasureChestManager) {
+  Unsubscribe();
+  _treasureChestManager = treasureChestManager;
+  if (_treasureChestManager != nullptr) {
+    _handle = _treasureChestManager->AnyChestOpenableChangedEvent.Add([this] { UpdateBadge(); });
+  }
+  UpdateBadge();
+}
+
+void ShopChestCountBadge::UpdateBadge() {
+  if (_badgeView == nullptr) return;
+  _badgeView->SetAmount(_treasureChestManager != nullptr ? _treasureChestManager->OpenableChestCount() : 0);
+}
+
+void ShopChestCountBadge::Unsubscribe() {
+  if (_handle != 0 && _treasureChestManager != nullptr) _treasureChestManager->AnyChestOpenableChangedEvent.Remove(_handle);
+  _handle = 0;
+  _treasureChestManager = nullptr;
+}
+
+void ShopChestCountBadge::OnDestroy() { Unsubscribe(); }
+
+void ShopPopupTreasureChestTabView::Initialize(const ShopPopupTabDependencies& dependencies) {
+  ShopPopupLiveOpsTabView::Initialize(dependencies);
+  if (_chestCountBadge != nullptr) _chestCountBadge->Initialize(dependencies.TreasureChestManager);
+}
+
+LiveOpsEventQuery* ShopPopupTreasureChestTabView::GetEventQuery(const ILiveOpsEventQueryManager& manager) const {
+  return manager.GetStoreProductCategorySaleQuery(StoreProductCategory::Chest);
 }
 
 void ShopPopupBuildingTabView::Initialize(const ShopPopupTabDependencies& dependencies) {
@@ -365,6 +398,7 @@ void ShopPopup::Initialize(PopupManager& popupManager, Model* model, const Popup
   }
   ShopPopupTabDependencies tabDependencies;
   tabDependencies.LiveOpsEventQueryManager = _game != nullptr ? &_game->LiveOpsEventQueryManager() : nullptr;
+  tabDependencies.TreasureChestManager = _game != nullptr ? &_game->TreasureChestManager() : nullptr;
   tabDependencies.BuildingsManager = shopBuildings;
   tabDependencies.BuildingPackManager = _game != nullptr ? &_game->BuildingPackManager() : nullptr;
   if (_parts.tabController != nullptr) _parts.tabController->Initialize(tabDependencies);

@@ -44,6 +44,7 @@ class SafeAreaRect;
 class SalePopupWindow;
 class TemporaryCraneBarView;
 class TextBadge;
+class TreasureChestManager;
 class Tweener;
 class LumoText;
 class BuildingShopFilter;
@@ -120,6 +121,8 @@ class ShopPopupContentBase : public engine::Component {
 // the tabs then, or no badge counts new buildings.
 struct ShopPopupTabDependencies {
   const ILiveOpsEventQueryManager* LiveOpsEventQueryManager = nullptr;
+  // Null: the chests tab counts no openable chest.
+  isle::TreasureChestManager* TreasureChestManager = nullptr;
   IShopBuildings* BuildingsManager = nullptr;
   // Null: the building-pack tab shows no sale.
   isle::BuildingPackManager* BuildingPackManager = nullptr;
@@ -176,6 +179,39 @@ class ShopPopupLiveOpsTabView : public ShopPopupTabView {
 class ShopPopupCurrencyTabView : public ShopPopupLiveOpsTabView {
  protected:
   LiveOpsEventQuery* GetEventQuery(const ILiveOpsEventQueryManager& manager) const override;
+};
+
+// Counts the chests the player can open now.
+class ShopChestCountBadge : public engine::Component {
+ public:
+  void SetBadgeView(BadgeView* badgeView) { _badgeView = badgeView; }
+  // Null counts nothing.
+  void Initialize(isle::TreasureChestManager* treasureChestManager);
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void UpdateBadge();
+  void Unsubscribe();
+
+  BadgeView* _badgeView = nullptr;
+  isle::TreasureChestManager* _treasureChestManager = nullptr;
+  engine::EventHandle _handle = 0;
+};
+
+// The chests tab, decorated by sales of chests and counting the chests that can be opened.
+class ShopPopupTreasureChestTabView : public ShopPopupLiveOpsTabView {
+ public:
+  void SetChestCountBadge(ShopChestCountBadge* badge) { _chestCountBadge = badge; }
+  using ShopPopupLiveOpsTabView::Initialize;
+  void Initialize(const ShopPopupTabDependencies& dependencies) override;
+
+ protected:
+  LiveOpsEventQuery* GetEventQuery(const ILiveOpsEventQueryManager& manager) const override;
+
+ private:
+  ShopChestCountBadge* _chestCountBadge = nullptr;
 };
 
 // Counts the unlocked buildings of its kind that the player has not seen in the shop yet.

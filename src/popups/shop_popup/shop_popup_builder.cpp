@@ -328,19 +328,34 @@ TView* BuildTab(RectTransform* row, const ShopPopupLayout& layout, const char* k
   return view;
 }
 
-ShopPopupBuildingTabView* BuildBuildingTab(RectTransform* row, const ShopPopupLayout& layout, const char* key,
-                                           ShopMenuTabs tab, BuildingType type) {
-  auto* view = BuildTab<ShopPopupBuildingTabView>(row, layout, key, tab);
-  RectTransform* rect = view->gameObject()->GetComponent<RectTransform>();
-  RectTransform* badgeRect = Placed("New Count", rect, {1, 1}, {40, 40}, {-8, -6});
+// A count in the tab's top right corner, hidden while it counts nothing.
+BadgeView* BuildTabCountBadge(RectTransform& tab, const char* name) {
+  RectTransform* badgeRect = Placed(name, &tab, {1, 1}, {40, 40}, {-8, -6});
   Decoration(badgeRect, "ui/badges/dot", true);
   LumoText* count = Text(Stretched("Count", badgeRect, {4, 4, 4, 4}), TextStyleType::Default_White, FontSize::Size20);
   auto* badge = badgeRect->gameObject()->AddComponent<BadgeView>();
   badge->SetText(count);
   badgeRect->gameObject()->SetActive(false);
+  return badge;
+}
+
+ShopPopupBuildingTabView* BuildBuildingTab(RectTransform* row, const ShopPopupLayout& layout, const char* key,
+                                           ShopMenuTabs tab, BuildingType type) {
+  auto* view = BuildTab<ShopPopupBuildingTabView>(row, layout, key, tab);
+  RectTransform* rect = view->gameObject()->GetComponent<RectTransform>();
+  BadgeView* badge = BuildTabCountBadge(*rect, "New Count");
   auto* counter = rect->gameObject()->AddComponent<ShopNewBuildingsCountBadge>();
   counter->Configure(badge, type);
   view->SetNewBuildingCountBadge(counter);
+  return view;
+}
+
+ShopPopupTreasureChestTabView* BuildChestsTab(RectTransform* row, const ShopPopupLayout& layout) {
+  auto* view = BuildTab<ShopPopupTreasureChestTabView>(row, layout, "chests", ShopMenuTabs::Chests);
+  BadgeView* badge = BuildTabCountBadge(*view->gameObject()->GetComponent<RectTransform>(), "Openable Count");
+  auto* counter = view->gameObject()->AddComponent<ShopChestCountBadge>();
+  counter->SetBadgeView(badge);
+  view->SetChestCountBadge(counter);
   return view;
 }
 
@@ -827,7 +842,7 @@ Popup* BuildShopPopup(RectTransform& parent, const std::shared_ptr<const PopupSt
   controller->SetTabs({
       BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "shop.gold", ShopMenuTabs::Gold),
       BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "shop.cash", ShopMenuTabs::Cash),
-      BuildTab<ShopPopupCurrencyTabView>(tabs, layout, "chests", ShopMenuTabs::Chests),
+      BuildChestsTab(tabs, layout),
       BuildTab<ShopPopupBuildingPackTabView>(tabs, layout, "building_packs_title", ShopMenuTabs::BuildingPacks),
       BuildBuildingTab(tabs, layout, "shop.residential", ShopMenuTabs::Residential, BuildingType::Residential),
       BuildBuildingTab(tabs, layout, "shop.commercial", ShopMenuTabs::Commercial, BuildingType::Commercial),

@@ -16,6 +16,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
@@ -67,6 +68,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/buttons/badge_view.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/gui/components/interface_components.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/currency_bar_view.h"
@@ -86,7 +88,9 @@
 #include "src/economy/currencies/currency_extensions.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
+#include "src/liveops/event_managers/live_ops_events_manager.h"
 #include "src/liveops/events/building_live_ops_events.h"
+#include "src/liveops/events/iap_sale_events.h"
 #include "engine/render/screen.h"
 #include "src/gui/hud/crane_bar_view.h"
 #include "src/gui/safe_area/safe_area_manager.h"
@@ -642,6 +646,11 @@ TEST_F(ShopPopupTest, TheChestsTabSellsKeysChestsAfterAConfirmationAndOffersTheV
     const bool unlocked = card->Chest()->LevelRequirement().IsUnlocked();
     EXPECT_EQ(card->GetParts().levelText->gameObject()->activeSelf(), !unlocked);
   }
+  // The tab counts the chests that can be opened now.
+  const int openable = game.TreasureChestManager().OpenableChestCount();
+  auto* openableCount = Popup()->TabController()->GetTab(ShopMenuTabs::Chests)->GetComponentInChildren<BadgeView>(true);
+  ASSERT_NE(openableCount, nullptr);
+  EXPECT_EQ(openableCount->gameObject()->activeSelf(), openable > 0);
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests.png"));
 
   // A silver chest at its level: the card asks first and spends nothing yet.
@@ -751,6 +760,32 @@ TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
   Run(2);
   EXPECT_NE(Buildings()->ActiveSaleEvent(), nullptr);
   EXPECT_TRUE(VisibleCards().front()->GetParts().rays->activeInHierarchy());
+}
+
+// A sale of a chest's store product decorates the chests tab with its time left; opening the shop
+// asks no currency of the chests tab.
+TEST_F(ShopPopupTest, AChestSaleDecoratesTheChestsTab) {
+  StartTown();
+  Game& game = *model->GetGame();
+  LiveOpsEventsManager& liveEvents = game.LiveOps().LiveOpsEventsManager();
+  const engine::DateTime end = trusted.UtcNow() + engine::TimeSpan::FromHours(3);
+  liveEvents.AddLiveOpsEvents({std::make_shared<SingleIAPSaleEvent>(LiveOpsEventCommon::Until(end, 502),
+                                                                    liveEvents.Dependencies(), "chest.silver")},
+                              {}, false);
+  Run(3);
+  engine::testing::LogCapture log;
+  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
+  Run(30);
+  auto* tab = dynamic_cast<ShopPopupLiveOpsTabView*>(Popup()->TabController()->GetTab(ShopMenuTabs::Chests));
+  ASSERT_NE(tab, nullptr);
+  ASSERT_NE(tab->EventQuery(), nullptr);
+  ASSERT_NE(tab->EventQuery()->ActiveEvent(), nullptr);
+  EXPECT_EQ(dynamic_cast<const SingleIAPSaleEvent*>(tab->EventQuery()->ActiveEvent())->Id(), 502);
+  EXPECT_TRUE(tab->GetDecorations().timerView->gameObject()->activeInHierarchy());
+  const ShopPopupTabView::Decorations& cashTab = Popup()->TabController()->GetTab(ShopMenuTabs::Cash)->GetDecorations();
+  EXPECT_FALSE(cashTab.timerView->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Cannot convert"));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-sale.png"));
 }
 
 TEST_F(ShopPopupTest, TheTabRowRestsAboveTheUnsafeBottomEdgeAndSnapsWhenItChanges) {
