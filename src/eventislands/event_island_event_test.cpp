@@ -307,16 +307,14 @@ TEST_F(EventIslandEventTest, ABrokenSavedBranchFallsBackWithoutCrashing) {
 TEST_F(EventIslandEventTest, TheEventBuildsItsIslandFromItsSetupAndKeepsItsBuildingsThroughRestarts) {
   makeIsland = EventIslandModel::Factory();
   StartGame();
-  {
-    engine::testing::LogCapture log;
-    ScheduleEvent();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Could not build pre-built building hut at harbour"));
-  }
+  ScheduleEvent();
   ASSERT_NE(Event(), nullptr);
   auto* model = dynamic_cast<EventIslandModel*>(Event()->Island());
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->EventIsland().IslandId(), IslandId::EventIsland01);
   EXPECT_EQ(model->EventIsland().IslandState().Happiness(), 20);
+  ASSERT_EQ(model->EventIsland().Buildings().size(), 1u) << "the pre-built hut at the start block";
+  EXPECT_EQ(model->EventIsland().Buildings()[0]->State(), BuildingState::Locked);
   const EventIslandGridTileFactory factory(Event()->BuildingDependencies(), GameContext::EventIslandEvent);
   StorageDictionary built;
   built.SetEnum(EventIslandBuilding::StateKey, BuildingState::Normal);
@@ -330,9 +328,10 @@ TEST_F(EventIslandEventTest, TheEventBuildsItsIslandFromItsSetupAndKeepsItsBuild
   ASSERT_NE(Event(), nullptr);
   model = dynamic_cast<EventIslandModel*>(Event()->Island());
   ASSERT_NE(model, nullptr);
-  ASSERT_EQ(model->EventIsland().Buildings().size(), 1u);
-  EXPECT_EQ(model->EventIsland().Buildings()[0]->ToString(), "hut");
-  EXPECT_EQ(model->EventIsland().Buildings()[0]->State(), BuildingState::Normal);
+  ASSERT_EQ(model->EventIsland().Buildings().size(), 2u) << "the pre-built hut is placed once";
+  const EventIslandBuilding& placed = *model->EventIsland().Buildings()[1];
+  EXPECT_EQ(placed.ToString(), "hut");
+  EXPECT_EQ(placed.State(), BuildingState::Normal);
   EXPECT_EQ(model->EventIsland().IslandState().Happiness(), 20) << "the base happiness is given once";
 
   // Without a way to build the island, its saved branch is kept as it was read.
@@ -561,20 +560,43 @@ TEST_F(EventIslandEventTest, ItsButtonCallsThePlayerBackOnlyWhileItsIslandStillH
   }
 }
 
-TEST_F(EventIslandEventTest, AnEventWhoseLinesDoNotReadNeverStarts) {
-  StartGame();
-  LiveOpsEventCommon common;
-  common.Id = 42;
-  common.Start = Now().AddHours(-1);
-  common.End = Now().AddDays(3);
-  std::vector<std::string> lines = testing::EventIslandLines();
-  lines.push_back("eventIslandEvent.eventIslandId = IslandA");
-  auto event = std::make_shared<EventIslandLiveOpsEvent>(common, liveOps->LiveOpsEventsManager().Dependencies(),
-                                                         "eventisland_spring", lines);
-  liveOps->LiveOpsEventsManager().AddLiveOpsEvent(event, false);
-  Play(1, 2);
-  EXPECT_EQ(Event(), nullptr);
-  EXPECT_TRUE(distributor.PendingRewards().empty());
+TEST_F(EventIslandEventTest, AnEventWhoseLinesDoNotReadOrWhoseIslandCannotBeLaidOutNeverStarts) {
+  makeIsland = EventIslandModel::Factory();
+  const auto replaced = [](const std::string& key, const std::string& line) {
+    std::vector<std::string> lines = testing::EventIslandLines();
+    std::erase_if(lines, [&key](const std::string& existing) { return existing.starts_with(key + " ="); });
+    lines.push_back(line);
+    return lines;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"one of the player's own islands",
+       replaced("eventIslandEvent.eventIslandId", "eventIslandEvent.eventIslandId = IslandA")},
+      {"an event island without a setup",
+       replaced("eventIslandEvent.eventIslandId", "eventIslandEvent.eventIslandId = EventIsland02")},
+      {"a pre-built building at an anchor the setup lacks", replaced("lockedHut.anchor", "lockedHut.anchor = harbour")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    savedLiveOps = StorageDictionary();
+    savedManager = StorageDictionary();
+    StartGame();
+    LiveOpsEventCommon common;
+    common.Id = 42;
+    common.Start = Now().AddHours(-1);
+    common.End = Now().AddDays(3);
+    engine::testing::LogCapture log;
+    auto event = std::make_shared<EventIslandLiveOpsEvent>(common, liveOps->LiveOpsEventsManager().Dependencies(),
+                                                           "eventisland_spring", c.lines);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to parse EventIslandEventProperties:\n"));
+    liveOps->LiveOpsEventsManager().AddLiveOpsEvent(event, false);
+    Play(1, 2);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_TRUE(distributor.PendingRewards().empty());
+    SaveAndQuit();
+  }
 }
 
 }  // namespace
