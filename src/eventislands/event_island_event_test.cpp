@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
-#include "sdk/analytics/analytics_sdk.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/testing/building_sections.h"
@@ -26,6 +25,7 @@
 #include "src/eventislands/event_island_event_manager.h"
 #include "src/eventislands/island/event_island_building.h"
 #include "src/eventislands/island/event_island_model.h"
+#include "src/eventislands/testing/recorded_platform_analytics.h"
 #include "src/grid/expansions/expansion_manager.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/testing/event_island_lines.h"
@@ -357,33 +357,12 @@ TEST_F(EventIslandEventTest, TheEventBuildsItsIslandFromItsSetupAndKeepsItsBuild
   EXPECT_EQ(savedGridEntries(), entries);
 }
 
-// The platform's analytics, recorded with their values for one test.
-struct RecordedPlatformAnalytics {
-  RecordedPlatformAnalytics() { sdk::AnalyticsSdk::Set(platform); }
-  ~RecordedPlatformAnalytics() { sdk::AnalyticsSdk::Set(nullptr); }
-  RecordedPlatformAnalytics(const RecordedPlatformAnalytics&) = delete;
-  RecordedPlatformAnalytics& operator=(const RecordedPlatformAnalytics&) = delete;
-  std::shared_ptr<sdk::RecordingAnalyticsSdk> platform = std::make_shared<sdk::RecordingAnalyticsSdk>();
-};
-
 // The island's play as analytics sees it: buildings placed and upgraded, expansions opened with the
 // count left, and the first three milestone chests, counted on through a restart.
 TEST_F(EventIslandEventTest, ReportsItsIslandsBuildingsExpansionsAndFirstThreeMilestoneChests) {
-  RecordedPlatformAnalytics analytics;
-  const auto reports = [&analytics](std::string_view name) {
-    std::vector<sdk::AnalyticsEvent> found;
-    for (const sdk::AnalyticsEvent& event : analytics.platform->Events()) {
-      if (event.name == name) found.push_back(event);
-    }
-    return found;
-  };
-  const auto value = [](const sdk::AnalyticsEvent& event, std::string_view key) -> std::string {
-    for (const auto& [name, parameter] : event.parameters) {
-      if (name == key) return parameter;
-    }
-    ADD_FAILURE() << event.name << " has no " << key;
-    return {};
-  };
+  const testing::RecordedPlatformAnalytics analytics;
+  const auto reports = [&analytics](std::string_view name) { return analytics.Reports(name); };
+  const auto value = &testing::RecordedPlatformAnalytics::Value;
   std::vector<std::string> lines = testing::EventIslandLines();
   std::erase_if(lines, [](const std::string& line) { return line.starts_with("hut.people ="); });
   lines.insert(lines.end(), {"hut.people = [3,4]", "hut.upgradeCosts = [10]", "hut.upgradeInstantGold = [1]",
