@@ -108,6 +108,13 @@ EventIslandEventBase::EventIslandEventBase(StorageDictionary storage, std::strin
   if (_island != nullptr && _dependencies.GameplayFeaturesManager != nullptr) {
     _dependencies.GameplayFeaturesManager->RegisterFeature(_island->ExpansionChestsFeature());
   }
+  if (_island != nullptr) {
+    _buildingAddedHandle = _island->BuildingAddedEvent.Add([this](const std::string& key) { OnBuildingAdded(key); });
+    _buildingUpgradedHandle =
+        _island->BuildingUpgradedEvent.Add([this](const std::string& key) { OnBuildingUpgraded(key); });
+    _expansionUnlockedHandle = _island->ExpansionUnlockedEvent.Add(
+        [this](const IEventIslandModel::ExpansionUnlock& unlock) { OnExpansionUnlocked(unlock); });
+  }
 }
 
 EventIslandEventBase::~EventIslandEventBase() { EventIslandEventBase::Release(); }
@@ -200,6 +207,31 @@ void EventIslandEventBase::OpenEventIsland() {
   _hasOpenedIsland = true;
 }
 
+void EventIslandEventBase::OnBuildingAdded(const std::string& baseKey) {
+  LiveOpsAnalyticsEvents::EventIslandBuildingBuilt(BaseLiveOpsEvent().GetLiveOpsAnalyticsData(), EventCash(), baseKey);
+}
+
+void EventIslandEventBase::OnBuildingUpgraded(const std::string& baseKey) {
+  LiveOpsAnalyticsEvents::EventIslandBuildingUpgraded(BaseLiveOpsEvent().GetLiveOpsAnalyticsData(), EventCash(),
+                                                      baseKey);
+}
+
+void EventIslandEventBase::OnExpansionUnlocked(const IEventIslandModel::ExpansionUnlock& unlock) {
+  const LiveOpsAnalyticsData data = BaseLiveOpsEvent().GetLiveOpsAnalyticsData();
+  LiveOpsAnalyticsEvents::EventIslandExpansionUnlocked(data, EventCash(), unlock.UnlockedCount,
+                                                       unlock.UnlockableCount);
+  const bool milestone = unlock.ChestType == ExpansionChestType::EarlyReward ||
+                         unlock.ChestType == ExpansionChestType::MidReward ||
+                         unlock.ChestType == ExpansionChestType::EndReward;
+  if (!milestone) return;
+  // Only the first three have a report of their own; later ones still count.
+  constexpr std::int32_t kReportedMilestones = 3;
+  if (_specialChestsReached < kReportedMilestones) {
+    LiveOpsAnalyticsEvents::EventIslandMilestone(data, _specialChestsReached + 1, EventCash(), MinutesPlayedRounded());
+  }
+  if (_specialChestsReached < std::numeric_limits<std::int32_t>::max()) ++_specialChestsReached;
+}
+
 void EventIslandEventBase::OnCurrentIslandChanged(IslandId islandId) {
   if (IsOnThisIsland(islandId)) {
     _onThisIsland = true;
@@ -245,6 +277,11 @@ void EventIslandEventBase::Release() {
       if (_buildingProfitFeature != nullptr) features->UnregisterFeature(*_buildingProfitFeature);
       if (_currencyConversionFeature != nullptr) features->UnregisterFeature(*_currencyConversionFeature);
       if (_island != nullptr) features->UnregisterFeature(_island->ExpansionChestsFeature());
+    }
+    if (_island != nullptr) {
+      _island->BuildingAddedEvent.Remove(_buildingAddedHandle);
+      _island->BuildingUpgradedEvent.Remove(_buildingUpgradedHandle);
+      _island->ExpansionUnlockedEvent.Remove(_expansionUnlockedHandle);
     }
     if (_levelRequirement != nullptr) _levelRequirement->Release();
     if (_buildingFeatureManager != nullptr) _buildingFeatureManager->Release();

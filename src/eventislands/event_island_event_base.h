@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "src/buildings/accessories/accessory_index_registrar.h"
@@ -180,6 +181,10 @@ class EventIslandEventBase : public GameplayEventBase, public IEventIslandEvent 
 
  private:
   void StopCountingTime();
+  // The island's play, reported with the event's id and cash.
+  void OnBuildingAdded(const std::string& baseKey);
+  void OnBuildingUpgraded(const std::string& baseKey);
+  void OnExpansionUnlocked(const IEventIslandModel::ExpansionUnlock& unlock);
   bool IsOnThisIsland(IslandId islandId) const { return islandId == _properties.EventIslandId(); }
 
   std::string_view _modelCounterId;
@@ -211,6 +216,9 @@ class EventIslandEventBase : public GameplayEventBase, public IEventIslandEvent 
   std::optional<engine::DateTime> _islandOpenedTime;
   bool _onThisIsland = false;
   bool _baseReleased = false;
+  engine::EventHandle _buildingAddedHandle = 0;
+  engine::EventHandle _buildingUpgradedHandle = 0;
+  engine::EventHandle _expansionUnlockedHandle = 0;
   // Last, so that it goes first: its buildings use everything above.
   std::unique_ptr<IEventIslandModel> _island;
 };

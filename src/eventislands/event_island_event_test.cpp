@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/testing/log_capture.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
@@ -21,6 +25,8 @@
 #include "src/eventislands/event_island_event_manager.h"
 #include "src/eventislands/island/event_island_building.h"
 #include "src/eventislands/island/event_island_model.h"
+#include "src/eventislands/testing/recorded_platform_analytics.h"
+#include "src/grid/expansions/expansion_manager.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/testing/event_island_lines.h"
 #include "src/liveops/testing/live_ops_world.h"
@@ -69,13 +75,13 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
     Play(1, 2);
   }
   // The server's event, running for three days from an hour ago.
-  void ScheduleEvent(std::int64_t id = 41) {
+  void ScheduleEvent(std::int64_t id = 41, const std::vector<std::string>& lines = testing::EventIslandLines()) {
     LiveOpsEventCommon common;
     common.Id = id;
     common.Start = Now().AddHours(-1);
     common.End = Now().AddDays(3);
     auto event = std::make_shared<EventIslandLiveOpsEvent>(common, liveOps->LiveOpsEventsManager().Dependencies(),
-                                                           "eventisland_spring", testing::EventIslandLines());
+                                                           "eventisland_spring", lines);
     ASSERT_TRUE(event->IsValid());
     liveOps->LiveOpsEventsManager().AddLiveOpsEvent(event, false);
     Play(1, 2);
@@ -89,6 +95,18 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
     popups.CloseAllPopups(true);
   }
   EventIslandEvent* Event() const { return manager->CurrentEventIslandEvent(); }
+  // The first spot of the island's open ground where the building fits.
+  static std::optional<GridIndex> FreeSpot(const EventIsland& island, const EventIslandBuildingProperties& building) {
+    const GridSize size = island.IsometricGrid().Size();
+    for (std::int32_t v = 0; v < size.v; ++v) {
+      for (std::int32_t u = 0; u < size.u; ++u) {
+        if (island.CanPlaceBuilding(building, GridArea({u, v}, building.Size()), building.SurfaceType(), nullptr)) {
+          return GridIndex(u, v);
+        }
+      }
+    }
+    return std::nullopt;
+  }
   const EventIslandBuildingProperties& Hut() const {
     return *Event()->EventProperties().BuildingPropertiesList().GetBuildingProperties("hut");
   }
@@ -289,29 +307,18 @@ TEST_F(EventIslandEventTest, ABrokenSavedBranchFallsBackWithoutCrashing) {
 TEST_F(EventIslandEventTest, TheEventBuildsItsIslandFromItsSetupAndKeepsItsBuildingsThroughRestarts) {
   makeIsland = EventIslandModel::Factory();
   StartGame();
-  {
-    engine::testing::LogCapture log;
-    ScheduleEvent();
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Could not build pre-built building hut at harbour"));
-  }
+  ScheduleEvent();
   ASSERT_NE(Event(), nullptr);
   auto* model = dynamic_cast<EventIslandModel*>(Event()->Island());
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->EventIsland().IslandId(), IslandId::EventIsland01);
   EXPECT_EQ(model->EventIsland().IslandState().Happiness(), 20);
+  ASSERT_EQ(model->EventIsland().Buildings().size(), 1u) << "the pre-built hut at the start block";
+  EXPECT_EQ(model->EventIsland().Buildings()[0]->State(), BuildingState::Locked);
   const EventIslandGridTileFactory factory(Event()->BuildingDependencies(), GameContext::EventIslandEvent);
   StorageDictionary built;
   built.SetEnum(EventIslandBuilding::StateKey, BuildingState::Normal);
-  // The first spot of the open start where the hut fits.
-  std::optional<GridIndex> spot;
-  const GridSize size = model->EventIsland().IsometricGrid().Size();
-  for (std::int32_t v = 0; v < size.v && !spot; ++v) {
-    for (std::int32_t u = 0; u < size.u && !spot; ++u) {
-      if (model->EventIsland().CanPlaceBuilding(Hut(), GridArea({u, v}, Hut().Size()), Hut().SurfaceType(), nullptr)) {
-        spot = GridIndex(u, v);
-      }
-    }
-  }
+  const std::optional<GridIndex> spot = FreeSpot(model->EventIsland(), Hut());
   ASSERT_TRUE(spot.has_value());
   ASSERT_TRUE(model->EventIsland().AddGridTile(
       factory.DeserializeBuilding(built, &Hut(), *spot, BuildingObtainSource::ShopCash)));
@@ -321,9 +328,10 @@ TEST_F(EventIslandEventTest, TheEventBuildsItsIslandFromItsSetupAndKeepsItsBuild
   ASSERT_NE(Event(), nullptr);
   model = dynamic_cast<EventIslandModel*>(Event()->Island());
   ASSERT_NE(model, nullptr);
-  ASSERT_EQ(model->EventIsland().Buildings().size(), 1u);
-  EXPECT_EQ(model->EventIsland().Buildings()[0]->ToString(), "hut");
-  EXPECT_EQ(model->EventIsland().Buildings()[0]->State(), BuildingState::Normal);
+  ASSERT_EQ(model->EventIsland().Buildings().size(), 2u) << "the pre-built hut is placed once";
+  const EventIslandBuilding& placed = *model->EventIsland().Buildings()[1];
+  EXPECT_EQ(placed.ToString(), "hut");
+  EXPECT_EQ(placed.State(), BuildingState::Normal);
   EXPECT_EQ(model->EventIsland().IslandState().Happiness(), 20) << "the base happiness is given once";
 
   // Without a way to build the island, its saved branch is kept as it was read.
@@ -347,6 +355,128 @@ TEST_F(EventIslandEventTest, TheEventBuildsItsIslandFromItsSetupAndKeepsItsBuild
   EXPECT_EQ(Event()->Island(), nullptr);
   SaveAndQuit();
   EXPECT_EQ(savedGridEntries(), entries);
+}
+
+// The island's play as analytics sees it: buildings placed and upgraded, expansions opened with the
+// count left, and the first three milestone chests, counted on through a restart.
+TEST_F(EventIslandEventTest, ReportsItsIslandsBuildingsExpansionsAndFirstThreeMilestoneChests) {
+  const testing::RecordedPlatformAnalytics analytics;
+  const auto reports = [&analytics](std::string_view name) { return analytics.Reports(name); };
+  const auto value = &testing::RecordedPlatformAnalytics::Value;
+  std::vector<std::string> lines = testing::EventIslandLines();
+  std::erase_if(lines, [](const std::string& line) { return line.starts_with("hut.people ="); });
+  lines.insert(lines.end(), {"hut.people = [3,4]", "hut.upgradeCosts = [10]", "hut.upgradeInstantGold = [1]",
+                             "hut.upgradeDurationSeconds = [5]"});
+  wallet = &levels.balance;
+  makeIsland = EventIslandModel::Factory();
+  StartGame();
+  ScheduleEvent(41, lines);
+  ASSERT_NE(Event(), nullptr);
+  auto* model = dynamic_cast<EventIslandModel*>(Event()->Island());
+  ASSERT_NE(model, nullptr);
+  EXPECT_TRUE(reports("event_island_building_built").empty()) << "laying the island out is not play";
+  levels.balance.EarnCurrencies(Currency(CurrencyType::EventIsland_Currency1, 300), CurrenciesEarnedReason::Unknown);
+  levels.balance.EarnCurrencies(Currency(CurrencyType::EventIsland_Crane, 2), CurrenciesEarnedReason::Unknown);
+  levels.balance.EarnCurrencies(Currency(CurrencyType::Gold, 10), CurrenciesEarnedReason::Unknown);
+
+  const EventIslandGridTileFactory factory(Event()->BuildingDependencies(), GameContext::EventIslandEvent);
+  // A fresh branch for each building: a placed building writes its identifier into its own.
+  const auto built = [] {
+    StorageDictionary tile;
+    tile.SetEnum(EventIslandBuilding::StateKey, BuildingState::Normal);
+    return tile;
+  };
+  const std::optional<GridIndex> spot = FreeSpot(model->EventIsland(), Hut());
+  ASSERT_TRUE(spot.has_value());
+  ASSERT_TRUE(model->EventIsland().AddGridTile(
+      factory.DeserializeBuilding(built(), &Hut(), *spot, BuildingObtainSource::ShopCash)));
+  ASSERT_EQ(reports("event_island_building_built").size(), 1u);
+  const sdk::AnalyticsEvent placed = reports("event_island_building_built")[0];
+  EXPECT_EQ(value(placed, "building"), "hut");
+  EXPECT_EQ(value(placed, "event_cash"), "300");
+  EXPECT_EQ(value(placed, "event_id"), "41");
+
+  EventIslandBuilding& hut = *model->EventIsland().Buildings().back();
+  ASSERT_TRUE(hut.CanStartUpgrade());
+  hut.StartUpgrade(hut.InstantUpgradeCost(), true);
+  EXPECT_TRUE(reports("event_island_building_upgraded").empty()) << "not before it is finished";
+  hut.OnPressed();
+  ASSERT_EQ(hut.CurrentLevel(), 1);
+  ASSERT_EQ(reports("event_island_building_upgraded").size(), 1u);
+  EXPECT_EQ(value(reports("event_island_building_upgraded")[0], "building"),
+            "hut");
+
+  // Twelve minutes on the island before the blocks are opened, one at a time, each for free.
+  Event()->OnCurrentIslandChanged(IslandId::EventIsland01);
+  Play(12 * 60, 12);
+  std::vector<ExpansionChestType> opened;
+  std::int32_t left = -1;
+  const auto openNext = [&]() -> bool {
+    auto& blocks = dynamic_cast<ExpansionManagerBase&>(model->EventIsland().ExpansionManager());
+    for (ExpansionBlockBase* block : blocks.AllExpansionBlocks()) {
+      if (block->Unlocked() || !block->IsPlayerUnlockable()) continue;
+      block->TryPurchase(Currency::Invalid);
+      if (!block->Unlocked()) return false;
+      opened.push_back(block->IslandSetupExpansion().ExpansionChestType);
+      const std::vector<sdk::AnalyticsEvent> unlocks = reports("event_island_expansion_unlocked");
+      EXPECT_EQ(unlocks.size(), opened.size());
+      if (unlocks.empty()) return false;
+      EXPECT_EQ(value(unlocks.back(), "expansions_unlocked"), std::to_string(opened.size()));
+      const std::int32_t nowLeft = std::stoi(value(unlocks.back(), "expansions_left"));
+      if (left >= 0) {
+        EXPECT_EQ(nowLeft, left - 1) << "one fewer to open";
+      }
+      left = nowLeft;
+      return true;
+    }
+    return false;
+  };
+  const auto isMilestone = [](ExpansionChestType type) {
+    return type == ExpansionChestType::EarlyReward || type == ExpansionChestType::MidReward ||
+           type == ExpansionChestType::EndReward;
+  };
+  const auto milestonesOpened = [&] {
+    return static_cast<std::int32_t>(std::count_if(opened.begin(), opened.end(), isMilestone));
+  };
+  while (milestonesOpened() < 2 && openNext()) {
+  }
+  ASSERT_EQ(milestonesOpened(), 2);
+  EXPECT_EQ(Event()->SpecialChestsReached(), 2);
+  ASSERT_EQ(reports("event_island_milestone_1").size(), 1u);
+  EXPECT_EQ(value(reports("event_island_milestone_1")[0], "minutes_played"), "12");
+  EXPECT_EQ(reports("event_island_milestone_2").size(), 1u);
+
+  // A restart in between: the count read back decides which milestone comes next.
+  SaveAndQuit();
+  StartGame();
+  ASSERT_NE(Event(), nullptr);
+  EXPECT_EQ(Event()->SpecialChestsReached(), 2);
+  model = dynamic_cast<EventIslandModel*>(Event()->Island());
+  ASSERT_NE(model, nullptr);
+  const std::size_t builtBefore = reports("event_island_building_built").size();
+  while (openNext()) {
+  }
+  EXPECT_EQ(reports("event_island_building_built").size(), builtBefore) << "reading the island back is not play";
+  EXPECT_EQ(left, 0) << "every block is open";
+  for (ExpansionChestType type :
+       {ExpansionChestType::EarlyReward, ExpansionChestType::MidReward, ExpansionChestType::EndReward}) {
+    EXPECT_NE(std::find(opened.begin(), opened.end(), type), opened.end()) << NameOf(type);
+  }
+  ASSERT_GE(milestonesOpened(), 4) << "the island holds more milestone chests than are reported";
+  EXPECT_EQ(Event()->SpecialChestsReached(), milestonesOpened());
+  EXPECT_EQ(reports("event_island_milestone_1").size(), 1u);
+  EXPECT_EQ(reports("event_island_milestone_2").size(), 1u);
+  EXPECT_EQ(reports("event_island_milestone_3").size(), 1u);
+  EXPECT_TRUE(reports("event_island_milestone_4").empty()) << "from the fourth on only the count grows";
+
+  // A released event hears nothing more of its island.
+  const EventIslandGridTileFactory restartedFactory(Event()->BuildingDependencies(), GameContext::EventIslandEvent);
+  Event()->Release();
+  const std::optional<GridIndex> another = FreeSpot(model->EventIsland(), Hut());
+  ASSERT_TRUE(another.has_value());
+  ASSERT_TRUE(model->EventIsland().AddGridTile(
+      restartedFactory.DeserializeBuilding(built(), &Hut(), *another, BuildingObtainSource::ShopCash)));
+  EXPECT_EQ(reports("event_island_building_built").size(), builtBefore);
 }
 
 // An island whose chests and profit the test decides.
@@ -409,20 +539,43 @@ TEST_F(EventIslandEventTest, ItsButtonCallsThePlayerBackOnlyWhileItsIslandStillH
   }
 }
 
-TEST_F(EventIslandEventTest, AnEventWhoseLinesDoNotReadNeverStarts) {
-  StartGame();
-  LiveOpsEventCommon common;
-  common.Id = 42;
-  common.Start = Now().AddHours(-1);
-  common.End = Now().AddDays(3);
-  std::vector<std::string> lines = testing::EventIslandLines();
-  lines.push_back("eventIslandEvent.eventIslandId = IslandA");
-  auto event = std::make_shared<EventIslandLiveOpsEvent>(common, liveOps->LiveOpsEventsManager().Dependencies(),
-                                                         "eventisland_spring", lines);
-  liveOps->LiveOpsEventsManager().AddLiveOpsEvent(event, false);
-  Play(1, 2);
-  EXPECT_EQ(Event(), nullptr);
-  EXPECT_TRUE(distributor.PendingRewards().empty());
+TEST_F(EventIslandEventTest, AnEventWhoseLinesDoNotReadOrWhoseIslandCannotBeLaidOutNeverStarts) {
+  makeIsland = EventIslandModel::Factory();
+  const auto replaced = [](const std::string& key, const std::string& line) {
+    std::vector<std::string> lines = testing::EventIslandLines();
+    std::erase_if(lines, [&key](const std::string& existing) { return existing.starts_with(key + " ="); });
+    lines.push_back(line);
+    return lines;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"one of the player's own islands",
+       replaced("eventIslandEvent.eventIslandId", "eventIslandEvent.eventIslandId = IslandA")},
+      {"an event island without a setup",
+       replaced("eventIslandEvent.eventIslandId", "eventIslandEvent.eventIslandId = EventIsland02")},
+      {"a pre-built building at an anchor the setup lacks", replaced("lockedHut.anchor", "lockedHut.anchor = harbour")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    savedLiveOps = StorageDictionary();
+    savedManager = StorageDictionary();
+    StartGame();
+    LiveOpsEventCommon common;
+    common.Id = 42;
+    common.Start = Now().AddHours(-1);
+    common.End = Now().AddDays(3);
+    engine::testing::LogCapture log;
+    auto event = std::make_shared<EventIslandLiveOpsEvent>(common, liveOps->LiveOpsEventsManager().Dependencies(),
+                                                           "eventisland_spring", c.lines);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Failed to parse EventIslandEventProperties:\n"));
+    liveOps->LiveOpsEventsManager().AddLiveOpsEvent(event, false);
+    Play(1, 2);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_TRUE(distributor.PendingRewards().empty());
+    SaveAndQuit();
+  }
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // through this face.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "engine/base/event.h"
+#include "src/buildings/properties/building_enums.h"
 #include "src/core/game_state/i_city_stats.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/quests/gameplay_features/i_gameplay_feature.h"
@@ -12,6 +17,15 @@ namespace isle {
 
 class IEventIslandModel : public IStorable {
  public:
+  // An opened expansion as the event reports it.
+  struct ExpansionUnlock {
+    // Opened by the player, and still to open at any price.
+    std::int32_t UnlockedCount = 0;
+    std::int32_t UnlockableCount = 0;
+    // None for a block without a chest.
+    ExpansionChestType ChestType = ExpansionChestType::None;
+  };
+
   // Takes every chest waiting on an opened block; what they give is for the event to pay.
   virtual Reward CollectUnclaimedExpansionChestRewards() = 0;
   // The island's chests as a source of the event's currencies; it lives as long as the model.
@@ -22,6 +36,12 @@ class IEventIslandModel : public IStorable {
   virtual bool HasAllProfitAvailable() const { return false; }
   // The island's own happiness, people and jobs; null for an island that keeps none.
   virtual const ICityStats* CityStats() const { return nullptr; }
+
+  // Play on the island after it was built: a building joined (heard twice for a bought one: on the
+  // grid and once paid) or finished an upgrade, by its base key; an expansion opened.
+  engine::Event<const std::string&> BuildingAddedEvent;
+  engine::Event<const std::string&> BuildingUpgradedEvent;
+  engine::Event<const ExpansionUnlock&> ExpansionUnlockedEvent;
 };
 
 }  // namespace isle

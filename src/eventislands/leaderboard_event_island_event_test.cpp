@@ -7,9 +7,11 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/testing/log_capture.h"
 #include "src/eventislands/testing/leaderboard_event_island_world.h"
+#include "src/eventislands/testing/recorded_platform_analytics.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/login_popup/login_popup_request.h"
 
@@ -156,6 +158,36 @@ TEST_F(LeaderboardEventIslandEventTest, AStatisticScoreIsTheIslandsOwnAndNeverNe
   ASSERT_NE(Event(), nullptr);
   EXPECT_EQ(Event()->Island(), nullptr);
   EXPECT_EQ(Event()->GetLeaderboardScore(), 0);
+}
+
+// The event islands' reports of play apply as they are, with this event's id and its own cash.
+TEST_F(LeaderboardEventIslandEventTest, ItsIslandsPlayIsReportedWithItsIdAndItsCash) {
+  const testing::RecordedPlatformAnalytics analytics;
+  StatsIsland* island = nullptr;
+  makeIsland = [&island](StorageDictionary, EventIslandEventBase&) -> std::unique_ptr<IEventIslandModel> {
+    auto made = std::make_unique<StatsIsland>();
+    island = made.get();
+    return made;
+  };
+  StartGame();
+  ScheduleEvent(24);
+  ASSERT_NE(Event(), nullptr);
+  ASSERT_NE(island, nullptr);
+  wallet->EarnCurrencies(Currency("LeaderboardEventIsland_Cash", 250), CurrenciesEarnedReason::Unknown);
+  island->BuildingAddedEvent.Fire("regattaStall");
+  island->ExpansionUnlockedEvent.Fire(
+      {.UnlockedCount = 1, .UnlockableCount = 9, .ChestType = ExpansionChestType::MidReward});
+  for (const char* name : {"event_island_building_built", "event_island_expansion_unlocked", "event_island_milestone_1"}) {
+    SCOPED_TRACE(name);
+    const std::vector<sdk::AnalyticsEvent> reports = analytics.Reports(name);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(analytics.Value(reports[0], "event_id"), "61");
+    EXPECT_EQ(analytics.Value(reports[0], "event_type"), "LeaderboardEventIsland");
+    EXPECT_EQ(analytics.Value(reports[0], "event_cash"), "250");
+  }
+  EXPECT_EQ(analytics.Value(analytics.Reports("event_island_expansion_unlocked")[0], "expansions_left"), "9");
+  EXPECT_EQ(Event()->SpecialChestsReached(), 1);
+  makeIsland = {};
 }
 
 TEST_F(LeaderboardEventIslandEventTest, ASaveFromBeforeTheEventHadItsIslandStillLoads) {

@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 #include "src/core/notifications/local_notification_manager.h"
+#include "src/eventislands/island/event_island_building.h"
+#include "src/eventislands/island/event_island_expansion_manager.h"
 #include "src/grid/expansions/expansion_manager.h"
 #include "src/grid/island/island_setup_loader.h"
 #include "src/services/localization/localization.h"
@@ -30,10 +32,37 @@ EventIslandModel::EventIslandModel(StorageDictionary storage, EventIslandEventBa
       _expansionChestsFeature(std::make_unique<EventIslandExpansionChestsGameplayFeature>(
           dynamic_cast<ExpansionManagerBase&>(_island->ExpansionManager()), event.Features().ExpansionChests)) {
   if (_notifications != nullptr) _notifications->RegisterNotificationProvider(*this);
+  // From here on: what the island placed while it was laid out or read back is not new play.
+  _buildingAddedHandle = _island->BuildingAddedEvent.Add(
+      [this](EventIslandBuilding& building) { BuildingAddedEvent.Fire(building.BuildingProperties().BaseKey()); });
+  _buildingUpgradedHandle = _island->BuildingUpgradedEvent.Add(
+      [this](EventIslandBuilding& building) { BuildingUpgradedEvent.Fire(building.BuildingProperties().BaseKey()); });
+  _expansionUnlockedHandle = _island->ExpansionUnlockedEvent.Add(
+      [this](IExpansionBlock& block) { ExpansionUnlockedEvent.Fire(DescribeUnlock(block)); });
 }
 
 EventIslandModel::~EventIslandModel() {
+  _island->BuildingAddedEvent.Remove(_buildingAddedHandle);
+  _island->BuildingUpgradedEvent.Remove(_buildingUpgradedHandle);
+  _island->ExpansionUnlockedEvent.Remove(_expansionUnlockedHandle);
   if (_notifications != nullptr) _notifications->UnregisterNotificationProvider(*this);
+}
+
+IEventIslandModel::ExpansionUnlock EventIslandModel::DescribeUnlock(const IExpansionBlock& block) const {
+  ExpansionUnlock unlock;
+  const auto* blocks = dynamic_cast<const ExpansionManagerBase*>(&_island->ExpansionManager());
+  if (blocks != nullptr) {
+    unlock.UnlockedCount = blocks->NumberOfBoughtExpansions();
+    unlock.UnlockableCount = blocks->GetAvailablePlayerUnlockableExpansionCount(
+        [](const ExpansionBlockBase& candidate) {
+          return !candidate.Unlocked() && candidate.IslandSetupExpansion().Unlockable;
+        },
+        true, {});
+  }
+  if (const auto* eventBlock = dynamic_cast<const EventIslandExpansionBlock*>(&block)) {
+    unlock.ChestType = eventBlock->IslandSetupExpansion().ExpansionChestType;
+  }
+  return unlock;
 }
 
 std::vector<NotificationData> EventIslandModel::GetNotifications() const {

@@ -43,6 +43,8 @@ class EventIslandModel final : public IEventIslandModel, public INotificationPro
   std::vector<NotificationData> GetNotifications() const override;
 
  private:
+  ExpansionUnlock DescribeUnlock(const IExpansionBlock& block) const;
+
   EventIslandEventBase& _event;
   // Null in a game without notifications.
   NotificationsManager* _notifications = nullptr;
@@ -50,6 +52,9 @@ class EventIslandModel final : public IEventIslandModel, public INotificationPro
   EventIslandDependencies _dependencies;
   std::unique_ptr<isle::EventIsland> _island;
   std::unique_ptr<EventIslandExpansionChestsGameplayFeature> _expansionChestsFeature;
+  engine::EventHandle _buildingAddedHandle = 0;
+  engine::EventHandle _buildingUpgradedHandle = 0;
+  engine::EventHandle _expansionUnlockedHandle = 0;
 };
 
 }  // namespace isle

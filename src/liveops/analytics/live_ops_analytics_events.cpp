@@ -47,6 +47,26 @@ void LiveOpsAnalyticsEvents::EventIslandEnded(const LiveOpsAnalyticsData& data, 
                                               double minutesPlayed) {
   Send("event_island_ended", data, {{"event_cash", eventCash}, {"minutes_played", minutesPlayed}});
 }
+void LiveOpsAnalyticsEvents::EventIslandBuildingBuilt(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
+                                                      std::string_view buildingKey) {
+  Send("event_island_building_built", data, {{"event_cash", eventCash}, {"building", std::string(buildingKey)}});
+}
+void LiveOpsAnalyticsEvents::EventIslandBuildingUpgraded(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
+                                                         std::string_view buildingKey) {
+  Send("event_island_building_upgraded", data, {{"event_cash", eventCash}, {"building", std::string(buildingKey)}});
+}
+void LiveOpsAnalyticsEvents::EventIslandExpansionUnlocked(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
+                                                          std::int32_t unlockedCount, std::int32_t unlockableCount) {
+  Send("event_island_expansion_unlocked", data,
+       {{"event_cash", eventCash},
+        {"expansions_unlocked", std::int64_t{unlockedCount}},
+        {"expansions_left", std::int64_t{unlockableCount}}});
+}
+void LiveOpsAnalyticsEvents::EventIslandMilestone(const LiveOpsAnalyticsData& data, std::int32_t milestone,
+                                                  std::int64_t eventCash, double minutesPlayed) {
+  Send("event_island_milestone_" + std::to_string(milestone), data,
+       {{"event_cash", eventCash}, {"minutes_played", minutesPlayed}});
+}
 void LiveOpsAnalyticsEvents::MilestoneAchieved(const LiveOpsAnalyticsData& data, std::int64_t milestoneId) {
   Send("event_milestone_achieved", data, {{"milestone_id", milestoneId}});
 }

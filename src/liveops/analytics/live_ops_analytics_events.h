@@ -46,6 +46,16 @@ class LiveOpsAnalyticsEvents {
   // An event island opened for the first time, and its event's end; each with the event cash left.
   static void EventIslandJoined(const LiveOpsAnalyticsData& data, std::int64_t eventCash);
   static void EventIslandEnded(const LiveOpsAnalyticsData& data, std::int64_t eventCash, double minutesPlayed);
+  // Play on an event island, each with the event cash left.
+  static void EventIslandBuildingBuilt(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
+                                       std::string_view buildingKey);
+  static void EventIslandBuildingUpgraded(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
+                                          std::string_view buildingKey);
+  static void EventIslandExpansionUnlocked(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
+                                           std::int32_t unlockedCount, std::int32_t unlockableCount);
+  // The first, second or third milestone chest reached (milestone 1 to 3).
+  static void EventIslandMilestone(const LiveOpsAnalyticsData& data, std::int32_t milestone, std::int64_t eventCash,
+                                   double minutesPlayed);
   static void RewardCollected(const LiveOpsAnalyticsData& data, std::string_view reward);
   static void RewardCollected(const LiveOpsAnalyticsData& data, const Currencies& reward);
   static void RewardCollected(const LiveOpsAnalyticsData& data, const Currency& reward);

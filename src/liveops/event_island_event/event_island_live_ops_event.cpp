@@ -17,7 +17,9 @@ EventIslandLiveOpsEventProperties EventIslandLiveOpsEventProperties::Parse(
     const IPropertyDictionaryRoot& root, const LiveOpsEventDependencies& dependencies) {
   const auto* mainList = dynamic_cast<const isle::BuildingPropertiesList*>(dependencies.BuildingPropertiesList);
   if (mainList == nullptr) throw PropertiesException("No building catalogue");
-  return EventIslandLiveOpsEventProperties(root, *mainList, EventProps());
+  EventIslandLiveOpsEventProperties properties(root, *mainList, EventProps());
+  EventIslandLiveOpsEvent::ValidateProperties(properties);
+  return properties;
 }
 
 std::shared_ptr<const EventIslandEventAssets> EventIslandEventAssets::TryLoadFromLoadedAsset(

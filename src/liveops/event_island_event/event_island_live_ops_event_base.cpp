@@ -1,6 +1,13 @@
 #include "src/liveops/event_island_event/event_island_live_ops_event_base.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "src/core/notifications/local_notification_manager.h"
+#include "src/eventislands/properties/event_island_event_properties.h"
+#include "src/grid/island/island_setup_loader.h"
+#include "src/storage/properties/parsing/properties_exception.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/localization_utilities.h"
 #include "src/services/notifications/emoji_utilities.h"
@@ -37,6 +44,18 @@ std::vector<NotificationData> EventIslandNotifications(const EventIslandNotifica
         EmojiUtilities::Emoji::ChequeredFlag);
   }
   return notifications;
+}
+
+void ValidateEventIslandProperties(const EventIslandEventProperties& properties) {
+  const IslandId islandId = properties.EventIslandId();
+  const std::shared_ptr<const IslandSetup> setup = IslandSetupLoader::LoadIslandSetup(islandId);
+  if (setup == nullptr) throw PropertiesException("No island setup for " + ToString(islandId));
+  for (const auto& preBuilt : properties.PreBuiltBuildings()) {
+    if (!setup->TryGetAnchorPosition(preBuilt.Anchor(), preBuilt.Offset())) {
+      throw PropertiesException("The setup of " + ToString(islandId) + " has no anchor '" + preBuilt.Anchor() +
+                                "' for the pre-built " + preBuilt.BuildingProperties().BaseKey());
+    }
+  }
 }
 
 void RegisterEventIslandNotifications(LocalNotificationManager* manager, INotificationProvider& provider) {

@@ -14,6 +14,7 @@
 
 namespace isle {
 
+class EventIslandEventProperties;
 class LocalNotificationManager;
 
 // The package's reminder texts and the balance's hours, as a schedule reads them.
@@ -35,6 +36,10 @@ std::vector<NotificationData> EventIslandNotifications(const EventIslandNotifica
                                                        engine::DateTime start, engine::DateTime end,
                                                        engine::DateTime now);
 
+// Throws PropertiesException when the event's island has no setup or a pre-built building names an
+// anchor the setup does not have: such an event could never lay its island out.
+void ValidateEventIslandProperties(const EventIslandEventProperties& properties);
+
 void RegisterEventIslandNotifications(LocalNotificationManager* manager, INotificationProvider& provider);
 void UnregisterEventIslandNotifications(LocalNotificationManager* manager, INotificationProvider& provider);
 
@@ -55,6 +60,10 @@ class EventIslandLiveOpsEventBase : public GameplayLiveOpsEvent<TProperties, TAs
     RegisterNotifications();
   }
   ~EventIslandLiveOpsEventBase() override { UnregisterNotifications(); }
+
+  // Called by the kind's parser on what it read, so that its failure refuses the properties as a bad
+  // line does.
+  static void ValidateProperties(const TProperties& properties) { ValidateEventIslandProperties(properties); }
 
   void Release() override {
     UnregisterNotifications();

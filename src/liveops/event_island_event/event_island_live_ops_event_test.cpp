@@ -15,6 +15,7 @@
 #include "src/core/feature_flags/multiplier_properties.h"
 #include "src/liveops/events/live_ops_event_factory.h"
 #include "src/liveops/testing/event_island_lines.h"
+#include "src/liveops/testing/leaderboard_event_island_lines.h"
 #include "src/liveops/testing/live_ops_world.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
@@ -86,7 +87,7 @@ TEST_F(EventIslandLiveOpsEventTest, AServerObjectBringsTheIslandsWholeBalanceAnd
   EXPECT_EQ(properties.AllowedExpansionSaleDiscountType(), ExpansionDiscountType::Cash);
   EXPECT_EQ(properties.Notification2HoursBeforeEventEnd(), 2);
   ASSERT_EQ(properties.PreBuiltBuildings().size(), 1U);
-  EXPECT_EQ(properties.PreBuiltBuildings()[0].Anchor(), "harbour");
+  EXPECT_EQ(properties.PreBuiltBuildings()[0].Anchor(), "StartBlock");
   EXPECT_EQ(properties.BuildingPropertiesList().GetBuildingProperties("hut")->Context(), GameContext::EventIslandEvent);
   EXPECT_NE(properties.BuildingPropertiesList().TryGetExpansionChestProperties(ExpansionChestType::EndReward), nullptr);
   EXPECT_EQ(properties.ExpansionCostProperties().CostsCurrencyType(), CurrencyType::EventIsland_Currency1);
@@ -156,6 +157,64 @@ TEST_F(EventIslandLiveOpsEventTest, MalformedBalanceLinesRefuseTheEventWithOneLo
   ASSERT_NE(alone, nullptr);
   EXPECT_FALSE(alone->IsValid());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "No building catalogue"));
+}
+
+// Both kinds of event island lay their island out from its setup: an island without one, or a
+// pre-built building at an anchor the setup lacks, refuses the properties as a bad line does.
+TEST_F(EventIslandLiveOpsEventTest, PropertiesWhoseIslandCannotBeLaidOutAreRefused) {
+  const auto with = [](std::vector<std::string> lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+  };
+  const auto without = [](std::vector<std::string> lines, const std::string& key) {
+    std::erase_if(lines, [&key](const std::string& line) { return line.starts_with(key + " ="); });
+    return lines;
+  };
+  const std::vector<std::string> island = testing::EventIslandLines();
+  const std::vector<std::string> board = testing::LeaderboardEventIslandLines();
+  const std::vector<std::string> boardPreBuilt = {"lockedHut.type = preBuiltBuilding", "lockedHut.building = hut"};
+  const struct {
+    const char* name;
+    const char* eventType;
+    std::vector<std::string> lines;
+    // Empty for properties that pass.
+    std::string error;
+  } cases[] = {
+      {"event island as it is", "EventIslandV1Event", island, ""},
+      {"event island moved by an offset", "EventIslandV1Event", with(island, {"lockedHut.offset = 2,3"}), ""},
+      {"event island without a setup", "EventIslandV1Event", with(island, {"eventIslandEvent.eventIslandId = EventIsland02"}),
+       "Failed to parse EventIslandEventProperties:\nNo island setup for EventIsland02"},
+      {"pre-built at an anchor the setup lacks", "EventIslandV1Event",
+       with(without(island, "lockedHut.anchor"), {"lockedHut.anchor = harbour"}),
+       "Failed to parse EventIslandEventProperties:\nThe setup of EventIsland01 has no anchor 'harbour'"},
+      {"leaderboard island as it is", "LeaderboardEventIsland", board, ""},
+      {"leaderboard pre-built at its start", "LeaderboardEventIsland",
+       with(board, with(boardPreBuilt, {"lockedHut.anchor = StartBlock"})), ""},
+      {"leaderboard island without a setup", "LeaderboardEventIsland",
+       with(without(board, "leaderboardEventIslandEvent.eventIslandId"),
+            {"leaderboardEventIslandEvent.eventIslandId = EventIsland03"}),
+       "Failed to parse LeaderboardEventIslandEventProperties:\nNo island setup for EventIsland03"},
+      {"leaderboard pre-built at an anchor the setup lacks", "LeaderboardEventIsland",
+       with(board, with(boardPreBuilt, {"lockedHut.anchor = lighthouse"})),
+       "Failed to parse LeaderboardEventIslandEventProperties:\nThe setup of LEI_EventIsland01 has no anchor "
+       "'lighthouse' for the pre-built hut"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    std::unique_ptr<LiveOpsEvent> event = Parse(
+        R"({"id": 41, "minimum_days_played": 0, "event_type": ")" + std::string(c.eventType) +
+        R"(", "start_timestamp": 1700000000, "end_timestamp": 1700604800, "content_asset_key": "k", "properties": [)" +
+        Quoted(c.lines) + "]}");
+    ASSERT_NE(event, nullptr);
+    const auto* gameplay = dynamic_cast<const GameplayLiveOpsEventBase*>(event.get());
+    ASSERT_NE(gameplay, nullptr);
+    EXPECT_EQ(gameplay->HasProperties(), c.error.empty());
+    EXPECT_EQ(event->IsValid(), c.error.empty());
+    if (!c.error.empty()) {
+      EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.error;
+    }
+  }
 }
 
 TEST_F(EventIslandLiveOpsEventTest, AnObjectWithoutContentKeyOrPropertiesIsDropped) {

@@ -12,7 +12,9 @@ LeaderboardEventIslandLiveOpsEventProperties LeaderboardEventIslandLiveOpsEventP
     const IPropertyDictionaryRoot& root, const LiveOpsEventDependencies& dependencies) {
   const auto* mainList = dynamic_cast<const isle::BuildingPropertiesList*>(dependencies.BuildingPropertiesList);
   if (mainList == nullptr) throw PropertiesException("No building catalogue");
-  return LeaderboardEventIslandLiveOpsEventProperties(root, *mainList);
+  LeaderboardEventIslandLiveOpsEventProperties properties(root, *mainList);
+  LeaderboardEventIslandLiveOpsEvent::ValidateProperties(properties);
+  return properties;
 }
 
 std::shared_ptr<const LeaderboardEventIslandEventAssets> LeaderboardEventIslandEventAssets::TryLoadFromLoadedAsset(

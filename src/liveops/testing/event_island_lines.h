@@ -33,7 +33,7 @@ inline std::vector<std::string> EventIslandLines() {
       "hut.people = [3]",
       "lockedHut.type = preBuiltBuilding",
       "lockedHut.building = hut",
-      "lockedHut.anchor = harbour",
+      "lockedHut.anchor = StartBlock",
       "endChest.type = expansionChest",
       "endChest.blocksX = 1",
       "endChest.blocksY = 1",
