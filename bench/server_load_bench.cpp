@@ -327,7 +327,8 @@ class FaultyProxy {
   std::atomic<std::int64_t> passed = 0;
   std::atomic<std::int64_t> dropped = 0;
   std::atomic<std::int64_t> garbled = 0;
-  std::atomic<std::int64_t> unanswered = 0;  // the server was down or went down before its reply was whole
+  std::atomic<std::int64_t> refused = 0;  // the server was down
+  std::atomic<std::int64_t> cutOff = 0;   // the server went down before its reply was whole
 
  private:
   void Serve(std::uint32_t worker) {
@@ -350,7 +351,7 @@ class FaultyProxy {
     if (!request) return;
     const int server = ConnectLoopback(_serverPort);
     if (server < 0) {
-      ++unanswered;
+      ++refused;
       return;
     }
     SetTimeouts(server, 120);
@@ -358,7 +359,7 @@ class FaultyProxy {
     if (WriteAll(server, *request)) reply = ReadMessage(server);
     ::close(server);
     if (!reply) {
-      ++unanswered;
+      ++cutOff;
       return;
     }
     switch (_injecting ? FateOf(roll, _dropShare, _garbleShare) : Fate::Pass) {
@@ -524,7 +525,10 @@ class LoadRun {
           auto web = client.Post("/v2/raxo/userprops.php", "", kForm);
           if (!made || made->status != 200 || !signedIn || signedIn->status != 200 || !web || web->status != 200) {
             std::lock_guard guard(lock);
-            error = "the players' accounts could not be made";
+            const httplib::Result& bad = !made || made->status != 200 ? made : !signedIn || signedIn->status != 200 ? signedIn : web;
+            error = "the players' accounts could not be made: " +
+                    (bad ? "status " + std::to_string(bad->status) + ": " + bad->body.substr(0, 200)
+                         : httplib::to_string(bad.error()));
             failed = true;
             return;
           }
@@ -990,8 +994,8 @@ int LoadRun::PlayTheHourWithFaults(const FaultsOptions& options) {
             << seconds << " s\n";
   std::cout << "Injected: the server killed (SIGKILL) and started again " << kills << " times; of the replies "
             << proxy.passed << " passed, " << proxy.dropped << " dropped (" << share(proxy.dropped) << " %), "
-            << proxy.garbled << " garbled (" << share(proxy.garbled) << " %); " << proxy.unanswered
-            << " requests found the server down or cut off\n";
+            << proxy.garbled << " garbled (" << share(proxy.garbled) << " %); " << proxy.refused
+            << " requests found the server down and " << proxy.cutOff << " were cut off by its end\n";
   std::cout << "Clients: " << stats.attempts << " tries, " << stats.failedAttempts << " failed; " << stats.retriedSteps
             << " steps tried again until through, " << stats.letGo << " failed steps left to their next time, "
             << stats.givenUp << " given up after two minutes\n";
