@@ -235,9 +235,10 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// One whole HTTP message (head and the body its Content-Length gives; without one, all until the
-// peer closes); none when the peer closed or failed before it was whole.
-std::optional<std::string> ReadMessage(int fd) {
+// One whole HTTP message: its head and the body its Content-Length gives; without one, none for a
+// request and all until the peer closes for a reply. Nothing when the peer closed or failed before
+// the message was whole.
+std::optional<std::string> ReadMessage(int fd, bool request) {
   std::string bytes;
   char buffer[16384];
   std::size_t headEnd = std::string::npos;
@@ -256,7 +257,11 @@ std::optional<std::string> ReadMessage(int fd) {
       std::string head = bytes.substr(0, headEnd);
       std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
       const std::size_t field = head.find("\r\ncontent-length:");
-      if (field != std::string::npos) length = std::strtoull(head.c_str() + field + 17, nullptr, 10);
+      if (field != std::string::npos) {
+        length = std::strtoull(head.c_str() + field + 17, nullptr, 10);
+      } else if (request) {
+        length = 0;
+      }
     }
   }
 }
@@ -321,8 +326,6 @@ class FaultyProxy {
     _listener = -1;
   }
   int Port() const { return _port; }
-  // Whether the fates are drawn: off, every reply is passed on.
-  void Inject(bool on) { _injecting = on; }
 
   std::atomic<std::int64_t> passed = 0;
   std::atomic<std::int64_t> dropped = 0;
@@ -347,7 +350,7 @@ class FaultyProxy {
   }
 
   void Relay(int player, double roll, std::size_t seed) {
-    const std::optional<std::string> request = ReadMessage(player);
+    const std::optional<std::string> request = ReadMessage(player, true);
     if (!request) return;
     const int server = ConnectLoopback(_serverPort);
     if (server < 0) {
@@ -356,13 +359,13 @@ class FaultyProxy {
     }
     SetTimeouts(server, 120);
     std::optional<std::string> reply;
-    if (WriteAll(server, *request)) reply = ReadMessage(server);
+    if (WriteAll(server, *request)) reply = ReadMessage(server, false);
     ::close(server);
     if (!reply) {
       ++cutOff;
       return;
     }
-    switch (_injecting ? FateOf(roll, _dropShare, _garbleShare) : Fate::Pass) {
+    switch (FateOf(roll, _dropShare, _garbleShare)) {
       case Fate::Drop:
         ++dropped;
         return;
@@ -383,7 +386,6 @@ class FaultyProxy {
   int _listener = -1;
   int _port = 0;
   std::atomic<bool> _stopping = false;
-  std::atomic<bool> _injecting = true;
   std::vector<std::thread> _workers;
 };
 
