@@ -50,7 +50,11 @@ engine::Routine PostRoutine(std::shared_ptr<engine::WebRequest> request, VardelW
   const std::string& transportError = request->error();
   if (status == 200) {
     try {
-      onBody(body);
+      // A 200 that holds no record (an empty body, "null") answers nothing: without an error the
+      // caller would wait for ever, as a cloud push that holds back every later one.
+      if (!onBody(body)) {
+        Report(onError, 0, engine::Format("RC-{0}: The server returned an empty result.", static_cast<std::int64_t>(status)));
+      }
     } catch (const std::exception& error) {
       ReportException(onError, status, error.what(), body);
     }

@@ -104,14 +104,15 @@ TEST_F(VardelClientWithServerTest, RepliesBecomeSuccessOrErrorRecords) {
   struct Case {
     int status;
     std::string body;
-    std::optional<std::int32_t> successCode;  // none: the error callback (or nothing)
+    std::optional<std::int32_t> successCode;  // none: the error callback
     std::optional<std::int32_t> errorCode;
     std::string errorPart;
   };
   const Case cases[] = {
       {200, R"({"ResponseCode":4,"ResponseMessage":"x"})", 4, std::nullopt, ""},  // codes are the callers' business
-      {200, "null", std::nullopt, std::nullopt, ""},
-      {200, "", std::nullopt, std::nullopt, ""},
+      // A 200 without a record is no answer; the caller must hear of it, or it waits for ever.
+      {200, "null", std::nullopt, 0, "RC-200: The server returned an empty result."},
+      {200, "", std::nullopt, 0, "RC-200: The server returned an empty result."},
       {200, "{broken", std::nullopt, 0, "RC-200: Exception in Vardel API response:"},
       {200, R"({"ResponseCode":"one"})", std::nullopt, 0, "Server Response:\n{\"ResponseCode\":\"one\"}"},
       {200, R"({"ResponseCode":99999999999})", std::nullopt, 0, "out of range"},
