@@ -200,6 +200,42 @@ TEST_F(WebServiceRoutesTest, AFailedPullKeepsThePropertiesInForceAndTellsNoListe
   }
 }
 
+// A network's sign-in page answers the pull with 200: it is no answer of the older server, so the
+// player's ids there and the properties in force stay, and the pull counts as failed.
+TEST_F(WebServiceRoutesTest, APageThatIsNotTheServersAnswerKeepsThePlayersIds) {
+  WebService& service = Service();
+  Run(service.SyncWithServer(nullptr, 5));
+  ASSERT_TRUE(service.LastSyncSuccess());
+  const std::int64_t id = user->UserId();
+  const std::string key = user->UserKey();
+  ASSERT_GE(id, 1);
+
+  httplib::Server portal;
+  portal.Post(R"(.*)", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("<html><body>Please sign in to the network</body></html>\nabgroup = x\n", "text/html");
+  });
+  const int port = portal.bind_to_any_port("127.0.0.1");
+  std::thread serving([&portal] { portal.listen_after_bind(); });
+  TavikServerUrl::Configure("http://127.0.0.1:" + std::to_string(port));
+  int completed = 0;
+  service.PullRequestCompletedEvent.Add([&](const auto&) { ++completed; });
+  engine::testing::LogCapture log;
+  Run(service.SyncWithServer(nullptr, 5));
+  portal.stop();
+  serving.join();
+
+  EXPECT_FALSE(service.LastSyncSuccess());
+  ASSERT_TRUE(service.LastPullResponseError().has_value());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "holds no player ids"));
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(user->UserId(), id);
+  EXPECT_EQ(user->UserKey(), key);
+  // What a later start reads is still the server's own answer.
+  WebService& next = Service(service.Serialize());
+  EXPECT_EQ(user->UserId(), id);
+  EXPECT_TRUE(next.LastSyncSuccess());
+}
+
 TEST_F(WebServiceRoutesTest, GarbageInTheServedLinesIsSkippedLineByLine) {
   Configure(WebServiceRoutes::UserPropsFile,
             std::string("\x01\xff no equals sign\n=empty key\nproperty.x = 1\nproperty.x = 2\n\0binary = \xfe\n", 70));

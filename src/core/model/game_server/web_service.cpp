@@ -141,11 +141,24 @@ engine::Routine WebService::SyncWithServer(ParameterExtender extender, int timeo
     _lastSyncTime = _clock();
     co_return;
   }
-  HandleResponse(guard.request->DownloadHandler());
+  std::string text = guard.request->DownloadHandler();
+  // A page that is not the older server's (a network's sign-in page, a proxy's notice) must not
+  // wipe the player's ids there, which would make the next pull a new player.
+  auto answer = std::make_unique<ServerProperties>(text, "WebService");
+  if (answer->Properties().Find(UserIdServerKey) == nullptr || answer->Properties().Find(UserKeyServerKey) == nullptr) {
+    LumoWebRequestError error = LumoWebRequestError::FromRequest(*guard.request);
+    error.Error = "The answer holds no player ids; it is not the older game server's";
+    engine::Log::Warning(error.Message());
+    _lastPullResponseError = std::move(error);
+    _lastSyncSuccess = false;
+    _lastSyncTime = _clock();
+    co_return;
+  }
+  HandleResponse(std::move(text), std::move(answer));
 }
 
-void WebService::HandleResponse(std::string text) {
-  _serverProperties = std::make_unique<ServerProperties>(text, "WebService");
+void WebService::HandleResponse(std::string text, std::unique_ptr<ServerProperties> parsed) {
+  _serverProperties = parsed != nullptr ? std::move(parsed) : std::make_unique<ServerProperties>(text, "WebService");
   const OrderedMap<std::string, std::string>& properties = _serverProperties->Properties();
   std::int64_t userId = -1;
   if (const std::string* id = properties.Find(UserIdServerKey)) userId = ParseInt64(*id).value_or(-1);

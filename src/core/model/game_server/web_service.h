@@ -98,7 +98,8 @@ class WebService : public IStorable, public IPropertyOverrideProvider, public IT
   engine::Event<const OrderedMap<std::string, std::string>&> PullRequestCompletedEvent;
 
  private:
-  void HandleResponse(std::string text);
+  // The text parsed already, or null to parse it here.
+  void HandleResponse(std::string text, std::unique_ptr<ServerProperties> parsed = nullptr);
   std::shared_ptr<LumoWebRequest> Action(std::string_view action, std::string_view field, std::string_view value);
 
   StorageDictionary _storage;
