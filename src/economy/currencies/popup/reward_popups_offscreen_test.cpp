@@ -16,6 +16,7 @@
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
@@ -414,6 +415,18 @@ TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupIsDrawnInArabic) {
   EXPECT_FALSE(popup->GetParts().missingCurrencyRoot->activeInHierarchy());
   EXPECT_TRUE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
   ASSERT_TRUE(renderer->Screenshot(shots / "rp-not-enough-xp-ar.png"));
+}
+
+// A feature type without its own picture or name would show a blank row.
+TEST_F(RewardPopupsOffscreenTest, EveryFeatureTypeHasAPictureAndATranslatedName) {
+  for (const auto& entry : EnumNames<GameplayFeatureType>::kValues) {
+    SCOPED_TRACE(entry.name);
+    const GameplayFeatureLook look = GetGameplayFeatureLook(entry.value);
+    EXPECT_TRUE(static_cast<bool>(engine::SpriteLibrary::Load(look.icon))) << look.icon;
+    const std::string name = Localization::Translate(look.name);
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(name.find("gameplay_feature_"), std::string::npos) << "untranslated: " << name;
+  }
 }
 
 // A feature of the dialog's list that counts how often it was asked to take the player there.
