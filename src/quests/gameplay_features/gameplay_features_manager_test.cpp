@@ -141,8 +141,11 @@ TEST_F(GameplayFeaturesManagerTest, FeaturesAreOfferedUnlockedFirstThenByLevelTh
 }
 
 TEST_F(GameplayFeaturesManagerTest, AFeatureIsOfferedForTheCurrenciesItPaysAndExperienceAlsoForLevelRewards) {
-  const GameplayFeaturesProperties orders = SortOrders(
-      {{T::Achievements, 50}, {T::BuildingProfit, 40}, {T::DailyQuests, 30}, {T::WheelOfFortune, 20}, {T::DailyRewards, 10}});
+  const GameplayFeaturesProperties orders = SortOrders({{T::Achievements, 50},
+                                                        {T::BuildingProfit, 40},
+                                                        {T::DailyQuests, 30},
+                                                        {T::WheelOfFortune, 20},
+                                                        {T::DailyRewards, 10}});
   GameplayFeaturesManager manager(orders);
   Register(manager, {{T::Achievements, {}, {CurrencyType::LevelPercentage}},
                      {T::BuildingProfit, {}, {CurrencyType::Cash}},
@@ -190,7 +193,8 @@ TEST(GameplayFeaturesPropertiesTest, RecordsReadByTypeNameAndBrokenOrDoubleRecor
       {achievements, ""},
       // Another type of nested dictionary is no record.
       {achievements + "gameplayFeatures.note.type = other\ngameplayFeatures.note.sortOrder = x\n", ""},
-      {achievements + "gameplayFeatures.achievements.type = gameplayFeature\ngameplayFeatures.achievements.sortOrder = 3\n",
+      {achievements +
+           "gameplayFeatures.achievements.type = gameplayFeature\ngameplayFeatures.achievements.sortOrder = 3\n",
        "Two gameplayFeature records for Achievements"},
       {achievements + "gameplayFeatures.Museum.type = gameplayFeature\ngameplayFeatures.Museum.sortOrder = 3\n",
        "gameplayFeatures.Museum"},

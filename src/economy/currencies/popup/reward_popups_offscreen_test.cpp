@@ -548,6 +548,18 @@ TEST_F(RewardPopupsOffscreenTest, WithoutAPackTheDialogListsTheFeaturesThatEarnT
 
   popups().CloseAllPopups(true);
   Run(10);
+  // Keys no feature here pays: the missing amount over an empty list.
+  const Currency keys = Currency::SilverKeyCurrency(balance().GetValue(CurrencyType::SilverKey) + 5);
+  popups().RequestSinglePopup(std::make_shared<NotEnoughCurrencyPopupRequest>(keys, 0, nullptr));
+  Run(40);
+  popup = Shown<NotEnoughCurrencyPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->GetParts().missingCurrencyRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->ShownGameplayFeatureItems().empty());
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-not-enough-keys-en.png"));
+  popups().CloseAllPopups(true);
+  Run(10);
   for (IGameplayFeature* feature : std::vector<IGameplayFeature*>{&wheel, &quests, &chests, &achievements,
                                                                   &expansions}) {
     features.UnregisterFeature(*feature);
