@@ -116,7 +116,7 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
   std::unique_ptr<XPLevel> xpLevel = levels.MakeXPLevel();
   testing::FakeContentAssetSource content;
   PopupManager popups;
-  GameplayFeaturesManager features;
+  GameplayFeaturesManager features{GameplayFeaturesProperties()};
   RewardDistributor distributor{StorageDictionary(), catalogue.list};
   // What the next start's event pays its rewards through.
   RewardDistributor* rewards = &distributor;

@@ -59,7 +59,7 @@ struct BuildingWorldOf {
   TCatalogue catalogue;
   BuildingSwitches switches;
   XPLevel xpLevel{LevelStorage(BuildingSwitches::UpgradeUnlockLevel), switches.xpLevels, balance, gameState, stats};
-  GameplayFeaturesManager gameplayFeatures;
+  GameplayFeaturesManager gameplayFeatures{GameplayFeaturesProperties()};
   BuildingFeatureManager buildingFeatures{switches.flags, catalogue.list, popups, xpLevel, gameState, gameplayFeatures};
   ScriptedCraneManager cranes;
   RecordingWarehouse warehouse;

@@ -186,7 +186,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("AccessoryIndexRegistrar");
   _inputFilters = std::make_unique<isle::InputFilters>();
   _constructionOrder.push_back("InputFilters");
-  _gameplayFeaturesManager = std::make_unique<isle::GameplayFeaturesManager>();
+  _gameplayFeaturesManager =
+      std::make_unique<isle::GameplayFeaturesManager>(_properties->GameplayFeaturesProperties());
   _constructionOrder.push_back("GameplayFeaturesManager");
   _rewardDistributor = std::make_unique<isle::RewardDistributor>(_storage.GetStorageDict(RewardDistributorKey),
                                                                  _properties->BuildingPropertiesList());

@@ -44,6 +44,7 @@
 #include "src/liveops/triggers/advent_calendar_event_trigger.h"
 #include "src/quests/city_advisor/city_advisor_properties.h"
 #include "src/quests/city_situations/city_situations_properties.h"
+#include "src/quests/gameplay_features/gameplay_features_properties.h"
 #include "src/quests/model/quest_properties.h"
 #include "src/quests/treasure_chests/model/treasure_chest_properties.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
@@ -135,6 +136,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _leaderboardsProperties = std::make_unique<isle::LeaderboardsProperties>(root);
   // Photo mode.
   _photoModeProperties = std::make_unique<isle::PhotoModeProperties>(root);
+  _gameplayFeaturesProperties = std::make_unique<isle::GameplayFeaturesProperties>(root);
 }
 
 Properties::~Properties() = default;

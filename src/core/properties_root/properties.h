@@ -70,6 +70,8 @@ class MultiCurrencyIAPSaleEventTriggerProperties;
 struct PhotoModeProperties;
 // Live operations: leaderboards.
 class LeaderboardsProperties;
+// Quests: the features that earn currencies.
+class GameplayFeaturesProperties;
 class OneTimeOfferBuildingProperties;
 class OneTimeOfferTreasureChestProperties;
 class BuildingPackManagerProperties;
@@ -208,6 +210,7 @@ class Properties {
   const isle::CrossPromoProperties& CrossPromoProperties() const { return *_crossPromoProperties; }
   // Live operations: the global leaderboard.
   const isle::LeaderboardsProperties& LeaderboardsProperties() const { return *_leaderboardsProperties; }
+  const isle::GameplayFeaturesProperties& GameplayFeaturesProperties() const { return *_gameplayFeaturesProperties; }
   // Photo mode.
   const isle::PhotoModeProperties& PhotoModeProperties() const { return *_photoModeProperties; }
 
@@ -275,6 +278,7 @@ class Properties {
   std::unique_ptr<isle::LeaderboardsProperties> _leaderboardsProperties;
   // Photo mode.
   std::unique_ptr<isle::PhotoModeProperties> _photoModeProperties;
+  std::unique_ptr<isle::GameplayFeaturesProperties> _gameplayFeaturesProperties;
 };
 
 }  // namespace isle

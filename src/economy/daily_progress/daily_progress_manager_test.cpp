@@ -106,7 +106,7 @@ class DailyProgressTest : public ::testing::Test {
       PropertiesFileParser::ParsePropertyFileFormat("dailyFirstAppOpenTracker.stackSize = 7\n", nullptr);
   DailyFirstAppOpenTrackerProperties trackerProperties{*trackerRoot};
   DailyFirstAppOpenTracker tracker{StorageDictionary(), trackerProperties, clock.clock()};
-  GameplayFeaturesManager features;
+  GameplayFeaturesManager features{GameplayFeaturesProperties()};
   StorageDictionary branch;
   std::vector<std::shared_ptr<PopupRequest>> shown;
 };

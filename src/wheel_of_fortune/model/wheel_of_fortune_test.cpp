@@ -121,7 +121,7 @@ class WheelOfFortuneTest : public ::testing::Test {
   std::shared_ptr<sdk::LocalRewardedVideoSdk> interstitials = std::make_shared<sdk::LocalRewardedVideoSdk>();
   VideoAds3Manager videoAds{videos};
   RewardedInterstitialAdsManager interstitialAds{interstitials};
-  GameplayFeaturesManager features;
+  GameplayFeaturesManager features{GameplayFeaturesProperties()};
 };
 
 TEST_F(WheelOfFortuneTest, TheShippedBalanceDataReadsAndBrokenDataIsRefusedByName) {

@@ -1,11 +1,18 @@
 #include "src/economy/currencies/popup/not_enough_currency_popup.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/object_ref.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/economy/currencies/popup/gameplay_feature_item_view.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_model.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/iap/lumo_store_product.h"
@@ -15,7 +22,9 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_view_model.h"
 #include "src/popups/popup_views/popup_window.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/localization.h"
+#include "src/storage/properties/parsing/properties_exception.h"
 
 namespace isle {
 
@@ -77,6 +86,7 @@ void NotEnoughCurrencyPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*
     _dialog = std::make_unique<NotEnoughCurrencyPopupModel>(game->Balance(), game->ShopManager(), *GetPopupManager());
   }
   ++_opening;
+  ReturnGameplayFeatureItems();
   _dialog->Open(GetRequest<NotEnoughCurrencyPopupRequest>());
   const LocalizedString name = CurrencyName(_dialog->Price());
   if (_parts.popupWindow != nullptr) {
@@ -98,15 +108,64 @@ void NotEnoughCurrencyPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*
     if (_parts.iapButton != nullptr && _parts.iapButton->mainText() != nullptr) {
       _parts.iapButton->mainText()->SetLocalizedString(Localization::Literal(product->FormattedPrice));
     }
-  } else if (_parts.descriptionText != nullptr) {
-    // The list of the features that earn the currency is still to come; until then the text says how.
-    _parts.descriptionText->SetLocalizedString(Localization::Key("earn_more_hint"));
+  } else {
+    if (_parts.descriptionText != nullptr) {
+      _parts.descriptionText->SetLocalizedString(Localization::Format(Localization::Key("earn_more_x_from"), {name}));
+    }
+    ShowGameplayFeatures(game->GameplayFeaturesManager(), _dialog->Price().ToCurrencyType());
   }
   const auto& exchanges = _dialog->Options().PaymentOptions;
   if (_parts.currencyExchangeRoot != nullptr) _parts.currencyExchangeRoot->SetActive(!exchanges.empty());
   if (_parts.currencyExchangeButton != nullptr && !exchanges.empty()) {
     _parts.currencyExchangeButton->Initialize(exchanges.front());
   }
+}
+
+std::vector<GameplayFeatureItemView*> NotEnoughCurrencyPopup::ShownGameplayFeatureItems() const {
+  return {_featureItems.begin(), _featureItems.begin() + static_cast<std::ptrdiff_t>(_shownFeatureItems)};
+}
+
+void NotEnoughCurrencyPopup::ShowGameplayFeatures(const GameplayFeaturesManager& features, CurrencyType type) {
+  std::vector<IGameplayFeature*> earning;
+  try {
+    earning = features.GetGameplayFeaturesForCurrency(type);
+  } catch (const PropertiesException& error) {
+    // Broken balance data leaves the list empty rather than the dialog half filled.
+    engine::Log::ErrorFormat("NotEnoughCurrencyPopup: the features cannot be ordered: {0}", error.what());
+  }
+  if (_parts.gameplayFeatureItemParent == nullptr || !_parts.buildGameplayFeatureItem) return;
+  for (IGameplayFeature* feature : earning) {
+    if (_shownFeatureItems == _featureItems.size()) {
+      GameplayFeatureItemView* built = _parts.buildGameplayFeatureItem(*_parts.gameplayFeatureItemParent);
+      if (built == nullptr) break;
+      _featureItems.push_back(built);
+    }
+    GameplayFeatureItemView* item = _featureItems[_shownFeatureItems++];
+    item->gameObject()->SetActive(true);
+    item->Initialize(*feature, *GetPopupManager(), features);
+  }
+  // Four and a bit rows show; the rest scroll, and the cut row tells that there are more.
+  if (_parts.listLayoutElement != nullptr) {
+    const float shown = std::min(static_cast<float>(_shownFeatureItems), 4.4f);
+    const float rowHeight = _featureItems.empty() ? 0.0f : _featureItems.front()->PreferredHeight();
+    float spacing = 0;
+    float padding = 0;
+    if (auto* column = _parts.gameplayFeatureItemParent->gameObject()->GetComponent<engine::VerticalLayoutGroup>()) {
+      spacing = column->spacing();
+      padding = static_cast<float>(column->padding().vertical());
+    }
+    _parts.listLayoutElement->SetPreferredHeight(shown * rowHeight + std::max(0.0f, shown - 1) * spacing + padding);
+  }
+  _parts.gameplayFeatureItemParent->SetAnchoredPosition({0, 0});
+  if (_parts.scrollRect != nullptr) _parts.scrollRect->StopMovement();
+}
+
+void NotEnoughCurrencyPopup::ReturnGameplayFeatureItems() {
+  for (std::size_t i = 0; i < _shownFeatureItems; ++i) {
+    _featureItems[i]->Deinitialize();
+    _featureItems[i]->gameObject()->SetActive(false);
+  }
+  _shownFeatureItems = 0;
 }
 
 void NotEnoughCurrencyPopup::OnIAPClicked() {
@@ -129,12 +188,16 @@ void NotEnoughCurrencyPopup::OnIAPClicked() {
 
 void NotEnoughCurrencyPopup::OnPopupClosed() {
   if (_parts.currencyExchangeButton != nullptr) _parts.currencyExchangeButton->Deinitialize();
+  ReturnGameplayFeatureItems();
   if (_dialog != nullptr) _dialog->Closed();
   Popup::OnPopupClosed();
 }
 
 void NotEnoughCurrencyPopup::OnDestroy() {
   if (_parts.currencyExchangeButton != nullptr) _parts.currencyExchangeButton->Deinitialize();
+  // The rows go with the popup's objects, which may be gone already.
+  _featureItems.clear();
+  _shownFeatureItems = 0;
   _dialog.reset();
   Popup::OnDestroy();
 }

@@ -5,20 +5,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "src/economy/currencies/currency_type.h"
 #include "src/popups/popup_views/popup.h"
 
 namespace engine {
 class GameObject;
+class LayoutElement;
 class RectTransform;
+class ScrollRect;
 }  // namespace engine
 
 namespace isle {
 
 class CurrencyView;
+class GameplayFeatureItemView;
+class GameplayFeaturesManager;
 class LumoButton;
 class LumoText;
 class NotEnoughCurrencyPopupModel;
@@ -51,6 +57,12 @@ class NotEnoughCurrencyPopup : public Popup {
     LumoButton* iapButton = nullptr;
     engine::GameObject* withoutIAPRoot = nullptr;
     LumoText* descriptionText = nullptr;
+    // The list of the features that earn the currency: its height, its scroll view and the column
+    // its rows stand in, with the builder of one row.
+    engine::LayoutElement* listLayoutElement = nullptr;
+    engine::ScrollRect* scrollRect = nullptr;
+    engine::RectTransform* gameplayFeatureItemParent = nullptr;
+    std::function<GameplayFeatureItemView*(engine::RectTransform& parent)> buildGameplayFeatureItem;
     engine::GameObject* currencyExchangeRoot = nullptr;
     CurrencyExchangeButton* currencyExchangeButton = nullptr;
   };
@@ -63,6 +75,8 @@ class NotEnoughCurrencyPopup : public Popup {
   void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
   std::string AnalyticsScreenName() const override;
   const NotEnoughCurrencyPopupModel* DialogModel() const { return _dialog.get(); }
+  // The rows shown now, in list order.
+  std::vector<GameplayFeatureItemView*> ShownGameplayFeatureItems() const;
 
   // Bound to the pack's price button.
   void OnIAPClicked();
@@ -73,11 +87,17 @@ class NotEnoughCurrencyPopup : public Popup {
   void OnDestroy() override;
 
  private:
+  void ShowGameplayFeatures(const GameplayFeaturesManager& features, CurrencyType type);
+  void ReturnGameplayFeatureItems();
+
   Model* _model = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;
   Parts _parts;
   std::unique_ptr<NotEnoughCurrencyPopupModel> _dialog;
   std::uint64_t _opening = 0;
+  // Every row built so far; the first _shownFeatureItems of them are in use, the rest wait hidden.
+  std::vector<GameplayFeatureItemView*> _featureItems;
+  std::size_t _shownFeatureItems = 0;
 };
 
 }  // namespace isle

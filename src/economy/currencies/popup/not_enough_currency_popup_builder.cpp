@@ -3,9 +3,14 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "src/economy/currencies/popup/gameplay_feature_item_view.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_request.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
@@ -13,6 +18,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/level_views/level_views.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/popup_views/popup_layout.h"
@@ -25,6 +31,7 @@ namespace isle::popup_builders {
 namespace {
 
 using engine::RectTransform;
+using popup_layout::Decoration;
 using popup_layout::Picture;
 using popup_layout::Placed;
 using popup_layout::Sized;
@@ -59,6 +66,53 @@ CurrencyView* IconAndAmount(RectTransform* rect, float iconSize, TextStyleType s
   return view;
 }
 
+// One row of the ways to earn: icon, name, and at the far end the unlock level while locked; mirrored
+// in a right-to-left language.
+GameplayFeatureItemView* BuildGameplayFeatureItem(RectTransform& parent, float height) {
+  RectTransform* row = RectTransform::Create("Gameplay Feature", &parent);
+  engine::LayoutElement* layoutElement = Sized(row, -1, height);
+  // Catches the presses that drag the list.
+  engine::Image* background = Picture(Stretched("Background", row), "ui/panels/inset");
+  background->gameObject()->AddComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+  auto* line = row->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
+  line->SetPadding({.left = 10, .right = 10, .top = 0, .bottom = 0});
+  line->SetSpacing(12);
+  line->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  line->SetChildControlWidth(true);
+  line->SetChildControlHeight(true);
+  line->SetChildForceExpandWidth(false);
+  line->SetChildForceExpandHeight(false);
+  const float iconSize = height - 8;
+  RectTransform* iconRect = RectTransform::Create("Icon", row);
+  Sized(iconRect, iconSize, iconSize);
+  engine::Image* icon = Decoration(iconRect, "icons/info");
+  RectTransform* nameRect = RectTransform::Create("Name", row);
+  Sized(nameRect, 0, height)->SetFlexibleWidth(1);
+  LumoText* name = Text(nameRect, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleLeft);
+  // The level and the way to the feature share the row's end.
+  RectTransform* end = RectTransform::Create("End", row);
+  Sized(end, iconSize, iconSize);
+  RectTransform* levelRect = Stretched("Level Icon", end);
+  Decoration(levelRect, "grid_tile_icons/UnlockLevelBalloon");
+  LumoText* level = Text(Stretched("Level", levelRect, {2, 2, 2, 6}), TextStyleType::Outline_WhiteOnBlack,
+                         FontSize::Size24, engine::TextAnchor::MiddleCenter);
+  auto* levelIcon = levelRect->gameObject()->AddComponent<LevelIconView>();
+  levelIcon->SetLevelText(level);
+  levelRect->gameObject()->SetActive(false);
+  auto* item = row->gameObject()->AddComponent<GameplayFeatureItemView>();
+  RectTransform* buttonRect = Stretched("Show Me", end);
+  LumoButton* button = reward_popup_builders::BuildWideButton(*buttonRect, {iconSize, iconSize}, 0,
+                                                              ButtonStyleType::Misc_GoTo, std::nullopt,
+                                                              [item] { item->OnShowMeClicked(); });
+  item->SetParts({.layoutElement = layoutElement,
+                  .background = background,
+                  .icon = icon,
+                  .nameText = name,
+                  .button = button,
+                  .levelIconView = levelIcon});
+  return item;
+}
+
 Popup* BuildNotEnoughCurrencyPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared,
                                    const RewardPopupsStyle& layout) {
   const auto& s = layout.notEnoughCurrency;
@@ -81,8 +135,8 @@ Popup* BuildNotEnoughCurrencyPopup(RectTransform& parent, const std::shared_ptr<
   CurrencyView* missingView = IconAndAmount(missingAmount, 56, TextStyleType::Default_Black, FontSize::Size36);
 
   // The offers side by side; a hidden one gives its room to the other.
-  RectTransform* offers = Placed("Offers", w.window, {0.5f, 0}, {s.windowSize.x - 80, s.packSize.y},
-                                 {0, 40 + s.packSize.y / 2});
+  RectTransform* offers = Placed("Offers", w.window, {0.5f, 0}, {s.windowSize.x - 80, s.offersHeight},
+                                 {0, 40 + s.offersHeight / 2});
   auto* row = offers->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   row->SetSpacing(40);
   row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -111,10 +165,46 @@ Popup* BuildNotEnoughCurrencyPopup(RectTransform& parent, const std::shared_ptr<
                                                            ButtonStyleType::RectangleLarge_Green,
                                                            Localization::LiteralEmpty(), [popup] { popup->OnIAPClicked(); });
 
+  // The ways to earn: a line that names the currency over the list of the features.
   RectTransform* earn = RectTransform::Create("Earn", offers);
-  Sized(earn, s.windowSize.x - 380, s.packSize.y);
-  LumoText* description = Text(Stretched("Description", earn), TextStyleType::Default_BlueDark, FontSize::Size30,
-                               engine::TextAnchor::MiddleCenter);
+  // Alone it takes the whole row; beside the exchange, what the exchange leaves.
+  Sized(earn, 400, s.offersHeight)->SetFlexibleWidth(1);
+  auto* earnColumn = earn->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  earnColumn->SetSpacing(8);
+  earnColumn->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  earnColumn->SetChildControlWidth(true);
+  earnColumn->SetChildControlHeight(true);
+  earnColumn->SetChildForceExpandWidth(true);
+  earnColumn->SetChildForceExpandHeight(false);
+  RectTransform* descriptionRect = RectTransform::Create("Description", earn);
+  Sized(descriptionRect, -1, 44);
+  LumoText* description =
+      Text(descriptionRect, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter);
+  RectTransform* list = RectTransform::Create("Gameplay Features", earn);
+  engine::LayoutElement* listLayout = Sized(list, -1, 0);
+  auto* scroll = list->gameObject()->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  scroll->SetScrollSensitivity(s.featureRowHeight + s.featureRowSpacing);
+  RectTransform* viewport = Stretched("Viewport", list);
+  viewport->gameObject()->AddComponent<engine::RectMask2D>();
+  scroll->SetViewport(viewport);
+  RectTransform* content = RectTransform::Create("Content", viewport);
+  content->SetAnchors({0, 1}, {1, 1});
+  content->SetPivot({0.5f, 1});
+  content->SetSizeDelta({0, 0});
+  content->SetAnchoredPosition({0, 0});
+  auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  const int padding = static_cast<int>(s.featureListPadding);
+  column->SetPadding({.left = padding, .right = padding, .top = padding, .bottom = padding});
+  column->SetSpacing(s.featureRowSpacing);
+  column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  column->SetChildControlWidth(true);
+  column->SetChildControlHeight(true);
+  column->SetChildForceExpandWidth(true);
+  column->SetChildForceExpandHeight(false);
+  content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+      engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(content);
 
   RectTransform* exchange = RectTransform::Create("Exchange", offers);
   Sized(exchange, 280, s.packSize.y);
@@ -140,6 +230,12 @@ Popup* BuildNotEnoughCurrencyPopup(RectTransform& parent, const std::shared_ptr<
   parts.iapButton = buy;
   parts.withoutIAPRoot = earn->gameObject();
   parts.descriptionText = description;
+  parts.listLayoutElement = listLayout;
+  parts.scrollRect = scroll;
+  parts.gameplayFeatureItemParent = content;
+  parts.buildGameplayFeatureItem = [height = s.featureRowHeight](RectTransform& rowParent) {
+    return BuildGameplayFeatureItem(rowParent, height);
+  };
   parts.currencyExchangeRoot = exchange->gameObject();
   parts.currencyExchangeButton = exchangeView;
   popup->SetParts(parts);

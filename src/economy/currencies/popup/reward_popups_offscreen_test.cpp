@@ -16,6 +16,7 @@
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
@@ -35,6 +36,10 @@
 #include "src/core/properties_root/properties.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/wallet/balance.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/scroll_rect.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
+#include "src/economy/currencies/popup/gameplay_feature_item_view.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup.h"
 #include "src/economy/currencies/popup/not_enough_currency_popup_model.h"
 #include "src/economy/currencies/popup/receive_reward_popup.h"
@@ -51,6 +56,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/frames/frame_styles.h"
+#include "src/gui/level_views/level_views.h"
 #include "src/gui/gradients/gradients.h"
 #include "src/gui/hud_regions/hud_region_updater.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -62,6 +68,7 @@
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/testing/popup_layer.h"
 #include "src/popups/popup_views/popup_style.h"
+#include "src/quests/gameplay_features/gameplay_features_manager.h"
 #include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
@@ -408,6 +415,156 @@ TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupIsDrawnInArabic) {
   EXPECT_FALSE(popup->GetParts().missingCurrencyRoot->activeInHierarchy());
   EXPECT_TRUE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
   ASSERT_TRUE(renderer->Screenshot(shots / "rp-not-enough-xp-ar.png"));
+}
+
+// A feature type without its own picture or name would show a blank row.
+TEST_F(RewardPopupsOffscreenTest, EveryFeatureTypeHasAPictureAndATranslatedName) {
+  for (const auto& entry : EnumNames<GameplayFeatureType>::kValues) {
+    SCOPED_TRACE(entry.name);
+    const GameplayFeatureLook look = GetGameplayFeatureLook(entry.value);
+    EXPECT_TRUE(static_cast<bool>(engine::SpriteLibrary::Load(look.icon))) << look.icon;
+    const std::string name = Localization::Translate(look.name);
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(name.find("gameplay_feature_"), std::string::npos) << "untranslated: " << name;
+  }
+}
+
+// A feature of the dialog's list that counts how often it was asked to take the player there.
+class CountingFeature : public IGameplayFeatureWithLevelRequirement {
+ public:
+  CountingFeature(isle::GameplayFeatureType type, XPLevel& level, std::int32_t unlockLevel)
+      : _type(type), _requirement(level, unlockLevel) {}
+  isle::GameplayFeatureType GameplayFeatureType() const override { return _type; }
+  std::vector<CurrencyType> SupportedCurrencies() const override { return {CurrencyType::LevelPercentage}; }
+  void OnCallToAction() override { ++calls; }
+  const XPLevelRequirement& LevelRequirement() const override { return _requirement; }
+  int calls = 0;
+
+ private:
+  isle::GameplayFeatureType _type;
+  XPLevelRequirement _requirement;
+};
+
+class PlainFeature : public IGameplayFeature {
+ public:
+  explicit PlainFeature(isle::GameplayFeatureType type) : _type(type) {}
+  isle::GameplayFeatureType GameplayFeatureType() const override { return _type; }
+  std::vector<CurrencyType> SupportedCurrencies() const override { return {CurrencyType::XP}; }
+  void OnCallToAction() override { ++calls; }
+  int calls = 0;
+
+ private:
+  isle::GameplayFeatureType _type;
+};
+
+TEST_F(RewardPopupsOffscreenTest, WithoutAPackTheDialogListsTheFeaturesThatEarnTheCurrencyBestFirst) {
+  Build();
+  // Only the features of this test, so that the list is known.
+  GameplayFeaturesManager& features = game->GameplayFeaturesManager();
+  const std::vector<IGameplayFeature*> registered = features.Features();
+  for (IGameplayFeature* feature : registered) features.UnregisterFeature(*feature);
+  const std::int32_t level = game->XPLevel().Level();
+  // Shipped sort orders: building profit 100, daily quests 90, achievements 80, treasure chests 75,
+  // wheel 65, expansion chests 30.
+  PlainFeature wheel(GameplayFeatureType::WheelOfFortune);
+  PlainFeature quests(GameplayFeatureType::DailyQuests);
+  CountingFeature chests(GameplayFeatureType::TreasureChests, game->XPLevel(), level + 20);
+  CountingFeature achievements(GameplayFeatureType::Achievements, game->XPLevel(), level);
+  PlainFeature profit(GameplayFeatureType::BuildingProfit);
+  CountingFeature expansions(GameplayFeatureType::ExpansionChests, game->XPLevel(), level + 10);
+  for (IGameplayFeature* feature : std::vector<IGameplayFeature*>{&wheel, &quests, &chests, &achievements, &profit,
+                                                                  &expansions}) {
+    features.RegisterFeature(*feature);
+  }
+
+  popups().RequestSinglePopup(std::make_shared<NotEnoughCurrencyPopupRequest>(Currency::XPCurrency(0), 0, nullptr));
+  Run(40);
+  auto* popup = Shown<NotEnoughCurrencyPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
+  EXPECT_EQ(popup->GetParts().descriptionText->text(), "Earn more XP with:");
+  struct Row {
+    IGameplayFeature* feature;
+    std::string name;
+    std::optional<std::string> level;  // the level badge while locked
+  };
+  const std::vector<Row> expected = {
+      {&profit, "Building profits", std::nullopt},
+      {&quests, "Daily quests", std::nullopt},
+      {&achievements, "Achievements", std::nullopt},
+      {&wheel, "Wheel of Fortune", std::nullopt},
+      {&expansions, "Expansion chests", std::to_string(level + 10)},
+      {&chests, "Treasure chests", std::to_string(level + 20)},
+  };
+  const std::vector<GameplayFeatureItemView*> rows = popup->ShownGameplayFeatureItems();
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    const GameplayFeatureItemView::Parts& parts = rows[i]->GetParts();
+    EXPECT_EQ(rows[i]->Feature(), expected[i].feature);
+    EXPECT_EQ(parts.nameText->text(), expected[i].name);
+    EXPECT_FALSE(parts.button->gameObject()->activeSelf());
+    const bool locked = expected[i].level.has_value();
+    EXPECT_EQ(parts.levelIconView->gameObject()->activeSelf(), locked);
+    if (locked) {
+      EXPECT_EQ(parts.levelIconView->GetComponentInChildren<LumoText>()->text(), *expected[i].level);
+    }
+    const auto grey = MaterialAssetCollection::GetAsset(MaterialType::UI_ClipGreyscale)->Material();
+    EXPECT_EQ(parts.icon->material() == grey, locked);
+    EXPECT_EQ(parts.background->material() == grey, locked);
+  }
+  // Four rows and a part of the fifth show; the sixth is reached by scrolling.
+  const float rowHeight = rows[0]->PreferredHeight();
+  EXPECT_FLOAT_EQ(popup->GetParts().listLayoutElement->preferredHeight(), 4.4f * rowHeight + 3.4f * 6 + 12);
+  engine::ScrollRect* scroll = popup->GetParts().scrollRect;
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-not-enough-features-en.png"));
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1) << "the list opens at its top";
+  const engine::Vector2 middle = engine::testing::Centre(scroll);
+  script.Drag(script.frame() + 1, middle, middle + Vector2{0, 200}, 8);
+  Run(60);
+  EXPECT_LT(scroll->verticalNormalizedPosition(), 0.5f);
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-not-enough-features-scrolled-en.png"));
+
+  // The row's way to the feature closes every popup and goes there, once.
+  rows[2]->OnShowMeClicked();
+  Run(40);
+  EXPECT_EQ(achievements.calls, 1);
+  EXPECT_FALSE(popups().IsShowingPopup());
+  rows[2]->OnShowMeClicked();
+  EXPECT_EQ(achievements.calls, 1) << "a closed dialog's rows hold no feature";
+
+  // Opened again for a feature that has gone meanwhile: nothing is called on it.
+  popups().RequestSinglePopup(std::make_shared<NotEnoughCurrencyPopupRequest>(Currency::XPCurrency(0), 0, nullptr));
+  Run(40);
+  popup = Shown<NotEnoughCurrencyPopup>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->ShownGameplayFeatureItems().size(), expected.size()) << "the rows are reused";
+  GameplayFeatureItemView* first = popup->ShownGameplayFeatureItems().front();
+  ASSERT_EQ(first->Feature(), &profit);
+  features.UnregisterFeature(profit);
+  first->OnShowMeClicked();
+  EXPECT_EQ(profit.calls, 0);
+  EXPECT_TRUE(popups().IsShowingPopup());
+
+  popups().CloseAllPopups(true);
+  Run(10);
+  // Keys no feature here pays: the missing amount over an empty list.
+  const Currency keys = Currency::SilverKeyCurrency(balance().GetValue(CurrencyType::SilverKey) + 5);
+  popups().RequestSinglePopup(std::make_shared<NotEnoughCurrencyPopupRequest>(keys, 0, nullptr));
+  Run(40);
+  popup = Shown<NotEnoughCurrencyPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->GetParts().missingCurrencyRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->GetParts().withoutIAPRoot->activeInHierarchy());
+  EXPECT_TRUE(popup->ShownGameplayFeatureItems().empty());
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-not-enough-keys-en.png"));
+  popups().CloseAllPopups(true);
+  Run(10);
+  for (IGameplayFeature* feature : std::vector<IGameplayFeature*>{&wheel, &quests, &chests, &achievements,
+                                                                  &expansions}) {
+    features.UnregisterFeature(*feature);
+  }
+  for (IGameplayFeature* feature : registered) features.RegisterFeature(*feature);
 }
 
 struct VideoCase {

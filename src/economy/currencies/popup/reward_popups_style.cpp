@@ -80,7 +80,10 @@ RewardPopupsStyle RewardPopupsStyle::Parse(std::string_view text) {
   if (const json* s = Section(root, "notEnoughCurrency")) {
     ReadPair(*s, "windowSize", style.notEnoughCurrency.windowSize);
     ReadPair(*s, "packSize", style.notEnoughCurrency.packSize);
+    ReadNumber(*s, "offersHeight", style.notEnoughCurrency.offersHeight);
     ReadNumber(*s, "featureRowHeight", style.notEnoughCurrency.featureRowHeight);
+    ReadNumber(*s, "featureRowSpacing", style.notEnoughCurrency.featureRowSpacing);
+    ReadNumber(*s, "featureListPadding", style.notEnoughCurrency.featureListPadding);
   }
   return style;
 }

@@ -40,9 +40,13 @@ struct RewardPopupsStyle {
   } rewardedInterstitial;
 
   struct NotEnoughCurrency {
-    engine::Vector2 windowSize{820, 520};
+    engine::Vector2 windowSize{820, 560};
     engine::Vector2 packSize{260, 300};
-    float featureRowHeight = 96;
+    // The row of offers: the pack, the ways to earn and the exchange.
+    float offersHeight = 340;
+    float featureRowHeight = 56;
+    float featureRowSpacing = 6;
+    float featureListPadding = 6;
   } notEnoughCurrency;
 
   static RewardPopupsStyle Load();
