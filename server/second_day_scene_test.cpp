@@ -169,11 +169,7 @@ class SecondDayTest : public FirstSessionPlay {
   // The first session's guided steps, as a new player meets them, their pictures left to that test.
   void AFreshFolderGoesThroughTheGuidedSteps() {
     picturesPaused = true;
-    FirstStartShowsTheLanguageChoice();
-    if (HasFatalFailure()) return;
-    PickingEnglishOpensTheWelcomeScene();
-    if (HasFatalFailure()) return;
-    PlayOpensTheTownAfterItsIntroduction();
+    AFirstStartOpensTheTown();
     if (HasFatalFailure()) return;
     TheAdvisorWelcomesTheNewPlayer();
     if (HasFatalFailure()) return;
@@ -532,11 +528,7 @@ class SecondDayTest : public FirstSessionPlay {
     run.emplace(other);
     serverNow = other.clock.ToUnixTimeMilliseconds();
     picturesPaused = true;
-    FirstStartShowsTheLanguageChoice();
-    if (HasFatalFailure()) return;
-    PickingEnglishOpensTheWelcomeScene();
-    if (HasFatalFailure()) return;
-    PlayOpensTheTownAfterItsIntroduction();
+    AFirstStartOpensTheTown();
     picturesPaused = false;
     if (HasFatalFailure()) return;
     EXPECT_EQ(GetGame().XPLevel().Level(), 1) << "a new town of its own";
@@ -564,12 +556,7 @@ class SecondDayTest : public FirstSessionPlay {
     }, 1200)) << "the cloud's town loads";
     Play(120);
     PutAwayWhatOpened();
-    const Town town = TownShown();
-    EXPECT_EQ(town.buildings, left.buildings);
-    EXPECT_EQ(town.wallet, left.wallet);
-    EXPECT_EQ(town.level, left.level);
-    EXPECT_EQ(town.roads, left.roads);
-    EXPECT_EQ(town.openBlocks, left.openBlocks);
+    ExpectTheTownAsLeft(TownShown());
     Shot("22-second-device-town");
     const std::optional<CloudSaveRecord> saved = timeline.Storage().GetCloudSave(AccountId(), VardelServer::VardelGameShortCode);
     ASSERT_TRUE(saved.has_value());

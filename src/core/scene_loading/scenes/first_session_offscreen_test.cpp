@@ -15,11 +15,7 @@ class FirstSessionTest : public testing::first_session::FirstSessionPlay {
 };
 
 TEST_F(FirstSessionTest, ANewPlayersFirstSessionAndTheTownAsItWasLeft) {
-  FirstStartShowsTheLanguageChoice();
-  if (HasFatalFailure()) return;
-  PickingEnglishOpensTheWelcomeScene();
-  if (HasFatalFailure()) return;
-  PlayOpensTheTownAfterItsIntroduction();
+  AFirstStartOpensTheTown();
   if (HasFatalFailure()) return;
   TheAdvisorWelcomesTheNewPlayer();
   if (HasFatalFailure()) return;

@@ -1311,17 +1311,31 @@ class FirstSessionPlay : public ::testing::Test {
     Play(200);
   }
 
-  void SecondStartShowsTheTownAsItWasLeft() {
-    Restart("26-welcome-again");
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(ActiveTutorial(), TutorialType::None) << "the first session's guidance is over for good";
-    const Town town = TownShown();
+  // What the player owns and has built is what was left, in the language it was left in.
+  void ExpectTheTownAsLeft(const Town& town) const {
     EXPECT_EQ(town.buildings, left.buildings);
     EXPECT_EQ(town.wallet, left.wallet);
     EXPECT_EQ(town.level, left.level);
     EXPECT_EQ(town.roads, left.roads);
     EXPECT_EQ(town.openBlocks, left.openBlocks);
     EXPECT_EQ(town.culture, left.culture);
+  }
+
+  // A first start on a fresh data folder: the language choice, the title and the town.
+  void AFirstStartOpensTheTown() {
+    FirstStartShowsTheLanguageChoice();
+    if (HasFatalFailure()) return;
+    PickingEnglishOpensTheWelcomeScene();
+    if (HasFatalFailure()) return;
+    PlayOpensTheTownAfterItsIntroduction();
+  }
+
+  void SecondStartShowsTheTownAsItWasLeft() {
+    Restart("26-welcome-again");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(ActiveTutorial(), TutorialType::None) << "the first session's guidance is over for good";
+    const Town town = TownShown();
+    ExpectTheTownAsLeft(town);
     EXPECT_NEAR(town.camera.x, left.camera.x, 1);
     EXPECT_NEAR(town.camera.y, left.camera.y, 1);
     Screenshot("27-town-again");
