@@ -1,8 +1,8 @@
 // A player's first two days, played through the real scenes against the game's server on a free port
 // serving the sample live-ops timeline: a fresh data folder goes through the guided first steps, signs
 // in, plays a day (the day's quests, a chest, the live sale, the wheel) and quits; the next day it opens
-// the day's present of the advent calendar and finishes a weekly challenge, and a second data folder
-// signed in to the same account restores the town from the cloud. Each step checks the game and the server's tables. ISLE_SECOND_DAY_SCREENSHOTS names a folder
+// the day's present of the advent calendar, finishes a weekly challenge and visits a friend's town, and
+// a second data folder signed in to the same account restores the town from the cloud. Each step checks the game and the server's tables. ISLE_SECOND_DAY_SCREENSHOTS names a folder
 // for a picture of every step; without it no pixel is drawn.
 #include <gtest/gtest.h>
 
@@ -18,8 +18,21 @@
 #include "engine/core/testing/temp_folder.h"
 #include "server/testing/sample_timeline_server.h"
 #include "server/testing/scene_play.h"
+#include "server/visiting/sqlite_visiting_storage.h"
+#include "server/visiting/visiting_routes.h"
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/vardel/vardel_backend_instance.h"
+#include "src/backend/vardel_server/game_profile_cache.h"
+#include "src/backend/visiting/vardel_visiting_manager.h"
+#include "src/backend/visiting/views/island_visiting_hud_view.h"
+#include "src/backend/visiting/views/visiting_manager_view.h"
+#include "src/backend/visiting/visiting_likes_manager.h"
+#include "src/backend/visiting/visiting_manager.h"
+#include "src/foundations/scheduling/routine_runner.h"
+#include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/overworld/overworld_manager.h"
+#include "src/grid/overworld/overworld_manager_view.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/scene_loading/scenes/testing/first_session_play.h"
@@ -73,6 +86,7 @@ class SecondDayTest : public FirstSessionPlay {
     VardelServer::Configure(backend);
   }
   ~SecondDayTest() override {
+    friendPlayer.reset();
     if (auto model = GameBootstrapper::TryGetModelFromSceneRequest()) model->Release();
     run.reset();
     VardelServer::Configure(VardelServerSettings());
@@ -511,6 +525,69 @@ class SecondDayTest : public FirstSessionPlay {
     PutAwayWhatOpened();
   }
 
+  // A friend plays elsewhere: her own client, on this loop, pushes the town the player visits.
+  struct FriendPlayer {
+    std::unique_ptr<VardelBackendInstance> backend;
+    std::unique_ptr<GameProfileCache> profiles;
+    std::unique_ptr<VardelVisitingManager> connector;
+    std::string userId;
+    engine::DateTime now;  // her device's clock
+  };
+  void AFriendsTownIsVisited() {
+    SyncServerClock();
+    const engine::DateTime now = run->clock.device->clock;
+    friendPlayer = std::make_unique<FriendPlayer>();
+    VardelBackendSettings settings;
+    settings.BaseUrl = timeline.BaseUrl();
+    settings.GameId = VardelServer::VardelGameShortCode;
+    settings.GameVersion = "1.4.1";
+    settings.GameAPIKey = SampleTimelineServer::kApiKey;
+    friendPlayer->backend = std::make_unique<VardelBackendInstance>(settings, std::make_shared<RoutineRunner>("FriendRunner"),
+                                                                    [now] { return now; });
+    bool registered = false;
+    friendPlayer->backend->UsersAPI().RegisterAccountWithUsernamePassword(
+        "Ana", "pw-Ana", [&](const auto&) { registered = true; }, [](const auto& e) { ADD_FAILURE() << e.ErrorMessage; });
+    ASSERT_TRUE(Settle([&] { return registered; }));
+    friendPlayer->backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
+        "Ana", "pw-Ana", [&](const auto& reply, auto) { friendPlayer->userId = reply.MasterAccountUserId; },
+        [](const auto& e) { ADD_FAILURE() << e.ErrorMessage; });
+    ASSERT_TRUE(Settle([&] { return !friendPlayer->userId.empty(); }));
+    friendPlayer->profiles = std::make_unique<GameProfileCache>(StorageDictionary(), now);
+    friendPlayer->now = now;
+    FriendPlayer* player = friendPlayer.get();
+    friendPlayer->connector = std::make_unique<VardelVisitingManager>(
+        friendPlayer->backend->VisitingAPI(), *friendPlayer->profiles, [] { return true; }, [player] { return player->now; });
+    // Her first upload waits for the instant after her game started.
+    friendPlayer->now = now.AddSeconds(1);
+    friendPlayer->connector->TryPushIslandVisitingData(GetGame().IslandsManager(), 12, "ana-save");
+    ASSERT_TRUE(friendPlayer->connector->IsPushing()) << "her town goes up";
+    ASSERT_TRUE(Settle([&] { return !friendPlayer->connector->IsPushing(); }));
+    SqliteVisitingStorage visits(timeline.DataFolder() / VisitingRoutes::FileName);
+    ASSERT_TRUE(visits.FindVisitingData(friendPlayer->userId).has_value()) << "her town is in the server's table";
+
+    const std::size_t ownObjects = IslandShown().GridObjectCollection().GridObjects().size();
+    auto* visitingView = FindInScene<VisitingManagerView>(GameScenes::Game);
+    ASSERT_NE(visitingView, nullptr);
+    GetGame().VisitingManager().StartVisiting(friendPlayer->userId);
+    ASSERT_TRUE(Settle([&] {
+      auto* overworld = FindInScene<OverworldManagerView>(GameScenes::Game);
+      return GetGame().OverworldManager().IsVisiting() && overworld != nullptr && !overworld->IsLoading() &&
+             visitingView->HUDInstance() != nullptr;
+    })) << "visiting " << GetGame().OverworldManager().IsVisiting() << " popup " << GetGame().PopupManager().IsShowingPopup();
+    Play(45);
+    const IslandVisitingHUDHeader::SceneObjects& header = visitingView->HUDInstance()->Objects().header->Objects();
+    EXPECT_EQ(header.playerNameLabel->text(), "Ana");
+    Tap(header.likeButton);
+    ASSERT_TRUE(Settle([&] { return GetGame().VisitingManager().VisitingLikesManager().HasLikedUser(friendPlayer->userId); }));
+    Play(10);
+    EXPECT_EQ(header.likeCountLabel->text(), "1");
+    Shot("20-friends-town");
+    Tap(header.closeButton);
+    ASSERT_TRUE(Settle([&] { return !GetGame().OverworldManager().IsVisiting() && IslandViewShown() != nullptr; }));
+    Play(30);
+    EXPECT_EQ(IslandShown().GridObjectCollection().GridObjects().size(), ownObjects) << "home again, as it was";
+  }
+
   // A second data folder on another device: a new player's start, then the same account; the cloud's
   // town is chosen in the conflict popup and is what this device plays.
   void TheCloudSaveRestoresOnASecondDevice() {
@@ -542,7 +619,7 @@ class SecondDayTest : public FirstSessionPlay {
     for (LumoButton* button : conflict->gameObject()->GetComponentsInChildren<LumoButton>()) {
       if (button->gameObject()->name() == "Load Cloud") loadCloud = button;
     }
-    Shot("21-second-device-conflict");
+    Shot("22-second-device-conflict");
     Tap(loadCloud);
     Play(30);
     auto* confirmation = OpenPopup<GenericPopup>();
@@ -557,7 +634,7 @@ class SecondDayTest : public FirstSessionPlay {
     Play(120);
     PutAwayWhatOpened();
     ExpectTheTownAsLeft(TownShown());
-    Shot("22-second-device-town");
+    Shot("23-second-device-town");
     const std::optional<CloudSaveRecord> saved = timeline.Storage().GetCloudSave(AccountId(), VardelServer::VardelGameShortCode);
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(Backend().CloudStorage().SaveGuid, saved->SaveGuid) << "this device carries the first one's save on";
@@ -566,6 +643,7 @@ class SecondDayTest : public FirstSessionPlay {
   std::atomic<std::int64_t> serverNow{kFirstDay.ToUnixTimeMilliseconds()};
   SampleTimelineServer timeline{[this] { return serverNow.load(); }};
   engine::testing::TempFolder secondFolder;
+  std::unique_ptr<FriendPlayer> friendPlayer;
   Building* saleHouse = nullptr;
 };
 
@@ -594,7 +672,9 @@ TEST_F(SecondDayTest, AFirstDayANextDayAndTheTownOnASecondDevice) {
   if (HasFatalFailure()) return;
   AWeeklyChallengeIsFinished();
   if (HasFatalFailure()) return;
-  TheDayEndsWithTheTownInTheCloud("20-second-day-over");
+  AFriendsTownIsVisited();
+  if (HasFatalFailure()) return;
+  TheDayEndsWithTheTownInTheCloud("21-second-day-over");
   if (HasFatalFailure()) return;
   TheCloudSaveRestoresOnASecondDevice();
 }
