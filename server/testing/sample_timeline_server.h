@@ -1,10 +1,15 @@
 // The game's server on a free port serving the shipped sample timeline and content packages, with the
 // game's live operations and downloads pointed at it for the object's life. Its clock stands at the
-// fake trusted clock's start, so the sample's events run at the game's now.
+// fake trusted clock's start, so the sample's events run at the game's now, unless a test hands it a
+// clock of its own.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/base/date_time.h"
 #include "engine/core/testing/temp_folder.h"
@@ -17,17 +22,25 @@ namespace isle::server {
 
 class SampleTimelineServer {
  public:
-  SampleTimelineServer() {
+  // Unix milliseconds; empty: the fake trusted clock's start, standing still.
+  using Clock = std::function<std::int64_t()>;
+  static constexpr const char* kApiKey = "0123456789abcdef0123456789abcdef";
+
+  explicit SampleTimelineServer(Clock nowMillis = {}) {
     namespace fs = std::filesystem;
     fs::copy(fs::path(ISLE_DATA_DIR) / "downloads", _folder / "downloads", fs::copy_options::recursive);
     fs::copy_file(fs::path(ISLE_DATA_DIR) / "liveops/sample_timeline.json", _folder / "liveops_timeline.json");
     ServerSettings settings;
     settings.DataFolder = _folder.path();
     settings.Tls = false;
-    settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
-    const std::int64_t now = engine::DateTime(2024, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc).ToUnixTimeMilliseconds();
-    _server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(_folder / "db.sqlite3"),
-                                           [now] { return now; });
+    settings.GameAPIKey = kApiKey;
+    settings.PasswordCost = PasswordHashCost::Minimal();
+    if (!nowMillis) {
+      const std::int64_t now = engine::DateTime(2024, 5, 1, 8, 0, 0, engine::DateTimeKind::Utc).ToUnixTimeMilliseconds();
+      nowMillis = [now] { return now; };
+    }
+    _storage = std::make_shared<SqliteStorage>(_folder / "db.sqlite3");
+    _server = std::make_unique<GameServer>(settings, _storage, std::move(nowMillis));
     _server->Start();
     LiveOpsSettings::Configure({.EndpointUrl = _server->BaseUrl() + "/liveops/"});
     RequestableAssetsSettings::Configure({_server->BaseUrl(), ""});
@@ -41,9 +54,15 @@ class SampleTimelineServer {
 
   // Stops answering (the game then plays from what it cached); the settings stay pointed at it.
   void Stop() { _server.reset(); }
+  std::string BaseUrl() const { return _server->BaseUrl(); }
+  // The accounts' and cloud saves' tables, as the server keeps them.
+  SqliteStorage& Storage() const { return *_storage; }
+  // Where the server keeps its other tables.
+  const std::filesystem::path& DataFolder() const { return _folder.path(); }
 
  private:
   engine::testing::TempFolder _folder;
+  std::shared_ptr<SqliteStorage> _storage;
   std::unique_ptr<GameServer> _server;
 };
 
