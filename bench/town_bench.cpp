@@ -322,8 +322,8 @@ void BM_TownFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TownFrame)->Unit(benchmark::kMillisecond);
 
-// The game's own part: updates, layout, and the draw lists of the world and its canvases collected,
-// without rasterising them.
+// The game's own part: updates, layout, and the draw lists of the world and of every canvas (the
+// heads-up display's overlay too) made and sorted for each camera, with SDL's rasteriser left out.
 void BM_TownFrameGameWork(benchmark::State& state) {
   TownSave();
   TownFrame town;
@@ -331,13 +331,14 @@ void BM_TownFrameGameWork(benchmark::State& state) {
     state.SkipWithError("the town never became interactive");
     return;
   }
+  engine::FrameRenderer frames(town.launch.clock.loop, *town.launch.renderer);
+  town.launch.renderer->SetRasterizing(false);
+  town.launch.Frame();
+  for (auto _ : state) town.launch.Frame();
+  town.launch.renderer->SetRasterizing(true);
   engine::CanvasRenderPass canvases;
   engine::DrawList list;
-  for (auto _ : state) {
-    town.launch.Frame();
-    engine::FrameRenderer::Collect(list, canvases, *town.launch.renderer);
-    benchmark::DoNotOptimize(list.commands().data());
-  }
+  engine::FrameRenderer::Collect(list, canvases, *town.launch.renderer);
   state.counters["drawn"] = static_cast<double>(list.size());
   Count(state, town);
 }

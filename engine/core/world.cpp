@@ -6,11 +6,25 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/transform.h"
 
+namespace engine {
+
+namespace {
+// Starts above zero, so a cache made at zero never counts as current.
+std::uint64_t g_hierarchyVersion = 1;
+}  // namespace
+
+std::uint64_t HierarchyVersion() { return g_hierarchyVersion; }
+
+}  // namespace engine
+
 namespace engine::detail {
+
+void HierarchyChanged() { ++g_hierarchyVersion; }
 
 namespace {
 
@@ -91,18 +105,21 @@ void World::Attach(GameObject* object, std::unique_ptr<Component> component) {
   Component* raw = component.get();
   object->_components.push_back(std::move(component));
   ++object->_componentsVersion;
+  HierarchyChanged();
   SyncComponent(raw);
 }
 
 void World::SetActive(GameObject* object, bool active) {
   if (object->_activeSelf == active) return;
   object->_activeSelf = active;
+  HierarchyChanged();
   SyncTree(object);
 }
 
 void World::SetEnabled(Component* component, bool enabled) {
   if (component->_enabled == enabled) return;
   component->_enabled = enabled;
+  HierarchyChanged();
   SyncComponent(component);
 }
 
@@ -224,6 +241,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject* object) {
   list.erase(it);
   object->_transform._parent = nullptr;
   object->_transform.Touch();
+  HierarchyChanged();
   return owned;
 }
 
@@ -243,6 +261,7 @@ void World::SetParent(GameObject* object, Transform* parent) {
   if (parent) {
     object->_transform._parent = parent;
     object->_transform.Touch();
+    HierarchyChanged();
     parent->_children.push_back(std::move(owned));
     MoveToScene(object, parent->_gameObject->_scene);
   } else {
@@ -348,6 +367,7 @@ void World::DestroyNow(Component* component) {
   std::unique_ptr<Component> owned = std::move(*it);
   list.erase(it);
   ++component->_gameObject->_componentsVersion;
+  HierarchyChanged();
   owned.reset();
 }
 

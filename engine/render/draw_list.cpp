@@ -153,11 +153,21 @@ void DrawList::AddGeometry(std::shared_ptr<const Geometry> geometry, std::shared
 
 const std::vector<DrawCommand>& DrawList::commands() const {
   if (!_sorted) {
-    std::sort(_commands.begin(), _commands.end(), [](const DrawCommand& a, const DrawCommand& b) {
+    _places.clear();
+    _places.reserve(_commands.size());
+    for (std::size_t i = 0; i < _commands.size(); ++i) {
+      _places.push_back({_commands[i].key, _commands[i].sequence, static_cast<std::uint32_t>(i)});
+    }
+    std::sort(_places.begin(), _places.end(), [](const Place& a, const Place& b) {
       if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
       if (a.key.order != b.key.order) return a.key.order < b.key.order;
       return a.sequence < b.sequence;
     });
+    _sortedCommands.clear();
+    _sortedCommands.reserve(_commands.size());
+    for (const Place& place : _places) _sortedCommands.push_back(std::move(_commands[place.index]));
+    _commands.swap(_sortedCommands);
+    _sortedCommands.clear();
     _sorted = true;
   }
   return _commands;

@@ -101,6 +101,14 @@ class DrawList {
   bool _footprinting = false;
   std::optional<Rect> _footprint;
   mutable std::vector<DrawCommand> _commands;
+  // Sorting moves these small keys, then each command once.
+  struct Place {
+    SortingKey key;
+    std::uint32_t sequence;
+    std::uint32_t index;
+  };
+  mutable std::vector<Place> _places;
+  mutable std::vector<DrawCommand> _sortedCommands;
   mutable bool _sorted = true;
   std::uint32_t _sequence = 0;
 };

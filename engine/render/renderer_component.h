@@ -65,6 +65,8 @@ class RendererComponent : public Component {
   // it is found by when that moves, and the order it was enabled in.
   std::vector<RendererComponent*>* _indexList = nullptr;
   std::size_t _indexSlot = 0;
+  int _indexGrid = -1;  // the grid whose cell _indexList is, if it is one
+  std::uint64_t _indexCell = 0;
   std::uint64_t _enableSequence = 0;
   std::uint64_t _visitedAt = 0;
   const Transform* _indexTransform = nullptr;

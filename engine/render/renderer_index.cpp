@@ -40,7 +40,8 @@ struct RendererIndex::State {
   std::uint64_t visits = 0;
   std::vector<Transform*> changed;
   std::vector<const Transform*> below;
-  List candidates;
+  // With their enable order beside them, so sorting reads no renderer.
+  std::vector<std::pair<std::uint64_t, RendererComponent*>> candidates;
 };
 
 RendererIndex::State& RendererIndex::Get() {
@@ -49,10 +50,12 @@ RendererIndex::State& RendererIndex::Get() {
   return state;
 }
 
-void RendererIndex::Put(RendererComponent* renderer, List& list) {
-  renderer->_indexList = &list;
-  renderer->_indexSlot = list.size();
-  list.push_back(renderer);
+void RendererIndex::Put(RendererComponent* renderer, const Place& place) {
+  renderer->_indexList = place.list;
+  renderer->_indexSlot = place.list->size();
+  renderer->_indexGrid = place.grid;
+  renderer->_indexCell = place.cell;
+  place.list->push_back(renderer);
 }
 
 void RendererIndex::TakeOut(RendererComponent* renderer) {
@@ -62,20 +65,21 @@ void RendererIndex::TakeOut(RendererComponent* renderer) {
   last->_indexSlot = renderer->_indexSlot;
   list.pop_back();
   renderer->_indexList = nullptr;
+  renderer->_indexGrid = -1;
 }
 
-void RendererIndex::MoveTo(RendererComponent* renderer, List& list) {
-  if (renderer->_indexList == &list) return;
+void RendererIndex::MoveTo(RendererComponent* renderer, const Place& place) {
+  if (renderer->_indexList == place.list) return;
   TakeOut(renderer);
-  Put(renderer, list);
+  Put(renderer, place);
 }
 
 // The list a renderer belongs in by what it keeps now.
-RendererIndex::List& RendererIndex::PlaceFor(RendererComponent* renderer) {
+RendererIndex::Place RendererIndex::PlaceFor(RendererComponent* renderer) {
   State& state = Get();
   std::optional<Rect> bounds;
-  if (!renderer->KeptBounds(bounds)) return state.visited;
-  if (!bounds) return state.idle;
+  if (!renderer->KeptBounds(bounds)) return {&state.visited};
+  if (!bounds) return {&state.idle};
   for (int grid = 0; grid < RendererIndex::kGrids; ++grid) {
     const float size = CellSize(grid);
     if (!(bounds->width <= size && bounds->height <= size)) continue;  // also refuses NaN
@@ -83,9 +87,13 @@ RendererIndex::List& RendererIndex::PlaceFor(RendererComponent* renderer) {
     const double i = std::floor(static_cast<double>(center.x) / size);
     const double j = std::floor(static_cast<double>(center.y) / size);
     if (!(std::abs(i) < kLargestCell && std::abs(j) < kLargestCell)) break;
-    return state.grids[grid][Key(static_cast<std::int64_t>(i), static_cast<std::int64_t>(j))];
+    const std::uint64_t cell = Key(static_cast<std::int64_t>(i), static_cast<std::int64_t>(j));
+    if (renderer->_indexList != nullptr && renderer->_indexGrid == grid && renderer->_indexCell == cell) {
+      return {renderer->_indexList, grid, cell};
+    }
+    return {&state.grids[grid][cell], grid, cell};
   }
-  return state.visited;
+  return {&state.visited};
 }
 
 // Everything at or below a changed transform stands elsewhere now.
@@ -110,7 +118,7 @@ void RendererIndex::Visit(RendererComponent* renderer) {
   State& state = Get();
   if (renderer->_visitedAt == state.visits) return;
   renderer->_visitedAt = state.visits;
-  state.candidates.push_back(renderer);
+  state.candidates.emplace_back(renderer->_enableSequence, renderer);
 }
 
 void RendererIndex::VisitList(const List& list) {
@@ -148,7 +156,7 @@ void RendererIndex::Add(RendererComponent* renderer) {
   RendererComponent*& head = state.byTransform[renderer->_indexTransform];
   renderer->_nextOnTransform = head;
   head = renderer;
-  Put(renderer, state.visited);
+  Put(renderer, {&state.visited});
 }
 
 void RendererIndex::Remove(RendererComponent* renderer) {
@@ -168,7 +176,7 @@ void RendererIndex::Remove(RendererComponent* renderer) {
 
 void RendererIndex::Loosen(RendererComponent* renderer) {
   if (renderer->_indexList == nullptr) return;
-  MoveTo(renderer, Get().visited);
+  MoveTo(renderer, {&Get().visited});
 }
 
 void RendererIndex::Submit(DrawList& list, Renderer& renderer, const std::optional<std::vector<Rect>>& areas) {
@@ -186,8 +194,8 @@ void RendererIndex::Submit(DrawList& list, Renderer& renderer, const std::option
   }
   // The draw list breaks ties of sorting keys by the order of submission.
   std::sort(state.candidates.begin(), state.candidates.end(),
-            [](const RendererComponent* a, const RendererComponent* b) { return a->_enableSequence < b->_enableSequence; });
-  for (RendererComponent* candidate : state.candidates) {
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [sequence, candidate] : state.candidates) {
     candidate->Submit(list, renderer);
     // A renderer disabled while another submitted is no longer listed.
     if (candidate->_indexList != nullptr) MoveTo(candidate, PlaceFor(candidate));

@@ -42,10 +42,17 @@ class RendererIndex {
   using List = std::vector<RendererComponent*>;
   struct State;
   static State& Get();
-  static void Put(RendererComponent* renderer, List& list);
+  // A list of the index and, for a grid's cell, which cell it is: a renderer remembers the cell it
+  // stands in, so one that stays there needs no lookup.
+  struct Place {
+    List* list;
+    int grid = -1;
+    std::uint64_t cell = 0;
+  };
+  static void Put(RendererComponent* renderer, const Place& place);
   static void TakeOut(RendererComponent* renderer);
-  static void MoveTo(RendererComponent* renderer, List& list);
-  static List& PlaceFor(RendererComponent* renderer);
+  static void MoveTo(RendererComponent* renderer, const Place& place);
+  static Place PlaceFor(RendererComponent* renderer);
   static void LoosenMoved();
   static void Visit(RendererComponent* renderer);
   static void VisitList(const List& list);

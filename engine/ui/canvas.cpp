@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
@@ -98,12 +99,20 @@ void Canvas::SetReferencePixelsPerUnit(float value) {
 }
 
 Canvas* Canvas::parentCanvas() const {
-  for (const Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
+  // Read for every key of every canvas each frame; the answer holds until the hierarchy changes.
+  const std::uint64_t now = HierarchyVersion();
+  if (_parentCanvasAt == now) return _parentCanvas;
+  _parentCanvas = nullptr;
+  for (const Transform* t = transform()->parent(); t != nullptr && _parentCanvas == nullptr; t = t->parent()) {
     for (Canvas* canvas : t->gameObject()->GetComponents<Canvas>()) {
-      if (canvas->enabled() && t->gameObject()->activeInHierarchy()) return canvas;
+      if (canvas->enabled() && t->gameObject()->activeInHierarchy()) {
+        _parentCanvas = canvas;
+        break;
+      }
     }
   }
-  return nullptr;
+  _parentCanvasAt = now;
+  return _parentCanvas;
 }
 
 bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }

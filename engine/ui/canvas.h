@@ -104,6 +104,12 @@ class Canvas : public Component {
   int _renderOrder = -1;
   std::uint64_t _sequence = 0;  // enable order, for equal sorting keys
   std::vector<Graphic*> _graphics;
+  // The objects above this canvas that hold a canvas group or a mask, nearest first, as found at
+  // a hierarchy version: what a drawing of it starts from.
+  std::vector<const Transform*> _decoratedAbove;
+  std::uint64_t _decoratedAboveAt = 0;
+  mutable Canvas* _parentCanvas = nullptr;
+  mutable std::uint64_t _parentCanvasAt = 0;  // the hierarchy version it was found at
 };
 
 }  // namespace engine

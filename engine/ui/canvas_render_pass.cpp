@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_version.h"
 #include "engine/render/camera.h"
 #include "engine/render/orthographic_view.h"
 #include "engine/render/renderer.h"
@@ -107,8 +108,30 @@ CanvasRenderPass::State CanvasRenderPass::StartState(Canvas& canvas) const {
   const Transform* parent = canvas.transform()->parent();
   state.world = WorldMatrix(parent);
   if (parent == nullptr) return state;
-  state.alpha = CanvasGroup::StateFor(parent).alpha;
-  for (const Transform* t = parent; t != nullptr; t = t->parent()) {
+  // Most objects above a canvas hold neither; looking each one's components over every frame
+  // cost more than the drawing.
+  if (canvas._decoratedAboveAt != HierarchyVersion()) {
+    canvas._decoratedAbove.clear();
+    for (const Transform* t = parent; t != nullptr; t = t->parent()) {
+      const GameObject& object = *t->gameObject();
+      if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Mask>() != nullptr ||
+          object.GetComponent<RectMask2D>() != nullptr) {
+        canvas._decoratedAbove.push_back(t);
+      }
+    }
+    canvas._decoratedAboveAt = HierarchyVersion();
+  }
+  // As CanvasGroup::StateFor gives it, over the objects that can change it.
+  for (const Transform* t : canvas._decoratedAbove) {
+    bool stop = false;
+    for (const CanvasGroup* group : t->gameObject()->GetComponents<CanvasGroup>()) {
+      if (!group->isActiveAndEnabled()) continue;
+      state.alpha *= group->alpha();
+      stop = stop || group->ignoreParentGroups();
+    }
+    if (stop) break;
+  }
+  for (const Transform* t : canvas._decoratedAbove) {
     if (std::optional<Rect> area = MaskArea(*t->gameObject(), WorldMatrix(t))) {
       state.clip = Narrow(state.clip, *area);
     }

@@ -153,5 +153,30 @@ TEST_F(CanvasRenderPassTest, ScreenCameraCanvasFillsItsCameraAndWorldCanvasSorts
   EXPECT_NEAR(screen->rectTransform()->rect().width, 200, 1e-3f);
 }
 
+// What stands above a world canvas is kept between frames; a group added or left shows at once.
+TEST_F(CanvasRenderPassTest, WorldCanvasFollowsTheGroupsAboveItFromFrameToFrame) {
+  GameObject* top = GameObject::Create("Top");
+  GameObject* holder = GameObject::Create("Holder", top->transform());
+  auto* world = GameObject::Create("World", holder->transform())->AddComponent<Canvas>();
+  world->SetRenderMode(RenderMode::WorldSpace);
+  world->rectTransform()->SetSizeDelta({40, 40});
+  world->transform()->SetPosition({50, 0, 0});
+  Box("Sign", world->transform(), {0, 0, 40, 40}, kRed);
+  loop.Step(kFrame);
+  EXPECT_EQ(renderer->ReadPixel(150, 50), kRed);
+
+  auto* group = top->AddComponent<CanvasGroup>();
+  group->SetAlpha(0);
+  loop.Step(kFrame);
+  EXPECT_EQ(renderer->ReadPixel(150, 50), kGrey) << "a hidden group added above";
+  holder->transform()->SetParent(nullptr);
+  loop.Step(kFrame);
+  EXPECT_EQ(renderer->ReadPixel(150, 50), kRed) << "moved out from under it";
+  holder->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
+  holder->transform()->SetParent(top->transform());
+  loop.Step(kFrame);
+  EXPECT_EQ(renderer->ReadPixel(150, 50), kRed) << "a nearer group that ignores the ones above";
+}
+
 }  // namespace
 }  // namespace engine

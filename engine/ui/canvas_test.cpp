@@ -78,6 +78,39 @@ TEST_F(CanvasTest, GraphicsRegisterWithTheirNearestCanvas) {
   EXPECT_EQ(root->graphics(), (std::vector<Graphic*>{outer}));
 }
 
+// The nearest canvas above is kept between frames; every change that can move it shows at once.
+TEST_F(CanvasTest, ParentCanvasFollowsEveryChangeOfTheObjectsAbove) {
+  Canvas* root = RootCanvas("Root");
+  Canvas* other = RootCanvas("Other");
+  GameObject* middle = GameObject::Create("Middle", root->transform());
+  auto* leaf = GameObject::Create("Leaf", middle->transform())->AddComponent<Canvas>();
+  EXPECT_EQ(leaf->parentCanvas(), root);
+  EXPECT_EQ(leaf->rootCanvas(), root);
+
+  auto* between = middle->AddComponent<Canvas>();
+  EXPECT_EQ(leaf->parentCanvas(), between) << "a canvas added above";
+  between->SetEnabled(false);
+  EXPECT_EQ(leaf->parentCanvas(), root) << "the nearer one disabled";
+  between->SetEnabled(true);
+  EXPECT_EQ(leaf->parentCanvas(), between) << "and enabled again";
+  middle->SetActive(false);
+  EXPECT_EQ(leaf->parentCanvas(), root) << "its object made inactive";
+  middle->SetActive(true);
+  root->gameObject()->SetActive(false);
+  EXPECT_EQ(leaf->parentCanvas(), nullptr) << "the object at the top made inactive";
+  root->gameObject()->SetActive(true);
+  middle->transform()->SetParent(other->transform());
+  EXPECT_EQ(leaf->parentCanvas(), between);
+  Destroy(between);
+  loop.Step(0.1);
+  EXPECT_EQ(leaf->parentCanvas(), other) << "the nearer one destroyed, after a move";
+  EXPECT_EQ(leaf->rootCanvas(), other);
+  EXPECT_FALSE(leaf->isRootCanvas());
+  leaf->transform()->SetParent(nullptr);
+  EXPECT_EQ(leaf->parentCanvas(), nullptr) << "made a root";
+  EXPECT_TRUE(leaf->isRootCanvas());
+}
+
 struct GroupCase {
   const char* name;
   bool outerBlocks;
