@@ -175,7 +175,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _popupManager = std::make_unique<isle::PopupManager>(FirebaseManager::MessagingPopupRequest());
   _constructionOrder.push_back("PopupManager");
   // The overrides the servers' last answers carry, A/B groups first.
-  _properties = std::make_unique<isle::Properties>(&gameServer.PropertyOverrideProviders());
+  _properties = isle::Properties::Shared(&gameServer.PropertyOverrideProviders());
   _constructionOrder.push_back("Properties");
   _timing = std::make_unique<isle::Timing>(_storage.GetStorageDict(TimingKey), clock);
   _constructionOrder.push_back("Timing");

@@ -305,7 +305,7 @@ class Game {
   std::unique_ptr<RoutineRunner> _gameRoutineRunner;
   std::unique_ptr<isle::CriticalProcesses> _criticalProcesses;
   std::unique_ptr<isle::PopupManager> _popupManager;
-  std::unique_ptr<isle::Properties> _properties;
+  std::shared_ptr<const isle::Properties> _properties;
   // The accessory group counts it installs point into _properties; declared after it, it takes
   // them away first, also when a later member throws while the game is being built.
   class AccessoryGroupCounts {

@@ -54,13 +54,74 @@
 #include "src/services/native_sharing/native_sharing_button_properties.h"
 // Photo mode.
 #include "src/services/native_sharing/photo_mode_properties.h"
+#include "src/storage/properties/overrides/property_override_providers.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 #include "src/tutorials/model/tutorial_properties.h"
 #include "src/wheel_of_fortune/model/wheel_of_fortune_properties.h"
 #include "src/core/ads/ad_properties.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/loop.h"
+#include "engine/core/resources.h"
+
 namespace isle {
+
+namespace {
+
+using Overrides = std::vector<std::pair<std::string, PropertyOverride>>;
+
+Overrides OverridesOf(const PropertyOverrideProviders* providers) {
+  Overrides overrides;
+  if (providers == nullptr) return overrides;
+  for (const auto& [key, entry] : providers->GetAllPropertyOverrides()) overrides.emplace_back(key, entry);
+  return overrides;
+}
+
+// The last balance data built in this run, with what it was built from. One entry: games of a run
+// mostly follow each other with the same overrides, and a change of them seldom goes back.
+struct SharedBalance {
+  std::filesystem::path file;
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  Overrides overrides;
+  std::shared_ptr<const Properties> properties;
+};
+
+}  // namespace
+
+std::shared_ptr<const Properties> Properties::Shared(const PropertyOverrideProviders* providers) {
+  engine::Loop* loop = engine::Loop::Current();
+  const std::optional<std::filesystem::path> file = engine::Resources::FullPath(BalanceFile);
+  std::error_code timeError;
+  std::error_code sizeError;
+  std::filesystem::file_time_type written;
+  std::uintmax_t size = 0;
+  if (file) {
+    written = std::filesystem::last_write_time(*file, timeError);
+    size = std::filesystem::file_size(*file, sizeError);
+  }
+  if (loop == nullptr || !file || timeError || sizeError) return std::make_shared<const Properties>(providers);
+
+  SharedBalance& shared = loop->RunState<SharedBalance>();
+  Overrides overrides = OverridesOf(providers);
+  if (shared.properties != nullptr && shared.file == *file && shared.written == written && shared.size == size &&
+      shared.overrides == overrides) {
+    return shared.properties;
+  }
+  auto properties = std::make_shared<const Properties>(providers);
+  shared = SharedBalance{.file = *file,
+                         .written = written,
+                         .size = size,
+                         .overrides = std::move(overrides),
+                         .properties = properties};
+  return properties;
+}
 
 Properties::Properties(const PropertyOverrideProviders* providers) {
   LoadedProperties loaded = PropertiesFileParser::LoadProperties(BalanceFile, providers);

@@ -1,7 +1,7 @@
 // Properties: the balance data of one game. It reads the balance file once, with the overrides in
 // force at that moment, and builds one typed properties object per feature, each once and in a
 // fixed order, so that an object built with others only ever sees earlier ones. Nothing in it
-// changes afterwards; a new game builds a new one.
+// changes afterwards, so the games of one run may share it (Shared).
 #pragma once
 
 #include <memory>
@@ -83,6 +83,10 @@ class Properties {
   // providers may be null. Throws PropertiesException for a missing file, section or required key,
   // or a malformed value; nothing is caught.
   explicit Properties(const PropertyOverrideProviders* providers);
+  // The balance data for a new game. Within a run (while a loop is current) a game whose balance
+  // file and overrides are those of the previous call gets the same object; a file written again
+  // (size or time) or other overrides build a new one. Throws as the constructor does.
+  static std::shared_ptr<const Properties> Shared(const PropertyOverrideProviders* providers);
   ~Properties();
   Properties(const Properties&) = delete;
   Properties& operator=(const Properties&) = delete;
