@@ -1,9 +1,10 @@
 // A player's first two days, played through the real scenes against the game's server on a free port
 // serving the sample live-ops timeline: a fresh data folder goes through the guided first steps, signs
 // in, plays a day (the day's quests, a chest, the live sale, the wheel) and quits; the next day it opens
-// the day's present of the advent calendar, finishes a weekly challenge and visits a friend's town, and
-// a second data folder signed in to the same account restores the town from the cloud. Each step checks the game and the server's tables. ISLE_SECOND_DAY_SCREENSHOTS names a folder
-// for a picture of every step; without it no pixel is drawn.
+// the business it built and collects its profit, opens the day's present of the advent calendar,
+// finishes a weekly challenge and visits a friend's town, and a second data folder signed in to the
+// same account restores the town from the cloud. Each step checks the game and the server's tables.
+// ISLE_SECOND_DAY_SCREENSHOTS names a folder for a picture of every step; without it no pixel is drawn.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -457,6 +458,28 @@ class SecondDayTest : public FirstSessionPlay {
     ASSERT_NE(shop, nullptr);
   }
 
+  // The business the guided steps built has waited for its opening: the player opens it (putting away
+  // the introduction of what it opens) and collects what it earns.
+  void TheBusinessIsOpenedAndItsProfitCollected() {
+    ASSERT_NE(shop, nullptr);
+    WaitForTheConstructionAndOpen(*shop, "15b-business");
+    if (HasFatalFailure()) return;
+    PutAwayWhatOpened();
+    run->frames.SetDrawing(false);
+    for (int seconds = 0; seconds < 3600 && ProfitBalloonOver(*shop) == nullptr; ++seconds) run->clock.Play(1);
+    run->frames.SetDrawing(true);
+    PutAwayWhatOpened();
+    GridTileIcon* balloon = ProfitBalloonOver(*shop);
+    ASSERT_NE(balloon, nullptr) << "no profit within an hour of its opening";
+    Shot("15c-business-profit");
+    Balance& wallet = GetGame().Balance();
+    const Currencies before = wallet.GetCurrentBalance();
+    TapAt(ScreenOfWorldUI(*balloon));
+    Play(5);
+    EXPECT_NE(wallet.GetCurrentBalance(), before) << "the tap pays the profit";
+    Play(90);
+  }
+
   // The calendar's present of the day drops into its popup, opens by taps and pays once.
   void TheAdventDayIsFinished() {
     AdventCalendarEvent* calendar = GetGame().AdventCalendarEventManager().CurrentEvent();
@@ -667,6 +690,8 @@ TEST_F(SecondDayTest, AFirstDayANextDayAndTheTownOnASecondDevice) {
   TheDayEndsWithTheTownInTheCloud("13-first-day-over");
   if (HasFatalFailure()) return;
   TheNextDayTheTownIsAsItWasLeft();
+  if (HasFatalFailure()) return;
+  TheBusinessIsOpenedAndItsProfitCollected();
   if (HasFatalFailure()) return;
   TheAdventDayIsFinished();
   if (HasFatalFailure()) return;
