@@ -465,18 +465,7 @@ class SecondDayTest : public FirstSessionPlay {
     WaitForTheConstructionAndOpen(*shop, "15b-business");
     if (HasFatalFailure()) return;
     PutAwayWhatOpened();
-    run->frames.SetDrawing(false);
-    for (int seconds = 0; seconds < 3600 && ProfitBalloonOver(*shop) == nullptr; ++seconds) run->clock.Play(1);
-    run->frames.SetDrawing(true);
-    PutAwayWhatOpened();
-    GridTileIcon* balloon = ProfitBalloonOver(*shop);
-    ASSERT_NE(balloon, nullptr) << "no profit within an hour of its opening";
-    Shot("15c-business-profit");
-    Balance& wallet = GetGame().Balance();
-    const Currencies before = wallet.GetCurrentBalance();
-    TapAt(ScreenOfWorldUI(*balloon));
-    Play(5);
-    EXPECT_NE(wallet.GetCurrentBalance(), before) << "the tap pays the profit";
+    CollectTheProfitOf(*shop, "15c-business-profit", [this] { PutAwayWhatOpened(); });
     Play(90);
   }
 

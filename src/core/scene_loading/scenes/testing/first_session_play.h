@@ -1091,26 +1091,35 @@ class FirstSessionPlay : public ::testing::Test {
     return nullptr;
   }
 
-  // The guided steps' business, placed beside the first road, is opened and earns.
-  void TheFirstBusinessEarnsAndItsProfitIsCollected() {
-    ASSERT_NE(shop, nullptr);
-    WaitForTheConstructionAndOpen(*shop, "11-shop");
-    // The profit comes in on game time, while the house's residents work there.
-    ProfitCollectionHandler* handler = dynamic_cast<IProfitBuilding&>(*shop).ProfitCollectionHandler();
-    ASSERT_NE(handler, nullptr);
+  // Waits, with nothing drawn, until the open business's profit balloon shows (at most an hour), then
+  // taps it and checks the wallet grew. beforeTap, when given, puts away what opened meanwhile.
+  void CollectTheProfitOf(Building& business, const std::string& shot, const std::function<void()>& beforeTap) {
+    // The profit comes in on game time, while the houses' residents work there.
+    ASSERT_NE(dynamic_cast<IProfitBuilding&>(business).ProfitCollectionHandler(), nullptr);
     run->frames.SetDrawing(false);
-    for (int seconds = 0; seconds < 3600 && ProfitBalloonOver(*shop) == nullptr; ++seconds) run->clock.Play(1);
+    for (int seconds = 0; seconds < 3600 && ProfitBalloonOver(business) == nullptr; ++seconds) run->clock.Play(1);
     run->frames.SetDrawing(true);
     Play(20);
-    GridTileIcon* balloon = ProfitBalloonOver(*shop);
+    if (beforeTap) beforeTap();
+    GridTileIcon* balloon = ProfitBalloonOver(business);
     ASSERT_NE(balloon, nullptr) << "no profit within an hour";
-    Screenshot("12-profit");
+    Screenshot(shot);
     Balance& wallet = GetGame().Balance();
     const Currencies before = wallet.GetCurrentBalance();
     TapAt(ScreenOfWorldUI(*balloon));
     Play(5);
     EXPECT_NE(wallet.GetCurrentBalance(), before) << "the tap pays the profit";
+  }
+
+  // The guided steps' business, placed beside the first road, is opened and earns.
+  void TheFirstBusinessEarnsAndItsProfitIsCollected() {
+    ASSERT_NE(shop, nullptr);
+    WaitForTheConstructionAndOpen(*shop, "11-shop");
+    if (HasFatalFailure()) return;
+    CollectTheProfitOf(*shop, "12-profit", nullptr);
+    if (HasFatalFailure()) return;
     Screenshot("13-coins-flying");
+    Balance& wallet = GetGame().Balance();
     // The flying currencies land in their bars, which then show the wallet.
     Play(90);
     for (HUDCurrencyBar* bar : {Hud()->Objects().cashCurrencyBar, Hud()->Objects().goldCurrencyBar}) {
