@@ -1,5 +1,6 @@
 #include "src/gui/hud/hud_builder.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
+#include "src/gui/hud/hud_button_column.h"
 // The world map.
 #include "src/gui/hud/hud_world_map_button.h"
 // Photo mode.
@@ -1047,6 +1049,46 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   // The cranes overview has its own switch in the balance data.
   CranesOverviewHudButton* cranesOverview = hud_parts::CranesOverviewButton(safe, style);
   HUDRegion* cranesOverviewRegion = cranesOverview->GetComponent<HUDRegion>();
+  // The left edge: a column of feature and event buttons under the level bar, going on in a second
+  // column when the screen is short, and a row along the bottom. Hidden buttons take no room.
+  {
+    auto startOf = [&style](const char* name) {
+      HUDButtonPlace place;
+      if (auto it = style.featureButtons.find(name); it != style.featureButtons.end()) place = it->second;
+      return Vector2{place.position[0], std::abs(place.position[1])};
+    };
+    auto entry = [](engine::Component* button, bool keepsNextLineClear = false) {
+      return HUDButtonColumn::Entry{.rect = button->GetComponent<RectTransform>(),
+                                    .region = button->GetComponent<HUDRegion>(),
+                                    .keepsNextLineClear = keepsNextLineClear};
+    };
+    auto* bottomRow = safe->gameObject()->AddComponent<HUDButtonColumn>();
+    bottomRow->Configure({.direction = HUDButtonColumn::Direction::Right,
+                          .start = startOf("WorldMap"),
+                          .spacing = style.buttonSpacing,
+                          .lineSpacing = style.buttonSpacing,
+                          .endMargin = 0},
+                         {entry(worldMap), entry(leaderboard)});
+    // The offers along the top, with their time left under them; on a narrow screen they go on in
+    // another row rather than under the settings.
+    auto* offerRow = safe->gameObject()->AddComponent<HUDButtonColumn>();
+    offerRow->Configure({.direction = HUDButtonColumn::Direction::RightUnderTop,
+                         .start = startOf("StarterPack"),
+                         .spacing = style.buttonSpacing,
+                         .lineSpacing = style.offerTimerFontSize + 12,
+                         .endMargin = style.buttonSize + style.buttonSpacing},
+                        {entry(starterPack), entry(craneOffer), entry(keyDeals), entry(packSales[0]),
+                         entry(packSales[1]), entry(cranesOverview)});
+    const float rowHeight = worldMap->GetComponent<RectTransform>()->sizeDelta().y;
+    auto* leftColumn = safe->gameObject()->AddComponent<HUDButtonColumn>();
+    leftColumn->Configure({.direction = HUDButtonColumn::Direction::Down,
+                           .start = startOf("DailyQuests"),
+                           .spacing = style.buttonSpacing,
+                           .lineSpacing = style.buttonSpacing,
+                           .endMargin = startOf("WorldMap").y + rowHeight + style.buttonSpacing},
+                          {entry(dailyQuests, true), entry(ongoingQuests), entry(wheelOfFortune), entry(advent),
+                           entry(weekly), entry(eventIsland), entry(exchange), entry(leaderboardIsland)});
+  }
   std::vector<HUDRegion*> featureRegions;
   for (HUDFeatureButton* button : featureButtons) featureRegions.push_back(button->Region());
   featureRegions.push_back(cranesOverviewRegion);

@@ -4,6 +4,7 @@
 // Pictures in English, German and Arabic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/pointer_event_data.h"
+#include "engine/ui/events/raycast_result.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
@@ -317,8 +322,9 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
       EXPECT_EQ(centre.y > 360, row.y == 1) << centre.y;
     }
     for (const engine::Component* other : others) EXPECT_FALSE(overlaps(button, other)) << other->gameObject()->name();
+    // A hidden button gives its place to the next one, and may lie under it.
     for (const Row& next : rows) {
-      if (next.feature != row.feature) {
+      if (next.feature != row.feature && shown(view->FeatureButton(next.feature))) {
         EXPECT_FALSE(overlaps(button, view->FeatureButton(next.feature))) << GameFeatureFlags::Name(next.feature);
       }
     }
@@ -346,6 +352,84 @@ TEST_P(HUDOffscreenEnglishTest, EachFeatureButtonFollowsItsSwitchAndKeepsItsPlac
   engine::testing::ScriptTap(script, engine::testing::Centre(view->FeatureButton(GameFeature::Warehouse)));
   Run(0.5);
   EXPECT_TRUE(warehouseOpened);
+}
+
+// Every button of the display shown at once, the events' too, on a wide and a tall screen: each one
+// whole on the screen, apart from every other, and the one a tap on its centre reaches.
+void ExpectEveryButtonApartAndTappable(HUDView& view, engine::OffscreenRenderer& renderer, float width, float height,
+                                       const char* shot) {
+  std::vector<engine::RectTransform*> buttons;
+  for (HUDRegion* region : view.gameObject()->GetComponentsInChildren<HUDRegion>(true)) {
+    const std::string& name = region->gameObject()->name();
+    if (!name.ends_with(" Button") && region->GetComponent<engine::Button>() == nullptr) continue;
+    if (!region->IsEnabled() || !region->gameObject()->activeInHierarchy()) continue;
+    buttons.push_back(region->GetComponent<engine::RectTransform>());
+  }
+  ASSERT_GE(buttons.size(), 20u);
+  engine::EventSystem* events = engine::EventSystem::current();
+  ASSERT_NE(events, nullptr);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const std::string name = buttons[i]->gameObject()->name();
+    SCOPED_TRACE(name);
+    const auto a = buttons[i]->GetWorldCorners();
+    EXPECT_GE(a[0].x, 0);
+    EXPECT_GE(a[0].y, 0);
+    EXPECT_LE(a[2].x, width);
+    EXPECT_LE(a[2].y, height);
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      // A bar's own plus button lies on the bar.
+      if (buttons[j]->transform()->IsChildOf(buttons[i]->transform()) ||
+          buttons[i]->transform()->IsChildOf(buttons[j]->transform())) {
+        continue;
+      }
+      const auto b = buttons[j]->GetWorldCorners();
+      EXPECT_FALSE(a[0].x < b[2].x - 1 && b[0].x < a[2].x - 1 && a[0].y < b[2].y - 1 && b[0].y < a[2].y - 1)
+          << "overlaps " << buttons[j]->gameObject()->name();
+    }
+    engine::PointerEventData data(events);
+    data.position = engine::testing::Centre(buttons[i]);
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(data, hits);
+    ASSERT_FALSE(hits.empty());
+    const engine::GameObject* hit = hits.front().gameObject.get();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->transform()->IsChildOf(buttons[i]->transform())) << "reaches " << hit->name();
+  }
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer.Screenshot(std::string(dir) + "/" + shot);
+}
+
+// Every feature switched on and every event running, the way a town of some days looks.
+void ShowEveryButton(HUDView& view, testing::FakeTrustedClock& clock) {
+  view.ApplyFeatureFlags(GameFeatureFlags::All(true));
+  for (HUDRegion* region : view.gameObject()->GetComponentsInChildren<HUDRegion>(true)) {
+    if (region->gameObject()->name().ends_with(" Button")) region->SetEnabled(true, true);
+  }
+  for (int i = 0; i < 3; ++i) clock.Play(1.0 / 30);
+  std::vector<std::string> shown;
+  for (HUDRegion* region : view.gameObject()->GetComponentsInChildren<HUDRegion>(true)) {
+    if (region->IsEnabled()) shown.push_back(region->gameObject()->name());
+  }
+  for (const char* name : {"DailyQuests Button", "OngoingQuests Button", "WheelOfFortune Button",
+                           "AdventCalendarEvent Button", "WeeklyChallengesEvent Button", "EventIslandEvent Button",
+                           "CurrencyExchangeEvent Button", "LeaderboardEventIslandEvent Button", "WorldMap Button",
+                           "Leaderboard Button"}) {
+    EXPECT_NE(std::ranges::find(shown, std::string(name)), shown.end()) << name;
+  }
+}
+
+TEST_P(HUDOffscreenEnglishTest, EveryButtonShownAtOnceStaysApartAndTappableOnAWideScreen) {
+  OpenGame(true);
+  ShowEveryButton(*view, clock);
+  ExpectEveryButtonApartAndTappable(*view, *renderer, 1280, 720, "hud_every_button_landscape.png");
+}
+
+TEST_P(HUDOffscreenEnglishTest, EveryButtonShownAtOnceStaysApartAndTappableOnATallScreen) {
+  frames.reset();
+  renderer = engine::OffscreenRenderer::Create(720, 1280);
+  frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
+  OpenGame(true);
+  ShowEveryButton(*view, clock);
+  ExpectEveryButtonApartAndTappable(*view, *renderer, 720, 1280, "hud_every_button_portrait.png");
 }
 
 // What this build carries: only the features with a model show their buttons.
