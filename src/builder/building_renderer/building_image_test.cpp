@@ -348,5 +348,41 @@ TEST_F(BuildingImageTest, ARecycledPictureReusesThePooledPartsAndSidewalkTiles) 
   loop.Step(0.01);
 }
 
+// A card closed with its popup takes its picture's parts with it; had they gone back to the pools
+// they would have been told of the destruction all the same and drawn nothing on the next card.
+TEST_F(BuildingImageTest, ThePartsOfADestroyedPictureAreNotHandedOutAgain) {
+  engine::GameObject* scene = engine::GameObject::Create("Global Pools");
+  auto* images = engine::GameObject::Create("Images", scene->transform())->AddComponent<BuildingImageChildObjectPool>();
+  images->SetTemplate(BuildingImageChild::Template());
+  auto* stoepViews = engine::GameObject::Create("Stoeps", scene->transform())->AddComponent<StoepUIViewObjectPool>();
+  stoepViews->SetTemplate(StoepUIView::Template());
+  scene->AddComponent<GlobalObjectPools>()->SetPools(images, nullptr, stoepViews);
+  Picture picture(200, 100, {{10, 20, 0}});
+
+  auto closed = std::make_unique<Decorated>();
+  closed->objects.image->Initialize(catalogue.Kind("villa"), nullptr, picture.definition.get(), MaterialType::UI_Clip);
+  ASSERT_EQ(closed->objects.image->ChildImages().size(), 2u);
+  ASSERT_FALSE(closed->stoeps->StoepViews().empty());
+  engine::Destroy(closed->objects.image->gameObject());
+  loop.Step(0.01);
+  closed.reset();
+  EXPECT_EQ(images->ActiveInstances(), 0);
+  EXPECT_EQ(stoepViews->ActiveInstances(), 0);
+
+  Decorated next;
+  next.objects.image->Initialize(catalogue.Kind("villa"), nullptr, picture.definition.get(), MaterialType::UI_Clip);
+  loop.Step(0.01);
+  ASSERT_EQ(next.objects.image->ChildImages().size(), 2u);
+  for (BuildingImageChild* part : next.objects.image->ChildImages()) {
+    EXPECT_TRUE(part->Image()->isActiveAndEnabled()) << part->name();
+    EXPECT_TRUE(static_cast<bool>(part->Image()->sprite())) << part->name();
+  }
+  ASSERT_FALSE(next.stoeps->StoepViews().empty());
+  for (StoepUIView* tile : next.stoeps->StoepViews()) EXPECT_TRUE(tile->Image()->isActiveAndEnabled()) << tile->name();
+  engine::Destroy(next.objects.image->gameObject());
+  engine::Destroy(scene);
+  loop.Step(0.01);
+}
+
 }  // namespace
 }  // namespace isle

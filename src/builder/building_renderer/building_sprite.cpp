@@ -272,6 +272,16 @@ void BuildingSprite::SetCollider(bool active) {
   if (_collider != nullptr) _collider->SetEnabled(active);
 }
 
-void BuildingSprite::OnDestroy() { Deinitialize(); }
+void BuildingSprite::OnDestroy() {
+  // The children go with the tree being destroyed: one moved out to the pool now would still be told
+  // of the destruction and draw nothing when handed out again.
+  if (!_childrenOwned) {
+    if (IGlobalGameObjectPool<BuildingSpriteChild>* pool = GlobalObjectPools::BuildingSpriteChildObjectPool()) {
+      pool->Forget(_childSpriteRenderers);
+    }
+  }
+  _childSpriteRenderers.clear();
+  _childrenOwned = false;
+}
 
 }  // namespace isle

@@ -55,10 +55,15 @@ void StoepsGrid::RemoveStoep(const GridIndex& index) {
   StoepRemovedEvent.Fire(*removed);
 }
 
+SurfaceType StoepsGrid::PreviewSurfaceType(SurfaceType buildingSurface) {
+  for (const SurfaceType kind : SurfaceTypeExtensions::BaseSurfaceTypes) {
+    if (SurfaceTypeExtensions::IsLand(kind) && (buildingSurface & kind) == kind) return kind;
+  }
+  return SurfaceType::Grass;
+}
+
 std::unique_ptr<StoepsGrid> StoepsGrid::GeneratePreviewGrid(const IBuildingProperties& buildingProperties) {
-  const SurfaceType surface = buildingProperties.SurfaceType() == SurfaceType::AnyTypeOfLand
-                                  ? SurfaceType::Grass
-                                  : buildingProperties.SurfaceType();
+  const SurfaceType surface = PreviewSurfaceType(buildingProperties.SurfaceType());
   auto grid = std::make_unique<StoepsGrid>([surface](const GridIndex&) { return surface; });
   if (!buildingProperties.HasStoep()) return grid;
   const StoepArea area(GridArea(GridIndex::Zero, buildingProperties.Size()), true, true);

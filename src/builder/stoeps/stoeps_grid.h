@@ -8,6 +8,7 @@
 #include "engine/base/event.h"
 #include "src/builder/stoeps/stoep.h"
 #include "src/builder/stoeps/stoep_area.h"
+#include "src/grid/surface_type.h"
 
 namespace isle {
 
@@ -50,6 +51,9 @@ class StoepsGrid final : public IReadOnlyStoepsGrid {
 
   // The stoeps of a building standing alone at GridIndex.Zero, joins computed; empty without a stoep.
   static std::unique_ptr<StoepsGrid> GeneratePreviewGrid(const IBuildingProperties& buildingProperties);
+  // The one kind of ground a preview lays the stoep on: tile pictures exist per kind, so a building
+  // that may stand on several kinds shows the first land kind of its set (grass when there is none).
+  static SurfaceType PreviewSurfaceType(SurfaceType buildingSurface);
 
  private:
   void AddStoep(const GridIndex& index);

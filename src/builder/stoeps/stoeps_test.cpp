@@ -58,6 +58,28 @@ TEST(StoepsTest, JoinsOfATwoByTwoAreaFaceEachOther) {
   EXPECT_EQ(world.StoepAt(5, 4).SurfaceType(), SurfaceType::Grass);
 }
 
+// Tile pictures are named by one kind of ground; a set of kinds has no name, and its preview would
+// ask for pictures that do not exist.
+TEST(StoepsTest, APreviewLaysItsStoepOnOneNamedKindOfLand) {
+  const struct {
+    SurfaceType building;
+    SurfaceType preview;
+  } cases[] = {
+      {.building = SurfaceType::Grass, .preview = SurfaceType::Grass},
+      {.building = SurfaceType::Snow, .preview = SurfaceType::Snow},
+      {.building = SurfaceType::AnyTypeOfLand, .preview = SurfaceType::Grass},
+      {.building = SurfaceType::Beach | SurfaceType::Sand, .preview = SurfaceType::Beach},
+      {.building = SurfaceType::Mud | SurfaceType::Grass, .preview = SurfaceType::Grass},
+      {.building = SurfaceType::Water | SurfaceType::Rock, .preview = SurfaceType::Rock},
+      {.building = SurfaceType::None, .preview = SurfaceType::Grass},
+  };
+  for (const auto& c : cases) {
+    const SurfaceType preview = StoepsGrid::PreviewSurfaceType(c.building);
+    EXPECT_EQ(preview, c.preview) << static_cast<int>(c.building);
+    EXPECT_FALSE(NameOf(preview).empty()) << static_cast<int>(c.building);
+  }
+}
+
 TEST(StoepsTest, UpdatesRaiseTileChangesOnlyForRealChangesAndNeighboursJoinAfterTheirOwnUpdate) {
   StoepsWorld world;
   world.Script();

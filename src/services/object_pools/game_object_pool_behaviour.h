@@ -20,6 +20,8 @@ class IGlobalGameObjectPool {
   virtual void Push(T* item) = 0;
   // Returns the listed items, each taken from this pool and not returned yet.
   virtual void PushAll(const std::vector<T*>& items) = 0;
+  // Lets go of items taken from this pool that are being destroyed where they stand.
+  virtual void Forget(const std::vector<T*>& items) = 0;
 };
 
 template <class T>
@@ -35,6 +37,10 @@ class GameObjectPoolBehaviour : public engine::Component, public IGlobalGameObje
 
   void PushAll(const std::vector<T*>& items) override {
     for (T* item : items) Push(item);
+  }
+
+  void Forget(const std::vector<T*>& items) override {
+    for (T* item : items) _items.ForgetUsed(item);
   }
 
   // Every item handed out.

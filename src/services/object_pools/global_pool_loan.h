@@ -41,10 +41,14 @@ class GlobalPoolLoan {
     _owned = false;
   }
 
-  // For a holder being destroyed: own items go with its tree, borrowed ones go back.
+  // For a holder being destroyed: every item goes with its tree. A borrowed one moved out to the pool
+  // now would still be told of the destruction and stay dead, drawing nothing when handed out again.
   void ReturnOnDestroy() {
-    if (!_owned) ReturnAll();
+    if (!_owned) {
+      if (IGlobalGameObjectPool<T>* pool = _pool()) pool->Forget(_items);
+    }
     _items.clear();
+    _owned = false;
   }
 
   const std::vector<T*>& Items() const { return _items; }
