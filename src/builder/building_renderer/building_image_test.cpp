@@ -309,13 +309,25 @@ TEST_F(BuildingImageTest, WhatIsNotABuildingHidesTheBuildingsDecorations) {
   EXPECT_EQ(decorated.objects.image->ChildImages().size(), 1u);
 }
 
-TEST_F(BuildingImageTest, ARecycledPictureReusesThePooledPartsAndSidewalkTiles) {
+// The scene's global pools of picture parts and sidewalk tiles, under one object.
+struct GlobalPools {
+  engine::GameObject* scene;
+  BuildingImageChildObjectPool* images;
+  StoepUIViewObjectPool* stoepViews;
+};
+
+GlobalPools MakeGlobalPools() {
   engine::GameObject* scene = engine::GameObject::Create("Global Pools");
   auto* images = engine::GameObject::Create("Images", scene->transform())->AddComponent<BuildingImageChildObjectPool>();
   images->SetTemplate(BuildingImageChild::Template());
   auto* stoepViews = engine::GameObject::Create("Stoeps", scene->transform())->AddComponent<StoepUIViewObjectPool>();
   stoepViews->SetTemplate(StoepUIView::Template());
   scene->AddComponent<GlobalObjectPools>()->SetPools(images, nullptr, stoepViews);
+  return {scene, images, stoepViews};
+}
+
+TEST_F(BuildingImageTest, ARecycledPictureReusesThePooledPartsAndSidewalkTiles) {
+  const auto [scene, images, stoepViews] = MakeGlobalPools();
   Picture picture(200, 100, {{10, 20, 0}});
   Decorated decorated;
   BuildingImage& image = *decorated.objects.image;
@@ -351,12 +363,7 @@ TEST_F(BuildingImageTest, ARecycledPictureReusesThePooledPartsAndSidewalkTiles) 
 // A card closed with its popup takes its picture's parts with it; had they gone back to the pools
 // they would have been told of the destruction all the same and drawn nothing on the next card.
 TEST_F(BuildingImageTest, ThePartsOfADestroyedPictureAreNotHandedOutAgain) {
-  engine::GameObject* scene = engine::GameObject::Create("Global Pools");
-  auto* images = engine::GameObject::Create("Images", scene->transform())->AddComponent<BuildingImageChildObjectPool>();
-  images->SetTemplate(BuildingImageChild::Template());
-  auto* stoepViews = engine::GameObject::Create("Stoeps", scene->transform())->AddComponent<StoepUIViewObjectPool>();
-  stoepViews->SetTemplate(StoepUIView::Template());
-  scene->AddComponent<GlobalObjectPools>()->SetPools(images, nullptr, stoepViews);
+  const auto [scene, images, stoepViews] = MakeGlobalPools();
   Picture picture(200, 100, {{10, 20, 0}});
 
   auto closed = std::make_unique<Decorated>();

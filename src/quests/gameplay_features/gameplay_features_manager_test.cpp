@@ -45,7 +45,7 @@ class FakeLevelFeature : public IGameplayFeatureWithLevelRequirement {
 };
 
 // A feature of a test: its type, its unlock level (none: no requirement) and what it pays.
-struct Spec {
+struct FeatureRow {
   T type;
   std::optional<std::int32_t> unlockLevel;
   std::vector<CurrencyType> currencies = {CurrencyType::Cash};
@@ -57,12 +57,12 @@ class GameplayFeaturesManagerTest : public ::testing::Test, protected testing::L
   GameplayFeaturesManagerTest() { balance.EarnCurrencies(Currency::XPCurrency(110), CurrenciesEarnedReason::Unknown); }
 
   // Registers the features in the order given.
-  void Register(GameplayFeaturesManager& manager, const std::vector<Spec>& specs) {
-    for (const Spec& spec : specs) {
-      if (spec.unlockLevel) {
-        features.push_back(std::make_unique<FakeLevelFeature>(spec.type, spec.currencies, *xpLevel, *spec.unlockLevel));
+  void Register(GameplayFeaturesManager& manager, const std::vector<FeatureRow>& rows) {
+    for (const FeatureRow& row : rows) {
+      if (row.unlockLevel) {
+        features.push_back(std::make_unique<FakeLevelFeature>(row.type, row.currencies, *xpLevel, *row.unlockLevel));
       } else {
-        features.push_back(std::make_unique<FakeFeature>(spec.type, spec.currencies));
+        features.push_back(std::make_unique<FakeFeature>(row.type, row.currencies));
       }
       manager.RegisterFeature(*features.back());
     }
@@ -94,7 +94,7 @@ TEST_F(GameplayFeaturesManagerTest, FeaturesAreOfferedUnlockedFirstThenByLevelTh
                                                         {T::DailyRewards, 100}});
   struct Case {
     std::string name;
-    std::vector<Spec> registered;
+    std::vector<FeatureRow> registered;
     std::vector<T> offered;
   };
   const std::vector<Case> cases = {
@@ -126,7 +126,7 @@ TEST_F(GameplayFeaturesManagerTest, FeaturesAreOfferedUnlockedFirstThenByLevelTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool reversed : {false, true}) {
-      std::vector<Spec> registered = c.registered;
+      std::vector<FeatureRow> registered = c.registered;
       if (reversed) std::reverse(registered.begin(), registered.end());
       GameplayFeaturesManager manager(orders);
       Register(manager, registered);
@@ -134,7 +134,7 @@ TEST_F(GameplayFeaturesManagerTest, FeaturesAreOfferedUnlockedFirstThenByLevelTh
           << (reversed ? "registered in reverse" : "registered in order");
       // The registry itself keeps the order of registration.
       std::vector<T> kept;
-      for (const Spec& spec : registered) kept.push_back(spec.type);
+      for (const FeatureRow& row : registered) kept.push_back(row.type);
       EXPECT_EQ(Types(manager.Features()), kept);
     }
   }

@@ -33,7 +33,7 @@ void WelcomeBootstrapper::Start() {
   if (_model) {
     if (_parts.autoSaver != nullptr) _parts.autoSaver->Initialize(_model->GetStorageController());
     if (_parts.cloudSaveResolver != nullptr) {
-      _parts.cloudSaveResolver->SetGameStartedCallback([this] { ConnectToGame(); });
+      _parts.cloudSaveResolver->SetGameStartedCallback(_lifetime.Bind([this] { ConnectToGame(); }));
       _parts.cloudSaveResolver->Initialize(_model);
     }
     ConnectToGame();

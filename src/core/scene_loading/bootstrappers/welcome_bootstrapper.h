@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/base/lifetime.h"
 #include "engine/core/component.h"
 
 namespace isle {
@@ -52,6 +53,8 @@ class WelcomeBootstrapper : public engine::Component {
   std::shared_ptr<Model> _model;
   // The back key's quitter when building the model failed.
   std::unique_ptr<GameQuitter> _ownQuitter;
+  // The resolver may outlive this component by a frame while the scene goes.
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle
