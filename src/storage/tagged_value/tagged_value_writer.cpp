@@ -212,64 +212,101 @@ void TaggedValueWriter::PutNumber(std::uint8_t tag, T bits) {
 }
 
 void TaggedValueWriter::WriteValue(const StorageValue& value, size_t depth) {
-  // A switch on the kind rather than a visit: the writing of every kind stays inline here.
-  static_assert(std::variant_size_v<StorageVariant> == 17, "every kind of the tree has a tag");
   try {
     CountValue();
-    const StorageVariant& raw = value.Raw();
-    switch (value.Kind()) {
-      case StorageKind::Null: PutTag(tags::kNull); break;
-      case StorageKind::String: WriteString(Get<std::string>(raw)); break;
-      case StorageKind::Bool: PutTag(Get<bool>(raw) ? tags::kTrue : tags::kFalse); break;
-      case StorageKind::Char: PutNumber(tags::kChar, static_cast<std::uint16_t>(Get<char16_t>(raw))); break;
-      case StorageKind::Float: PutNumber(tags::kFloat, std::bit_cast<std::uint32_t>(Get<float>(raw))); break;
-      case StorageKind::Double: PutNumber(tags::kDouble, std::bit_cast<std::uint64_t>(Get<double>(raw))); break;
-      case StorageKind::Int8: PutNumber(tags::kInt8, static_cast<std::uint8_t>(Get<std::int8_t>(raw))); break;
-      case StorageKind::UInt8: PutNumber(tags::kUInt8, Get<std::uint8_t>(raw)); break;
-      case StorageKind::Int16: PutNumber(tags::kInt16, static_cast<std::uint16_t>(Get<std::int16_t>(raw))); break;
-      case StorageKind::UInt16: PutNumber(tags::kUInt16, Get<std::uint16_t>(raw)); break;
-      case StorageKind::Int32: PutNumber(tags::kInt32, static_cast<std::uint32_t>(Get<std::int32_t>(raw))); break;
-      case StorageKind::UInt32: PutNumber(tags::kUInt32, Get<std::uint32_t>(raw)); break;
-      case StorageKind::Int64: PutNumber(tags::kInt64, static_cast<std::uint64_t>(Get<std::int64_t>(raw))); break;
-      case StorageKind::UInt64: PutNumber(tags::kUInt64, Get<std::uint64_t>(raw)); break;
-      case StorageKind::Decimal: {
-        std::uint8_t* at = Room(1 + 4 * sizeof(std::uint32_t));
-        *at++ = tags::kDecimal;
-        for (std::int32_t word : Get<engine::Decimal>(raw).GetBits()) {
-          at = PutBigEndian(at, static_cast<std::uint32_t>(word));
-        }
-        _cursor = at;
-        break;
-      }
-      case StorageKind::Map: WriteMap(*Get<StorageMapPtr>(raw), depth + 1); break;
-      case StorageKind::List: WriteList(Get<StorageList>(raw), depth + 1); break;
-      default: throw std::bad_variant_access();  // a value left without one by a failed assignment
-    }
+    WriteItem(value, depth);
     CheckSize();
   } catch (const CaughtException&) {
     throw;
   } catch (...) {
-    throw CaughtException(std::string("SerializeObject exception of object of type ") + KindName(value.Kind()),
-                          std::current_exception());
+    WrapFailure(value);
+  }
+}
+
+void TaggedValueWriter::WrapFailure(const StorageValue& value) {
+  throw CaughtException(std::string("SerializeObject exception of object of type ") + KindName(value.Kind()),
+                        std::current_exception());
+}
+
+inline void TaggedValueWriter::WriteItem(const StorageValue& value, size_t depth) {
+  // A switch on the kind rather than a visit: the writing of every plain kind stays inline in the
+  // loops over maps and lists, which call out only for strings and nested trees.
+  static_assert(std::variant_size_v<StorageVariant> == 17, "every kind of the tree has a tag");
+  const StorageVariant& raw = value.Raw();
+  switch (value.Kind()) {
+    case StorageKind::Null: PutTag(tags::kNull); break;
+    case StorageKind::String: WriteString(Get<std::string>(raw)); break;
+    case StorageKind::Bool: PutTag(Get<bool>(raw) ? tags::kTrue : tags::kFalse); break;
+    case StorageKind::Char: PutNumber(tags::kChar, static_cast<std::uint16_t>(Get<char16_t>(raw))); break;
+    case StorageKind::Float: PutNumber(tags::kFloat, std::bit_cast<std::uint32_t>(Get<float>(raw))); break;
+    case StorageKind::Double: PutNumber(tags::kDouble, std::bit_cast<std::uint64_t>(Get<double>(raw))); break;
+    case StorageKind::Int8: PutNumber(tags::kInt8, static_cast<std::uint8_t>(Get<std::int8_t>(raw))); break;
+    case StorageKind::UInt8: PutNumber(tags::kUInt8, Get<std::uint8_t>(raw)); break;
+    case StorageKind::Int16: PutNumber(tags::kInt16, static_cast<std::uint16_t>(Get<std::int16_t>(raw))); break;
+    case StorageKind::UInt16: PutNumber(tags::kUInt16, Get<std::uint16_t>(raw)); break;
+    case StorageKind::Int32: PutNumber(tags::kInt32, static_cast<std::uint32_t>(Get<std::int32_t>(raw))); break;
+    case StorageKind::UInt32: PutNumber(tags::kUInt32, Get<std::uint32_t>(raw)); break;
+    case StorageKind::Int64: PutNumber(tags::kInt64, static_cast<std::uint64_t>(Get<std::int64_t>(raw))); break;
+    case StorageKind::UInt64: PutNumber(tags::kUInt64, Get<std::uint64_t>(raw)); break;
+    case StorageKind::Decimal: {
+      std::uint8_t* at = Room(1 + 4 * sizeof(std::uint32_t));
+      *at++ = tags::kDecimal;
+      for (std::int32_t word : Get<engine::Decimal>(raw).GetBits()) {
+        at = PutBigEndian(at, static_cast<std::uint32_t>(word));
+      }
+      _cursor = at;
+      break;
+    }
+    case StorageKind::Map: WriteMap(*Get<StorageMapPtr>(raw), depth + 1); break;
+    case StorageKind::List: WriteList(Get<StorageList>(raw), depth + 1); break;
+    default: throw std::bad_variant_access();  // a value left without one by a failed assignment
   }
 }
 
 void TaggedValueWriter::WriteMap(const StorageMap& map, size_t depth) {
   // A map that holds itself would otherwise recurse until the stack ends.
   if (depth > _limits.MaxDepth) [[unlikely]] ThrowLimit("Nesting deeper than {0} levels.", _limits.MaxDepth);
-  PutTagAndLength(tags::kMap, CheckedCount(map.Count()));
-  size_t place = 0;
-  for (const auto& [key, value] : map) {
-    CountValue();
-    WriteKey(key, depth, place++);
-    WriteValue(value, depth);
+  const std::uint32_t count = CheckedCount(map.Count());
+  PutTagAndLength(tags::kMap, count);
+  // Counted at once: the limit is on the whole tree, so the same trees are refused.
+  CountValues(2 * size_t{count});
+  // A failure is told with the kind of the value being written; one in a key is the map's own.
+  const StorageValue* current = nullptr;
+  try {
+    size_t place = 0;
+    for (const auto& [key, value] : map) {
+      current = nullptr;
+      WriteKey(key, depth, place++);
+      current = &value;
+      WriteItem(value, depth);
+    }
+  } catch (const CaughtException&) {
+    throw;
+  } catch (...) {
+    if (current == nullptr) throw;
+    WrapFailure(*current);
   }
+  CheckSize();
 }
 
 void TaggedValueWriter::WriteList(const StorageList& list, size_t depth) {
   if (depth > _limits.MaxDepth) [[unlikely]] ThrowLimit("Nesting deeper than {0} levels.", _limits.MaxDepth);
-  PutTagAndLength(tags::kList, CheckedCount(list.size()));
-  for (const StorageValue& element : list) WriteValue(element, depth);
+  const std::uint32_t count = CheckedCount(list.size());
+  PutTagAndLength(tags::kList, count);
+  CountValues(count);
+  const StorageValue* current = nullptr;
+  try {
+    for (const StorageValue& element : list) {
+      current = &element;
+      WriteItem(element, depth);
+    }
+  } catch (const CaughtException&) {
+    throw;
+  } catch (...) {
+    if (current == nullptr) throw;
+    WrapFailure(*current);
+  }
+  CheckSize();
 }
 
 void TaggedValueWriter::WriteKey(std::string_view key, size_t depth, size_t place) {
@@ -347,8 +384,11 @@ void TaggedValueWriter::CountStringBytes(size_t count) {
   if (_stringBytes > _limits.MaxStringBytes) [[unlikely]] ThrowLimit("Strings larger than {0} bytes in all.", _limits.MaxStringBytes);
 }
 
-void TaggedValueWriter::CountValue() {
-  if (++_values > _limits.MaxValues) [[unlikely]] ThrowLimit("More than {0} values.", _limits.MaxValues);
+void TaggedValueWriter::CountValue() { CountValues(1); }
+
+void TaggedValueWriter::CountValues(size_t count) {
+  _values += count;
+  if (_values > _limits.MaxValues) [[unlikely]] ThrowLimit("More than {0} values.", _limits.MaxValues);
 }
 
 void TaggedValueWriter::CheckSize() const {

@@ -59,6 +59,9 @@ class TaggedValueWriter {
   class Session;
 
   void WriteValue(const StorageValue& value, size_t depth);
+  // Writes one value of a map or a list, whose loop has counted it.
+  void WriteItem(const StorageValue& value, size_t depth);
+  [[noreturn]] static void WrapFailure(const StorageValue& value);
   void WriteMap(const StorageMap& map, size_t depth);
   void WriteList(const StorageList& list, size_t depth);
   void WriteKey(std::string_view key, size_t depth, size_t place);
@@ -67,6 +70,7 @@ class TaggedValueWriter {
   void WriteReference(std::uint32_t index);
   void CountStringBytes(size_t count);
   void CountValue();
+  void CountValues(size_t count);
   void CheckSize() const;
 
   // Room for count more bytes at _cursor.
