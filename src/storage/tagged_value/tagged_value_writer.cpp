@@ -349,34 +349,41 @@ std::uint32_t TaggedValueWriter::WriteString(std::string_view text) {
 void TaggedValueWriter::WriteReference(std::uint32_t index) { PutTagAndLength(tags::kStringReference, index); }
 
 std::pair<std::uint32_t, bool> TaggedValueWriter::Intern(std::string_view text) {
-  if (_slots.empty()) GrowTable();
+  if (_tags.empty()) GrowTable();
   const std::uint32_t hash = HashText(text);
-  const size_t mask = _slots.size() - 1;
+  const std::uint8_t tag = TagOf(hash);
+  const size_t mask = _tags.size() - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
-    Slot& slot = _slots[i];
-    if (slot.index == kNoText) {
+    const std::uint8_t found = _tags[i];
+    if (found == kEmptyTag) {
       if (_texts.size() >= kNoText) throw TaggedValueFormatError("More strings than the format can index.");
       const auto index = static_cast<std::uint32_t>(_texts.size());
-      slot = Slot{.hash = hash, .index = index};
+      _tags[i] = tag;
+      _places[i] = index;
       _texts.push_back(text);
+      _hashes.push_back(hash);
       // Kept at most half full, so that a text met for the first time ends its probe soon.
-      if (2 * _texts.size() > _slots.size()) GrowTable();
+      if (2 * _texts.size() > _tags.size()) GrowTable();
       return {index, true};
     }
-    if (slot.hash == hash && SameText(_texts[slot.index], text)) return {slot.index, false};
+    if (found == tag) {
+      const std::uint32_t index = _places[i];
+      if (SameText(_texts[index], text)) return {index, false};
+    }
   }
 }
 
 void TaggedValueWriter::GrowTable() {
-  std::vector<Slot> slots(_slots.empty() ? 4096 : 2 * _slots.size());
-  const size_t mask = slots.size() - 1;
-  for (const Slot& slot : _slots) {
-    if (slot.index == kNoText) continue;
-    size_t i = slot.hash & mask;
-    while (slots[i].index != kNoText) i = (i + 1) & mask;
-    slots[i] = slot;
+  const size_t size = _tags.empty() ? 4096 : 2 * _tags.size();
+  _tags.assign(size, kEmptyTag);
+  _places.resize(size);
+  const size_t mask = size - 1;
+  for (std::uint32_t index = 0; index < _hashes.size(); ++index) {
+    size_t i = _hashes[index] & mask;
+    while (_tags[i] != kEmptyTag) i = (i + 1) & mask;
+    _tags[i] = TagOf(_hashes[index]);
+    _places[i] = index;
   }
-  _slots.swap(slots);
 }
 
 void TaggedValueWriter::CountStringBytes(size_t count) {

@@ -47,12 +47,11 @@ class TaggedValueWriter {
   static constexpr size_t kKnownPlaces = 32;
   static constexpr size_t kKnownLength = 16;
 
-  // A place of the string table: the text's hash and its index, the text itself kept once in
-  // _texts, so a probe reads eight bytes and compares texts only when the hashes agree.
-  struct Slot {
-    std::uint32_t hash = 0;
-    std::uint32_t index = kNoText;
-  };
+  // The string table: open addressing over two arrays, a byte of the text's hash a place (its top
+  // seven bits, with the high bit set; zero is empty) and the text's index. A probe reads bytes, so
+  // a text met for the first time, as most ids are, misses in a small array that stays in cache.
+  static constexpr std::uint8_t kEmptyTag = 0;
+  static std::uint8_t TagOf(std::uint32_t hash) { return static_cast<std::uint8_t>(0x80 | hash >> 25); }
 
   // Lets the writer fill the output through a pointer during one call, and leaves the output sized
   // to what was written when the call ends, by a throw or not.
@@ -101,7 +100,10 @@ class TaggedValueWriter {
   std::uint8_t* _end = nullptr;
   // Views into the tree being written, which does not change during the write, by index.
   std::vector<std::string_view> _texts;
-  std::vector<Slot> _slots;
+  // Each text's hash, by index, so that the table grows without hashing anew.
+  std::vector<std::uint32_t> _hashes;
+  std::vector<std::uint8_t> _tags;
+  std::vector<std::uint32_t> _places;
   std::vector<std::array<KnownKey, kKnownPlaces>> _knownKeys;
 };
 
