@@ -60,6 +60,20 @@ const T& Get(const StorageVariant& value) {
   return *std::get_if<T>(&value);
 }
 
+void PrefetchMap(const StorageValue& value) {
+  if (const StorageMapPtr* map = value.As<StorageMapPtr>()) __builtin_prefetch(map->get());
+}
+
+void PrefetchEntries(const StorageValue& value) {
+  const StorageMapPtr* map = value.As<StorageMapPtr>();
+  if (map == nullptr || (*map)->Empty()) return;
+  constexpr size_t kLine = 64;
+  constexpr size_t kMost = 16 * kLine;
+  const char* entries = reinterpret_cast<const char*>(&*(*map)->begin());
+  const size_t bytes = std::min(kMost, (*map)->Count() * sizeof(StorageMap::Entry));
+  for (size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(entries + at);
+}
+
 std::uint64_t Load8(const char* at) {
   std::uint64_t word;
   std::memcpy(&word, at, sizeof(word));
@@ -144,7 +158,33 @@ class TaggedValueWriter::Session {
 };
 
 TaggedValueWriter::TaggedValueWriter(std::vector<std::uint8_t>& output, const TaggedValueLimits& limits)
-    : _output(output), _limits(limits), _start(output.size()), _knownKeys(kKnownDepths) {}
+    : _output(output), _limits(limits), _start(output.size()) {
+  // A writer made while another lives on this thread finds nothing spare and starts empty.
+  Tables& spare = Spare();
+  _texts.swap(spare.texts);
+  _tags.swap(spare.tags);
+  _places.swap(spare.places);
+  _knownKeys.swap(spare.knownKeys);
+  _texts.clear();
+  std::fill(_tags.begin(), _tags.end(), kEmptyTag);
+  _knownKeys.assign(kKnownDepths, {});
+}
+
+TaggedValueWriter::~TaggedValueWriter() {
+  // Beyond this the tables of a rare large save are let go rather than held for the thread's life.
+  constexpr size_t kKeptPlaces = size_t{1} << 16;
+  if (_tags.size() > kKeptPlaces) return;
+  Tables& spare = Spare();
+  spare.texts = std::move(_texts);
+  spare.tags = std::move(_tags);
+  spare.places = std::move(_places);
+  spare.knownKeys = std::move(_knownKeys);
+}
+
+TaggedValueWriter::Tables& TaggedValueWriter::Spare() {
+  thread_local Tables spare;
+  return spare;
+}
 
 void TaggedValueWriter::SerializeObject(const StorageValue& value) {
   Session session(*this);
@@ -296,9 +336,13 @@ void TaggedValueWriter::WriteList(const StorageList& list, size_t depth) {
   CountValues(count);
   const StorageValue* current = nullptr;
   try {
-    for (const StorageValue& element : list) {
-      current = &element;
-      WriteItem(element, depth);
+    const size_t size = list.size();
+    for (size_t i = 0; i < size; ++i) {
+      // The maps of a list lie apart on the heap: ask for the next ones before they are needed.
+      if (i + 2 < size) PrefetchMap(list[i + 2]);
+      if (i + 1 < size) PrefetchEntries(list[i + 1]);
+      current = &list[i];
+      WriteItem(list[i], depth);
     }
   } catch (const CaughtException&) {
     throw;
@@ -352,6 +396,8 @@ std::pair<std::uint32_t, bool> TaggedValueWriter::Intern(std::string_view text) 
   if (_tags.empty()) GrowTable();
   const std::uint32_t hash = HashText(text);
   const std::uint8_t tag = TagOf(hash);
+  const bool isShort = text.size() <= kShortTextSize;
+  const ShortText words = isShort ? ShortTextOf(text.data(), text.size()) : ShortText{0, 0};
   const size_t mask = _tags.size() - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     const std::uint8_t found = _tags[i];
@@ -360,15 +406,19 @@ std::pair<std::uint32_t, bool> TaggedValueWriter::Intern(std::string_view text) 
       const auto index = static_cast<std::uint32_t>(_texts.size());
       _tags[i] = tag;
       _places[i] = index;
-      _texts.push_back(text);
-      _hashes.push_back(hash);
+      _texts.push_back(Text{.view = text, .first = words.first, .last = words.last, .hash = hash});
       // Kept at most half full, so that a text met for the first time ends its probe soon.
       if (2 * _texts.size() > _tags.size()) GrowTable();
       return {index, true};
     }
     if (found == tag) {
       const std::uint32_t index = _places[i];
-      if (SameText(_texts[index], text)) return {index, false};
+      const Text& known = _texts[index];
+      if (known.view.size() == text.size() &&
+          (isShort ? known.first == words.first && known.last == words.last
+                   : std::memcmp(known.view.data(), text.data(), text.size()) == 0)) {
+        return {index, false};
+      }
     }
   }
 }
@@ -378,10 +428,11 @@ void TaggedValueWriter::GrowTable() {
   _tags.assign(size, kEmptyTag);
   _places.resize(size);
   const size_t mask = size - 1;
-  for (std::uint32_t index = 0; index < _hashes.size(); ++index) {
-    size_t i = _hashes[index] & mask;
+  for (std::uint32_t index = 0; index < _texts.size(); ++index) {
+    const std::uint32_t hash = _texts[index].hash;
+    size_t i = hash & mask;
     while (_tags[i] != kEmptyTag) i = (i + 1) & mask;
-    _tags[i] = TagOf(_hashes[index]);
+    _tags[i] = TagOf(hash);
     _places[i] = index;
   }
 }

@@ -21,6 +21,9 @@ class TaggedValueWriter {
   // Appends to output. Throws CaughtException (wrapping a TaggedValueFormatError) when the tree is
   // beyond the limits; what was written before the failure stays in output.
   explicit TaggedValueWriter(std::vector<std::uint8_t>& output, const TaggedValueLimits& limits = {});
+  ~TaggedValueWriter();
+  TaggedValueWriter(const TaggedValueWriter&) = delete;
+  TaggedValueWriter& operator=(const TaggedValueWriter&) = delete;
 
   void SerializeObject(const StorageValue& value);
   void SerializeObject(const StorageMap& map);
@@ -98,10 +101,26 @@ class TaggedValueWriter {
   // Between _output's elements while a call writes.
   std::uint8_t* _cursor = nullptr;
   std::uint8_t* _end = nullptr;
-  // Views into the tree being written, which does not change during the write, by index.
-  std::vector<std::string_view> _texts;
-  // Each text's hash, by index, so that the table grows without hashing anew.
-  std::vector<std::uint32_t> _hashes;
+  // A text of the table: a view into the tree being written, which does not change during the
+  // write; a short text's two words (see ShortTextOf), so that a text met again is compared without
+  // reading the tree; and its hash, so that the table grows without hashing anew.
+  struct Text {
+    std::string_view view;
+    std::uint64_t first;
+    std::uint64_t last;
+    std::uint32_t hash;
+  };
+  // The writer's working memory, handed from one writer to the next on a thread: a game saves
+  // often, and memory taken afresh each time is faulted in afresh each time.
+  struct Tables {
+    std::vector<Text> texts;
+    std::vector<std::uint8_t> tags;
+    std::vector<std::uint32_t> places;
+    std::vector<std::array<KnownKey, kKnownPlaces>> knownKeys;
+  };
+  static Tables& Spare();
+
+  std::vector<Text> _texts;
   std::vector<std::uint8_t> _tags;
   std::vector<std::uint32_t> _places;
   std::vector<std::array<KnownKey, kKnownPlaces>> _knownKeys;
