@@ -60,20 +60,6 @@ const T& Get(const StorageVariant& value) {
   return *std::get_if<T>(&value);
 }
 
-void PrefetchMap(const StorageValue& value) {
-  if (const StorageMapPtr* map = value.As<StorageMapPtr>()) __builtin_prefetch(map->get());
-}
-
-void PrefetchEntries(const StorageValue& value) {
-  const StorageMapPtr* map = value.As<StorageMapPtr>();
-  if (map == nullptr || (*map)->Empty()) return;
-  constexpr size_t kLine = 64;
-  constexpr size_t kMost = 16 * kLine;
-  const char* entries = reinterpret_cast<const char*>(&*(*map)->begin());
-  const size_t bytes = std::min(kMost, (*map)->Count() * sizeof(StorageMap::Entry));
-  for (size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(entries + at);
-}
-
 std::uint64_t Load8(const char* at) {
   std::uint64_t word;
   std::memcpy(&word, at, sizeof(word));
@@ -336,13 +322,9 @@ void TaggedValueWriter::WriteList(const StorageList& list, size_t depth) {
   CountValues(count);
   const StorageValue* current = nullptr;
   try {
-    const size_t size = list.size();
-    for (size_t i = 0; i < size; ++i) {
-      // The maps of a list lie apart on the heap: ask for the next ones before they are needed.
-      if (i + 2 < size) PrefetchMap(list[i + 2]);
-      if (i + 1 < size) PrefetchEntries(list[i + 1]);
-      current = &list[i];
-      WriteItem(list[i], depth);
+    for (const StorageValue& element : list) {
+      current = &element;
+      WriteItem(element, depth);
     }
   } catch (const CaughtException&) {
     throw;
