@@ -274,6 +274,39 @@ TEST(TaggedValueTest, VariedTreesAreWrittenAsThePlainWriterWritesThem) {
   }
 }
 
+// Writers hand their working memory on within a thread; what one leaves must never show in the
+// next one's output, whether it finished, failed at a limit or still lives beside it.
+TEST(TaggedValueTest, WritersOneAfterAnotherOrSideBySideWriteAsAFreshOneWould) {
+  RandomTree random(11);
+  const StorageMapPtr a = random.Map(0);
+  const StorageMapPtr b = random.Map(0);
+  const StorageMapPtr c = random.Map(0);
+  const auto plain = [](std::initializer_list<StorageMapPtr> trees) {
+    PlainWriter writer;
+    for (const StorageMapPtr& tree : trees) writer.Value(StorageValue(tree));
+    return writer.output;
+  };
+
+  TaggedValueLimits tight;
+  tight.MaxValues = 50;
+  Bytes failed;
+  EXPECT_THROW(TaggedValueWriter(failed, tight).SerializeObject(*a), CaughtException);
+  EXPECT_EQ(TaggedValueWriter::Write(StorageDictionary(b)), plain({b}));
+
+  Bytes first;
+  Bytes second;
+  {
+    TaggedValueWriter outer(first);
+    outer.SerializeObject(StorageValue(a));
+    TaggedValueWriter inner(second);
+    inner.SerializeObject(StorageValue(b));
+    outer.SerializeObject(StorageValue(c));
+  }
+  EXPECT_EQ(first, plain({a, c}));
+  EXPECT_EQ(second, plain({b}));
+  EXPECT_EQ(TaggedValueWriter::Write(StorageDictionary(c)), plain({c}));
+}
+
 TEST(TaggedValueTest, AWriteBeyondALimitLeavesWhatWasWrittenBeforeIt) {
   RandomTree random(7);
   const auto tree = std::make_shared<StorageMap>();
