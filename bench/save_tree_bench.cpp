@@ -41,32 +41,6 @@ void BM_Encode(benchmark::State& state) {
   Label(state, size);
 }
 
-// Reads every key and value the writer reads and writes nothing: the floor under any writer of
-// this tree, which lies in memory as the game builds it, a map's entries and texts apart.
-size_t Walk(const isle::StorageValue& value);
-size_t Walk(const isle::StorageMap& map) {
-  size_t sum = 0;
-  for (const auto& [key, value] : map) sum += key.size() + static_cast<unsigned char>(key[0]) + Walk(value);
-  return sum;
-}
-size_t Walk(const isle::StorageValue& value) {
-  size_t sum = static_cast<size_t>(value.Kind());
-  if (const auto* map = value.As<isle::StorageMapPtr>()) {
-    sum += Walk(**map);
-  } else if (const auto* list = value.As<isle::StorageList>()) {
-    for (const isle::StorageValue& element : *list) sum += Walk(element);
-  } else if (const auto* text = value.As<std::string>()) {
-    sum += text->size() + (text->empty() ? 0 : static_cast<unsigned char>(text->back()));
-  }
-  return sum;
-}
-
-void BM_Walk(benchmark::State& state) {
-  StorageDictionary tree = MakeTreeOfBytes(static_cast<size_t>(state.range(0)) << 20);
-  for (auto _ : state) benchmark::DoNotOptimize(Walk(tree.InternalDictionary()));
-  Label(state, isle::TaggedValueWriter::Write(tree).size());
-}
-
 void BM_Decode(benchmark::State& state) {
   std::vector<std::uint8_t> bytes =
       isle::TaggedValueWriter::Write(MakeTreeOfBytes(static_cast<size_t>(state.range(0)) << 20));
@@ -98,7 +72,6 @@ void BM_DecodeText(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Encode)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Walk)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeText)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeText)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);

@@ -157,9 +157,8 @@ TaggedValueWriter::TaggedValueWriter(std::vector<std::uint8_t>& output, const Ta
 }
 
 TaggedValueWriter::~TaggedValueWriter() {
-  // Beyond this the tables of a rare large save are let go rather than held for the thread's life.
-  constexpr size_t kKeptPlaces = size_t{1} << 16;
-  if (_tags.size() > kKeptPlaces) return;
+  // Held for the thread's next write whatever their size: they are a small part of the tree they
+  // served, and a game writes trees of much the same size again and again.
   Tables& spare = Spare();
   spare.texts = std::move(_texts);
   spare.tags = std::move(_tags);
