@@ -88,14 +88,6 @@ ShortText ShortTextOf(const char* at, size_t size) {
   return {byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16, 0};
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  if (a.size() > kShortTextSize) return std::memcmp(a.data(), b.data(), a.size()) == 0;
-  const ShortText x = ShortTextOf(a.data(), a.size());
-  const ShortText y = ShortTextOf(b.data(), b.size());
-  return x.first == y.first && x.last == y.last;
-}
-
 // Only ever compared within one write, so it need not be stable across machines: a word at a time,
 // the tail read as an overlapping word, mixed well enough for the low bits to place a text.
 std::uint32_t HashText(std::string_view text) {
