@@ -74,6 +74,7 @@
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/settings_popup/settings_popup_request.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
@@ -233,6 +234,51 @@ TEST_P(HUDOffscreenEnglishTest, TheWarningsButtonOpensTheShopOnTheBuildingKindTh
   ASSERT_EQ(tabs.size(), 1u);
   EXPECT_EQ(tabs[0], ShopMenuTabs::Residential);
   EXPECT_FALSE(tooltip->IsVisible());
+}
+
+// With the bars' balloon up, the warning's or a description, a tap on one of the display's buttons
+// does what the button does: the balloon does not keep the tap.
+TEST_P(HUDOffscreenEnglishTest, ATapOnAButtonWhileTheBalloonIsUpReachesTheButton) {
+  struct Row {
+    const char* button;
+    bool warning;
+    bool (*opened)(const PopupRequest&);
+  };
+  const auto settingsOpened = [](const PopupRequest& r) { return dynamic_cast<const SettingsPopupRequest*>(&r) != nullptr; };
+  const auto shopOpened = [](const PopupRequest& r) { return dynamic_cast<const ShopPopupRequest*>(&r) != nullptr; };
+  const Row rows[] = {
+      {"Settings Button", false, settingsOpened},
+      {"Shop Button", false, shopOpened},
+      {"Settings Button", true, settingsOpened},
+      {"Shop Button", true, shopOpened},
+  };
+  OpenGame(true);
+  Satisfy();
+  Run(2);
+  PopupManager& popups = GetGame().PopupManager();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.button) + (row.warning ? " over the warning" : " over a description"));
+    bool opened = false;
+    const auto handle = popups.CurrentPopupChangedEvent.Add([&](const PopupManager::RequestPtr& request) {
+      opened |= request != nullptr && row.opened(*request);
+    });
+    tooltip->ForceHide(true);
+    // Jobs without workers warn; the warning comes first.
+    if (row.warning) GetGame().GameState().AddGlobalJobs(5);
+    if (!row.warning) Satisfy();
+    Run(0.2);
+    TapBar(2);
+    ASSERT_TRUE(tooltip->IsVisible());
+    ASSERT_EQ(tooltip->ButtonRoot()->activeSelf(), row.warning);
+    engine::Transform* button = view->transform()->Find("Safe Area/" + std::string(row.button));
+    ASSERT_NE(button, nullptr);
+    engine::testing::ScriptTap(script, engine::testing::Centre(button->gameObject()->GetComponent<engine::RectTransform>()));
+    Run(0.5);
+    EXPECT_TRUE(opened);
+    popups.CurrentPopupChangedEvent.Remove(handle);
+    popups.CloseAllPopups(true);
+    Run(1);
+  }
 }
 
 // Each currency bar's plus asks for the shop on that currency's tab.
