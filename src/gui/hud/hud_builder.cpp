@@ -1092,8 +1092,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                           {entry(dailyQuests, true), entry(ongoingQuests), entry(wheelOfFortune), entry(advent),
                            entry(weekly), entry(eventIsland), entry(exchange), entry(leaderboardIsland)});
   }
-  // On a narrow screen the wallet takes a second row under the level and city bars, as it does
-  // in the one-row layout: the crane bar after gold.
+  // On a narrow screen the wallet (cash, gold, then the cranes) takes a second row under the level
+  // and city bars.
   {
     const float statsExtent = 3 * statStep - style.statBarSpacing;
     const float plusOverhang = style.barHeight * 0.3f;
