@@ -31,6 +31,7 @@
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_button_column.h"
+#include "src/gui/hud/hud_top_bar_layout.h"
 // The world map.
 #include "src/gui/hud/hud_world_map_button.h"
 // Photo mode.
@@ -1051,6 +1052,8 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   HUDRegion* cranesOverviewRegion = cranesOverview->GetComponent<HUDRegion>();
   // The left edge: a column of feature and event buttons under the level bar, going on in a second
   // column when the screen is short, and a row along the bottom. Hidden buttons take no room.
+  HUDButtonColumn* offerRow = nullptr;
+  HUDButtonColumn* leftColumn = nullptr;
   {
     auto startOf = [&style](const char* name) {
       HUDButtonPlace place;
@@ -1071,7 +1074,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                          {entry(worldMap), entry(leaderboard)});
     // The offers along the top, with their time left under them; on a narrow screen they go on in
     // another row rather than under the settings.
-    auto* offerRow = safe->gameObject()->AddComponent<HUDButtonColumn>();
+    offerRow = safe->gameObject()->AddComponent<HUDButtonColumn>();
     offerRow->Configure({.direction = HUDButtonColumn::Direction::RightUnderTop,
                          .start = startOf("StarterPack"),
                          .spacing = style.buttonSpacing,
@@ -1080,7 +1083,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                         {entry(starterPack), entry(craneOffer), entry(keyDeals), entry(packSales[0]),
                          entry(packSales[1]), entry(cranesOverview)});
     const float rowHeight = worldMap->GetComponent<RectTransform>()->sizeDelta().y;
-    auto* leftColumn = safe->gameObject()->AddComponent<HUDButtonColumn>();
+    leftColumn = safe->gameObject()->AddComponent<HUDButtonColumn>();
     leftColumn->Configure({.direction = HUDButtonColumn::Direction::Down,
                            .start = startOf("DailyQuests"),
                            .spacing = style.buttonSpacing,
@@ -1088,6 +1091,28 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                            .endMargin = startOf("WorldMap").y + rowHeight + style.buttonSpacing},
                           {entry(dailyQuests, true), entry(ongoingQuests), entry(wheelOfFortune), entry(advent),
                            entry(weekly), entry(eventIsland), entry(exchange), entry(leaderboardIsland)});
+  }
+  // On a narrow screen the wallet (cash, gold, then the cranes) takes a second row under the level
+  // and city bars.
+  {
+    const float statsExtent = 3 * statStep - style.statBarSpacing;
+    const float plusOverhang = style.barHeight * 0.3f;
+    const float iconOverhang = style.barIconSize * 0.3f;
+    const float walletTop = style.levelBadgeSize + style.craneBarSpacing;
+    const float craneTop = -craneBar->GetComponent<RectTransform>()->anchoredPosition().y;
+    const float twoRowCraneX = iconOverhang + barsWidth + style.currencyBarSpacing + iconOverhang;
+    auto rectOf = [](engine::Component* component) {
+      return component != nullptr ? component->GetComponent<RectTransform>() : nullptr;
+    };
+    auto* layout = safe->gameObject()->AddComponent<HUDTopBarLayout>();
+    layout->Configure(
+        {.oneRowWidth = barsX + barsWidth + plusOverhang + style.currencyBarSpacing + statsExtent,
+         .drop = walletTop + style.barHeight + style.craneBarSpacing - craneTop},
+        {{.rect = barsRect, .twoRowPosition = {iconOverhang, -walletTop}},
+         {.rect = rectOf(craneBar), .twoRowPosition = {twoRowCraneX, -walletTop}}},
+        {rectOf(settings), rectOf(videoButton), rectOf(magnifyingGlass), rectOf(upgrades), rectOf(photoMode),
+         rectOf(catchingCrooks)},
+        {offerRow, leftColumn});
   }
   std::vector<HUDRegion*> featureRegions;
   for (HUDFeatureButton* button : featureButtons) featureRegions.push_back(button->Region());

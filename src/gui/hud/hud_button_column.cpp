@@ -23,6 +23,12 @@ void HUDButtonColumn::Configure(const Settings& settings, const std::vector<Entr
   Arrange();
 }
 
+void HUDButtonColumn::SetStart(engine::Vector2 start) {
+  if (start.x == _settings.start.x && start.y == _settings.start.y) return;
+  _settings.start = start;
+  Arrange();
+}
+
 void HUDButtonColumn::LateUpdate() {
   // Cheap enough to check every frame; buttons come and go with events from many features, and the
   // screen turns.

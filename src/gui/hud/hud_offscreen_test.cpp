@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -73,6 +74,7 @@
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/settings_popup/settings_popup_request.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
@@ -105,6 +107,12 @@ class HUDOffscreenTest : public ::testing::TestWithParam<const char*> {
     Localization::ResetForTests();
   }
 
+  // Also while the game runs: the screen turns.
+  void UseScreen(int width, int height) {
+    frames.reset();
+    renderer = engine::OffscreenRenderer::Create(width, height);
+    frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
+  }
   // featureTutorialsSeen: a test of a feature whose tutorial would hold the display.
   void OpenGame(bool featureTutorialsSeen = false) {
     clock.Start();
@@ -226,6 +234,51 @@ TEST_P(HUDOffscreenEnglishTest, TheWarningsButtonOpensTheShopOnTheBuildingKindTh
   ASSERT_EQ(tabs.size(), 1u);
   EXPECT_EQ(tabs[0], ShopMenuTabs::Residential);
   EXPECT_FALSE(tooltip->IsVisible());
+}
+
+// With the bars' balloon up, the warning's or a description, a tap on one of the display's buttons
+// does what the button does: the balloon does not keep the tap.
+TEST_P(HUDOffscreenEnglishTest, ATapOnAButtonWhileTheBalloonIsUpReachesTheButton) {
+  struct Row {
+    const char* button;
+    bool warning;
+    bool (*opened)(const PopupRequest&);
+  };
+  const auto settingsOpened = [](const PopupRequest& r) { return dynamic_cast<const SettingsPopupRequest*>(&r) != nullptr; };
+  const auto shopOpened = [](const PopupRequest& r) { return dynamic_cast<const ShopPopupRequest*>(&r) != nullptr; };
+  const Row rows[] = {
+      {"Settings Button", false, settingsOpened},
+      {"Shop Button", false, shopOpened},
+      {"Settings Button", true, settingsOpened},
+      {"Shop Button", true, shopOpened},
+  };
+  OpenGame(true);
+  Satisfy();
+  Run(2);
+  PopupManager& popups = GetGame().PopupManager();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.button) + (row.warning ? " over the warning" : " over a description"));
+    bool opened = false;
+    const auto handle = popups.CurrentPopupChangedEvent.Add([&](const PopupManager::RequestPtr& request) {
+      opened |= request != nullptr && row.opened(*request);
+    });
+    tooltip->ForceHide(true);
+    // Jobs without workers warn; the warning comes first.
+    if (row.warning) GetGame().GameState().AddGlobalJobs(5);
+    if (!row.warning) Satisfy();
+    Run(0.2);
+    TapBar(2);
+    ASSERT_TRUE(tooltip->IsVisible());
+    ASSERT_EQ(tooltip->ButtonRoot()->activeSelf(), row.warning);
+    engine::Transform* button = view->transform()->Find("Safe Area/" + std::string(row.button));
+    ASSERT_NE(button, nullptr);
+    engine::testing::ScriptTap(script, engine::testing::Centre(button->gameObject()->GetComponent<engine::RectTransform>()));
+    Run(0.5);
+    EXPECT_TRUE(opened);
+    popups.CurrentPopupChangedEvent.Remove(handle);
+    popups.CloseAllPopups(true);
+    Run(1);
+  }
 }
 
 // Each currency bar's plus asks for the shop on that currency's tab.
@@ -398,6 +451,15 @@ void ExpectEveryButtonApartAndTappable(HUDView& view, engine::OffscreenRenderer&
   if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer.Screenshot(std::string(dir) + "/" + shot);
 }
 
+// An image without a picture is drawn as a plain white box.
+void ExpectNothingDrawnWithoutAPicture(HUDView& view) {
+  for (const engine::Image* image : view.GetComponentsInChildren<engine::Image>()) {
+    if (!image->enabled() || image->color().a <= 0) continue;
+    EXPECT_TRUE(static_cast<bool>(image->overrideSprite())) << image->gameObject()->name() << " under "
+                                                            << image->transform()->parent()->gameObject()->name();
+  }
+}
+
 // Every feature switched on and every event running, the way a town of some days looks.
 void ShowEveryButton(HUDView& view, testing::FakeTrustedClock& clock) {
   view.ApplyFeatureFlags(GameFeatureFlags::All(true));
@@ -421,15 +483,77 @@ TEST_P(HUDOffscreenEnglishTest, EveryButtonShownAtOnceStaysApartAndTappableOnAWi
   OpenGame(true);
   ShowEveryButton(*view, clock);
   ExpectEveryButtonApartAndTappable(*view, *renderer, 1280, 720, "hud_every_button_landscape.png");
+  ExpectNothingDrawnWithoutAPicture(*view);
 }
 
 TEST_P(HUDOffscreenEnglishTest, EveryButtonShownAtOnceStaysApartAndTappableOnATallScreen) {
-  frames.reset();
-  renderer = engine::OffscreenRenderer::Create(720, 1280);
-  frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
+  UseScreen(720, 1280);
   OpenGame(true);
   ShowEveryButton(*view, clock);
   ExpectEveryButtonApartAndTappable(*view, *renderer, 720, 1280, "hud_every_button_portrait.png");
+  ExpectNothingDrawnWithoutAPicture(*view);
+}
+
+// A bar with what sticks out of it: the currency's icon on the left, the plus on the right.
+std::array<engine::Vector2, 2> BarBounds(const engine::RectTransform* bar) {
+  const auto own = bar->GetWorldCorners();
+  std::array<engine::Vector2, 2> bounds{engine::Vector2{own[0].x, own[0].y}, engine::Vector2{own[2].x, own[2].y}};
+  for (const char* part : {"Icon", "Plus", "Badge"}) {
+    const engine::Transform* child = bar->transform()->Find(part);
+    if (child == nullptr || !child->gameObject()->activeInHierarchy()) continue;
+    const auto corners = child->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    bounds[0] = {std::min(bounds[0].x, corners[0].x), std::min(bounds[0].y, corners[0].y)};
+    bounds[1] = {std::max(bounds[1].x, corners[2].x), std::max(bounds[1].y, corners[2].y)};
+  }
+  return bounds;
+}
+
+// The level, the wallet and the city bars: each whole on the screen and clear of every other.
+void ExpectTopBarsWholeAndApart(const HUDView& view, float width, float height) {
+  const HUDView::SceneObjects& parts = view.Objects();
+  std::vector<const engine::RectTransform*> bars{parts.levelView->GetComponent<engine::RectTransform>(),
+                                                 parts.cashCurrencyBar->GetComponent<engine::RectTransform>(),
+                                                 parts.goldCurrencyBar->GetComponent<engine::RectTransform>(),
+                                                 parts.craneBar->GetComponent<engine::RectTransform>()};
+  for (const CityStatsBar* bar : parts.cityStatsBars->Bars()) bars.push_back(bar->GetComponent<engine::RectTransform>());
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    SCOPED_TRACE(bars[i]->gameObject()->name());
+    const auto a = BarBounds(bars[i]);
+    EXPECT_GE(a[0].x, 0);
+    EXPECT_GE(a[0].y, 0);
+    EXPECT_LE(a[1].x, width);
+    EXPECT_LE(a[1].y, height);
+    for (std::size_t j = i + 1; j < bars.size(); ++j) {
+      const auto b = BarBounds(bars[j]);
+      EXPECT_FALSE(a[0].x < b[1].x && b[0].x < a[1].x && a[0].y < b[1].y && b[0].y < a[1].y)
+          << "overlaps " << bars[j]->gameObject()->name();
+    }
+  }
+}
+
+// A turn of the screen lays the top bar out again, and turning back restores it.
+TEST_P(HUDOffscreenEnglishTest, TheTopBarsStayWholeAndApartOnAWideScreenAndAfterItTurns) {
+  OpenGame(true);
+  ExpectTopBarsWholeAndApart(*view, 1280, 720);
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_top_bars_landscape.png");
+  const engine::Vector2 wide = view->Objects().goldCurrencyBar->GetComponent<engine::RectTransform>()->anchoredPosition();
+  // A new screen draws without the old one's pictures: only the places are checked.
+  for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(width);
+    UseScreen(width, height);
+    Run(0.2);
+    ExpectTopBarsWholeAndApart(*view, static_cast<float>(width), static_cast<float>(height));
+  }
+  const engine::Vector2 back = view->Objects().goldCurrencyBar->GetComponent<engine::RectTransform>()->anchoredPosition();
+  EXPECT_EQ(back.x, wide.x);
+  EXPECT_EQ(back.y, wide.y);
+}
+
+TEST_P(HUDOffscreenEnglishTest, TheTopBarsStayWholeAndApartOnATallScreen) {
+  UseScreen(720, 1280);
+  OpenGame(true);
+  ExpectTopBarsWholeAndApart(*view, 720, 1280);
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer->Screenshot(std::string(dir) + "/hud_top_bars_portrait.png");
 }
 
 // What this build carries: only the features with a model show their buttons.

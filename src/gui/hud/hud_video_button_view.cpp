@@ -50,7 +50,10 @@ void HUDVideoButtonView::ShowOffer(HUDVideoButtonOffer& offer) {
   _visibleHandle = offer.IsVisibleChangedEvent.Add([this](bool visible) {
     if (_objects.hudRegion != nullptr) _objects.hudRegion->SetEnabled(visible, false);
   });
-  if (_objects.currencyView != nullptr) _objects.currencyView->Initialize(offer.Reward());
+  if (_objects.currencyView != nullptr) {
+    _objects.currencyView->Initialize(offer.Reward());
+    _objects.currencyView->gameObject()->SetActive(true);
+  }
   // The ads' confirmation dialog is not part of this game yet: the plain look shows.
   if (_objects.withConfirmationRoot != nullptr) _objects.withConfirmationRoot->SetActive(false);
   if (_objects.withoutConfirmationRoot != nullptr) _objects.withoutConfirmationRoot->SetActive(true);
@@ -62,6 +65,8 @@ void HUDVideoButtonView::HideOffer() {
   if (_currentOffer != nullptr) _currentOffer->IsVisibleChangedEvent.Remove(_visibleHandle);
   _currentOffer = nullptr;
   if (_objects.timerView != nullptr) _objects.timerView->Hide();
+  // Without an offer there is no reward to show; its icon would be drawn blank.
+  if (_objects.currencyView != nullptr) _objects.currencyView->gameObject()->SetActive(false);
   if (_objects.hudRegion != nullptr) _objects.hudRegion->SetEnabled(false, false);
 }
 
