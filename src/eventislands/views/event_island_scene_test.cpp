@@ -103,6 +103,20 @@ class EventIslandSceneTest : public testing::EventIslandSceneFixture {
     }
     return std::nullopt;
   }
+  // Buys the building at the first free place at once and finishes it with a tap; null when there
+  // is no room or the purchase failed.
+  EventIslandBuilding* BuildAtOnce(EventIslandView& islandView, const EventIslandBuildingProperties& properties) {
+    EventIsland& island = *islandView.EventIsland();
+    const std::optional<GridArea> area = FreeArea(island, properties);
+    if (!area) return nullptr;
+    IIslandBuilding* bought = nullptr;
+    island.BuyBuilding(properties, *area, {.Cost = properties.BaseConstructionCost(), .Instant = true},
+                       [&bought](IIslandBuilding* building) { bought = building; });
+    Run(1);
+    auto* building = dynamic_cast<EventIslandBuilding*>(bought);
+    if (building != nullptr) TapBuilding(islandView, *building);
+    return building;
+  }
   static std::string Shown(const LumoText* text) {
     return text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : std::string();
   }
@@ -427,15 +441,8 @@ TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAt
   const auto* stall = event->EventProperties().BuildingPropertiesList().GetBuildingProperties("springStall");
   ASSERT_NE(stall, nullptr);
   ASSERT_EQ(stall->MaximumLevel(), 1);
-  const std::optional<GridArea> area = FreeArea(island, *stall);
-  ASSERT_TRUE(area.has_value());
-  IIslandBuilding* bought = nullptr;
-  island.BuyBuilding(*stall, *area, {.Cost = stall->BaseConstructionCost(), .Instant = true},
-                     [&bought](IIslandBuilding* building) { bought = building; });
-  Run(1);
-  auto* building = dynamic_cast<EventIslandBuilding*>(bought);
+  auto* building = BuildAtOnce(*islandView, *stall);
   ASSERT_NE(building, nullptr);
-  TapBuilding(*islandView, *building);
   ASSERT_EQ(building->State(), BuildingState::Normal) << "the first tap finishes the construction";
   EXPECT_EQ(ShownPopup<EventIslandBuildingPopup>(), nullptr);
 
@@ -526,15 +533,8 @@ TEST_F(EventIslandSceneTest, ARoadlessBuildingsWarningStartsDrawingRoadsOnTheIsl
   const auto* stall = GetGame().EventIslandEventManager().CurrentEventIslandEvent()->EventProperties()
                           .BuildingPropertiesList().GetBuildingProperties("springStall");
   ASSERT_NE(stall, nullptr);
-  const std::optional<GridArea> area = FreeArea(island, *stall);
-  ASSERT_TRUE(area.has_value());
-  IIslandBuilding* bought = nullptr;
-  island.BuyBuilding(*stall, *area, {.Cost = stall->BaseConstructionCost(), .Instant = true},
-                     [&bought](IIslandBuilding* building) { bought = building; });
-  Run(1);
-  auto* building = dynamic_cast<EventIslandBuilding*>(bought);
+  auto* building = BuildAtOnce(*islandView, *stall);
   ASSERT_NE(building, nullptr);
-  TapBuilding(*islandView, *building);
   ASSERT_EQ(building->State(), BuildingState::Normal);
   ASSERT_FALSE(building->HasRoad());
 
