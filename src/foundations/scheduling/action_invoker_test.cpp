@@ -201,6 +201,18 @@ INSTANTIATE_TEST_SUITE_P(
                           }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The first host's routine outlives the takeover; were it to make the call, an action bound to the
+// destroyed host would reach a deleted object.
+TEST_F(ActionInvokerTest, AHostThatTookOverACallTakesItAlongWhenDestroyed) {
+  Button* host = engine::GameObject::Create("Host")->AddComponent<Button>();
+  int calls = 0;
+  ActionInvoker::Invoke(*button, TokenAction(host, &kTokenKey, nullptr, calls), 1.0f);
+  ActionInvoker::Invoke(*host, TokenAction(host, &kTokenKey, nullptr, calls), 2.0f);
+  engine::Destroy(host->gameObject());
+  StepSeconds(3, 0.25);
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(ActionInvokerTest, CallsOfDestroyedHostsDoNotPileUpUnasked) {
   constexpr std::size_t kHosts = 40;
   std::array<std::weak_ptr<int>, kHosts> held;
