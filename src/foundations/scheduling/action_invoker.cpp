@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -39,7 +40,11 @@ CallTable::iterator FindPending(const Action& action) {
   CallTable& table = InvokeMethods();
   auto entry = table.find(action);
   if (entry == table.end() || entry->second.host) return entry;
-  table.erase(entry);
+  {
+    // The routine's frame goes last, once the table no longer holds it.
+    const PendingCall gone = std::move(entry->second);
+    table.erase(entry);
+  }
   return table.end();
 }
 
@@ -49,7 +54,15 @@ bool IsPending(const Action& action) { return FindPending(action) != InvokeMetho
 // table grows, at a cost spread over the registrations.
 void SweepDestroyedHosts(InvokeTable& invokes) {
   if (invokes.table.size() < invokes.sweepAt) return;
-  std::erase_if(invokes.table, [](const auto& entry) { return !entry.second.host; });
+  std::vector<PendingCall> gone;  // dropped once the table is done with them
+  for (auto entry = invokes.table.begin(); entry != invokes.table.end();) {
+    if (entry->second.host) {
+      ++entry;
+    } else {
+      gone.push_back(std::move(entry->second));
+      entry = invokes.table.erase(entry);
+    }
+  }
   invokes.sweepAt = std::max(InvokeTable::kFirstSweep, 2 * invokes.table.size());
 }
 
