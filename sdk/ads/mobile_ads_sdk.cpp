@@ -143,6 +143,8 @@ bool LocalMobileAdsSdk::Draw(double chance) {
 
 void LocalMobileAdsSdk::Load(FullScreenAdKind kind, const std::string& adUnitId, LoadCompletion completion) {
   _loads.push_back(adUnitId);
+  if (_loads.size() > kKeptLoads) _loads.pop_front();
+  ++_loadsAsked;
   AdLoadOutcome outcome = AdLoadOutcome::Filled;
   if (!_loadOutcomes.empty()) {
     outcome = _loadOutcomes.front();

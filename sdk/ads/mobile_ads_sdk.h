@@ -5,6 +5,7 @@
 // button (data/Ads/ad_network.json). Tests script it instead: how the next loads and shows end.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -14,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/base/random.h"
@@ -127,8 +127,11 @@ class LocalMobileAdsSdk : public IMobileAdsSdk, private IVideoOverlayOwner {
   bool FinishShowing();
   engine::GameObject* Overlay() const;
   const LocalAdNetworkSettings& Settings() const { return _settings; }
-  // Ad unit ids of the loads asked for, oldest first.
-  const std::vector<std::string>& LoadedAdUnits() const { return _loads; }
+  // Ad unit ids of the latest loads asked for, oldest first. A long session loads again and again,
+  // so only the last kKeptLoads are kept; LoadsAsked counts them all.
+  static constexpr std::size_t kKeptLoads = 64;
+  const std::deque<std::string>& LoadedAdUnits() const { return _loads; }
+  std::uint64_t LoadsAsked() const { return _loadsAsked; }
   std::optional<bool> MediationConsent(std::string_view network, std::string_view setting) const;
 
  private:
@@ -141,7 +144,8 @@ class LocalMobileAdsSdk : public IMobileAdsSdk, private IVideoOverlayOwner {
   std::optional<engine::SeededRandom> _random;
   std::deque<AdLoadOutcome> _loadOutcomes;
   std::deque<RewardedVideoOutcome> _showOutcomes;
-  std::vector<std::string> _loads;
+  std::deque<std::string> _loads;
+  std::uint64_t _loadsAsked = 0;
   std::map<std::string, bool, std::less<>> _mediationConsent;
   std::uint64_t _show = 0;
   std::shared_ptr<LocalFullScreenAd> _showing;

@@ -160,6 +160,18 @@ TEST_F(MobileAdsSdkTest, OneSeedGivesTheSameFillsAndAnEmptyUnitNeverFills) {
   EXPECT_FALSE(filled);
 }
 
+TEST_F(MobileAdsSdkTest, ALongSessionKeepsOnlyTheLatestLoadsAndCountsThemAll) {
+  LocalAdNetworkSettings settings = Settings();
+  settings.loadSeconds = 0;
+  LocalMobileAdsSdk network(settings);
+  const std::size_t loads = 3 * LocalMobileAdsSdk::kKeptLoads + 5;
+  for (std::size_t i = 0; i < loads; ++i) network.Load(FullScreenAdKind::Interstitial, "unit/" + std::to_string(i), {});
+  EXPECT_EQ(network.LoadsAsked(), loads);
+  ASSERT_EQ(network.LoadedAdUnits().size(), LocalMobileAdsSdk::kKeptLoads);
+  EXPECT_EQ(network.LoadedAdUnits().front(), "unit/" + std::to_string(loads - LocalMobileAdsSdk::kKeptLoads));
+  EXPECT_EQ(network.LoadedAdUnits().back(), "unit/" + std::to_string(loads - 1));
+}
+
 TEST_F(MobileAdsSdkTest, TheOverlayCountsDownOverTheGame) {
   LocalMobileAdsSdk network(Settings());
   network.ScriptLoad(AdLoadOutcome::Filled);

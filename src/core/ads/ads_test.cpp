@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -178,9 +179,9 @@ TEST_F(AdsTest, FailedPassesWaitLongerEachTimeUntilAPassFillsEveryProvider) {
   for (const float expected : {120.0f, 130.0f, 140.0f}) {
     ASSERT_TRUE(ads->AdProviderPool().IsRetryPlanned());
     EXPECT_EQ(ads->AdProviderPool().RetryCacheDelay(), expected);
-    const std::size_t loads = network->LoadedAdUnits().size();
+    const std::uint64_t loads = network->LoadsAsked();
     int waited = 0;
-    while (network->LoadedAdUnits().size() == loads && waited < 300) {
+    while (network->LoadsAsked() == loads && waited < 300) {
       loop.Step(1);
       ++waited;
     }

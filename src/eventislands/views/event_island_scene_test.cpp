@@ -103,6 +103,20 @@ class EventIslandSceneTest : public testing::EventIslandSceneFixture {
     }
     return std::nullopt;
   }
+  // Buys the building at the first free place at once and finishes it with a tap; null when there
+  // is no room or the purchase failed.
+  EventIslandBuilding* BuildAtOnce(EventIslandView& islandView, const EventIslandBuildingProperties& properties) {
+    EventIsland& island = *islandView.EventIsland();
+    const std::optional<GridArea> area = FreeArea(island, properties);
+    if (!area) return nullptr;
+    IIslandBuilding* bought = nullptr;
+    island.BuyBuilding(properties, *area, {.Cost = properties.BaseConstructionCost(), .Instant = true},
+                       [&bought](IIslandBuilding* building) { bought = building; });
+    Run(1);
+    auto* building = dynamic_cast<EventIslandBuilding*>(bought);
+    if (building != nullptr) TapBuilding(islandView, *building);
+    return building;
+  }
   static std::string Shown(const LumoText* text) {
     return text != nullptr && text->gameObject()->activeInHierarchy() ? text->text() : std::string();
   }
@@ -427,15 +441,8 @@ TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAt
   const auto* stall = event->EventProperties().BuildingPropertiesList().GetBuildingProperties("springStall");
   ASSERT_NE(stall, nullptr);
   ASSERT_EQ(stall->MaximumLevel(), 1);
-  const std::optional<GridArea> area = FreeArea(island, *stall);
-  ASSERT_TRUE(area.has_value());
-  IIslandBuilding* bought = nullptr;
-  island.BuyBuilding(*stall, *area, {.Cost = stall->BaseConstructionCost(), .Instant = true},
-                     [&bought](IIslandBuilding* building) { bought = building; });
-  Run(1);
-  auto* building = dynamic_cast<EventIslandBuilding*>(bought);
+  auto* building = BuildAtOnce(*islandView, *stall);
   ASSERT_NE(building, nullptr);
-  TapBuilding(*islandView, *building);
   ASSERT_EQ(building->State(), BuildingState::Normal) << "the first tap finishes the construction";
   EXPECT_EQ(ShownPopup<EventIslandBuildingPopup>(), nullptr);
 
@@ -513,6 +520,47 @@ TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAt
   EXPECT_EQ(ShownPopup<EventIslandBuildingPopup>(), nullptr);
 }
 
+
+// A standing building without its road says so, and the warning's button starts drawing roads on the
+// event's island in the popup's place.
+TEST_F(EventIslandSceneTest, ARoadlessBuildingsWarningStartsDrawingRoadsOnTheIsland) {
+  testing::SampleEventIsland sample;
+  std::erase_if(sample.lines, [](const std::string& l) { return l.rfind("springStall.checkForRoad = ", 0) == 0; });
+  sample.lines.push_back("springStall.checkForRoad = true");
+  auto* islandView = StartOnTheEventsIsland(sample);
+  ASSERT_NE(islandView, nullptr);
+  EventIsland& island = *islandView->EventIsland();
+  const auto* stall = GetGame().EventIslandEventManager().CurrentEventIslandEvent()->EventProperties()
+                          .BuildingPropertiesList().GetBuildingProperties("springStall");
+  ASSERT_NE(stall, nullptr);
+  auto* building = BuildAtOnce(*islandView, *stall);
+  ASSERT_NE(building, nullptr);
+  ASSERT_EQ(building->State(), BuildingState::Normal);
+  ASSERT_FALSE(building->HasRoad());
+
+  TapBuilding(*islandView, *building);
+  auto* popup = ShownPopup<EventIslandBuildingPopup>();
+  ASSERT_NE(popup, nullptr);
+  const BuildingPopupWarningContent::Parts& warning = popup->GetParts().warning;
+  ASSERT_TRUE(warning.root->activeSelf());
+  EXPECT_TRUE(warning.roadWarningRoot->activeSelf());
+  EXPECT_FALSE(warning.expansionWarningRoot->activeSelf());
+  auto* buildRoads = warning.roadWarningRoot->GetComponentInChildren<LumoButton>();
+  ASSERT_NE(buildRoads, nullptr) << "the warning offers something to do about it";
+  EXPECT_EQ(Shown(buildRoads->gameObject()->GetComponentInChildren<LumoText>()),
+            Localization::Translate(Localization::Key("build_roads")));
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-building-no-road.png"));
+
+  Tap(buildRoads);
+  Run(1.5);
+  EXPECT_EQ(ShownPopup<EventIslandBuildingPopup>(), nullptr) << "the popup makes way for the drawing";
+  ASSERT_NE(island.RoadBuilder()->CurrentProcess(), nullptr);
+  auto* roadTypes = FindInScene<RoadSelectionPopup>(GameScenes::Game);
+  ASSERT_NE(roadTypes, nullptr);
+  EXPECT_TRUE(roadTypes->IsOpen());
+  roadTypes->OnCancelRoadClicked();
+  Run(1);
+}
 
 TEST_F(EventIslandSceneTest, AWarehouseCardsInfoShowsTheBuildingsFiguresAndBuildsItAtOnce) {
   auto* islandView = StartOnTheEventsIsland(testing::SampleEventIsland());

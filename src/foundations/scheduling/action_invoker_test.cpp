@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,77 @@ TEST_F(ActionInvokerTest, AStoppedHostLeavesTheActionPending) {
   StepSeconds(2, 0.25);
   EXPECT_THAT(button->calls, IsEmpty());
   EXPECT_TRUE(ActionInvoker::IsInvoking(*button, button->LongPress()));
+}
+
+// An action whose call holds a token, so a test can tell whether anything still keeps the action.
+Action TokenAction(const void* target, const void* key, const std::shared_ptr<int>& token, int& calls) {
+  return Action::Keyed(target, key, [token, &calls] { ++calls; }, "token");
+}
+
+constexpr char kTokenKey = 0;
+
+struct DestroyedHostCase {
+  const char* name;
+  std::function<void(engine::Component&, const Action&)> start;
+};
+
+class DestroyedHostTest : public ActionInvokerTest, public ::testing::WithParamInterface<DestroyedHostCase> {};
+
+TEST_P(DestroyedHostTest, ForgetsThePendingCallAndNeverMakesIt) {
+  Button* host = engine::GameObject::Create("Host")->AddComponent<Button>();
+  auto token = std::make_shared<int>(0);
+  const std::weak_ptr<int> held = token;
+  int calls = 0;
+  GetParam().start(*host, TokenAction(button, &kTokenKey, token, calls));
+  token.reset();
+  engine::Destroy(host->gameObject());
+  StepSeconds(3, 0.25);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(ActionInvoker::IsInvoking(*button, TokenAction(button, &kTokenKey, nullptr, calls)));
+  EXPECT_TRUE(held.expired());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DestroyedHostTest,
+    ::testing::Values(
+        DestroyedHostCase{"Once", [](engine::Component& c, const Action& a) { ActionInvoker::Invoke(c, a, 1.0f); }},
+        DestroyedHostCase{"OnceInRealTime",
+                          [](engine::Component& c, const Action& a) { ActionInvoker::Invoke(c, a, 1.0f, true); }},
+        DestroyedHostCase{"Repeating",
+                          [](engine::Component& c, const Action& a) {
+                            ActionInvoker::InvokeRepeating(c, a, 1.0f, 0.5f);
+                          }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The first host's routine outlives the takeover; were it to make the call, an action bound to the
+// destroyed host would reach a deleted object.
+TEST_F(ActionInvokerTest, AHostThatTookOverACallTakesItAlongWhenDestroyed) {
+  Button* host = engine::GameObject::Create("Host")->AddComponent<Button>();
+  int calls = 0;
+  ActionInvoker::Invoke(*button, TokenAction(host, &kTokenKey, nullptr, calls), 1.0f);
+  ActionInvoker::Invoke(*host, TokenAction(host, &kTokenKey, nullptr, calls), 2.0f);
+  engine::Destroy(host->gameObject());
+  StepSeconds(3, 0.25);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ActionInvokerTest, CallsOfDestroyedHostsDoNotPileUpUnasked) {
+  constexpr std::size_t kHosts = 40;
+  std::array<std::weak_ptr<int>, kHosts> held;
+  int calls = 0;
+  for (std::size_t i = 0; i < kHosts; ++i) {
+    Button* host = engine::GameObject::Create("Host")->AddComponent<Button>();
+    auto token = std::make_shared<int>(0);
+    held[i] = token;
+    ActionInvoker::Invoke(*host, TokenAction(host, &kTokenKey, token, calls), 10.0f);
+    engine::Destroy(host->gameObject());
+  }
+  StepSeconds(1, 0.25);
+  // As many live registrations again, and none of the destroyed hosts asked about.
+  std::array<char, kHosts> keys{};
+  for (const char& key : keys) ActionInvoker::Invoke(*button, TokenAction(button, &key, nullptr, calls), 10.0f);
+  for (const std::weak_ptr<int>& token : held) EXPECT_TRUE(token.expired());
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

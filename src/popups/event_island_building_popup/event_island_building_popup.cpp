@@ -11,6 +11,7 @@
 #include "src/builder/building_property_lines/building_property_line_view.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_data.h"
+#include "src/builder/road_builder/road_builder.h"
 #include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/core/game/game.h"
@@ -329,6 +330,15 @@ void EventIslandBuildingPopup::OnDemolishClicked() {
                                                              [building, guard = building->Guard()] {
                                                                if (guard) building->StartDemolishing();
                                                              }));
+}
+
+void EventIslandBuildingPopup::OnBuildRoadsClicked() {
+  EventIslandBuilding* building = Building();
+  EventIsland* island = building != nullptr ? IslandOf(*building) : nullptr;
+  RoadBuilder* roads = island != nullptr ? island->RoadBuilder() : nullptr;
+  if (roads == nullptr) return;
+  roads->StartProcess();
+  ClosePopupRequest();
 }
 
 void EventIslandBuildingPopup::OnUnlockExpansionClicked() {

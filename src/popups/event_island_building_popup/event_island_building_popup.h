@@ -63,6 +63,8 @@ class EventIslandBuildingPopup final : public Popup {
   void OnMoveClicked();
   void OnWarehouseClicked();
   void OnDemolishClicked();
+  // Starts drawing roads on the building's island.
+  void OnBuildRoadsClicked();
   void OnUnlockExpansionClicked();
 
  protected:

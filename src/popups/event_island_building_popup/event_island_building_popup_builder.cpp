@@ -64,8 +64,8 @@ Popup* BuildEventIslandBuildingPopup(RectTransform& parent, const std::shared_pt
     view->gameObject()->SetActive(false);
     parts.propertyLines.push_back(view);
   }
-  // An event island has no roads to draw: its road warning offers nothing to press.
-  parts.warning = BuildWarningStrips(window, columnX, top + linesHeight + 10, columnWidth, {},
+  parts.warning = BuildWarningStrips(window, columnX, top + linesHeight + 10, columnWidth,
+                                     [popup] { popup->OnBuildRoadsClicked(); },
                                      [popup] { popup->OnUnlockExpansionClicked(); });
   parts.purchaseButtonsContent = BuildPurchaseBlock(window, columnX, size.y - 36, columnWidth, look.priceButtonSize);
   // A stall's exchanges stand under its figures, where the warning would; a running one covers the

@@ -20,8 +20,10 @@
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/hud_style.h"
 #include "src/gui/hud/pling_templates.h"
 #include "src/gui/layout/layout_numbers.h"
+#include "src/gui/number_texts/number_text_view.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
@@ -50,6 +52,17 @@ using popup_layout::Stretched;
 
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size, engine::TextAnchor anchor) {
   return popup_layout::StyledText(rect, style, size, anchor, true, FontSize::Size18);
+}
+
+// A chip whose amount counts to a new one over the seconds given, as the town's wallet bars do.
+CurrencyView* CountingChip(CurrencyView* chip, float seconds) {
+  auto* still = chip->GetCurrencyComponent<CurrencyAmountView>();
+  auto* counting = chip->gameObject()->AddComponent<AnimatedCurrencyAmountView>();
+  counting->Configure(still->AmountText(), NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);
+  counting->ConfigureAnimation(NumberTweener::AddCounter(*chip->gameObject(), seconds), false);
+  chip->SetCurrencyComponents({chip->GetCurrencyComponent<CurrencyIconView>(), counting});
+  engine::Destroy(still);
+  return chip;
 }
 
 engine::Image* Slice(RectTransform* parent, const char* name) {
@@ -203,8 +216,11 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
   walletRow->SetChildForceExpandHeight(false);
   auto* bars = wallet->gameObject()->AddComponent<WheelOfFortunePopupCurrencyBarsView>();
   WheelOfFortunePopupCurrencyBarsView::Bars walletBars;
+  const float countSeconds = HUDStyle::Load().countSeconds;
   auto chip = [&](const char* name) {
-    return CurrencyChip(RectTransform::Create(name, wallet), walletIcon, TextStyleType::Default_BlueDark, FontSize::Size24);
+    return CountingChip(
+        CurrencyChip(RectTransform::Create(name, wallet), walletIcon, TextStyleType::Default_BlueDark, FontSize::Size24),
+        countSeconds);
   };
   auto add = [&](const char* name, CurrencyType type) {
     RectTransform* rect = RectTransform::Create(name, wallet);

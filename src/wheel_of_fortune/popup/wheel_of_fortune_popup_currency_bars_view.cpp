@@ -14,6 +14,7 @@ namespace isle {
 
 void WheelOfFortunePopupCurrencyBarsView::Initialize(PopupManager& popupManager, WheelOfFortunePopup& popup) {
   Deinitialize();
+  _counting = false;
   _popupManager = &popupManager;
   _popup = &popup;
   _stateHandle = popup.WheelOfFortuneStateChangedEvent.Add([this](WheelOfFortunePopup::State state) { OnStateChanged(state); });
@@ -29,8 +30,18 @@ void WheelOfFortunePopupCurrencyBarsView::Deinitialize() {
 void WheelOfFortunePopupCurrencyBarsView::Refresh(const Balance& balance) {
   for (auto [view, type] : {std::pair{_bars.token, CurrencyType::Token}, std::pair{_bars.gold, CurrencyType::Gold},
                             std::pair{_bars.cash, CurrencyType::Cash}}) {
-    if (view != nullptr) view->Initialize(balance.GetCurrency(type));
+    if (view == nullptr) continue;
+    const Currency currency = balance.GetCurrency(type);
+    auto* amount = view->GetCurrencyComponent<AnimatedCurrencyAmountView>();
+    if (!_counting || amount == nullptr) {
+      view->Initialize(currency);
+    } else if (amount->Amount() != currency.Value()) {
+      // Setting the same amount again would cut a running count short.
+      amount->SetAmount(currency.Value());
+    }
   }
+  // The amounts the popup opens with are shown at once; later changes count.
+  _counting = true;
 }
 
 void WheelOfFortunePopupCurrencyBarsView::OnAddClicked(CurrencyType currencyType) {

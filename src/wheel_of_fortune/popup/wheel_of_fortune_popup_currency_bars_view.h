@@ -30,7 +30,8 @@ class WheelOfFortunePopupCurrencyBarsView : public engine::Component {
   // The popup manager outlives the popup that holds this view.
   void Initialize(PopupManager& popupManager, WheelOfFortunePopup& popup);
   void Deinitialize();
-  // The wallet's amounts; the caller knows the wallet is there.
+  // The wallet's amounts, counted to from the ones shown after the first; the caller knows the wallet
+  // is there.
   void Refresh(const Balance& balance);
   // The shop, on the currency's tab.
   void OnAddClicked(CurrencyType currencyType);
@@ -45,6 +46,7 @@ class WheelOfFortunePopupCurrencyBarsView : public engine::Component {
   PopupManager* _popupManager = nullptr;
   engine::ObjectRef<WheelOfFortunePopup> _popup;
   engine::EventHandle _stateHandle = 0;
+  bool _counting = false;
 };
 
 }  // namespace isle

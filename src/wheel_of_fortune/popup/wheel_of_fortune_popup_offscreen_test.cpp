@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/animation/animation_curve.h"
 #include "engine/core/testing/screenshot_folder.h"
@@ -17,6 +19,7 @@
 #include "src/core/game/game.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/flying_object_data.h"
 #include "src/gui/hud/pling.h"
@@ -279,6 +282,32 @@ TEST_F(WheelOfFortunePopupOffscreenTest, TheAddButtonsOpenTheShopOnTheirCurrency
     game->PopupManager().ClosePopup(shop, true);
     Run(10);
   }
+}
+
+// The wallet row counts to a changed amount, as the town's wallet bars do, instead of jumping to it.
+TEST_F(WheelOfFortunePopupOffscreenTest, TheWalletCountsToAChangedAmount) {
+  WheelOfFortunePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  const auto& bars = popup->GetParts().currencyBars->GetBars();
+  auto shown = [](const CurrencyView* chip) {
+    std::string digits;
+    for (char c : chip->GetCurrencyComponent<CurrencyAmountView>()->AmountText()->text()) {
+      if (c >= '0' && c <= '9') digits += c;
+    }
+    return digits.empty() ? std::int64_t{-1} : std::stoll(digits);
+  };
+  const std::int64_t gold = game->Balance().GetValue(CurrencyType::Gold);
+  EXPECT_EQ(shown(bars.gold), gold) << "the popup opens on the wallet as it is";
+
+  game->Balance().EarnCurrencies(Currency::GoldCurrency(1000), CurrenciesEarnedReason::Unknown);
+  Run(6);
+  const std::int64_t counting = shown(bars.gold);
+  EXPECT_GE(counting, gold);
+  EXPECT_LT(counting, gold + 1000) << "still counting a tenth of a second later";
+  Run(6);
+  EXPECT_GE(shown(bars.gold), counting);
+  Run(120);
+  EXPECT_EQ(shown(bars.gold), gold + 1000);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "src/quests/city_situations/views/catching_crooks_templates.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
@@ -14,6 +18,7 @@
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
+#include "src/gui/layout/style_reader.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/quests/city_situations/views/catching_crooks_event_view.h"
@@ -24,6 +29,24 @@ namespace {
 
 using engine::RectTransform;
 using nlohmann::json;
+
+constexpr float kLargestCoordinate = 10000;
+constexpr float kLongestWait = 60;
+
+class Reader : public StyleReader {
+ public:
+  explicit Reader(const json& root) : StyleReader(root, "[CatchingCrooksStyle] ") {}
+
+  // A width and a height, each within the layout's coordinates.
+  void Size(const char* key, float& width, float& height) const {
+    const json* v = Find(key);
+    if (v == nullptr) return;
+    auto fits = [](const json& n) { return n.is_number() && n.get<double>() >= 0 && n.get<double>() <= kLargestCoordinate; };
+    if (!v->is_array() || v->size() != 2 || !fits((*v)[0]) || !fits((*v)[1])) return Bad(key);
+    width = (*v)[0].get<float>();
+    height = (*v)[1].get<float>();
+  }
+};
 
 RectTransform* Place(const char* name, RectTransform* parent, engine::Vector2 anchor, engine::Vector2 position,
                      engine::Vector2 size) {
@@ -58,48 +81,39 @@ CatchingCrooksPopupScoreItemView* ScoreItem(RectTransform* parent, int index, co
 }  // namespace
 
 CatchingCrooksStyle CatchingCrooksStyle::Load() {
-  CatchingCrooksStyle style;
   const std::optional<std::string> text = engine::Resources::LoadText(AssetPath);
-  const json root = text ? json::parse(*text, nullptr, false) : json();
-  if (!root.is_object()) {
+  if (!text) {
+    engine::Log::ErrorFormat("The chase's layout '{0}' could not be read; the defaults are used.", AssetPath);
+    return {};
+  }
+  return Parse(*text);
+}
+
+CatchingCrooksStyle CatchingCrooksStyle::Parse(std::string_view text) {
+  CatchingCrooksStyle style;
+  const json root = json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
     engine::Log::ErrorFormat("The chase's layout '{0}' could not be read; the defaults are used.", AssetPath);
     return style;
   }
-  auto number = [&](const char* key, float& out) {
-    if (const auto it = root.find(key); it != root.end() && it->is_number()) out = it->get<float>();
-  };
-  auto integer = [&](const char* key, int& out) {
-    if (const auto it = root.find(key); it != root.end() && it->is_number_integer()) out = it->get<int>();
-  };
-  auto text_ = [&](const char* key, std::string& out) {
-    if (const auto it = root.find(key); it != root.end() && it->is_string()) out = it->get<std::string>();
-  };
-  auto colour = [&](const char* key, engine::Color& out) {
-    if (const auto it = root.find(key); it != root.end() && it->is_string()) {
-      if (const std::optional<engine::Color> parsed = engine::ParseHexColor(it->get<std::string>())) out = *parsed;
-    }
-  };
-  integer("sortingOrder", style.sortingOrder);
-  number("panelTop", style.panelTop);
-  if (const auto it = root.find("panelSize"); it != root.end() && it->is_array() && it->size() == 2 &&
-                                              (*it)[0].is_number() && (*it)[1].is_number()) {
-    style.panelWidth = (*it)[0].get<float>();
-    style.panelHeight = (*it)[1].get<float>();
-  }
-  text_("panelPicture", style.panelPicture);
-  text_("timerIcon", style.timerIcon);
-  number("timerWidth", style.timerWidth);
-  integer("timerFontSize", style.timerFontSize);
-  colour("timerColour", style.timerColour);
-  number("itemSize", style.itemSize);
-  number("itemSpacing", style.itemSpacing);
-  text_("robberPicture", style.robberPicture);
-  text_("checkPicture", style.checkPicture);
-  number("checkSize", style.checkSize);
-  colour("caughtColour", style.caughtColour);
-  number("showSeconds", style.showSeconds);
-  number("successDialogDelay", style.successDialogDelay);
-  number("rewardPopupDelay", style.rewardPopupDelay);
+  const Reader r(root);
+  r.Integer("sortingOrder", style.sortingOrder, -32768, 32767);
+  r.Number("panelTop", style.panelTop, -kLargestCoordinate, kLargestCoordinate);
+  r.Size("panelSize", style.panelWidth, style.panelHeight);
+  r.Text("panelPicture", style.panelPicture);
+  r.Text("timerIcon", style.timerIcon);
+  r.Number("timerWidth", style.timerWidth, 0, kLargestCoordinate);
+  r.Integer("timerFontSize", style.timerFontSize, 4, 200);
+  r.Colour("timerColour", style.timerColour);
+  r.Number("itemSize", style.itemSize, 0, kLargestCoordinate);
+  r.Number("itemSpacing", style.itemSpacing, -kLargestCoordinate, kLargestCoordinate);
+  r.Text("robberPicture", style.robberPicture);
+  r.Text("checkPicture", style.checkPicture);
+  r.Number("checkSize", style.checkSize, 0, kLargestCoordinate);
+  r.Colour("caughtColour", style.caughtColour);
+  r.Number("showSeconds", style.showSeconds, 0, kLongestWait);
+  r.Number("successDialogDelay", style.successDialogDelay, 0, kLongestWait);
+  r.Number("rewardPopupDelay", style.rewardPopupDelay, 0, kLongestWait);
   return style;
 }
 

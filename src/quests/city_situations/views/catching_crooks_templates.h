@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/color.h"
 
@@ -36,8 +37,10 @@ struct CatchingCrooksStyle {
   float successDialogDelay = 1.5f;
   float rewardPopupDelay = 0.5f;
 
-  // The defaults above for a missing file or value, with the problem logged.
+  // The defaults above for a missing file or value, and for a malformed or out-of-range one, with the
+  // problem logged.
   static CatchingCrooksStyle Load();
+  static CatchingCrooksStyle Parse(std::string_view text);
 };
 
 struct CatchingCrooksTemplates {
