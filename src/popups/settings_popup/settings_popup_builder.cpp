@@ -137,7 +137,8 @@ LumoButton* GridButton(RectTransform* grid, const char* name, const char* key, B
 SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   RectTransform* rect = Stretched("Settings Content", area);
   auto* content = rect->gameObject()->AddComponent<SettingsPopupSettingsContent>();
-  Column(rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 14);
+  // Its rows ask a little more than the panel's height; the gaps between them give way first.
+  Column(rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 8);
   SettingsPopupSettingsContent::Parts parts;
 
   RectTransform* toggles = Cell("Switches", rect, -1, 120);
@@ -152,12 +153,14 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   parts.soundToggle = ToggleCell(toggles, "sounds", [content] { content->OnSFXToggleClicked(); });
   parts.notificationToggle = ToggleCell(toggles, "notifications", [content] { content->OnNotificationsToggleClicked(); });
 
-  // The sign-in line and its button.
-  RectTransform* loginRow = Cell("Login", rect, -1, 64);
+  // The sign-in line and its button, whose label reads as large as the buttons' below.
+  RectTransform* loginRow = Cell("Login", rect, -1, kButtonSize.y);
+  // The button keeps its height as the grid's fixed cells do.
+  loginRow->gameObject()->GetComponent<engine::LayoutElement>()->SetMinHeight(kButtonSize.y);
   parts.loginText = Text(Stretched("Login Text", loginRow, {0, 370, 0, 0}), TextStyleType::Default_Black, FontSize::Size24,
                          engine::TextAnchor::MiddleLeft);
   RectTransform* loginButton = Stretched("Login Button", loginRow, {350, 0, 0, 0});
-  LumoButton* login = Button(loginButton, ButtonStyleType::RectangleLarge_Green, Localization::Key("log_in"), FontSize::Size24);
+  LumoButton* login = Button(loginButton, ButtonStyleType::RectangleLarge_Green, Localization::Key("log_in"));
   auto* socialLogin = loginButton->gameObject()->AddComponent<SocialLoginButton>();
   std::vector<LumoText*> loginLabels = login->gameObject()->GetComponentsInChildren<LumoText>();
   socialLogin->Configure(login, loginLabels.empty() ? nullptr : loginLabels.front());
