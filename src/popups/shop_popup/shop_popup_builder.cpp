@@ -300,7 +300,8 @@ TView* BuildTab(RectTransform* row, const ShopPopupLayout& layout, const char* k
   button->onClick.Add([view] { view->OnClicked(); });
 
   // A running sale's decorations: the event's own tab picture in place of the name, the percentage
-  // off in the top left corner and the time left in the top right.
+  // off in the top left corner and the time left hanging from the bottom edge, where the narrowest
+  // tab still holds both whole and the top right stays free for the count badge.
   ShopPopupTabView::Decorations decorations;
   decorations.tutorialMaskTarget = rect;
   decorations.defaultImageRoot = button->mainText() != nullptr ? button->mainText()->gameObject() : nullptr;
@@ -315,7 +316,7 @@ TView* BuildTab(RectTransform* row, const ShopPopupLayout& layout, const char* k
   decorations.saleBadge = badgeRect->gameObject()->AddComponent<TextBadge>();
   decorations.saleBadge->Configure(badgeRect->gameObject(), badgeText, nullptr, nullptr);
   badgeRect->gameObject()->SetActive(false);
-  RectTransform* timerRect = Placed("Timer", rect, {1, 1}, layout.tabTimerSize, {-layout.tabTimerSize.x / 2 + 6, -2});
+  RectTransform* timerRect = Placed("Timer", rect, {0.5f, 0}, layout.tabTimerSize, {0, layout.tabTimerSize.y / 2 - 8});
   Decoration(timerRect, "ui/panels/dark");
   LumoText* timerText = Text(Stretched("Text", timerRect, {6, 6, 2, 2}), TextStyleType::Default_White, FontSize::Size18);
   decorations.timerView = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
