@@ -3,13 +3,11 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
-#include "engine/ui/vertical_layout_group.h"
 #include "src/economy/building_packs/building_packs_popup_request.h"
 #include "src/economy/currencies/popup/reward_view.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
@@ -27,6 +25,7 @@
 #include "src/gui/images/tiled_image.h"
 #include "src/popups/building_packs_popup/building_packs_popup.h"
 #include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_scroll_list.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
@@ -240,32 +239,14 @@ Popup* BuildBuildingPacksPopup(RectTransform& parent, const std::shared_ptr<cons
   tweener->SetPlayOnStart(true);
   auto* pattern = patternRect->gameObject()->AddComponent<ScrollingBackground>();
   pattern->Configure(patternRect, patternImage, slide);
-  viewport->gameObject()->AddComponent<engine::RectMask2D>();
-  auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
-  catcher->SetColor({1, 1, 1, 0});
-  auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
-  scroll->SetHorizontal(false);
-  scroll->SetVertical(true);
-  RectTransform* content = RectTransform::Create("Items", viewport);
-  content->SetAnchors({0, 1}, {1, 1});
-  content->SetPivot({0.5f, 1});
-  content->SetOffsetMin({0, 0});
-  content->SetOffsetMax({0, 0});
-  auto* group = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-  group->SetSpacing(8);
-  group->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  group->SetChildControlWidth(true);
-  group->SetChildControlHeight(true);
-  group->SetChildForceExpandWidth(true);
-  group->SetChildForceExpandHeight(false);
-  content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-      engine::ContentSizeFitter::FitMode::PreferredSize);
-  scroll->SetContent(content);
-  scroll->SetViewport(viewport);
+  popup_layout::ScrollListLook look;
+  look.spacing = 8;
+  look.catchDrags = true;
+  const popup_layout::ScrollList list = popup_layout::BuildScrollList(*viewport, "Items", look);
 
   BuildingPacksPopup::Parts parts;
-  parts.scrollRect = scroll;
-  parts.itemParent = content;
+  parts.scrollRect = list.scroll;
+  parts.itemParent = list.content;
   parts.itemTemplate = [n](RectTransform& at) { return BuildInfoItem(at, n); };
   parts.saleTimerRoot = timerRect->gameObject();
   parts.saleTimer = timer;

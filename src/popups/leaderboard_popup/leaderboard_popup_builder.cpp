@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -15,6 +14,7 @@
 #include "src/popups/leaderboard_popup/leaderboard_popup.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup_request.h"
 #include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_scroll_list.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
@@ -197,19 +197,10 @@ Popup* BuildLeaderboardPopup(RectTransform& parent, const std::shared_ptr<const 
   viewport->SetPivot({0.5f, 1});
   viewport->SetOffsetMin({-row.size.x / 2 - 4, 30});
   viewport->SetOffsetMax({row.size.x / 2 + 4, -listTop});
-  viewport->gameObject()->AddComponent<engine::RectMask2D>();
-  viewport->gameObject()->SetActive(false);
-  auto* list = viewport->gameObject()->AddComponent<LeaderboardItemRecyclerLayout>();
-  list->SetHorizontal(false);
-  list->SetVertical(true);
-  list->SetScrollDirection(Enums::ScrollDirection::Vertical);
-  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
-  list->SetContentAlignment(1);
-  list->SetSpacing({0, spacing});
-  list->SetContent(RectTransform::Create("Content", viewport));
-  list->SetPrefab([row](engine::Transform& content) { return BuildRow(content, row); });
-  viewport->gameObject()->SetActive(true);
-  parts.recyclerLayout = list;
+  popup_layout::ScrollListLook listLook;
+  listLook.spacing = spacing;
+  parts.recyclerLayout = popup_layout::RecyclerList<LeaderboardItemRecyclerLayout>(
+      *viewport, listLook, [row](engine::Transform& content) { return BuildRow(content, row); });
 
   RectTransform* loading = Placed("Loading", w.window, {0.5f, 0.5f}, {windowSize.x - 120, 80}, {0, -40});
   parts.loadingText = Text(loading, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter);

@@ -5,7 +5,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
@@ -18,6 +17,7 @@
 #include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
 #include "src/economy/currencies/popup/reward_view.h"
 #include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_scroll_list.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
@@ -280,22 +280,13 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
   content->SetOffsetMax({sizes.ElementWidth / 2 + 4, -listTop});
   parts.leaderboardContent = content->gameObject();
   RectTransform* viewport = Stretched("Rows", content);
-  viewport->gameObject()->AddComponent<engine::RectMask2D>();
-  viewport->gameObject()->SetActive(false);
-  auto* list = viewport->gameObject()->AddComponent<LEILeaderboardRecyclerLayout>();
-  list->SetSizes(sizes);
-  list->SetHorizontal(false);
-  list->SetVertical(true);
-  list->SetScrollDirection(Enums::ScrollDirection::Vertical);
-  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
-  list->SetContentAlignment(1);
-  list->SetSpacing({0, 0});
-  list->SetContent(RectTransform::Create("Content", viewport));
   const Vector2 elementSize{sizes.ElementWidth, sizes.EntryHeight};
-  list->SetPrefab([assets, elementSize, headerHeight = sizes.HeaderHeight](engine::Transform& parentContent) {
-    return BuildElement(parentContent, assets, elementSize, headerHeight);
-  });
-  viewport->gameObject()->SetActive(true);
+  auto* list = popup_layout::RecyclerList<LEILeaderboardRecyclerLayout>(
+      *viewport, popup_layout::ScrollListLook{},
+      [assets, elementSize, headerHeight = sizes.HeaderHeight](engine::Transform& parentContent) {
+        return BuildElement(parentContent, assets, elementSize, headerHeight);
+      });
+  list->SetSizes(sizes);
   parts.recyclerLayout = list;
 
   RectTransform* loading = Placed("Loading", w.window, {0.5f, 0.5f}, {windowSize.x - 120, 80}, {0, -20});

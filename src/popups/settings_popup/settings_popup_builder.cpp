@@ -10,7 +10,6 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertical_layout_group.h"
@@ -26,6 +25,7 @@
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_manager_view_builder.h"
+#include "src/popups/popup_views/popup_scroll_list.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/settings_popup/settings_popup.h"
@@ -47,6 +47,8 @@ constexpr Vector2 kWindowSize{1040, 620};
 constexpr float kTabWidth = 230;
 constexpr float kTabHeight = 92;
 constexpr Vector2 kToggleSize{132, 64};
+// The settings tab's buttons.
+constexpr Vector2 kButtonSize{330, 68};
 constexpr float kKnobSize = 56;
 // The more-games banners: their margin inside the list's inset and the gap between two.
 constexpr float kBannerInset = 16;
@@ -135,7 +137,8 @@ LumoButton* GridButton(RectTransform* grid, const char* name, const char* key, B
 SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   RectTransform* rect = Stretched("Settings Content", area);
   auto* content = rect->gameObject()->AddComponent<SettingsPopupSettingsContent>();
-  Column(rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 14);
+  // Its rows ask a little more than the panel's height; the gaps between them give way first.
+  Column(rect->gameObject()->AddComponent<engine::VerticalLayoutGroup>(), 8);
   SettingsPopupSettingsContent::Parts parts;
 
   RectTransform* toggles = Cell("Switches", rect, -1, 120);
@@ -150,12 +153,14 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   parts.soundToggle = ToggleCell(toggles, "sounds", [content] { content->OnSFXToggleClicked(); });
   parts.notificationToggle = ToggleCell(toggles, "notifications", [content] { content->OnNotificationsToggleClicked(); });
 
-  // The sign-in line and its button.
-  RectTransform* loginRow = Cell("Login", rect, -1, 64);
+  // The sign-in line and its button, whose label reads as large as the buttons' below.
+  RectTransform* loginRow = Cell("Login", rect, -1, kButtonSize.y);
+  // The button keeps its height as the grid's fixed cells do.
+  loginRow->gameObject()->GetComponent<engine::LayoutElement>()->SetMinHeight(kButtonSize.y);
   parts.loginText = Text(Stretched("Login Text", loginRow, {0, 370, 0, 0}), TextStyleType::Default_Black, FontSize::Size24,
                          engine::TextAnchor::MiddleLeft);
   RectTransform* loginButton = Stretched("Login Button", loginRow, {350, 0, 0, 0});
-  LumoButton* login = Button(loginButton, ButtonStyleType::RectangleLarge_Green, Localization::Key("log_in"), FontSize::Size24);
+  LumoButton* login = Button(loginButton, ButtonStyleType::RectangleLarge_Green, Localization::Key("log_in"));
   auto* socialLogin = loginButton->gameObject()->AddComponent<SocialLoginButton>();
   std::vector<LumoText*> loginLabels = login->gameObject()->GetComponentsInChildren<LumoText>();
   socialLogin->Configure(login, loginLabels.empty() ? nullptr : loginLabels.front());
@@ -166,7 +171,7 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
 
   RectTransform* grid = Cell("Buttons", rect, -1, 230);
   auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
-  layout->SetCellSize({330, 68});
+  layout->SetCellSize(kButtonSize);
   layout->SetSpacing({20, 12});
   layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   layout->SetConstraintCount(2);
@@ -266,18 +271,10 @@ SettingsPopupMoreGamesContent* BuildMoreGamesContent(RectTransform* area) {
   Picture(list, "ui/panels/inset");
   // The banners scroll inside the inset, one under the other.
   RectTransform* viewport = Stretched("Banners", list, {kBannerInset, kBannerInset, kBannerInset, kBannerInset});
-  viewport->gameObject()->AddComponent<engine::RectMask2D>();
-  viewport->gameObject()->SetActive(false);
-  auto* recycler = viewport->gameObject()->AddComponent<SettingsPopupMoreGamesRecyclerLayout>();
-  recycler->SetHorizontal(false);
-  recycler->SetVertical(true);
-  recycler->SetScrollDirection(Enums::ScrollDirection::Vertical);
-  recycler->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
-  recycler->SetContentAlignment(1);
-  recycler->SetSpacing({0, kBannerSpacing});
-  recycler->SetContent(RectTransform::Create("Content", viewport));
-  recycler->SetPrefab([](engine::Transform& parent) { return BuildBanner(parent); });
-  viewport->gameObject()->SetActive(true);
+  popup_layout::ScrollListLook look;
+  look.spacing = kBannerSpacing;
+  auto* recycler = popup_layout::RecyclerList<SettingsPopupMoreGamesRecyclerLayout>(
+      *viewport, look, [](engine::Transform& parent) { return BuildBanner(parent); });
   content->SetRecyclerLayout(recycler);
   RectTransform* note = Stretched("Empty Note", list, {40, 40, 40, 40});
   Text(note, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter)

@@ -43,6 +43,15 @@ void SetActive(engine::GameObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
 }
 
+// Signed in, support finds the player by the account, which follows them from device to device;
+// otherwise by the older server's key the game has.
+std::string SupportId(const User* user, const VardelServer* server) {
+  const MasterAccountUserData* account =
+      server != nullptr && server->IsAuthenticated() ? server->CachedMasterAccountUserData() : nullptr;
+  if (account != nullptr && !account->UserId.empty()) return account->UserId;
+  return User::GetUserKey(user);
+}
+
 }  // namespace
 
 void SettingsPopupSettingsContent::SetParts(const Parts& parts) {
@@ -79,11 +88,14 @@ void SettingsPopupSettingsContent::Show() {
   UpdateAllContent();
 }
 
+void SettingsPopupSettingsContent::UpdateSupportId() {
+  if (_parts.playerIdText == nullptr) return;
+  _parts.playerIdText->SetLocalizedString(
+      Localization::Format(Localization::Key("your_support_id"), {Localization::Literal(SupportId(_user, _vardelServer))}));
+}
+
 void SettingsPopupSettingsContent::UpdateAllContent() {
-  if (_parts.playerIdText != nullptr) {
-    _parts.playerIdText->SetLocalizedString(Localization::Format(
-        Localization::Key("your_support_id"), {Localization::Literal(User::GetUserKey(_user))}));
-  }
+  UpdateSupportId();
   if (_parts.gameVersionText != nullptr) {
     _parts.gameVersionText->SetLocalizedString(Localization::Format(
         Localization::Key("your_game_version"), {Localization::Literal(LumoGameConstants::FullVersionString())}));
@@ -139,7 +151,10 @@ void SettingsPopupSettingsContent::Subscribe() {
     });
   }
   if (_vardelServer != nullptr) {
-    _accountHandle = _vardelServer->CachedMasterAccountDataChangedEvent.Add([this] { UpdateSocialContent(); });
+    _accountHandle = _vardelServer->CachedMasterAccountDataChangedEvent.Add([this] {
+      UpdateSupportId();
+      UpdateSocialContent();
+    });
   }
 }
 

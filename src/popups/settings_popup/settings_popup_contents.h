@@ -68,6 +68,7 @@ class SettingsPopupSettingsContent : public SettingsPopupContentBase {
 
  private:
   void UpdateAllContent();
+  void UpdateSupportId();
   void UpdateSocialContent();
 
   Parts _parts;

@@ -3,8 +3,10 @@
 // and pressed with scripted taps. Screenshots of each tab go to the screenshot folder as welcome-settings-*.png.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,12 +18,15 @@
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
+#include "engine/net/testing/loopback_listener.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "src/adsanalytics/analytics/screen_view.h"
+#include "src/backend/vardel/vardel_credential_manager.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/backend/welcome_scene/welcome_view.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/citylife/audio/music_audio_source.h"
@@ -33,6 +38,8 @@
 #include "src/core/ads/admob_ad_consent_requester.h"
 #include "src/core/game/game.h"
 #include "src/core/model/device/device.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/economy/newsletter/newsletter_popup_request.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
@@ -204,6 +211,56 @@ TEST_F(SettingsPopupTest, MusicSwitchedOffStopsAtOnceAndIsRememberedAcrossAResta
   model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
   ASSERT_NE(model, nullptr);
   EXPECT_FALSE(model->GetDevice().GetSettings().MusicEnabled());
+}
+
+// The account service as far as a signed-in panel asks it: every call answers with this account.
+class AccountBackend : public engine::testing::LoopbackListener<httplib::Server> {
+ public:
+  static constexpr const char* AccountId = "5f0c2a9e81d34b7c";
+  AccountBackend() {
+    server.Post(R"(/api/.*)", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(std::string(R"({"ResponseCode":1,"MasterAccountData":{"UserId":")") + AccountId +
+                               R"(","DisplayName":"Annika"}})",
+                           "application/json");
+    });
+    Start();
+    VardelServerSettings settings;
+    settings.BaseUrl = "http://127.0.0.1:" + std::to_string(port);
+    settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+    VardelServer::Configure(settings);
+  }
+  ~AccountBackend() { VardelServer::Configure(VardelServerSettings()); }
+  AccountBackend(const AccountBackend&) = delete;
+  AccountBackend& operator=(const AccountBackend&) = delete;
+};
+
+// Signed in, support is given the account's id, and the log-out button reads like its neighbours.
+TEST_F(SettingsPopupTest, SignedInThePanelShowsTheAccountsIdAndALogOutLabelOfTheButtonsSize) {
+  AccountBackend backend;
+  StartTown();
+  VardelServer& server = model->GetForever().GetGameServer().VardelServer();
+  server.API().CredentialManager().SetAuthenticated(
+      VardelAuthenticationToken{.Token = "session", .TokenExpirationDate = trusted.UtcNow() + engine::TimeSpan::FromDays(1)},
+      std::make_shared<VardelUsernamePasswordAuthData>(AccountBackend::AccountId, "Annika"));
+  server.RefreshCachedMasterAccountData();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server.IsAuthenticated() && std::chrono::steady_clock::now() < deadline) Run(1);
+  ASSERT_TRUE(server.IsAuthenticated());
+
+  OpenSettings();
+  Run(30);
+  std::vector<std::string> texts;
+  for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  EXPECT_THAT(texts, ::testing::Contains(std::string("Support ID: ") + AccountBackend::AccountId));
+  LumoButton* logOut = ButtonNamed(GameScenes::Game, "Login Button");
+  ASSERT_NE(logOut, nullptr);
+  ASSERT_EQ(logOut->mainText()->text(), "Log out");
+  for (const char* name : {"Language", "Support", "About Us", "Rate Us"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(logOut->mainText()->cachedTextGenerator().fontSizeUsedForBestFit(),
+              ButtonNamed(GameScenes::Game, name)->mainText()->cachedTextGenerator().fontSizeUsedForBestFit());
+  }
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-signed-in.png"));
 }
 
 TEST_F(SettingsPopupTest, TheTabSeenLastOpensAgainAndEachTabIsPhotographed) {

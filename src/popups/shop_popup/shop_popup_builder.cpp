@@ -6,10 +6,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/content_size_fitter.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
@@ -38,6 +36,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/popup_views/popup_layout.h"
+#include "src/popups/popup_views/popup_scroll_list.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/settings_popup/settings_popup_builder.h"
@@ -301,7 +300,8 @@ TView* BuildTab(RectTransform* row, const ShopPopupLayout& layout, const char* k
   button->onClick.Add([view] { view->OnClicked(); });
 
   // A running sale's decorations: the event's own tab picture in place of the name, the percentage
-  // off in the top left corner and the time left in the top right.
+  // off in the top left corner and the time left hanging from the bottom edge, where the narrowest
+  // tab still holds both whole and the top right stays free for the count badge.
   ShopPopupTabView::Decorations decorations;
   decorations.tutorialMaskTarget = rect;
   decorations.defaultImageRoot = button->mainText() != nullptr ? button->mainText()->gameObject() : nullptr;
@@ -316,7 +316,7 @@ TView* BuildTab(RectTransform* row, const ShopPopupLayout& layout, const char* k
   decorations.saleBadge = badgeRect->gameObject()->AddComponent<TextBadge>();
   decorations.saleBadge->Configure(badgeRect->gameObject(), badgeText, nullptr, nullptr);
   badgeRect->gameObject()->SetActive(false);
-  RectTransform* timerRect = Placed("Timer", rect, {1, 1}, layout.tabTimerSize, {-layout.tabTimerSize.x / 2 + 6, -2});
+  RectTransform* timerRect = Placed("Timer", rect, {0.5f, 0}, layout.tabTimerSize, {0, layout.tabTimerSize.y / 2 - 8});
   Decoration(timerRect, "ui/panels/dark");
   LumoText* timerText = Text(Stretched("Text", timerRect, {6, 6, 2, 2}), TextStyleType::Default_White, FontSize::Size18);
   decorations.timerView = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
@@ -478,6 +478,24 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   return view;
 }
 
+// The tabs' rows of cards: drags anywhere over a row scroll it, between the cards too.
+popup_layout::ScrollListLook CardRowLook(const ShopPopupLayout& layout) {
+  popup_layout::ScrollListLook look;
+  look.vertical = false;
+  look.spacing = layout.cardSpacing;
+  look.padding = {8, 8, 0, 0};
+  look.catchDrags = true;
+  return look;
+}
+
+popup_layout::ScrollList CardRow(RectTransform* rect, const ShopPopupLayout& layout) {
+  RectTransform* viewport = Stretched("Row", rect);
+  const popup_layout::ScrollList row = popup_layout::BuildScrollList(*viewport, "Cards", CardRowLook(layout));
+  // A mouse wheel's step moves the row by a usable distance.
+  viewport->gameObject()->AddComponent<ScrollSensitivity>();
+  return row;
+}
+
 ShopPopupBuildingContent* BuildBuildingContent(RectTransform* area, const ShopPopupLayout& layout, ShopMenuTabs tab,
                                                const char* titleKey) {
   RectTransform* rect = Stretched(titleKey, area);
@@ -486,23 +504,13 @@ ShopPopupBuildingContent* BuildBuildingContent(RectTransform* area, const ShopPo
   content->SetContentFields(tab, titleKey, Availability::Island);
 
   RectTransform* viewport = Stretched("List", rect);
-  viewport->gameObject()->AddComponent<engine::RectMask2D>();
-  // Drags anywhere over the row scroll it, between the cards too.
-  auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
-  catcher->SetColor({1, 1, 1, 0});
-  auto* list = viewport->gameObject()->AddComponent<BuildingShopItemRecyclerLayout>();
+  popup_layout::ScrollListLook look = CardRowLook(layout);
+  look.contentAlignment = 3;
+  look.layoutDirection = Enums::LayoutDirection::TopToBottom;
+  auto* list = popup_layout::RecyclerList<BuildingShopItemRecyclerLayout>(
+      *viewport, look, [](engine::Transform& parent) { return BuildBuildingCard(parent); });
   // A mouse wheel's step moves the row by a usable distance.
   viewport->gameObject()->AddComponent<ScrollSensitivity>();
-  list->SetHorizontal(true);
-  list->SetVertical(false);
-  list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
-  list->SetContentAlignment(3);
-  list->SetSpacing({layout.cardSpacing, 0});
-  list->SetPadding({8, 8, 0, 0});
-  RectTransform* listContent = RectTransform::Create("Content", viewport);
-  list->SetContent(listContent);
-  list->SetViewport(viewport);
-  list->SetPrefab([](engine::Transform& parent) { return BuildBuildingCard(parent); });
   // The layout leaves the window's side and the content's inset between the screen edge and the row.
   const int sideRoom = static_cast<int>((1280 - layout.windowSize.x) / 2 + layout.contentInsetX);
   viewport->gameObject()->AddComponent<BuildingShopItemRecyclerLayoutSafeAreaHandler>()->Configure(
@@ -590,31 +598,9 @@ ShopPopupCurrencyIAPContent* BuildCurrencyContent(RectTransform* area, const Sho
   auto* content = rect->gameObject()->AddComponent<ShopPopupCurrencyIAPContent>();
   content->SetContentFields(tab, titleKey, Availability::All);
 
-  RectTransform* viewport = Stretched("Row", rect);
-  viewport->gameObject()->AddComponent<engine::RectMask2D>();
-  auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
-  catcher->SetColor({1, 1, 1, 0});
-  auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
-  viewport->gameObject()->AddComponent<ScrollSensitivity>();
-  scroll->SetHorizontal(true);
-  scroll->SetVertical(false);
-  RectTransform* row = RectTransform::Create("Cards", viewport);
-  row->SetAnchors({0, 0}, {0, 1});
-  row->SetPivot({0, 0.5f});
-  row->SetOffsetMin({0, 0});
-  row->SetOffsetMax({0, 0});
-  auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  group->SetSpacing(layout.cardSpacing);
-  group->SetPadding({8, 8, 0, 0});
-  group->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-  group->SetChildControlWidth(false);
-  group->SetChildControlHeight(false);
-  group->SetChildForceExpandWidth(false);
-  group->SetChildForceExpandHeight(false);
-  row->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  scroll->SetContent(row);
-  scroll->SetViewport(viewport);
-  content->Configure([layout](engine::Transform& parent) { return BuildCurrencyCard(parent, layout); }, row, scroll);
+  const popup_layout::ScrollList row = CardRow(rect, layout);
+  content->Configure([layout](engine::Transform& parent) { return BuildCurrencyCard(parent, layout); }, row.content,
+                     row.scroll);
   return content;
 }
 
@@ -744,31 +730,9 @@ ShopPopupBuildingPackContent* BuildBuildingPackContent(RectTransform* area, cons
   rect->gameObject()->SetActive(false);
   auto* content = rect->gameObject()->AddComponent<ShopPopupBuildingPackContent>();
   content->SetContentFields(ShopMenuTabs::BuildingPacks, "building_packs_title", Availability::All);
-  RectTransform* viewport = Stretched("Row", rect);
-  viewport->gameObject()->AddComponent<engine::RectMask2D>();
-  auto* catcher = viewport->gameObject()->AddComponent<engine::Image>();
-  catcher->SetColor({1, 1, 1, 0});
-  auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
-  viewport->gameObject()->AddComponent<ScrollSensitivity>();
-  scroll->SetHorizontal(true);
-  scroll->SetVertical(false);
-  RectTransform* row = RectTransform::Create("Cards", viewport);
-  row->SetAnchors({0, 0}, {0, 1});
-  row->SetPivot({0, 0.5f});
-  row->SetOffsetMin({0, 0});
-  row->SetOffsetMax({0, 0});
-  auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  group->SetSpacing(layout.cardSpacing);
-  group->SetPadding({8, 8, 0, 0});
-  group->SetChildAlignment(engine::TextAnchor::MiddleLeft);
-  group->SetChildControlWidth(false);
-  group->SetChildControlHeight(false);
-  group->SetChildForceExpandWidth(false);
-  group->SetChildForceExpandHeight(false);
-  row->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  scroll->SetContent(row);
-  scroll->SetViewport(viewport);
-  content->Configure([layout](engine::Transform& parent) { return BuildBuildingPackCard(parent, layout); }, row, scroll);
+  const popup_layout::ScrollList row = CardRow(rect, layout);
+  content->Configure([layout](engine::Transform& parent) { return BuildBuildingPackCard(parent, layout); }, row.content,
+                     row.scroll);
   return content;
 }
 

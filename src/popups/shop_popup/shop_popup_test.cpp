@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/application.h"
@@ -120,7 +122,8 @@ class RecordingPicker : public IShopBuildingPicker {
 class ShopPopupTest : public ::testing::Test {
  protected:
   engine::testing::ScreenshotFolder shots;
-  explicit ShopPopupTest(std::string locale = "en") {
+  explicit ShopPopupTest(std::string locale = "en", int width = kWidth, int height = kHeight)
+      : width(width), height(height) {
     SystemLocale::ResetForTests(std::vector<std::string>{locale});
     Localization::ResetForTests();
     // The game's draw layers, as the application sets them.
@@ -134,7 +137,7 @@ class ShopPopupTest : public ::testing::Test {
     engine::Input::Reset();
     engine::Input::SetSource(&script);
     loop.PollEvent.Add([] { engine::Input::Poll(); });
-    renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+    renderer = engine::OffscreenRenderer::Create(width, height);
     frames = std::make_unique<engine::FrameRenderer>(loop, *renderer);
   }
   ~ShopPopupTest() override {
@@ -214,12 +217,55 @@ class ShopPopupTest : public ::testing::Test {
     std::sort(cards.begin(), cards.end(), [](auto* a, auto* b) { return Centre(a).x < Centre(b).x; });
     return cards;
   }
+  // The part's rectangle on the screen: left, bottom, right, top.
+  static std::array<float, 4> ScreenRect(const engine::Component* component) {
+    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+            std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+  }
+  // On the sale's tab the percentage off and the time left stand apart from each other and from the
+  // count badge, on the screen, with their texts whole.
+  void ExpectSaleDecorationsApartAndWhole(ShopMenuTabs tab) {
+    ShopPopupTabView* view = Popup()->TabController()->GetTab(tab);
+    const ShopPopupTabView::Decorations& decorations = view->GetDecorations();
+    ASSERT_TRUE(decorations.saleBadge->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(decorations.timerView->gameObject()->activeInHierarchy());
+    std::vector<std::pair<std::string, std::array<float, 4>>> parts = {
+        {"sale badge", ScreenRect(decorations.saleBadge)}, {"timer", ScreenRect(decorations.timerView)}};
+    if (engine::Transform* count = view->gameObject()->transform()->Find("New Count")) {
+      parts.emplace_back("count badge", ScreenRect(count->gameObject()->GetComponent<engine::RectTransform>()));
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const auto& [name, r] = parts[i];
+      EXPECT_GE(r[0], 0) << name;
+      EXPECT_GE(r[1], 0) << name;
+      EXPECT_LE(r[2], width) << name;
+      EXPECT_LE(r[3], height) << name;
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const auto& [otherName, o] = parts[j];
+        const bool apart = r[2] <= o[0] || o[2] <= r[0] || r[3] <= o[1] || o[3] <= r[1];
+        EXPECT_TRUE(apart) << name << " covers the " << otherName;
+      }
+    }
+    for (const engine::Component* part : {static_cast<const engine::Component*>(decorations.saleBadge),
+                                          static_cast<const engine::Component*>(decorations.timerView)}) {
+      for (const LumoText* text : part->gameObject()->GetComponentsInChildren<LumoText>()) {
+        SCOPED_TRACE(text->text());
+        EXPECT_FALSE(text->text().empty());
+        EXPECT_FALSE(text->cachedTextGenerator().truncated());
+        EXPECT_LE(text->cachedTextGenerator().extents().x, text->GetComponent<engine::RectTransform>()->rect().width + 0.5f);
+      }
+    }
+  }
+
   // What the screen shows at the middle of a part, as last drawn.
   engine::Color32 PixelAt(const engine::Component* component) {
     const Vector2 at = Centre(component);
     return renderer->ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y));
   }
 
+  int width;
+  int height;
   testing::RecordedServices services;
   engine::ScriptedInputSource script;
   engine::Loop loop;
@@ -707,6 +753,7 @@ TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
   EXPECT_TRUE(homesTab.saleBadge->gameObject()->activeInHierarchy());
   EXPECT_TRUE(homesTab.timerView->gameObject()->activeInHierarchy());
   EXPECT_TRUE(homesTab.defaultImageRoot->activeSelf()) << "a sale without its own tab picture keeps the tab's name";
+  ExpectSaleDecorationsApartAndWhole(ShopMenuTabs::Residential);
   const ShopPopupTabView::Decorations& goldTab = Popup()->TabController()->GetTab(ShopMenuTabs::Gold)->GetDecorations();
   EXPECT_FALSE(goldTab.saleBadge->gameObject()->activeInHierarchy());
 
@@ -805,6 +852,26 @@ TEST_F(ShopPopupTest, TheTabRowRestsAboveTheUnsafeBottomEdgeAndSnapsWhenItChange
   EXPECT_NEAR(tabs->anchoredPosition().y, 52, 0.5f) << "a change while open snaps the row into its new place";
 }
 
+class ShopPopupPortraitTest : public ShopPopupTest {
+ protected:
+  ShopPopupPortraitTest() : ShopPopupTest("en", kHeight, kWidth) {}
+};
+
+// On a tall screen the tabs keep their narrow width; a sale's pieces still stand apart on the tab.
+TEST_F(ShopPopupPortraitTest, ASaleDecoratesItsTabWithPartsThatStandApart) {
+  StartTown();
+  LiveOpsEventQuery::ForBuildingSale(BuildingType::Residential)
+      ->SetActiveEvent(std::make_shared<BuildingSaleEvent>(
+          LiveOpsEventCommon::Until(trusted.UtcNow() + engine::TimeSpan::FromHours(30)), LiveOpsEventDependencies{},
+          BuildingDiscountType::PurchasePrice, engine::Decimal::Parse("0.75"), BuildingCostType::Cash,
+          BuildingType::Residential));
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
+  Run(30);
+  ASSERT_NE(Buildings(), nullptr);
+  ExpectSaleDecorationsApartAndWhole(ShopMenuTabs::Residential);
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-residential-sale-portrait.png"));
+}
+
 class ShopPopupGermanTest : public ShopPopupTest {
  protected:
   ShopPopupGermanTest() : ShopPopupTest("de") {}
@@ -834,6 +901,7 @@ TEST_F(ShopPopupGermanTest, TabsTitlesAndLockedCardsReadInGerman) {
   for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
   EXPECT_THAT(texts, ::testing::Contains("Angebot"));
   EXPECT_THAT(texts, ::testing::Contains("-40\xC2\xA0%"));
+  ExpectSaleDecorationsApartAndWhole(ShopMenuTabs::Commercial);
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-commercial-german-sale.png"));
 }
 
