@@ -240,6 +240,11 @@ void TaggedValueWriter::WriteValue(const StorageValue& value, size_t depth) {
   }
 }
 
+void TaggedValueWriter::RethrowTellingTheKind(const StorageValue* current) {
+  if (current == nullptr) throw;
+  WrapFailure(*current);
+}
+
 void TaggedValueWriter::WrapFailure(const StorageValue& value) {
   throw CaughtException(std::string("SerializeObject exception of object of type ") + KindName(value.Kind()),
                         std::current_exception());
@@ -300,8 +305,7 @@ void TaggedValueWriter::WriteMap(const StorageMap& map, size_t depth) {
   } catch (const CaughtException&) {
     throw;
   } catch (...) {
-    if (current == nullptr) throw;
-    WrapFailure(*current);
+    RethrowTellingTheKind(current);
   }
   CheckSize();
 }
@@ -320,8 +324,7 @@ void TaggedValueWriter::WriteList(const StorageList& list, size_t depth) {
   } catch (const CaughtException&) {
     throw;
   } catch (...) {
-    if (current == nullptr) throw;
-    WrapFailure(*current);
+    RethrowTellingTheKind(current);
   }
   CheckSize();
 }

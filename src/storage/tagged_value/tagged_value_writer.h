@@ -64,6 +64,9 @@ class TaggedValueWriter {
   // Writes one value of a map or a list, whose loop has counted it.
   void WriteItem(const StorageValue& value, size_t depth);
   [[noreturn]] static void WrapFailure(const StorageValue& value);
+  // In a handler: the failure told with the kind of the value being written, or as it came when
+  // current is null.
+  [[noreturn]] static void RethrowTellingTheKind(const StorageValue* current);
   void WriteMap(const StorageMap& map, size_t depth);
   void WriteList(const StorageList& list, size_t depth);
   void WriteKey(std::string_view key, size_t depth, size_t place);
