@@ -23,7 +23,7 @@ void HUDButtonColumn::Configure(const Settings& settings, const std::vector<Entr
   Arrange();
 }
 
-void HUDButtonColumn::SetStart(engine::Vector2 start) {
+void HUDButtonColumn::SetFirstCorner(engine::Vector2 start) {
   if (start.x == _settings.start.x && start.y == _settings.start.y) return;
   _settings.start = start;
   Arrange();

@@ -37,9 +37,9 @@ class HUDButtonColumn : public engine::Component {
   // Scene data, set by the builder; each entry's anchors and pivot are set to the line's corner.
   void Configure(const Settings& settings, const std::vector<Entry>& entries);
   void Arrange();
-  engine::Vector2 Start() const { return _settings.start; }
+  engine::Vector2 FirstCorner() const { return _settings.start; }
   // The top bar grows a row on a narrow screen and pushes the column down.
-  void SetStart(engine::Vector2 start);
+  void SetFirstCorner(engine::Vector2 start);
 
  protected:
   void LateUpdate() override;

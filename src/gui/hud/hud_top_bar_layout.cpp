@@ -21,7 +21,7 @@ void HUDTopBarLayout::Configure(const Settings& settings, const std::vector<Wall
     _placed.push_back({.rect = rect, .oneRow = at, .twoRows = {at.x, at.y - settings.drop}});
   }
   for (HUDButtonColumn* column : belowColumns) {
-    if (column != nullptr) _columns.push_back({.column = column, .oneRow = column->Start()});
+    if (column != nullptr) _columns.push_back({.column = column, .oneRow = column->FirstCorner()});
   }
   _twoRows = false;
   Arrange();
@@ -46,7 +46,7 @@ void HUDTopBarLayout::Arrange() {
     HUDButtonColumn* target = column.column.get();
     if (target == nullptr) continue;
     // A column's start counts inwards from the top.
-    target->SetStart(_twoRows ? engine::Vector2{column.oneRow.x, column.oneRow.y + _settings.drop} : column.oneRow);
+    target->SetFirstCorner(_twoRows ? engine::Vector2{column.oneRow.x, column.oneRow.y + _settings.drop} : column.oneRow);
   }
 }
 
