@@ -35,7 +35,9 @@ test: deps
 	@cmake --build build/test -j $(JOBS)
 	@# The benchmarks are compiled too, so a change that breaks one fails here.
 	@cmake --build build/test --target bench -j $(JOBS)
-	cd build/test && ctest --output-on-failure -j $(JOBS)
+	@# Each test asks for the memory it takes; the suite keeps to a share of what is free now.
+	@scripts/test-resources build/test/test-resources.json
+	cd build/test && ctest --output-on-failure -j $(JOBS) --resource-spec-file test-resources.json
 
 bench: deps
 	@cmake -S . -B build/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
