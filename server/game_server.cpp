@@ -243,7 +243,9 @@ void GameServer::AddRoutes() {
   Route("users/linkAccount", true, &GameServer::LinkAccount);
   Route("cloudsaving/v2/getCloudSave", true, &GameServer::GetCloudSave);
   Route("cloudsaving/v2/updateCloudSave", true, &GameServer::UpdateCloudSave);
-  AddLiveOpsRoutes(*_http, _settings, _nowMillis() / 1000);
+  AddLiveOpsRoutes(*_http, _settings, _nowMillis() / 1000, [this](const std::string& address) {
+    return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
+  });
   AddDownloadRoutes(*_http, _settings, [this](const std::string& address) {
     return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
   });

@@ -72,9 +72,16 @@ LiveOpsTimeline::Answer LiveOpsTimeline::Pull() const {
   return {200, WriteJson(nlohmann::json{{"sales", std::move(sales)}})};
 }
 
-void AddLiveOpsRoutes(httplib::Server& http, const ServerSettings& settings, std::int64_t serverStartSeconds) {
+void AddLiveOpsRoutes(httplib::Server& http, const ServerSettings& settings, std::int64_t serverStartSeconds,
+                      std::function<bool(const std::string& address)> admit) {
   auto timeline = std::make_shared<LiveOpsTimeline>(LiveOpsTimeline::FileOf(settings), serverStartSeconds);
-  http.Post("/liveops/", [timeline](const httplib::Request&, httplib::Response& response) {
+  http.Post("/liveops/", [timeline, admit = std::move(admit)](const httplib::Request& request,
+                                                              httplib::Response& response) {
+    if (!admit(request.remote_addr)) {
+      response.status = 429;
+      response.set_content("Too many requests", "text/plain");
+      return;
+    }
     const LiveOpsTimeline::Answer answer = timeline->Pull();
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
