@@ -73,7 +73,8 @@ namespace {
 
 void Refuse(httplib::Response& response, Code code, const std::string& message) {
   response.status = 418;
-  response.set_content(WriteJson(json{{"ErrorCode", isle::ToInt(code)}, {"ErrorMessage", message}}), "application/json");
+  response.set_content(WriteJson(json{{"ErrorCode", isle::ToInt(code)}, {"ErrorMessage", message}}),
+                       "application/json");
 }
 
 json AccountJson(const AccountRecord& account) {

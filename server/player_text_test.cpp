@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -45,7 +47,8 @@ TEST_F(PlayerTextTest, TextThatIsNotUtf8IsRefusedWhereItEnters) {
       {"users/createUserUsernamePassword", "username=ab%FFcd&password=secret"},
       {"gameprofile/v1/updateProfileData",
        "displayName=Bad%C3(name&playerLevel=3&removeKeysJSON=%5B%5D&customDataJSON=%7B%7D"},
-      {"gamefriends/v1/sendGiftToUserId", "toUserId=" + other.userId + "&giftType=coin%ED%A0%80&expireDurationSeconds=60"},
+      {"gamefriends/v1/sendGiftToUserId",
+       "toUserId=" + other.userId + "&giftType=coin%ED%A0%80&expireDurationSeconds=60"},
       {"simpleLeaderboards/postscore",
        "gameVersion=1.4%FF&xpLevel=3&primaryScore=1&secondaryScore=0&tertiaryScore=0"},
       {"visiting/v1/updateVisitingData",
@@ -90,7 +93,8 @@ TEST_F(PlayerTextTest, TextKeptBeforeItWasCheckedCannotBreakOtherPlayersReplies)
   {
     SqliteFriendsStorage friends(folder / FriendRoutes::FileName);
     friends.PutProfile(ProfileRecord{badId, "Bad\xFFprofile", 3, {{"Flag", "on"}, {"Visiting_DataVersion", "1"}}});
-    friends.AddGift(GiftRecord{"gift-1", badId, victim.userId, "coin\xFE", kNowMillis / 1000, kNowMillis / 1000 + 3600, false});
+    const std::int64_t now = kNowMillis / 1000;
+    friends.AddGift(GiftRecord{"gift-1", badId, victim.userId, "coin\xFE", now, now + 3600, false});
     SqliteVisitingStorage visiting(folder / VisitingRoutes::FileName);
     visiting.PutVisitingData(VisitingDataRecord{badId, "1.\xFF", 1, "guid", "H4sIAAAAAAAAAwMAAAAAAAAAAAA=", 1});
   }
