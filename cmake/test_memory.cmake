@@ -16,4 +16,6 @@ foreach(isle_variable IN LISTS isle_variables)
       set_tests_properties("${isle_test}" PROPERTIES RESOURCE_GROUPS "memory:1")
     endif()
   endforeach()
+  # A later folder's run of this file sees these lists too; each test asks once.
+  unset(${isle_variable})
 endforeach()
