@@ -1,7 +1,8 @@
-// The platform and server work a model-loading request waits for between scenes: consent, the
-// engine's online services, remote configuration, the web service, A/B groups, the store, the
-// backend session and the cloud save. Each subsystem replaces its part when it is built; until
-// then a part has nothing to do and ends at once.
+// The platform and server work of a model-loading request: consent, the engine's online services,
+// remote configuration, the web service, A/B groups, the store, the backend session and the cloud
+// save. The request waits for the platform's parts between scenes; the server's parts run beside
+// the game (ServerSyncs). Each subsystem replaces its part when it is built; until then a part has
+// nothing to do and ends at once.
 #pragma once
 
 #include <memory>
