@@ -272,6 +272,7 @@ TEST_F(GameStartTest, FromTheFirstSceneThroughTheWelcomeSceneIntoTheGame) {
   ASSERT_NE(model->GetGame(), nullptr);
 
   // What the welcome scene's play button asks for.
+  LogCapture log;
   FindInScene<WelcomeSceneLoader>(GameScenes::Welcome)->LoadScene(std::make_shared<GameSceneRequest>(model));
   const Watch watch = StepUntilIdle(GameScenes::Loading);
   EXPECT_THAT(watch.loaderScenes, ElementsAre("Loading"));
@@ -279,6 +280,14 @@ TEST_F(GameStartTest, FromTheFirstSceneThroughTheWelcomeSceneIntoTheGame) {
   auto* game = FindInScene<GameBootstrapper>(GameScenes::Game);
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->GetModel(), model);
+  for (int i = 0; i < 30; ++i) loop.Step(1.0 / 30);
+  EXPECT_EQ(log.Count(LogLevel::Info, "[Start-up] The town can be played"), 1u);
+
+  // A later game scene of the same run is no start.
+  FindInScene<GameSceneLoader>(GameScenes::Game)->LoadScene(std::make_shared<GameSceneRequest>(model));
+  StepUntilIdle(GameScenes::Loading);
+  for (int i = 0; i < 30; ++i) loop.Step(1.0 / 30);
+  EXPECT_EQ(log.Count(LogLevel::Info, "[Start-up] The town can be played"), 1u);
   model->Release();
 }
 
