@@ -1,5 +1,6 @@
 #include "src/gui/hud/hud_top_bar_layout.h"
 
+#include "engine/core/game_object.h"
 #include "src/gui/hud/hud_button_column.h"
 
 namespace isle {
