@@ -92,22 +92,12 @@ engine::Routine LoadModelSceneRequest::LoadDuringSceneSwitch() {
 }
 
 engine::Routine LoadModelSceneRequest::RunStep(engine::Routine step, bool* succeeded) {
-  for (;;) {
-    bool more = false;
-    try {
-      more = step.MoveNext();
-    } catch (const std::exception& error) {
-      Fail(error);
-      *succeeded = false;
-      co_return;
-    } catch (...) {
-      Fail(std::runtime_error("A model-loading step failed with an unknown exception."));
-      *succeeded = false;
-      co_return;
-    }
-    if (!more) co_return;
-    co_yield step.Current();
-  }
+  // Built before the yield: temporaries inside a yield expression are not safe with every compiler.
+  engine::Routine guarded = RunCatching(std::move(step), [this, succeeded](const std::exception& error) {
+    Fail(error);
+    *succeeded = false;
+  });
+  co_yield std::move(guarded);
 }
 
 void LoadModelSceneRequest::Fail(const std::exception& error) {

@@ -5,6 +5,8 @@
 // nothing to do and ends at once.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 #include "engine/core/routine.h"
@@ -12,6 +14,9 @@
 namespace isle {
 
 class Model;
+
+// Runs a step to its end; what it throws goes to onThrow and ends the step alone.
+engine::Routine RunCatching(engine::Routine step, std::function<void(const std::exception&)> onThrow);
 
 class ModelLoadingServices {
  public:

@@ -1,7 +1,6 @@
 #include "src/core/scene_loading/scene_requests/server_syncs.h"
 
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/base/lifetime.h"
@@ -41,23 +40,8 @@ CloudStorage& CloudStorageOf(Model& model) {
 
 void Report(const std::exception& error) { ExceptionReporter::ReportExceptionWithoutExit(error); }
 
-// Runs the step to its end; what it throws is reported and ends it alone.
-engine::Routine Reported(engine::Routine step) {
-  for (;;) {
-    bool more = false;
-    try {
-      more = step.MoveNext();
-    } catch (const std::exception& error) {
-      Report(error);
-      co_return;
-    } catch (...) {
-      Report(std::runtime_error("A server step beside the game failed with an unknown exception."));
-      co_return;
-    }
-    if (!more) co_return;
-    co_yield step.Current();
-  }
-}
+// What a server step throws is reported and ends that step alone.
+engine::Routine Reported(engine::Routine step) { return RunCatching(std::move(step), &Report); }
 
 // The cloud save is pulled for the account the sign-in found, and from then on at every sign-in.
 // The town's pushes wait until then, as they did while the start waited for both.
