@@ -3,8 +3,9 @@
 // name does not resolve), refusing (a closed loopback port), answering slowly (each answer after
 // 3 s) or connected and silent (a loopback port that takes the connection and never answers). The loop runs in real time with the trusted clock and the store's real requests, every
 // frame drawn offscreen; the welcome scene's play button is pressed on the first frame it could be,
-// as a player tapping the title's intro away would. Counters: the seconds to the welcome scene and
-// to the town.
+// as a player tapping the title's intro away would. The game's server answers beside the town, so
+// every state should come out alike. Counters: the seconds to the welcome scene and to the town,
+// the frames run, and the seconds spent inside them (the game's work and the drawing).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -112,6 +113,8 @@ int ClosedPort() {
 struct Times {
   double welcome = 0;
   double town = 0;
+  double inFrames = 0;
+  int frames = 0;
   bool reached = false;
 };
 
@@ -145,6 +148,8 @@ Times StartWithServer(const std::string& address) {
       const Clock::time_point now = Clock::now();
       loop.Step(std::chrono::duration<double>(now - last).count());
       last = now;
+      times.inFrames += std::chrono::duration<double>(Clock::now() - now).count();
+      times.frames = frame + 1;
       const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
       if (model == nullptr && !Loader::IsLoading()) {
         auto* welcome = testing::FindInScene<WelcomeBootstrapper>(GameScenes::Welcome);
@@ -183,6 +188,8 @@ void Report(benchmark::State& state, const std::string& address) {
   }
   state.counters["to_welcome_s"] = times.welcome;
   state.counters["to_town_s"] = times.town;
+  state.counters["frames"] = times.frames;
+  state.counters["in_frames_s"] = times.inFrames;
 }
 
 void BM_StartWithServerUp(benchmark::State& state) {

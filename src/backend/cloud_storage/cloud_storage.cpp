@@ -84,7 +84,8 @@ std::string CloudStorage::DisplayName() const {
 bool CloudStorage::IsAllowedToPull() const { return _vardelServer.IsAuthenticated(); }
 
 bool CloudStorage::IsAllowedToPush() const {
-  return !_isPulling && !_isPushing && !_isUnlinked && !_pushesHeldUntilPulled && _vardelServer.IsAuthenticated() &&
+  return !_isPulling && !_isPushing && !_isUnlinked && !_pushesHeldUntilPulled && !_pushesHeldForTheStartPull &&
+         _vardelServer.IsAuthenticated() &&
          LastResolutionResult == ConflictSolution::None && _storageController.StorageWarning() == StorageWarning::None;
 }
 

@@ -60,6 +60,10 @@ class CloudStorage {
   // The session moved to another account (a device link): this device's town must not reach that
   // account's cloud before a pull has compared the two, or it would replace the other device's town.
   void HoldPushesUntilPulled() { _pushesHeldUntilPulled = true; }
+  // The town is played while the start's sign-in and pull are still out: until they have ended it
+  // must not reach the cloud uncompared, or it could replace a newer town there.
+  void HoldPushesForTheStartPull(bool held) { _pushesHeldForTheStartPull = held; }
+  bool PushesHeldForTheStartPull() const { return _pushesHeldForTheStartPull; }
   void ConflictResolved() { LastResolutionResult = ConflictSolution::None; }
 
   std::optional<CloudGameState> LastCloudGameState;
@@ -85,6 +89,7 @@ class CloudStorage {
   bool _pullOnAuthenticationChange = false;
   bool _isUnlinked = false;
   bool _pushesHeldUntilPulled = false;
+  bool _pushesHeldForTheStartPull = false;
   engine::EventHandle _authenticationHandle = 0;
   engine::EventHandle _accountDataHandle = 0;
   bool _released = false;

@@ -90,11 +90,12 @@ std::vector<std::string> ActiveChildNames(engine::Transform* transform) {
 }
 constexpr int kHeight = 720;
 
-class FailingAbGroups : public ModelLoadingServices {
+// A step the model load waits for, failing once the model is built.
+class FailingRemoteConfiguration : public ModelLoadingServices {
  public:
-  engine::Routine SyncAbGroups(Model& /*model*/) override {
+  engine::Routine SyncRemoteConfiguration() override {
     co_yield nullptr;
-    throw std::runtime_error("A/B groups answered nonsense");
+    throw std::runtime_error("remote configuration answered nonsense");
   }
 };
 
@@ -185,7 +186,7 @@ TEST_F(WelcomeSceneTest, ATapDuringTheIntroShowsTheOverlayOnTheNextFrame) {
 
 TEST_F(WelcomeSceneTest, WithoutAModelPlayShowsTheCrashNoticeWhoseButtonsReachSupportAndRestart) {
   StorageController(StorageClock()).Save();
-  ModelLoadingServices::Set(std::make_shared<FailingAbGroups>());
+  ModelLoadingServices::Set(std::make_shared<FailingRemoteConfiguration>());
   LogCapture log;
   StartWelcome();
   ModelLoadingServices::Set(nullptr);
@@ -234,7 +235,7 @@ class WelcomeSceneBackKeyTest : public WelcomeSceneTest, public ::testing::WithP
 TEST_P(WelcomeSceneBackKeyTest, AsksToQuitInTheScenesPopupAndTakesItBack) {
   const bool withGame = GetParam();
   StorageController(StorageClock()).Save();
-  if (!withGame) ModelLoadingServices::Set(std::make_shared<FailingAbGroups>());
+  if (!withGame) ModelLoadingServices::Set(std::make_shared<FailingRemoteConfiguration>());
   StartWelcome();
   ModelLoadingServices::Set(nullptr);
   std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();

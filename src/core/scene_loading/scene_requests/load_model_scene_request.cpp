@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/time.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
 #include "src/core/damaged_data/damaged_data_report.h"
 #include "src/core/feature_flags/feature_flag_properties.h"
@@ -14,6 +13,7 @@
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/core/scene_loading/scene_requests/model_loading_services.h"
+#include "src/core/scene_loading/scene_requests/server_syncs.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/services/exception_reporter/exception_reporter.h"
 #include "src/storage/migration/migration_exception.h"
@@ -58,12 +58,10 @@ engine::Routine LoadModelSceneRequest::LoadDuringSceneSwitch() {
   CompleteProcess();
 
   if (!TryCreateNewModel()) co_return;
-  co_yield RunStep(services->SyncWebService(*_model), &ok);
-  if (!ok) co_return;
+  // The servers answer while the town is played: the older server's pull, the A/B groups, and the
+  // sign-in with the cloud save after it run beside the game, each within its own time-out.
+  ServerSyncs::Start(services, *_model);
   CompleteProcess();
-
-  co_yield RunStep(services->SyncAbGroups(*_model), &ok);
-  if (!ok) co_return;
   CompleteProcess();
 
   co_yield RunStep(services->SyncRemoteConfiguration(), &ok);
@@ -73,45 +71,33 @@ engine::Routine LoadModelSceneRequest::LoadDuringSceneSwitch() {
   co_yield RunStep(services->SyncStore(*_model), &ok);
   if (!ok) co_return;
   CompleteProcess();
-
-  co_yield RunStep(services->SyncBackendSession(*_model), &ok);
-  if (!ok) co_return;
   CompleteProcess();
-
-  co_yield RunStep(services->SyncCloudStorage(*_model), &ok);
-  if (!ok) co_return;
   CompleteProcess();
 
   if (!TryStartModel()) co_return;
+  // Sent once the older server's pull has ended, so the first session's report says how it went;
+  // the town does not wait for it.
   try {
-    services->SendStartUpAnalytics(*_model);
-    QuenbyAnalytics::TrySendFirstOpen();
-    services->RecordConsent(*_model);
+    ServerSyncs::AfterPull(*_model, [services, &model = *_model] {
+      services->SendStartUpAnalytics(model);
+      QuenbyAnalytics::TrySendFirstOpen();
+      services->RecordConsent(model);
+    });
   } catch (const std::exception& error) {
     Fail(error);
     co_return;
   }
-  co_yield WaitForServerConfirmedTime();
+  // The clock takes the server's time when it comes; the town does not wait for it either.
   CompleteProcess();
 }
 
 engine::Routine LoadModelSceneRequest::RunStep(engine::Routine step, bool* succeeded) {
-  for (;;) {
-    bool more = false;
-    try {
-      more = step.MoveNext();
-    } catch (const std::exception& error) {
-      Fail(error);
-      *succeeded = false;
-      co_return;
-    } catch (...) {
-      Fail(std::runtime_error("A model-loading step failed with an unknown exception."));
-      *succeeded = false;
-      co_return;
-    }
-    if (!more) co_return;
-    co_yield step.Current();
-  }
+  // Built before the yield: temporaries inside a yield expression are not safe with every compiler.
+  engine::Routine guarded = RunCatching(std::move(step), [this, succeeded](const std::exception& error) {
+    Fail(error);
+    *succeeded = false;
+  });
+  co_yield std::move(guarded);
 }
 
 void LoadModelSceneRequest::Fail(const std::exception& error) {
@@ -165,22 +151,6 @@ void LoadModelSceneRequest::ReportDamagedData(const std::exception& error) {
 
 std::string LoadModelSceneRequest::SceneAfter(std::string_view sceneName) const {
   return _damagedData ? std::string(DamagedDataReport::SceneName) : std::string(sceneName);
-}
-
-engine::Routine LoadModelSceneRequest::WaitForServerConfirmedTime() {
-  AntiCheatDateTime& clock = _model->TrustedClock();  // the model outlives this request's work
-  if (clock.LastConfirmedTimestampSource() == TimestampSource::Server) co_return;
-  auto confirmed = std::make_shared<bool>(false);
-  const engine::EventHandle handle = clock.LastConfirmedTimestampUpdateEvent().Add(
-      [confirmed](TimestampSource source) {
-        if (source == TimestampSource::Server) *confirmed = true;
-      });
-  // A request that has failed brings no answer: waiting on would only hold the start.
-  for (double waited = 0; !*confirmed && waited < ServerTimeWaitSeconds && clock.IsAskingServer();) {
-    co_yield nullptr;
-    waited += engine::Time::unscaledDeltaTime();
-  }
-  clock.LastConfirmedTimestampUpdateEvent().Remove(handle);
 }
 
 bool WelcomeSceneRequest::SkipWelcomeScene() const {

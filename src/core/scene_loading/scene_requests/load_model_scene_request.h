@@ -1,8 +1,9 @@
 // A request whose own work prepares the Model between scenes, in ten steps: consent, the online
 // services, stopping the old game, building the Model (the first time; later requests reuse the one
 // they are given) and the web-service sync, A/B groups, remote configuration, the store, the
-// backend session, the cloud save, and starting a new game. A failure in any step is reported and
-// ends the work: the request still completes, and carries no model.
+// backend session, the cloud save, and starting a new game. The server steps only start here and
+// answer beside the game (ServerSyncs). A failure in any other step is reported and ends the work:
+// the request still completes, and carries no model.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,6 @@ namespace isle {
 class LoadModelSceneRequest : public SceneRequest, public IModelSceneRequest {
  public:
   static constexpr std::int32_t TotalProcesses = 10;
-  // The longest wait for a server-confirmed time before the game goes on without one.
-  static constexpr double ServerTimeWaitSeconds = 2;
 
   explicit LoadModelSceneRequest(std::shared_ptr<Model> model);
 
@@ -42,7 +41,6 @@ class LoadModelSceneRequest : public SceneRequest, public IModelSceneRequest {
   engine::Routine RunStep(engine::Routine step, bool* succeeded);
   void Fail(const std::exception& error);
   void ReportDamagedData(const std::exception& error);
-  engine::Routine WaitForServerConfirmedTime();
 
   std::int32_t _completedProcesses = 0;
   std::shared_ptr<Model> _model;

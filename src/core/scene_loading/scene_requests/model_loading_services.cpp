@@ -1,5 +1,6 @@
 #include "src/core/scene_loading/scene_requests/model_loading_services.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -23,6 +24,23 @@ struct CurrentServices {
 };
 
 }  // namespace
+
+engine::Routine RunCatching(engine::Routine step, std::function<void(const std::exception&)> onThrow) {
+  for (;;) {
+    bool more = false;
+    try {
+      more = step.MoveNext();
+    } catch (const std::exception& error) {
+      onThrow(error);
+      co_return;
+    } catch (...) {
+      onThrow(std::runtime_error("A model-loading step failed with an unknown exception."));
+      co_return;
+    }
+    if (!more) co_return;
+    co_yield step.Current();
+  }
+}
 
 engine::Routine ModelLoadingServices::SyncWebService(Model& model) {
   co_yield model.GetForever().GetGameServer().WebService().SyncWithServer(nullptr, WebService::DefaultTimeoutSeconds);

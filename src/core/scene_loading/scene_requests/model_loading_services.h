@@ -1,9 +1,12 @@
-// The platform and server work a model-loading request waits for between scenes: consent, the
-// engine's online services, remote configuration, the web service, A/B groups, the store, the
-// backend session and the cloud save. The platform parts here end at once; the application sets
+// The platform and server work of a model-loading request: consent, the engine's online services,
+// remote configuration, the web service, A/B groups, the store, the backend session and the cloud
+// save. The request waits for the platform's parts between scenes; the server's parts run beside the
+// game (ServerSyncs). The platform parts here end at once; the application sets
 // PlatformModelLoadingServices, which does them, and tests keep these or set their own.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 #include "engine/core/routine.h"
@@ -11,6 +14,9 @@
 namespace isle {
 
 class Model;
+
+// Runs a step to its end; what it throws goes to onThrow and ends the step alone.
+engine::Routine RunCatching(engine::Routine step, std::function<void(const std::exception&)> onThrow);
 
 class ModelLoadingServices {
  public:

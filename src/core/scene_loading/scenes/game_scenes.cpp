@@ -41,6 +41,7 @@
 #include "src/core/damaged_data/damaged_data_report.h"
 #include "src/core/damaged_data/views/damaged_data_scene_builder.h"
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
+#include "src/core/scene_loading/bootstrappers/first_town_frame_log.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 #include "src/services/performance_monitor/performance_listener_view.h"
@@ -274,6 +275,7 @@ void BuildGame(engine::Scene& scene) {
   auto* overworldManagerView = islands->AddComponent<OverworldManagerView>();
 
   engine::GameObject* root = scene.CreateGameObject("Game");
+  root->AddComponent<FirstTownFrameLog>()->Initialize(islandsManagerView);
   AddGlobalObjectPools(scene);
   GameBootstrapper::SceneObjects objects;
   objects.islandsManagerView = islandsManagerView;

@@ -24,11 +24,16 @@
 #include "engine/core/loop.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/testing/log_capture.h"
+#include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/game/game.h"
+#include "src/core/model/forever.h"
+#include "src/core/model/game_server/game_server.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
 #include "src/core/scene_loading/core/scene_loader.h"
 #include "src/core/scene_loading/scene_requests/model_loading_services.h"
+#include "src/core/scene_loading/scene_requests/server_syncs.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 #include "src/core/scene_loading/core/loader.h"
 #include "src/core/scene_loading/scene_requests/game_scene_request.h"
@@ -181,15 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase{std::make_shared<WelcomeSceneRequest>(nullptr), "Welcome", "SplashKorvel"},
                       RequestCase{std::make_shared<SessionRestartSceneRequest>(nullptr), "Welcome", "SplashKorvel"}));
 
+constexpr const char* kServerDate = "Wed, 01 May 2024 08:00:05 GMT";
+
 // Seconds of frames until the welcome scene stands after a start with a save, the time server
-// answering the clock's first request with success or failure, or never.
-double SecondsUntilWelcome(std::optional<bool> answer) {
-  testing::RecordedServices services;
-  testing::FakeTrustedClock clock;
+// answering the clock's first request with success or failure, or not yet. The clock is kept for
+// the caller to see what it holds afterwards.
+double SecondsUntilWelcome(testing::FakeTrustedClock& clock, std::optional<bool> answer) {
   StorageController(StorageClock()).Save();
   engine::SceneManager::LoadScene(GameScenes::Start);
   constexpr double kFrame = 0.05;
-  constexpr const char* kServerDate = "Wed, 01 May 2024 08:00:05 GMT";
   double seconds = 0;
   for (int i = 0; i < 400; ++i) {
     clock.Play(kFrame);
@@ -200,36 +205,54 @@ double SecondsUntilWelcome(std::optional<bool> answer) {
     if (i > 2 && !Loader::IsLoading() && LoadedScenes() == std::vector<std::string>{"Welcome"}) break;
   }
   EXPECT_THAT(LoadedScenes(), ElementsAre("Welcome"));
-  auto* welcome = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome);
-  if (welcome != nullptr && welcome->GetModel()) welcome->GetModel()->Release();
   return seconds;
 }
 
-// The start waits for the server's time only while the clock is still asking for it, and never
-// longer than the model-loading request's wait: a request that failed holds nothing up.
-TEST(ServerTimeWaitTest, TheStartWaitsOnlyForAnAnswerThatCanStillCome) {
+void ReleaseWelcomeModel() {
+  auto* welcome = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome);
+  if (welcome != nullptr && welcome->GetModel()) welcome->GetModel()->Release();
+}
+
+// The start never waits for the server's time: a clock still asking opens the welcome scene as soon
+// as one that was answered, and takes the server's time when it comes.
+TEST(ServerTimeWaitTest, TheStartGoesOnWhileTheClockAsksAndTakesTheAnswerLater) {
   GameScenes::Register();
-  const double answered = SecondsUntilWelcome(true);
+  double answered = 0;
+  {
+    testing::RecordedServices services;
+    testing::FakeTrustedClock clock;
+    answered = SecondsUntilWelcome(clock, true);
+    ReleaseWelcomeModel();
+  }
   struct Case {
     const char* name;
     std::optional<bool> answer;
-    double extraAtLeast;
-    double extraAtMost;
   };
-  const double wait = LoadModelSceneRequest::ServerTimeWaitSeconds;
-  const Case cases[] = {
-      {"failed at once", false, -0.11, 0.11},
-      {"never answered", std::nullopt, wait - 0.11, wait + 0.11},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{"failed at once", false}, Case{"not answered yet", std::nullopt}}) {
     SCOPED_TRACE(c.name);
-    const double extra = SecondsUntilWelcome(c.answer) - answered;
-    EXPECT_GE(extra, c.extraAtLeast);
-    EXPECT_LE(extra, c.extraAtMost);
+    testing::RecordedServices services;
+    testing::FakeTrustedClock clock;
+    EXPECT_NEAR(SecondsUntilWelcome(clock, c.answer), answered, 0.11);
+    if (!c.answer) {
+      ASSERT_TRUE(clock.clock().IsAskingServer());
+      clock.server->Answer(kServerDate);
+      clock.Play(0.05);
+      EXPECT_EQ(clock.clock().LastConfirmedTimestampSource(), TimestampSource::Server);
+    }
+    ReleaseWelcomeModel();
   }
 }
 
-// A server step that fails while the model is being prepared.
+// A step the request waits for that fails while the model is being prepared.
+class FailingRemoteConfiguration : public ModelLoadingServices {
+ public:
+  engine::Routine SyncRemoteConfiguration() override {
+    co_yield nullptr;
+    throw std::runtime_error("remote configuration answered nonsense");
+  }
+};
+
+// A server step that fails beside the game, after its first frame.
 class FailingAbGroups : public ModelLoadingServices {
  public:
   engine::Routine SyncAbGroups(Model& /*model*/) override {
@@ -249,6 +272,7 @@ TEST_F(GameStartTest, FromTheFirstSceneThroughTheWelcomeSceneIntoTheGame) {
   ASSERT_NE(model->GetGame(), nullptr);
 
   // What the welcome scene's play button asks for.
+  LogCapture log;
   FindInScene<WelcomeSceneLoader>(GameScenes::Welcome)->LoadScene(std::make_shared<GameSceneRequest>(model));
   const Watch watch = StepUntilIdle(GameScenes::Loading);
   EXPECT_THAT(watch.loaderScenes, ElementsAre("Loading"));
@@ -256,12 +280,20 @@ TEST_F(GameStartTest, FromTheFirstSceneThroughTheWelcomeSceneIntoTheGame) {
   auto* game = FindInScene<GameBootstrapper>(GameScenes::Game);
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->GetModel(), model);
+  for (int i = 0; i < 30; ++i) loop.Step(1.0 / 30);
+  EXPECT_EQ(log.Count(LogLevel::Info, "[Start-up] The town can be played"), 1u);
+
+  // A later game scene of the same run is no start.
+  FindInScene<GameSceneLoader>(GameScenes::Game)->LoadScene(std::make_shared<GameSceneRequest>(model));
+  StepUntilIdle(GameScenes::Loading);
+  for (int i = 0; i < 30; ++i) loop.Step(1.0 / 30);
+  EXPECT_EQ(log.Count(LogLevel::Info, "[Start-up] The town can be played"), 1u);
   model->Release();
 }
 
 TEST_F(GameStartTest, AFailingLoadingStepOpensTheWelcomeSceneWithoutAModel) {
   StorageController(StorageClock()).Save();
-  ModelLoadingServices::Set(std::make_shared<FailingAbGroups>());
+  ModelLoadingServices::Set(std::make_shared<FailingRemoteConfiguration>());
   LogCapture log;
   engine::SceneManager::LoadScene(GameScenes::Start);
   StepUntilIdle(GameScenes::SplashKorvel);
@@ -273,6 +305,89 @@ TEST_F(GameStartTest, AFailingLoadingStepOpensTheWelcomeSceneWithoutAModel) {
   EXPECT_EQ(request->GetModel(), nullptr);
   EXPECT_EQ(FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel(), nullptr);
   EXPECT_FALSE(services.crashReporter->Exceptions().empty());
+}
+
+// Server steps that answer only when told, recording what came after what.
+class HeldServerSteps : public ModelLoadingServices {
+ public:
+  engine::Routine SyncWebService(Model& /*model*/) override {
+    ++pulls;
+    while (!answer) co_yield nullptr;
+    pulled = true;
+  }
+  engine::Routine SyncAbGroups(Model& /*model*/) override {
+    while (!answer) co_yield nullptr;
+  }
+  engine::Routine SyncBackendSession(Model& /*model*/) override {
+    ++signIns;
+    while (!answer) co_yield nullptr;
+    signedIn = true;
+  }
+  engine::Routine SyncCloudStorage(Model& /*model*/) override {
+    cloudPulledAfterSignIn = signedIn;
+    co_return;
+  }
+  void SendStartUpAnalytics(Model& /*model*/) override {
+    ++reports;
+    reportedAfterPull = pulled;
+  }
+
+  bool answer = false;
+  int pulls = 0;
+  int signIns = 0;
+  int reports = 0;
+  bool pulled = false;
+  bool signedIn = false;
+  bool cloudPulledAfterSignIn = false;
+  bool reportedAfterPull = false;
+};
+
+TEST_F(GameStartTest, TheServersAnswerBesideTheGameWhichOpensWithoutThem) {
+  StorageController(StorageClock()).Save();
+  auto steps = std::make_shared<HeldServerSteps>();
+  ModelLoadingServices::Set(steps);
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  StepUntilIdle(GameScenes::SplashKorvel);
+  ASSERT_THAT(LoadedScenes(), ElementsAre("Welcome"));
+  const std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
+  ASSERT_NE(model, nullptr);
+  ASSERT_NE(model->GetGame(), nullptr);
+  EXPECT_TRUE(ServerSyncs::IsPulling(*model));
+  EXPECT_EQ(steps->reports, 0) << "the first session's report waits for the pull, not the town";
+  CloudStorage& cloud = model->GetForever().GetGameServer().VardelServer().CloudStorage();
+  EXPECT_TRUE(cloud.PushesHeldForTheStartPull()) << "the town played meanwhile waits for the cloud's";
+
+  // A restart while the first answers are still out asks nothing again.
+  FindInScene<WelcomeSceneLoader>(GameScenes::Welcome)->LoadScene(std::make_shared<SessionRestartSceneRequest>(model));
+  StepUntilIdle(GameScenes::SplashKorvel);
+  ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
+  EXPECT_EQ(steps->pulls, 1);
+  EXPECT_EQ(steps->signIns, 1);
+
+  steps->answer = true;
+  for (int i = 0; i < 5; ++i) loop.Step(1.0 / 30);
+  EXPECT_FALSE(ServerSyncs::IsPulling(*model));
+  EXPECT_TRUE(steps->cloudPulledAfterSignIn);
+  EXPECT_FALSE(cloud.PushesHeldForTheStartPull());
+  EXPECT_EQ(steps->reports, 2);  // one for each game started
+  EXPECT_TRUE(steps->reportedAfterPull);
+  ModelLoadingServices::Set(nullptr);
+  model->Release();
+}
+
+TEST_F(GameStartTest, AServerStepFailingBesideTheGameIsReportedAndTheModelStays) {
+  StorageController(StorageClock()).Save();
+  ModelLoadingServices::Set(std::make_shared<FailingAbGroups>());
+  engine::SceneManager::LoadScene(GameScenes::Start);
+  StepUntilIdle(GameScenes::SplashKorvel);
+  ModelLoadingServices::Set(nullptr);
+
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Welcome"));
+  const std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
+  ASSERT_NE(model, nullptr);
+  EXPECT_NE(model->GetGame(), nullptr);
+  EXPECT_THAT(services.crashReporter->Exceptions(), ::testing::SizeIs(1));
+  model->Release();
 }
 
 // The shipped data copied aside with one file written over, for the game to read instead.
