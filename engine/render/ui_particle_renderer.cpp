@@ -66,8 +66,10 @@ void UIParticleRenderer::OnPopulateMesh(VertexHelper& vh) {
     // Only frames of the texture the mesh is drawn with can show their part of it.
     const Rect uv = frame.sprite != nullptr && frame.sprite->texture() == texture ? frame.uv : Rect{0, 0, 1, 1};
     Vector2 corners[4];
-    particle_quads::Corners({p.x, p.y}, particle.size, frame.aspect, particle.rotation, corners);
-    const Color32 c = (particle.color * color()).ToColor32();
+    // The interface's y runs the other way round from the world's, so the turn is mirrored; the
+    // particle's own colour is drawn as it is, whatever the graphic's colour.
+    particle_quads::Corners({p.x, p.y}, particle.size, frame.aspect, -particle.rotation, corners);
+    const Color32 c = particle.color.ToColor32();
     const UIVertex quad[4] = {{{corners[0].x, corners[0].y, 0}, c, {uv.x, uv.y}},
                               {{corners[1].x, corners[1].y, 0}, c, {uv.x, uv.yMax()}},
                               {{corners[2].x, corners[2].y, 0}, c, {uv.xMax(), uv.yMax()}},

@@ -1,6 +1,7 @@
 #include "src/builder/building_builder/building_builder_request_processor.h"
 
 #include <cctype>
+#include <cstdint>
 #include <utility>
 
 #include "src/builder/building_builder/building_builder.h"
@@ -35,6 +36,18 @@ BuildingBuilderRequestProcessor::BuildingBuilderRequestProcessor(IslandsManager&
 
 std::string BuildingBuilderRequestProcessor::SurfaceNameKey(SurfaceType surfaceType) {
   std::string name(NameOf(surfaceType));
+  if (name.empty()) {
+    // A mask of several kinds without a name of its own, such as beach and sand, is named by its
+    // kinds in the enumeration's order: "beach_sand".
+    const auto mask = static_cast<std::uint32_t>(surfaceType);
+    for (const auto& [kindName, kind] : EnumNames<SurfaceType>::kValues) {
+      const auto bit = static_cast<std::uint32_t>(kind);
+      const bool single = bit != 0 && (bit & (bit - 1)) == 0;
+      if (!single || (mask & bit) != bit) continue;
+      if (!name.empty()) name += '_';
+      name += kindName;
+    }
+  }
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return "surface_type_" + name;
 }

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "src/builder/building_builder/building_builder_request.h"
@@ -15,6 +21,7 @@
 #include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/services/localization/localization.h"
+#include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
 namespace {
@@ -92,6 +99,54 @@ TEST_F(BuildingBuilderRequestProcessorTest, ExploringWithASecondIslandOpenLeaves
   ASSERT_EQ(world.UnlockedIslandsCount(), 2);
   explorer.ExploreAction(Kind("kiosk"));
   EXPECT_EQ(world.CurrentIsland(), nullptr);
+}
+
+TEST(BuildingBuilderRequests, EverySurfaceMaskNamesItsGroundWithAKeyOfItsOwn) {
+  const struct {
+    SurfaceType surface;
+    const char* key;
+  } cases[] = {
+      {SurfaceType::Beach, "surface_type_beach"},
+      {SurfaceType::AnyTypeOfLand, "surface_type_anytypeofland"},
+      {SurfaceType::All, "surface_type_all"},
+      {static_cast<SurfaceType>(2 | 8), "surface_type_beach_sand"},
+      {static_cast<SurfaceType>(32 | 1), "surface_type_grass_mud"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BuildingBuilderRequestProcessor::SurfaceNameKey(c.surface), c.key);
+}
+
+// The popup of a building on ground the island lacks names that ground: the shipped buildings'
+// masks, combined ones too, have a text in every shipped language.
+TEST(BuildingBuilderRequests, EveryShippedSurfaceHasItsNameInEveryLanguage) {
+  const std::filesystem::path data(ISLE_DATA_DIR);
+  std::ifstream balance(data / "Properties" / "raxo.objects.properties");
+  ASSERT_TRUE(balance.good());
+  std::set<std::string> keys;
+  for (std::string line; std::getline(balance, line);) {
+    const std::size_t at = line.find(".surface = ");
+    if (at == std::string::npos || line.front() == '#') continue;
+    std::uint32_t mask = 0;
+    std::stringstream names(line.substr(at + 11));
+    for (std::string name; std::getline(names, name, ',');) {
+      name.erase(0, name.find_first_not_of(' '));
+      name.erase(name.find_last_not_of(" \r") + 1);
+      for (const auto& entry : EnumNames<SurfaceType>::kValues) {
+        if (entry.name == name) mask |= static_cast<std::uint32_t>(entry.value);
+      }
+    }
+    keys.insert(BuildingBuilderRequestProcessor::SurfaceNameKey(static_cast<SurfaceType>(mask)));
+  }
+  ASSERT_TRUE(keys.count("surface_type_beach_sand"));
+  int languages = 0;
+  for (const auto& file : std::filesystem::directory_iterator(data / "Localization")) {
+    if (file.path().extension() != ".txt") continue;
+    ++languages;
+    std::ifstream texts(file.path());
+    std::set<std::string> present;
+    for (std::string line; std::getline(texts, line);) present.insert(line.substr(0, line.find(" = ")));
+    for (const std::string& key : keys) EXPECT_TRUE(present.count(key)) << key << " in " << file.path().filename();
+  }
+  EXPECT_GT(languages, 20);
 }
 
 TEST(BuildingBuilderRequests, OnlyShopDecorationsThatMayBeBoughtAgainChain) {

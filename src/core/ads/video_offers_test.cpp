@@ -18,7 +18,9 @@
 #include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/economy/hud_video_button/hud_video_button_manager.h"
 #include "src/economy/hud_video_button/hud_video_button_properties.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 namespace {
@@ -88,6 +90,17 @@ TEST_F(VideoOffersTest, EachOfferPaysOnceForAWatchedVideoAndNothingOtherwiseAndC
        },
        [&] {
          hudOffer->WatchVideo();
+         // The button asks first; the player agrees.
+         std::function<void()> watch;
+         current->PopupManager().IsPopupRequested<GenericPopupRequest>([&](const GenericPopupRequest& request) {
+           if (request.AnalyticsScreenName() != "watch_video_confirm" || !request.LeftButton()) return false;
+           EXPECT_EQ(request.Body(), Localization::Key("watch_video_for_reward"));
+           watch = request.LeftButton()->Action;
+           return true;
+         });
+         if (!watch) return false;
+         current->PopupManager().RemovePopupRequestsOfType<GenericPopupRequest>(true);
+         watch();
          return true;
        },
        [&] { return current->PopupManager().IsPopupRequested<ReceiveRewardPopupRequest>() ? 1 : 0; }, 60},

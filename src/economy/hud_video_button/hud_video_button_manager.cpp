@@ -17,6 +17,7 @@
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/foundations/timing/timing_waits.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 
@@ -84,19 +85,23 @@ void HUDVideoButtonOffer::UpdateVisibility() {
 void HUDVideoButtonOffer::WatchVideo() {
   if (_isCollected) return;
   LogEvent("hud_countdown_timer_clicked");
-  const engine::LifeGuard alive = _lifetime.guard();
-  PopupManager& popups = _services.Popups;
+  // The video may end after the offer, or the whole game, is gone: each answer checks its guard
+  // and no raw reference is kept.
+  const engine::LifeGuard offerAlive = _lifetime.guard();
+  const engine::LifeGuard ownerAlive = _owner;
+  PopupManager* popups = &_services.Popups;
   const Currency reward = _reward;
-  _services.VideoAdsManager.ShowAd(
-      [this, alive, &popups, reward](bool watched) {
-        if (alive) {
+  _services.VideoAdsManager.ShowAdWithConfirmation(
+      [this, offerAlive, ownerAlive, popups, reward](bool watched) {
+        if (offerAlive) {
           OnVideoWatched(watched);
-        } else if (watched) {
+        } else if (watched && ownerAlive) {
           // The offer went while the video played; the player watched it, so the reward stands.
-          RequestRewardPopup(popups, reward, {});
+          RequestRewardPopup(*popups, reward, {});
         }
       },
-      VideoSource::HUDVideoButton);
+      VideoSource::HUDVideoButton, Localization::Key("watch_video_for_reward"),
+      "currencies/" + _reward.Name() + "_special");
 }
 
 void HUDVideoButtonOffer::OnVideoWatched(bool success) {
@@ -141,11 +146,13 @@ HUDVideoButtonManager::HUDVideoButtonManager(StorageDictionary storage, const HU
   }
   _lastShownAtMinutesPlayed = _storage.Get<std::int64_t>(LastShownAtMinutesPlayedKey, 0);
   ValidateCurrentOffer();
+  if (_currentOffer != nullptr) _currentOffer->SetOwner(_lifetime.guard());
 }
 
 HUDVideoButtonManager::~HUDVideoButtonManager() { Release(); }
 
 void HUDVideoButtonManager::Release() {
+  _lifetime.Cancel();
   SetState(State::Inactive);
   if (_currentOffer != nullptr) _currentOffer->Release();
 }
@@ -230,23 +237,19 @@ engine::Routine HUDVideoButtonManager::StateRoutine(State state) {
 const HUDVideoButtonRewardProperties* HUDVideoButtonManager::PickReward(const HUDVideoButtonProperties& properties,
                                                                        IRandomProvider* random) {
   const auto& rows = properties.RewardProperties();
+  if (rows.empty()) return nullptr;
   auto weightOf = [](const HUDVideoButtonRewardProperties& row) {
     return row.Enabled() && row.Weight() > 0 ? row.Weight() : 0.0f;
   };
   float total = 0;
   for (const auto& row : rows) total += weightOf(row);
-  // With nothing enabled there is nothing to offer: a disabled row is never drawn.
-  if (!(total > 0)) return nullptr;
   const float r = RandomOf(random).Range(0.0f, total);
   float sum = 0;
-  const HUDVideoButtonRewardProperties* lastEnabled = nullptr;
   for (const auto& row : rows) {
-    if (weightOf(row) <= 0) continue;
     sum += weightOf(row);
-    lastEnabled = &row;
     if (r < sum) return &row;
   }
-  return lastEnabled;
+  return &rows.back();
 }
 
 void HUDVideoButtonManager::GenerateNewOffer() {
@@ -258,6 +261,7 @@ void HUDVideoButtonManager::GenerateNewOffer() {
 void HUDVideoButtonManager::SetNewOffer(std::unique_ptr<HUDVideoButtonOffer> offer) {
   RemoveOffer();
   _currentOffer = std::move(offer);
+  if (_currentOffer != nullptr) _currentOffer->SetOwner(_lifetime.guard());
   _lastShownAtMinutesPlayed = MinutesPlayed();
   OfferChangedEvent.Fire(_currentOffer.get());
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/base/lifetime.h"
 #include "engine/base/date_time.h"
@@ -64,6 +65,8 @@ class HUDVideoButtonOffer final : public IStorable {
   void OnVideoWatched(bool success);
   // Raises IsVisibleChangedEvent when the ad's readiness changed what the button shows.
   void UpdateVisibility();
+  // While the guard holds, the popup manager is there for a video that ends after the offer went.
+  void SetOwner(engine::LifeGuard owner) { _owner = std::move(owner); }
   void Release();
 
   StorageDictionary Serialize() const override;
@@ -81,6 +84,7 @@ class HUDVideoButtonOffer final : public IStorable {
   std::optional<bool> _shownVisible;
   // Cleared when the offer goes, so that a late ad answer finds it gone.
   engine::Lifetime _lifetime;
+  engine::LifeGuard _owner;
 };
 
 class HUDVideoButtonManager final : public IStorable {
@@ -110,7 +114,8 @@ class HUDVideoButtonManager final : public IStorable {
   void StartTiming();
   void StopTiming() { SetState(State::Inactive); }
   void SetState(State state);
-  // The row of the table to offer: weighted by the enabled rows only; none when no row is enabled.
+  // The row of the table to offer, a disabled row weighing nothing; the last row when the draw
+  // passes every row (all disabled, or the top of the range); none for an empty table.
   static const HUDVideoButtonRewardProperties* PickReward(const HUDVideoButtonProperties& properties,
                                                          IRandomProvider* random = nullptr);
   void GenerateNewOffer();
@@ -138,6 +143,8 @@ class HUDVideoButtonManager final : public IStorable {
   State _currentState = State::Inactive;
   engine::Routine _stateRoutine;
   int _viewCount = 0;
+  // Handed to the offers: the popup manager outlives the manager.
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -1,5 +1,4 @@
-// The video button's reward table: which row an offer draws (never a disabled one) and the amounts
-// a row gives.
+// The video button's reward table: which row an offer draws and the amounts a row gives.
 #include "src/economy/hud_video_button/hud_video_button_manager.h"
 
 #include <gtest/gtest.h>
@@ -36,29 +35,32 @@ HUDVideoButtonProperties Table(std::vector<HUDVideoButtonRewardProperties> rows)
   return HUDVideoButtonProperties(0, 60, 10, std::move(rows));
 }
 
-TEST(HUDVideoButtonRewardTest, OnlyEnabledRowsAreDrawnAndNoEnabledRowMeansNoOffer) {
+TEST(HUDVideoButtonRewardTest, ADisabledRowWeighsNothingAndADrawPastEveryRowTakesTheLast) {
   ScriptedRandom random;
-  const HUDVideoButtonProperties none = Table({{"Cash", 5, 10, 1, false}, {"Gold", 1, 3, 4, false}});
-  EXPECT_EQ(HUDVideoButtonManager::PickReward(none, &random), nullptr);
   EXPECT_EQ(HUDVideoButtonManager::PickReward(Table({}), &random), nullptr);
 
   const HUDVideoButtonProperties table =
       Table({{"Cash", 5, 10, 1, true}, {"Gold", 1, 3, 3, true}, {"XP", 1, 3, 50, false}});
   struct Case {
+    const HUDVideoButtonProperties* table;
     float fraction;
     const char* expected;
   };
-  // Total enabled weight 4: [0, 1) is cash, [1, 4] gold; the disabled row's weight counts nowhere.
-  for (const Case& c : {Case{0, "Cash"}, Case{0.2f, "Cash"}, Case{0.3f, "Gold"}, Case{0.99f, "Gold"}, Case{1, "Gold"}}) {
+  const HUDVideoButtonProperties none = Table({{"Cash", 5, 10, 1, false}, {"Gold", 1, 3, 4, false}});
+  const HUDVideoButtonProperties lastDisabled = Table({{"Cash", 5, 10, 1, true}, {"Gold", 1, 3, 1, false}});
+  // Total enabled weight 4: [0, 1) is cash, [1, 4) gold; the disabled row's weight counts nowhere,
+  // and the top of the range passes every row, so the last row is taken, disabled or not.
+  const Case cases[] = {
+      {&table, 0, "Cash"},        {&table, 0.2f, "Cash"},    {&table, 0.3f, "Gold"},
+      {&table, 0.99f, "Gold"},    {&table, 1, "XP"},         {&none, 0, "Gold"},
+      {&none, 1, "Gold"},         {&lastDisabled, 0.5f, "Cash"}, {&lastDisabled, 1, "Gold"},
+  };
+  for (const Case& c : cases) {
     random.fraction = c.fraction;
-    const HUDVideoButtonRewardProperties* row = HUDVideoButtonManager::PickReward(table, &random);
+    const HUDVideoButtonRewardProperties* row = HUDVideoButtonManager::PickReward(*c.table, &random);
     ASSERT_NE(row, nullptr) << c.fraction;
-    EXPECT_EQ(row->CurrencyType(), c.expected) << c.fraction;
+    EXPECT_EQ(row->CurrencyType(), c.expected) << c.fraction << " of " << c.table->RewardProperties().size();
   }
-  // The top of the range with the last row disabled still gives an enabled row.
-  random.fraction = 1;
-  EXPECT_EQ(HUDVideoButtonManager::PickReward(Table({{"Cash", 5, 10, 1, true}, {"Gold", 1, 3, 1, false}}), &random)->CurrencyType(),
-            "Cash");
 }
 
 TEST(HUDVideoButtonRewardTest, AnAmountRunsFromTheMinimumUpToButNotIncludingTheMaximum) {

@@ -1,5 +1,8 @@
 #include "src/economy/key_deals/key_deal.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "src/builder/building_renderer/building_image_data.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -9,7 +12,12 @@ namespace isle {
 
 KeyDeal::KeyDeal(const isle::BuildingProperties& buildingProperties, GameStats& gameStats, std::int32_t accessoryIndex,
                  Currency price)
+    : KeyDeal(&buildingProperties, buildingProperties.BaseKey(), gameStats, accessoryIndex, std::move(price)) {}
+
+KeyDeal::KeyDeal(const isle::BuildingProperties* buildingProperties, std::string buildingBaseKey, GameStats& gameStats,
+                 std::int32_t accessoryIndex, Currency price)
     : _buildingProperties(buildingProperties),
+      _buildingBaseKey(std::move(buildingBaseKey)),
       _gameStats(gameStats),
       _accessoryIndex(accessoryIndex),
       _buildingImageData(std::make_shared<ManualBuildingImageData>(accessoryIndex, 0)),
@@ -17,18 +25,22 @@ KeyDeal::KeyDeal(const isle::BuildingProperties& buildingProperties, GameStats& 
 
 std::shared_ptr<KeyDeal> KeyDeal::FromStorage(const StorageDictionary& storage, GameStats& gameStats,
                                               const BuildingPropertiesList& buildings) {
-  const std::string baseKey = storage.Get<std::string>(BuildingBaseKeyKey, "unknown_keydeal_building");
+  std::string baseKey = storage.Get<std::string>(BuildingBaseKeyKey, std::string(UnknownBuildingBaseKey));
   const isle::BuildingProperties* building = buildings.GetBuildingProperties(baseKey);
-  if (building == nullptr) {
-    engine::Log::Warning("Key deal of unknown building '" + baseKey + "' dropped");
-    return nullptr;
-  }
+  if (building == nullptr) engine::Log::Warning("Key deal of unknown building '" + baseKey + "' kept until the next renewal");
   std::optional<StorageDictionary> price = storage.TryGetStorageDict(PriceKey);
-  auto deal = std::make_shared<KeyDeal>(*building, gameStats, storage.Get<std::int32_t>(AccessoryIndexKey, -1),
-                                        price ? Currency(*price) : Currency::Invalid);
+  // The constructor is private; make_shared cannot reach it.
+  std::shared_ptr<KeyDeal> deal(new KeyDeal(building, std::move(baseKey), gameStats,
+                                            storage.Get<std::int32_t>(AccessoryIndexKey, -1),
+                                            price ? Currency(*price) : Currency::Invalid));
   deal->_viewed = storage.Get<bool>(ViewedKey, false);
   deal->_purchased = storage.Get<bool>(PurchasedKey, false);
   return deal;
+}
+
+const isle::BuildingProperties& KeyDeal::BuildingProperties() const {
+  if (_buildingProperties == nullptr) throw std::logic_error("Key deal of unknown building '" + _buildingBaseKey + "' has no building");
+  return *_buildingProperties;
 }
 
 void KeyDeal::OnViewed() {
@@ -39,13 +51,13 @@ void KeyDeal::OnViewed() {
 
 void KeyDeal::OnPurchased(IIslandBuilding& /*building*/) {
   _purchased = true;
-  _gameStats.KeydealPurchased(_buildingProperties, _price);
+  _gameStats.KeydealPurchased(BuildingProperties(), _price);
   PurchasedEvent.Fire();
 }
 
 StorageDictionary KeyDeal::Serialize() const {
   StorageDictionary storage;
-  storage.Set(BuildingBaseKeyKey, std::string_view(_buildingProperties.BaseKey()));
+  storage.Set(BuildingBaseKeyKey, std::string_view(_buildingBaseKey));
   storage.Set(AccessoryIndexKey, _accessoryIndex);
   storage.Set(PriceKey, _price.Serialize());
   storage.Set(ViewedKey, _viewed);

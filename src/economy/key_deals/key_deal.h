@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/event.h"
@@ -28,6 +29,8 @@ class KeyDeal final : public IKeyDeal, public IStorable {
   static constexpr std::string_view PriceKey = "Price";
   static constexpr std::string_view ViewedKey = "Viewed";
   static constexpr std::string_view PurchasedKey = "Purchased";
+  // Read when a stored deal names no building.
+  static constexpr std::string_view UnknownBuildingBaseKey = "unknown_keydeal_building";
 
   // The definition and the statistics outlive the deal. A negative accessory index shows none.
   KeyDeal(const isle::BuildingProperties& buildingProperties, GameStats& gameStats, std::int32_t accessoryIndex,
@@ -35,11 +38,15 @@ class KeyDeal final : public IKeyDeal, public IStorable {
   KeyDeal(const KeyDeal&) = delete;
   KeyDeal& operator=(const KeyDeal&) = delete;
 
-  // The stored deal; null, with a warning, when its building is not in the catalogue.
+  // The stored deal. One whose building is not in the catalogue stays in the selection, with a
+  // warning, and is saved again as it was; it cannot be shown or bought.
   static std::shared_ptr<KeyDeal> FromStorage(const StorageDictionary& storage, GameStats& gameStats,
                                               const BuildingPropertiesList& buildings);
 
-  const isle::BuildingProperties& BuildingProperties() const override { return _buildingProperties; }
+  bool HasBuilding() const { return _buildingProperties != nullptr; }
+  const std::string& BuildingBaseKey() const { return _buildingBaseKey; }
+  // Only for a deal that HasBuilding.
+  const isle::BuildingProperties& BuildingProperties() const override;
   std::shared_ptr<const IBuildingImageData> BuildingImageData() const override { return _buildingImageData; }
   std::int32_t AccessoryIndex() const { return _accessoryIndex; }
   const Currency& Price() const { return _price; }
@@ -57,7 +64,11 @@ class KeyDeal final : public IKeyDeal, public IStorable {
   engine::Event<> PurchasedEvent;
 
  private:
-  const isle::BuildingProperties& _buildingProperties;
+  KeyDeal(const isle::BuildingProperties* buildingProperties, std::string buildingBaseKey, GameStats& gameStats,
+          std::int32_t accessoryIndex, Currency price);
+
+  const isle::BuildingProperties* _buildingProperties;
+  std::string _buildingBaseKey;
   GameStats& _gameStats;
   std::int32_t _accessoryIndex;
   std::shared_ptr<const IBuildingImageData> _buildingImageData;

@@ -30,9 +30,7 @@ KeyDealsManager::KeyDealsManager(StorageDictionary storage, const KeyDealsProper
           _dependencies.UnlockableFeatureManager, _dependencies.XPLevel, properties.UnlockLevel())),
       _refreshTime(_storage.GetDateTime(RefreshTimeKey, engine::DateTime::MinValue)) {
   for (StorageDictionary& stored : _storage.GetList<StorageDictionary>(KeyDealsKey)) {
-    std::shared_ptr<KeyDeal> deal =
-        KeyDeal::FromStorage(stored, _dependencies.GameStats, _dependencies.BuildingPropertiesList);
-    if (deal != nullptr) Bind(deal);
+    Bind(KeyDeal::FromStorage(stored, _dependencies.GameStats, _dependencies.BuildingPropertiesList));
   }
   if (_requirement->IsUnlocked()) {
     if (_refreshTime < _dependencies.Clock.UtcNow()) {
@@ -60,7 +58,9 @@ void KeyDealsManager::Release() {
 const Currency& KeyDealsManager::RefreshCost() const { return _properties.RefreshCost(); }
 
 bool KeyDealsManager::RequiresAttention() const {
-  return std::any_of(_keyDeals.begin(), _keyDeals.end(), [](const auto& deal) { return !deal->Viewed(); });
+  // A deal of an unknown building can never be seen, so it asks for nothing.
+  return std::any_of(_keyDeals.begin(), _keyDeals.end(),
+                     [](const auto& deal) { return deal->HasBuilding() && !deal->Viewed(); });
 }
 
 void KeyDealsManager::Bind(const std::shared_ptr<KeyDeal>& deal) {
@@ -97,7 +97,7 @@ void KeyDealsManager::ShowKeysDeals() {
 }
 
 void KeyDealsManager::ShowKeyDeal(const std::shared_ptr<KeyDeal>& deal) {
-  if (deal == nullptr || deal->Purchased()) return;
+  if (deal == nullptr || deal->Purchased() || !deal->HasBuilding()) return;
   _dependencies.PopupManager.RequestInActiveSequence(std::make_shared<KeyDealBuildingPopupRequest>(deal));
 }
 

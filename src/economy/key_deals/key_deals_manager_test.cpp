@@ -24,6 +24,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/foundations/korv_linq/i_random_provider.h"
+#include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {
@@ -92,7 +93,7 @@ class KeyDealsManagerTest : public testing::GameFixture {
 
   std::set<std::string> Picked() const {
     std::set<std::string> keys;
-    for (const auto& deal : manager->KeyDeals()) keys.insert(deal->BuildingProperties().BaseKey());
+    for (const auto& deal : manager->KeyDeals()) keys.insert(deal->BuildingBaseKey());
     return keys;
   }
 
@@ -170,15 +171,29 @@ TEST_F(KeyDealsManagerTest, TheSelectionWaitsForTheUnlockThenRenewsOnTimeAndSurv
   EXPECT_TRUE(manager->RequiresAttention());
   EXPECT_GT(manager->RefreshTime(), trusted.UtcNow());
 
-  // A deal whose building left the catalogue is dropped from the save, not the game.
+  // A deal whose building left the catalogue, or that names none, stays in the selection and in the
+  // save until the next renewal; it cannot be opened and asks for no attention.
   StorageDictionary broken;
-  StorageDictionary unknown;
-  unknown.Set(KeyDeal::BuildingBaseKeyKey, std::string_view("gone"));
-  broken.SetCollection(KeyDealsManager::KeyDealsKey,
-                       std::vector<StorageDictionary>{unknown, saved.GetList<StorageDictionary>(KeyDealsManager::KeyDealsKey)[0]});
+  StorageDictionary gone;
+  gone.Set(KeyDeal::BuildingBaseKeyKey, std::string_view("gone"));
+  gone.Set(KeyDeal::ViewedKey, false);
+  StorageDictionary nameless;
+  StorageDictionary known = saved.GetList<StorageDictionary>(KeyDealsManager::KeyDealsKey)[0];
+  known.Set(KeyDeal::ViewedKey, true);
+  broken.SetCollection(KeyDealsManager::KeyDealsKey, std::vector<StorageDictionary>{gone, nameless, known});
   broken.SetDateTime(KeyDealsManager::RefreshTimeKey, trusted.UtcNow().AddSeconds(100));
   Build(broken);
-  EXPECT_EQ(Picked(), std::set<std::string>{"anytime"});
+  EXPECT_EQ(Picked(), (std::set<std::string>{"anytime", "gone", std::string(KeyDeal::UnknownBuildingBaseKey)}));
+  ASSERT_EQ(manager->KeyDeals().size(), 3u);
+  EXPECT_FALSE(manager->KeyDeals()[0]->HasBuilding());
+  EXPECT_TRUE(manager->KeyDeals()[2]->HasBuilding());
+  EXPECT_FALSE(manager->RequiresAttention());
+  manager->ShowKeyDeal(manager->KeyDeals()[0]);
+  EXPECT_FALSE(game->PopupManager().IsPopupRequested<KeyDealBuildingPopupRequest>());
+  const auto resaved = manager->Serialize().GetList<StorageDictionary>(KeyDealsManager::KeyDealsKey);
+  ASSERT_EQ(resaved.size(), 3u);
+  EXPECT_EQ(resaved[0].Get<std::string>(KeyDeal::BuildingBaseKeyKey, ""), "gone");
+  EXPECT_EQ(resaved[1].Get<std::string>(KeyDeal::BuildingBaseKeyKey, ""), KeyDeal::UnknownBuildingBaseKey);
 }
 
 TEST_F(KeyDealsManagerTest, APaidRenewalRenewsAFullPeriodOnlyWhenTheWalletPays) {

@@ -151,7 +151,7 @@ class OneTimeOfferTreasureChest final : public OneTimeOfferBase {
   // The normal and the sale product of the chest's store pair, or none while either is missing.
   LumoStoreProduct* OriginalChestIAP() const;
   LumoStoreProduct* DiscountedChestIAP() const;
-  bool IsActive() const { return DiscountedChestIAP() != nullptr; }
+  bool IsActive() const { return OriginalChestIAP() != nullptr && DiscountedChestIAP() != nullptr; }
   void SetTreasureChest(TreasureChestType type);
   std::optional<double> LastIAPMade() const { return _lastIAPMade; }
 

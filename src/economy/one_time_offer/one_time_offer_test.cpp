@@ -28,6 +28,7 @@
 #include "src/economy/iap/purchase_handler.h"
 #include "src/economy/iap/testing/store_fixture.h"
 #include "src/economy/one_time_offer/one_time_offer_properties.h"
+#include "src/economy/shop/shop_product_bundle.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest.h"
 #include "src/quests/treasure_chests/model/treasure_chest_manager.h"
@@ -174,6 +175,25 @@ TEST_F(OneTimeOfferChestTest, TheChestWinsAndCyclesThroughTheKeysChestsOneOfferA
       .SetEnum(OneTimeOfferTreasureChest::OfferedTreasureChestTypeKey, TreasureChestType::Wooden);
   Make(properties, damaged);
   EXPECT_EQ(manager->TreasureChestOffer().OfferedTreasureChestType(), TreasureChestType::Silver);
+}
+
+TEST_F(OneTimeOfferChestTest, AChestIsOfferedOnlyWhileItsPackHasBothItsProducts) {
+  const OneTimeOfferTreasureChestProperties properties({});
+  Make(properties);
+  OneTimeOfferTreasureChest& chest = manager->TreasureChestOffer();
+  ASSERT_NE(chest.TreasureChest(), nullptr);
+  ASSERT_TRUE(chest.IsActive());
+  // The pack belongs to the chest; only its product fields are taken away for a moment.
+  auto& bundle = const_cast<ChestShopProductBundle&>(*chest.TreasureChest()->ShopProductBundle());
+  for (LumoStoreProduct* ChestShopProductBundle::*product :
+       {&ChestShopProductBundle::NormalStoreProduct, &ChestShopProductBundle::SaleStoreProduct}) {
+    LumoStoreProduct* kept = bundle.*product;
+    bundle.*product = nullptr;
+    EXPECT_FALSE(chest.IsActive());
+    EXPECT_NE(manager->GetAvailableOffer(5), &chest);
+    bundle.*product = kept;
+  }
+  EXPECT_EQ(manager->GetAvailableOffer(5), &chest);
 }
 
 TEST_F(OneTimeOfferChestTest, AnyStorePurchaseRestartsTheWaitAndBuyingTheOfferEndsIt) {

@@ -10,7 +10,7 @@ std::string FlyingCurrencyData::ToString() const {
 }
 
 std::string FlyingBuildingData::ToString() const {
-  return engine::Format("{0}:{1}={2}", "FlyingBuildingData", "Building", _properties->BaseKey());
+  return engine::Format("{0}:{1}={2}", "FlyingBuildingData", "BuildingProperties", _properties->BaseKey());
 }
 
 std::string FlyingRoadData::ToString() const {

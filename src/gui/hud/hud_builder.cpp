@@ -43,6 +43,7 @@
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/hud/level_extra_xp_event_view.h"
 #include "src/gui/hud/pling_templates.h"
+#include "src/popups/shop_popup/shop_popup.h"
 #include "src/gui/hud/hud_notifications.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud_regions/hud_region_group.h"
@@ -706,6 +707,27 @@ HUDVideoButtonView* VideoButton(RectTransform* parent, const HUDStyle& style, HU
   return view;
 }
 
+// A count on a round button's upper right, hidden until there is something to count.
+BadgeView* CountBadge(RectTransform* button, const HUDStyle& style, const char* name) {
+  const float size = button->sizeDelta().x * style.badgeSize / style.buttonSize;
+  RectTransform* badgeRect = Place(name, button, {1, 1}, {4, 4}, {size, size});
+  Picture(badgeRect, style.countBadgePicture);
+  RectTransform* countRect = Stretched("Count", badgeRect);
+  countRect->SetOffsetMin({4, 4});
+  countRect->SetOffsetMax({-4, -4});
+  LumoTextLook look;
+  look.style = TextStyleType::Default_White;
+  look.fontSize = FontSize::Size24;
+  look.minFontSize = FontSize::Size18;
+  look.bold = true;
+  LumoText* count = BuildLumoText(*countRect, look);
+  count->SetRaycastTarget(false);
+  auto* badge = badgeRect->gameObject()->AddComponent<BadgeView>();
+  badge->SetText(count);
+  badgeRect->gameObject()->SetActive(false);
+  return badge;
+}
+
 }  // namespace
 
 HUDObjects BuildHUD(engine::GameObject& root) {
@@ -776,7 +798,19 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   // Bottom right: the shop in the corner, the roads beside it.
   HUDRegion* shopRegion = nullptr;
   HUDRegion* roadsRegion = nullptr;
-  auto* shop = RoundButton<HUDButton>(safe, style, "Shop Button", 0, style.shopIcon, HUDRegionType::ShopButton, shopRegion);
+  auto* shop = RoundButton<HUDShopButton>(safe, style, "Shop Button", 0, style.shopIcon, HUDRegionType::ShopButton, shopRegion);
+  {
+    // New buildings counted on the upper right; a chest on the upper left while an ad chest waits.
+    auto* rect = shop->GetComponent<RectTransform>();
+    const float size = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
+    BadgeView* badge = CountBadge(rect, style, "New Buildings Badge");
+    auto* counter = shop->gameObject()->AddComponent<ShopNewBuildingsCountBadge>();
+    counter->Configure(badge, BuildingType::AllRegularBuildings);
+    RectTransform* chestRect = Place("Chest Badge", rect, {0, 1}, {-4, 4}, {size * 1.2f, size * 1.2f});
+    Picture(chestRect, "currencies/WoodenTreasureChest_default");
+    chestRect->gameObject()->SetActive(false);
+    shop->SetSceneObjects({counter, chestRect->gameObject()});
+  }
   auto* roads = hud_parts::RoadsButton(safe, style, style.buttonSize + style.buttonSpacing, roadsRegion);
   // A placement given up flies its building back to the shop.
   auto* shopTarget = shop->gameObject()->AddComponent<CurrencyAnimationTarget>();
@@ -818,21 +852,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     // The count of waiting buildings on the button's upper right, and the tutorial's badge there.
     auto* rect = warehouse->GetComponent<RectTransform>();
     const float size = rect->sizeDelta().x * style.badgeSize / style.buttonSize;
-    RectTransform* badgeRect = Place("Count Badge", rect, {1, 1}, {4, 4}, {size, size});
-    Picture(badgeRect, style.countBadgePicture);
-    RectTransform* countRect = Stretched("Count", badgeRect);
-    countRect->SetOffsetMin({4, 4});
-    countRect->SetOffsetMax({-4, -4});
-    LumoTextLook look;
-    look.style = TextStyleType::Default_White;
-    look.fontSize = FontSize::Size24;
-    look.minFontSize = FontSize::Size18;
-    look.bold = true;
-    LumoText* count = BuildLumoText(*countRect, look);
-    count->SetRaycastTarget(false);
-    auto* badge = badgeRect->gameObject()->AddComponent<BadgeView>();
-    badge->SetText(count);
-    badgeRect->gameObject()->SetActive(false);
+    BadgeView* badge = CountBadge(rect, style, "Count Badge");
     RectTransform* firstTime = Place("First Time Badge", rect, {1, 1}, {4, 4}, {size, size});
     Picture(firstTime, style.firstTimeBadgePicture);
     firstTime->gameObject()->SetActive(false);

@@ -113,7 +113,7 @@ void HUDDailyQuestsButton::Initialize(DailyQuestsManager& dailyQuestsManager) {
     _manager->SetHasShownHUDBadge();
   });
   Follow(&dailyQuestsManager.AllDailyQuestsQuest());
-  InitializeLock(dailyQuestsManager.UnlockableFeatureLevelRequirement(), Localization::Key("daily_quests_title"),
+  InitializeLock(dailyQuestsManager.UnlockableFeatureLevelRequirement(), Localization::Key("quests.title_daily"),
                  Localization::Key("daily_quests_tooltip_description"));
 }
 
@@ -172,7 +172,7 @@ void HUDOngoingQuestsButton::Initialize(OngoingQuestsManager& ongoingQuestsManag
   _clickedHandle = ClickedEvent.Add([this] {
     if (_manager != nullptr) _manager->RequestPopup();
   });
-  InitializeLock(ongoingQuestsManager.UnlockableFeatureLevelRequirement(), Localization::Key("achievements_title"),
+  InitializeLock(ongoingQuestsManager.UnlockableFeatureLevelRequirement(), Localization::Key("qvpmenu.achievements"),
                  Localization::Key("ongoing_quests_tooltip_description"));
 }
 
@@ -236,7 +236,7 @@ void HUDLeaderboardButton::Initialize(PopupManager& popupManager, SimpleLeaderbo
   _socialLoginManager = &socialLoginManager;
   _managersGuard = socialLoginManager.Guard();
   _clickedHandle = ClickedEvent.Add([this] { OnClicked(); });
-  InitializeLock(scoreSyncer.UnlockRequirement(), Localization::Key("leaderboard_title"),
+  InitializeLock(scoreSyncer.UnlockRequirement(), Localization::Key("leaderboard.title"),
                  Localization::Key("leaderboard_tooltip_description"), _managersGuard);
 }
 

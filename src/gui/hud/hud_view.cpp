@@ -16,6 +16,9 @@
 #include "src/eventislands/views/leaderboard_event_island_event_view.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/settings_popup/settings_popup_request.h"
+#include "src/popups/shop_popup/game_shop_buildings.h"
+#include "src/popups/shop_popup/shop_popup.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
 #include "src/quests/model/quests_manager.h"
@@ -136,6 +139,26 @@ void HUDRoadsButton::Initialize(IIslandsManager& islandsManager, RoadsManager& r
   UpdateBadge();
 }
 
+void HUDShopButton::Initialize(IShopBuildings* shopBuildings, TreasureChestManager& treasureChestManager) {
+  Deinitialize();
+  if (_objects.newBuildingsCountBadge != nullptr) _objects.newBuildingsCountBadge->Initialize(shopBuildings);
+  _treasureChestManager = &treasureChestManager;
+  _chestHandle = treasureChestManager.AnyChestOpenableChangedEvent.Add([this] { UpdateChestBadge(); });
+  UpdateChestBadge();
+}
+
+void HUDShopButton::Deinitialize() {
+  if (_treasureChestManager != nullptr) _treasureChestManager->AnyChestOpenableChangedEvent.Remove(_chestHandle);
+  _chestHandle = 0;
+  _treasureChestManager = nullptr;
+  if (_objects.newBuildingsCountBadge != nullptr) _objects.newBuildingsCountBadge->Initialize(nullptr);
+}
+
+void HUDShopButton::UpdateChestBadge() {
+  if (_objects.chestBadge == nullptr || _treasureChestManager == nullptr) return;
+  _objects.chestBadge->SetActive(_treasureChestManager->HasOpenableAdChest());
+}
+
 void HUDRoadsButton::Deinitialize() {
   if (_islandsManager != nullptr) _islandsManager->IslandChangedEvent.Remove(_islandHandle);
   if (_roadsManager != nullptr) {
@@ -172,6 +195,9 @@ EventIslandHUDView::SharedServices TownServices(Game& game, const HUDViewViewDep
 
 }  // namespace
 
+HUDView::HUDView() = default;
+HUDView::~HUDView() = default;
+
 void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies) {
   _popupManager = &game.PopupManager();
   _hudController = dependencies.hudController;
@@ -199,6 +225,10 @@ void HUDView::Initialize(Game& game, const HUDViewViewDependencies& dependencies
   if (_objects.settingsButton != nullptr) _objects.settingsButton->Initialize(*_popupManager);
   if (_objects.craneBar != nullptr) {
     _objects.craneBar->Initialize(game.CraneManager(), *_popupManager, game.Properties().FeatureFlagProperties());
+  }
+  if (_objects.shopButton != nullptr) {
+    _shopBuildings = std::make_unique<GameShopBuildings>(game.BuildingsManager(), *_popupManager);
+    _objects.shopButton->Initialize(_shopBuildings.get(), game.TreasureChestManager());
   }
   if (_objects.warehouseButton != nullptr) _objects.warehouseButton->Initialize(*_popupManager, game.BuildingWarehouseManager());
   if (_objects.roadsButton != nullptr) _objects.roadsButton->Initialize(game.IslandsManager(), game.RoadsManager());
@@ -311,6 +341,8 @@ void HUDView::Deinitialize() {
   if (_objects.videoButton != nullptr) _objects.videoButton->Deinitialize();
   if (_objects.settingsButton != nullptr) _objects.settingsButton->Deinitialize();
   if (_objects.craneBar != nullptr) _objects.craneBar->Deinitialize();
+  if (_objects.shopButton != nullptr) _objects.shopButton->Deinitialize();
+  _shopBuildings.reset();
   if (_objects.warehouseButton != nullptr) _objects.warehouseButton->Deinitialize();
   if (_objects.roadsButton != nullptr) _objects.roadsButton->Deinitialize();
   if (_objects.craneOfferButton != nullptr) _objects.craneOfferButton->Deinitialize();

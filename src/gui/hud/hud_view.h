@@ -54,6 +54,9 @@ class HUDMagnifyingGlassToggle;
 class HUDUpgradeToggle;
 class HUDVideoButtonView;
 class HUDWarehouseButton;
+class IShopBuildings;
+class ShopNewBuildingsCountBadge;
+class TreasureChestManager;
 class IIslandsManager;
 enum class GameFeature : std::int32_t;
 class HUDCraneCurrencyBar;
@@ -156,6 +159,32 @@ class HUDRoadsButton : public HUDButton {
   engine::EventHandle _landedHandle = 0;
 };
 
+// The shop's corner button: the count of new buildings the shop has not shown yet, and a badge
+// while an ad chest can be opened.
+class HUDShopButton : public HUDButton {
+ public:
+  struct SceneObjects {
+    ShopNewBuildingsCountBadge* newBuildingsCountBadge = nullptr;
+    engine::GameObject* chestBadge = nullptr;
+  };
+  void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
+  const SceneObjects& Objects() const { return _objects; }
+
+  // Both must outlive the button, or the button must be deinitialised first; null counts nothing.
+  void Initialize(IShopBuildings* shopBuildings, TreasureChestManager& treasureChestManager);
+  void Deinitialize();
+
+ protected:
+  void OnDestroy() override { Deinitialize(); }
+
+ private:
+  void UpdateChestBadge();
+
+  SceneObjects _objects;
+  TreasureChestManager* _treasureChestManager = nullptr;
+  engine::EventHandle _chestHandle = 0;
+};
+
 struct HUDViewViewDependencies {
   HUDController* hudController = nullptr;
   OverworldManagerView* overworldManagerView = nullptr;
@@ -166,13 +195,15 @@ struct HUDViewViewDependencies {
 
 class HUDView : public HUDBase, public IInputHandler {
  public:
+  HUDView();
+  ~HUDView() override;
   struct SceneObjects {
     engine::CanvasGroup* canvasGroup = nullptr;
     CurrencyAnimatorTargetFinder* currencyAnimatorTargetFinder = nullptr;
     LevelBarView* levelView = nullptr;
     HUDCurrencyBar* goldCurrencyBar = nullptr;
     HUDCurrencyBar* cashCurrencyBar = nullptr;
-    HUDButton* shopButton = nullptr;
+    HUDShopButton* shopButton = nullptr;
     HUDRoadsButton* roadsButton = nullptr;
     GlobalCityStatsBars* cityStatsBars = nullptr;
     HUDVideoButtonView* videoButton = nullptr;
@@ -234,6 +265,8 @@ class HUDView : public HUDBase, public IInputHandler {
   engine::ObjectRef<HUDController> _hudController;
   std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   OverworldManagerView* _overworldManagerView = nullptr;
+  // What the shop button counts, over this game's buildings.
+  std::unique_ptr<IShopBuildings> _shopBuildings;
 };
 
 }  // namespace isle

@@ -1,6 +1,8 @@
 // The town's heads-up display in a running game scene: bars that wait for their flying icons, the
 // level-up sequence and its blocked input, the display's place on regular islands, and a picture.
 #include "src/gui/hud/hud_view.h"
+#include "src/quests/treasure_chests/model/treasure_chest_manager.h"
+#include "src/buildings/building_manager/buildings_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -293,10 +295,12 @@ TEST_F(HUDViewTest, AStoredBuildingFliesToTheWarehouseButton) {
   ASSERT_NE(button, nullptr);
   std::vector<std::int64_t> landed;
   std::vector<std::string> buildings;
+  std::vector<std::string> texts;
   button->AnimationTarget()->FlyingCurrencyFinishedPlayingEvent.Add([&](const FlyingObjectData& data) {
     landed.push_back(data.Value());
     if (const auto* building = dynamic_cast<const FlyingBuildingData*>(&data)) {
       buildings.push_back(building->BuildingProperties().BaseKey());
+      texts.push_back(building->ToString());
     }
   });
   const BuildingProperties* house = game.Properties().BuildingPropertiesList().GetAllBuildingProperties().front();
@@ -320,6 +324,7 @@ TEST_F(HUDViewTest, AStoredBuildingFliesToTheWarehouseButton) {
   for (int i = 0; i < 120; ++i) clock.Play(1.0 / 60);
   EXPECT_THAT(landed, ::testing::ElementsAre(0, 0, 1));
   EXPECT_THAT(buildings, ::testing::Each(house->BaseKey()));
+  EXPECT_THAT(texts, ::testing::Each("FlyingBuildingData:BuildingProperties=" + house->BaseKey()));
 }
 
 // The warehouse button counts its buildings: a stored one once its last icon lands, a placed one
@@ -632,6 +637,64 @@ TEST_F(HUDViewTest, TheVideoButtonAppearsAfterItsDelayAndItsOfferSurvivesAReload
   EXPECT_THAT(offers, ::testing::ElementsAre(false, true));
   EXPECT_FALSE(manager->CurrentOffer()->HasExpired());
   button->Deinitialize();
+}
+
+// The shop button counts the shop's buildings not seen yet, and shows a chest while an ad chest
+// can be opened.
+TEST_F(HUDViewTest, TheShopButtonCountsNewBuildingsAndShowsAWaitingAdChest) {
+  OpenGame();
+  Game& game = GetGame();
+  HUDShopButton* shop = view->Objects().shopButton;
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(shop->Objects().newBuildingsCountBadge, nullptr);
+  ASSERT_NE(shop->Objects().chestBadge, nullptr);
+  auto* badge = shop->GetComponentInChildren<BadgeView>(true);
+  ASSERT_NE(badge, nullptr);
+  auto shown = [&] {
+    if (!badge->gameObject()->activeSelf()) return std::string("hidden");
+    return badge->GetComponentInChildren<LumoText>()->text();
+  };
+  BuildingsManager& buildings = game.BuildingsManager();
+  const std::int32_t fresh = buildings.GetNewBuildingCount(BuildingType::AllRegularBuildings);
+  ASSERT_GT(fresh, 0);
+  EXPECT_EQ(shown(), std::to_string(fresh));
+  for (const BuildingProperties* kind :
+       game.Properties().BuildingPropertiesList().GetBuildings(BuildingAvailability::Shop, BuildingType::AllRegularBuildings)) {
+    if (buildings.AddViewedShopBuilding(*kind)) break;
+  }
+  EXPECT_EQ(shown(), fresh > 1 ? std::to_string(fresh - 1) : std::string("hidden"));
+  EXPECT_EQ(shop->Objects().chestBadge->activeSelf(), game.TreasureChestManager().HasOpenableAdChest());
+}
+
+// A video that ends after its offer went still pays; one that ends after the whole manager went
+// reaches nothing of it.
+TEST_F(HUDViewTest, AVideoEndingAfterItsOfferOrItsManagerWentReachesNothingFreed) {
+  OpenGame();
+  Game& game = GetGame();
+  auto videos = std::make_shared<sdk::LocalRewardedVideoSdk>();
+  VideoAds2Manager ads(videos);
+  const HUDVideoButtonProperties properties(0, 120, 10, {{"Cash", 5, 10, 1, true}});
+  const HUDVideoButtonServices services{ads, game.PopupManager(), clock.clock()};
+  for (const bool managerGoes : {false, true}) {
+    SCOPED_TRACE(managerGoes);
+    auto manager = std::make_unique<HUDVideoButtonManager>(StorageDictionary(), properties, services, game.GameState(),
+                                                           game.GameRoutineRunner(),
+                                                           game.Properties().FeatureFlagProperties());
+    manager->GenerateNewOffer();
+    ASSERT_NE(manager->CurrentOffer(), nullptr);
+    manager->CurrentOffer()->WatchVideo();
+    clock.Play(0.1);
+    ASSERT_TRUE(videos->IsShowing());
+    if (managerGoes) {
+      manager.reset();
+    } else {
+      manager->RemoveOffer();
+    }
+    game.PopupManager().RemovePopupRequestsOfType<ReceiveRewardPopupRequest>(true);
+    ASSERT_TRUE(videos->FinishShowing());
+    for (int i = 0; i < 5; ++i) clock.Play(0.1);
+    EXPECT_EQ(game.PopupManager().IsPopupRequested<ReceiveRewardPopupRequest>(), !managerGoes);
+  }
 }
 
 // ISLE_HUD_SCREENSHOT names a file for the town with its display, at the layout's resolution.

@@ -1,12 +1,15 @@
 #include "src/gui/hud/pling.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/economy/currencies/currencies.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/text/lumo_text.h"
@@ -27,8 +30,7 @@ void CurrencyPling::Initialize(const Currency& currency, const engine::Decimal& 
 }
 
 LocalizedString BuildingPropertyPling::DiffText(int diff) {
-  // A change of nothing reads as a plain 0, never as minus zero.
-  if (diff == 0) return Localization::Integer(0);
+  // Only a gain takes the plus form, so no change at all reads as minus zero.
   const std::int64_t magnitude = std::llabs(static_cast<long long>(diff));
   return Localization::Integer(magnitude, diff >= 1 ? NumberFormatting::PlusX : NumberFormatting::MinusX);
 }
@@ -64,29 +66,49 @@ void Pling::Initialize(OverlayManager* overlayManager) {
   _start = transform()->position();
   if (_overlayManager != nullptr) {
     _visibilityHandle = _overlayManager->VisibilityHandler().VisibilityChangedEvent.Add([this](bool visible) {
-      if (!visible && !_vanishing) {
-        _vanishing = true;
-        engine::Destroy(gameObject());
-      }
+      if (!visible) Vanish();
     });
   }
-  gameObject()->SetActive(true);
+  Show();
+}
+
+void Pling::Vanish() {
+  _isShown = true;
+  _rising = false;
+  Hide();
+  // Already hidden (never shown): the hide above changed nothing, so go now.
+  if (VisibilityState() == VisibilityStatus::Hidden) OnHidden();
+}
+
+void Pling::OnShown() {
+  _isShown = true;
+  if (_rising) return;
+  _rising = true;
+  _elapsed = 0;
+  _start = transform()->position();
 }
 
 void Pling::Update() {
-  if (_vanishing) return;
+  if (!_rising) return;
   _elapsed += engine::Time::deltaTime();
   const float t = _riseSeconds > 0 ? std::min(1.0f, _elapsed / _riseSeconds) : 1.0f;
   transform()->SetPosition(_start + engine::Vector3{0, _riseUnits * t * (2 - t), 0});
   if (t >= 1) {
-    _vanishing = true;
-    engine::Destroy(gameObject());
+    _rising = false;
+    Hide();
   }
+}
+
+void Pling::OnHidden() {
+  if (!_isShown || _destroying) return;
+  _destroying = true;
+  engine::Destroy(gameObject());
 }
 
 void Pling::OnDestroy() {
   if (_overlayManager != nullptr) _overlayManager->VisibilityHandler().VisibilityChangedEvent.Remove(_visibilityHandle);
   _overlayManager = nullptr;
+  VisibilityStateMachine::OnDestroy();
 }
 
 Pling* PlingManager::CreatePling(const PlingTemplate& plingTemplate, PlingType type, engine::Transform& parent,
@@ -95,6 +117,7 @@ Pling* PlingManager::CreatePling(const PlingTemplate& plingTemplate, PlingType t
   Pling* pling = plingTemplate(type, &parent);
   if (pling == nullptr) return nullptr;
   pling->transform()->SetPosition(worldPosition);
+  pling->HideInstant();
   return pling;
 }
 
@@ -110,6 +133,22 @@ Pling* PlingManager::ShowPling(const PlingTemplate& plingTemplate, PlingType typ
 }
 
 engine::Vector3 PlingManager::PlingPosition() const { return transform()->position(); }
+
+engine::Vector3 ImagePlingManager::PlingPosition() const {
+  if (_image == nullptr) return PlingManager::PlingPosition();
+  const engine::Rect rect = _image->rectTransform()->rect();
+  return _image->transform()->position() + engine::Vector3{rect.x + rect.width / 2, rect.y + rect.height / 2, 0};
+}
+
+engine::Vector3 SpriteRendererPlingManager::PlingPosition() const {
+  if (_renderer == nullptr || !_renderer->sprite()) return PlingManager::PlingPosition();
+  const engine::Rect local = _renderer->sprite().bounds();
+  const engine::Transform* at = _renderer->transform();
+  const engine::Vector3 low = at->TransformPoint({local.x, local.y, 0});
+  const engine::Vector3 high = at->TransformPoint({local.x + local.width, local.y + local.height, 0});
+  const engine::Vector3 centre = (low + high) * 0.5f;
+  return {centre.x, std::max(low.y, high.y), centre.z};
+}
 
 Pling* PlingManager::ShowPlingOf(PlingType type, engine::Vector3 offset,
                                  const std::function<void(PlingComponent*)>& onInitialize) {

@@ -13,11 +13,13 @@
 #include "engine/core/component.h"
 #include "src/economy/currencies/currency.h"
 #include "src/gui/overlays/overlay_manager.h"
+#include "src/gui/visibility/visibility_state_machine.h"
 #include "src/gui/text/text_style_type.h"
 #include "src/services/localization/localized_string.h"
 
 namespace engine {
 class Image;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
@@ -79,26 +81,32 @@ class TextPling : public PlingComponent {
   LumoText* _text = nullptr;
 };
 
-// One pling: rises for its time, then destroys itself; vanishes at once when overlays hide.
-class Pling : public engine::Component {
+// One pling: shows with its animation, rises for its time, hides with the animation played back
+// and then destroys itself; hidden overlays make it hide at once, shown or not.
+class Pling : public VisibilityStateMachine {
  public:
   void SetPlingComponent(PlingComponent* component) { _plingComponent = component; }
   void SetRise(float units, float seconds) {
     _riseUnits = units;
     _riseSeconds = seconds;
   }
-  // overlayManager may be null: a pling placed anywhere ignores overlay visibility.
+  // overlayManager may be null: a pling placed anywhere ignores overlay visibility. Shows the pling.
   void Initialize(OverlayManager* overlayManager);
   template <class T>
   T* GetPlingComponent() const {
     return dynamic_cast<T*>(_plingComponent);
   }
+  bool IsRising() const { return _rising; }
 
  protected:
   void Update() override;
   void OnDestroy() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
+  void Vanish();
+
   PlingComponent* _plingComponent = nullptr;
   OverlayManager* _overlayManager = nullptr;
   engine::EventHandle _visibilityHandle = 0;
@@ -106,7 +114,10 @@ class Pling : public engine::Component {
   float _elapsed = 0;
   float _riseUnits = 40;
   float _riseSeconds = 1.2f;
-  bool _vanishing = false;
+  // Fully shown once (or told to vanish): only then does hiding destroy the pling.
+  bool _isShown = false;
+  bool _rising = false;
+  bool _destroying = false;
 };
 
 // Places plings at a world object.
@@ -152,6 +163,30 @@ class PlingManager : public engine::Component {
     double waitUntil = 0;
   };
   std::vector<Queued> _routines;
+};
+
+// Plings rise from the middle of an interface image.
+class ImagePlingManager : public PlingManager {
+ public:
+  void SetImage(engine::Image* image) { _image = image; }
+
+ protected:
+  engine::Vector3 PlingPosition() const override;
+
+ private:
+  engine::Image* _image = nullptr;
+};
+
+// Plings rise from the top centre of a world sprite.
+class SpriteRendererPlingManager : public PlingManager {
+ public:
+  void SetRenderer(engine::SpriteRenderer* renderer) { _renderer = renderer; }
+
+ protected:
+  engine::Vector3 PlingPosition() const override;
+
+ private:
+  engine::SpriteRenderer* _renderer = nullptr;
 };
 
 }  // namespace isle

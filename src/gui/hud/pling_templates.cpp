@@ -1,10 +1,13 @@
 #include "src/gui/hud/pling_templates.h"
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
+#include "src/foundations/tweener/tweener.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/pling.h"
 #include "src/gui/overlays/overlay_manager.h"
@@ -21,6 +24,7 @@ using engine::RectTransform;
 constexpr int kPlingSortingOrder = 32000;
 constexpr float kWidth = 160;
 constexpr float kHeight = 44;
+constexpr float kPopSeconds = 0.15f;
 
 RectTransform* Part(const char* name, RectTransform* parent, float x, float width) {
   RectTransform* rect = RectTransform::Create(name, parent);
@@ -91,8 +95,21 @@ Pling* BuildInterfacePling(PlingType type, engine::Transform* parent) {
 
 namespace {
 
+// Pops up from small; played back, it shrinks the pling away after its rise.
+void AddShowAnimation(Pling& pling, RectTransform* root) {
+  auto* tweener = root->gameObject()->AddComponent<Tweener>();
+  auto* scale = root->gameObject()->AddComponent<TransformScaleTweenerTrack>();
+  scale->SetComponent(root->transform());
+  scale->SetFromAndToScale({0.3f, 0.3f, 1}, {1, 1, 1});
+  scale->SetDuration(kPopSeconds);
+  scale->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  tweener->AddTrack(scale);
+  pling.SetShowAnimation(tweener);
+}
+
 Pling* BuildPlingContent(PlingType type, RectTransform* root) {
   auto* pling = root->gameObject()->AddComponent<Pling>();
+  AddShowAnimation(*pling, root);
   switch (type) {
     case PlingType::Currency: {
       RectTransform* iconRect = Part("Icon", root, -50, 40);

@@ -42,6 +42,7 @@ void LumoText::ApplySettings(const std::optional<TextSettings>& settings) {
   }
   gameObject()->SetActive(true);
   _overrideCulture = settings->culture;
+  if (_overrideCulture != nullptr) UseSupportedFont();
   _localizedString = *settings->text;
   ApplyLocalizedText();
   ApplyStyle(settings->textStyle);
@@ -49,12 +50,15 @@ void LumoText::ApplySettings(const std::optional<TextSettings>& settings) {
 
 void LumoText::SetOverrideCulture(const LocalizationCulture* culture) {
   _overrideCulture = culture;
-  if (_originalFont != nullptr) UseSupportedFont();
+  UseSupportedFont();
   Refresh();
 }
 
 // Chinese, Japanese and Korean draw the characters they share each in a face of their own.
 void LumoText::UseSupportedFont() {
+  // Before Start the font shown is still the designed one.
+  if (_originalFont == nullptr) _originalFont = font();
+  if (_originalFont == nullptr) return;
   const std::shared_ptr<engine::FontFace> supported = FontAssetCollection::GetSupportedFont(_originalFont, culture());
   if (supported != font()) SetFont(supported);
 }
@@ -66,6 +70,7 @@ void LumoText::SetUpperCase(bool upperCase) {
 
 void LumoText::SetDesignedAlignment(engine::TextAnchor alignment) {
   _designedAlignment = alignment;
+  SetAlignment(alignment);
   Refresh();
 }
 
@@ -95,11 +100,10 @@ void LumoText::ApplyLocalizedText() {
 
 void LumoText::Refresh() {
   const LocalizationCulture& shownIn = culture();
+  // Without the adjustment the alignment is the caller's alone.
   if (_adjustAlignment) {
     const bool mirror = shownIn.Info().IsRightToLeft();
     SetAlignment(mirror ? Mirrored(_designedAlignment) : _designedAlignment);
-  } else {
-    SetAlignment(_designedAlignment);
   }
   if (!_localizedString) return;
   const LocalizedString shown = _upperCase ? LocalizationExtensions::ToUpper(*_localizedString) : *_localizedString;
@@ -108,8 +112,8 @@ void LumoText::Refresh() {
 
 void LumoText::Start() {
   Text::Start();
-  _originalFont = font();
-  if (_originalFont != nullptr) UseSupportedFont();
+  if (_originalFont == nullptr) _originalFont = font();
+  UseSupportedFont();
   if (!_localizedTextKey.empty() && !_localizedString) {
     _localizedString = Localization::Key(_localizedTextKey);
     ApplyLocalizedText();
@@ -166,7 +170,7 @@ void LumoText::SetDynamicFontSize(bool dynamic) {
 int LumoText::ChooseFontSize(FontSize fontSize, FontSize minFontSize, int previous,
                              const std::function<bool(int)>& fits) {
   const int from = PositionOf(fontSize);
-  const int to = std::max(PositionOf(minFontSize), 1);
+  const int to = PositionOf(minFontSize);
   if (from < to) return previous;
   int tried = previous;
   for (int position = from; position >= to; --position) {

@@ -53,7 +53,8 @@ class LumoText : public engine::Text, public engine::IMeshModifier {
   bool upperCase() const { return _upperCase; }
   void SetUpperCase(bool upperCase);
 
-  // The alignment as designed for left-to-right text; what is drawn may be its mirror.
+  // The alignment as designed for left-to-right text, shown at once; with the adjustment on, what is
+  // drawn for a right-to-left culture is its mirror.
   engine::TextAnchor designedAlignment() const { return _designedAlignment; }
   void SetDesignedAlignment(engine::TextAnchor alignment);
   bool adjustAlignment() const { return _adjustAlignment; }
@@ -87,7 +88,7 @@ class LumoText : public engine::Text, public engine::IMeshModifier {
 
   // The steps of ValidFontSizes from fontSize down to minFontSize, the first that fits, else the
   // last tried; previous when fontSize is below the minimum. Sizes not in the list count as the
-  // first step, and the empty size 0 is never tried.
+  // first step, the empty size 0, which a minimum of None reaches.
   static int ChooseFontSize(FontSize fontSize, FontSize minFontSize, int previous, const std::function<bool(int)>& fits);
 
   void ModifyMesh(engine::VertexHelper& vh) override;

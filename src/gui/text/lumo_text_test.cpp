@@ -15,6 +15,7 @@
 #include "engine/core/loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "src/citylife/asset_collections/views/font_asset_collection.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/gui/text/text_style_asset_collection.h"
@@ -75,8 +76,20 @@ TEST_F(LumoTextTest, ShowsItsTextForTheCurrentCultureAndMirrorsForARightToLeftOn
   EXPECT_EQ(text->alignment(), TextAnchor::MiddleRight);
   EXPECT_EQ(text->designedAlignment(), TextAnchor::MiddleLeft);
 
+}
+
+// A text that does not adjust keeps what its owner set, through changes of content and culture.
+TEST_F(LumoTextTest, WithoutTheAdjustmentTheAlignmentIsNeverTouched) {
+  text->SetDesignedAlignment(TextAnchor::MiddleCenter);
   text->SetAdjustAlignment(false);
-  EXPECT_EQ(text->alignment(), TextAnchor::MiddleLeft);
+  text->SetAlignment(TextAnchor::MiddleRight);
+  for (const LanguageType language : {LanguageType::English, LanguageType::Arabic, LanguageType::English}) {
+    Localization::SetCulture(language);
+    text->SetLocalizedString(Localization::Literal("12 / 30"));
+    EXPECT_EQ(text->alignment(), TextAnchor::MiddleRight);
+  }
+  text->SetUpperCase(true);
+  EXPECT_EQ(text->alignment(), TextAnchor::MiddleRight);
 }
 
 // Only the current culture's translations are loaded, so a culture of its own matters for what
@@ -102,6 +115,26 @@ TEST_F(LumoTextTest, SettingsWithACultureDrawTheTextForThatCultureAndEmptySettin
   EXPECT_FALSE(text->gameObject()->activeSelf());
 }
 
+// A language's own name is drawn with that language's faces, from the designed font.
+TEST_F(LumoTextTest, SettingsWithACultureSwitchTheFontToThatCulturesFace) {
+  auto fonts = FontAssetCollection::Load();
+  fonts->Initialize();
+  const std::shared_ptr<engine::FontFace> designed = FontAssetCollection::GetAsset(FontType::Regular);
+  ASSERT_NE(designed, nullptr);
+  text->SetFont(designed);
+  const LocalizationCulture* japanese = Localization::FindCulture("Japanese");
+  ASSERT_NE(japanese, nullptr);
+  const std::shared_ptr<engine::FontFace> forJapanese = FontAssetCollection::GetSupportedFont(designed, *japanese);
+  ASSERT_NE(forJapanese, designed);
+  text->ApplySettings(TextSettings{Localization::Literal("日本語"), TextStyleType::None, japanese});
+  EXPECT_EQ(text->font(), forJapanese);
+  // Without a culture of its own the font stays; with another one it comes from the designed font.
+  text->ApplySettings(TextSettings{Localization::Literal("12"), TextStyleType::None, nullptr});
+  EXPECT_EQ(text->font(), forJapanese);
+  text->ApplySettings(TextSettings{Localization::Literal("English"), TextStyleType::None, Localization::FindCulture("English")});
+  EXPECT_EQ(text->font(), designed);
+}
+
 TEST_F(LumoTextTest, UpperCaseFollowsTheCultureRules) {
   text->SetUpperCase(true);
   text->SetLocalizedString(Localization::Key("continue"));
@@ -124,8 +157,9 @@ TEST(LumoTextFontSizeTest, ADynamicTextStepsDownThroughTheSizesUntilOneFits) {
       {FontSize::Size36, FontSize::Size20, 30, {36, 30}, 30},
       {FontSize::Size36, FontSize::Size36, 0, {36}, 36},
       {FontSize::Size20, FontSize::Size36, 60, {}, 7},  // the range runs upwards: the last size stays
-      {FontSize::Size24, FontSize::None, 0, {24, 20, 18}, 18},  // never the empty size 0
-      {FontSize::None, FontSize::None, 60, {}, 7},
+      {FontSize::Size24, FontSize::None, -1, {24, 20, 18, 0}, 0},  // a minimum of None reaches the empty size
+      {FontSize::Size24, FontSize::None, 20, {24, 20}, 20},
+      {FontSize::None, FontSize::None, 60, {0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.from));

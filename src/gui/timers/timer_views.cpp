@@ -10,11 +10,9 @@
 
 namespace isle {
 
-void BaseTimerView::StartTimer() {
-  // A shown timer that ran out has no countdown left to pick the new end up.
-  if (IsShowing() && !_timerRoutine.IsValid()) Hide();
-  Show();
-}
+// A shown timer that ran out keeps its zero label: the new end waits for StopTimer or for the
+// object to be activated again.
+void BaseTimerView::StartTimer() { Show(); }
 
 void BaseTimerView::ShowInternal() {
   if (_timerRoutine.IsValid()) StopCoroutine(_timerRoutine);

@@ -102,7 +102,7 @@ TEST_F(TimerViewsTest, TheLabelChangesOncePerSecondAndShowsZeroAtTheEnd) {
   EXPECT_TRUE(timer->IsShowing());
 }
 
-TEST_F(TimerViewsTest, ARunOutTimerCountsAgainWhenGivenANewEnd) {
+TEST_F(TimerViewsTest, ARunOutTimerKeepsItsZeroLabelUntilStoppedOrActivatedAgain) {
   FakeProcess process;
   process.left = 1;
   auto* timer = Timer<TimingTimerView>();
@@ -111,13 +111,30 @@ TEST_F(TimerViewsTest, ARunOutTimerCountsAgainWhenGivenANewEnd) {
   EXPECT_FALSE(timer->IsCounting());
   EXPECT_EQ(label->text(), "0s");
 
+  // A new end on the shown, run-out view is stored and waits.
   FakeProcess next;
   next.left = 90;
   timer->StartTimer(next);
+  EXPECT_FALSE(timer->IsCounting());
+  Pass(next, 600);
+  EXPECT_EQ(label->text(), "0s");
+
+  // Activating the object again picks the stored end up.
+  label->gameObject()->SetActive(false);
+  label->gameObject()->SetActive(true);
   EXPECT_TRUE(timer->IsCounting());
-  EXPECT_EQ(label->text(), "1m 30s");
-  Pass(next, 61);
-  EXPECT_EQ(label->text(), "1m 28s");
+  EXPECT_EQ(label->text(), "1m 20s");
+
+  // So does a start after StopTimer.
+  next.left = 0.5;
+  Pass(next, 60);
+  EXPECT_FALSE(timer->IsCounting());
+  FakeProcess third;
+  third.left = 30;
+  timer->StopTimer();
+  timer->StartTimer(third);
+  EXPECT_TRUE(timer->IsCounting());
+  EXPECT_EQ(label->text(), "30s");
 }
 
 TEST_F(TimerViewsTest, APausedProcessHoldsItsLabelAndAnInactiveTimerWaits) {

@@ -445,16 +445,8 @@ void ShopPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
       controller->ToggleVisibility(content->ShopMenuTab(), content->CanShowContent());
     }
   }
-  ShopMenuTabs tab = shopRequest != nullptr && shopRequest->Tab() ? *shopRequest->Tab() : _lastOpenedTab;
-  // A tab not offered here falls back to the first tab that is.
-  if (ShopPopupContentBase* wanted = FindContent(tab); wanted == nullptr || !wanted->CanShowContent()) {
-    for (ShopPopupContentBase* content : _parts.content) {
-      if (content->CanShowContent()) {
-        tab = content->ShopMenuTab();
-        break;
-      }
-    }
-  }
+  // A tab without content here is still selected: nothing is shown and the title stays.
+  const ShopMenuTabs tab = shopRequest != nullptr && shopRequest->Tab() ? *shopRequest->Tab() : _lastOpenedTab;
   if (controller == nullptr || controller->SelectedTabId() == tab) {
     Show(tab);
   } else {

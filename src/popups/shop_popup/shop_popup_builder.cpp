@@ -188,10 +188,10 @@ TemporaryCraneBarView* CraneBar(RectTransform* parent, const HUDStyle& style, fl
   auto* target = iconRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
   RectTransform* availableRect = Stretched("Available", bar, {style.barIconSize * 0.75f, style.craneBarWidth * 0.5f - 8, 4, 4});
   LumoText* available = BarLabel(availableRect, style);
-  available->SetAlignment(engine::TextAnchor::MiddleRight);
+  available->SetDesignedAlignment(engine::TextAnchor::MiddleRight);
   RectTransform* totalRect = Stretched("Total", bar, {style.craneBarWidth * 0.5f + 8, 28, 4, 4});
   LumoText* total = BarLabel(totalRect, style);
-  total->SetAlignment(engine::TextAnchor::MiddleLeft);
+  total->SetDesignedAlignment(engine::TextAnchor::MiddleLeft);
   RectTransform* temporaryRect = TopLeft("Temporary Cranes", bar, {style.barIconSize * 0.45f, -style.barHeight + style.barIconSize * 0.4f},
                                          {style.barIconSize * 0.45f, style.barIconSize * 0.45f});
   engine::Image* temporaryImage = Decoration(temporaryRect, "icons/info", true);

@@ -291,6 +291,17 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
   ASSERT_NE(bars.craneCurrencyBarView, nullptr);
   EXPECT_TRUE(bars.craneCurrencyBarView->gameObject()->activeInHierarchy());
   EXPECT_FALSE(bars.goldKeyCurrencyBarView->gameObject()->activeInHierarchy());
+  // The two crane counts keep their sides of the slash once counted.
+  int craneCounts = 0;
+  for (LumoText* label : bars.craneCurrencyBarView->GetComponentsInChildren<LumoText>(false)) {
+    const std::string& name = label->gameObject()->name();
+    if (name != "Available" && name != "Total") continue;
+    ++craneCounts;
+    EXPECT_FALSE(label->text().empty()) << name;
+    EXPECT_EQ(label->alignment(), name == "Available" ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft)
+        << name;
+  }
+  EXPECT_EQ(craneCounts, 2);
   EXPECT_NE(Popup()->TabController()->GetTab(ShopMenuTabs::Chests), nullptr);
   EXPECT_NE(Popup()->TabController()->GetTab(ShopMenuTabs::BuildingPacks), nullptr);
   EXPECT_NE(Popup()->GetTutorialTabTarget(ShopMenuTabs::Chests), nullptr);
@@ -609,10 +620,18 @@ TEST_F(ShopPopupTest, ARequestFromCashOpensTheCashTabAndABuildingRequestItsKind)
   EXPECT_NE(cards.front()->Building(), Buildings()->Layout()->Elements()->front().BuildingProperties);
   model->GetGame()->PopupManager().ClosePopup(Popup()->Request(), true);
   Run(10);
-  // A tab this shop does not offer falls back to the first tab it does.
+  // A tab without content is selected all the same: no content shows and the title stays.
+  LumoText* title = Popup()->GetComponentInChildren<PopupWindow>(true)->TitleText();
+  const std::string before = title->text();
   model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::None));
   Run(30);
-  EXPECT_EQ(Popup()->ActiveContent()->ShopMenuTab(), ShopMenuTabs::Gold);
+  EXPECT_EQ(Popup()->ActiveContent(), nullptr);
+  EXPECT_EQ(Popup()->LastOpenedTab(), ShopMenuTabs::None);
+  EXPECT_EQ(Popup()->TabController()->SelectedTabId(), ShopMenuTabs::None);
+  EXPECT_EQ(title->text(), before);
+  for (ShopPopupContentBase* content : Popup()->GetComponentsInChildren<ShopPopupContentBase>(true)) {
+    EXPECT_FALSE(content->gameObject()->activeSelf());
+  }
 }
 
 // The building-packs tab: one card per pack the store sells, in the manager's order, with its

@@ -92,6 +92,7 @@ void KeyDealsPopup::Fill() {
   if (_parts.timer != nullptr) _parts.timer->StartTimer(_manager->RefreshTime(), true);
   if (!_parts.makeCard || _parts.cardParent == nullptr) return;
   for (const std::shared_ptr<KeyDeal>& deal : _manager->KeyDeals()) {
+    if (!deal->HasBuilding()) continue;
     KeyDealView* card = _parts.makeCard(*_parts.cardParent);
     if (card == nullptr) continue;
     card->Initialize(deal, *_xpLevel, *_manager);

@@ -13,6 +13,7 @@
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/scene_manager.h"
+#include "src/adsanalytics/analytics/screen_view.h"
 #include "src/backend/world_map/cinematic_effect.h"
 #include "src/citylife/cinematic/island_cinematic.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
@@ -34,6 +35,8 @@
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/isometric_grid.h"
+#include "src/grid/testing/setup_builder.h"
+#include "src/grid/testing/view_test_island.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/grid/view/grid_object_view.h"
 #include "src/grid/view/isometric_grid_view.h"
@@ -71,6 +74,10 @@ TEST_F(IslandSceneTest, TheFirstIslandOfANewGameShowsItsGroundAndEveryGridObject
   BaseIsland* island = model->GetGame()->IslandsManager().CurrentIsland();
   ASSERT_EQ(view->Island(), island);
   EXPECT_EQ(islands->CurrentScreenView(), "Island_" + ToString(island->IslandId()));
+  // An island of a kind without a view of its own keeps the one shown.
+  testing::ViewTestIsland stranger(StorageDictionary(), testing::UniformSetup(4, 4));
+  EXPECT_EQ(islands->InstantiateIsland(&stranger), view);
+  EXPECT_EQ(islands->CurrentIslandView(), view);
   EXPECT_GT(view->IslandGroundView()->BatchCount(), 0u);
   // Only what the camera sees is drawn.
   EXPECT_LT(view->IslandGroundView()->VisibleBatchCount(), view->IslandGroundView()->BatchCount());
@@ -170,6 +177,20 @@ TEST_F(IslandSceneTest, SwitchingIslandsCoversTheScreenReplacesTheViewAndIntrodu
   for (int i = 0; i < 200 && overworldView->IsLoading(); ++i) clock.Play(1.0 / 30);
   EXPECT_EQ(islandsView->CurrentIslandView()->Island(), second);
   EXPECT_FALSE(second->IslandCinematic().IsShowingCinematic());
+  // The island shown counts as the bottom screen, under its model's type name.
+  EXPECT_EQ(islandsView->CurrentScreenView(), "Island_IslandB");
+  EXPECT_THAT(ScreenView::ScreenBreadcrumbTrail(), ::testing::Contains("Island_IslandB"));
+
+  // Leaving for the world map: the shown island's camera plays its way out at once.
+  IslandCameraOperatorView* camera = islandsView->CurrentIslandView()->CameraOperatorView();
+  ASSERT_NE(camera, nullptr);
+  for (int i = 0; i < 60; ++i) clock.Play(1.0 / 30);
+  ASSERT_FALSE(camera->IsPlayingLoadingAnimation());
+  islands.CloseCurrentIsland();
+  EXPECT_TRUE(camera->IsPlayingLoadingAnimation());
+  for (int i = 0; i < 200 && overworldView->IsLoading(); ++i) clock.Play(1.0 / 30);
+  EXPECT_EQ(islandsView->CurrentIslandView(), nullptr);
+  EXPECT_EQ(islandsView->CurrentScreenView(), "");
   model->Release();
 }
 

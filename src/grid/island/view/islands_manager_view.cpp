@@ -1,9 +1,15 @@
 #include "src/grid/island/view/islands_manager_view.h"
 
+#include <typeinfo>
+
+#include "engine/base/format.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "src/adsanalytics/analytics/screen_view.h"
 #include "src/citylife/audio/audio_manager.h"
+#include "src/citylife/camera_operator/island_camera_operator_view.h"
+#include "src/foundations/utilities/extensions.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/base_island_view.h"
@@ -25,9 +31,13 @@ void IslandsManagerView::OnDestroy() {
   _overworldManager = nullptr;
 }
 
-void IslandsManagerView::OnIslandChanged(BaseIsland* /*island*/) {
-  // The overworld's view starts the loading within its transition; the camera's exit animation on
-  // closing an island belongs to the island camera.
+void IslandsManagerView::OnIslandChanged(BaseIsland* island) {
+  // Leaving for the world map: the shown island's camera plays its way out while the overworld's
+  // view starts the loading within its transition.
+  if (island != nullptr) return;
+  if (BaseIslandView* shown = CurrentIslandView()) {
+    if (IslandCameraOperatorView* camera = shown->CameraOperatorView()) camera->ShowExitAnimation();
+  }
 }
 
 void IslandsManagerView::StartLoadingCurrentIsland() {
@@ -69,10 +79,17 @@ engine::Routine IslandsManagerView::DestroyRoutine() {
 
 BaseIslandView* IslandsManagerView::InstantiateIsland(BaseIsland* baseIsland) {
   if (baseIsland == nullptr) return CurrentIslandView();
-  const IslandViewTemplate& viewTemplate = dynamic_cast<Island*>(baseIsland) != nullptr ? _islandViewPrefab
-                                            : baseIsland->GameContext() == GameContext::Visiting
-                                                ? _visitingIslandViewPrefab
-                                                : _eventIslandViewPrefab;
+  const IslandViewTemplate* chosen = nullptr;
+  if (dynamic_cast<Island*>(baseIsland) != nullptr) {
+    chosen = &_islandViewPrefab;
+  } else if (IsEventIsland(*baseIsland)) {
+    chosen = &_eventIslandViewPrefab;
+  } else if (baseIsland->GameContext() == GameContext::Visiting) {
+    chosen = &_visitingIslandViewPrefab;
+  }
+  // An island of any other kind has no view of its own: the current one stays.
+  if (chosen == nullptr) return CurrentIslandView();
+  const IslandViewTemplate& viewTemplate = *chosen;
   if (viewTemplate) {
     BaseIslandView* view = viewTemplate(transform());
     if (view != nullptr) {
@@ -83,8 +100,16 @@ BaseIslandView* IslandsManagerView::InstantiateIsland(BaseIsland* baseIsland) {
   return CurrentIslandView();
 }
 
+bool IslandsManagerView::IsEventIsland(const BaseIsland& island) {
+  return island.GameContext() == GameContext::EventIslandEvent ||
+         island.GameContext() == GameContext::LeaderboardEventIslandEvent;
+}
+
 void IslandsManagerView::SetCurrentIslandView(BaseIslandView* islandView) {
-  _currentScreenView.clear();
+  if (!_currentScreenView.empty()) {
+    ScreenView::RemoveBottomScreenView(_currentScreenView);
+    _currentScreenView.clear();
+  }
   _currentIslandView = islandView;
   if (islandView == nullptr) {
     _currentIslandObject = nullptr;
@@ -92,8 +117,9 @@ void IslandsManagerView::SetCurrentIslandView(BaseIslandView* islandView) {
   }
   _currentIslandObject = islandView->gameObject();
   if (BaseIsland* island = islandView->Island()) {
-    const char* typeName = dynamic_cast<Island*>(island) != nullptr ? "Island" : "BaseIsland";
-    _currentScreenView = std::string(typeName) + "_" + ToString(island->IslandId());
+    // The island model's own type name: Island_IslandA, EventIsland_..., VisitingIsland_...
+    _currentScreenView = engine::Format("{0}_{1}", Extensions::FriendlyName(typeid(*island)), ToString(island->IslandId()));
+    ScreenView::SetBottomScreenView(_currentScreenView);
   }
 }
 

@@ -51,7 +51,7 @@ class IslandsManagerView : public engine::Component {
 
   bool IsLoading() const { return _isLoading; }
   BaseIslandView* CurrentIslandView() const { return _currentIslandView.get(); }
-  // The name the current island is reported under ("Island_IslandA").
+  // The name the current island is reported under as the bottom screen ("Island_IslandA").
   const std::string& CurrentScreenView() const { return _currentScreenView; }
 
   engine::Event<IslandId> IslandLoadingStartedEvent;
@@ -64,6 +64,7 @@ class IslandsManagerView : public engine::Component {
   engine::Routine LoadingRoutine(BaseIsland* baseIsland);
   engine::Routine DestroyRoutine();
   void OnIslandChanged(BaseIsland* island);
+  static bool IsEventIsland(const BaseIsland& island);
 
   IslandViewTemplate _islandViewPrefab;
   IslandViewTemplate _eventIslandViewPrefab;
