@@ -1,4 +1,4 @@
-// The game's server under load from 1, 16 and 64 clients at once on loopback, on SQLite and (where
+// The game's server under load from 1, 16 and 64 clients at once on loopback (300 for downloads), on SQLite and (where
 // ISLE_TEST_POSTGRES names one) PostgreSQL: password sign-in at the real hash cost, and a town's
 // 200 KB cloud save uploaded and downloaded. Each client is a keep-alive connection of its own;
 // the figures are requests a second over all of them, the 99th-percentile latency of one, and the
@@ -11,9 +11,11 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +42,24 @@ constexpr int kSignInsPerRound = 64;
 constexpr int kTransfersPerRound = 256;
 
 enum class Call { SignIn, Upload, Download };
+
+// The kernel's count of connections dropped because a listening queue was full.
+std::int64_t ListenOverflows() {
+  std::ifstream netstat("/proc/net/netstat");
+  std::string names;
+  std::string values;
+  while (std::getline(netstat, names) && std::getline(netstat, values)) {
+    if (names.rfind("TcpExt:", 0) != 0) continue;
+    std::istringstream nameWords(names);
+    std::istringstream valueWords(values);
+    std::string name;
+    std::string value;
+    while (nameWords >> name && valueWords >> value) {
+      if (name == "ListenOverflows") return std::stoll(value);
+    }
+  }
+  return 0;
+}
 
 // A town's save: 200 KB of text.
 std::string TownSave() { return isle::bench::TownText(200 * 1024, 2024); }
@@ -96,7 +116,10 @@ void Run(benchmark::State& state, StorageEngine engine, Call call) {
     }
   }
 
-  const int perClient = std::max(1, (call == Call::SignIn ? kSignInsPerRound : kTransfersPerRound) / clients);
+  // Hundreds of clients get a few requests each, so a round is long enough to be a rate.
+  const int perClient =
+      std::max(clients > 64 ? 20 : 1, (call == Call::SignIn ? kSignInsPerRound : kTransfersPerRound) / clients);
+  const std::int64_t overflowsBefore = ListenOverflows();
   std::vector<double> latencies;
   double seconds = 0;
   std::int64_t requests = 0;
@@ -111,6 +134,9 @@ void Run(benchmark::State& state, StorageEngine engine, Call call) {
       threads.emplace_back([&, c] {
         httplib::Client client("127.0.0.1", server.Port());
         client.set_keep_alive(true);
+        // As the game's HTTP client does: without it, a body sent after its head waits for the
+        // server's delayed acknowledgement (some 40 ms an upload).
+        client.set_tcp_nodelay(true);
         // Queued behind the server's workers, a request may wait far longer than the library's 5 s.
         client.set_read_timeout(120, 0);
         client.set_write_timeout(120, 0);
@@ -145,6 +171,8 @@ void Run(benchmark::State& state, StorageEngine engine, Call call) {
   // Failures are counted rather than ending the case: under load they are part of the figures.
   if (failures > 0) state.SetLabel("first failure: " + firstFailure);
   state.counters["failed"] = failures.load();
+  // Machine-wide, so another program's overflows would count too; 0 says no connection was dropped.
+  state.counters["listen_overflows"] = static_cast<double>(ListenOverflows() - overflowsBefore);
   state.counters["requests_per_s"] = static_cast<double>(requests) / seconds;
   state.counters["p99_ms"] = isle::bench::Percentile99(latencies);
 }
@@ -162,8 +190,8 @@ SERVER_BENCH(BM_SignIn_Sqlite);
 SERVER_BENCH(BM_SignIn_Postgres);
 SERVER_BENCH(BM_Upload200KB_Sqlite);
 SERVER_BENCH(BM_Upload200KB_Postgres);
-SERVER_BENCH(BM_Download200KB_Sqlite);
-SERVER_BENCH(BM_Download200KB_Postgres);
+SERVER_BENCH(BM_Download200KB_Sqlite)->Arg(300);
+SERVER_BENCH(BM_Download200KB_Postgres)->Arg(300);
 
 }  // namespace
 

@@ -2,13 +2,16 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <exception>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 
 #include "server/admin/admin_routes.h"
 #include "server/analytics/analytics_collector.h"
@@ -19,6 +22,7 @@
 #include "server/leaderboards/leaderboard_routes.h"
 #include "server/downloads/download_routes.h"
 #include "server/friends/friend_routes.h"
+#include "server/http_front.h"
 #include "server/json_text.h"
 #include "server/platform_sign_in/platform_sign_in_routes.h"
 #include "server/visiting/visiting_routes.h"
@@ -111,19 +115,40 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<IServerStorage> 
           .count();
     };
   }
-  if (!_settings.CertificateFile.empty() && !_settings.KeyFile.empty()) {
-    auto https = std::make_unique<httplib::SSLServer>(_settings.CertificateFile.c_str(), _settings.KeyFile.c_str());
-    if (!https->is_valid()) throw std::runtime_error("The server's certificate or key does not load");
-    _http = std::move(https);
-  } else {
-    _http = std::make_unique<httplib::Server>();
-  }
+  FrontLimits limits;
+  limits.ListenBacklog = _settings.ListenBacklog;
+  limits.WorkerThreads = _settings.WorkerThreads > 0
+                             ? _settings.WorkerThreads
+                             : std::max(8, 2 * static_cast<int>(std::thread::hardware_concurrency()));
+  limits.MaxConnections = _settings.MaxConnections;
+  limits.MaxHeaderBytes = _settings.MaxHeaderBytes;
+  limits.MaxHeaderCount = _settings.MaxHeaderCount;
+  limits.MaxBodyBytes = _settings.MaxBodyBytes;
+  limits.HeaderSeconds = _settings.HeaderSeconds;
+  limits.BodySeconds = _settings.BodySeconds;
+  limits.KeepAliveSeconds = _settings.KeepAliveSeconds;
+  _front = std::make_unique<HttpFront>(limits, IsHttps() ? _settings.CertificateFile : std::string(),
+                                       IsHttps() ? _settings.KeyFile : std::string());
+  _http = &_front->Http();
   _http->set_payload_max_length(_settings.MaxBodyBytes);
-  _http->set_read_timeout(30, 0);
-  _http->set_write_timeout(30, 0);
-  // Method, path and status only: bodies and headers carry passwords, tokens and saves.
+  // Method, path and status only: bodies and headers carry passwords, tokens and saves. The path is
+  // escaped, so what a client puts in it cannot begin a line of its own.
   _http->set_logger([](const httplib::Request& request, const httplib::Response& response) {
-    std::clog << request.remote_addr << ' ' << request.method << ' ' << request.path << ' ' << response.status << '\n';
+    std::clog << LogSafe(request.remote_addr) + ' ' + LogSafe(request.method) + ' ' + LogSafe(request.path) + ' ' +
+                     std::to_string(response.status) + '\n';
+  });
+  // What went wrong stays in the log; the client learns only that it did.
+  _http->set_exception_handler([](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+    std::string what = "an unknown exception";
+    try {
+      if (error) std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+      what = exception.what();
+    } catch (...) {
+    }
+    std::clog << "error: " + LogSafe(request.path) + ": " + LogSafe(what) + '\n';
+    response.status = 500;
+    response.set_content("The server failed on this request", "text/plain");
   });
   AddRoutes();
 }
@@ -133,28 +158,28 @@ GameServer::~GameServer() { Stop(); }
 bool GameServer::IsHttps() const { return !_settings.CertificateFile.empty() && !_settings.KeyFile.empty(); }
 
 std::string GameServer::BaseUrl() const {
-  return std::string(IsHttps() ? "https" : "http") + "://" + _settings.BindAddress + ":" + std::to_string(_port);
+  const bool v6 = _settings.BindAddress.find(':') != std::string::npos;
+  return std::string(IsHttps() ? "https" : "http") + "://" + (v6 ? "[" : "") + _settings.BindAddress + (v6 ? "]" : "") +
+         ":" + std::to_string(_port);
 }
 
 void GameServer::Start() {
-  _port = _settings.Port == 0 ? _http->bind_to_any_port(_settings.BindAddress)
-                              : (_http->bind_to_port(_settings.BindAddress, _settings.Port) ? _settings.Port : -1);
+  _port = _front->Bind(_settings.BindAddress, _settings.Port);
   if (_port <= 0) throw std::runtime_error("The server could not bind " + _settings.BindAddress);
-  _thread = std::thread([this] { _http->listen_after_bind(); });
-  while (!_http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  _thread = std::thread([this] { _front->Serve(); });
+  while (!_front->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void GameServer::Run() {
   if (_port == 0) {
-    _port = _settings.Port == 0 ? _http->bind_to_any_port(_settings.BindAddress)
-                                : (_http->bind_to_port(_settings.BindAddress, _settings.Port) ? _settings.Port : -1);
+    _port = _front->Bind(_settings.BindAddress, _settings.Port);
     if (_port <= 0) throw std::runtime_error("The server could not bind " + _settings.BindAddress);
   }
-  _http->listen_after_bind();
+  _front->Serve();
 }
 
 void GameServer::Stop() {
-  if (_http) _http->stop();
+  if (_front) _front->Stop();
   if (_thread.joinable()) _thread.join();
 }
 

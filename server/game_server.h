@@ -25,6 +25,7 @@ namespace isle::server {
 
 class AnalyticsCollector;
 class CrashReportCollector;
+class HttpFront;
 class ConsentService;
 
 class GameServer {
@@ -77,7 +78,8 @@ class GameServer {
   ServerSettings _settings;
   std::shared_ptr<IServerStorage> _storage;
   Clock _nowMillis;
-  std::unique_ptr<httplib::Server> _http;
+  std::unique_ptr<HttpFront> _front;
+  httplib::Server* _http = nullptr;  // the front's
   std::thread _thread;
   int _port = 0;
 

@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // Each open connection is a descriptor: the front holds thousands where the default soft limit
+  // may be 1024.
+  if (rlimit files{}; ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+  }
   // Blocked before any thread starts, so only the wait below takes them and the server stops cleanly.
   sigset_t stop;
   sigemptyset(&stop);
@@ -69,7 +76,8 @@ int main(int argc, char** argv) {
     if (!bind.empty()) settings.BindAddress = bind;
     std::string authority;
     if (settings.Tls && (settings.CertificateFile.empty() || settings.KeyFile.empty())) {
-      const isle::server::LocalCertificates certificates = isle::server::EnsureLocalCertificates(dataFolder / "tls");
+      const isle::server::LocalCertificates certificates = isle::server::EnsureLocalCertificates(
+          dataFolder / "tls", isle::server::CertificateNamesFor(settings.BindAddress));
       settings.CertificateFile = certificates.ServerCertificate.string();
       settings.KeyFile = certificates.ServerKey.string();
       authority = std::filesystem::absolute(certificates.AuthorityCertificate).string();

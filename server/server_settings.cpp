@@ -42,6 +42,14 @@ ServerSettings ServerSettings::LoadOrCreate(const std::filesystem::path& dataFol
   read("keyFile", settings.KeyFile);
   read("tls", settings.Tls);
   read("maxBodyBytes", settings.MaxBodyBytes);
+  read("maxHeaderBytes", settings.MaxHeaderBytes);
+  read("maxHeaderCount", settings.MaxHeaderCount);
+  read("headerSeconds", settings.HeaderSeconds);
+  read("bodySeconds", settings.BodySeconds);
+  read("keepAliveSeconds", settings.KeepAliveSeconds);
+  read("maxConnections", settings.MaxConnections);
+  read("listenBacklog", settings.ListenBacklog);
+  read("workerThreads", settings.WorkerThreads);
   read("sessionLifetimeSeconds", settings.SessionLifetimeSeconds);
   read("requestsPerMinutePerAddress", settings.RequestsPerMinutePerAddress);
   read("requestsPerMinutePerAccount", settings.RequestsPerMinutePerAccount);

@@ -26,6 +26,16 @@ struct ServerSettings {
   std::string KeyFile;
   bool Tls = true;
   std::size_t MaxBodyBytes = 8u * 1024u * 1024u;
+  // The HTTP front: a request's headers (the request line included) and their count are capped, and
+  // each part of a request has its own deadline, so a slow or silent client holds no worker.
+  std::size_t MaxHeaderBytes = 16 * 1024;
+  std::size_t MaxHeaderCount = 64;
+  int HeaderSeconds = 5;
+  int BodySeconds = 15;  // the game itself gives up on a call after 15 s
+  int KeepAliveSeconds = 5;
+  std::size_t MaxConnections = 4000;
+  int ListenBacklog = 1024;  // the kernel caps it at net.core.somaxconn
+  int WorkerThreads = 0;     // 0: two for each core, at least 8
   std::int64_t SessionLifetimeSeconds = 30 * 24 * 3600;
   // Requests a minute; what passes both limits is served.
   int RequestsPerMinutePerAddress = 600;

@@ -5,10 +5,15 @@
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <arpa/inet.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 namespace isle::server {
@@ -73,14 +78,52 @@ T Read(const std::filesystem::path& path, Reader read, void (*free)(typename T::
   return value;
 }
 
+bool IsIpAddress(const std::string& text) {
+  unsigned char address[sizeof(in6_addr)];
+  return ::inet_pton(AF_INET, text.c_str(), address) == 1 || ::inet_pton(AF_INET6, text.c_str(), address) == 1;
+}
+
+// Whether the certificate in the file names every one of `names`.
+bool NamesAll(const std::filesystem::path& file, const std::string& names) {
+  FILE* in = std::fopen(file.c_str(), "r");
+  if (in == nullptr) return false;
+  Certificate certificate(PEM_read_X509(in, nullptr, nullptr, nullptr), X509_free);
+  std::fclose(in);
+  if (!certificate) return false;
+  std::stringstream list(names);
+  std::string entry;
+  while (std::getline(list, entry, ',')) {
+    if (entry.rfind("IP:", 0) == 0) {
+      if (X509_check_ip_asc(certificate.get(), entry.c_str() + 3, 0) != 1) return false;
+    } else if (entry.rfind("DNS:", 0) == 0) {
+      if (X509_check_host(certificate.get(), entry.c_str() + 4, entry.size() - 4, 0, nullptr) != 1) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+std::string CertificateNamesFor(const std::string& bindAddress) {
+  const std::string loopback = "IP:127.0.0.1,IP:::1,DNS:localhost";
+  if (bindAddress.empty() || bindAddress == "127.0.0.1" || bindAddress == "::1" || bindAddress == "localhost") {
+    return loopback;
+  }
+  if (bindAddress == "0.0.0.0" || bindAddress == "::") {
+    char host[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') return loopback;
+    return "DNS:" + std::string(host) + "," + loopback;
+  }
+  return (IsIpAddress(bindAddress) ? "IP:" : "DNS:") + bindAddress + "," + loopback;
+}
 
 LocalCertificates EnsureLocalCertificates(const std::filesystem::path& folder, const std::string& names) {
   std::filesystem::create_directories(folder);
   LocalCertificates files{folder / "ca.crt", folder / "server.crt", folder / "server.key"};
   const std::filesystem::path authorityKeyFile = folder / "ca.key";
   const bool haveAuthority = std::filesystem::exists(files.AuthorityCertificate) && std::filesystem::exists(authorityKeyFile);
-  if (haveAuthority && std::filesystem::exists(files.ServerCertificate) && std::filesystem::exists(files.ServerKey)) {
+  if (haveAuthority && std::filesystem::exists(files.ServerCertificate) && std::filesystem::exists(files.ServerKey) &&
+      NamesAll(files.ServerCertificate, names)) {
     return files;
   }
   Key authorityKey(nullptr, EVP_PKEY_free);

@@ -15,8 +15,14 @@ struct LocalCertificates {
 };
 
 // Makes what is missing (an existing authority is kept, so clients that trust it go on trusting the
-// server). `names` are the server certificate's subject alternative names. Throws std::runtime_error.
+// server). `names` are the server certificate's subject alternative names ("IP:..." and "DNS:...",
+// comma-separated); a server certificate that does not name them all is made again. Throws
+// std::runtime_error.
 LocalCertificates EnsureLocalCertificates(const std::filesystem::path& folder,
                                           const std::string& names = "IP:127.0.0.1,DNS:localhost");
+
+// The names a server bound to `bindAddress` must be known by: that address (an IP address, or a host
+// name; for the wildcard, this machine's name) and loopback.
+std::string CertificateNamesFor(const std::string& bindAddress);
 
 }  // namespace isle::server
