@@ -32,13 +32,13 @@ StorePageScreen* StorePageScreen::Create(const std::string& applicationId, const
 
   engine::RectTransform* panel = Placed("Panel", root, {0.5f, 0.5f}, {kPanelWidth, kPanelHeight});
   overlay::Picture(panel, "ui/panels/white");
-  overlay::Picture(Placed("Icon", panel, {0, 1}, {128, 128}, {48, -48}), "ui_sprites/GameIcon");
+  overlay::Picture(Placed("Icon", panel, {0, 1}, {128, 128}, {112, -112}), "ui_sprites/GameIcon");
   // Clear of the icon on the left and of the close button in the corner.
-  engine::Text* name = overlay::Label(Placed("Name", panel, {0, 1}, {420, 60}, {200, -56}), 34, kInk);
+  engine::Text* name = overlay::Label(Placed("Name", panel, {0, 1}, {420, 60}, {420, -86}), 34, kInk);
   name->SetResizeTextMinSize(16);
   name->SetAlignment(engine::TextAnchor::MiddleLeft);
   name->SetText(applicationId);
-  engine::Text* address = overlay::Label(Placed("Address", panel, {0, 1}, {420, 44}, {200, -116}), 22, kSoftInk, false);
+  engine::Text* address = overlay::Label(Placed("Address", panel, {0, 1}, {420, 44}, {420, -138}), 22, kSoftInk, false);
   address->SetAlignment(engine::TextAnchor::MiddleLeft);
   address->SetResizeTextMinSize(12);
   address->SetText(pageUrl);
@@ -57,11 +57,10 @@ StorePageScreen* StorePageScreen::Create(const std::string& applicationId, const
     view->_starButtons.push_back(star);
     view->_starLabels.push_back(glyph);
   }
-  engine::RectTransform* submit = Placed("Submit", panel, {0.5f, 0}, {320, 90}, {0, 40});
+  engine::RectTransform* submit = Placed("Submit", panel, {0.5f, 0}, {320, 90}, {0, 80});
   view->_submit = overlay::PictureButton(submit, "ui/buttons/RectangleLarge_Green");
   overlay::Label(overlay::Stretched("Label", submit, 14), 32, engine::Color::White())->SetText("Submit");
   view->_submit->onClick.Add([view] { view->Submit(); });
-  view->_submit->SetInteractable(false);
 
   engine::RectTransform* close = Placed("Close", panel, {1, 1}, {72, 72}, {-52, -52});
   overlay::PictureButton(close, "ui/buttons/Misc_CloseRound")->onClick.Add([view] { view->Close(); });
@@ -72,7 +71,6 @@ void StorePageScreen::ChooseStars(int stars) {
   if (stars < 1 || stars > kStars) return;
   _stars = stars;
   for (int i = 0; i < static_cast<int>(_starLabels.size()); ++i) _starLabels[i]->SetColor(i < stars ? kStarOn : kStarOff);
-  if (_submit != nullptr) _submit->SetInteractable(true);
 }
 
 void StorePageScreen::Submit() {
