@@ -21,6 +21,7 @@
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "sdk/native/deep_link_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
+#include "src/adsanalytics/analytics/quenby/quenby_analytics_settings.h"
 #include "src/adsanalytics/cross_promotion/cross_promo_behaviour.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/citylife/requestable_assets/requestable_assets_settings.h"
@@ -154,6 +155,10 @@ int main(int argc, char** argv) {
       isle::RequestableAssetsSettings::Configure({backend->BaseUrl, backend->CertificateAuthorityFile});
       // And it takes the player's terms answers.
       isle::KorvelConsentManager::Configure(backend->BaseUrl + "/consent/", backend->CertificateAuthorityFile);
+      // And the game's own analytics.
+      isle::QuenbyAnalyticsSettings::Configure(
+          backend->BaseUrl + "/analytics/" + isle::VardelServer::VardelGameShortCode + "/",
+          backend->CertificateAuthorityFile);
       // And the cross-promotion rules and pictures.
       isle::CrossPromotion::CrossPromoSettings::Configure({backend->BaseUrl + "/crosspromo/", backend->CertificateAuthorityFile});
     } else {

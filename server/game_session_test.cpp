@@ -19,6 +19,7 @@
 #include "server/game_server.h"
 #include "server/storage/sqlite_storage.h"
 #include "sdk/social/platform_sign_in_sdk.h"
+#include "src/adsanalytics/analytics/user_properties.h"
 #include "src/backend/accounts/accounts_deleter.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/social/social_services_manager.h"
@@ -217,6 +218,12 @@ TEST_F(GameSessionTest, ASecondDeviceOnTheSameAccountIsAskedAndTakesTheFirstTown
   ASSERT_TRUE(loaded);
   EXPECT_EQ(second.Town(), "first town");
   EXPECT_EQ(cloud.SaveGuid, first.server->CloudStorage().SaveGuid);
+  // The analytics know the save by the identifier it carries on.
+  std::optional<AnalyticsValue> saveGuid;
+  for (const auto& [key, value] : UserProperties::QuenbyProperties()) {
+    if (key == "save_guid") saveGuid = value;
+  }
+  EXPECT_EQ(saveGuid, AnalyticsValue(cloud.SaveGuid));
 }
 
 TEST_F(GameSessionTest, TheSameDeviceKeepsItsOwnSaveWithoutAsking) {

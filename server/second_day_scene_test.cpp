@@ -7,11 +7,13 @@
 // ISLE_SECOND_DAY_SCREENSHOTS names a folder for a picture of every step; without it no pixel is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -438,6 +440,25 @@ class SecondDayTest : public FirstSessionPlay {
     left = TownShown();
   }
 
+  // What the day reported reaches the game's own collector on the server: the guided steps, the
+  // quests, the chest and the wheel, each once it was played.
+  void TheDaysEventsAreInTheServersTables() {
+    const std::vector<std::string> expected = {"first_open", "tutorial_begin", "tutorial_complete", "level_up",
+                                               "quest_reward_claimed", "purchase_treasure_chest",
+                                               "wheel_of_fortune_earned"};
+    std::set<std::string> kept;
+    const auto collected = [&] {
+      kept.clear();
+      for (const CollectedAnalyticsEvent& event : timeline.Analytics().Events(0, 1000000)) kept.insert(event.EventName);
+      return std::all_of(expected.begin(), expected.end(), [&](const std::string& name) { return kept.contains(name); });
+    };
+    // The client sends a batch every ten seconds.
+    EXPECT_TRUE(Settle(collected, 1200)) << ::testing::PrintToString(kept);
+    const std::vector<CollectedAnalyticsEvent> events = timeline.Analytics().Events(0, 1000000);
+    EXPECT_TRUE(std::all_of(events.begin(), events.end(),
+                            [](const CollectedAnalyticsEvent& event) { return event.TablePrefix == "isletown"; }));
+  }
+
   // --- The next day ----------------------------------------------------------------------------
 
   void TheNextDayTheTownIsAsItWasLeft() {
@@ -677,6 +698,8 @@ TEST_F(SecondDayTest, AFirstDayANextDayAndTheTownOnASecondDevice) {
   TheWheelIsSpun();
   if (HasFatalFailure()) return;
   TheDayEndsWithTheTownInTheCloud("13-first-day-over");
+  if (HasFatalFailure()) return;
+  TheDaysEventsAreInTheServersTables();
   if (HasFatalFailure()) return;
   TheNextDayTheTownIsAsItWasLeft();
   if (HasFatalFailure()) return;

@@ -12,12 +12,15 @@
 #include <filesystem>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/mesh.h"
 #include "engine/render/orthographic_view.h"
 #include "engine/render/screen.h"
@@ -177,11 +180,37 @@ SDL_Color ToSdl(Color32 c) { return {c.r, c.g, c.b, c.a}; }
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 double Degrees(Vector2 v) { return std::atan2(static_cast<double>(v.y), static_cast<double>(v.x)) * 180.0 / std::numbers::pi; }
+
+void PublishGraphicsDevice(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return;
+  SDL_version linked{};
+  SDL_GetVersion(&linked);
+  GraphicsDeviceInfo device;
+  device.version = "SDL " + std::to_string(linked.major) + "." + std::to_string(linked.minor) + "." +
+                   std::to_string(linked.patch) + " " + (info.name != nullptr ? info.name : "");
+  // SDL gives no shader model; an OpenGL context's version stands for it (4.5 gives 45), as the
+  // engine's levels count. Drawing in software uses no shaders.
+  device.shaderLevel = 0;
+  if ((info.flags & SDL_RENDERER_ACCELERATED) != 0) {
+    int major = 0;
+    int minor = 0;
+    if (SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major) == 0 &&
+        SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor) == 0 && major > 0) {
+      device.shaderLevel = major * 10 + std::clamp(minor, 0, 9);
+    }
+  }
+  // A software renderer names no limit: its textures go as far as the engine lets them.
+  const int side = std::min(info.max_texture_width, info.max_texture_height);
+  device.maxTextureSize = side > 0 ? std::min(side, kMaxTextureSize) : kMaxTextureSize;
+  GraphicsDevice::Set(std::move(device));
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer) {
   SDL_GetRendererOutputSize(_renderer, &_width, &_height);
   Screen::Set(_width, _height, 96);  // so cameras can convert points before the first frame
+  PublishGraphicsDevice(_renderer);
 }
 
 Renderer::~Renderer() { ReleaseRenderer(); }

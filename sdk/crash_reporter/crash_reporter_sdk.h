@@ -17,6 +17,8 @@ class ICrashReporterSdk {
   virtual void SetUserId(std::string_view userId) = 0;
   virtual void SetCustomKey(std::string_view key, std::string_view value) = 0;
   virtual void RecordException(std::string_view description) = 0;
+  // Whether an exception nothing caught is reported as a crash rather than as a caught one.
+  virtual void SetReportUncaughtExceptionsAsFatal(bool fatal) = 0;
 };
 
 class RecordingCrashReporterSdk : public ICrashReporterSdk {
@@ -26,15 +28,18 @@ class RecordingCrashReporterSdk : public ICrashReporterSdk {
     _customKeys.Add({std::string(key), std::string(value)});
   }
   void RecordException(std::string_view description) override { _exceptions.Add(std::string(description)); }
+  void SetReportUncaughtExceptionsAsFatal(bool fatal) override { _uncaughtAsFatal.Add(fatal); }
 
   std::vector<std::string> UserIds() const { return _userIds.All(); }
   std::vector<std::pair<std::string, std::string>> CustomKeys() const { return _customKeys.All(); }
   std::vector<std::string> Exceptions() const { return _exceptions.All(); }
+  std::vector<bool> UncaughtExceptionsAsFatalCalls() const { return _uncaughtAsFatal.All(); }
 
  private:
   RecordedCalls<std::string> _userIds;
   RecordedCalls<std::pair<std::string, std::string>> _customKeys;
   RecordedCalls<std::string> _exceptions;
+  RecordedCalls<bool> _uncaughtAsFatal;
 };
 
 using CrashReporterSdk = Instance<ICrashReporterSdk, RecordingCrashReporterSdk>;

@@ -4,6 +4,7 @@
 #include <openssl/hmac.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/application.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/screen.h"
+#include "sdk/native/store_page_screen.h"
 
 namespace sdk {
 
@@ -50,6 +54,24 @@ std::string CpuModelName() {
 }
 
 }  // namespace
+
+const char* ToString(InstallMode mode) {
+  switch (mode) {
+    case InstallMode::Store:
+      return "Store";
+    case InstallMode::DeveloperBuild:
+      return "DeveloperBuild";
+    case InstallMode::Adhoc:
+      return "Adhoc";
+    case InstallMode::Enterprise:
+      return "Enterprise";
+    case InstallMode::Editor:
+      return "Editor";
+    case InstallMode::Unknown:
+      break;
+  }
+  return "Unknown";
+}
 
 const char* ToString(DeviceType type) {
   switch (type) {
@@ -115,10 +137,15 @@ std::string DesktopNativeBindingsSdk::DeriveUniqueId(std::string_view machineId)
            &length) == nullptr) {
     return {};
   }
+  // A phone's app set id is a UUID, and the analytics properties that carry it take no longer text:
+  // the digest's first 16 bytes in the UUID's 8-4-4-4-12 form.
   static constexpr char kHex[] = "0123456789abcdef";
+  constexpr unsigned int kBytes = 16;
+  if (length < kBytes) return {};
   std::string text;
-  text.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
+  text.reserve(36);
+  for (unsigned int i = 0; i < kBytes; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
     text.push_back(kHex[digest[i] >> 4]);
     text.push_back(kHex[digest[i] & 0xf]);
   }
@@ -145,12 +172,28 @@ SystemInfo DesktopNativeBindingsSdk::GetSystemInfo() const {
     info.screenWidth = engine::Screen::width();
     info.screenHeight = engine::Screen::height();
   }
+  const engine::GraphicsDeviceInfo graphics = engine::GraphicsDevice::Current();
+  if (!graphics.version.empty()) info.graphicsDeviceVersion = graphics.version;
+  if (graphics.shaderLevel >= 0) info.graphicsShaderLevel = graphics.shaderLevel;
+  if (graphics.maxTextureSize > 0) info.maxTextureSize = graphics.maxTextureSize;
   return info;
+}
+
+void DesktopNativeBindingsSdk::RateThisApp(std::string_view applicationId) {
+  RecordingNativeBindingsSdk::RateThisApp(applicationId);
+  // No store app runs here: the page is the stand-in's own screen.
+  if (_storePage.get() == nullptr) {
+    _storePage = StorePageScreen::Create(std::string(applicationId), StorePageUrl(applicationId), nullptr);
+  }
 }
 
 SystemInfo DesktopNativeBindingsSdk::ReadSystemInfo() {
   SystemInfo info;
   info.deviceType = DeviceType::Desktop;
+  std::array<char, 256> host{};
+  if (::gethostname(host.data(), host.size() - 1) == 0) info.deviceName = host.data();
+  info.installMode = engine::Application::isDevelopmentBuild() ? InstallMode::DeveloperBuild : InstallMode::Unknown;
+  info.deviceManufacturer = ReadFirstLine("/sys/devices/virtual/dmi/id/sys_vendor");
   info.deviceModel = ReadFirstLine("/sys/devices/virtual/dmi/id/product_name");
   info.processorType = CpuModelName();
   struct sysinfo memory {};

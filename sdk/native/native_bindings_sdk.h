@@ -11,27 +11,42 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/object_ref.h"
 #include "sdk/instance.h"
 #include "sdk/recorded_calls.h"
 
 namespace sdk {
+
+class StorePageScreen;
 
 // The engine's device kinds, with their stored values.
 enum class DeviceType : std::int32_t { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
 
 const char* ToString(DeviceType type);
 
+// How the application came onto the device, with the engine's names.
+enum class InstallMode : std::int32_t { Unknown = 0, Store = 1, DeveloperBuild = 2, Adhoc = 3, Enterprise = 4, Editor = 5 };
+
+const char* ToString(InstallMode mode);
+
 // Sizes in megabytes and pixels; -1 (or empty) where the platform does not say.
 struct SystemInfo {
+  std::string deviceName{};  // the name the owner gave the device
+  std::string deviceManufacturer{};
   std::string deviceModel{};
   DeviceType deviceType = DeviceType::Unknown;
   std::int32_t graphicsDeviceID = -1;
   std::string graphicsDeviceName{};
   std::int32_t graphicsMemorySize = -1;
+  std::string graphicsDeviceVersion{};
+  std::int32_t graphicsShaderLevel = -1;
+  std::int32_t maxTextureSize = -1;
   std::string processorType{};
   std::int32_t systemMemorySize = -1;
   std::int32_t screenHeight = -1;
   std::int32_t screenWidth = -1;
+  std::string installerName{};  // the installing store's package name
+  InstallMode installMode = InstallMode::Unknown;
 };
 
 class INativeBindingsSdk {
@@ -82,7 +97,7 @@ class RecordingNativeBindingsSdk : public INativeBindingsSdk {
 
   void ShowSpinner() override { _spinnerCalls.Add(true); }
   void HideSpinner() override { _spinnerCalls.Add(false); }
-  // Records the store page; this desktop has no store app to open it in.
+  // Records the store page.
   void RateThisApp(std::string_view applicationId) override { _storePages.Add(StorePageUrl(applicationId)); }
 
   // The store's details page of an application.
@@ -114,22 +129,30 @@ class RecordingNativeBindingsSdk : public INativeBindingsSdk {
 
 // This desktop: the app set id is derived from the machine's id, which itself never leaves the
 // machine; the phone-only values (advertising id, device UUID) are empty; the country comes from
-// the locale settings, the release and the hardware from the kernel.
+// the locale settings, the release, the host's name and the hardware from the kernel. No store
+// installs the game here: a debug build is a developer's, any other build's mode is unknown.
 class DesktopNativeBindingsSdk : public RecordingNativeBindingsSdk {
  public:
   DesktopNativeBindingsSdk();
   // Reads the machine id from these files, the first that holds one.
   explicit DesktopNativeBindingsSdk(const std::vector<std::filesystem::path>& machineIdFiles);
 
-  // 64 lower-case hex digits keyed to this game, so the value differs from other programs' ids
-  // of the same machine; empty for an empty or malformed machine id.
+  // A UUID's text (36 characters, lower-case hex) keyed to this game, so the value differs from
+  // other programs' ids of the same machine; empty for an empty or malformed machine id.
   static std::string DeriveUniqueId(std::string_view machineId);
   // "de_DE.UTF-8" gives "DE"; empty without a territory ("C", "POSIX", "en").
   static std::string CountryOfLocale(std::string_view locale);
   static SystemInfo ReadSystemInfo();
 
-  // With the screen's size as the renderer last saw it.
+  // With the screen's size and the graphics device as the renderer last saw them.
   SystemInfo GetSystemInfo() const override;
+  // Records the page and shows it over the game, where the player can rate or close it.
+  void RateThisApp(std::string_view applicationId) override;
+  // The page on screen, or null.
+  StorePageScreen* StorePage() const { return _storePage.get(); }
+
+ private:
+  engine::ObjectRef<StorePageScreen> _storePage;
 };
 
 using NativeBindingsSdk = Instance<INativeBindingsSdk, DesktopNativeBindingsSdk>;

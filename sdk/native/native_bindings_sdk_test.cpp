@@ -19,8 +19,10 @@ TEST(DesktopNativeBindingsSdkTest, AppSetIdIsAKeyedHashOfTheMachineIdNeverTheIdI
   Write(folder / "machine-id", std::string(kMachineId) + "\n");
   DesktopNativeBindingsSdk bindings({folder / "machine-id"});
   const std::string id = bindings.AppSetID();
-  EXPECT_EQ(id.size(), 64u);
-  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+  // A UUID's text, as a phone's app set id is.
+  ASSERT_EQ(id.size(), 36u);
+  for (const std::size_t dash : {8u, 13u, 18u, 23u}) EXPECT_EQ(id[dash], '-') << id;
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef-"), std::string::npos);
   EXPECT_EQ(id.find(kMachineId), std::string::npos);
   EXPECT_EQ(id, DesktopNativeBindingsSdk::DeriveUniqueId(kMachineId));
   EXPECT_NE(id, DesktopNativeBindingsSdk::DeriveUniqueId("fedcba9876543210fedcba9876543210"));

@@ -13,8 +13,11 @@
 
 #include "engine/base/date_time.h"
 #include "engine/core/testing/temp_folder.h"
+#include "server/analytics/analytics_collector.h"
+#include "server/analytics/sqlite_analytics_storage.h"
 #include "server/game_server.h"
 #include "server/storage/sqlite_storage.h"
+#include "src/adsanalytics/analytics/quenby/quenby_analytics_settings.h"
 #include "src/citylife/requestable_assets/requestable_assets_settings.h"
 #include "src/liveops/event_managers/live_ops_events_web_manager.h"
 
@@ -41,13 +44,18 @@ class SampleTimelineServer {
     }
     _storage = std::make_shared<SqliteStorage>(_folder / "db.sqlite3");
     _server = std::make_unique<GameServer>(settings, _storage, std::move(nowMillis));
+    _analytics = std::make_shared<SqliteAnalyticsStorage>(_folder / "analytics.sqlite3");
+    _server->AddAnalyticsCollector(std::make_shared<AnalyticsCollector>(_analytics));
     _server->Start();
     LiveOpsSettings::Configure({.EndpointUrl = _server->BaseUrl() + "/liveops/"});
     RequestableAssetsSettings::Configure({_server->BaseUrl(), ""});
+    // The game's own analytics client, once the run starts it, sends here.
+    QuenbyAnalyticsSettings::Configure(_server->BaseUrl() + "/analytics/" + settings.GameId + "/", "");
   }
   ~SampleTimelineServer() {
     LiveOpsSettings::Configure({});
     RequestableAssetsSettings::Configure({});
+    QuenbyAnalyticsSettings::Configure("", "");
   }
   SampleTimelineServer(const SampleTimelineServer&) = delete;
   SampleTimelineServer& operator=(const SampleTimelineServer&) = delete;
@@ -57,12 +65,15 @@ class SampleTimelineServer {
   std::string BaseUrl() const { return _server->BaseUrl(); }
   // The accounts' and cloud saves' tables, as the server keeps them.
   SqliteStorage& Storage() const { return *_storage; }
+  // The game's analytics events, as the server's collector keeps them.
+  IAnalyticsStorage& Analytics() const { return *_analytics; }
   // Where the server keeps its other tables.
   const std::filesystem::path& DataFolder() const { return _folder.path(); }
 
  private:
   engine::testing::TempFolder _folder;
   std::shared_ptr<SqliteStorage> _storage;
+  std::shared_ptr<SqliteAnalyticsStorage> _analytics;
   std::unique_ptr<GameServer> _server;
 };
 

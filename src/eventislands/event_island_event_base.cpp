@@ -203,7 +203,7 @@ void EventIslandEventBase::OnPlayNowClicked() {
 
 void EventIslandEventBase::OpenEventIsland() {
   OpenIslandRequestedEvent.Fire();
-  if (!_hasOpenedIsland) LiveOpsAnalyticsEvents::EventIslandJoined(BaseLiveOpsEvent().GetLiveOpsAnalyticsData(), EventCash());
+  if (!_hasOpenedIsland) LiveOpsAnalyticsEvents::EventIslandJoined(BaseLiveOpsEvent().GetLiveOpsAnalyticsData());
   _hasOpenedIsland = true;
 }
 

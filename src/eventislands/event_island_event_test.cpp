@@ -392,8 +392,8 @@ TEST_F(EventIslandEventTest, ReportsItsIslandsBuildingsExpansionsAndFirstThreeMi
       factory.DeserializeBuilding(built(), &Hut(), *spot, BuildingObtainSource::ShopCash)));
   ASSERT_EQ(reports("event_island_building_built").size(), 1u);
   const sdk::AnalyticsEvent placed = reports("event_island_building_built")[0];
-  EXPECT_EQ(value(placed, "building"), "hut");
-  EXPECT_EQ(value(placed, "event_cash"), "300");
+  EXPECT_EQ(value(placed, "event_island_building_basekey"), "hut");
+  EXPECT_EQ(value(placed, "event_cash_left"), "300");
   EXPECT_EQ(value(placed, "event_id"), "41");
 
   EventIslandBuilding& hut = *model->EventIsland().Buildings().back();
@@ -403,7 +403,7 @@ TEST_F(EventIslandEventTest, ReportsItsIslandsBuildingsExpansionsAndFirstThreeMi
   hut.OnPressed();
   ASSERT_EQ(hut.CurrentLevel(), 1);
   ASSERT_EQ(reports("event_island_building_upgraded").size(), 1u);
-  EXPECT_EQ(value(reports("event_island_building_upgraded")[0], "building"),
+  EXPECT_EQ(value(reports("event_island_building_upgraded")[0], "event_island_building_basekey"),
             "hut");
 
   // Twelve minutes on the island before the blocks are opened, one at a time, each for free.
@@ -421,8 +421,8 @@ TEST_F(EventIslandEventTest, ReportsItsIslandsBuildingsExpansionsAndFirstThreeMi
       const std::vector<sdk::AnalyticsEvent> unlocks = reports("event_island_expansion_unlocked");
       EXPECT_EQ(unlocks.size(), opened.size());
       if (unlocks.empty()) return false;
-      EXPECT_EQ(value(unlocks.back(), "expansions_unlocked"), std::to_string(opened.size()));
-      const std::int32_t nowLeft = std::stoi(value(unlocks.back(), "expansions_left"));
+      EXPECT_EQ(value(unlocks.back(), "event_island_unlocked_expansions_count"), std::to_string(opened.size()));
+      const std::int32_t nowLeft = std::stoi(value(unlocks.back(), "event_island_total_expansions_count"));
       if (left >= 0) {
         EXPECT_EQ(nowLeft, left - 1) << "one fewer to open";
       }
@@ -442,9 +442,9 @@ TEST_F(EventIslandEventTest, ReportsItsIslandsBuildingsExpansionsAndFirstThreeMi
   }
   ASSERT_EQ(milestonesOpened(), 2);
   EXPECT_EQ(Event()->SpecialChestsReached(), 2);
-  ASSERT_EQ(reports("event_island_milestone_1").size(), 1u);
-  EXPECT_EQ(value(reports("event_island_milestone_1")[0], "minutes_played"), "12");
-  EXPECT_EQ(reports("event_island_milestone_2").size(), 1u);
+  ASSERT_EQ(reports("event_island_reached_milestone1").size(), 1u);
+  EXPECT_EQ(value(reports("event_island_reached_milestone1")[0], "minutes_played"), "12");
+  EXPECT_EQ(reports("event_island_reached_milestone2").size(), 1u);
 
   // A restart in between: the count read back decides which milestone comes next.
   SaveAndQuit();
@@ -464,10 +464,10 @@ TEST_F(EventIslandEventTest, ReportsItsIslandsBuildingsExpansionsAndFirstThreeMi
   }
   ASSERT_GE(milestonesOpened(), 4) << "the island holds more milestone chests than are reported";
   EXPECT_EQ(Event()->SpecialChestsReached(), milestonesOpened());
-  EXPECT_EQ(reports("event_island_milestone_1").size(), 1u);
-  EXPECT_EQ(reports("event_island_milestone_2").size(), 1u);
-  EXPECT_EQ(reports("event_island_milestone_3").size(), 1u);
-  EXPECT_TRUE(reports("event_island_milestone_4").empty()) << "from the fourth on only the count grows";
+  EXPECT_EQ(reports("event_island_reached_milestone1").size(), 1u);
+  EXPECT_EQ(reports("event_island_reached_milestone2").size(), 1u);
+  EXPECT_EQ(reports("event_island_reached_milestone3").size(), 1u);
+  EXPECT_TRUE(reports("event_island_reached_milestone4").empty()) << "from the fourth on only the count grows";
 
   // A released event hears nothing more of its island.
   const EventIslandGridTileFactory restartedFactory(Event()->BuildingDependencies(), GameContext::EventIslandEvent);

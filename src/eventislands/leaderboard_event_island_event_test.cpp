@@ -177,15 +177,14 @@ TEST_F(LeaderboardEventIslandEventTest, ItsIslandsPlayIsReportedWithItsIdAndItsC
   island->BuildingAddedEvent.Fire("regattaStall");
   island->ExpansionUnlockedEvent.Fire(
       {.UnlockedCount = 1, .UnlockableCount = 9, .ChestType = ExpansionChestType::MidReward});
-  for (const char* name : {"event_island_building_built", "event_island_expansion_unlocked", "event_island_milestone_1"}) {
+  for (const char* name : {"event_island_building_built", "event_island_expansion_unlocked", "event_island_reached_milestone1"}) {
     SCOPED_TRACE(name);
     const std::vector<sdk::AnalyticsEvent> reports = analytics.Reports(name);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(analytics.Value(reports[0], "event_id"), "61");
-    EXPECT_EQ(analytics.Value(reports[0], "event_type"), "LeaderboardEventIsland");
-    EXPECT_EQ(analytics.Value(reports[0], "event_cash"), "250");
+    EXPECT_EQ(analytics.Value(reports[0], "event_cash_left"), "250");
   }
-  EXPECT_EQ(analytics.Value(analytics.Reports("event_island_expansion_unlocked")[0], "expansions_left"), "9");
+  EXPECT_EQ(analytics.Value(analytics.Reports("event_island_expansion_unlocked")[0], "event_island_total_expansions_count"), "9");
   EXPECT_EQ(Event()->SpecialChestsReached(), 1);
   makeIsland = {};
 }

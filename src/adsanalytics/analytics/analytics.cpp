@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/adsanalytics/analytics/user_properties.h"
 #include "src/core/model/device/device_info.h"
+#include "src/foundations/packages/social_media_links.h"
 
 namespace isle {
 
@@ -65,6 +67,22 @@ std::string Trimmed(std::string_view text) {
 
 AnalyticsParameters DeltaAbsValue(std::int32_t delta, std::int32_t absValue) {
   return {{"delta", std::int64_t{delta}}, {"abs_value", std::int64_t{absValue}}};
+}
+
+// "MM/dd/yyyy HH:mm:ss +hh:mm": the moment with the offset it was taken in, as the invariant culture
+// writes it.
+std::string InvariantTextWithOffset(const engine::DateTime& time) {
+  std::int64_t offsetMinutes = 0;
+  if (time.Kind() != engine::DateTimeKind::Utc) {
+    offsetMinutes = (time - time.ToUniversalTime()).Ticks() / engine::TimeSpan::kTicksPerMinute;
+  }
+  const char sign = offsetMinutes < 0 ? '-' : '+';
+  const std::int64_t magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d %c%02d:%02d", time.Month(), time.Day(), time.Year(),
+                time.Hour(), time.Minute(), time.Second(), sign, static_cast<int>(magnitude / 60),
+                static_cast<int>(magnitude % 60));
+  return text;
 }
 
 void LogId(std::string_view name, std::string_view id) { Analytics::LogEvent(name, {{"id", std::string(id)}}); }
@@ -471,6 +489,88 @@ void Analytics::RatingAction(std::string_view popupAction) {
 void Analytics::Crashed() {
   RecordedAnalytics::Record("Analytics.Crashed");
   LogEvent("exceptionreport");
+}
+
+void Analytics::GiftCodeRedeemed() {
+  RecordedAnalytics::Record("Analytics.GiftCodeRedeemed");
+  LogEvent("giftcode_redeemed");
+}
+
+void Analytics::SocialMediaLinkOpened(SocialMediaType socialMediaType) {
+  const std::string_view name = SocialMediaTypeName(socialMediaType);
+  RecordedAnalytics::Record("Analytics.SocialMediaLinkOpened", name);
+  LogEvent("social_media_link_opened", {{"social_media_type", std::string(name)}});
+}
+
+void Analytics::SubscriptionStarted(std::string_view subscriptionIdentifier) {
+  RecordedAnalytics::Record("Analytics.SubscriptionStarted", subscriptionIdentifier);
+  LogEvent("subscription_started", {{"subscription_identifier", std::string(subscriptionIdentifier)}});
+}
+
+void Analytics::SubscriptionEnded(std::string_view subscriptionIdentifier) {
+  RecordedAnalytics::Record("Analytics.SubscriptionEnded", subscriptionIdentifier);
+  LogEvent("subscription_ended", {{"subscription_identifier", std::string(subscriptionIdentifier)}});
+}
+
+void Analytics::CloudConflictAction(std::string_view action, std::int32_t level, const engine::DateTime& timeStamp) {
+  RecordedAnalytics::Record("Analytics.CloudConflictAction", action, level);
+  LogEvent("cloud_conflict", {{"cloud_conflict_action", std::string(action)},
+                              {"cloud_conflict_level", std::int64_t{level}},
+                              {"cloud_conflict_time_stamp", InvariantTextWithOffset(timeStamp)}});
+}
+
+void Analytics::PresentOffer(std::string_view id) {
+  RecordedAnalytics::Record("Analytics.PresentOffer", id);
+  LogId("present_offer", id);
+}
+
+void Analytics::CraneOfferStarted() {
+  RecordedAnalytics::Record("Analytics.CraneOfferStarted");
+  LogEvent("crane_offer_started");
+}
+
+void Analytics::CraneOfferIAPPurchased() {
+  RecordedAnalytics::Record("Analytics.CraneOfferIAPPurchased");
+  LogEvent("crane_offer_iap_purchased");
+}
+
+void Analytics::LogViewingCurrenciesTraderDeal(bool couldAffordOfferImmediately, std::string_view offer) {
+  RecordedAnalytics::Record("Analytics.LogViewingCurrenciesTraderDeal", couldAffordOfferImmediately, offer);
+  LogEvent("trader_offer_viewed",
+           {{"trader_afford_immediately", FlagText(couldAffordOfferImmediately)}, {"trader_offer", std::string(offer)}});
+}
+
+void Analytics::LogAcceptedCurrenciesTraderOffer(bool couldAffordOfferImmediately, std::string_view offer) {
+  RecordedAnalytics::Record("Analytics.LogAcceptedCurrenciesTraderOffer", couldAffordOfferImmediately, offer);
+  LogEvent("trader_accepted_offer",
+           {{"trader_afford_immediately", FlagText(couldAffordOfferImmediately)}, {"trader_offer", std::string(offer)}});
+}
+
+void Analytics::LogOneTimeOfferBuildingView(std::string_view buildingName, std::int32_t playerLevel) {
+  RecordedAnalytics::Record("Analytics.LogOneTimeOfferBuildingView", buildingName, playerLevel);
+  LogEvent("one_time_offer_building_seen",
+           {{"offer_name", std::string(buildingName)}, {"level", std::int64_t{playerLevel}}});
+}
+
+void Analytics::LogOneTimeOfferTreasureChestView(std::string_view treasureChestType, std::int32_t playerLevel) {
+  RecordedAnalytics::Record("Analytics.LogOneTimeOfferTreasureChestView", treasureChestType, playerLevel);
+  LogEvent("one_time_offer_treasure_chest_seen",
+           {{"offer_name", std::string(treasureChestType)}, {"level", std::int64_t{playerLevel}}});
+}
+
+void Analytics::HUDVideoButtonShown() {
+  RecordedAnalytics::Record("Analytics.HUDVideoButtonShown");
+  LogEvent("hud_countdown_timer_show");
+}
+
+void Analytics::HUDVideoButtonClicked() {
+  RecordedAnalytics::Record("Analytics.HUDVideoButtonClicked");
+  LogEvent("hud_countdown_timer_clicked");
+}
+
+void Analytics::SpeedupDuringTutorial() {
+  RecordedAnalytics::Record("Analytics.SpeedupDuringTutorial");
+  LogEvent("speedup_in_tutorial");
 }
 
 }  // namespace isle

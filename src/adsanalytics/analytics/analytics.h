@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/date_time.h"
 #include "src/adsanalytics/analytics/analytics_value.h"
 
 #include "src/economy/currencies/currencies_earned_reason.h"
@@ -18,6 +19,7 @@ namespace isle {
 
 class DeviceInfo;
 enum class NotificationPermissionRequestSource : std::int32_t;
+enum class SocialMediaType;
 
 struct ConversionEvent {
   std::int64_t Threshold;
@@ -129,6 +131,26 @@ class Analytics {
   static void DeepLinkRewardClaimed(std::string_view deepLinkId);
   static void RatingAction(std::string_view popupAction);
   static void Crashed();
+  static void GiftCodeRedeemed();
+  static void SocialMediaLinkOpened(SocialMediaType socialMediaType);
+  static void SubscriptionStarted(std::string_view subscriptionIdentifier);
+  static void SubscriptionEnded(std::string_view subscriptionIdentifier);
+  // The player's choice in a cloud-save conflict ("local" or "remote"), that side's level and save time
+  // (sent with its offset).
+  static void CloudConflictAction(std::string_view action, std::int32_t level, const engine::DateTime& timeStamp);
+
+  // Offers.
+  static void PresentOffer(std::string_view id);
+  static void CraneOfferStarted();
+  static void CraneOfferIAPPurchased();
+  // offer: the trader's offer as "price -> yield" in the currencies' text forms.
+  static void LogViewingCurrenciesTraderDeal(bool couldAffordOfferImmediately, std::string_view offer);
+  static void LogAcceptedCurrenciesTraderOffer(bool couldAffordOfferImmediately, std::string_view offer);
+  static void LogOneTimeOfferBuildingView(std::string_view buildingName, std::int32_t playerLevel);
+  static void LogOneTimeOfferTreasureChestView(std::string_view treasureChestType, std::int32_t playerLevel);
+  static void HUDVideoButtonShown();
+  static void HUDVideoButtonClicked();
+  static void SpeedupDuringTutorial();
 };
 
 }  // namespace isle

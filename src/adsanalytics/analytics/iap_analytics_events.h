@@ -1,5 +1,5 @@
-// Analytics events of in-app purchases. Each call is recorded (RecordedAnalytics) until the
-// analytics services take them.
+// Analytics events of in-app purchases, sent through the game's analytics facade (and recorded,
+// RecordedAnalytics).
 #pragma once
 
 #include <cstdint>

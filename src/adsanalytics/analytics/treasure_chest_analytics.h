@@ -1,5 +1,5 @@
-// Analytics events of treasure chests opened. Recorded (RecordedAnalytics) until the analytics
-// services take them.
+// The analytics event of every treasure chest opened, "purchase_treasure_chest", sent through the
+// game's analytics facade (and recorded, RecordedAnalytics).
 #pragma once
 
 #include <cstdint>

@@ -63,6 +63,6 @@ void TutorialAnalytics::TutorialQuit(TutorialType type, TutorialSequenceType seq
   Analytics::LogEvent("tutorial_quit", GenerateTutorialParameters(type, sequenceType, tutorialNumber, 0, 0));
 }
 
-void TutorialAnalytics::SpeedupDuringTutorial() { RecordedAnalytics::Record("Analytics.SpeedupDuringTutorial"); }
+void TutorialAnalytics::SpeedupDuringTutorial() { Analytics::SpeedupDuringTutorial(); }
 
 }  // namespace isle

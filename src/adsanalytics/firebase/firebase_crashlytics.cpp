@@ -5,6 +5,10 @@
 
 namespace isle {
 
+void LumoFirebaseCrashlytics::Initialize() {
+  if (_app.IsAvailable()) sdk::CrashReporterSdk::Get()->SetReportUncaughtExceptionsAsFatal(true);
+}
+
 void LumoFirebaseCrashlytics::SetUserId(std::string_view userId) {
   if (_app.IsAvailable()) sdk::CrashReporterSdk::Get()->SetUserId(userId);
 }

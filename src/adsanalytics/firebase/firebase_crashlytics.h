@@ -22,7 +22,8 @@ class LumoFirebaseCrashlytics final : public IFirebaseCrashlytics {
  public:
   explicit LumoFirebaseCrashlytics(const IFirebaseApp& app) : _app(app) {}
 
-  void Initialize() override {}
+  // Uncaught exceptions count as crashes.
+  void Initialize() override;
   void SetUserId(std::string_view userId) override;
   void SetLogMetadata(std::string_view key, std::string_view value) override;
   void LogCaughtException(const std::exception& exception) override;

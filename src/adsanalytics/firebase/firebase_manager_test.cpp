@@ -12,9 +12,11 @@
 #include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "sdk/analytics/analytics_sdk.h"
+#include "sdk/crash_reporter/crash_reporter_sdk.h"
 #include "sdk/firebase/firebase_sdk.h"
 #include "src/adsanalytics/firebase/firebase_analytics.h"
 #include "src/adsanalytics/firebase/firebase_app.h"
+#include "src/adsanalytics/firebase/firebase_crashlytics.h"
 #include "src/adsanalytics/firebase/firebase_messaging.h"
 #include "src/adsanalytics/firebase/firebase_remote_config.h"
 #include "src/foundations/scheduling/routine_runner.h"
@@ -35,10 +37,12 @@ class FirebaseTest : public ::testing::Test {
   FirebaseTest() {
     sdk::FirebaseSdk::Set(firebase);
     sdk::AnalyticsSdk::Set(analytics);
+    sdk::CrashReporterSdk::Set(crashes);
   }
   ~FirebaseTest() override {
     sdk::FirebaseSdk::Set(nullptr);
     sdk::AnalyticsSdk::Set(nullptr);
+    sdk::CrashReporterSdk::Set(nullptr);
   }
 
   bool Run(engine::Routine routine, int frames = 20) {
@@ -53,6 +57,7 @@ class FirebaseTest : public ::testing::Test {
   RoutineRunner runner{"FirebaseTestRunner"};
   std::shared_ptr<sdk::LocalFirebaseSdk> firebase = std::make_shared<sdk::LocalFirebaseSdk>();
   std::shared_ptr<sdk::RecordingAnalyticsSdk> analytics = std::make_shared<sdk::RecordingAnalyticsSdk>();
+  std::shared_ptr<sdk::RecordingCrashReporterSdk> crashes = std::make_shared<sdk::RecordingCrashReporterSdk>();
 };
 
 TEST_F(FirebaseTest, TheStartPassesTheAdConsentAndLaterChangesFollowIt) {
@@ -64,6 +69,7 @@ TEST_F(FirebaseTest, TheStartPassesTheAdConsentAndLaterChangesFollowIt) {
   const sdk::AnalyticsConsent granted{true, true, true, true};
   EXPECT_THAT(analytics->Consents(), ElementsAre(denied, granted));
   EXPECT_THAT(analytics->CollectionEnabledCalls(), ElementsAre(true));
+  EXPECT_THAT(crashes->UncaughtExceptionsAsFatalCalls(), ElementsAre(true));
   EXPECT_TRUE(firebase->TokenRegistrationEnabled());
   EXPECT_EQ(FirebaseManager::Messaging()->MessageToken(), sdk::LocalFirebaseSdk::Token);
 }
@@ -96,6 +102,8 @@ TEST_F(FirebaseTest, WithoutTheServicesEveryWrapperDoesNothing) {
     EXPECT_FALSE(FirebaseManager::Analytics()->IsAnalyticsEnabled());
     FirebaseManager::OnAdConsentChanged(true);
     EXPECT_TRUE(analytics->Consents().empty());
+    FirebaseManager::Crashlytics()->Initialize();
+    EXPECT_TRUE(crashes->UncaughtExceptionsAsFatalCalls().empty());
     firebase->Deliver({PushData{{"type", "gift"}, {"cashgift", "5"}}});
     EXPECT_FALSE(FirebaseManager::MessagingGifts()->HasUnclaimedGift());
     EXPECT_TRUE(Run(FirebaseManager::SyncWithServer(), 1));

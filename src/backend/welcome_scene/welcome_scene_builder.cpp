@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/cross_promotion/views/more_games_icon.h"
 #include "src/backend/welcome_scene/welcome_scene_cross_promo_icons_view.h"
 #include "src/backend/welcome_scene/welcome_scene_info_bar_view.h"
@@ -304,7 +305,7 @@ WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene) {
   layout->SetChildControlHeight(true);
   layout->SetChildForceExpandWidth(false);
   layout->SetChildForceExpandHeight(false);
-  auto links = std::make_shared<SocialMediaLinks>(SocialMediaLinks::Settings{}, nullptr);
+  auto links = std::make_shared<SocialMediaLinks>(SocialMediaLinks::Settings{}, &Analytics::SocialMediaLinkOpened);
   auto* social = row->gameObject()->AddComponent<WelcomeSceneSocialButtons>();
   social->SetButtons(SocialButton("YouTube", row, style, links, SocialMediaType::YouTube),
                      SocialButton("Instagram", row, style, links, SocialMediaType::Instagram),

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/buildings/crane_offers/crane_iap_manager.h"
 #include "src/buildings/crane_offers/crane_offer_properties.h"
@@ -20,12 +21,11 @@ namespace isle {
 
 namespace {
 
-void LogEvent(std::string_view eventName) {
-  RecordedAnalytics::Record("Analytics.LogEvent", eventName, true, true);
-}
+void Record(std::string_view eventName) { RecordedAnalytics::Record("Analytics.LogEvent", eventName, true, true); }
 
 void LogPresentOffer(std::string_view id) {
   RecordedAnalytics::Record("Analytics.LogEvent", "present_offer", std::string("id=") + std::string(id), true, true);
+  Analytics::PresentOffer(id);
 }
 
 }  // namespace
@@ -85,7 +85,8 @@ void CraneOffer::StartRoutine() {
 
 engine::Routine CraneOffer::OfferRoutine() {
   if (!_hasStarted) {
-    LogEvent("crane_offer_started");
+    Record("crane_offer_started");
+    Analytics::CraneOfferStarted();
     _hasStarted = true;
   }
   ShowOffer();
@@ -168,6 +169,9 @@ void CraneOfferIAP::ViewOffer() {
   LogPresentOffer("crane_offer_iap");
 }
 
-void CraneOfferIAP::AwardOfferInternal() { LogEvent("crane_offer_iap_purchased"); }
+void CraneOfferIAP::AwardOfferInternal() {
+  Record("crane_offer_iap_purchased");
+  Analytics::CraneOfferIAPPurchased();
+}
 
 }  // namespace isle

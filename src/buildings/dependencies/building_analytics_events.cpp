@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 
 namespace isle {
@@ -22,12 +23,16 @@ void LogWarehouseEvent(std::string_view eventName, std::string_view buildingName
                        BuildingObtainSource source) {
   LogEvent(eventName, Parameter("building_name", buildingName), Parameter("level", std::to_string(level)),
            Parameter("warehouse_source", NameOf(source)));
+  Analytics::LogEvent(eventName, {{"building_name", std::string(buildingName)},
+                                  {"level", std::int64_t{level}},
+                                  {"warehouse_source", ToAnalyticsValue(source)}});
 }
 
 }  // namespace
 
 void BuildingAnalyticsEvents::BuildingDemolished(std::string_view buildingName) {
   LogEvent("demolish_building", Parameter("building_name", buildingName));
+  Analytics::LogEvent("demolish_building", {{"building_name", std::string(buildingName)}});
 }
 
 void BuildingAnalyticsEvents::BuildingMovedToWarehouse(std::string_view buildingName, std::int32_t level,

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/core/wallet/balance.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
@@ -11,13 +12,16 @@ namespace isle {
 
 namespace {
 
+std::string OfferText(const CurrenciesTraderOffer& offer) {
+  return offer.FromCurrencies().ToString() + " -> " + offer.ToCurrencies().ToString();
+}
+
 void LogTraderEvent(std::string_view eventName, bool couldAffordImmediately, const CurrenciesTraderOffer& offer) {
   constexpr bool sendToPlatform = true;
   constexpr bool sendToMakersService = true;
   RecordedAnalytics::Record("Analytics.LogEvent", eventName,
                             std::string("trader_afford_immediately=") + (couldAffordImmediately ? "true" : "false"),
-                            "trader_offer=" + offer.FromCurrencies().ToString() + " -> " + offer.ToCurrencies().ToString(),
-                            sendToPlatform, sendToMakersService);
+                            "trader_offer=" + OfferText(offer), sendToPlatform, sendToMakersService);
 }
 
 }  // namespace
@@ -48,6 +52,7 @@ bool CurrenciesTraderOffer::HasExpired() const { return _clock.UtcNow() > _endTi
 
 void CurrenciesTraderOffer::SetOfferViewed() {
   LogTraderEvent("trader_offer_viewed", _couldAffordOfferImmediately, *this);
+  Analytics::LogViewingCurrenciesTraderDeal(_couldAffordOfferImmediately, OfferText(*this));
   if (_didViewOffer) return;
   _didViewOffer = true;
   OfferViewedEvent.Fire();
@@ -71,6 +76,7 @@ void CurrenciesTraderOffer::OnPurchased(const engine::Transform* earnSource) {
   _balance.EarnCurrencies(_toCurrencies, CurrenciesEarnedReason::CurrenciesTrader,
                           FlyingCurrenciesData(earnSource, 1, engine::Decimal::One));
   LogTraderEvent("trader_accepted_offer", _couldAffordOfferImmediately, *this);
+  Analytics::LogAcceptedCurrenciesTraderOffer(_couldAffordOfferImmediately, OfferText(*this));
   _hasPurchasedOffer = true;
   // The trader drops the offer from this event; it lives on until the event has returned.
   const std::shared_ptr<CurrenciesTraderOffer> keep = shared_from_this();

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "src/core/ads/base_ads_manager.h"
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/buildings/properties/building_enums.h"
 #include "src/buildings/properties/building_obtain_source.h"
@@ -23,7 +24,7 @@ namespace isle {
 
 namespace {
 
-void LogEvent(std::string_view eventName) { RecordedAnalytics::Record("Analytics.LogEvent", eventName, true, true); }
+void Record(std::string_view eventName) { RecordedAnalytics::Record("Analytics.LogEvent", eventName, true, true); }
 
 IRandomProvider& RandomOf(IRandomProvider* random) {
   return random != nullptr ? *random : static_cast<IRandomProvider&>(EngineRandomProvider::Instance());
@@ -84,7 +85,8 @@ void HUDVideoButtonOffer::UpdateVisibility() {
 
 void HUDVideoButtonOffer::WatchVideo() {
   if (_isCollected) return;
-  LogEvent("hud_countdown_timer_clicked");
+  Record("hud_countdown_timer_clicked");
+  Analytics::HUDVideoButtonClicked();
   // The video may end after the offer, or the whole game, is gone: each answer checks its guard
   // and no raw reference is kept.
   const engine::LifeGuard offerAlive = _lifetime.guard();
@@ -216,7 +218,8 @@ engine::Routine HUDVideoButtonManager::StateRoutine(State state) {
       break;
     case State::OfferActive:
       if (_currentOffer == nullptr) GenerateNewOffer();
-      LogEvent("hud_countdown_timer_show");
+      Record("hud_countdown_timer_show");
+      Analytics::HUDVideoButtonShown();
       while (_currentOffer != nullptr && !_currentOffer->HasExpired()) {
         _currentOffer->UpdateVisibility();
         co_yield nullptr;

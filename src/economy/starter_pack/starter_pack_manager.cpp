@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/lumo_store_product.h"
@@ -21,6 +22,7 @@ void Report(std::string_view eventName, const StarterPack& pack) {
   pack.GetGameProductNames(iap, iapFullPrice);
   RecordedAnalytics::Record("Analytics.LogEvent", eventName, "id=" + pack.Id(), "iap=" + iap,
                             "iap_full_price=" + iapFullPrice, true, true);
+  Analytics::LogEvent(eventName, {{"id", pack.Id()}, {"iap", iap}, {"iap_full_price", iapFullPrice}});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "src/foundations/packages/social_media_links.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/application.h"
@@ -20,6 +21,12 @@ const std::string& SocialMediaLinks::Url(SocialMediaType socialMediaType) const 
   }
   throw std::out_of_range("socialMediaType: " + std::to_string(static_cast<int>(socialMediaType)) +
                           " is no social media type");
+}
+
+std::string_view SocialMediaTypeName(SocialMediaType type) {
+  static constexpr std::string_view kNames[] = {"Instagram", "Facebook", "FacebookFanGroup", "X", "YouTube", "Discord"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < std::size(kNames) ? kNames[index] : std::string_view("Unknown");
 }
 
 void SocialMediaLinks::OpenUrl(SocialMediaType socialMediaType) const {

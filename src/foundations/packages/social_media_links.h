@@ -3,10 +3,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace isle {
 
 enum class SocialMediaType { Instagram = 0, Facebook = 1, FacebookFanGroup = 2, X = 3, YouTube = 4, Discord = 5 };
+
+// The member's name ("Instagram", ...); a value outside the enumeration gives "Unknown".
+std::string_view SocialMediaTypeName(SocialMediaType type);
 
 class SocialMediaLinks {
  public:

@@ -14,6 +14,19 @@ void Send(std::string_view name, const LiveOpsAnalyticsData& data, AnalyticsPara
   Analytics::LogEvent(name, parameters, true, true);
 }
 
+void RecordEventIsland(std::string_view name, const LiveOpsAnalyticsData& data) {
+  RecordedAnalytics::Record("Analytics.LogEvent", name, data.Id, std::string(NameOf(data.LiveOpsEventType)));
+}
+
+// The event islands' reports carry the event's id and the event cash left, then their own values.
+void SendEventIsland(std::string_view name, const LiveOpsAnalyticsData& data, std::int64_t eventCashLeft,
+                     AnalyticsParameters own) {
+  RecordEventIsland(name, data);
+  AnalyticsParameters parameters = {{"event_id", data.Id}, {"event_cash_left", eventCashLeft}};
+  for (auto& parameter : own) parameters.push_back(std::move(parameter));
+  Analytics::LogEvent(name, parameters, true, true);
+}
+
 }  // namespace
 
 AnalyticsParameters LiveOpsAnalyticsData::GetLiveOpsParameters() const {
@@ -40,32 +53,34 @@ void LiveOpsAnalyticsEvents::GameplayEventExpired(const LiveOpsAnalyticsData& da
 void LiveOpsAnalyticsEvents::GameplayEventEnded(const LiveOpsAnalyticsData& data) {
   Send("gameplay_event_ended", data);
 }
-void LiveOpsAnalyticsEvents::EventIslandJoined(const LiveOpsAnalyticsData& data, std::int64_t eventCash) {
-  Send("event_island_joined", data, {{"event_cash", eventCash}});
+void LiveOpsAnalyticsEvents::EventIslandJoined(const LiveOpsAnalyticsData& data) {
+  RecordEventIsland("event_island_joined", data);
+  Analytics::LogEvent("event_island_joined", {{"event_id", data.Id}});
 }
 void LiveOpsAnalyticsEvents::EventIslandEnded(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
                                               double minutesPlayed) {
-  Send("event_island_ended", data, {{"event_cash", eventCash}, {"minutes_played", minutesPlayed}});
+  SendEventIsland("event_island_ended", data, eventCash, {{"minutes_played", minutesPlayed}});
 }
 void LiveOpsAnalyticsEvents::EventIslandBuildingBuilt(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
                                                       std::string_view buildingKey) {
-  Send("event_island_building_built", data, {{"event_cash", eventCash}, {"building", std::string(buildingKey)}});
+  SendEventIsland("event_island_building_built", data, eventCash,
+                  {{"event_island_building_basekey", std::string(buildingKey)}});
 }
 void LiveOpsAnalyticsEvents::EventIslandBuildingUpgraded(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
                                                          std::string_view buildingKey) {
-  Send("event_island_building_upgraded", data, {{"event_cash", eventCash}, {"building", std::string(buildingKey)}});
+  SendEventIsland("event_island_building_upgraded", data, eventCash,
+                  {{"event_island_building_basekey", std::string(buildingKey)}});
 }
 void LiveOpsAnalyticsEvents::EventIslandExpansionUnlocked(const LiveOpsAnalyticsData& data, std::int64_t eventCash,
                                                           std::int32_t unlockedCount, std::int32_t unlockableCount) {
-  Send("event_island_expansion_unlocked", data,
-       {{"event_cash", eventCash},
-        {"expansions_unlocked", std::int64_t{unlockedCount}},
-        {"expansions_left", std::int64_t{unlockableCount}}});
+  SendEventIsland("event_island_expansion_unlocked", data, eventCash,
+                  {{"event_island_unlocked_expansions_count", std::int64_t{unlockedCount}},
+                   {"event_island_total_expansions_count", std::int64_t{unlockableCount}}});
 }
 void LiveOpsAnalyticsEvents::EventIslandMilestone(const LiveOpsAnalyticsData& data, std::int32_t milestone,
                                                   std::int64_t eventCash, double minutesPlayed) {
-  Send("event_island_milestone_" + std::to_string(milestone), data,
-       {{"event_cash", eventCash}, {"minutes_played", minutesPlayed}});
+  SendEventIsland("event_island_reached_milestone" + std::to_string(milestone), data, eventCash,
+                  {{"minutes_played", minutesPlayed}});
 }
 void LiveOpsAnalyticsEvents::MilestoneAchieved(const LiveOpsAnalyticsData& data, std::int64_t milestoneId) {
   Send("event_milestone_achieved", data, {{"milestone_id", milestoneId}});

@@ -43,8 +43,9 @@ class LiveOpsAnalyticsEvents {
   static void OrderCollected(const LiveOpsAnalyticsData& data, const Currencies& price, const Currencies& reward);
   static void OrderDiscarded(const LiveOpsAnalyticsData& data, const Currencies& price, const Currencies& reward,
                              bool couldAfford);
-  // An event island opened for the first time, and its event's end; each with the event cash left.
-  static void EventIslandJoined(const LiveOpsAnalyticsData& data, std::int64_t eventCash);
+  // An event island opened for the first time, and its event's end with the event cash left. The
+  // event islands' reports carry the event's id alone, not the other live-operations values.
+  static void EventIslandJoined(const LiveOpsAnalyticsData& data);
   static void EventIslandEnded(const LiveOpsAnalyticsData& data, std::int64_t eventCash, double minutesPlayed);
   // Play on an event island, each with the event cash left.
   static void EventIslandBuildingBuilt(const LiveOpsAnalyticsData& data, std::int64_t eventCash,

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/backend/cloud_storage/conflict_resolver.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/game/game.h"
@@ -64,7 +65,7 @@ void CloudStorageConflictPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>&
 void CloudStorageConflictPopup::OnLocalClicked() {
   if (!Interactable()) return;
   SetInteractable(false);
-  auto confirm = [this] { ShowConfirmation(_localAction); };
+  auto confirm = [this] { ShowConfirmation("local", _localLevel, _localSaveTime, _localAction); };
   if (_localLevel >= _remoteLevel) {
     confirm();
   } else {
@@ -75,7 +76,7 @@ void CloudStorageConflictPopup::OnLocalClicked() {
 void CloudStorageConflictPopup::OnRemoteClicked() {
   if (!Interactable()) return;
   SetInteractable(false);
-  auto confirm = [this] { ShowConfirmation(_remoteAction); };
+  auto confirm = [this] { ShowConfirmation("remote", _remoteLevel, _remoteSaveTime, _remoteAction); };
   if (_remoteLevel >= _localLevel) {
     confirm();
   } else {
@@ -97,7 +98,10 @@ void CloudStorageConflictPopup::ShowLevelWarning(const char* warningKey, std::in
   GetPopupManager()->RequestInActiveSequence(warning);
 }
 
-void CloudStorageConflictPopup::ShowConfirmation(const Action& action) {
+void CloudStorageConflictPopup::ShowConfirmation(std::string_view choice, std::int32_t level,
+                                                 const engine::DateTime& saveTime, const Action& action) {
+  // Counted each time the question is put, also when the player then steps back.
+  Analytics::CloudConflictAction(choice, level, saveTime);
   auto confirmation = std::make_shared<GenericPopupRequest>("cloudstorage_conflict_confirm");
   confirmation->SetWindowStyle(PopupWindowStyleType::Square_Red)
       .SetDismissable(PopupDismissableType::None)

@@ -3,10 +3,12 @@
 // the resolver's action runs; the popup closes when that action reports it is done.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/date_time.h"
 #include "engine/base/lifetime.h"
@@ -54,7 +56,8 @@ class CloudStorageConflictPopup final : public ToggleableInteractionPopup {
   using Action = CloudStorageConflictPopupRequest::ConflictResolutionCallback;
   void ShowLevelWarning(const char* warningKey, std::int32_t firstLevel, std::int32_t secondLevel,
                         std::function<void()> next);
-  void ShowConfirmation(const Action& action);
+  void ShowConfirmation(std::string_view choice, std::int32_t level, const engine::DateTime& saveTime,
+                        const Action& action);
   void OnConflictCallback();
 
   engine::ObjectRef<CloudStorageConflictGroupView> _local;

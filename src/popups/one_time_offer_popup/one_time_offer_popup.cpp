@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/citylife/asset_collections/views/material_asset_collection.h"
@@ -17,6 +18,7 @@
 #include "src/economy/currencies/currency_type.h"
 #include "src/economy/one_time_offer/one_time_offer.h"
 #include "src/economy/one_time_offer/one_time_offer_popup_request.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/building_popup/building_popup_request.h"
@@ -36,6 +38,7 @@ void OneTimeOfferPopup::Initialize(PopupManager& popupManager, Model* model, con
   ToggleableInteractionPopup::Initialize(popupManager, model, popupViewModel);
   _purchaseHandler = popupViewModel.purchaseHandler;
   _gameStats = model != nullptr && model->GetGame() != nullptr ? &model->GetGame()->GameStats() : nullptr;
+  _xpLevel = model != nullptr && model->GetGame() != nullptr ? &model->GetGame()->XPLevel() : nullptr;
 }
 
 void OneTimeOfferPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
@@ -48,10 +51,14 @@ void OneTimeOfferPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request
     _analyticsScreenName = "one_time_offer_building";
     ToggleContent(true);
     ShowBuilding(*building);
+    Analytics::LogOneTimeOfferBuildingView(building->BuildingProperties()->BaseKey(), PlayerLevel());
+    Analytics::PresentOffer("one_time_offer_building");
   } else if (chest != nullptr && chest->IsActive() && _purchaseHandler != nullptr) {
     _analyticsScreenName = "one_time_offer_treasure_chest";
     ToggleContent(false);
     ShowTreasureChest(*chest);
+    Analytics::LogOneTimeOfferTreasureChestView(NameOf(chest->OfferedTreasureChestType()), PlayerLevel());
+    Analytics::PresentOffer("one_time_offer_chest");
     if (_gameStats != nullptr) _gameStats->IAPViewed();
   } else {
     engine::Log::Error("Invalid OneTimeOffer type in OneTimeOfferPopup.");
@@ -65,6 +72,8 @@ void OneTimeOfferPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request
     if (IsOpen()) ClosePopupRequest(false);
   });
 }
+
+std::int32_t OneTimeOfferPopup::PlayerLevel() const { return _xpLevel != nullptr ? _xpLevel->Level() : 0; }
 
 void OneTimeOfferPopup::ToggleContent(bool building) {
   if (_parts.buildingFrame != nullptr) _parts.buildingFrame->SetActive(building);

@@ -3,6 +3,7 @@
 // offer is gone; it closes by itself when the offer ends.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,7 @@ class OneTimeOfferBase;
 class OneTimeOfferBuilding;
 class OneTimeOfferTreasureChest;
 class PurchaseHandler;
+class XPLevel;
 
 class OneTimeOfferPopup : public ToggleableInteractionPopup {
  public:
@@ -63,6 +65,7 @@ class OneTimeOfferPopup : public ToggleableInteractionPopup {
 
  private:
   void ToggleContent(bool building);
+  std::int32_t PlayerLevel() const;
   void ShowBuilding(OneTimeOfferBuilding& offer);
   void ShowTreasureChest(OneTimeOfferTreasureChest& offer);
   void Forget();
@@ -72,6 +75,7 @@ class OneTimeOfferPopup : public ToggleableInteractionPopup {
   OneTimeOfferBase* _offer = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;
   GameStats* _gameStats = nullptr;
+  const XPLevel* _xpLevel = nullptr;
   engine::EventHandle _stoppedHandle = 0;
   // Ends with the game's offer, which may go before the popup.
   engine::LifeGuard _offerGuard;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/backend/accounts/views/accounts_deleter_button.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
@@ -231,7 +232,7 @@ SettingsPopupCommunityContent* BuildCommunityContent(RectTransform* area) {
   row->SetChildControlHeight(true);
   row->SetChildForceExpandWidth(false);
   row->SetChildForceExpandHeight(false);
-  auto links = std::make_shared<SocialMediaLinks>(SocialMediaLinks::Settings{}, nullptr);
+  auto links = std::make_shared<SocialMediaLinks>(SocialMediaLinks::Settings{}, &Analytics::SocialMediaLinkOpened);
   const std::pair<const char*, SocialMediaType> networks[] = {{"YouTube", SocialMediaType::YouTube},
                                                               {"Instagram", SocialMediaType::Instagram},
                                                               {"Facebook", SocialMediaType::Facebook},

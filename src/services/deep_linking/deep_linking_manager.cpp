@@ -71,6 +71,7 @@ void DeepLinkingManager::OnCodeRedeemed(const std::string& code) {
   _processingCodes.erase(code);
   if (_redeemedCodes.insert(code).second) _redeemedOrder.push_back(code);
   Analytics::DeepLinkRewardClaimed(code);
+  Analytics::GiftCodeRedeemed();
 }
 
 void DeepLinkingManager::ShowAlreadyRedeemedNotice() {

@@ -2,9 +2,19 @@
 
 #include <sys/utsname.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <optional>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/base/date_time.h"
 #include "engine/base/format.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/net/web_request.h"
@@ -37,6 +47,63 @@ ExceptionReporter::ScreenTrailSource gScreenTrail;
 std::vector<std::string> ScreenTrail() {
   std::lock_guard guard(gSettingsLock);
   return gScreenTrail ? gScreenTrail() : std::vector<std::string>();
+}
+
+// Reports made while no server is known, oldest first by name; the newest few are kept.
+constexpr const char* kWaitingFolder = "ExceptionReports";
+constexpr std::size_t kMaxWaitingReports = 20;
+
+std::filesystem::path WaitingFolder() { return engine::Application::persistentDataPath() / kWaitingFolder; }
+
+std::vector<std::filesystem::path> WaitingReports() {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(WaitingFolder(), error)) {
+    if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string WaitingReportText(const std::string& route, const ExceptionReporter::Form& form) {
+  nlohmann::json fields = nlohmann::json::array();
+  for (const auto& [key, value] : form) fields.push_back({key, value});
+  return nlohmann::json{{"route", route}, {"form", fields}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+ExceptionReporter::Form NativeCrashForm(const WindowsNativeCrashData& data) {
+  return {{"data", data.ToJson()}, {"lType", "native-crash"}};
+}
+
+void KeepWaiting(const std::string& route, const ExceptionReporter::Form& form) {
+  std::error_code error;
+  std::filesystem::create_directories(WaitingFolder(), error);
+  static std::atomic<int> sequence{0};
+  char name[64];
+  std::snprintf(name, sizeof name, "%020lld-%04d.json",
+                static_cast<long long>(engine::DateTime::UtcNow().ToUnixTimeMilliseconds()), sequence++ % 10000);
+  const std::filesystem::path file = WaitingFolder() / name;
+  std::ofstream(file, std::ios::trunc) << WaitingReportText(route, form);
+  std::vector<std::filesystem::path> waiting = WaitingReports();
+  for (std::size_t i = 0; i + kMaxWaitingReports < waiting.size(); ++i) std::filesystem::remove(waiting[i], error);
+}
+
+// A file that does not read as a report gives none (and is dropped by the caller).
+std::optional<std::pair<std::string, ExceptionReporter::Form>> ReadWaiting(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const nlohmann::json report = nlohmann::json::parse(in, nullptr, false);
+  if (!report.is_object() || !report.contains("route") || !report["route"].is_string() || !report.contains("form") ||
+      !report["form"].is_array()) {
+    return std::nullopt;
+  }
+  const std::string route = report["route"];
+  if (route != "error.php" && route != "anr.php" && route != "ng_log.php") return std::nullopt;
+  ExceptionReporter::Form form;
+  for (const nlohmann::json& field : report["form"]) {
+    if (!field.is_array() || field.size() != 2 || !field[0].is_string() || !field[1].is_string()) return std::nullopt;
+    form.emplace_back(field[0].get<std::string>(), field[1].get<std::string>());
+  }
+  return std::make_pair(route, std::move(form));
 }
 
 std::string OsRelease() {
@@ -106,14 +173,61 @@ void ExceptionReporter::Awake() {
   _anrWatchdog = std::make_unique<ANRWatchdog>(
       gameData, [this](const ANRWatchdogData& data) { OnAnr(data); }, Settings().AnrTimeoutIntervalMs,
       Settings().AnrDataPollingIntervalMs);
+  // Named to be sent after the reports that waited before it.
+  auto catcher = std::make_unique<DesktopNativeCrashHandler>(WaitingFolder() / "native-crash.json");
+  _crashCatcher = catcher.get();
   _nativeCrashHandler = std::make_unique<WindowsNativeCrashHandler>(
       [] {
         return WindowsNativeCrashGameData{GameVersion, UserDetailsCache::UserKey(), ScreenTrail()};
       },
-      [this](const WindowsNativeCrashData& data) { OnNativeCrashCaught(data); });
+      [this](const WindowsNativeCrashData& data) { OnNativeCrashCaught(data); }, std::move(catcher));
+  PrepareCrashReport();
 }
 
-void ExceptionReporter::Update() { DesktopANRWatchdog::Beat(); }
+void ExceptionReporter::PrepareCrashReport() {
+  _lastCrashReportPrepared = engine::Time::realtimeSinceStartupAsDouble();
+  if (_crashCatcher == nullptr || !_crashCatcher->IsArmed() || !_nativeCrashHandler) return;
+  _crashCatcher->Prepare(WaitingReportText("ng_log.php", NativeCrashForm(_nativeCrashHandler->CurrentData())));
+}
+
+void ExceptionReporter::Start() {
+  if (!Settings().ReportsUrl.empty() && !WaitingReports().empty()) StartCoroutine(SendWaitingRoutine());
+}
+
+engine::Routine ExceptionReporter::SendWaitingRoutine() {
+  for (const std::filesystem::path& file : WaitingReports()) {
+    std::error_code error;
+    const auto report = ReadWaiting(file);
+    if (!report) {
+      std::filesystem::remove(file, error);
+      continue;
+    }
+    std::shared_ptr<engine::WebRequest> request = Request(report->first, report->second);
+    co_yield request->SendWebRequest();
+    const bool delivered = request->result() == engine::WebRequest::Result::Success;
+    request->Dispose();
+    // The server is there but did not take it: the rest wait for the next start too.
+    if (!delivered) break;
+    std::filesystem::remove(file, error);
+    ReportSentEvent.Fire(report->first);
+  }
+}
+
+std::shared_ptr<engine::WebRequest> ExceptionReporter::Request(const std::string& route, const Form& form) {
+  const ExceptionReporterSettings settings = Settings();
+  engine::WebForm web;
+  for (const auto& [key, value] : form) web.AddField(key, value);
+  std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Post(settings.ReportsUrl + route, web);
+  if (!settings.CertificateAuthorityFile.empty()) request->SetCertificateAuthorityFile(settings.CertificateAuthorityFile);
+  request->SetTimeout(30);
+  return request;
+}
+
+void ExceptionReporter::Update() {
+  DesktopANRWatchdog::Beat();
+  // What a native crash would report follows the game's context, twice a second.
+  if (engine::Time::realtimeSinceStartupAsDouble() - _lastCrashReportPrepared >= 0.5) PrepareCrashReport();
+}
 
 void ExceptionReporter::OnApplicationPause(bool paused) { DesktopANRWatchdog::SetSuspended(paused); }
 
@@ -122,6 +236,7 @@ void ExceptionReporter::OnDestroy() {
   if (_anrWatchdog) _anrWatchdog->Release();
   _anrWatchdog.reset();
   if (_nativeCrashHandler) _nativeCrashHandler->Release();
+  _crashCatcher = nullptr;
   _nativeCrashHandler.reset();
   _listening->store(false);
   engine::Log::RemoveHandler(_logHandle);
@@ -159,12 +274,12 @@ ExceptionReporter::Form ExceptionReporter::ErrorReportForm(const std::string& lo
       {"version_release", OsRelease()},
       {"referer", ReportScrubber::Scrub(UserDetailsCache::Referrer())},
       {"brand", Brand},
-      {"manufacturer", ""},
+      {"manufacturer", ReportScrubber::Scrub(system.deviceManufacturer)},
       {"model", ReportScrubber::Scrub(system.deviceModel)},
       {"opengl_details", engine::Format("[device_id:{0}; device_name:{1}; version:{2}; memory:{3}; shaderlevel:{4}; "
                                         "max_texture_size:{5}]",
-                                        system.graphicsDeviceID, system.graphicsDeviceName, "", system.graphicsMemorySize,
-                                        -1, -1)},
+                                        system.graphicsDeviceID, system.graphicsDeviceName, system.graphicsDeviceVersion,
+                                        system.graphicsMemorySize, system.graphicsShaderLevel, system.maxTextureSize)},
       {"product", sdk::ToString(system.deviceType)},
       {"screen_width", std::to_string(engine::Screen::width())},
       {"screen_height", std::to_string(engine::Screen::height())},
@@ -182,7 +297,7 @@ void ExceptionReporter::OnAnr(const ANRWatchdogData& data) {
 
 void ExceptionReporter::OnNativeCrashCaught(const WindowsNativeCrashData& data) {
   engine::Log::Warning("Sending Native Crash webrequest");
-  Send("ng_log.php", Form{{"data", data.ToJson()}, {"lType", "native-crash"}}, true, true);
+  Send("ng_log.php", NativeCrashForm(data), true, true);
 }
 
 void ExceptionReporter::Send(const std::string& route, const Form& form, bool crash, bool exit) {
@@ -190,13 +305,11 @@ void ExceptionReporter::Send(const std::string& route, const Form& form, bool cr
 }
 
 engine::Routine ExceptionReporter::SendRoutine(std::string route, Form form, bool crash, bool exit) {
-  const ExceptionReporterSettings settings = Settings();
-  if (!settings.ReportsUrl.empty()) {
-    engine::WebForm web;
-    for (const auto& [key, value] : form) web.AddField(key, value);
-    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Post(settings.ReportsUrl + route, web);
-    if (!settings.CertificateAuthorityFile.empty()) request->SetCertificateAuthorityFile(settings.CertificateAuthorityFile);
-    request->SetTimeout(30);
+  if (Settings().ReportsUrl.empty()) {
+    // Sent by the first start that knows a server.
+    KeepWaiting(route, form);
+  } else {
+    std::shared_ptr<engine::WebRequest> request = Request(route, form);
     co_yield request->SendWebRequest();
     request->Dispose();
   }

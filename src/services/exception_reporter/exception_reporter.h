@@ -22,10 +22,15 @@
 #include "src/services/exception_reporter/log_handler.h"
 #include "src/services/exception_reporter/native_crash_handler.h"
 
+namespace engine {
+class WebRequest;
+}
+
 namespace isle {
 
 struct ExceptionReporterSettings {
-  // Where the three report routes are, such as "https://host/reports/raxo/"; empty sends nothing.
+  // Where the three report routes are, such as "https://host/reports/raxo/"; while it is empty the
+  // reports wait in the data folder for a start that knows one.
   std::string ReportsUrl;
   std::string CertificateAuthorityFile;
   // How long the main thread may stand still before it counts as a hang, and how often to look.
@@ -72,6 +77,8 @@ class ExceptionReporter : public engine::Component {
 
  protected:
   void Awake() override;
+  // Sends the reports that waited on disk for a server.
+  void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
@@ -82,11 +89,16 @@ class ExceptionReporter : public engine::Component {
   void OnNativeCrashCaught(const WindowsNativeCrashData& data);
   void Send(const std::string& route, const Form& form, bool crash, bool exit);
   engine::Routine SendRoutine(std::string route, Form form, bool crash, bool exit);
+  engine::Routine SendWaitingRoutine();
+  static std::shared_ptr<engine::WebRequest> Request(const std::string& route, const Form& form);
   void CrashCompletion(bool crash, bool exit);
+  void PrepareCrashReport();
 
   std::unique_ptr<LogHandler> _logHandler;
   std::unique_ptr<ANRWatchdog> _anrWatchdog;
   std::unique_ptr<WindowsNativeCrashHandler> _nativeCrashHandler;
+  DesktopNativeCrashHandler* _crashCatcher = nullptr;  // owned by the handler above
+  double _lastCrashReportPrepared = 0;
   engine::EventHandle _logHandle = 0;
   // Cleared by the first unhandled exception: nothing more of this process is reported.
   std::shared_ptr<std::atomic<bool>> _listening = std::make_shared<std::atomic<bool>>(false);

@@ -1,8 +1,10 @@
-// Turns a crash of native code into one report per process. This build has no native catcher: its
-// implementation is a stub that never raises, so the path is in place but silent.
+// Turns a crash of native code into one report per process. A phone's catcher raises an event and
+// the report is made on the main thread; this desktop's catcher cannot wait for the main thread once
+// a fatal signal came, so it writes the report prepared last and the next start sends it.
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +45,25 @@ class INativeCrashHandler {
 
 class NativeCrashHandlerStub : public INativeCrashHandler {};
 
+// A fatal signal (a bad access, an abort, a bus or arithmetic fault, an illegal instruction) writes
+// the text prepared last to the file, once per process, and then the signal goes on as before (to
+// the handler it found, or the default death). One catcher per process is armed; a second is inert.
+class DesktopNativeCrashHandler : public INativeCrashHandler {
+ public:
+  explicit DesktopNativeCrashHandler(const std::filesystem::path& file);
+  ~DesktopNativeCrashHandler() override;
+  DesktopNativeCrashHandler(const DesktopNativeCrashHandler&) = delete;
+  DesktopNativeCrashHandler& operator=(const DesktopNativeCrashHandler&) = delete;
+
+  bool IsArmed() const { return _armed; }
+  // What a crash writes from now on; a text past the limit is not taken.
+  static constexpr std::size_t MaxReportBytes = 256 * 1024;
+  bool Prepare(const std::string& report);
+
+ private:
+  bool _armed = false;
+};
+
 class WindowsNativeCrashHandler {
  public:
   using CreateGameDataDelegate = std::function<WindowsNativeCrashGameData()>;
@@ -57,6 +78,8 @@ class WindowsNativeCrashHandler {
 
   void Release();
   INativeCrashHandler& Implementation() { return *_implementation; }
+  // The record a crash now would give: the game's context and the plugin breadcrumbs.
+  WindowsNativeCrashData CurrentData(const WindowsNativeExceptionData& data = {}) const;
 
  private:
   void OnNativeExceptionCaught(const WindowsNativeExceptionData& data);

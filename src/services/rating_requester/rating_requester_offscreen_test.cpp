@@ -1,11 +1,14 @@
 // The rating dialogs as the player sees them, answered with taps.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/testing/screenshot_folder.h"
 #include "sdk/native/native_bindings_sdk.h"
+#include "sdk/native/store_page_screen.h"
 #include "src/foundations/utilities/lumo_game_constants.h"
 #include "src/popups/generic_popup/generic_popup.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
@@ -61,6 +64,28 @@ TEST_F(RatingRequesterOffscreenTest, TheQuestionLeadsToTheStoreOrToTheFeedbackAd
   EXPECT_TRUE(requester.HasReviewed());
   EXPECT_EQ(services.nativeBindings->StorePagesOpened(),
             std::vector<std::string>{sdk::RecordingNativeBindingsSdk::StorePageUrl(LumoGameConstants::StoreIdentifier())});
+}
+
+TEST_F(RatingRequesterOffscreenTest, APlayerWhoAgreesSeesTheStorePageAndRatesThere) {
+  auto desktop = std::make_shared<sdk::DesktopNativeBindingsSdk>(std::vector<std::filesystem::path>{});
+  sdk::NativeBindingsSdk::Set(desktop);
+  RatingRequester& requester = game->RatingRequester();
+  requester.RequestRating();
+  Run(40);
+  Press("rating_yes");
+  Press("rating_yeah_sure");
+  sdk::StorePageScreen* page = desktop->StorePage();
+  ASSERT_NE(page, nullptr) << "the store's page opens";
+  ASSERT_TRUE(renderer->Screenshot(shots / "rating-store-page.png"));
+  Tap(page->StarButtons()[3]);
+  EXPECT_EQ(page->ChosenStars(), 4);
+  ASSERT_TRUE(renderer->Screenshot(shots / "rating-store-page-four-stars.png"));
+  Tap(page->SubmitButton());
+  Run(5);
+  EXPECT_EQ(desktop->StorePage(), nullptr) << "sending the rating closes the page";
+  EXPECT_EQ(desktop->StorePagesOpened(),
+            std::vector<std::string>{sdk::RecordingNativeBindingsSdk::StorePageUrl(LumoGameConstants::StoreIdentifier())});
+  sdk::NativeBindingsSdk::Set(services.nativeBindings);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ void Analytics::Build() {
   SaveObject& root = *_saveFile.Root();
   _quenbyId = root.Get<std::string>("QuenbyId", "");
   if (_quenbyId.empty()) _quenbyId = engine::Guid::NewGuid().ToString();
-  const EndPoint endPoint{_dependencies.settings.EndPoint};
+  const EndPoint endPoint{_dependencies.settings.EndPoint, _dependencies.settings.CertificateAuthorityFile};
   _properties = std::make_unique<Properties>(root.GetStorageDict("Properties"), _routineRunner.get(), endPoint,
                                              _dependencies.settings.TablePrefix);
   _userProperties = std::make_unique<UserPropertyStore>(root.GetStorageDict("UserProperties"));
@@ -120,6 +120,7 @@ void Analytics::SetDefaultUserProperties() {
   using Type = QuenbyUserPropertyType;
   set(Type::User, "is_develop", false);
   set(Type::Device, "platform", engine::Application::platform());
+  set(Type::Device, "device_name", info.deviceName);
   set(Type::Device, "device_model", info.deviceModel);
   set(Type::Device, "device_type", std::string(sdk::ToString(info.deviceType)));
   set(Type::Device, "graphics_device_id", std::to_string(info.graphicsDeviceID));
@@ -130,6 +131,9 @@ void Analytics::SetDefaultUserProperties() {
   set(Type::Device, "screen_height", std::int64_t{info.screenHeight});
   set(Type::Device, "screen_width", std::int64_t{info.screenWidth});
   set(Type::App, "app_version", engine::Application::version());
+  set(Type::App, "bundle_name", _dependencies.settings.ApplicationIdentifier);
+  set(Type::App, "install_source", info.installerName);
+  set(Type::App, "install_mode", std::string(sdk::ToString(info.installMode)));
 }
 
 SaveFile& Analytics::Serialize() {

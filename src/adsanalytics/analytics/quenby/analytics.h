@@ -36,6 +36,8 @@ class Analytics : public IStorageController {
   struct Settings {
     std::string TablePrefix;
     std::string EndPoint;  // the service's base address, ending in "/"
+    std::string CertificateAuthorityFile;
+    std::string ApplicationIdentifier;  // the game's id in the stores, "bundle_name"
   };
   struct Dependencies {
     std::filesystem::path filePath;

@@ -10,6 +10,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
+#include "sdk/native/native_bindings_sdk.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics_settings.h"
 #include "src/adsanalytics/analytics/quenby/testing/fake_collector.h"
 
@@ -51,6 +52,44 @@ TEST_F(ClientCoreTest, FirstOpenIsSentOncePerInstallation) {
   auto older = Make(true, "two");  // a new file, but the older player setting says it was sent
   older->SpecialEvents().TrySendFirstOpen();
   EXPECT_TRUE(Names(*older).empty());
+}
+
+TEST_F(ClientCoreTest, TheDevicesAndTheAppsFactsAreSetAtStartAndEmptyOnesLeftOut) {
+  auto bridge = std::make_shared<sdk::RecordingNativeBindingsSdk>();
+  sdk::SystemInfo info;
+  info.deviceName = "harbour-pc";
+  info.deviceModel = "Thinkpad";
+  info.deviceType = sdk::DeviceType::Desktop;
+  info.installerName = "com.android.vending";
+  info.installMode = sdk::InstallMode::Store;
+  bridge->SetSystemInfo(info);
+  sdk::NativeBindingsSdk::Set(bridge);
+  Analytics::Dependencies dependencies;
+  dependencies.filePath = folder / "QuenbyAnalytics.dat";
+  dependencies.settings = {"isletown", "http://127.0.0.1:9/", "", "com.isletown.game"};
+  dependencies.utcNow = [this] { return now; };
+  auto core = std::make_unique<Analytics>(std::move(dependencies));
+  const auto text = [&](QuenbyUserPropertyType type, const char* key) -> std::string {
+    const StoredValues values = core->UserProperties().GetPropertiesCopy(type);
+    const StoredValue* value = values.Find(std::string_view(key));
+    return value != nullptr ? value->ToString() : "(none)";
+  };
+  const struct {
+    QuenbyUserPropertyType type;
+    const char* key;
+    std::string expected;
+  } cases[] = {
+      {QuenbyUserPropertyType::Device, "device_name", "harbour-pc"},
+      {QuenbyUserPropertyType::Device, "device_model", "Thinkpad"},
+      {QuenbyUserPropertyType::Device, "device_type", "Desktop"},
+      {QuenbyUserPropertyType::Device, "processor_type", "(none)"},
+      {QuenbyUserPropertyType::App, "bundle_name", "com.isletown.game"},
+      {QuenbyUserPropertyType::App, "install_source", "com.android.vending"},
+      {QuenbyUserPropertyType::App, "install_mode", "Store"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text(c.type, c.key), c.expected) << c.key;
+  core.reset();
+  sdk::NativeBindingsSdk::Set(nullptr);
 }
 
 TEST_F(ClientCoreTest, ConsentIsSentWhenStatusOrTimeChangesAndAlwaysSetsTheProperty) {

@@ -118,6 +118,9 @@ engine::Routine EventQueue::SendRoutine(std::vector<StoredEvent> batch) {
   if (_dependencies.persist) _dependencies.persist();
   auto request = engine::WebRequest::PostData(_dependencies.endPoint.AnalyticsEndPoint(), EncodeBatch(batch));
   request->SetRequestHeader("Content-Type", "application/octet-stream");
+  if (const std::string& authority = _dependencies.endPoint.CertificateAuthorityFile; !authority.empty()) {
+    request->SetCertificateAuthorityFile(authority);
+  }
   // The answer's body is not read. A post that never ends would hold back every later batch.
   request->SetMaxResponseBytes(64 * 1024);
   request->SetTimeout(RequestTimeoutSeconds);

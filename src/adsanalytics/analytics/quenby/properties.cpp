@@ -21,6 +21,7 @@ Properties::Properties(const SaveObject& storage, RoutineRunner* runner, const E
   }
   if (runner == nullptr) return;
   auto request = engine::WebRequest::Get(endPoint.PropertiesEndPoint());
+  if (!endPoint.CertificateAuthorityFile.empty()) request->SetCertificateAuthorityFile(endPoint.CertificateAuthorityFile);
   request->SetMaxResponseBytes(kMaxDocumentBytes);
   request->SetTimeout(60);
   runner->SendWebRequest(request, [this, guard = _lifetime.guard()](engine::WebRequest& answer) {

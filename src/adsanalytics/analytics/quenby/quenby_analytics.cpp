@@ -7,6 +7,7 @@
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics_settings.h"
 #include "src/foundations/packages/player_project_prefs.h"
+#include "src/foundations/utilities/lumo_game_constants.h"
 
 namespace isle {
 
@@ -25,7 +26,8 @@ void QuenbyAnalytics::Initialize() {
   quenby::Analytics::Dependencies dependencies;
   dependencies.filePath = engine::Application::persistentDataPath() / QuenbyAnalyticsSettings::ResourcesDirectory /
                           "QuenbyAnalytics.dat";
-  dependencies.settings = {settings.TablePrefix, settings.EndPoint};
+  dependencies.settings = {settings.TablePrefix, settings.EndPoint, settings.CertificateAuthorityFile,
+                           LumoGameConstants::AppID()};
   dependencies.utcNow = [] {
     const AntiCheatDateTime* clock = AntiCheatDateTime::OfRun();
     return clock != nullptr && clock->IsStarted() ? clock->UtcNow() : engine::DateTime::UtcNow();

@@ -12,9 +12,15 @@ struct QuenbyAnalyticsSettings {
 
   std::string TablePrefix;
   std::string EndPoint;
+  std::string CertificateAuthorityFile;
 
-  // Throws std::invalid_argument when the asset is missing or does not read.
+  // The asset's, unless a server was configured. Throws std::invalid_argument when the asset is
+  // missing or does not read.
   static QuenbyAnalyticsSettings Load();
+  // The game's own server takes the events: its base address for the client (ending in "/") and the
+  // authority its certificate is trusted through. Before the client is initialised; an empty address
+  // goes back to the asset's.
+  static void Configure(std::string endPoint, std::string certificateAuthorityFile);
 };
 
 }  // namespace isle

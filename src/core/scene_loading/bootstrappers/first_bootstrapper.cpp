@@ -40,8 +40,9 @@ void FirstBootstrapper::ForwardAdScreens() {
 
 void FirstBootstrapper::Start() {
   MainThreadDispatcher::Initialize();
-  // Lives for the process, watching the log, hangs and crashes; only where reports have a server.
-  if (ExceptionReporter::Instance() == nullptr && !ExceptionReporter::Settings().ReportsUrl.empty()) {
+  // Lives for the process, watching the log, hangs and crashes, also offline: its reports then wait
+  // on disk for a start that knows a server.
+  if (ExceptionReporter::Instance() == nullptr) {
     engine::GameObject* reporter = engine::GameObject::Create("ExceptionReporter");
     engine::DontDestroyOnLoad(reporter);
     reporter->AddComponent<ExceptionReporter>();

@@ -247,7 +247,8 @@ void GameBootstrapper::Start() {
     connected("PopupManagerView");
   }
   // Platform services.
-  gameObject()->AddComponent<RatingRequesterView>()->Initialize(game->RatingRequester(), game->PopupManager());
+  gameObject()->AddComponent<RatingRequesterView>()->Initialize(game->RatingRequester(), game->PopupManager(),
+                                                                 _worldMapView);
   connected("RatingRequesterView");
   // Slow seconds switch optional effects off; seconds spent loading islands do not count.
   gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/random.h"
+#include "src/adsanalytics/analytics/analytics.h"
 #include "src/citylife/road_agents/road_agent_manager.h"
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/economy/currencies/reward/reward.h"
@@ -135,6 +136,7 @@ void CatchingCrooksEvent::StartPlaying() {
   if (CurrentState() != EventState::IntroDialog) return;
   SpawnCrooks();
   BaseCitySituationEvent::StartPlaying();
+  Analytics::LogEvent("catching_crooks_started");
 }
 
 void CatchingCrooksEvent::SpawnCrooks() {
@@ -158,6 +160,12 @@ void CatchingCrooksEvent::OnRobberCaught() {
 }
 
 void CatchingCrooksEvent::StopEvent(bool showEndDialog) {
+  // Counted before the robbers leave the roads.
+  if (CurrentState() == EventState::Playing) {
+    Analytics::LogEvent("catching_crooks_ended",
+                        {{"crooks_spawned", static_cast<std::int64_t>(_spawnedRobbers.size())},
+                         {"crooks_caught", std::int64_t{CaughtRobbers()}}});
+  }
   if (_catchingCrooksRoadAgentSpawner) _catchingCrooksRoadAgentSpawner->RemoveAllRoadAgents();
   BaseCitySituationEvent::StopEvent(showEndDialog);
 }
