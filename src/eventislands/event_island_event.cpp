@@ -1,9 +1,13 @@
 #include "src/eventislands/event_island_event.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
+#include "src/popups/end_of_event_popup/end_of_event_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/services/localization/localization.h"
 
@@ -13,9 +17,32 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
                                    const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent,
                                    const Dependencies& dependencies)
     : TypedEventIslandEvent(std::move(storage), ModelCounterId, liveOpsEvent, dependencies,
-                            EventIslandEventProperties::EventProps(), FeatureTypes{}) {}
+                            EventIslandEventProperties::EventProps(), FeatureTypes{}) {
+  if (IEventIslandModel* island = Island()) {
+    _endRewardCollectedHandle = island->EndRewardChestCollectedEvent.Add([this] { OnEndRewardChestCollected(); });
+  }
+}
 
 EventIslandEvent::~EventIslandEvent() { Release(); }
+
+void EventIslandEvent::Release() {
+  if (IEventIslandModel* island = Island(); island != nullptr && _endRewardCollectedHandle != 0) {
+    island->EndRewardChestCollectedEvent.Remove(std::exchange(_endRewardCollectedHandle, 0));
+  }
+  TypedEventIslandEvent::Release();
+}
+
+// The goal is reached: the player is told, and asked back for the next event.
+void EventIslandEvent::OnEndRewardChestCollected() {
+  PopupManager* popups = EventDependencies().Popups;
+  if (popups == nullptr) return;
+  const LocalizedString title = LocalizedTitle().value_or(Localization::LiteralEmpty());
+  LocalizedString body = Localization::Concat(
+      {Localization::Key("tutorial.well_done"), Localization::LiteralSpace(),
+       Localization::Format(Localization::Key("completed_event_x"), {title}), Localization::LiteralNewLine(),
+       Localization::Key("check_in_daily_for_more_event")});
+  popups->RequestSinglePopup(std::make_shared<EndOfEventPopupRequest>(std::move(body), nullptr));
+}
 
 std::unique_ptr<EventIslandEvent> EventIslandEvent::CreateNew(
     const std::shared_ptr<EventIslandLiveOpsEvent>& liveOpsEvent, const Dependencies& dependencies) {

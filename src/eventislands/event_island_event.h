@@ -30,6 +30,8 @@ class EventIslandEvent final : public TypedEventIslandEvent<EventIslandLiveOpsEv
 
   const LocalizedString* OptionalCranesReadyNotificationText() const override;
   const LocalizedString* OptionalProfitReadyNotificationText() const override;
+  // Safe to call again.
+  void Release() override;
 
  protected:
   // Its chests are paid as it expires, so nothing holds its end back.
@@ -41,6 +43,11 @@ class EventIslandEvent final : public TypedEventIslandEvent<EventIslandLiveOpsEv
   // the event's level, the level that opens it).
   std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override;
   EventIslandCraneManager::CraneAssets CraneCurrencyAssets() const override;
+
+ private:
+  void OnEndRewardChestCollected();
+
+  engine::EventHandle _endRewardCollectedHandle = 0;
 };
 
 // What the event-island events are made with.

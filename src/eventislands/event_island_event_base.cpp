@@ -143,7 +143,7 @@ void EventIslandEventBase::EnterEnabledState() {
   // Set before the distributor can hand it out, so no path can pay it twice.
   _hasGivenStartCurrencies = true;
   _dependencies.Rewards->AddPendingReward(_properties.StartReward(), BuildingObtainSource::EventIslandStartingCurrencies,
-                                          CurrenciesEarnedReason::StartingCurrencies);
+                                          CurrenciesEarnedReason::EventIslandStartingCurrencies);
 }
 
 void EventIslandEventBase::EnterEndedState() {

@@ -143,6 +143,9 @@ class EventIslandEventBase : public GameplayEventBase, public IEventIslandEvent 
 
   // Called when the island is opened; the first time marks it opened.
   engine::Event<> OpenIslandRequestedEvent;
+  // The island is to go off screen if it is the one shown.
+  engine::Event<> CloseIslandRequestedEvent;
+  void TryCloseEventIsland() { CloseIslandRequestedEvent.Fire(); }
 
   // IEventIslandEvent
   GameplayEventState CurrentState() const override { return GameplayEventBase::CurrentState(); }

@@ -30,8 +30,12 @@
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/testing/event_island_lines.h"
 #include "src/liveops/testing/live_ops_world.h"
+#include "src/buildings/expansion_chests/expansion_chest.h"
+#include "src/buildings/properties/expansion_chest_properties.h"
+#include "src/popups/end_of_event_popup/end_of_event_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/services/localization/localization.h"
 #include "src/storage/properties/parsing/properties_file_parser.h"
 #include "src/storage/properties/property_dictionary/property_dictionary.h"
 
@@ -148,6 +152,9 @@ TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartReward
   EXPECT_EQ(static_cast<IEventIslandEventManager&>(*manager).CurrentEvent(), Event());
   ASSERT_EQ(distributor.PendingRewards().size(), 1U);
   EXPECT_EQ(distributor.PendingRewards().front().Reward().Currencies().GetValue("EventIsland_Currency1"), 500);
+  EXPECT_EQ(distributor.PendingRewards().front().CurrenciesEarnedReason(),
+            CurrenciesEarnedReason::EventIslandStartingCurrencies)
+      << "the island's own earnings, apart from the town's starting currencies";
   EXPECT_EQ(Event()->GetTimeLeftInDays(), 2);
   ASSERT_NE(Event()->LevelRequirement(), nullptr);
   EXPECT_FALSE(Event()->LevelRequirement()->IsUnlocked()) << "the event asks level 4";
@@ -477,6 +484,50 @@ TEST_F(EventIslandEventTest, ReportsItsIslandsBuildingsExpansionsAndFirstThreeMi
   ASSERT_TRUE(model->EventIsland().AddGridTile(
       restartedFactory.DeserializeBuilding(built(), &Hut(), *another, BuildingObtainSource::ShopCash)));
   EXPECT_EQ(reports("event_island_building_built").size(), builtBefore);
+}
+
+TEST_F(EventIslandEventTest, CollectingTheFinalChestTellsThePlayerTheEventIsDone) {
+  wallet = &levels.balance;
+  makeIsland = EventIslandModel::Factory();
+  StartGame();
+  ScheduleEvent(41);
+  ASSERT_NE(Event(), nullptr);
+  auto* model = dynamic_cast<EventIslandModel*>(Event()->Island());
+  ASSERT_NE(model, nullptr);
+  auto& blocks = dynamic_cast<ExpansionManagerBase&>(model->EventIsland().ExpansionManager());
+  // Every block opened for free, so each holds its chest.
+  for (bool opened = true; opened;) {
+    opened = false;
+    for (ExpansionBlockBase* block : blocks.AllExpansionBlocks()) {
+      if (block->Unlocked() || !block->IsPlayerUnlockable()) continue;
+      block->TryPurchase(Currency::Invalid);
+      opened = opened || block->Unlocked();
+    }
+  }
+  const auto chestWhere = [&blocks](bool final) -> ExpansionChest* {
+    for (ExpansionBlockBase* block : blocks.AllExpansionBlocks()) {
+      ExpansionChest* chest = block->Chest();
+      if (chest == nullptr) continue;
+      if ((chest->ExpansionChestProperties().ExpansionChestType() == ExpansionChestType::EndReward) == final) return chest;
+    }
+    return nullptr;
+  };
+  ExpansionChest* other = chestWhere(false);
+  ExpansionChest* final = chestWhere(true);
+  ASSERT_NE(final, nullptr);
+  popups.CloseAllPopups(true);
+  if (other != nullptr) {
+    other->CollectReward();
+    EXPECT_FALSE(popups.IsPopupRequested<EndOfEventPopupRequest>()) << "only the final chest ends the goal";
+  }
+  final->CollectReward();
+  std::shared_ptr<EndOfEventPopupRequest> done;
+  for (const auto& open : popups.OpenedPopupRequests()) {
+    if (auto typed = std::dynamic_pointer_cast<EndOfEventPopupRequest>(open)) done = typed;
+  }
+  ASSERT_NE(done, nullptr);
+  const std::string body = Localization::Translate(done->BodyText());
+  EXPECT_NE(body.find('\n'), std::string::npos) << "the call back comes on a line of its own: " << body;
 }
 
 // An island whose chests and profit the test decides.

@@ -42,6 +42,8 @@ class IEventIslandModel : public IStorable {
   engine::Event<const std::string&> BuildingAddedEvent;
   engine::Event<const std::string&> BuildingUpgradedEvent;
   engine::Event<const ExpansionUnlock&> ExpansionUnlockedEvent;
+  // The island's final chest was collected: the event's goal is reached.
+  engine::Event<> EndRewardChestCollectedEvent;
 };
 
 }  // namespace isle

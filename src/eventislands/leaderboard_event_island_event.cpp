@@ -175,6 +175,8 @@ void LeaderboardEventIslandEvent::OnLeaderboardAnswered() {
 
 void LeaderboardEventIslandEvent::OnAuthenticatingStateChanged() {
   if (_released) return;
+  // Its board and its league belong to the account: a player who signed out goes home.
+  if (!IsAuthenticated()) TryCloseEventIsland();
   if (_openIslandAfterLogin && IsAuthenticated()) {
     _openIslandAfterLogin = false;
     if (CurrentState() == GameplayEventState::Enabled) OpenEventIsland();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
+#include "src/backend/vardel/vardel_authentication_api.h"
+#include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/eventislands/testing/leaderboard_event_island_world.h"
 #include "src/eventislands/testing/recorded_platform_analytics.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
@@ -94,6 +96,29 @@ TEST_F(LeaderboardEventIslandEventTest, PlayingAsksToSignInFirst) {
   Event()->OnPlayNowClicked();
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(popups.IsPopupRequested<LoginPopupRequest>());
+}
+
+TEST_F(LeaderboardEventIslandEventTest, SigningOutTakesThePlayerOffTheIsland) {
+  VardelBackendSettings settings;
+  settings.BaseUrl = "http://127.0.0.1:9";
+  settings.GameId = "isle";
+  settings.GameVersion = "1.2.3";
+  VardelBackendInstance backend(settings, std::make_shared<RoutineRunner>("Test"), [this] { return Now(); });
+  bool signedIn = true;
+  StartGame(LeaderboardBackend{.Instance = &backend,
+                               .IsAuthenticated = [&signedIn] { return signedIn; },
+                               .AccountData = [] { return static_cast<const MasterAccountUserData*>(nullptr); }});
+  ScheduleEvent(24);
+  ASSERT_NE(Event(), nullptr);
+  int closes = 0;
+  Event()->CloseIslandRequestedEvent.Add([&closes] { ++closes; });
+  backend.AuthenticationAPI().AuthenticatingStateChangedEvent.Fire();
+  EXPECT_EQ(closes, 0) << "still signed in";
+  signedIn = false;
+  backend.AuthenticationAPI().AuthenticatingStateChangedEvent.Fire();
+  EXPECT_EQ(closes, 1);
+  // The event lets go of the backend before the backend goes.
+  manager.reset();
 }
 
 // An island that only keeps statistics.

@@ -11,6 +11,7 @@
 #include "src/adsanalytics/analytics/quenby/quenby_adjust_data.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
 #include "src/adsanalytics/analytics/user_properties.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumb_keys.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
 namespace isle {
@@ -21,7 +22,7 @@ namespace {
 template <class Send>
 void TrackEventSafe(std::string_view eventId, Send send) {
   std::shared_ptr<PluginBreadcrumb> breadcrumb =
-      PluginBreadcrumbs::AddBreadcrumb(engine::Format("adjust_send_event_{0}", eventId));
+      PluginBreadcrumbs::AddBreadcrumb(engine::Format(PluginBreadcrumbKeys::AdjustSendEventFormat, eventId));
   send();
   breadcrumb->Complete();
 }
@@ -46,6 +47,12 @@ bool HasAttribution(Answers& answers) {
 }
 
 }  // namespace
+
+void AdjustManager::Start() {
+  std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb(PluginBreadcrumbKeys::AdjustStart);
+  sdk::AttributionSdk::Get();
+  breadcrumb->Complete();
+}
 
 void AdjustManager::SetInstallId(std::string_view installId) {
   TrackEventSafe(InstallIdToken, [&] {
@@ -77,7 +84,7 @@ engine::Routine AdjustManager::SetAdjustUserPropertiesRoutine() {
   const std::shared_ptr<sdk::IAttributionSdk> service = sdk::AttributionSdk::Get();
   auto answers = std::make_shared<Answers>();
 
-  std::shared_ptr<PluginBreadcrumb> idBreadcrumb = PluginBreadcrumbs::AddBreadcrumb("adjust_get_adjust_id");
+  std::shared_ptr<PluginBreadcrumb> idBreadcrumb = PluginBreadcrumbs::AddBreadcrumb(PluginBreadcrumbKeys::AdjustGetAdjustId);
   service->GetAdid([answers](std::string adid) {
     std::lock_guard guard(answers->lock);
     answers->adid = std::move(adid);
@@ -94,7 +101,7 @@ engine::Routine AdjustManager::SetAdjustUserPropertiesRoutine() {
   UserProperties::SetAdjustId(adid);
   idBreadcrumb->Complete();
 
-  std::shared_ptr<PluginBreadcrumb> attributionBreadcrumb = PluginBreadcrumbs::AddBreadcrumb("adjust_get_attribution");
+  std::shared_ptr<PluginBreadcrumb> attributionBreadcrumb = PluginBreadcrumbs::AddBreadcrumb(PluginBreadcrumbKeys::AdjustGetAttribution);
   service->GetSdkVersion([answers](std::string version) {
     std::lock_guard guard(answers->lock);
     answers->sdkVersion = std::move(version);

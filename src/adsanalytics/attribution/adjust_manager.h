@@ -18,6 +18,8 @@ class AdjustManager {
   // The event token of a purchase whose receipt the game has not verified.
   static constexpr std::string_view UnverifiedIAPToken = "unverified_iap";
 
+  // Brings the service up before the first event; its breadcrumb tells a start that never returned.
+  static void Start();
   static void SetInstallId(std::string_view installId);
   static void SendLevelUpEvent(std::int32_t level);
   static void SendUnverifiedIAPEvent(const engine::Decimal& dollarPrice);

@@ -109,5 +109,12 @@ TEST_F(AdjustManagerTest, EachSendLeavesACompletedBreadcrumbNamedAfterItsEvent) 
   EXPECT_EQ(attribution->AdRevenues()[0], (sdk::AttributionAdRevenue{"admob_sdk", 0.012345, "EUR"}));
 }
 
+TEST_F(AdjustManagerTest, StartingTheServiceLeavesACompletedBreadcrumb) {
+  AdjustManager::Start();
+  const auto crumbs = Breadcrumbs();
+  ASSERT_TRUE(crumbs.contains("adjust_start"));
+  EXPECT_GE(crumbs.at("adjust_start").completionTime, 0);
+}
+
 }  // namespace
 }  // namespace isle

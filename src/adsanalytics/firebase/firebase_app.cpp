@@ -8,6 +8,7 @@
 #include "sdk/firebase/firebase_sdk.h"
 #include "src/adsanalytics/firebase/firebase_extensions.h"
 #include "src/foundations/packages/debug_utility.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumb_keys.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
 namespace isle {
@@ -28,7 +29,7 @@ bool LumoFirebaseApp::IsAvailable() const {
 
 engine::Routine LumoFirebaseApp::Initialize() {
   if (_initSuccess || _isInitializing) co_return;
-  const std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb("firebase_initialize");
+  const std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb(PluginBreadcrumbKeys::FirebaseInitialize);
   _isInitializing = true;
   _initSuccess = false;
   std::shared_ptr<sdk::Task<sdk::DependencyStatus>> task;
@@ -61,7 +62,7 @@ engine::Routine LumoFirebaseApp::Initialize() {
 }
 
 void LumoFirebaseApp::CreateFirebaseInstance() {
-  const std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb("firebase_create_instance");
+  const std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb(PluginBreadcrumbKeys::FirebaseCreateInstance);
   try {
     sdk::FirebaseSdk::Get()->CreateDefaultInstance();
     breadcrumb->Complete();

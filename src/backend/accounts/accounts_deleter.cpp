@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/backend/google_play_games/google_play_games_service.h"
 #include "src/backend/vardel/vardel_webservice.h"
 #include "src/backend/vardel_server/vardel_authentication_controller.h"
 #include "src/backend/vardel_server/vardel_server.h"
@@ -33,6 +34,14 @@ void VardelAccountDeletionProcess::Finish(bool success) {
   _active = false;
   _completed = true;
   ProcessFinishedEvent.Fire(success);
+}
+
+void GooglePlayGamesAccountDeletionProcess::StartProcess() {
+  if (_completed) return;
+  IGooglePlayGamesImplementation& games = _service.Instance();
+  if (games.Authenticated()) games.SignOut();
+  _completed = true;
+  ProcessFinishedEvent.Fire(true);
 }
 
 TavikServerAccountDeletionProcess::~TavikServerAccountDeletionProcess() {
@@ -95,17 +104,22 @@ void AccountsDeletionRequest::StartProcess() {
 }
 
 AccountsDeleter::AccountsDeleter(RoutineRunner& routineRunner, VardelServer& vardelServer,
-                                 ITavikServerAccount* tavikServer)
-    : _routineRunner(routineRunner), _vardelServer(vardelServer), _tavikServer(tavikServer) {}
+                                 ITavikServerAccount* tavikServer, GooglePlayGamesService* googlePlayGames)
+    : _routineRunner(routineRunner),
+      _vardelServer(vardelServer),
+      _tavikServer(tavikServer),
+      _googlePlayGames(googlePlayGames) {}
 
 AccountsDeleter::~AccountsDeleter() = default;
 
-// The platform's game-service sign-in joins the list with that service, which this build lacks.
 void AccountsDeleter::DeleteAccounts() {
   if (_request != nullptr) return;
   _finishedRequest.reset();
   std::vector<std::unique_ptr<IAccountDeletionProcess>> processes;
   processes.push_back(std::make_unique<VardelAccountDeletionProcess>(_vardelServer));
+  if (_googlePlayGames != nullptr) {
+    processes.push_back(std::make_unique<GooglePlayGamesAccountDeletionProcess>(*_googlePlayGames));
+  }
   if (_tavikServer != nullptr) {
     processes.push_back(std::make_unique<TavikServerAccountDeletionProcess>(*_tavikServer, _routineRunner));
   }

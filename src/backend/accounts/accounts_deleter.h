@@ -11,6 +11,7 @@
 
 namespace isle {
 
+class GooglePlayGamesService;
 class LumoWebRequest;
 class RoutineRunner;
 class VardelServer;
@@ -53,6 +54,18 @@ class VardelAccountDeletionProcess final : public IAccountDeletionProcess {
   engine::Lifetime _lifetime;
 };
 
+// The platform game service's sign-in: signed out when signed in. It cannot fail.
+class GooglePlayGamesAccountDeletionProcess final : public IAccountDeletionProcess {
+ public:
+  explicit GooglePlayGamesAccountDeletionProcess(GooglePlayGamesService& service) : _service(service) {}
+  bool IsCompleted() const override { return _completed; }
+  void StartProcess() override;
+
+ private:
+  GooglePlayGamesService& _service;
+  bool _completed = false;
+};
+
 // The older game server's record: deleted when the server answers with success; only then are its
 // ids forgotten here, so a failed attempt can be made again. No server is nothing to delete.
 class TavikServerAccountDeletionProcess final : public IAccountDeletionProcess {
@@ -91,9 +104,10 @@ class AccountsDeletionRequest {
 
 class AccountsDeleter {
  public:
-  // The servers and the runner outlive the deleter. tavikServer: none leaves the older server's
-  // record out.
-  AccountsDeleter(RoutineRunner& routineRunner, VardelServer& vardelServer, ITavikServerAccount* tavikServer = nullptr);
+  // The servers, the game service and the runner outlive the deleter. tavikServer: none leaves the
+  // older server's record out; googlePlayGames: none leaves the game service's sign-in alone.
+  AccountsDeleter(RoutineRunner& routineRunner, VardelServer& vardelServer, ITavikServerAccount* tavikServer = nullptr,
+                  GooglePlayGamesService* googlePlayGames = nullptr);
   ~AccountsDeleter();
   AccountsDeleter(const AccountsDeleter&) = delete;
   AccountsDeleter& operator=(const AccountsDeleter&) = delete;
@@ -110,6 +124,7 @@ class AccountsDeleter {
   RoutineRunner& _routineRunner;
   VardelServer& _vardelServer;
   ITavikServerAccount* _tavikServer;
+  GooglePlayGamesService* _googlePlayGames;
   std::unique_ptr<AccountsDeletionRequest> _request;
   std::unique_ptr<AccountsDeletionRequest> _finishedRequest;
   engine::Lifetime _lifetime;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sdk/social/platform_sign_in_sdk.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumb_keys.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
 namespace isle {
@@ -35,7 +36,7 @@ GooglePlayGamesPlaystoreImplementation::GooglePlayGamesPlaystoreImplementation(
     std::shared_ptr<sdk::IGooglePlayGamesPlugin> plugin, std::string audience)
     : _plugin(std::move(plugin)) {
   if (ConfiguredPlugin() != _plugin.get()) {
-    Crumb crumb("gpgs_initialize");
+    Crumb crumb(PluginBreadcrumbKeys::GPGSInitialize);
     _plugin->Configure(std::move(audience), true, false);
     ConfiguredPlugin() = _plugin.get();
   }
@@ -56,7 +57,7 @@ void GooglePlayGamesPlaystoreImplementation::Authenticate(Success onSuccess, Err
   }
   if (_queue.Running()) return;
   _queue.SetRunning(true);
-  Crumb crumb("gpgs_authenticate");
+  Crumb crumb(PluginBreadcrumbKeys::GPGSAuthenticate);
   _plugin->SignIn(_lifetime.Bind([this](bool success, std::string message) { OnSignInDone(success, message); }));
 }
 
@@ -79,7 +80,7 @@ void GooglePlayGamesPlaystoreImplementation::DoAuthenticated(Success action, Err
 }
 
 void GooglePlayGamesPlaystoreImplementation::SignOut() {
-  Crumb crumb("gpgs_sign_out");
+  Crumb crumb(PluginBreadcrumbKeys::GPGSSignOut);
   _queue.FailAll(SignedOutMessage);
   _plugin->SignOut();
 }
@@ -88,7 +89,7 @@ void GooglePlayGamesPlaystoreImplementation::GetServerAuthCode(TextSuccess onSuc
   DoAuthenticated(
       [guard = _lifetime.guard(), this, onSuccess, onError] {
         if (!guard) return;
-        Crumb crumb("gpgs_get_server_auth_code");
+        Crumb crumb(PluginBreadcrumbKeys::GPGSGetServerAuthCode);
         _plugin->RequestServerSideAccess(true, [guard, onSuccess, onError](const std::string& code) {
           if (!guard) return;
           if (code.empty()) {
@@ -105,7 +106,7 @@ void GooglePlayGamesPlaystoreImplementation::GetDisplayName(TextSuccess onSucces
   DoAuthenticated(
       [guard = _lifetime.guard(), this, onSuccess] {
         if (!guard) return;
-        Crumb crumb("gpgs_get_user_display_name");
+        Crumb crumb(PluginBreadcrumbKeys::GPGSGetUserDisplayName);
         if (onSuccess) onSuccess(_plugin->UserDisplayName());
       },
       std::move(onError));
@@ -115,7 +116,7 @@ void GooglePlayGamesPlaystoreImplementation::GetUserId(TextSuccess onSuccess, Er
   DoAuthenticated(
       [guard = _lifetime.guard(), this, onSuccess] {
         if (!guard) return;
-        Crumb crumb("gpgs_get_user_id");
+        Crumb crumb(PluginBreadcrumbKeys::GPGSGetUserId);
         if (onSuccess) onSuccess(_plugin->UserId());
       },
       std::move(onError));

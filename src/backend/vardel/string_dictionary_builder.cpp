@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <system_error>
 
 namespace isle {
 
@@ -37,6 +40,22 @@ std::optional<std::string> StringDictionaryBuilder::TryGetString(std::string_vie
 }
 
 std::optional<std::int64_t> ParseInvariantWholeNumber(std::string_view text) {
+  const std::optional<std::string> plain = NormalizeInvariantNumber(text);
+  if (!plain) return std::nullopt;
+  std::string_view number = *plain;
+  // Digits after the point must all be zero.
+  if (const std::size_t point = number.find('.'); point != std::string_view::npos) {
+    if (number.find_first_not_of('0', point + 1) != std::string_view::npos) return std::nullopt;
+    number = number.substr(0, point);
+  }
+  if (number.empty() || number == "-") return 0;  // ".0"
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::string> NormalizeInvariantNumber(std::string_view text) {
   auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
   while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
@@ -48,34 +67,78 @@ std::optional<std::int64_t> ParseInvariantWholeNumber(std::string_view text) {
     negative = text.back() == '-';
     text.remove_suffix(1);
   }
-  // Magnitude as unsigned so the most negative value fits; digits after the point must all be zero.
-  std::uint64_t magnitude = 0;
+  std::string plain = negative ? "-" : "";
   bool digits = false;
   bool afterPoint = false;
   for (char c : text) {
     if (c == ',' && !afterPoint && digits) continue;
     if (c == '.' && !afterPoint) {
       afterPoint = true;
+      plain += c;
       continue;
     }
     if (c < '0' || c > '9') return std::nullopt;
     digits = true;
-    if (afterPoint) {
-      if (c != '0') return std::nullopt;
-      continue;
-    }
-    const auto digit = static_cast<std::uint64_t>(c - '0');
-    if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) return std::nullopt;
-    magnitude = magnitude * 10 + digit;
+    plain += c;
   }
   if (!digits) return std::nullopt;
-  const auto limit = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-  if (negative) {
-    if (magnitude > limit + 1) return std::nullopt;
-    return magnitude == limit + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
-  }
-  if (magnitude > limit) return std::nullopt;
-  return static_cast<std::int64_t>(magnitude);
+  if (plain.back() == '.') plain.pop_back();
+  return plain;
+}
+
+namespace {
+
+template <class F>
+std::optional<F> ParseFloating(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  const std::optional<std::string> plain = NormalizeInvariantNumber(*text);
+  if (!plain) return std::nullopt;
+  F value{};
+  const auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
+  if (error != std::errc() || end != plain->data() + plain->size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+template <class F>
+std::string ShortestText(F value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+  if (text == "inf") return "Infinity";
+  if (text == "-inf") return "-Infinity";
+  if (text == "nan" || text == "-nan") return "NaN";
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c == 'e' ? 'E' : c; });
+  return text;
+}
+
+}  // namespace
+
+float GetFloat(const IStringDictionaryReader& reader, std::string_view key, float defaultValue) {
+  return ParseFloating<float>(reader.TryGetString(key)).value_or(defaultValue);
+}
+
+double GetDouble(const IStringDictionaryReader& reader, std::string_view key, double defaultValue) {
+  return ParseFloating<double>(reader.TryGetString(key)).value_or(defaultValue);
+}
+
+engine::Decimal GetDecimal(const IStringDictionaryReader& reader, std::string_view key, engine::Decimal defaultValue) {
+  const std::optional<std::string> text = reader.TryGetString(key);
+  if (!text) return defaultValue;
+  const std::optional<std::string> plain = NormalizeInvariantNumber(*text);
+  if (!plain) return defaultValue;
+  return engine::Decimal::TryParse(*plain).value_or(defaultValue);
+}
+
+void SetFloat(IStringDictionaryWriter& writer, std::string_view key, float value) {
+  writer.SetString(key, ShortestText(value));
+}
+
+void SetDouble(IStringDictionaryWriter& writer, std::string_view key, double value) {
+  writer.SetString(key, ShortestText(value));
+}
+
+void SetDecimal(IStringDictionaryWriter& writer, std::string_view key, const engine::Decimal& value) {
+  writer.SetString(key, value.ToString());
 }
 
 std::string GetString(const IStringDictionaryReader& reader, std::string_view key, std::string defaultValue) {

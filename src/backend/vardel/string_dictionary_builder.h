@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "engine/base/decimal.h"
 
 namespace isle {
 
@@ -50,6 +51,8 @@ const std::string* FindEntry(const VardelStringMap& map, std::string_view key);
 
 // Parses the "number" style; none when the text is not a whole number that fits in 64 bits.
 std::optional<std::int64_t> ParseInvariantWholeNumber(std::string_view text);
+// The same style with a fraction allowed: the text in plain form ("-1234.5"), or none.
+std::optional<std::string> NormalizeInvariantNumber(std::string_view text);
 
 // Reads: a missing key, or text that does not convert, gives the default. Whole numbers take the
 // invariant "number" style: white space around, a leading or trailing sign, thousands separators and a
@@ -57,6 +60,11 @@ std::optional<std::int64_t> ParseInvariantWholeNumber(std::string_view text);
 std::string GetString(const IStringDictionaryReader& reader, std::string_view key, std::string defaultValue = {});
 std::int32_t GetInt(const IStringDictionaryReader& reader, std::string_view key, std::int32_t defaultValue = 0);
 std::int64_t GetLong(const IStringDictionaryReader& reader, std::string_view key, std::int64_t defaultValue = 0);
+// Also in the "number" style; a value past the type's range gives the default.
+float GetFloat(const IStringDictionaryReader& reader, std::string_view key, float defaultValue = 0);
+double GetDouble(const IStringDictionaryReader& reader, std::string_view key, double defaultValue = 0);
+engine::Decimal GetDecimal(const IStringDictionaryReader& reader, std::string_view key,
+                           engine::Decimal defaultValue = engine::Decimal::Zero);
 bool GetBool(const IStringDictionaryReader& reader, std::string_view key, bool defaultValue = false);
 // The 64-bit binary date-time form (ticks and kind).
 engine::DateTime GetDateTime(const IStringDictionaryReader& reader, std::string_view key,
@@ -77,12 +85,15 @@ E GetEnum(const IStringDictionaryReader& reader, std::string_view key, E default
 
 void SetInt(IStringDictionaryWriter& writer, std::string_view key, std::int32_t value);
 void SetLong(IStringDictionaryWriter& writer, std::string_view key, std::int64_t value);
+// The shortest text that reads back as the same value.
+void SetFloat(IStringDictionaryWriter& writer, std::string_view key, float value);
+void SetDouble(IStringDictionaryWriter& writer, std::string_view key, double value);
+void SetDecimal(IStringDictionaryWriter& writer, std::string_view key, const engine::Decimal& value);
 void SetBool(IStringDictionaryWriter& writer, std::string_view key, bool value);
 void SetDateTime(IStringDictionaryWriter& writer, std::string_view key, engine::DateTime value);
 template <class E>
 void SetEnum(IStringDictionaryWriter& writer, std::string_view key, E value) {
   SetLong(writer, key, static_cast<std::int64_t>(value));
 }
-
 
 }  // namespace isle

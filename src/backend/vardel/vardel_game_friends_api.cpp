@@ -1,6 +1,6 @@
 #include "src/backend/vardel/vardel_game_friends_api.h"
 
-#include <nlohmann/json.hpp>
+#include "src/backend/vardel/string_dictionary_json.h"
 
 namespace isle {
 
@@ -119,7 +119,7 @@ void VardelGameFriendsAPI::RedeemGifts(const std::optional<std::vector<std::stri
                                        VardelSuccessCallback<RedeemGiftsRequestResponse> onSuccess,
                                        VardelErrorCallback onError) {
   StringDictionaryBuilder fields;
-  fields.SetString("giftIdsJSON", nlohmann::json(giftIds.value_or(std::vector<std::string>{})).dump());
+  SetList(fields, "giftIdsJSON", giftIds.value_or(std::vector<std::string>{}));
   _webservice.MakeAuthenticatedAPICall<RedeemGiftsRequestResponse>(Route("redeemGifts"), fields, std::move(onSuccess),
                                                                    std::move(onError));
 }

@@ -1,20 +1,19 @@
 #include "src/backend/vardel/vardel_game_profile_api.h"
 
-#include <nlohmann/json.hpp>
+#include "src/backend/vardel/string_dictionary_json.h"
 
 namespace isle {
 namespace {
 
-std::string KeysJson(const OptionalKeys& keys) { return nlohmann::json(keys.value_or(std::vector<std::string>{})).dump(); }
+// No keys are sent as an empty list.
+void SetKeys(IStringDictionaryWriter& fields, std::string_view key, const OptionalKeys& keys) {
+  SetList(fields, key, keys.value_or(std::vector<std::string>{}));
+}
 
 }  // namespace
 
-std::string StringDictionaryJson(const StringDictionaryBuilder* builder) {
-  nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  if (builder != nullptr) {
-    for (const auto& [key, value] : builder->Build()) object[key] = value;
-  }
-  return object.dump();
+void SetCustomData(IStringDictionaryWriter& fields, std::string_view key, const StringDictionaryBuilder* builder) {
+  SetDictionary(fields, key, builder != nullptr ? builder->Build() : VardelStringMap{});
 }
 
 VardelGameProfileAPI::VardelGameProfileAPI(VardelWebservice& webservice)
@@ -27,8 +26,8 @@ void VardelGameProfileAPI::UpdateGameProfile(const std::string& displayName, std
   StringDictionaryBuilder fields;
   fields.SetString("displayName", displayName);
   SetInt(fields, "playerLevel", playerLevel);
-  fields.SetString("customDataJSON", StringDictionaryJson(customData));
-  fields.SetString("removeKeysJSON", KeysJson(removeKeys));
+  SetCustomData(fields, "customDataJSON", customData);
+  SetKeys(fields, "removeKeysJSON", removeKeys);
   _webservice.MakeAuthenticatedAPICall<VardelBaseAPIResponse>(_prefix + "/updateProfileData", fields,
                                                               std::move(onSuccess), std::move(onError));
 }
@@ -52,7 +51,7 @@ void VardelGameProfileAPI::GetProfileData(const std::string& userId, const Optio
                                           VardelErrorCallback onError) {
   StringDictionaryBuilder fields;
   fields.SetString("userId", userId);
-  fields.SetString("customDataKeysJSON", KeysJson(customKeys));
+  SetKeys(fields, "customDataKeysJSON", customKeys);
   _webservice.MakeAuthenticatedAPICall<GetGameProfileDataResponse>(_prefix + "/getProfileData", fields,
                                                                    std::move(onSuccess), std::move(onError));
 }
@@ -61,8 +60,8 @@ void VardelGameProfileAPI::GetProfileDataForUsers(const OptionalKeys& userIds, c
                                                   VardelSuccessCallback<GetGameProfileDataForUsersResponse> onSuccess,
                                                   VardelErrorCallback onError) {
   StringDictionaryBuilder fields;
-  fields.SetString("userIdsJSON", userIds ? nlohmann::json(*userIds).dump() : std::string("null"));
-  fields.SetString("customDataKeysJSON", KeysJson(customKeys));
+  SetJson(fields, "userIdsJSON", userIds);
+  SetKeys(fields, "customDataKeysJSON", customKeys);
   _webservice.MakeAuthenticatedAPICall<GetGameProfileDataForUsersResponse>(
       _prefix + "/getProfileDataForUsers", fields, std::move(onSuccess), std::move(onError));
 }

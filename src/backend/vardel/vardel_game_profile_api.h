@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "src/backend/vardel/string_dictionary_builder.h"
@@ -43,7 +44,7 @@ class VardelGameProfileAPI {
   std::string _prefix;
 };
 
-// The JSON object of a builder's entries, in their order.
-std::string StringDictionaryJson(const StringDictionaryBuilder* builder);
+// The JSON object of a builder's entries, in their order; none writes an empty object.
+void SetCustomData(IStringDictionaryWriter& fields, std::string_view key, const StringDictionaryBuilder* builder);
 
 }  // namespace isle

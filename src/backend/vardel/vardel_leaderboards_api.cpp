@@ -1,14 +1,13 @@
 #include "src/backend/vardel/vardel_leaderboards_api.h"
 
-#include <nlohmann/json.hpp>
-
+#include "src/backend/vardel/string_dictionary_json.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
 
 namespace isle {
 namespace {
 
 void SetProfileKeys(StringDictionaryBuilder& fields, const ProfileKeys& keys) {
-  if (keys && !keys->empty()) fields.SetString("optionalProfileKeysJson", nlohmann::json(*keys).dump());
+  if (keys && !keys->empty()) SetList(fields, "optionalProfileKeysJson", *keys);
 }
 
 std::string EventRoute(const char* name) {

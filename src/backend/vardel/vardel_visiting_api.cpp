@@ -1,7 +1,6 @@
 #include "src/backend/vardel/vardel_visiting_api.h"
 
-#include <nlohmann/json.hpp>
-
+#include "src/backend/vardel/string_dictionary_json.h"
 #include "src/backend/vardel/vardel_cloud_saving_api.h"
 #include "src/backend/vardel/vardel_game_profile_api.h"
 
@@ -42,7 +41,7 @@ void VardelVisitingAPI::PushVisitingData(std::int32_t dataVersion, const std::st
   SetInt(fields, "playerLevel", playerLevel);
   fields.SetString("visitingDataBlob", VardelStringCompression::CompressToBase64(visitingDataText));
   if (customProfileData != nullptr && !customProfileData->IsEmpty()) {
-    fields.SetString("optionalCustomProfileDataJson", StringDictionaryJson(customProfileData));
+    SetCustomData(fields, "optionalCustomProfileDataJson", customProfileData);
   }
   _webservice.MakeAuthenticatedAPICall<VardelBaseAPIResponse>(_prefix + "/updateVisitingData", fields,
                                                               std::move(onSuccess), std::move(onError));
@@ -63,7 +62,7 @@ void VardelVisitingAPI::GetVisitingData(const std::string& userId, std::int32_t 
   fields.SetString("userId", userId);
   SetInt(fields, "dataVersion", dataVersion);
   if (customProfileKeys && !customProfileKeys->empty()) {
-    fields.SetString("optionalCustomProfileKeysJson", nlohmann::json(*customProfileKeys).dump());
+    SetList(fields, "optionalCustomProfileKeysJson", *customProfileKeys);
   }
   _webservice.MakeAuthenticatedAPICall<VardelGetVisitingDataResponse>(_prefix + "/getVisitingData", fields,
                                                                       std::move(onSuccess), std::move(onError));

@@ -75,13 +75,20 @@ AdMobManagerProperties::AdMobManagerProperties(const IPropertyDictionaryRoot& ro
       InterstitialAdsProperties(root) {}
 
 AdsProperties::AdsProperties(const IPropertyDictionaryRoot& root)
-    : VideoAds1(root, VideoAdsProperties::VideoAds1PropertiesBaseKey),
+    : AdsProperties(root, std::make_unique<const AdMobManagerProperties>(root),
+                    std::make_unique<const InterstitialAdsProperties>(root)) {}
+
+AdsProperties::AdsProperties(const IPropertyDictionaryRoot& root, std::unique_ptr<const AdMobManagerProperties> adMob,
+                             std::unique_ptr<const InterstitialAdsProperties> interstitialAds)
+    : _interstitialAds(std::move(interstitialAds)),
+      _adMob(std::move(adMob)),
+      VideoAds1(root, VideoAdsProperties::VideoAds1PropertiesBaseKey),
       VideoAds2(root, VideoAdsProperties::VideoAds2PropertiesBaseKey),
       VideoAds3(root, VideoAdsProperties::VideoAds3PropertiesBaseKey),
       RewardedInterstitial(root, RewardedInterstitialAdsProperties::RewardedInterstitialPropertiesBaseKey),
       RewardedInterstitialLevelUp(root, RewardedInterstitialAdsProperties::RewardedInterstitialLevelUpPropertiesBaseKey),
       AppOpenAds(root, VideoAdsProperties::AppOpenAdsPropertiesBaseKey),
-      InterstitialAds(root),
-      AdMob(root) {}
+      InterstitialAds(*_interstitialAds),
+      AdMob(*_adMob) {}
 
 }  // namespace isle

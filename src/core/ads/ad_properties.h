@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -156,15 +157,24 @@ class AdMobManagerProperties {
 // The balance sections of advertising, built in this order when the balance data is loaded.
 struct AdsProperties {
   explicit AdsProperties(const IPropertyDictionaryRoot& root);
+  // With the ad network's and the interstitials' sections read earlier, in the balance's order.
+  AdsProperties(const IPropertyDictionaryRoot& root, std::unique_ptr<const AdMobManagerProperties> adMob,
+                std::unique_ptr<const InterstitialAdsProperties> interstitialAds);
 
+ private:
+  // Their properties keep events, so they cannot move: they are held where they were built.
+  std::unique_ptr<const InterstitialAdsProperties> _interstitialAds;
+  std::unique_ptr<const AdMobManagerProperties> _adMob;
+
+ public:
   VideoAdsProperties VideoAds1;
   VideoAdsProperties VideoAds2;
   VideoAdsProperties VideoAds3;
   RewardedInterstitialAdsProperties RewardedInterstitial;
   RewardedInterstitialAdsProperties RewardedInterstitialLevelUp;
   VideoAdsProperties AppOpenAds;
-  InterstitialAdsProperties InterstitialAds;
-  AdMobManagerProperties AdMob;
+  const InterstitialAdsProperties& InterstitialAds;
+  const AdMobManagerProperties& AdMob;
 };
 
 }  // namespace isle

@@ -9,6 +9,7 @@
 #include "src/adsanalytics/analytics/ad_analytics_events.h"
 #include "src/core/ads/ad_screens.h"
 #include "src/foundations/scheduling/routine_runner.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumb_keys.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
 namespace isle {
@@ -37,11 +38,11 @@ void Log(const AdMobAdKind& kind, engine::LogLevel level, std::string_view messa
 }
 
 // Names the ad's kind and carries which ad and adapter, so a report can tell which call hung.
-std::shared_ptr<PluginBreadcrumb> AdBreadcrumb(std::string_view action, const IAdMobAd& ad) {
+std::shared_ptr<PluginBreadcrumb> AdBreadcrumb(std::string_view format, const IAdMobAd& ad) {
   std::shared_ptr<PluginBreadcrumb> breadcrumb =
-      PluginBreadcrumbs::AddBreadcrumb(engine::Format("admob_{0}_ad_{1}", action, NameOf(ad.AdProviderType())));
-  breadcrumb->AddMetadata("uid", ad.UniqueIdentifier());
-  breadcrumb->AddMetadata("adapter_name", ad.AdapterName());
+      PluginBreadcrumbs::AddBreadcrumb(engine::Format(format, NameOf(ad.AdProviderType())));
+  breadcrumb->AddMetadata(PluginBreadcrumbKeys::AdMobAdUIDMetadataKey, ad.UniqueIdentifier());
+  breadcrumb->AddMetadata(PluginBreadcrumbKeys::AdMobAdAdapterNameMetadataKey, ad.AdapterName());
   return breadcrumb;
 }
 
@@ -109,7 +110,7 @@ bool AdMobFullScreenAd::IsLoaded() const { return _ad && _ad->CanShowAd(); }
 
 engine::Routine AdMobFullScreenAd::LoadAd() {
   if (IsLoaded()) co_return;
-  std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb("load", *this);
+  std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb(PluginBreadcrumbKeys::AdMobLoadAdFormat, *this);
   _loadStatus.reset();
   sdk::MobileAdsSdk::Get()->Load(
       _kind.SdkKind, _adUnitId,
@@ -153,7 +154,7 @@ void AdMobFullScreenAd::OnAdLoaded(std::shared_ptr<sdk::IFullScreenAd> ad, std::
 
 bool AdMobFullScreenAd::ShowAd(VideoSource source, AdShownEventHandler callback) {
   if (!_ad || !_ad->CanShowAd() || _shown) return false;
-  std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb("show", *this);
+  std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb(PluginBreadcrumbKeys::AdMobShowAdFormat, *this);
   _screenName = std::string(_kind.ScreenNamePrefix) + AdapterName();
   AdScreens::FireAdScreenOpened(_screenName);
   _source = source;
@@ -197,7 +198,7 @@ void AdMobFullScreenAd::Release() {
   // An ad released while on screen no longer holds itself; it goes when this call returns.
   const std::shared_ptr<AdMobFullScreenAd> self = std::exchange(_self, nullptr);
   if (_ad) {
-    std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb("release", *this);
+    std::shared_ptr<PluginBreadcrumb> breadcrumb = AdBreadcrumb(PluginBreadcrumbKeys::AdMobReleaseAdFormat, *this);
     _ad->SetHandlers({});
     _ad->Destroy();
     _ad.reset();

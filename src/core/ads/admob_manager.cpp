@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "sdk/ads/mobile_ads_sdk.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumb_keys.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
 namespace isle {
@@ -88,7 +89,7 @@ void AdMobManager::ResetStateForTests() {
 engine::Routine AdMobManager::Initialize() {
   if (NetworkState() != AdProviderState::None) co_return;
   NetworkState() = AdProviderState::Initializing;
-  std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb("admob_initialize");
+  std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb(PluginBreadcrumbKeys::AdMobInitialize);
   // The network may answer on its own thread; only the flag crosses over.
   auto received = std::make_shared<std::atomic<bool>>(false);
   try {
@@ -109,7 +110,7 @@ void AdMobManager::Release() {
 }
 
 void AdMobManager::UpdateConsent(bool hasConsent) {
-  std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb("admob_update_consent");
+  std::shared_ptr<PluginBreadcrumb> breadcrumb = PluginBreadcrumbs::AddBreadcrumb(PluginBreadcrumbKeys::AdMobUpdateConsent);
   for (const auto& adapter : AdMobAdapters::Adapters()) adapter->UpdateConsent(hasConsent);
   breadcrumb->Complete();
 }

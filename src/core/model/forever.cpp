@@ -4,6 +4,7 @@
 
 #include "src/adsanalytics/facebook/facebook_events_implementation.h"
 #include "src/backend/accounts/accounts_deleter.h"
+#include "src/backend/social/social_services_manager.h"
 #include "src/citylife/requestable_assets/requestable_assets.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/game_server/game_server.h"
@@ -25,8 +26,9 @@ Forever::Forever(StorageDictionary foreverRoot, Device& device, StorageControlle
                                              *_foreverRoutineRunner);
   _requestableAssets = std::make_unique<RequestableAssets>(_storage.GetStorageDict(kRequestableAssets),
                                                            &device.GetSettings(), *_foreverRoutineRunner);
-  _accountsDeleter = std::make_unique<AccountsDeleter>(*_foreverRoutineRunner, _gameServer->VardelServer(),
-                                                       &_gameServer->WebService());
+  _accountsDeleter = std::make_unique<AccountsDeleter>(
+      *_foreverRoutineRunner, _gameServer->VardelServer(), &_gameServer->WebService(),
+      &_gameServer->SocialServicesManager().GooglePlayGames());
 }
 
 Forever::~Forever() = default;

@@ -12,6 +12,7 @@
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumb_keys.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -69,7 +70,7 @@ void Model::OnSerialized() {
 
 void Model::ApplicationPaused(bool paused) {
   std::shared_ptr<PluginBreadcrumb> breadcrumb =
-      PluginBreadcrumbs::AddBreadcrumb(paused ? "app_to_background" : "app_from_background");
+      PluginBreadcrumbs::AddBreadcrumb(paused ? PluginBreadcrumbKeys::AppToBackground : PluginBreadcrumbKeys::AppFromBackground);
   if (_game) _game->ApplicationPaused(paused);
   _device->ApplicationPaused(paused);
   _forever->ApplicationPaused(paused);

@@ -129,6 +129,7 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
   _root = std::move(loaded.root);
   const IPropertyDictionaryRoot& root = *_root;
 
+  // The order is the balance's contract: a file missing several sections fails on the earliest.
   _multiplierProperties = std::make_unique<isle::MultiplierProperties>(root);
   _buildingXpSourcesProperties = std::make_unique<isle::BuildingXpSourcesProperties>(root);
   _buildingPropertiesList =
@@ -137,66 +138,64 @@ Properties::Properties(const PropertyOverrideProviders* providers) {
       std::make_unique<isle::BuildingAccessoriesProperties>(root, _buildingPropertiesList->GetAllIBuildingProperties());
   _xpLevelsProperties =
       std::make_unique<isle::XPLevelsProperties>(root, *_multiplierProperties, _buildingPropertiesList.get());
+  _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
+  _dailyProgressManagerProperties = std::make_unique<isle::DailyProgressManagerProperties>(root);
   _questsManagerProperties = std::make_unique<isle::QuestsManagerProperties>(root);
   _treasureChestManagerProperties = std::make_unique<isle::TreasureChestManagerProperties>(root);
   _wheelOfFortuneProperties = std::make_unique<isle::WheelOfFortuneProperties>(root, *_multiplierProperties);
+  _craneOfferManagerProperties = std::make_unique<isle::CraneOfferManagerProperties>(root);
+  _walkerBalloonSpawnerProperties =
+      std::make_unique<isle::WalkerBalloonSpawnerProperties>(root, _multiplierProperties.get());
   _islandPropertiesList = std::make_unique<isle::IslandPropertiesList>(root);
+  auto adMob = std::make_unique<const isle::AdMobManagerProperties>(root);
+  _buildingWarehouseProperties = std::make_unique<isle::BuildingWarehouseProperties>(root);
+  _expansionCostProperties = std::make_unique<isle::ExpansionCostProperties>(root, *_multiplierProperties);
   _featureFlagProperties = std::make_unique<isle::FeatureFlagProperties>(root);
   _buildingFeatureFlagsProperties = std::make_unique<isle::BuildingFeatureFlagsProperties>(root);
+  auto interstitialAds = std::make_unique<const isle::InterstitialAdsProperties>(root);
+  _keyDealsProperties = std::make_unique<isle::KeyDealsProperties>(root);
+  _newsletterProperties = std::make_unique<isle::NewsletterProperties>(root);
+  _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
+  _oneTimeOfferTreasureChestProperties = std::make_unique<isle::OneTimeOfferTreasureChestProperties>(root);
+  _adsProperties = std::make_unique<isle::AdsProperties>(root, std::move(adMob), std::move(interstitialAds));
+  _multiCurrencyIAPSaleEventTriggerProperties = std::make_unique<isle::MultiCurrencyIAPSaleEventTriggerProperties>(root);
   _startingCurrenciesProperties = std::make_unique<isle::StartingCurrenciesProperties>(root);
   _performanceMonitorProperties = std::make_unique<isle::PerformanceMonitorProperties>(root);
+  _iapFramesProperties = std::make_unique<isle::IapFramesProperties>(root);
+  _crossPromoProperties = std::make_unique<isle::CrossPromoProperties>(root);
+  _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
+  _buildingPreviewBadgeProperties = std::make_unique<isle::BuildingPreviewBadgeProperties>(root);
+  _ratingRequesterProperties = std::make_unique<isle::RatingRequesterProperties>(root);
+  _hudVideoButtonProperties = std::make_unique<isle::HUDVideoButtonProperties>(root);
   _dailyFirstAppOpenTrackerProperties = std::make_unique<isle::DailyFirstAppOpenTrackerProperties>(root);
+  _photoModeProperties = std::make_unique<isle::PhotoModeProperties>(root);
   _comeBackNotificationProperties =
       std::make_unique<isle::ComeBackNotificationProperties>(root, *_buildingPropertiesList);
   _splashScreenTriggerProperties = std::make_unique<isle::SplashScreenTriggerProperties>(root);
+  _allDeepLinkingRewardProperties = std::make_unique<std::vector<DeepLinkRewardProperties>>(
+      DeepLinkRewardProperties::CreateAll(root, *_buildingPropertiesList));
+  _walkerPropertiesList = std::make_unique<isle::WalkerPropertiesList>(root, *_buildingPropertiesList);
+  _nativeSharingButtonProperties = std::make_unique<isle::NativeSharingButtonProperties>(root);
   _sessionRestarterProperties = std::make_unique<isle::SessionRestarterProperties>(root);
+  _welcomeSceneSocialButtonsProperties = std::make_unique<isle::WelcomeSceneSocialButtonsProperties>(root);
   _goldCostBucketsProperties = std::make_unique<isle::GoldCostBucketsProperties>(root, *_multiplierProperties);
-  // Gameplay events.
   _adventCalendarEventTriggerProperties = std::make_unique<isle::AdventCalendarEventTriggerProperties>(root);
   _adventCalendarEventLocalProperties =
       std::make_unique<isle::AdventCalendarEventLocalProperties>(root, *_buildingPropertiesList);
-  _roadsManagerProperties = std::make_unique<isle::RoadsManagerProperties>(root);
   _cashIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateCashIaps(root));
   _goldIapsProperties = std::make_unique<CurrencyIapsProperties>(CurrencyIapsProperties::CreateGoldIaps(root));
-  _citySituationsProperties = std::make_unique<isle::CitySituationsProperties>(root);
-  _tutorialManagerProperties = std::make_unique<isle::TutorialManagerProperties>(root, *_buildingPropertiesList);
-  _preOrderRewardProperties = std::make_unique<isle::PreOrderRewardProperties>(root, *_buildingPropertiesList);
-  _cranesProperties = std::make_unique<isle::CranesProperties>(root);
-  _craneOfferManagerProperties = std::make_unique<isle::CraneOfferManagerProperties>(root);
-  _hudVideoButtonProperties = std::make_unique<isle::HUDVideoButtonProperties>(root);
-  _buildingWarehouseProperties = std::make_unique<isle::BuildingWarehouseProperties>(root);
-  _iapFramesProperties = std::make_unique<isle::IapFramesProperties>(root);
-  _buildingPreviewBadgeProperties = std::make_unique<isle::BuildingPreviewBadgeProperties>(root);
-  _walkerPropertiesList = std::make_unique<isle::WalkerPropertiesList>(root, *_buildingPropertiesList);
-  _walkerBalloonSpawnerProperties =
-      std::make_unique<isle::WalkerBalloonSpawnerProperties>(root, _multiplierProperties.get());
-  _weatherManagerProperties = std::make_unique<isle::WeatherManagerProperties>(root);
-  _expansionCostProperties = std::make_unique<isle::ExpansionCostProperties>(root, *_multiplierProperties);
-  _welcomeSceneSocialButtonsProperties = std::make_unique<isle::WelcomeSceneSocialButtonsProperties>(root);
-  _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
-  _cityAdvisorProperties = std::make_unique<isle::CityAdvisorProperties>(root);
-  _currenciesTraderProperties = std::make_unique<isle::CurrenciesTraderProperties>(root);
-  _currencyConversionsProperties = std::make_unique<isle::CurrencyConversionsProperties>(root);
-  _keyDealsProperties = std::make_unique<isle::KeyDealsProperties>(root);
-  _newsletterProperties = std::make_unique<isle::NewsletterProperties>(root);
-  _dailyProgressManagerProperties = std::make_unique<isle::DailyProgressManagerProperties>(root);
   _starterPackProperties =
       std::make_unique<std::vector<isle::StarterPackProperties>>(isle::StarterPackProperties::ReadAll(root));
-  _oneTimeOfferBuildingProperties = std::make_unique<isle::OneTimeOfferBuildingProperties>(root);
-  _oneTimeOfferTreasureChestProperties = std::make_unique<isle::OneTimeOfferTreasureChestProperties>(root);
+  _citySituationsProperties = std::make_unique<isle::CitySituationsProperties>(root);
   _buildingPackManagerProperties = std::make_unique<isle::BuildingPackManagerProperties>(root);
-  _adsProperties = std::make_unique<isle::AdsProperties>(root);
-  _multiCurrencyIAPSaleEventTriggerProperties = std::make_unique<isle::MultiCurrencyIAPSaleEventTriggerProperties>(root);
-  _crossPromoProperties = std::make_unique<isle::CrossPromoProperties>(root);
-  // Platform services.
-  _allDeepLinkingRewardProperties = std::make_unique<std::vector<DeepLinkRewardProperties>>(
-      DeepLinkRewardProperties::CreateAll(root, *_buildingPropertiesList));
-  _ratingRequesterProperties = std::make_unique<isle::RatingRequesterProperties>(root);
-  _nativeSharingButtonProperties = std::make_unique<isle::NativeSharingButtonProperties>(root);
-  // Live operations: leaderboards.
+  _tutorialManagerProperties = std::make_unique<isle::TutorialManagerProperties>(root, *_buildingPropertiesList);
+  _cranesProperties = std::make_unique<isle::CranesProperties>(root);
+  _preOrderRewardProperties = std::make_unique<isle::PreOrderRewardProperties>(root, *_buildingPropertiesList);
+  _roadsManagerProperties = std::make_unique<isle::RoadsManagerProperties>(root);
+  _weatherManagerProperties = std::make_unique<isle::WeatherManagerProperties>(root);
+  _stoepDecorationPropertiesList = std::make_unique<isle::StoepDecorationPropertiesList>(root);
+  _cityAdvisorProperties = std::make_unique<isle::CityAdvisorProperties>(root);
   _leaderboardsProperties = std::make_unique<isle::LeaderboardsProperties>(root);
-  // Photo mode.
-  _photoModeProperties = std::make_unique<isle::PhotoModeProperties>(root);
   _gameplayFeaturesProperties = std::make_unique<isle::GameplayFeaturesProperties>(root);
 }
 

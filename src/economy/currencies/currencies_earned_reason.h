@@ -48,13 +48,14 @@ enum class CurrenciesEarnedReason : std::int32_t {
   EventIsland_BuildingConstruction = 150,
   EventIsland_BuildingCollect = 151,
   EventIsland_CurrencyConversion = 152,
+  EventIslandStartingCurrencies = 153,
 };
 
 template <>
 struct EnumNames<CurrenciesEarnedReason> {
   using E = CurrenciesEarnedReason;
   static constexpr std::string_view kTypeName = "CurrenciesEarnedReason";
-  static constexpr std::array<EnumName<E>, 36> kValues{{
+  static constexpr std::array<EnumName<E>, 37> kValues{{
       {"Unknown", E::Unknown},
       {"CurrencyConversion", E::CurrencyConversion},
       {"BuildingConstruction", E::BuildingConstruction},
@@ -91,6 +92,7 @@ struct EnumNames<CurrenciesEarnedReason> {
       {"EventIsland_BuildingConstruction", E::EventIsland_BuildingConstruction},
       {"EventIsland_BuildingCollect", E::EventIsland_BuildingCollect},
       {"EventIsland_CurrencyConversion", E::EventIsland_CurrencyConversion},
+      {"EventIslandStartingCurrencies", E::EventIslandStartingCurrencies},
   }};
 };
 

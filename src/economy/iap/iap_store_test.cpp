@@ -6,7 +6,11 @@
 
 #include "engine/core/testing/log_capture.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/economy/iap/store_product_property_extensions.h"
 #include "src/economy/iap/testing/store_fixture.h"
+#include "src/storage/properties/parsing/properties_exception.h"
+#include "src/storage/properties/parsing/properties_file_parser.h"
+#include "src/storage/properties/property_dictionary/property_dictionary.h"
 
 namespace isle {
 namespace {
@@ -99,6 +103,38 @@ TEST_F(IAPStoreTest, AWatcherFollowsTheStoresInitialisation) {
   store->OnInitializeFailed(sdk::InitializationFailureReason::NoProductsAvailable, "");
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(store->LoadingError(), IAPStoreError::NoProductsAvailable);
+}
+
+TEST_F(IAPStoreTest, ABalanceKeyNamesAStoreProductOfItsCategory) {
+  std::unique_ptr<IAPStore> store = MakeStore();
+  std::unique_ptr<PropertyDictionary> balance = PropertiesFileParser::ParsePropertyFileFormat(
+      "offers.gold = gold_pack_1\n"
+      "offers.unknown = no_such_pack\n",
+      nullptr);
+  const IPropertyDictionary& offers = balance->GetPropertyDictionary("offers");
+  const LumoStoreProduct& gold =
+      StoreProductPropertyExtensions::GetStoreProduct(offers, "gold", StoreProductCategory::Shop, *store);
+  EXPECT_EQ(gold.GameProductName, "gold_pack_1");
+  EXPECT_EQ(gold.Category, StoreProductCategory::Shop);
+
+  const struct {
+    const char* key;
+    StoreProductCategory category;
+    std::string message;
+  } missing[] = {
+      {"gold", StoreProductCategory::Chest,
+       "LumoStoreProduct in the category 'Chest' for property key 'offers.gold' does not exist: 'gold_pack_1'."},
+      {"unknown", StoreProductCategory::Shop,
+       "LumoStoreProduct in the category 'Shop' for property key 'offers.unknown' does not exist: 'no_such_pack'."},
+  };
+  for (const auto& c : missing) {
+    try {
+      StoreProductPropertyExtensions::GetStoreProduct(offers, c.key, c.category, *store);
+      ADD_FAILURE() << c.key << " was found";
+    } catch (const PropertiesException& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // boost their neighbours, and a building that goes takes its counts off the island.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,10 +145,15 @@ TEST_F(EventIslandKindsTest, ALandmarkBoostsOnlyWhileBuiltOrUpgradingAndBoostedN
   auto* building = Place<EventIslandLandmarkBuilding>(*island, "tower", constructing, {4, 4});
   ASSERT_NE(building, nullptr);
   EXPECT_EQ(well->CurrentHappiness(), 6);
+  std::vector<BuildingProperty> changed;
+  building->StatsChangedEvent.Add([&changed](BuildingProperty property) { changed.push_back(property); });
   clock.Play(60.5);
   building->OnPressed();
   EXPECT_EQ(building->State(), BuildingState::Normal);
   EXPECT_EQ(well->CurrentHappiness(), 9);
+  // The percentage is told as the reach, then the tiles as the percentage.
+  const std::vector<BuildingProperty> pair = {BuildingProperty::BoostReach, BuildingProperty::BoostPercentage};
+  EXPECT_NE(std::search(changed.begin(), changed.end(), pair.begin(), pair.end()), changed.end());
 
   building->Destroy();
   EXPECT_EQ(well->CurrentHappiness(), 6);

@@ -25,10 +25,12 @@ EventIslandLandmarkBuilding::EventIslandLandmarkBuilding(
       _boostTiles(storage.Get<std::int32_t>(BoostTilesKey, AtLevel(_landmarkProperties->BoostTilesPerLevel(), CurrentLevel()))) {}
 
 void EventIslandLandmarkBuilding::UpdateStats() {
+  // The event island's panels hear the percentage as the reach and the tiles as the percentage; they
+  // read both figures on either.
   _boostPercentage = AtLevel(_landmarkProperties->BoostPercentagePerLevel(), CurrentLevel());
-  FireStatsChangedEvent(BuildingProperty::BoostPercentage);
-  _boostTiles = AtLevel(_landmarkProperties->BoostTilesPerLevel(), CurrentLevel());
   FireStatsChangedEvent(BuildingProperty::BoostReach);
+  _boostTiles = AtLevel(_landmarkProperties->BoostTilesPerLevel(), CurrentLevel());
+  FireStatsChangedEvent(BuildingProperty::BoostPercentage);
   UpdateBoostedArea();
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 #include "src/core/notifications/local_notification_manager.h"
+#include "src/buildings/expansion_chests/expansion_chest.h"
+#include "src/buildings/properties/expansion_chest_properties.h"
 #include "src/eventislands/island/event_island_building.h"
 #include "src/eventislands/island/event_island_expansion_manager.h"
 #include "src/grid/expansions/expansion_manager.h"
@@ -39,9 +41,46 @@ EventIslandModel::EventIslandModel(StorageDictionary storage, EventIslandEventBa
       [this](EventIslandBuilding& building) { BuildingUpgradedEvent.Fire(building.BuildingProperties().BaseKey()); });
   _expansionUnlockedHandle = _island->ExpansionUnlockedEvent.Add(
       [this](IExpansionBlock& block) { ExpansionUnlockedEvent.Fire(DescribeUnlock(block)); });
+  _chestChangedHandle = _island->ExpansionManager().ExpansionChestChangedEvent.Add(
+      [this](IExpansionBlock&, ExpansionChest* oldChest, ExpansionChest* newChest) {
+        OnExpansionChestChanged(oldChest, newChest);
+      });
+  if (const auto* blocks = dynamic_cast<const ExpansionManagerBase*>(&_island->ExpansionManager())) {
+    for (ExpansionBlockBase* block : blocks->AllExpansionBlocks()) {
+      ExpansionChest* chest = block->Chest();
+      if (chest != nullptr && chest->ExpansionChestProperties().ExpansionChestType() == ExpansionChestType::EndReward) {
+        WatchEndRewardChest(chest);
+        break;
+      }
+    }
+  }
+}
+
+void EventIslandModel::WatchEndRewardChest(ExpansionChest* chest) {
+  if (_endRewardChest != nullptr) _endRewardChest->CollectedEvent.Remove(_endRewardCollectedHandle);
+  _endRewardChest = chest;
+  _endRewardCollectedHandle = 0;
+  if (chest == nullptr) return;
+  _endRewardCollectedHandle = chest->CollectedEvent.Add(
+      [this, guard = _lifetime.guard()](const Reward&, const engine::Decimal&, ExpansionChestType) {
+        if (guard) EndRewardChestCollectedEvent.Fire();
+      });
+}
+
+void EventIslandModel::OnExpansionChestChanged(ExpansionChest* oldChest, ExpansionChest* newChest) {
+  if (_endRewardChest != nullptr && oldChest != _endRewardChest) return;
+  // The block lets go of a collected chest from within the chest's collection, before the chest tells
+  // the others: the handler stays on that chest, which tells nothing after this.
+  _endRewardChest = nullptr;
+  _endRewardCollectedHandle = 0;
+  if (newChest != nullptr && newChest->ExpansionChestProperties().ExpansionChestType() == ExpansionChestType::EndReward) {
+    WatchEndRewardChest(newChest);
+  }
 }
 
 EventIslandModel::~EventIslandModel() {
+  WatchEndRewardChest(nullptr);
+  _island->ExpansionManager().ExpansionChestChangedEvent.Remove(_chestChangedHandle);
   _island->BuildingAddedEvent.Remove(_buildingAddedHandle);
   _island->BuildingUpgradedEvent.Remove(_buildingUpgradedHandle);
   _island->ExpansionUnlockedEvent.Remove(_expansionUnlockedHandle);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/lifetime.h"
 #include "src/eventislands/event_island_event_base.h"
 #include "src/eventislands/i_event_island_model.h"
 #include "src/eventislands/island/event_island.h"
@@ -16,6 +17,7 @@
 
 namespace isle {
 
+class ExpansionChest;
 class NotificationsManager;
 struct IslandSetup;
 
@@ -44,6 +46,8 @@ class EventIslandModel final : public IEventIslandModel, public INotificationPro
 
  private:
   ExpansionUnlock DescribeUnlock(const IExpansionBlock& block) const;
+  void WatchEndRewardChest(ExpansionChest* chest);
+  void OnExpansionChestChanged(ExpansionChest* oldChest, ExpansionChest* newChest);
 
   EventIslandEventBase& _event;
   // Null in a game without notifications.
@@ -55,6 +59,12 @@ class EventIslandModel final : public IEventIslandModel, public INotificationPro
   engine::EventHandle _buildingAddedHandle = 0;
   engine::EventHandle _buildingUpgradedHandle = 0;
   engine::EventHandle _expansionUnlockedHandle = 0;
+  engine::EventHandle _chestChangedHandle = 0;
+  // The first block's final chest, while it stands.
+  ExpansionChest* _endRewardChest = nullptr;
+  engine::EventHandle _endRewardCollectedHandle = 0;
+  // The chest's handler outlives its watch: the chest leaves its block while it tells its collection.
+  engine::Lifetime _lifetime;
 };
 
 }  // namespace isle

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/buildings/cranes/views/cranes_overview_hud_button.h"
 #include "src/economy/currencies/currency_type.h"
@@ -16,9 +17,13 @@
 #include "src/gui/hud/hud_photo_mode_button.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud_regions/hud_region.h"
+#include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud_regions/hud_region_group.h"
+#include "src/gui/number_texts/number_text_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
+#include "src/services/localization/localization.h"
 #include "src/popups/hud_regions/hud_region_type.h"
 
 namespace isle {
@@ -52,8 +57,16 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const Ev
 
   // Top left: the event's name over its time left.
   engine::RectTransform* banner = Place("Banner", safe, 0, 1, 0, 0, kBannerWidth, kBannerHeight);
-  Picture(Stretched("Panel", banner), style.currencyBarPicture, true);
+  engine::RectTransform* bannerPanel = Stretched("Panel", banner);
+  Picture(bannerPanel, style.currencyBarPicture, true);
   objects.banner = banner;
+  if (auto* panelImage = bannerPanel->gameObject()->GetComponent<engine::Image>()) {
+    panelImage->SetRaycastTarget(true);
+    auto* bannerButton = banner->gameObject()->AddComponent<LumoButton>();
+    bannerButton->SetButtonImage(panelImage);
+    objects.bannerButton = banner->gameObject()->AddComponent<HUDButton>();
+    objects.bannerButton->SetButton(bannerButton);
+  }
   engine::RectTransform* titleRect = Stretched("Title", banner);
   titleRect->SetAnchorMin({0, 0.5f});
   titleRect->SetOffsetMin({16, 0});
@@ -66,6 +79,8 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const Ev
   LumoText* timerLabel = Label(timerRect, style.barFontSize * 3 / 4);
   objects.timer = timerRect->gameObject()->AddComponent<DateTimeFormatTimerView>();
   objects.timer->SetTimerLabel(timerLabel);
+  objects.liveOpsTimer = timerRect->gameObject()->AddComponent<LiveOpsEventTimerView>();
+  objects.liveOpsTimer->SetTimerView(objects.timer, Localization::Key("event_island_ends_in"));
   regions.push_back(Region(banner, HUDRegionType::Level));
 
   // Beside it: the event's cash and cranes, then gold.
@@ -138,6 +153,7 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const Ev
   Picture(badge, style.countBadgePicture, false);
   objects.warehouseCount = Label(Stretched("Count", badge), style.barFontSize * 2 / 3);
   objects.warehouseBadge = badge->gameObject();
+  objects.warehouseCountTweener = NumberTweener::AddCounter(*warehouseRect->gameObject(), style.countSeconds);
   badge->gameObject()->SetActive(false);
 
   auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();

@@ -1,5 +1,6 @@
 #include "src/eventislands/views/event_island_hud_view.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,12 @@
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_photo_mode_button.h"
 #include "src/gui/hud/hud_video_button_view.h"
+#include "src/gui/input/input_disable_request_handler.h"
+#include "src/gui/number_texts/number_text_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/liveops/events/gameplay_event/gameplay_live_ops_event.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
 
@@ -38,10 +43,14 @@ void EventIslandHUDView::Initialize(EventIslandEventBase& event, Balance& balanc
   _eventGuard = event.Guard();
   _islandsManager = &islandsManager;
   _hudController = &hudController;
+  _inputDisableRequestHandler = services.inputDisableRequestHandler;
+  if (_inputDisableRequestHandler) _inputDisableRequestHandler->RegisterInputHandler(*this);
   if (_objects.titleLabel != nullptr) {
     _objects.titleLabel->SetLocalizedString(event.LocalizedTitle().value_or(Localization::LiteralEmpty()));
   }
-  if (_objects.timer != nullptr) {
+  if (_objects.liveOpsTimer != nullptr) {
+    _objects.liveOpsTimer->Initialize(event.SharedBaseLiveOpsEvent());
+  } else if (_objects.timer != nullptr) {
     _objects.timer->StartTimer(event.EndTime(), Localization::Key("event_island_ends_in"), true);
   }
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Initialize();
@@ -54,12 +63,24 @@ void EventIslandHUDView::Initialize(EventIslandEventBase& event, Balance& balanc
     _objects.cityStatsBars->Initialize(event, island->IslandState(), popupManager, featureFlags);
   }
   EventIslandBuildingWarehouseManager& warehouse = event.BuildingWarehouseManager();
+  _warehouseCurrentValue = _warehouseEndValue = engine::Decimal(warehouse.AllBuildingsCount());
   _addedHandle = warehouse.WarehouseBuildingAddedEvent.Add(
       [this](const EventIslandBuildingProperties&, const IBuildingImageData&, const FlyingCurrenciesData&) {
-        UpdateWarehouseBadge();
+        if (_event != nullptr && _eventGuard) {
+          _warehouseEndValue = engine::Decimal(_event->BuildingWarehouseManager().AllBuildingsCount());
+        }
+        TweenWarehouseCount();
       });
   _removedHandle = warehouse.WarehouseBuildingRemovedEvent.Add(
-      [this](const EventIslandBuildingProperties&, std::int32_t, std::int32_t) { UpdateWarehouseBadge(); });
+      [this](const EventIslandBuildingProperties&, std::int32_t oldCount, std::int32_t newCount) {
+        _warehouseEndValue += engine::Decimal(newCount - oldCount);
+        TweenWarehouseCount();
+      });
+  if (_objects.bannerButton != nullptr) {
+    _bannerClickHandle = _objects.bannerButton->ClickedEvent.Add([this] {
+      if (_event != nullptr && _eventGuard) _event->TryShowInfoPopup(true);
+    });
+  }
   if (_objects.warehouseButton != nullptr) {
     _warehouseClickHandle = _objects.warehouseButton->ClickedEvent.Add([this, &popupManager] {
       if (_event != nullptr) {
@@ -145,12 +166,18 @@ void EventIslandHUDView::Deinitialize() {
   if (_objects.cranesOverviewButton != nullptr) _objects.cranesOverviewButton->Deinitialize();
   if (_objects.worldMapButton != nullptr) _objects.worldMapButton->ClickedEvent.Remove(_worldMapClickHandle);
   if (_objects.warehouseButton != nullptr) _objects.warehouseButton->ClickedEvent.Remove(_warehouseClickHandle);
+  if (_objects.bannerButton != nullptr) _objects.bannerButton->ClickedEvent.Remove(_bannerClickHandle);
+  _bannerClickHandle = 0;
+  if (_objects.warehouseCountTweener != nullptr) _objects.warehouseCountTweener->StopTweening();
+  if (_inputDisableRequestHandler) _inputDisableRequestHandler->UnregisterInputHandler(*this);
+  _inputDisableRequestHandler = nullptr;
   for (HUDCurrencyBar* bar : {_objects.goldBar, _objects.cashBar, _objects.craneBar}) {
     if (bar != nullptr) bar->Deinitialize();
   }
   if (_objects.cityStatsBars != nullptr) _objects.cityStatsBars->Deinitialize();
   if (_objects.settingsButton != nullptr) _objects.settingsButton->Deinitialize();
   if (_objects.currencyAnimatorTargetFinder != nullptr) _objects.currencyAnimatorTargetFinder->Deinitialize();
+  if (_objects.liveOpsTimer != nullptr) _objects.liveOpsTimer->Deinitialize();
   if (_objects.timer != nullptr) _objects.timer->StopTimer();
   if (HUDController* controller = _hudController.get()) controller->RemoveHUD(*this);
   _hudController = nullptr;
@@ -168,11 +195,35 @@ void EventIslandHUDView::UpdateVisibility() {
   gameObject()->SetActive(shown);
 }
 
+void EventIslandHUDView::EnableInput() {
+  if (_objects.canvasGroup != nullptr) _objects.canvasGroup->SetInteractable(true);
+}
+
+void EventIslandHUDView::DisableInput() {
+  if (_objects.canvasGroup != nullptr) _objects.canvasGroup->SetInteractable(false);
+}
+
+void EventIslandHUDView::TweenWarehouseCount() {
+  if (_objects.warehouseCountTweener == nullptr) {
+    _warehouseCurrentValue = _warehouseEndValue;
+    UpdateWarehouseBadge();
+    return;
+  }
+  _objects.warehouseCountTweener->StartTweening(_warehouseCurrentValue, _warehouseEndValue,
+                                                [this](const engine::Decimal& value) {
+                                                  _warehouseCurrentValue = value;
+                                                  UpdateWarehouseBadge();
+                                                });
+}
+
+// The shown count is a tween's value: the badge goes below half a building, the fraction is dropped.
 void EventIslandHUDView::UpdateWarehouseBadge() {
-  const std::int32_t count =
-      _event != nullptr && _eventGuard ? _event->BuildingWarehouseManager().AllBuildingsCount() : 0;
-  if (_objects.warehouseBadge != nullptr) _objects.warehouseBadge->SetActive(count > 0);
-  if (_objects.warehouseCount != nullptr) _objects.warehouseCount->SetLocalizedString(Localization::Integer(count));
+  const double shown = std::clamp(_warehouseCurrentValue.ToDouble(), 0.0, 2147483647.0);
+  const bool any = _event != nullptr && _eventGuard && _warehouseCurrentValue > engine::Decimal::FromDouble(0.5);
+  if (_objects.warehouseBadge != nullptr) _objects.warehouseBadge->SetActive(any);
+  if (_objects.warehouseCount != nullptr) {
+    _objects.warehouseCount->SetLocalizedString(Localization::Integer(static_cast<std::int32_t>(shown)));
+  }
 }
 
 }  // namespace isle

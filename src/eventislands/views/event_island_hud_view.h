@@ -5,11 +5,15 @@
 // back home.
 #pragma once
 
+#include <memory>
+
+#include "engine/base/decimal.h"
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
 #include "engine/core/object_ref.h"
 #include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/hud_view.h"
+#include "src/gui/input/i_input_handler.h"
 
 namespace engine {
 class CanvasGroup;
@@ -23,9 +27,12 @@ class Balance;
 class CranesOverviewHudButton;
 class CurrencyAnimatorTargetFinder;
 class DateTimeFormatTimerView;
+class LiveOpsEventTimerView;
 class EventIslandEventBase;
 class FeatureFlagProperties;
 class HUDButton;
+class InputDisableRequestHandler;
+class NumberTweener;
 class IslandState;
 class HUDController;
 class HUDCurrencyBar;
@@ -64,9 +71,11 @@ struct EventIslandHUDSharedServices {
   HUDVideoButtonManager* videoButtonManager = nullptr;
   RoadsManager* roadsManager = nullptr;
   PhotoModeView* photoModeView = nullptr;
+  // Freezes the display with the rest of the town's input; none leaves it always live.
+  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler;
 };
 
-class EventIslandHUDView final : public HUDBase {
+class EventIslandHUDView final : public HUDBase, public IInputHandler {
  public:
   struct SceneObjects {
     engine::CanvasGroup* canvasGroup = nullptr;
@@ -74,14 +83,20 @@ class EventIslandHUDView final : public HUDBase {
     CurrencyAnimatorTargetFinder* currencyAnimatorTargetFinder = nullptr;
     // The event's name and time left, which tutorials point at.
     engine::RectTransform* banner = nullptr;
+    // A tap on the banner tells how the event is played.
+    HUDButton* bannerButton = nullptr;
     LumoText* titleLabel = nullptr;
     DateTimeFormatTimerView* timer = nullptr;
+    // Counts the timer down to the live event's end, wherever a later pull moves it.
+    LiveOpsEventTimerView* liveOpsTimer = nullptr;
     HUDCurrencyBar* goldBar = nullptr;
     HUDCurrencyBar* cashBar = nullptr;
     HUDCurrencyBar* craneBar = nullptr;
     HUDButton* warehouseButton = nullptr;
     engine::GameObject* warehouseBadge = nullptr;
     LumoText* warehouseCount = nullptr;
+    // Counts the badge up or down to the warehouse's count; none sets it at once.
+    NumberTweener* warehouseCountTweener = nullptr;
     HUDButton* worldMapButton = nullptr;
     EventCityStatsBars* cityStatsBars = nullptr;
     HUDSettingsButton* settingsButton = nullptr;
@@ -106,12 +121,20 @@ class EventIslandHUDView final : public HUDBase {
 
   // Shown exactly while the island in view is this event's.
   void UpdateVisibility() override;
+  // The count the warehouse badge shows now, on its way to the warehouse's.
+  const engine::Decimal& WarehouseCountShown() const { return _warehouseCurrentValue; }
+
+  // IInputHandler
+  InputHandlerFlags Flags() const override { return InputHandlerFlags::EventIslandHUD; }
+  void EnableInput() override;
+  void DisableInput() override;
 
  protected:
   void OnDestroy() override { Deinitialize(); }
 
  private:
   void UpdateWarehouseBadge();
+  void TweenWarehouseCount();
   void InitializeTownButtons(EventIslandEventBase& event, IslandsManager& islandsManager,
                              const SharedServices& services);
 
@@ -126,6 +149,10 @@ class EventIslandHUDView final : public HUDBase {
   engine::EventHandle _worldMapClickHandle = 0;
   engine::EventHandle _warehouseClickHandle = 0;
   engine::EventHandle _roadsClickHandle = 0;
+  engine::EventHandle _bannerClickHandle = 0;
+  std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
+  engine::Decimal _warehouseCurrentValue;
+  engine::Decimal _warehouseEndValue;
 };
 
 }  // namespace isle

@@ -66,6 +66,7 @@
 #include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/event_island_building_popup/event_island_building_popup.h"
 #include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup.h"
+#include "src/gui/timers/timer_views.h"
 #include "src/popups/info_panels_popup/info_panels_popup.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -173,6 +174,15 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   const float happiness = stats->Bars()[0]->Display()->Progress();
   EXPECT_GT(happiness, 0) << "the island's base happiness";
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-hud.png"));
+  EXPECT_NE(eventHud->Objects().timer->TimeLeftSeconds(), 0) << "the banner counts down the live event";
+  // A tap on the banner tells how the event is played again.
+  ASSERT_NE(eventHud->Objects().bannerButton, nullptr);
+  Tap(eventHud->Objects().bannerButton);
+  Run(1.5);
+  EXPECT_NE(ShownPopup<InfoPanelsPopup>(), nullptr) << "the banner opens the event's help";
+  ASSERT_TRUE(renderer->Screenshot(shots / "event-island-banner-help.png"));
+  game.PopupManager().CloseAllPopups(true);
+  Run(1);
   // The settings open from the island too.
   ASSERT_NE(eventHud->Objects().settingsButton, nullptr);
   Tap(eventHud->Objects().settingsButton);
@@ -402,6 +412,7 @@ TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBui
             eventCash - start.BaseConstructionCost().Value())
       << "built at its price in the event's cash";
   EXPECT_FALSE(eventHud->Objects().warehouseBadge->activeSelf());
+  EXPECT_EQ(eventHud->WarehouseCountShown(), engine::Decimal::Zero) << "the count has run down to the warehouse's";
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse-built.png"));
 
   // Tapped while it is being built, the building offers its speed-up.

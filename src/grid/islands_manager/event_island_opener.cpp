@@ -65,9 +65,13 @@ EventIsland* EventIslandOpener::IslandOf(const EventIslandEventBase& event) {
 
 void EventIslandOpener::Follow(Followed& followed, EventIslandEventBase* event) {
   // A stopped event is kept alive by its manager, so its handler can still be taken off.
-  if (followed.event != nullptr) followed.event->OpenIslandRequestedEvent.Remove(followed.openRequestedHandle);
+  if (followed.event != nullptr) {
+    followed.event->OpenIslandRequestedEvent.Remove(followed.openRequestedHandle);
+    followed.event->CloseIslandRequestedEvent.Remove(followed.closeRequestedHandle);
+  }
   followed.event = event;
   followed.openRequestedHandle = 0;
+  followed.closeRequestedHandle = 0;
   followed.warehouseBuilder.reset();
   if (event == nullptr) return;
   if (_popupManager != nullptr && _buildingBuilder != nullptr) {
@@ -76,6 +80,12 @@ void EventIslandOpener::Follow(Followed& followed, EventIslandEventBase* event) 
         *_popupManager);
   }
   followed.openRequestedHandle = event->OpenIslandRequestedEvent.Add([this, &followed] { Open(followed); });
+  followed.closeRequestedHandle = event->CloseIslandRequestedEvent.Add([this, &followed] {
+    const BaseIsland* current = _islandsManager.CurrentIsland();
+    if (current != nullptr && followed.event != nullptr && current == IslandOf(*followed.event)) {
+      _islandsManager.CloseEventIsland();
+    }
+  });
   if (const BaseIsland* current = _islandsManager.CurrentIsland()) event->OnCurrentIslandChanged(current->IslandId());
 }
 

@@ -54,6 +54,7 @@ class EventIslandOpener {
     // Goes with the event it was made for, before the event's warehouse.
     std::unique_ptr<EventIslandBuildingWarehouseBuilder> warehouseBuilder;
     engine::EventHandle openRequestedHandle = 0;
+    engine::EventHandle closeRequestedHandle = 0;
     std::function<void()> stopFollowingManager;
   };
 

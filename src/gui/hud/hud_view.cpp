@@ -190,7 +190,8 @@ namespace {
 EventIslandHUDView::SharedServices TownServices(Game& game, const HUDViewViewDependencies& dependencies) {
   return {.videoButtonManager = &game.HUDVideoButtonManager(),
           .roadsManager = &game.RoadsManager(),
-          .photoModeView = dependencies.photoModeView};
+          .photoModeView = dependencies.photoModeView,
+          .inputDisableRequestHandler = dependencies.inputDisableRequestHandler};
 }
 
 }  // namespace

@@ -23,6 +23,12 @@ std::optional<std::string> KeyOrNone(const std::string& key) {
   return key;
 }
 
+// One of the three announcements' members.
+template <class A, class T>
+T& Pick(A announcement, T& preStart, T& start, T& end) {
+  return announcement == A::PreStart ? preStart : announcement == A::Start ? start : end;
+}
+
 const AntiCheatDateTime* ClockOf(const LiveOpsEventDependencies& dependencies) {
   return dependencies.Clock != nullptr ? dependencies.Clock : AntiCheatDateTime::OfRun();
 }
@@ -97,7 +103,9 @@ LiveOpsAnalyticsData LiveOpsEvent::GetLiveOpsAnalyticsData() const {
 
 void LiveOpsEvent::StartStateRoutine() {
   if (_released) return;
-  RequestStartAsset();
+  _routineWillTryPopups = _dependencies.RoutineRunner != nullptr;
+  RequestAnnouncementAssets();
+  _routineWillTryPopups = false;
   RequestContentAssets();
   if (_dependencies.RoutineRunner == nullptr) return;
   if (_inRoutineStep) {
@@ -167,11 +175,7 @@ void LiveOpsEvent::UpdateIsCancelled(bool isCancelled) {
 void LiveOpsEvent::ForceExpireEvent() {
   _forceExpired = true;
   const engine::DateTime now = UtcNow();
-  if (now < _endDateTime) {
-    UpdateEndTime(now);
-  } else {
-    StartStateRoutine();
-  }
+  if (now < _endDateTime) UpdateEndTime(now);
 }
 
 void LiveOpsEvent::TryUpdateEventConfig(const LiveOpsEvent& other) {
@@ -185,9 +189,14 @@ void LiveOpsEvent::UpdateEventConfig(const LiveOpsEvent& other) {
     _isCancelled = other._isCancelled;
     StartStateRoutine();
   }
-  _preStartKey = other._preStartKey;
-  _startKey = other._startKey;
-  _endKey = other._endKey;
+  for (Announcement announcement : {Announcement::PreStart, Announcement::Start, Announcement::End}) {
+    const std::optional<std::string>& theirs = other.AnnouncementKey(announcement);
+    if (AnnouncementKey(announcement) == theirs) continue;
+    AnnouncementKey(announcement) = theirs;
+    AssetRequest(announcement) = nullptr;
+    Asset(announcement) = nullptr;
+    RequestAnnouncementAsset(announcement);
+  }
 }
 
 bool LiveOpsEvent::Equals(const LiveOpsEvent* other) const {
@@ -237,14 +246,7 @@ bool LiveOpsEvent::TryShowStartAnnouncementPopup(PopupClosed onClosed) {
 }
 
 std::shared_ptr<PopupRequest>& LiveOpsEvent::PendingRequest(Announcement announcement) {
-  switch (announcement) {
-    case Announcement::PreStart:
-      return _pendingPreStartRequest;
-    case Announcement::Start:
-      return _pendingStartRequest;
-    default:
-      return _pendingEndRequest;
-  }
+  return Pick(announcement, _pendingPreStartRequest, _pendingStartRequest, _pendingEndRequest);
 }
 
 bool LiveOpsEvent::TryShowPopup(Announcement announcement, bool ignoreState, PopupClosed onClosed) {
@@ -280,7 +282,6 @@ bool LiveOpsEvent::TryShowPopup(Announcement announcement, bool ignoreState, Pop
     if (request == nullptr) return true;
     if (request->IsValid() && popups != nullptr) {
       popups->RequestSinglePopup(request);
-      LiveOpsAnalyticsEvents::LiveOpsEventPopupShown(GetLiveOpsAnalyticsData());
       return true;
     }
   }
@@ -316,22 +317,86 @@ void LiveOpsEvent::ClosePending(std::shared_ptr<PopupRequest>& request) {
   }
 }
 
-// The start announcement's package, for the whole of the event: asked again when its times change,
-// the new window first so that content already loaded stays.
-void LiveOpsEvent::RequestStartAsset() {
-  if (_dependencies.AssetRequester == nullptr || !_startKey || _startKey->empty()) return;
-  std::unique_ptr<IAssetRequestHandle> previous = std::move(_startAssetRequest);
-  _startAssetRequest = _dependencies.AssetRequester->Request(
-      *_startKey, _preStartDateTime, _endDateTime, [this, guard = _lifetime.guard()](std::shared_ptr<const ILoadedAsset> asset) {
-        if (guard) _startAsset = std::move(asset);
+const std::optional<std::string>& LiveOpsEvent::AnnouncementKey(Announcement announcement) const {
+  return Pick(announcement, _preStartKey, _startKey, _endKey);
+}
+
+std::optional<std::string>& LiveOpsEvent::AnnouncementKey(Announcement announcement) {
+  return Pick(announcement, _preStartKey, _startKey, _endKey);
+}
+
+std::unique_ptr<IAssetRequestHandle>& LiveOpsEvent::AssetRequest(Announcement announcement) {
+  return Pick(announcement, _preStartAssetRequest, _startAssetRequest, _endAssetRequest);
+}
+
+std::shared_ptr<const ILoadedAsset>& LiveOpsEvent::Asset(Announcement announcement) {
+  return Pick(announcement, _preStartAsset, _startAsset, _endAsset);
+}
+
+// The pre-start picture is of no use once the event runs; the end picture must outlive the end, while
+// the end popup may still wait in the queue.
+engine::DateTime LiveOpsEvent::AssetExpiry(Announcement announcement) const {
+  switch (announcement) {
+    case Announcement::PreStart:
+      return _startDateTime;
+    case Announcement::Start:
+      return _endDateTime;
+    default: {
+      const engine::DateTime fromNow = UtcNow().AddDays(7);
+      const engine::DateTime fromEnd = _endDateTime.AddDays(7);
+      return fromNow > fromEnd ? fromNow : fromEnd;
+    }
+  }
+}
+
+// Asked again whenever the routine restarts, since new times move the windows; the new request comes
+// first so that content already loaded stays.
+void LiveOpsEvent::RequestAnnouncementAssets() {
+  for (Announcement announcement : {Announcement::PreStart, Announcement::Start, Announcement::End}) {
+    RequestAnnouncementAsset(announcement);
+  }
+}
+
+void LiveOpsEvent::RequestAnnouncementAsset(Announcement announcement) {
+  const std::optional<std::string>& key = AnnouncementKey(announcement);
+  if (_dependencies.AssetRequester == nullptr || !key || key->empty()) return;
+  std::unique_ptr<IAssetRequestHandle> previous = std::move(AssetRequest(announcement));
+  AssetRequest(announcement) = _dependencies.AssetRequester->Request(
+      *key, _preStartDateTime, AssetExpiry(announcement),
+      [this, guard = _lifetime.guard(), announcement](std::shared_ptr<const ILoadedAsset> asset) {
+        if (guard) OnAnnouncementAssetChanged(announcement, std::move(asset));
       });
+}
+
+// A picture that arrives late gives its popup another try; one that goes takes its popup with it.
+void LiveOpsEvent::OnAnnouncementAssetChanged(Announcement announcement, std::shared_ptr<const ILoadedAsset> asset) {
+  const bool arrived = asset != nullptr;
+  Asset(announcement) = std::move(asset);
+  if (!arrived) {
+    ClosePending(PendingRequest(announcement));
+    return;
+  }
+  if (_routineWillTryPopups || _inRoutineStep) return;
+  switch (announcement) {
+    case Announcement::PreStart:
+      if (!_hasShownPreStartAnnouncement) TryShowPreStartAnnouncementPopup();
+      break;
+    case Announcement::Start:
+      ShowStartAnnouncementPopup();
+      break;
+    default:
+      ShowEndAnnouncementPopup(false);
+      break;
+  }
 }
 
 void LiveOpsEvent::Release() {
   if (_released) return;
   _released = true;
-  _startAssetRequest = nullptr;
-  _startAsset = nullptr;
+  for (Announcement announcement : {Announcement::PreStart, Announcement::Start, Announcement::End}) {
+    AssetRequest(announcement) = nullptr;
+    Asset(announcement) = nullptr;
+  }
   if (!_stateRoutine.IsEmpty() && _dependencies.RoutineRunner != nullptr && !_inRoutineStep) {
     _dependencies.RoutineRunner->StopRoutine(_stateRoutine);
   }

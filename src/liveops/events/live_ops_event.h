@@ -92,6 +92,9 @@ class LiveOpsEvent : public ILiveOpsEvent, public IStorable {
   // ILiveOpsEvent
   std::optional<engine::DateTime> EndDateTime() const override { return _endDateTime; }
   const ILoadedAsset* StartAsset() const override { return _startAsset.get(); }
+  // The pre-start and end announcements' content; null while not downloaded or without a key.
+  const ILoadedAsset* PreStartAsset() const { return _preStartAsset.get(); }
+  const ILoadedAsset* EndAsset() const { return _endAsset.get(); }
 
   std::int64_t Id() const { return _id; }
   engine::DateTime PreStartDateTime() const { return _preStartDateTime; }
@@ -164,7 +167,14 @@ class LiveOpsEvent : public ILiveOpsEvent, public IStorable {
   bool TryShowPopup(Announcement announcement, bool ignoreState, PopupClosed onClosed);
   std::shared_ptr<PopupRequest>& PendingRequest(Announcement announcement);
   void ClosePending(std::shared_ptr<PopupRequest>& request);
-  void RequestStartAsset();
+  void RequestAnnouncementAssets();
+  void RequestAnnouncementAsset(Announcement announcement);
+  void OnAnnouncementAssetChanged(Announcement announcement, std::shared_ptr<const ILoadedAsset> asset);
+  engine::DateTime AssetExpiry(Announcement announcement) const;
+  const std::optional<std::string>& AnnouncementKey(Announcement announcement) const;
+  std::optional<std::string>& AnnouncementKey(Announcement announcement);
+  std::unique_ptr<IAssetRequestHandle>& AssetRequest(Announcement announcement);
+  std::shared_ptr<const ILoadedAsset>& Asset(Announcement announcement);
 
   LiveOpsEventDependencies _dependencies;
   mutable StorageDictionary _storage;
@@ -184,8 +194,14 @@ class LiveOpsEvent : public ILiveOpsEvent, public IStorable {
   std::shared_ptr<PopupRequest> _pendingStartRequest;
   std::shared_ptr<PopupRequest> _pendingEndRequest;
   engine::Routine _stateRoutine;
+  std::unique_ptr<IAssetRequestHandle> _preStartAssetRequest;
   std::unique_ptr<IAssetRequestHandle> _startAssetRequest;
+  std::unique_ptr<IAssetRequestHandle> _endAssetRequest;
+  std::shared_ptr<const ILoadedAsset> _preStartAsset;
   std::shared_ptr<const ILoadedAsset> _startAsset;
+  std::shared_ptr<const ILoadedAsset> _endAsset;
+  // Set while the routine is about to be (re)started: it tries the popups itself right after.
+  bool _routineWillTryPopups = false;
   bool _inRoutineStep = false;
   bool _restartRequested = false;
   bool _released = false;

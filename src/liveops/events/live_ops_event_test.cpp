@@ -13,6 +13,8 @@
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/simple_live_ops_events.h"
 #include "src/liveops/testing/live_ops_world.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_manager/popup_request.h"
 
 namespace isle {
 namespace {
@@ -198,6 +200,104 @@ TEST_F(LiveOpsEventTest, AnEventWithAStartKeyAsksForItsContentForItsWholeRunAndL
   EXPECT_EQ(sale.StartAsset(), nullptr);
   requester.asked[1]->answer(content);
   EXPECT_EQ(sale.StartAsset(), nullptr) << "a late answer reaches no released event";
+}
+
+class PictureRequest final : public PopupRequest {
+ public:
+  PictureRequest() : PopupRequest(isle::PopupType("PictureAnnouncement")) {}
+};
+
+// An announcement whose popups wait for their pictures, as the sale and event popups do.
+class PictureAnnouncementEvent final : public LiveOpsEvent {
+ public:
+  using LiveOpsEvent::LiveOpsEvent;
+  LiveOpsEventType Type() const override { return LiveOpsEventType::Announcement; }
+
+ protected:
+  bool TryGetStartAnnouncementPopupRequest(PopupClosed, std::shared_ptr<PopupRequest>& request) override {
+    request = StartAsset() != nullptr ? std::make_shared<PictureRequest>() : nullptr;
+    return true;
+  }
+  bool TryGetEndAnnouncementPopupRequest(PopupClosed, std::shared_ptr<PopupRequest>& request) override {
+    request = EndAsset() != nullptr ? std::make_shared<PictureRequest>() : nullptr;
+    return true;
+  }
+};
+
+TEST_F(LiveOpsEventTest, EachAnnouncementAsksForItsPictureAndItsPopupFollowsThePicture) {
+  HandAssetRequester requester;
+  PopupManager popups;
+  LiveOpsEventDependencies dependencies = Dependencies();
+  dependencies.AssetRequester = &requester;
+  dependencies.PopupManager = &popups;
+  LiveOpsEventCommon common = Common(-1, 5, 1);
+  common.PreStartAnnouncementKey = "before";
+  common.StartAnnouncementKey = "during";
+  common.EndAnnouncementKey = "after";
+  PictureAnnouncementEvent event(common, dependencies);
+  event.StartStateRoutine();
+  ASSERT_EQ(requester.asked.size(), 3u);
+  const struct {
+    std::string key;
+    engine::DateTime to;
+  } expected[] = {
+      {"before", event.StartDateTime()}, {"during", event.EndTime()}, {"after", event.EndTime().AddDays(7)}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(requester.asked[i]->key, expected[i].key);
+    EXPECT_EQ(requester.asked[i]->from, event.PreStartDateTime()) << expected[i].key;
+    EXPECT_EQ(requester.asked[i]->to, expected[i].to) << expected[i].key;
+  }
+
+  RecordedAnalytics::Clear();
+  Play(1);
+  ASSERT_EQ(event.CurrentState(), State::Active);
+  EXPECT_TRUE(popups.OpenedPopupRequests().empty()) << "no popup before its picture";
+  EXPECT_TRUE(event.ShouldShowStartAnnouncement()) << "a popup waiting on its picture is not shown";
+
+  auto picture = std::make_shared<NoContent>();
+  requester.asked[1]->answer(picture);
+  ASSERT_EQ(popups.OpenedPopupRequests().size(), 1u) << "the picture's arrival tries the popup again";
+  const std::shared_ptr<PopupRequest> open = popups.OpenedPopupRequests().front();
+  for (const RecordedAnalyticsCall& call : RecordedAnalytics::Calls("Analytics.LogEvent")) {
+    EXPECT_NE(call.Arguments.at(0), "live_ops_event_popup_shown") << "only the event's own popup tells that";
+  }
+
+  std::vector<std::shared_ptr<PopupRequest>> closed;
+  popups.PopupClosedEvent.Add([&](const std::shared_ptr<PopupRequest>& request, bool) { closed.push_back(request); });
+  requester.asked[1]->answer(nullptr);
+  EXPECT_EQ(closed, (std::vector<std::shared_ptr<PopupRequest>>{open})) << "a picture that goes takes its popup";
+  EXPECT_TRUE(popups.OpenedPopupRequests().empty());
+  event.Release();
+}
+
+TEST_F(LiveOpsEventTest, ALaterPullWithNewKeysAsksForTheNewPicturesOnly) {
+  HandAssetRequester requester;
+  LiveOpsEventDependencies dependencies = Dependencies();
+  dependencies.AssetRequester = &requester;
+  LiveOpsEventCommon common = Common(1, 5, 1);
+  common.StartAnnouncementKey = "during";
+  common.EndAnnouncementKey = "after";
+  AnnouncementLiveOpsEvent event(common, dependencies);
+  event.StartStateRoutine();
+  ASSERT_EQ(requester.asked.size(), 2u);
+
+  common.PreStartAnnouncementKey = "before";
+  common.EndAnnouncementKey = "after_v2";
+  AnnouncementLiveOpsEvent later(common, {});
+  event.TryUpdateEventConfig(later);
+  ASSERT_EQ(requester.asked.size(), 4u) << "the start key did not change";
+  EXPECT_EQ(requester.asked[2]->key, "before");
+  EXPECT_EQ(requester.asked[3]->key, "after_v2");
+  EXPECT_TRUE(requester.asked[1]->released);
+  EXPECT_FALSE(requester.asked[0]->released);
+  EXPECT_EQ(event.EndAnnouncementKey(), std::optional<std::string>("after_v2"));
+
+  common.StartAnnouncementKey.clear();
+  AnnouncementLiveOpsEvent withoutStart(common, {});
+  event.TryUpdateEventConfig(withoutStart);
+  EXPECT_TRUE(requester.asked[0]->released) << "a key taken away lets its request go";
+  EXPECT_EQ(requester.asked.size(), 4u);
+  event.Release();
 }
 
 TEST_F(LiveOpsEventTest, ForcedExpiryMovesAnEndStillToComeAndOnlyFlagsOnePassed) {

@@ -15,7 +15,9 @@ void LiveOpsEventTimerView::Initialize(std::shared_ptr<LiveOpsEvent> liveOpsEven
 }
 
 void LiveOpsEventTimerView::StartCountdown() {
-  if (_timerView != nullptr && _liveOpsEvent != nullptr) _timerView->StartTimer(_liveOpsEvent->EndTime(), true);
+  if (_liveOpsEvent == nullptr) return;
+  if (_timerView != nullptr) _timerView->StartTimer(_liveOpsEvent->EndTime(), true);
+  if (_formatTimerView != nullptr && _format) _formatTimerView->StartTimer(_liveOpsEvent->EndTime(), *_format, true);
 }
 
 void LiveOpsEventTimerView::Deinitialize() {

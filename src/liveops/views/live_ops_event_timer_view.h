@@ -3,18 +3,27 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/base/event.h"
 #include "engine/core/component.h"
+#include "src/services/localization/localized_string.h"
 
 namespace isle {
 
+class DateTimeFormatTimerView;
 class DateTimeTimerView;
 class LiveOpsEvent;
 
 class LiveOpsEventTimerView : public engine::Component {
  public:
   void SetTimerView(DateTimeTimerView* timerView) { _timerView = timerView; }
+  // A countdown worded by a format ("Ends in {0}").
+  void SetTimerView(DateTimeFormatTimerView* timerView, LocalizedString format) {
+    _formatTimerView = timerView;
+    _format = std::move(format);
+  }
   void Initialize(std::shared_ptr<LiveOpsEvent> liveOpsEvent);
   // The countdown keeps its last target.
   void Deinitialize();
@@ -27,6 +36,8 @@ class LiveOpsEventTimerView : public engine::Component {
   void StartCountdown();
 
   DateTimeTimerView* _timerView = nullptr;
+  DateTimeFormatTimerView* _formatTimerView = nullptr;
+  std::optional<LocalizedString> _format;
   std::shared_ptr<LiveOpsEvent> _liveOpsEvent;
   engine::EventHandle _timingHandle = 0;
 };

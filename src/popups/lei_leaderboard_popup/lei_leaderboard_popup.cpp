@@ -1,6 +1,8 @@
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -12,12 +14,15 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/buildings/properties/building_enums.h"
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/economy/currencies/popup/reward_view.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/liveops/events/gameplay_event/gameplay_live_ops_event.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
 #include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
 #include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -111,6 +116,19 @@ LocalizedString ToLeaderboardExplanation(EventLeaderboardScoreType scoreType) {
 
 void ShowLEIScoreIcon(engine::Image* icon, EventLeaderboardScoreType scoreType) {
   if (icon == nullptr) return;
+  // The island's statistics show the pictures of the building figures they add up.
+  const auto statistic = [scoreType]() -> std::optional<BuildingProperty> {
+    switch (scoreType) {
+      case EventLeaderboardScoreType::Happiness:
+        return BuildingProperty::Happiness;
+      case EventLeaderboardScoreType::Population:
+        return BuildingProperty::People;
+      case EventLeaderboardScoreType::Employees:
+        return BuildingProperty::Employees;
+      default:
+        return std::nullopt;
+    }
+  }();
   const auto currency = [scoreType]() -> std::optional<CurrencyType> {
     switch (scoreType) {
       case EventLeaderboardScoreType::Currency_LEI_Cranes:
@@ -123,7 +141,11 @@ void ShowLEIScoreIcon(engine::Image* icon, EventLeaderboardScoreType scoreType) 
         return std::nullopt;
     }
   }();
-  icon->gameObject()->SetActive(currency.has_value());
+  if (!statistic && !currency) {
+    engine::Log::ErrorFormat("Unknown {0}: {1}", "EventLeaderboardScoreType", static_cast<std::int32_t>(scoreType));
+  }
+  icon->gameObject()->SetActive(statistic.has_value() || currency.has_value());
+  if (statistic) icon->SetSprite(engine::SpriteLibrary::Load("properties/" + std::string(NameOf(*statistic))));
   if (currency) icon->SetSprite(CurrencySpriteAssetCollection::GetCurrencySprite(*currency, CurrencySpriteType::Default));
 }
 
@@ -272,6 +294,7 @@ void LEILeaderboardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reque
     return;
   }
   _eventGuard = _event->Guard();
+  if (_parts.timer != nullptr) _parts.timer->Initialize(_event->SharedBaseLiveOpsEvent());
   _leaderboardsManager = &_event->LeaderboardsManager();
   _showingReward = false;
   if (_parts.rankChangedAnimation != nullptr) _parts.rankChangedAnimation->Initialize(*_leaderboardsManager);
@@ -330,7 +353,7 @@ void LEILeaderboardPopup::UpdateContent() {
 }
 
 void LEILeaderboardPopup::UpdateTimer() {
-  if (_parts.timerText == nullptr || _event == nullptr || !_eventGuard) return;
+  if (_parts.timer != nullptr || _parts.timerText == nullptr || _event == nullptr || !_eventGuard) return;
   const engine::TimeSpan left = _event->EndTime() - AntiCheatDateTime::RunUtcNow();
   _parts.timerText->SetLocalizedString(Localization::Format(
       Localization::Key("event_island_ends_in"),
@@ -398,6 +421,7 @@ void LEILeaderboardPopup::OnPopupClosed() {
   if (_unlimitedFrameRate) FPSLimiter::PopUnlimitedFPSRequest(FPSLimitRequestSource::LEI_LeaderboardPopup);
   _unlimitedFrameRate = false;
   Unsubscribe();
+  if (_parts.timer != nullptr) _parts.timer->Deinitialize();
   _event = nullptr;
   _leaderboardsManager = nullptr;
   _data.reset();

@@ -26,6 +26,7 @@ class RectTransform;
 
 namespace isle {
 
+class LiveOpsEventTimerView;
 class EventLeaderboardsManager;
 class LeaderboardEventIslandEvent;
 class LEIRankChangedAnimation;
@@ -177,6 +178,8 @@ class LEILeaderboardPopup : public Popup {
   struct Parts {
     PopupWindow* popupWindow = nullptr;
     LumoText* timerText = nullptr;
+    // Counts the timer text down to the live event's end; without it the text is worded each frame.
+    LiveOpsEventTimerView* timer = nullptr;
     LumoText* explanationText = nullptr;
     engine::GameObject* infoButtonRoot = nullptr;
     engine::GameObject* leaderboardContent = nullptr;

@@ -12,6 +12,8 @@
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_rank_changed_animation.h"
 #include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
@@ -265,6 +267,12 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
 
   parts.timerText = Text(Placed("Timer", w.window, {0.5f, 1}, {420, 40}, {0, -top - 20}), TextStyleType::Default_Red,
                          FontSize::Size24, engine::TextAnchor::MiddleCenter);
+  {
+    auto* countdown = parts.timerText->gameObject()->AddComponent<DateTimeFormatTimerView>();
+    countdown->SetTimerLabel(parts.timerText);
+    parts.timer = parts.timerText->gameObject()->AddComponent<LiveOpsEventTimerView>();
+    parts.timer->SetTimerView(countdown, Localization::Key("event_island_ends_in"));
+  }
   parts.explanationText = Text(Placed("Explanation", w.window, {0.5f, 1}, {windowSize.x - 220, 44}, {0, -top - 62}),
                                TextStyleType::Default_BlueDark, FontSize::Size24, engine::TextAnchor::MiddleCenter);
   RectTransform* info = Placed("Info", w.window, {0, 1}, {56, 56}, {56, -top - 40});

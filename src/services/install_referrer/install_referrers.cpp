@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "engine/base/format.h"
 #include "engine/core/log.h"
 #include "sdk/native/install_referrer_sdk.h"
+#include "src/services/plugin_breadcrumbs/plugin_breadcrumb_keys.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
 
 namespace isle {
@@ -18,7 +20,7 @@ std::string FailureText(const std::exception& error) {
 }  // namespace
 
 void GooglePlayInstallReferrerImplementation::Initialize() {
-  const auto breadcrumb = PluginBreadcrumbs::AddBreadcrumb("install_referrer_initialize");
+  const auto breadcrumb = PluginBreadcrumbs::AddBreadcrumb(PluginBreadcrumbKeys::InstallReferrerInitialize);
   try {
     sdk::InstallReferrerPlugin::Get()->Initialize();
     breadcrumb->Complete();
@@ -30,7 +32,7 @@ void GooglePlayInstallReferrerImplementation::Initialize() {
 
 std::string GooglePlayInstallReferrerImplementation::CallStatic(const std::string& method,
                                                                const std::string& defaultValue) {
-  const auto breadcrumb = PluginBreadcrumbs::AddBreadcrumb("install_referrer_method_" + method);
+  const auto breadcrumb = PluginBreadcrumbs::AddBreadcrumb(engine::Format(PluginBreadcrumbKeys::InstallReferrerCallMethodFormat, method));
   try {
     // The plugin has one readable method; any other name is a programming error of the caller.
     if (method != "getReferrerUrl") throw std::invalid_argument("no static method " + method);

@@ -221,6 +221,8 @@ bool Storage::Save() {
     }
     return false;
   }
+  // A good save ends the trouble an earlier warning told of; a kept warning would hold back the cloud
+  // push for the rest of the run.
   _storageWarning = isle::StorageWarning::None;
   // Only after the new file is in place, so that a failed save never costs an older good one.
   DeleteOldVersions(0, target.File);
@@ -287,6 +289,7 @@ isle::StorageWarning Storage::GetStorageWarning(const std::optional<StorageFailu
   if (!failure) return isle::StorageWarning::None;
   if (MeansDiskFull(failure->code)) return isle::StorageWarning::DiskFull;
   if (MeansAccessDenied(failure->code)) return isle::StorageWarning::CreateDirectoryUnauthorizedException;
+  // Never None for a failure: the cloud push takes None for a save that is on disk.
   return isle::StorageWarning::Unknown;
 }
 

@@ -34,6 +34,7 @@ User::User(StorageDictionary storage, Clock clock)
   const std::optional<std::string> storedInstallId = _storage.Get<std::optional<std::string>>(kInstallId, std::nullopt);
   _installId = storedInstallId ? *storedInstallId : engine::Guid::NewGuid().ToString();
 
+  AdjustManager::Start();
   _didSendInstallId = _storage.Get<bool>(kDidSendInstallId, false);
   if (!_didSendInstallId) {
     AdjustManager::SetInstallId(_installId);

@@ -250,6 +250,10 @@ void GameBootstrapper::Start() {
   gameObject()->AddComponent<RatingRequesterView>()->Initialize(game->RatingRequester(), game->PopupManager(),
                                                                  _worldMapView);
   connected("RatingRequesterView");
+  if (_gameSceneLoader != nullptr) {
+    _gameSceneLoader->Initialize(_worldMapView, _islandsManagerView);
+    connected("GameSceneLoader");
+  }
   // Slow seconds switch optional effects off; seconds spent loading islands do not count.
   gameObject()->AddComponent<GameScenePerformanceMonitorView>()->Initialize(game->Trackers().GetPerformanceMonitor(),
                                                                           _islandsManagerView);

@@ -273,7 +273,7 @@ TEST_F(GameBootstrapperTest, ConnectsTheScenesViewsInOrder) {
   const std::vector<std::string_view> expected = {
       "TimingView", "IslandsManagerView", "WorldMapView", "OverworldManagerView", "PhotoModeView", "HUDController",
       "HUDView", "HUDNotificationsManager", "VisitingManagerView", "BalanceView", "SplashScreenTriggerView",
-      "PurchaseHandler", "PopupManagerView", "RatingRequesterView", "PerformanceMonitorView",
+      "PurchaseHandler", "PopupManagerView", "RatingRequesterView", "GameSceneLoader", "PerformanceMonitorView",
       "CrossPromoPopupSchedulerView", "CurrencyAnimationSpawner", "BackButtonHandler", "TutorialManagerView",
       "DialogManagerView", "CatchingCrooksEventView", "AutoSaver", "CloudSaveResolver", "SessionRestarter",
       "NativeSharingView"};

@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
 
 namespace isle {
 
+class IslandsManagerView;
 class SceneRequest;
+class WorldMapView;
 
 class SceneLoader : public engine::Component {
  public:
@@ -27,8 +30,19 @@ class SceneLoader : public engine::Component {
   std::shared_ptr<SceneRequest> _dataToLoad;
 };
 
-// In the game scene.
-class GameSceneLoader : public SceneLoader {};
+// In the game scene: while the town is being replaced, no touch reaches the island or the world map.
+class GameSceneLoader : public SceneLoader {
+ public:
+  // Either may be null.
+  void Initialize(WorldMapView* worldMapView, IslandsManagerView* islandsManagerView);
+
+ protected:
+  void OnStartLoading() override;
+
+ private:
+  engine::ObjectRef<WorldMapView> _worldMapView;
+  engine::ObjectRef<IslandsManagerView> _islandsManagerView;
+};
 
 // In the welcome scene.
 class WelcomeSceneLoader : public SceneLoader {};

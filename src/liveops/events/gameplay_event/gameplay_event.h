@@ -56,6 +56,8 @@ class GameplayEventBase : public IGameplayEvent, public IEventCurrenciesSource, 
   GameplayEventState StoredState() const { return _state; }
   bool HasShownInfoPopup() const { return _hasShownInfoPopup; }
   bool HasLoadedAssets() const { return _baseLiveOpsEvent.AreAssetsLoaded(); }
+  // For the views that count down to the live event's end.
+  const std::shared_ptr<GameplayLiveOpsEventBase>& SharedBaseLiveOpsEvent() const { return _liveOpsEventHold; }
   engine::DateTime StartTime() const { return _baseLiveOpsEvent.StartDateTime(); }
   engine::DateTime EndTime() const { return _baseLiveOpsEvent.EndTime(); }
 
@@ -87,7 +89,6 @@ class GameplayEventBase : public IGameplayEvent, public IEventCurrenciesSource, 
   StorageDictionary& Storage() const { return _storage; }
   Balance* Wallet() const { return _balance; }
   const GameplayLiveOpsEventBase& BaseLiveOpsEvent() const { return _baseLiveOpsEvent; }
-  const std::shared_ptr<GameplayLiveOpsEventBase>& SharedBaseLiveOpsEvent() const { return _liveOpsEventHold; }
 
  private:
   void Enable();
