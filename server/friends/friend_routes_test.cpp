@@ -2,6 +2,7 @@
 
 #include "server/testing/social_players_fixture.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
+#include "src/backend/vardel/vardel_leaderboards_records.h"
 
 namespace isle::server {
 namespace {
@@ -241,6 +242,41 @@ TEST_F(FriendRoutesTest, EveryRouteNeedsASession) {
     EXPECT_EQ(status, 418) << route;
     EXPECT_NE(body.find("\"ErrorCode\":2"), std::string::npos) << route;
   }
+}
+
+// Once an account is deleted, nothing of it reaches other players: not its request, profile, town
+// or leaderboard entry.
+TEST_F(FriendRoutesTest, ADeletedAccountLeavesNothingForOtherPlayers) {
+  Player& ana = SignUp("Ana");
+  Player& ben = SignUp("Ben");
+  ASSERT_TRUE(Run<SendGameFriendRequestResponse>([&](auto ok, auto fail) {
+                Friends(ana).SendFriendRequestToUserId(ben.userId, ok, fail);
+              }).reply);
+  ASSERT_TRUE(Run<VardelBaseAPIResponse>([&](auto ok, auto fail) {
+                ana.backend->VisitingAPI().PushVisitingData(0, "save-ana", 7, "ana's islands", nullptr, ok, fail);
+              }).reply);
+  ASSERT_TRUE(Run<PostLeaderboardScoreResponse>([&](auto ok, auto fail) {
+                ana.backend->SimpleLeaderboardsAPI().PostLeaderboardScore(7, 50, 0, 0, ok, fail);
+              }).reply);
+  const auto top = [&] {
+    auto read = Run<GetLeaderboardEntriesResponse>(
+        [&](auto ok, auto fail) { ben.backend->SimpleLeaderboardsAPI().GetLeaderboardTop(10, std::nullopt, ok, fail); });
+    return read.reply ? read.reply->Entries.size() : 99u;
+  };
+  ASSERT_EQ(top(), 1u);
+  ASSERT_EQ(List(ben).size(), 1u);
+
+  ASSERT_TRUE(Run<VardelBaseAPIResponse>([&](auto ok, auto fail) { ana.backend->UsersAPI().DeleteAccount(ok, fail); }).reply);
+  EXPECT_TRUE(List(ben).empty()) << "the request";
+  EXPECT_EQ(Run<GetGameProfileDataResponse>([&](auto ok, auto fail) {
+              ben.backend->GameProfileAPI().GetProfileData(ana.userId, std::nullopt, ok, fail);
+            }).ErrorCode(),
+            ToInt(Code::GameProfileNotFound));
+  EXPECT_EQ(Run<VardelGetVisitingDataResponse>([&](auto ok, auto fail) {
+              ben.backend->VisitingAPI().GetVisitingData(ana.userId, ok, fail);
+            }).ErrorCode(),
+            ToInt(Code::Visiting_GetVisitingDataError));
+  EXPECT_EQ(top(), 0u) << "the leaderboard entry";
 }
 
 }  // namespace

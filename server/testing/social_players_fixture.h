@@ -88,11 +88,11 @@ class SocialPlayersTest : public ::testing::Test {
         settings, std::make_shared<RoutineRunner>("PlayerRunner"),
         [] { return engine::DateTime::FromUnixTimeMilliseconds(kNowMillis); });
     Run<CreateAccountUsernamePasswordResponse>([&](auto ok, auto fail) {
-      player.backend->UsersAPI().RegisterAccountWithUsernamePassword(name, "pw-" + name, ok, fail);
+      player.backend->UsersAPI().RegisterAccountWithUsernamePassword(name, "password-" + name, ok, fail);
     });
     auto signedIn = Run<UserAuthenticateUsernamePasswordResponse>([&](auto ok, auto fail) {
       player.backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
-          name, "pw-" + name, [ok](const auto& r, auto) { ok(r); }, fail);
+          name, "password-" + name, [ok](const auto& r, auto) { ok(r); }, fail);
     });
     if (signedIn.reply) {
       player.userId = signedIn.reply->MasterAccountUserId;
