@@ -10,7 +10,7 @@ namespace {
 using testing::Outcome;
 using Code = VardelAPIResponseCode;
 
-class FriendRoutesTest : public testing::SocialPlayersTest {
+class FriendRoutesTest : public testing::SocialPlayersEngineTest {
  protected:
   VardelGameFriendsAPI& Friends(Player& player) { return player.backend->GameFriendsAPI(); }
 
@@ -45,7 +45,11 @@ class FriendRoutesTest : public testing::SocialPlayersTest {
   }
 };
 
-TEST_F(FriendRoutesTest, TwoPlayersBefriendByInviteCodeAndAGiftIsRedeemedOnce) {
+INSTANTIATE_TEST_SUITE_P(Engines, FriendRoutesTest,
+                         ::testing::Values(testing::StorageEngine::Sqlite, testing::StorageEngine::Postgres),
+                         testing::EngineTestName);
+
+TEST_P(FriendRoutesTest, TwoPlayersBefriendByInviteCodeAndAGiftIsRedeemedOnce) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
 
@@ -87,7 +91,7 @@ TEST_F(FriendRoutesTest, TwoPlayersBefriendByInviteCodeAndAGiftIsRedeemedOnce) {
   EXPECT_EQ(Redeem(ben, "no-such-gift").ErrorCode(), ToInt(Code::GameFriendGiftDoesNotExist));
 }
 
-TEST_F(FriendRoutesTest, GiftsExpireAndGoToFriendsOnly) {
+TEST_P(FriendRoutesTest, GiftsExpireAndGoToFriendsOnly) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
   Player& cem = SignUp("Cem");
@@ -118,7 +122,7 @@ TEST_F(FriendRoutesTest, GiftsExpireAndGoToFriendsOnly) {
   EXPECT_EQ(Gift(ana, ben, "Wood", 60).ErrorCode(), ToInt(Code::GameFriendsNoSuchFriendship));
 }
 
-TEST_F(FriendRoutesTest, RequestsAreDeclinedOrCancelledOnlyByTheirOwnSides) {
+TEST_P(FriendRoutesTest, RequestsAreDeclinedOrCancelledOnlyByTheirOwnSides) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
   struct Case {
@@ -175,7 +179,7 @@ TEST_F(FriendRoutesTest, RequestsAreDeclinedOrCancelledOnlyByTheirOwnSides) {
   EXPECT_TRUE(List(ben).empty());
 }
 
-TEST_F(FriendRoutesTest, ProfilesKeepTheirOwnersValuesButNotTheServersCounters) {
+TEST_P(FriendRoutesTest, ProfilesKeepTheirOwnersValuesButNotTheServersCounters) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
   auto profileOf = [&](Player& reader, Player& owner, std::vector<std::string> keys) {
@@ -234,7 +238,7 @@ TEST_F(FriendRoutesTest, ProfilesKeepTheirOwnersValuesButNotTheServersCounters) 
   EXPECT_TRUE(outOfRange.reply->SuggestedFriends.empty());
 }
 
-TEST_F(FriendRoutesTest, EveryRouteNeedsASession) {
+TEST_P(FriendRoutesTest, EveryRouteNeedsASession) {
   SignUp("Ana");
   for (const char* route : {"gamefriends/v1/getFriendsList", "gamefriends/v1/redeemGift",
                             "gameprofile/v1/updateProfileData", "gamefriends/v1/getInviteCode"}) {
@@ -246,7 +250,7 @@ TEST_F(FriendRoutesTest, EveryRouteNeedsASession) {
 
 // Once an account is deleted, nothing of it reaches other players: not its request, profile, town
 // or leaderboard entry.
-TEST_F(FriendRoutesTest, ADeletedAccountLeavesNothingForOtherPlayers) {
+TEST_P(FriendRoutesTest, ADeletedAccountLeavesNothingForOtherPlayers) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
   ASSERT_TRUE(Run<SendGameFriendRequestResponse>([&](auto ok, auto fail) {

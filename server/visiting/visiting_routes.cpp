@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "server/server_settings.h"
+#include "server/visiting/postgres_visiting_storage.h"
 #include "server/visiting/sqlite_visiting_storage.h"
 #include "src/backend/vardel/vardel_visiting_api.h"
 
@@ -70,7 +71,9 @@ std::shared_ptr<IVisitingStorage> VisitingRoutes::Register(httplib::Server& http
                               SessionRoutes::FindSession findSession, FriendRoutes::FindAccount findAccount,
                               FriendRoutes::Clock nowMillis, std::shared_ptr<IFriendsStorage> profiles,
                               std::shared_ptr<IVisitingStorage> storage) {
-  if (!storage) {
+  if (!storage && !settings.PostgresConnection.empty()) {
+    storage = std::make_shared<PostgresVisitingStorage>(settings.PostgresConnection);
+  } else if (!storage) {
     storage = std::make_shared<SqliteVisitingStorage>(settings.StorageFile(FileName));
   }
   const SessionRoutes routes = SessionRoutes::Of(http, settings, std::move(admit), std::move(findSession));
