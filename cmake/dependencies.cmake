@@ -8,6 +8,7 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)  # loopback servers in tests only
 
+target_link_libraries(isle_json PUBLIC nlohmann_json::nlohmann_json)
 target_link_libraries(engine PUBLIC PkgConfig::SDL2 CURL::libcurl nlohmann_json::nlohmann_json ZLIB::ZLIB
                       PkgConfig::MINIZIP OpenSSL::Crypto ICU::uc ICU::i18n)
 

@@ -8,8 +8,12 @@ function(isle_sources out dir)
 endfunction()
 
 # A library of every non-test source under dir (static or shared, as ISLE_SHARED says); an interface library while the folder holds none.
+# Further arguments name sources left to a library of their own.
 function(isle_add_library name dir)
   isle_sources(sources ${dir})
+  if(ARGN)
+    list(REMOVE_ITEM sources ${ARGN})
+  endif()
   if(sources)
     add_library(${name} ${ISLE_LIBRARY_TYPE} ${sources})
   else()

@@ -20,6 +20,7 @@
 #include "server/leaderboards/leaderboard_routes.h"
 #include "server/downloads/download_routes.h"
 #include "server/friends/friend_routes.h"
+#include "server/json_text.h"
 #include "server/platform_sign_in/platform_sign_in_routes.h"
 #include "server/visiting/visiting_routes.h"
 #include "server/security/credentials.h"
@@ -51,6 +52,7 @@ struct GameServer::Context {
     if (found == fields.end()) throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is missing"};
     const std::string& value = found->second;
     if (value.size() > maxBytes) throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is too long"};
+    if (!IsUtf8(value)) throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is not UTF-8 text"};
     return value;
   }
   std::int64_t Number(const char* name, std::int64_t lowest, std::int64_t highest) const {
@@ -70,7 +72,7 @@ struct GameServer::Context {
     if (!body.contains("ResponseCode")) body["ResponseCode"] = isle::ToInt(Code::OK);
     if (!body.contains("ResponseMessage")) body["ResponseMessage"] = "OK";
     response.status = 200;
-    response.set_content(body.dump(), "application/json");
+    response.set_content(WriteJson(body), "application/json");
   }
 };
 
@@ -78,7 +80,8 @@ namespace {
 
 void Refuse(httplib::Response& response, Code code, const std::string& message) {
   response.status = 418;
-  response.set_content(json{{"ErrorCode", isle::ToInt(code)}, {"ErrorMessage", message}}.dump(), "application/json");
+  response.set_content(WriteJson(json{{"ErrorCode", isle::ToInt(code)}, {"ErrorMessage", message}}),
+                       "application/json");
 }
 
 json AccountJson(const AccountRecord& account) {
@@ -265,7 +268,9 @@ void GameServer::AddRoutes() {
   Route("users/linkAccount", true, &GameServer::LinkAccount);
   Route("cloudsaving/v2/getCloudSave", true, &GameServer::GetCloudSave);
   Route("cloudsaving/v2/updateCloudSave", true, &GameServer::UpdateCloudSave);
-  AddLiveOpsRoutes(*_http, _settings, _nowMillis() / 1000);
+  AddLiveOpsRoutes(*_http, _settings, _nowMillis() / 1000, [this](const std::string& address) {
+    return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
+  });
   AddDownloadRoutes(*_http, _settings, [this](const std::string& address) {
     return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
   });

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "src/foundations/json/json_reader.h"
+
 namespace isle::server {
 
 ServerSettings ServerSettings::LoadOrCreate(const std::filesystem::path& dataFolder) {
@@ -19,7 +21,7 @@ ServerSettings ServerSettings::LoadOrCreate(const std::filesystem::path& dataFol
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
-    json = nlohmann::json::parse(text.str(), nullptr, false);
+    json = Json::TryReadJson(text.str()).value_or(nlohmann::json());
     if (!json.is_object()) throw std::runtime_error("The settings file " + file.string() + " is not a JSON object");
   }
   auto read = [&](const char* key, auto& field) {

@@ -6,7 +6,9 @@
 #include <iostream>
 #include <utility>
 
+#include "server/json_text.h"
 #include "server/server_settings.h"
+#include "src/foundations/json/json_reader.h"
 
 namespace isle::server {
 namespace {
@@ -34,6 +36,9 @@ const std::string& SessionCall::Field(const char* name, std::size_t maxBytes) co
   if (found->second.size() > maxBytes) {
     throw RouteRefusal{Code::BadRequest, std::string("The field '") + name + "' is too long"};
   }
+  if (!IsUtf8(found->second)) {
+    throw RouteRefusal{Code::BadRequest, std::string("The field '") + name + "' is not UTF-8 text"};
+  }
   return found->second;
 }
 
@@ -59,11 +64,11 @@ std::vector<std::string> SessionCall::TextList(const char* name, std::size_t max
 
 std::vector<std::string> SessionCall::TextList(const std::string& text, const char* name, std::size_t maxItems,
                                                std::size_t maxItemBytes) const {
-  const json list = json::parse(text, nullptr, false);
-  bool valid = list.is_array() && list.size() <= maxItems;
+  const std::optional<json> list = Json::TryReadJson(text);
+  bool valid = list && list->is_array() && list->size() <= maxItems;
   std::vector<std::string> items;
   if (valid) {
-    for (const json& item : list) {
+    for (const json& item : *list) {
       valid = valid && item.is_string() && item.get_ref<const std::string&>().size() <= maxItemBytes;
       if (!valid) break;
       items.push_back(item.get<std::string>());
@@ -113,10 +118,10 @@ void SessionRoutes::Add(const std::string& route, SessionHandler handler) const 
       httplib::detail::parse_query_text(body, fields);
       const json reply = handler(SessionCall{fields, *account, request});
       response.status = 200;
-      response.set_content(reply.dump(), "application/json");
+      response.set_content(WriteJson(reply), "application/json");
     } catch (const RouteRefusal& refusal) {
       response.status = 418;
-      response.set_content(json{{"ErrorCode", ToInt(refusal.code)}, {"ErrorMessage", refusal.message}}.dump(),
+      response.set_content(WriteJson(json{{"ErrorCode", ToInt(refusal.code)}, {"ErrorMessage", refusal.message}}),
                            "application/json");
     } catch (const StorageError& error) {
       std::clog << "storage: " << error.what() << '\n';

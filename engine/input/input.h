@@ -33,7 +33,17 @@ class Input {
   // Forgets all state, for a fresh start (tests).
   static void Reset();
 
+  // What the game reads this frame: the device's input, or an empty frame while a system screen is up.
   static InputState& state();
+
+  // A system screen (a phone's own dialog over the game: consent, the store's sheet, a video ad) holds
+  // the device's input while it is up, whatever scene is loaded: the game reads an empty frame, and only
+  // the screen's own input module reads the device. Counted, so screens may stack.
+  static void PushSystemScreen();
+  static void PopSystemScreen();
+  static bool systemScreenUp();
+  // The device's input this frame, whoever holds it.
+  static InputState& deviceState();
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ RewardedVideoOverlay* RewardedVideoOverlay::Create(IVideoOverlayOwner& network, 
   engine::RectTransform* close = Placed("Close", root, {1, 1}, {84, 84}, {-72, -72});
   engine::Button* button = overlay::PictureButton(close, "ui/buttons/Misc_CloseRound");
   button->onClick.Add([view] { view->OnCloseClicked(); });
+  overlay::OnBack(root, [view] { view->OnCloseClicked(); });
   view->Redraw();
   return view;
 }

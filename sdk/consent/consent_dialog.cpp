@@ -51,6 +51,7 @@ ConsentDialog* ConsentDialog::Create(const std::string& name, Content content, A
   if (shown.closable) {
     engine::RectTransform* close = Placed("Close", panel, {1, 1}, {72, 72}, {-52, -52});
     overlay::PictureButton(close, "ui/buttons/Misc_CloseRound")->onClick.Add([view] { view->Close(); });
+    overlay::OnBack(root, [view] { view->Close(); });
   }
   return view;
 }

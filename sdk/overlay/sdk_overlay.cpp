@@ -5,10 +5,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "sdk/overlay/system_screen.h"
 
 namespace sdk::overlay {
 
@@ -29,6 +32,9 @@ RectTransform* CreateScreen(const std::string& name, engine::Color backdrop) {
   // The pictures are drawn at twice their shown size, as the game's canvases assume.
   scaler->SetReferencePixelsPerUnit(1);
   object->AddComponent<engine::GraphicRaycaster>();
+  object->AddComponent<engine::EventSystem>();
+  object->AddComponent<engine::PointerInputModule>()->SetReadsDeviceInput(true);
+  object->AddComponent<SystemScreen>();
 
   // Catches every touch, so nothing of the game underneath reacts while the SDK's screen is up.
   engine::Image* shade = Picture(Stretched("Backdrop", root), "ui/modal_background");
@@ -36,6 +42,10 @@ RectTransform* CreateScreen(const std::string& name, engine::Color backdrop) {
   shade->SetColor(backdrop);
   shade->SetRaycastTarget(true);
   return root;
+}
+
+void OnBack(RectTransform* screen, std::function<void()> back) {
+  if (auto* system = screen->GetComponent<SystemScreen>()) system->SetBack(std::move(back));
 }
 
 RectTransform* Placed(const std::string& name, RectTransform* parent, Vector2 anchor, Vector2 size, Vector2 offset) {

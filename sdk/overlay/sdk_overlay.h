@@ -1,7 +1,9 @@
 // The screens a phone's SDKs draw over the game (a video ad, the store's purchase sheet): one canvas
-// above every canvas of the game, kept across scene loads, that takes every touch while it is up.
+// above every canvas of the game, kept across scene loads, that holds the device's input while it is up,
+// as the phone's own dialogs do (see SystemScreen).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,11 @@ namespace sdk::overlay {
 // Above the game's popups, tutorials and loading screens.
 constexpr int kSortingOrder = 30000;
 
-// A full-screen canvas at the reference resolution, dimmed by the backdrop picture.
+// A full-screen canvas at the reference resolution, dimmed by the backdrop picture, with its own event
+// system, so its buttons answer in any scene.
 engine::RectTransform* CreateScreen(const std::string& name, engine::Color backdrop);
+// What the back key (Escape) does while the screen is the top one: its close, where it has one.
+void OnBack(engine::RectTransform* screen, std::function<void()> back);
 
 // A rectangle of the given size whose pivot sits at the anchor, moved by the offset.
 engine::RectTransform* Placed(const std::string& name, engine::RectTransform* parent, engine::Vector2 anchor,

@@ -46,6 +46,7 @@ StorePurchaseSheet* StorePurchaseSheet::Create(LocalPurchasingSdk& store, std::u
 
   engine::RectTransform* cancel = Placed("Cancel", panel, {1, 1}, {72, 72}, {-52, -52});
   overlay::PictureButton(cancel, "ui/buttons/Misc_CloseRound")->onClick.Add([view] { view->OnCancelClicked(); });
+  overlay::OnBack(root, [view] { view->OnCancelClicked(); });
   return view;
 }
 

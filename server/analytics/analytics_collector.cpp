@@ -1,10 +1,17 @@
 #include "server/analytics/analytics_collector.h"
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <src/adsanalytics/analytics/quenby/QVAnalyticsEvent.pb.h>
 #include <vector>
+
+#include "server/json_text.h"
 
 namespace isle::server {
 
@@ -19,6 +26,45 @@ std::string Sha256(const std::string& bytes) {
   return std::string(reinterpret_cast<const char*>(digest), length);
 }
 
+// The events of a container and the most parameters one of them has, counted on the wire before
+// anything is parsed: a few bytes per empty parameter would otherwise make a tree many times the
+// body's size. Nothing when the bytes are no container.
+struct WireCounts {
+  int events = 0;
+  int mostParameters = 0;
+};
+
+std::optional<WireCounts> CountWire(const std::string& body) {
+  using google::protobuf::internal::WireFormatLite;
+  if (body.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+  constexpr int kEventsField = 16;
+  WireCounts counts;
+  google::protobuf::io::CodedInputStream input(reinterpret_cast<const std::uint8_t*>(body.data()),
+                                               static_cast<int>(body.size()));
+  while (const std::uint32_t tag = input.ReadTag()) {
+    if (WireFormatLite::GetTagFieldNumber(tag) != kEventsField ||
+        WireFormatLite::GetTagWireType(tag) != WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
+      if (!WireFormatLite::SkipField(&input, tag)) return std::nullopt;
+      continue;
+    }
+    std::uint32_t length = 0;
+    if (!input.ReadVarint32(&length) || length > body.size()) return std::nullopt;
+    ++counts.events;
+    const auto limit = input.PushLimit(static_cast<int>(length));
+    int parameters = 0;
+    while (const std::uint32_t inner = input.ReadTag()) {
+      const int field = WireFormatLite::GetTagFieldNumber(inner);
+      if ((field >= 12 && field <= 15) || field == 18) ++parameters;
+      if (!WireFormatLite::SkipField(&input, inner)) return std::nullopt;
+    }
+    if (!input.ConsumedEntireMessage()) return std::nullopt;
+    input.PopLimit(limit);
+    counts.mostParameters = std::max(counts.mostParameters, parameters);
+  }
+  if (!input.ConsumedEntireMessage()) return std::nullopt;
+  return counts;
+}
+
 std::string QuenbyIdOf(const QVAnalyticsContainer_QVAnalyticsEvent& event) {
   for (const auto& property : event.user_properties()) {
     if (property.key() == "quenby_id" && property.has_string_value()) return property.string_value();
@@ -29,27 +75,34 @@ std::string QuenbyIdOf(const QVAnalyticsContainer_QVAnalyticsEvent& event) {
 }  // namespace
 
 std::string AnalyticsTunables::ToJson() const {
-  return nlohmann::json{{"chunkSize", ChunkSize},
-                        {"maxQueueLength", MaxQueueLength},
-                        {"sendIntervalSeconds", SendIntervalSeconds}}
-      .dump();
+  return WriteJson(nlohmann::json{
+      {"chunkSize", ChunkSize}, {"maxQueueLength", MaxQueueLength}, {"sendIntervalSeconds", SendIntervalSeconds}});
 }
 
 AnalyticsCollector::AnalyticsCollector(std::shared_ptr<IAnalyticsStorage> storage, AnalyticsTunables tunables)
     : _storage(std::move(storage)), _tunables(tunables) {}
 
 AnalyticsCollector::Answer AnalyticsCollector::Collect(const std::string& body, std::int64_t nowMicros) {
+  const std::optional<WireCounts> counts = body.empty() ? std::nullopt : CountWire(body);
+  if (!counts) return {400, "The body is no analytics container"};
+  if (counts->events > std::max(kMaxEventsPerBatch, _tunables.ChunkSize + 1)) {
+    return {413, "Too many events in one container"};
+  }
+  if (counts->mostParameters > kMaxParametersPerEvent) return {413, "Too many parameters in one event"};
   QVAnalyticsContainer container;
-  if (body.empty() || !container.ParseFromString(body)) return {400, "The body is no analytics container"};
+  if (!container.ParseFromString(body)) return {400, "The body is no analytics container"};
   if (container.table_prefix().empty()) return {400, "The container names no table"};
-  if (container.qvanalyticsevents_size() > kMaxEventsPerBatch) return {413, "Too many events in one container"};
+  // The table's name is kept with every event, so its length counts once per event.
+  if (container.table_prefix().size() > kMaxTablePrefixBytes) return {413, "The table's name is too long"};
   std::vector<CollectedAnalyticsEvent> events;
   events.reserve(static_cast<std::size_t>(container.qvanalyticsevents_size()));
   for (QVAnalyticsContainer_QVAnalyticsEvent& message : *container.mutable_qvanalyticsevents()) {
     if (message.event_name().empty()) return {400, "An event has no name"};
+    if (message.event_name().size() > kMaxEventNameBytes) return {413, "An event's name is too long"};
     CollectedAnalyticsEvent event;
     event.TablePrefix = container.table_prefix();
     event.QuenbyId = QuenbyIdOf(message);
+    if (event.QuenbyId.size() > kMaxQuenbyIdBytes) return {413, "An installation's id is too long"};
     event.EventName = message.event_name();
     event.EventTimestamp = message.event_timestamp();
     event.ReceivedAt = nowMicros;
@@ -63,7 +116,7 @@ AnalyticsCollector::Answer AnalyticsCollector::Collect(const std::string& body, 
     events.push_back(std::move(event));
   }
   const int added = _storage->AddEvents(events);
-  return {200, nlohmann::json{{"received", events.size()}, {"added", added}}.dump(), "application/json"};
+  return {200, WriteJson(nlohmann::json{{"received", events.size()}, {"added", added}}), "application/json"};
 }
 
 AnalyticsCollector::Answer AnalyticsCollector::Tunables() const { return {200, _tunables.ToJson(), "application/json"}; }

@@ -4,6 +4,7 @@
 // the body's size and shape, and the address's request rate.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,8 +24,14 @@ struct AnalyticsTunables {
 
 class AnalyticsCollector {
  public:
-  // More events than this in one container are refused: the client sends a few hundred at most.
-  static constexpr int kMaxEventsPerBatch = 10000;
+  // Bounds of one container, far above what the client sends (a batch of the chunk size plus one,
+  // each event with a few dozen parameters and properties under short names), so that what one
+  // request costs and stores stays near its own size. A container past them is refused whole.
+  static constexpr int kMaxEventsPerBatch = 1000;  // or the chunk size plus one, when larger
+  static constexpr int kMaxParametersPerEvent = 512;  // over its five lists
+  static constexpr std::size_t kMaxTablePrefixBytes = 64;
+  static constexpr std::size_t kMaxEventNameBytes = 256;
+  static constexpr std::size_t kMaxQuenbyIdBytes = 64;
 
   struct Answer {
     int status = 200;

@@ -1,5 +1,7 @@
 #include "server/analytics/analytics_collector.h"
 
+#include <httplib.h>
+
 #include <gtest/gtest.h>
 #include <src/adsanalytics/analytics/quenby/QVAnalyticsEvent.pb.h>
 
@@ -143,6 +145,54 @@ TEST_F(AnalyticsCollectorTest, TheClientTakesTheServersTunables) {
   EXPECT_EQ(client->ClientProperties().QueueProperties().ChunkSize.GetValue(), 100);
   EXPECT_EQ(client->ClientProperties().QueueProperties().MaxQueueLength.GetValue(), 1000);
   EXPECT_EQ(client->ClientProperties().QueueProperties().SendIntervalSeconds.GetValue(), 10);
+}
+
+// A container whose few bytes would ask for much: a long table name is kept with each of its events,
+// and empty parameters are a few bytes each on the wire but far more once parsed.
+TEST_F(AnalyticsCollectorTest, AContainerPastItsBoundsIsRefusedWholeAndNothingIsKept) {
+  const auto container = [](std::size_t prefixBytes, int events, int parameters, std::size_t nameBytes,
+                            std::size_t idBytes) {
+    QVAnalyticsContainer made;
+    made.set_table_prefix(std::string(prefixBytes, 't'));
+    for (int i = 0; i < events; ++i) {
+      auto* event = made.add_qvanalyticsevents();
+      event->set_event_name(std::string(nameBytes, 'e'));
+      if (i == 0) {
+        for (int k = 0; k < parameters; ++k) event->add_event_params();
+        auto* id = event->add_user_properties();
+        id->set_key("quenby_id");
+        id->set_string_value(std::string(idBytes, 'q'));
+      }
+    }
+    return made.SerializeAsString();
+  };
+  using Limits = AnalyticsCollector;
+  const struct {
+    const char* what;
+    std::string body;
+  } tooCostly[] = {
+      {"table name", container(Limits::kMaxTablePrefixBytes + 1, 10, 0, 1, 36)},
+      {"events", container(8, Limits::kMaxEventsPerBatch + 1, 0, 1, 36)},
+      {"parameters", container(8, 1, Limits::kMaxParametersPerEvent, 1, 36)},
+      {"event name", container(8, 1, 0, Limits::kMaxEventNameBytes + 1, 36)},
+      {"installation id", container(8, 1, 0, 1, Limits::kMaxQuenbyIdBytes + 1)},
+  };
+  httplib::Client client("127.0.0.1", server->Port());
+  for (const auto& call : tooCostly) {
+    SCOPED_TRACE(call.what);
+    const auto answer = client.Post("/analytics/raxo/events", call.body, "application/octet-stream");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 413);
+  }
+  EXPECT_TRUE(storage->Events(0, 10).empty());
+
+  // At every bound at once, the container is taken.
+  const std::string atBounds = container(Limits::kMaxTablePrefixBytes, Limits::kMaxEventsPerBatch,
+                                         Limits::kMaxParametersPerEvent - 1, Limits::kMaxEventNameBytes,
+                                         Limits::kMaxQuenbyIdBytes);
+  const auto answer = client.Post("/analytics/raxo/events", atBounds, "application/octet-stream");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
 }
 
 TEST(AnalyticsCollectorAnswers, RefusesWhatIsNoBatch) {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "server/json_text.h"
+#include "src/foundations/json/json_reader.h"
 
 namespace isle::server {
 
@@ -35,8 +37,8 @@ ConsentService::Answer ConsentService::Take(const Form& form, std::int64_t nowMi
   if (command == nullptr || *command != "getrules") return {400, "The command is missing or unknown"};
   const std::string* text = Find(form, "data");
   if (text == nullptr) return {400, "The record is missing"};
-  const json data = json::parse(*text, nullptr, false);
-  if (data.is_discarded() || !data.is_object()) return {400, "The record is not a JSON object"};
+  const json data = Json::TryReadJson(*text).value_or(json());
+  if (!data.is_object()) return {400, "The record is not a JSON object"};
 
   ConsentRecordRow record;
   record.ReceivedAt = nowMillis;
@@ -56,11 +58,11 @@ ConsentService::Answer ConsentService::Take(const Form& form, std::int64_t nowMi
   if (given == data.end() || !given->is_boolean()) return {400, "'ConsentGiven' is not a flag"};
   record.ConsentGiven = given->get<bool>();
   const auto answered = data.find("TimeAnswered");
-  if (answered == data.end() || !answered->is_number_unsigned() ||
-      answered->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
+  if (answered == data.end() || !answered->is_number_integer() || answered->get<std::int64_t>() < 0 ||
+      answered->get<std::int64_t>() > std::numeric_limits<std::uint32_t>::max()) {
     return {400, "'TimeAnswered' is not a time"};
   }
-  record.TimeAnswered = static_cast<std::int64_t>(answered->get<std::uint64_t>());
+  record.TimeAnswered = answered->get<std::int64_t>();
   json ids = json::object();
   if (const auto given_ids = data.find("Ids"); given_ids != data.end()) {
     if (!given_ids->is_object()) return {400, "'Ids' is not an object"};
@@ -71,7 +73,7 @@ ConsentService::Answer ConsentService::Take(const Form& form, std::int64_t nowMi
       ids[std::string(name)] = *id;
     }
   }
-  record.Ids = ids.dump(-1, ' ', false, json::error_handler_t::replace);
+  record.Ids = WriteJson(ids);
   _storage->AddRecord(record);
   return {200, "OK"};
 }

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/json_text.h"
+#include "src/foundations/json/json_reader.h"
 
 namespace isle::server {
 
@@ -27,8 +29,8 @@ const std::string* Find(const CrashReportCollector::Form& form, std::string_view
 // A JSON object, or none for any other text.
 std::optional<nlohmann::json> ParseObject(const std::string* text) {
   if (text == nullptr) return std::nullopt;
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  std::optional<nlohmann::json> parsed = Json::TryReadJson(*text);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
   return parsed;
 }
 
@@ -53,7 +55,7 @@ CrashReportCollector::Answer CrashReportCollector::Collect(const std::string& ro
       if (const std::string* value = Find(form, name)) fields[std::string(name)] = *value;
     }
     // Whatever bytes came: kept as text the JSON writer can hold.
-    record.Fields = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    record.Fields = WriteJson(fields);
   } else if (route == "anr.php" || route == "ng_log.php") {
     std::optional<nlohmann::json> data = ParseObject(Find(form, "data"));
     if (!data) return {400, "The report's data is not a JSON object"};
@@ -65,7 +67,7 @@ CrashReportCollector::Answer CrashReportCollector::Collect(const std::string& ro
       record.Kind = "anr";
     }
     fields["data"] = std::move(*data);
-    record.Fields = fields.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    record.Fields = WriteJson(fields);
   } else {
     return {404, "Not found"};
   }

@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "server/json_text.h"
 #include "server/server_settings.h"
+#include "src/foundations/json/json_reader.h"
 
 namespace isle::server {
 
@@ -65,9 +67,9 @@ std::optional<std::string> CrossPromotionFolder::Picture(const std::string& name
 
 CrossPromotionFolder::Answer CrossPromotionFolder::Rules(const std::string& baseUrl) const {
   std::error_code error;
-  if (!std::filesystem::exists(_folder / "rules.json", error)) return {200, json{{"status", "OK"}}.dump()};
+  if (!std::filesystem::exists(_folder / "rules.json", error)) return {200, WriteJson(json{{"status", "OK"}})};
   const std::optional<std::string> text = ReadFile(_folder / "rules.json", kMaxRulesBytes);
-  json rules = text ? json::parse(*text, nullptr, false) : json();
+  json rules = text ? Json::TryReadJson(*text).value_or(json()) : json();
   if (!rules.is_object()) {
     std::clog << "crosspromo: rules.json does not read as a rules document\n";
     return {503, "The rules are not available", "text/plain"};
@@ -76,14 +78,14 @@ CrossPromotionFolder::Answer CrossPromotionFolder::Rules(const std::string& base
     if (auto ads = inner->find("ads"); ads != inner->end()) ResolveAssets(*ads, baseUrl + "/crosspromo/pictures/");
   }
   rules["status"] = "OK";
-  return {200, rules.dump()};
+  return {200, WriteJson(rules)};
 }
 
 CrossPromotionFolder::Answer CrossPromotionFolder::Handle(const std::string& command, const std::string& version,
                                                           const std::string& data, const std::string& baseUrl) {
   if (version != "0.1") return {400, "Unknown version", "text/plain"};
   if (data.size() > kMaxReportBytes) return {413, "The report is too large", "text/plain"};
-  const json report = json::parse(data, nullptr, false);
+  const json report = Json::TryReadJson(data).value_or(json());
   if (!report.is_object() || !report.contains("app_id") || !report["app_id"].is_string()) {
     return {400, "The data is not a report", "text/plain"};
   }
@@ -94,7 +96,7 @@ CrossPromotionFolder::Answer CrossPromotionFolder::Handle(const std::string& com
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     std::ofstream out(_folder / "reports.jsonl", std::ios::app);
-    out << report.dump() << '\n';
+    out << WriteJson(report) << '\n';
     if (!out) return {500, "The report could not be kept", "text/plain"};
   }
   // A report's answer carries the rules too, so a game whose rules expired gets new ones at once.

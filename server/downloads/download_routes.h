@@ -2,12 +2,15 @@
 // key, each with one "<language>.zip" per language and an optional "version" file (a whole number;
 // 1 without it). The catalogue is made from the folder at every request, so a package its owner adds
 // or replaces reaches the next game start; it lists each archive's size and SHA-256, which the games
-// check before they unpack anything.
+// check before they unpack anything. An archive is hashed again only when its size or modification
+// time changes, so a request does not read every package.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -25,6 +28,8 @@ class DownloadFolder {
   static constexpr std::uintmax_t kMaxArchiveBytes = 64u * 1024u * 1024u;
 
   explicit DownloadFolder(std::filesystem::path folder) : _folder(std::move(folder)) {}
+  DownloadFolder(const DownloadFolder&) = delete;
+  DownloadFolder& operator=(const DownloadFolder&) = delete;
 
   // The catalogue as the games read it; an empty one without a folder.
   std::string Catalogue() const;
@@ -34,7 +39,18 @@ class DownloadFolder {
   static std::filesystem::path FolderOf(const ServerSettings& settings);
 
  private:
+  struct Digest {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified;
+    std::string sha256;
+  };
+  // The archive's size and digest; none when it is unreadable or over the limit.
+  std::optional<Digest> DigestOf(const std::filesystem::path& file) const;
+
   std::filesystem::path _folder;
+  // Held while an archive is hashed, so requests that come together hash it once.
+  mutable std::mutex _digestsLock;
+  mutable std::map<std::filesystem::path, Digest> _digests;
 };
 
 // GET "/requestableassets/<game>/v4/manifest.json" and ".../<key>/<language>.zip"; admit is asked

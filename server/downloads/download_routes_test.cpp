@@ -1,5 +1,7 @@
 #include "server/downloads/download_routes.h"
 
+#include <httplib.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -84,6 +86,39 @@ TEST_F(DownloadRoutesTest, TheGameDownloadsAndShowsAPackageTheServersFolderOffer
   ASSERT_NE(loaded, nullptr);
   EXPECT_TRUE(loaded->HasImage("Background"));
   EXPECT_EQ(assets.Find("Spring")->DownloadedLanguages(), std::vector<std::string>{"en"});
+}
+
+// The catalogue names each archive's digest without reading every package at each request.
+TEST_F(DownloadRoutesTest, AnArchiveIsHashedAgainOnlyWhenItsSizeOrModificationTimeChanges) {
+  const fs::path archive = serverFolder / "downloads" / "Spring" / "en.zip";
+  const auto digest = [this] {
+    httplib::Client client("127.0.0.1", server->Port());
+    const auto answer = client.Get("/requestableassets/raxo/v4/manifest.json");
+    if (!answer) return std::string();
+    const RequestableAssetManifest catalogue = RequestableAssetManifest::ParseFromJson(answer->body);
+    const auto* found = catalogue.Assets().empty() ? nullptr : catalogue.Assets()[0].FindArchive("en");
+    return found != nullptr ? found->Sha256 : std::string();
+  };
+  std::vector<std::uint8_t> bytes = isle::testing::SamplePackage("Spring");
+  Write(archive, bytes);
+  const std::string first = digest();
+  ASSERT_FALSE(first.empty());
+
+  // Other bytes of the same size under the same time are taken for the archive already hashed.
+  const fs::file_time_type written = fs::last_write_time(archive);
+  bytes.back() ^= 0xFF;
+  Write(archive, bytes);
+  fs::last_write_time(archive, written);
+  EXPECT_EQ(digest(), first);
+
+  // A replaced archive is hashed again, whether its time or only its size tells.
+  fs::last_write_time(archive, written + 2s);
+  const std::string second = digest();
+  EXPECT_NE(second, first);
+  bytes.push_back(0);
+  Write(archive, bytes);
+  fs::last_write_time(archive, written + 2s);
+  EXPECT_NE(digest(), second);
 }
 
 }  // namespace

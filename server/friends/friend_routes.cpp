@@ -9,6 +9,7 @@
 #include "server/security/credentials.h"
 #include "server/server_settings.h"
 #include "src/backend/vardel/vardel_visiting_api.h"
+#include "src/foundations/json/json_reader.h"
 
 namespace isle::server {
 namespace {
@@ -106,7 +107,7 @@ bool FriendRoutes::IsServerKey(const std::string& key) {
 }
 
 std::map<std::string, std::string> FriendRoutes::CustomValues(const std::string& text, const char* fieldName) {
-  const json object = json::parse(text, nullptr, false);
+  const json object = Json::TryReadJson(text).value_or(json());
   bool valid = object.is_object() && object.size() <= MaxCustomValues;
   std::map<std::string, std::string> values;
   if (valid) {

@@ -8,6 +8,7 @@
 
 #include "server/storage/server_storage.h"
 #include "server/storage/sqlite_statement.h"
+#include "src/foundations/json/json_reader.h"
 
 namespace isle::server {
 
@@ -38,7 +39,7 @@ ProfileRecord ProfileRow(const Statement& row) {
   profile.DisplayName = row.ColumnText(1);
   profile.PlayerLevel = static_cast<std::int32_t>(sqlite3_column_int64(row.statement, 2));
   // The column is only ever written below from a map of texts; anything else reads as no values.
-  const nlohmann::json custom = nlohmann::json::parse(row.ColumnText(3), nullptr, false);
+  const nlohmann::json custom = Json::TryReadJson(row.ColumnText(3)).value_or(nlohmann::json());
   if (custom.is_object()) {
     for (auto it = custom.begin(); it != custom.end(); ++it) {
       if (it.value().is_string()) profile.Custom.emplace(it.key(), it.value().get<std::string>());

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "server/json_text.h"
 #include "server/server_settings.h"
+#include "src/foundations/json/json_reader.h"
 
 namespace isle::server {
 
@@ -47,7 +49,7 @@ LiveOpsTimeline::Answer LiveOpsTimeline::Pull() const {
   if (error || size > kMaxFileBytes) return Unavailable(_file.string() + " is missing or larger than allowed");
   std::ifstream in(_file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json json = Json::TryReadJson(text).value_or(nlohmann::json());
   if (!json.is_object() || !json.contains("sales") || !json["sales"].is_array()) {
     return Unavailable(_file.string() + " is not an object with a \"sales\" list");
   }
@@ -67,12 +69,19 @@ LiveOpsTimeline::Answer LiveOpsTimeline::Pull() const {
     }
     sales.push_back(std::move(event));
   }
-  return {200, nlohmann::json{{"sales", std::move(sales)}}.dump()};
+  return {200, WriteJson(nlohmann::json{{"sales", std::move(sales)}})};
 }
 
-void AddLiveOpsRoutes(httplib::Server& http, const ServerSettings& settings, std::int64_t serverStartSeconds) {
+void AddLiveOpsRoutes(httplib::Server& http, const ServerSettings& settings, std::int64_t serverStartSeconds,
+                      std::function<bool(const std::string& address)> admit) {
   auto timeline = std::make_shared<LiveOpsTimeline>(LiveOpsTimeline::FileOf(settings), serverStartSeconds);
-  http.Post("/liveops/", [timeline](const httplib::Request&, httplib::Response& response) {
+  http.Post("/liveops/", [timeline, admit = std::move(admit)](const httplib::Request& request,
+                                                              httplib::Response& response) {
+    if (!admit(request.remote_addr)) {
+      response.status = 429;
+      response.set_content("Too many requests", "text/plain");
+      return;
+    }
     const LiveOpsTimeline::Answer answer = timeline->Pull();
     response.status = answer.status;
     response.set_content(answer.body, "application/json");

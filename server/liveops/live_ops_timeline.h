@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace httplib {
@@ -41,7 +42,9 @@ class LiveOpsTimeline {
   std::int64_t _serverStartSeconds;
 };
 
-// Serves POST "/liveops/" from the settings' timeline file.
-void AddLiveOpsRoutes(httplib::Server& http, const ServerSettings& settings, std::int64_t serverStartSeconds);
+// Serves POST "/liveops/" from the settings' timeline file; admit is asked with the caller's address
+// before the file is read.
+void AddLiveOpsRoutes(httplib::Server& http, const ServerSettings& settings, std::int64_t serverStartSeconds,
+                      std::function<bool(const std::string& address)> admit);
 
 }  // namespace isle::server

@@ -3,6 +3,8 @@
 // nothing the game already has.
 #include "server/liveops/live_ops_timeline.h"
 
+#include <httplib.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -121,6 +123,32 @@ TEST_F(LiveOpsTimelineTest, AnEditedEndReachesTheNextGameStart) {
       liveOps->LiveOpsEventQueryManager().GetActiveBuildingSaleEvent(BuildingType::Residential));
   ASSERT_NE(sale, nullptr);
   EXPECT_NEAR((sale->EndTime() - Now()).TotalHours(), 1, 0.1);
+}
+
+}  // namespace
+}  // namespace isle::server
+
+namespace isle::server {
+namespace {
+
+TEST(LiveOpsPullLimitTest, PullsPastTheAddresssRateAreRefusedAsOnEveryOtherRoute) {
+  engine::testing::TempFolder folder;
+  ServerSettings settings;
+  settings.DataFolder = folder.path();
+  settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+  settings.RequestsPerMinutePerAddress = 3;
+  GameServer server(settings, std::make_shared<SqliteStorage>(folder.path() / "db.sqlite3"),
+                    [] { return std::int64_t{1'700'000'000'000}; });
+  server.Start();
+  httplib::Client client("127.0.0.1", server.Port());
+  for (int pull = 0; pull < 3; ++pull) {
+    const auto answer = client.Post("/liveops/", "", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+  }
+  const auto refused = client.Post("/liveops/", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 429);
 }
 
 }  // namespace

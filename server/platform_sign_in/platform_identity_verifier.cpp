@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "src/foundations/json/json_reader.h"
+
 namespace isle::server {
 
 namespace {
@@ -70,8 +72,8 @@ IdentityCheck PlatformIdentityVerifier::VerifyIdentityToken(std::string_view tok
   const std::optional<std::string> payload = DecodeUrl(token.substr(first + 1, second - first - 1));
   const std::optional<std::string> signature = DecodeUrl(token.substr(second + 1));
   if (!header || !payload) return Refused("The identity token does not read.");
-  const json head = json::parse(*header, nullptr, false);
-  const json claims = json::parse(*payload, nullptr, false);
+  const json head = Json::TryReadJson(*header).value_or(json());
+  const json claims = Json::TryReadJson(*payload).value_or(json());
   if (!head.is_object() || !claims.is_object()) return Refused("The identity token does not read.");
   const std::string* algorithm = Text(head, "alg");
   if (algorithm == nullptr || *algorithm != "EdDSA" || !signature) return Refused("The identity token is not signed.");

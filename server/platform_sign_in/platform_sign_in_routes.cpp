@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "server/json_text.h"
 #include "server/platform_sign_in/platform_identity_verifier.h"
 #include "server/security/credentials.h"
 #include "server/server_settings.h"
@@ -34,6 +35,9 @@ struct Form {
     if (found == fields.end()) throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is missing"};
     if (found->second.size() > maxBytes) {
       throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is too long"};
+    }
+    if (!IsUtf8(found->second)) {
+      throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is not UTF-8 text"};
     }
     return found->second;
   }
@@ -78,11 +82,11 @@ void Add(httplib::Server& http, const ServerSettings& settings, const PlatformSi
                 reply["ResponseCode"] = isle::ToInt(Code::OK);
                 reply["ResponseMessage"] = "OK";
                 response.status = 200;
-                response.set_content(reply.dump(), "application/json");
+                response.set_content(WriteJson(reply), "application/json");
               } catch (const Refusal& refusal) {
                 response.status = 418;
                 response.set_content(
-                    json{{"ErrorCode", isle::ToInt(refusal.code)}, {"ErrorMessage", refusal.message}}.dump(),
+                    WriteJson(json{{"ErrorCode", isle::ToInt(refusal.code)}, {"ErrorMessage", refusal.message}}),
                     "application/json");
               } catch (const StorageError& error) {
                 std::clog << "storage: " << error.what() << '\n';

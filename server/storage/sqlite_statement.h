@@ -12,8 +12,14 @@ namespace isle::server::sqlite {
 
 [[noreturn]] void Fail(sqlite3* db, const char* what);
 
-// Opens (or creates) the file in WAL mode with a busy timeout; throws StorageError.
+// Opens (or creates) the file in WAL mode with a busy timeout, readable by its owner only; throws
+// StorageError.
 sqlite3* Open(const std::filesystem::path& file);
+
+// The databases hold password hashes, sessions and saves: a missing file is made empty (which SQLite
+// reads as an empty database) with the owner's rights alone, which SQLite gives its -wal and -shm
+// files too; an existing one, and those files, lose any rights of others.
+void KeepOwnerOnly(const std::filesystem::path& file);
 
 // Runs a statement that takes no values; throws StorageError.
 void Execute(sqlite3* db, const char* sql);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/security/user_names.h"
+#include "server/storage/sqlite_statement.h"
 
 namespace isle::server {
 
@@ -143,6 +144,7 @@ AccountRecord ReadAccount(const auto& statement, int first) {
 
 SqliteStorage::SqliteStorage(const std::filesystem::path& file) {
   if (sodium_init() < 0) throw StorageError("libsodium could not start");
+  sqlite::KeepOwnerOnly(file);
   if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     std::string message = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";

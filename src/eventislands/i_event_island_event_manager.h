@@ -1,5 +1,5 @@
 // What rewards ask of the event islands: the manager of one kind of event island and its current
-// event, which takes the buildings rewarded for it. The event islands answer once they exist.
+// event, which takes the buildings rewarded for it. Without a running event they wait in the distributor.
 #pragma once
 
 #include <optional>

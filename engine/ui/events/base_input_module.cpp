@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/execute_events.h"
 #include "engine/ui/events/pointer_event_data.h"
@@ -69,6 +70,10 @@ BaseEventData& BaseInputModule::GetBaseEventData() {
   if (_baseEventData == nullptr) _baseEventData = std::make_unique<BaseEventData>(eventSystem());
   _baseEventData->Reset();
   return *_baseEventData;
+}
+
+const InputState& BaseInputModule::input() const {
+  return _readsDeviceInput ? Input::deviceState() : Input::state();
 }
 
 }  // namespace engine

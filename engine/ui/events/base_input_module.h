@@ -13,6 +13,7 @@ namespace engine {
 
 class EventSystem;
 class GameObject;
+class InputState;
 class PointerEventData;
 
 class BaseInputModule : public Component {
@@ -27,6 +28,8 @@ class BaseInputModule : public Component {
   virtual bool IsPointerOverGameObject(int /*pointerId*/) const { return false; }
 
   EventSystem* eventSystem() const;
+  // A system screen's own module reads the device while the screen holds the input from the game.
+  void SetReadsDeviceInput(bool reads) { _readsDeviceInput = reads; }
 
  protected:
   // Subclasses that override these call them too.
@@ -40,11 +43,14 @@ class BaseInputModule : public Component {
   void HandlePointerExitAndEnter(PointerEventData& eventData, GameObject* newEnterTarget);
   // Event data for events that have no pointer, reset for each use.
   BaseEventData& GetBaseEventData();
+  // This frame's input as this module sees it.
+  const InputState& input() const;
 
   std::vector<RaycastResult> _raycastResultCache;
 
  private:
   std::unique_ptr<BaseEventData> _baseEventData;
+  bool _readsDeviceInput = false;
 };
 
 }  // namespace engine

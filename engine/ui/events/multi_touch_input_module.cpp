@@ -47,7 +47,7 @@ bool MultiTouchInputModule::ShouldSendScroll() const { return !ModifierHeld(); }
 void MultiTouchInputModule::Process() {
   PointerInputModule::Process();
   ProcessWheelPinch();
-  if (_hasTouch && Input::touchCount() > 0) {
+  if (_hasTouch && input().touchCount() > 0) {
     ProcessTouchInput();
     ProcessTouchPinch();
   }
@@ -110,8 +110,8 @@ float MultiTouchInputModule::DistanceOfSet() const {
 }
 
 void MultiTouchInputModule::ProcessTouchInput() {
-  for (int i = 0; i < Input::touchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
+  for (int i = 0; i < input().touchCount(); ++i) {
+    const Touch touch = input().GetTouch(i);
     PointerEventData* data = GetPressedPointerData(touch.fingerId);
     if (data != nullptr) {
       if (touch.phase == TouchPhase::Began && data->pointerDrag == nullptr) {
@@ -172,7 +172,7 @@ void MultiTouchInputModule::ProcessWheelPinch() {
     EndWheelPinch();
   }
 
-  const float notches = Input::mouseScrollDelta().y;
+  const float notches = input().mouseScrollDelta().y;
   if (notches == 0 || !std::isfinite(notches) || !_dragPointerData.empty()) return;
   const PointerEventData* mouse = GetPointerData(PointerEventData::kMouseLeftId);
   if (mouse == nullptr) return;

@@ -71,8 +71,8 @@ void PointerInputModule::RaycastPointer(PointerEventData& eventData) {
 }
 
 void PointerInputModule::ProcessTouches() {
-  for (int i = 0; i < Input::touchCount(); ++i) {
-    const Touch touch = Input::GetTouch(i);
+  for (int i = 0; i < input().touchCount(); ++i) {
+    const Touch touch = input().GetTouch(i);
     if (touch.fingerId == PointerEventData::kMouseLeftId) continue;  // the mouse's, handled with it
     bool created = false;
     Pointer& pointer = GetOrCreate(touch.fingerId, &created);
@@ -101,18 +101,18 @@ void PointerInputModule::ProcessTouches() {
 }
 
 void PointerInputModule::ProcessMouse() {
-  if (!Input::mousePresent()) return;
+  if (!input().mousePresent()) return;
   bool created = false;
   Pointer& left = GetOrCreate(PointerEventData::kMouseLeftId, &created);
   PointerEventData& data = *left.data;
-  const Vector2 position = Input::mousePosition();
+  const Vector2 position = input().mousePosition();
   data.delta = created ? Vector2{} : position - data.position;
   data.position = position;
-  data.scrollDelta = Input::mouseScrollDelta();
+  data.scrollDelta = input().mouseScrollDelta();
   data.button = PointerEventData::InputButton::Left;
   RaycastPointer(data);
 
-  ProcessPress(left, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0), false);
+  ProcessPress(left, input().GetMouseButtonDown(0), input().GetMouseButtonUp(0), false);
   if (_releasePending) return;
   ProcessMove(data);
   ProcessDrag(data);
@@ -130,9 +130,9 @@ void PointerInputModule::ProcessMouse() {
 
 // The other mouse buttons share the left one's position and raycast; their data lives while held.
 void PointerInputModule::ProcessMouseButton(int button, int pointerId, const PointerEventData& left) {
-  const bool down = Input::GetMouseButtonDown(button);
-  const bool up = Input::GetMouseButtonUp(button);
-  if (!down && !up && !Input::GetMouseButton(button) && GetPointerData(pointerId) == nullptr) return;
+  const bool down = input().GetMouseButtonDown(button);
+  const bool up = input().GetMouseButtonUp(button);
+  if (!down && !up && !input().GetMouseButton(button) && GetPointerData(pointerId) == nullptr) return;
   bool created = false;
   Pointer& pointer = GetOrCreate(pointerId, &created);
   PointerEventData& data = *pointer.data;
@@ -143,7 +143,7 @@ void PointerInputModule::ProcessMouseButton(int button, int pointerId, const Poi
   data.pointerCurrentRaycast = left.pointerCurrentRaycast;
   ProcessPress(pointer, down, up, false);
   ProcessDrag(data);
-  if (up && !Input::GetMouseButton(button) && !_releasePending) _pointers.erase(pointerId);
+  if (up && !input().GetMouseButton(button) && !_releasePending) _pointers.erase(pointerId);
 }
 
 void PointerInputModule::ProcessPress(Pointer& pointer, bool pressed, bool released, bool touch) {
@@ -246,7 +246,7 @@ bool PointerInputModule::SendUpdateEventToSelectedObject() {
 
 void PointerInputModule::SendSubmitEventToSelectedObject() {
   GameObject* selected = eventSystem()->currentSelectedGameObject();
-  if (selected == nullptr || !Input::GetKeyDown(KeyCode::Return)) return;
+  if (selected == nullptr || !input().GetKeyDown(KeyCode::Return)) return;
   ExecuteEvents::Execute(selected, GetBaseEventData(), ExecuteEvents::submitHandler);
 }
 

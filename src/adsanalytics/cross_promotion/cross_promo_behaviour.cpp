@@ -15,6 +15,7 @@
 #include "src/adsanalytics/cross_promotion/cross_promo_statistics.h"
 #include "src/adsanalytics/cross_promotion/report_generator.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/foundations/json/json_reader.h"
 #include "src/foundations/packages/routines/routine_runner.h"
 
 namespace isle::CrossPromotion {
@@ -208,7 +209,7 @@ std::string CrossPromoBehaviour::GenerateReport(bool extended) const {
 
 void CrossPromoBehaviour::ProcessResponse(bool success, const std::string& text, bool extended) {
   if (!success || text.empty()) return;
-  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json parsed = Json::TryReadJson(text).value_or(nlohmann::json());
   if (extended && parsed.is_object()) {
     const auto status = parsed.find("status");
     if (status != parsed.end() && status->is_string() && status->get<std::string>() == "OK") {

@@ -327,8 +327,7 @@ BuildingPropertyLines BuildingPropertyLines::CollectBuildingPropertyLines(const 
     add(BuildingProperty::BoostPercentage);
   }
   add(BuildingProperty::BoostedPercentage);
-  // The conversion's own profit and count-down lines wait for the currency converter, which runs no
-  // conversion yet.
+  // A currency conversion's own profit and count-down lines are not listed here.
   for (const BuildingPropertyLine& line : result._lines) {
     if (!Localization::IsNullOrEmpty(line.UpgradeAmountText)) result._hasUpgradeAmount = true;
     if (!Localization::IsNullOrEmpty(line.BoostAmountText)) result._hasBoostAmount = true;

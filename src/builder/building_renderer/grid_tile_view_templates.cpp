@@ -98,7 +98,7 @@ std::unique_ptr<BuildingImageDefinition> GridTileViewTemplates::GetBuildingImage
 }
 
 GridObjectView* GridTileViewTemplates::Instantiate(IGridObject& gridObject, engine::Transform* parent) const {
-  // Road pieces have views of their own, which are not drawn yet.
+  // Road pieces are drawn by the roads' own templates (RoadViewTemplates).
   if (dynamic_cast<const RoadBase*>(&gridObject) != nullptr) return nullptr;
   const IGridTileProperties& properties = gridObject.Properties();
   return Build(properties.PrefabName(), properties.Size(), AccessoryUtilities::GetAccessoryGroupCount(properties),

@@ -183,8 +183,8 @@ void CraneManager::ShowCranesOverview() {
 }
 
 void CraneManager::ShowStartUsingCrane() {
-  // The shop opens on its commercial tab once the shop popup exists; until then there is nothing to
-  // show.
+  // Shows nothing: the idle crane card's button should open the shop on its commercial tab, and that
+  // request is not made here.
 }
 
 std::vector<NotificationData> CraneManager::GetNotifications() const {

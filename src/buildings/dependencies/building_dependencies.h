@@ -1,7 +1,7 @@
 // The game services a building uses, handed to every building of the main game in one record that
-// the game's composition root builds once. The record owns nothing. A service whose subsystem does
-// not exist yet is null here until that subsystem is built; the cranes, the warehouse and the live
-// events then answer as their stand-ins do (always a free crane, no slot, no event running).
+// the game's composition root builds once. The record owns nothing. A service the record is made
+// without (catalogue checks, model tests) is null; the cranes, the warehouse and the live events then
+// answer as their stand-ins do (always a free crane, no slot, no event running).
 #pragma once
 
 namespace isle {

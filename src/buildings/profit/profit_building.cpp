@@ -15,7 +15,7 @@ ProfitBuilding::ProfitBuilding(StorageDictionary storage,
   // Catalogue checks build buildings without the game's services; their saved profits stay in the
   // branch untouched.
   if (runner == nullptr || balance == nullptr) return;
-  // Live events have no experience multiplier of their own yet, so profits pay experience as made.
+  // Profits pay experience as made: an extra-experience event's multiplier is not applied to them.
   _profitCollectionHandler = std::make_unique<isle::ProfitCollectionHandler>(
       std::move(branch), *runner, *balance, [] { return engine::Decimal::One; }, nullptr, false);
   _profitCollectionHandler->FullProfitCollectedEvent.Add([this] { OnFullProfitCollected(); });

@@ -404,7 +404,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _storage.GetStorageDict(BuildingPackManagerKey), _properties->BuildingPackManagerProperties(), *_popupManager,
       _liveOps->LiveOpsEventsManager(), _liveOps->LiveOpsEventQueryManager(), gameServer.IAPStore(), clock);
   _constructionOrder.push_back("BuildingPackManager");
-  // The live events' chest sales join here once live events exist.
+  // Chest sales come through the live events' query manager.
   _treasureChestManager = std::make_unique<isle::TreasureChestManager>(
       _storage.GetStorageDict(TreasureChestManagerKey), _properties->TreasureChestManagerProperties(),
       isle::TreasureChestManager::Dependencies{.Balance = *_balance,
@@ -653,7 +653,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       _ads->InterstitialAdsManager(), *_gameState, *_xpLevel, *_popupManager, _overworldManager.get(),
       &gameServer.IAPStore(), utcNow);
   _constructionOrder.push_back("InterstitialAdsTrigger");
-  // The world map and visiting join the quest actions and builders once they exist.
+  // The quests' go-to actions lead over the world map to locked islands.
   _questActionFactory = std::make_unique<isle::QuestActionFactory>(
       *_xpLevel, *_islandsManager, *_worldMap, *_gameRoutineRunner, *_popupManager, _properties->BuildingPropertiesList());
   _questFactory = std::make_unique<QuestFactory>(

@@ -1,5 +1,5 @@
 // What the reward parser asks of the in-app store: the reward of an available product, found by its
-// category and game product name. The store answers once it exists; until then no product is found.
+// category and game product name. Without a store (a parser made alone) no product is found.
 #pragma once
 
 #include <optional>

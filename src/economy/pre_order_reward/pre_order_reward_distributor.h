@@ -28,8 +28,7 @@ class PreOrderRewardDistributor final : public IStorable, public IProductConsume
   static constexpr std::string_view PreOrderRewardDistributedKey = "PreOrderRewardDistributed";
   static constexpr std::string_view PendingRewardKey = "PendingReward";
 
-  // tutorialIntermediary: null while the tutorials are not built; the initial tutorial then counts
-  // as finished.
+  // tutorialIntermediary: may be null (tests); the initial tutorial then counts as finished.
   PreOrderRewardDistributor(StorageDictionary storage, const PreOrderRewardProperties& properties,
                             PopupManager& popupManager, const BuildingPropertiesList& buildingPropertiesList,
                             RewardDistributor& rewardDistributor, const GameStats& gameStats,

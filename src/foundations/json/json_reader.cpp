@@ -102,4 +102,12 @@ nlohmann::json ReadJson(std::string_view text) {
   return root;
 }
 
+std::optional<nlohmann::json> TryReadJson(std::string_view text) {
+  try {
+    return ReadJson(text);
+  } catch (const JsonReadError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace isle::Json

@@ -78,8 +78,8 @@ class ExpansionPerimeterManager;
 class PerformanceListener;
 class PerformanceMonitor;
 
-// What the game hands every regular island; all outlive it. Services the game has not built yet
-// stay null: the island then goes without what they give.
+// What the game hands every regular island; all outlive it. A service left null (visits, tests)
+// means the island goes without what it gives.
 struct IslandServices {
   isle::RoutineRunner* RoutineRunner = nullptr;
   const isle::Timing* Timing = nullptr;

@@ -1,6 +1,6 @@
 // The display's feature buttons and its two toggles. Every button is laid out; one whose feature this
 // build does not carry stays hidden by its switch (GameFeatureFlags), and a switched-on button of a
-// feature without a model yet only raises ClickedEvent for the feature to pick up.
+// feature that lives elsewhere only raises ClickedEvent for that feature to pick up.
 #pragma once
 
 #include "engine/base/decimal.h"

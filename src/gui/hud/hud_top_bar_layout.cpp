@@ -1,5 +1,7 @@
 #include "src/gui/hud/hud_top_bar_layout.h"
 
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "src/gui/hud/hud_button_column.h"
 
 namespace isle {

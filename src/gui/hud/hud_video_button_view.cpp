@@ -54,7 +54,7 @@ void HUDVideoButtonView::ShowOffer(HUDVideoButtonOffer& offer) {
     _objects.currencyView->Initialize(offer.Reward());
     _objects.currencyView->gameObject()->SetActive(true);
   }
-  // The ads' confirmation dialog is not part of this game yet: the plain look shows.
+  // The offer plays its video without the ads' confirmation dialog, so the plain look shows.
   if (_objects.withConfirmationRoot != nullptr) _objects.withConfirmationRoot->SetActive(false);
   if (_objects.withoutConfirmationRoot != nullptr) _objects.withoutConfirmationRoot->SetActive(true);
   if (_objects.timerView != nullptr) _objects.timerView->StartTimer(offer.ExpireTime(), true);

@@ -18,7 +18,7 @@ std::shared_ptr<PopupRequest> MakeAdNotAvailablePopupRequest(std::function<void(
   request->SetTexts(Localization::Key("please_wait"), Localization::Key("no_video_ad_available"), std::nullopt,
                     TextStyleType::Default_Black)
       .SetLeftOkButton({}, ButtonStyleType::RectangleLarge_Green);
-  // The dialog's style table has no blue button yet; the consent button takes its neighbour.
+  // The consent button takes the generic popup's default look for its right button.
   if (manageConsent) request->SetRightButton(Localization::Key("manage_consent"), std::move(manageConsent));
   return request;
 }

@@ -1,5 +1,6 @@
-// What the game asks of the running live events. Until live events exist, NoLiveOpsEventQueryManager
-// answers as when none runs; the sale queries are the run's, which hold no event until one is set.
+// What the game asks of the running live events. NoLiveOpsEventQueryManager answers as when none runs,
+// for what is built without the game's live events (catalogue checks, model tests); the sale queries
+// are the run's, which hold no event until one is set.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The options dialog's three panels. Services this game does not have yet (the sign-in button and
-// its popups, linking a device, the ad-consent dialog, the newsletter, store ratings, the
-// cross-promotion banners) keep their places in the layout, hidden or switched off.
+// The options dialog's three panels: settings, community and more games. An entry whose service is
+// not there (the consent entry where consent cannot be managed, add-device while signed out) keeps
+// its place in the layout, hidden or switched off.
 #pragma once
 
 #include <memory>

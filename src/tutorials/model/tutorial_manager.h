@@ -56,7 +56,7 @@ class TutorialManager final : public IStorable {
   void QuitTutorial();
 
   // A tutorial switched off by the balance data counts as finished, and so does a type no tutorial
-  // of this build has yet, so that neither holds its sequence back.
+  // of this build carries, so that neither holds its sequence back.
   bool IsTutorialFinished(TutorialType type) const;
   const TutorialSequence* TryGetTutorialSequence(TutorialType type) const;
   const std::vector<std::unique_ptr<ITutorial>>& Tutorials() const { return _tutorials; }

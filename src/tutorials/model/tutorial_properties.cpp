@@ -79,7 +79,7 @@ TutorialManagerProperties::TutorialManagerProperties(const IPropertyDictionary& 
         slot = std::make_unique<BuildableAreaTutorialProperties>(block);
         break;
       default:
-        // The feature tutorials' own keys join their blocks as those tutorials are built.
+        // The other tutorials read only the keys every tutorial has.
         slot = std::make_unique<TutorialProperties>(block);
         break;
     }

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "src/foundations/json/json_reader.h"
+
 namespace isle::quenby {
 
 namespace {
@@ -51,8 +53,8 @@ float FloatMember(const json& document, const char* name) {
 std::optional<PropertyOverridesData> PropertyOverridesData::Parse(std::string_view text) {
   json document;
   try {
-    document = json::parse(text);
-  } catch (const json::exception& error) {
+    document = Json::ReadJson(text);
+  } catch (const Json::JsonReadError& error) {
     throw std::invalid_argument(error.what());
   }
   if (document.is_null()) return std::nullopt;

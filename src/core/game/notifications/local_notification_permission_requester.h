@@ -29,7 +29,7 @@ class LocalNotificationPermissionRequester final : public IStorable {
   static constexpr std::string_view CurrencyConversionTriggerKey = "CurrencyConversionTrigger";
   static constexpr std::string_view CooldownDateTimeKey = "CooldownDateTime";
 
-  // The event sources of features the game does not have yet are null; their triggers never fire.
+  // A source left null (tests) never fires its trigger.
   struct Sources {
     engine::Event<>* dailyProgressRewardCollected = nullptr;
     engine::Event<TreasureChestType>* treasureChestOpened = nullptr;

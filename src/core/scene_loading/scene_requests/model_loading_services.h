@@ -1,7 +1,7 @@
 // The platform and server work a model-loading request waits for between scenes: consent, the
 // engine's online services, remote configuration, the web service, A/B groups, the store, the
-// backend session and the cloud save. Each subsystem replaces its part when it is built; until
-// then a part has nothing to do and ends at once.
+// backend session and the cloud save. The platform parts here end at once; the application sets
+// PlatformModelLoadingServices, which does them, and tests keep these or set their own.
 #pragma once
 
 #include <memory>

@@ -140,7 +140,8 @@ void LevelUpPopup::BuildRewardViews() {
 
 void LevelUpPopup::OnPopupOpened() {
   Popup::OnPopupOpened();
-  // The celebration has no animation of its own yet: its loop starts once the popup stands.
+  // No celebration clip is attached (data/animations' popup_level_up is unused): the loop starts once
+  // the popup stands.
   OnAnimationFinished();
 }
 

@@ -1,0 +1,19 @@
+// Text at the server's edges: what a client sends must be UTF-8 before it is kept, since other
+// players' replies carry it; and a reply is written so that nothing stored can make it fail.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace isle::server {
+
+// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or code points past
+// U+10FFFF.
+bool IsUtf8(std::string_view text);
+
+// Compact JSON; bytes that are not UTF-8 (kept before the server checked) become U+FFFD.
+std::string WriteJson(const nlohmann::json& value);
+
+}  // namespace isle::server
