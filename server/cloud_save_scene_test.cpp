@@ -308,7 +308,7 @@ TEST_F(CloudSaveSceneTest, TheSettingsDeleteTheAccountAndKeepTheTown) {
       "Annika", SecurityUtils::ToHashedString("harbour1"), [](const auto&, auto) { ADD_FAILURE(); },
       [&](const VardelErrorResponse& error) { refused = error; });
   ASSERT_TRUE(PlayUntil(clock, [&] { return refused.has_value(); }));
-  EXPECT_EQ(refused->ErrorCode, 4);
+  EXPECT_EQ(refused->ErrorCode, 5);  // the answer of a wrong password, so no name is told to exist
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "server/platform_sign_in/platform_sign_in_routes.h"
 #include "server/visiting/visiting_routes.h"
 #include "server/security/credentials.h"
+#include "server/security/user_names.h"
 #include "server/storage/payload_check.h"
 #include "server/web_service/web_service_routes.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
@@ -46,6 +47,7 @@ struct GameServer::Context {
   const httplib::Request& request;
   httplib::Response& response;
   std::optional<AccountRecord> account;  // the session's, on authenticated routes
+  std::string tokenHash;                 // and the hash of its token
   httplib::Params fields;  // the form's, read from the body
 
   const std::string& Field(const char* name, std::size_t maxBytes) const {
@@ -64,6 +66,10 @@ struct GameServer::Context {
       throw Refusal{Code::BadRequest, std::string("The field '") + name + "' is not a number in range"};
     }
     return value;
+  }
+  void TooManyRequests() {
+    response.status = 429;
+    response.set_content("Too many requests", "text/plain");
   }
   void Reply(json body) {
     if (!body.contains("ResponseCode")) body["ResponseCode"] = isle::ToInt(Code::OK);
@@ -97,6 +103,19 @@ bool IsValidUsername(const std::string& name) {
   }
   return characters >= 3 && characters <= 25;
 }
+
+constexpr const char* kWrongCredentials = "The user name or the password is wrong.";
+
+void CheckNewPassword(const std::string& password, std::size_t minLength) {
+  const std::size_t characters = static_cast<std::size_t>(std::count_if(
+      password.begin(), password.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  if (characters < minLength) {
+    throw Refusal{Code::BadRequest, "The password must have at least " + std::to_string(minLength) + " characters."};
+  }
+}
+
+// Names that do not read as a name still count their failures under a key of their own.
+std::string SignInKey(const std::string& username) { return UsernameKey(username).value_or(username); }
 
 std::string BearerToken(const httplib::Request& request) {
   const std::string header = request.get_header_value("Authorization");
@@ -150,6 +169,7 @@ GameServer::GameServer(ServerSettings settings, std::shared_ptr<IServerStorage> 
     response.status = 500;
     response.set_content("The server failed on this request", "text/plain");
   });
+  _unknownNameHash = HashPassword(RandomHex(16), _settings.PasswordCost);
   AddRoutes();
 }
 
@@ -223,13 +243,14 @@ void GameServer::Route(const std::string& route, bool authenticated, Handler han
                   response.set_content("The request's body could not be read", "text/plain");
                   return;
                 }
-                Context context{request, response, std::nullopt, {}};
+                Context context{request, response, std::nullopt, {}, {}};
                 httplib::detail::parse_query_text(body, context.fields);
                 try {
                   if (authenticated) {
                     const std::string token = BearerToken(request);
                     if (!token.empty() && token.size() <= 128) {
-                      context.account = _storage->FindSession(HashToken(token), _nowMillis() / 1000);
+                      context.tokenHash = HashToken(token);
+                      context.account = _storage->FindSession(context.tokenHash, _nowMillis() / 1000);
                     }
                     if (!context.account) throw Refusal{Code::Unauthorized, "The session is unknown or has expired."};
                     if (!Admit("account " + context.account->Id, _settings.RequestsPerMinutePerAccount)) {
@@ -264,6 +285,8 @@ void GameServer::AddRoutes() {
       _nowMillis);
   Route("users/getCurrentMasterUser", true, &GameServer::GetCurrentMasterUser);
   Route("users/deleteAccount", true, &GameServer::DeleteAccount);
+  Route("auth/signOut", true, &GameServer::SignOut);
+  Route("users/changePassword", true, &GameServer::ChangePassword);
   Route("users/getLinkCode", true, &GameServer::GetLinkCode);
   Route("users/getLinkCodeMetaData", true, &GameServer::GetLinkCodeMetaData);
   Route("users/linkAccount", true, &GameServer::LinkAccount);
@@ -285,15 +308,19 @@ void GameServer::AddRoutes() {
     const auto findAccount = [this](const std::string& accountId) { return _storage->FindAccount(accountId); };
     const std::shared_ptr<IFriendsStorage> friends =
         FriendRoutes::Register(*_http, _settings, admit, findSession, findAccount, _nowMillis);
-    VisitingRoutes::Register(*_http, _settings, admit, findSession, findAccount, _nowMillis, friends);
+    const std::shared_ptr<IVisitingStorage> visiting =
+        VisitingRoutes::Register(*_http, _settings, admit, findSession, findAccount, _nowMillis, friends);
     // Leaderboard rows carry their players' profiles, which say whose town can be visited.
-    LeaderboardRoutes::Register(
+    const std::shared_ptr<ILeaderboardStorage> leaderboards = LeaderboardRoutes::Register(
         *_http, _settings, admit, findSession, _nowMillis, nullptr,
         [friends](const std::string& userId, const std::vector<std::string>& keys) -> std::optional<nlohmann::json> {
           std::optional<ProfileRecord> profile = friends->FindProfile(userId);
           if (!profile) return std::nullopt;
           return FriendRoutes::ProfileJson(*profile, keys);
         });
+    _forgetAccount = {[friends](const std::string& id) { friends->RemoveAccount(id); },
+                      [visiting](const std::string& id) { visiting->RemoveAccount(id); },
+                      [leaderboards](const std::string& id) { leaderboards->RemoveAccount(id); }};
   }
   AddCrossPromotionRoutes(*_http, _settings, [this] { return BaseUrl(); }, [this](const std::string& address) {
     return Admit("address " + address, _settings.RequestsPerMinutePerAddress);
@@ -348,23 +375,42 @@ void GameServer::AddConsentService(std::shared_ptr<ConsentService> service) {
 }
 
 void GameServer::CreateUserUsernamePassword(Context& context) {
-  const std::string& username = context.Field("username", 128);
+  const std::optional<std::string> username = NormalisedUsername(context.Field("username", 128));
   const std::string& password = context.Field("password", 256);
-  if (!IsValidUsername(username)) throw Refusal{Code::BadRequest, "The user name must have 3 to 25 characters."};
-  if (password.empty()) throw Refusal{Code::BadRequest, "The password is empty."};
+  if (!username || !IsValidUsername(*username)) {
+    throw Refusal{Code::BadRequest, "The user name must have 3 to 25 characters."};
+  }
+  CheckNewPassword(password, _settings.MinPasswordLength);
   const std::string hash = HashPassword(password, _settings.PasswordCost);
-  if (!_storage->CreatePasswordAccount(username, hash, _nowMillis() / 1000)) {
+  if (!_storage->CreatePasswordAccount(*username, hash, _nowMillis() / 1000)) {
     throw Refusal{Code::AccountExists, "An account of that name exists."};
   }
   context.Reply(json::object());
 }
 
+bool GameServer::RefuseLockedName(Context& context, const std::string& nameKey) {
+  const std::int64_t since = _nowMillis() / 1000 - _settings.FailedSignInWindowSeconds;
+  if (_storage->CountFailedLogins(nameKey, since) < _settings.FailedSignInsPerName) return false;
+  // The rate limit's answer: a client keeps its stored account for a later try, as it would not on a
+  // wrong password, so a stranger's guesses do not sign the owner out.
+  context.TooManyRequests();
+  return true;
+}
+
 void GameServer::AuthenticateUsernamePassword(Context& context) {
+  // The name as typed: a name kept before names were normalised is still found as it was stored.
   const std::string& username = context.Field("username", 128);
   const std::string& password = context.Field("password", 256);
+  const std::string nameKey = SignInKey(username);
+  if (RefuseLockedName(context, nameKey)) return;
   std::optional<PasswordLogin> login = _storage->FindPasswordLogin(username);
-  if (!login) throw Refusal{Code::AccountNotFound, "No account has that name."};
-  if (!VerifyPassword(password, login->PasswordHash)) throw Refusal{Code::InvalidCredential, "The password is wrong."};
+  // An unknown name costs one hash and gets the wrong password's answer, so neither tells that it is unknown.
+  const bool verified = VerifyPassword(password, login ? login->PasswordHash : _unknownNameHash);
+  if (!login || !verified) {
+    _storage->AddFailedLogin(nameKey, _nowMillis() / 1000);
+    throw Refusal{Code::InvalidCredential, kWrongCredentials};
+  }
+  _storage->ClearFailedLogins(nameKey);
   // A device linked to another account signs in to that one.
   const AccountRecord account = _storage->FindLinkTarget(login->Account.Id, _settings.GameId).value_or(login->Account);
   std::string token;
@@ -449,7 +495,34 @@ void GameServer::GetCurrentMasterUser(Context& context) {
 }
 
 void GameServer::DeleteAccount(Context& context) {
+  // The other stores first: should one fail, the account is still there to delete again.
+  for (const auto& forget : _forgetAccount) forget(context.account->Id);
   if (!_storage->DeleteAccount(context.account->Id)) throw Refusal{Code::AccountNotFound, "The account is gone."};
+  context.Reply(json::object());
+}
+
+void GameServer::SignOut(Context& context) {
+  _storage->RemoveSession(context.tokenHash);
+  context.Reply(json::object());
+}
+
+void GameServer::ChangePassword(Context& context) {
+  const std::string& current = context.Field("currentPassword", 256);
+  const std::string& replacement = context.Field("newPassword", 256);
+  std::optional<PasswordLogin> login = _storage->FindPasswordLoginOfAccount(context.account->Id);
+  if (!login) throw Refusal{Code::BadRequest, "The account signs in without a password."};
+  CheckNewPassword(replacement, _settings.MinPasswordLength);
+  // A copied token must not make a way round the sign-in's limit on guesses.
+  const std::string nameKey = SignInKey(login->Username);
+  if (RefuseLockedName(context, nameKey)) return;
+  if (!VerifyPassword(current, login->PasswordHash)) {
+    _storage->AddFailedLogin(nameKey, _nowMillis() / 1000);
+    throw Refusal{Code::InvalidCredential, "The password is wrong."};
+  }
+  _storage->ClearFailedLogins(nameKey);
+  _storage->SetPasswordHash(context.account->Id, HashPassword(replacement, _settings.PasswordCost));
+  // Whoever else holds a session of the account, with the old password or a copied token, is out.
+  _storage->RemoveOtherSessions(context.account->Id, context.tokenHash);
   context.Reply(json::object());
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -69,6 +70,10 @@ class GameServer {
   void AuthenticateUsernamePassword(Context& context);
   void GetCurrentMasterUser(Context& context);
   void DeleteAccount(Context& context);
+  void SignOut(Context& context);
+  void ChangePassword(Context& context);
+  // True when the name has had too many failed sign-ins lately; the reply is then written.
+  bool RefuseLockedName(Context& context, const std::string& nameKey);
   void GetLinkCode(Context& context);
   void GetLinkCodeMetaData(Context& context);
   void LinkAccount(Context& context);
@@ -82,6 +87,10 @@ class GameServer {
   httplib::Server* _http = nullptr;  // the front's
   std::thread _thread;
   int _port = 0;
+  // Verified against when a user name is unknown, so that the answer takes as long as for a known one.
+  std::string _unknownNameHash;
+  // What the other stores keep of an account, forgotten when it is deleted.
+  std::vector<std::function<void(const std::string& accountId)>> _forgetAccount;
 
   // Fixed one-minute windows. Counted per process: several processes behind one balancer each
   // count their own share.

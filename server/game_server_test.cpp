@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 
 #include "engine/core/loop.h"
 #include "engine/core/testing/temp_folder.h"
+#include "server/security/credentials.h"
 #include "server/security/local_certificate_authority.h"
 #include "server/storage/open_server_storage.h"
 #include "server/storage/sqlite_storage.h"
@@ -66,7 +68,6 @@ class GameServerTest : public ::testing::TestWithParam<StorageEngine> {
   void SetUp() override {
     scratch = std::make_unique<ScratchStorage>(GetParam(), folder.path());
     if (!scratch->Unavailable().empty()) GTEST_SKIP() << scratch->Unavailable();
-    ServerSettings settings;
     settings.DataFolder = folder.path();
     settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
     settings.AdminKey = "admin";
@@ -134,16 +135,27 @@ class GameServerTest : public ::testing::TestWithParam<StorageEngine> {
 
   // A raw form POST, for what the game's client would never send.
   int RawPost(const std::string& route, const std::string& body, const std::string& token = "") {
-    httplib::Client client("127.0.0.1", server->Port());
+    return RawAnswer(route, body, token).first;
+  }
+  std::pair<int, std::string> RawAnswer(const std::string& route, const std::string& body,
+                                        const std::string& token = "", int port = 0) {
+    httplib::Client client("127.0.0.1", port != 0 ? port : server->Port());
     httplib::Headers headers{{"AuthAPIKey", "0123456789abcdef0123456789abcdef"}};
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
     auto result = client.Post("/api/raxo/" + route, headers, body, "application/x-www-form-urlencoded");
-    return result ? result->status : -1;
+    return result ? std::pair{result->status, result->body} : std::pair{-1, std::string()};
+  }
+  std::pair<int, std::string> RawSignIn(const std::string& name, const std::string& password, int port = 0) {
+    return RawAnswer("auth/authenticateUsernamePassword",
+                     "username=" + httplib::detail::encode_query_param(name) +
+                         "&password=" + httplib::detail::encode_query_param(password),
+                     "", port);
   }
 
   engine::testing::TempFolder folder;
   engine::Loop loop;
   std::atomic<std::int64_t> serverNowMillis = kNowMillis;  // the server's clock, which a test may move on
+  ServerSettings settings;
   std::unique_ptr<ScratchStorage> scratch;
   std::shared_ptr<IServerStorage> storage;
   std::unique_ptr<GameServer> server;
@@ -189,25 +201,25 @@ TEST_P(GameServerTest, APlayerRegistersSignsInAndKeepsACloudSave) {
 
 TEST_P(GameServerTest, SignInRefusalsCarryTheirCodes) {
   Player player = NewPlayer();
-  ASSERT_TRUE(Register(player, "Bo-Bo", "secret1").reply);
-  EXPECT_EQ(Register(player, "BO-BO", "other").ErrorCode(), 3);
+  ASSERT_TRUE(Register(player, "Bo-Bo", "secret-one").reply);
+  EXPECT_EQ(Register(player, "BO-BO", "other-secret").ErrorCode(), 3);
   EXPECT_EQ(SignIn(player, "Bo-Bo", "wrong").ErrorCode(), 5);
-  EXPECT_EQ(SignIn(player, "nobody", "secret1").ErrorCode(), 4);
-  EXPECT_EQ(Register(player, "ab", "secret1").ErrorCode(), 8);
-  EXPECT_EQ(Register(player, std::string(26, 'a'), "secret1").ErrorCode(), 8);
-  EXPECT_EQ(Register(player, "tab\tname", "secret1").ErrorCode(), 8);
+  EXPECT_EQ(SignIn(player, "nobody", "secret-one").ErrorCode(), 5);  // an unknown name is not told apart
+  EXPECT_EQ(Register(player, "ab", "secret-one").ErrorCode(), 8);
+  EXPECT_EQ(Register(player, std::string(26, 'a'), "secret-one").ErrorCode(), 8);
+  EXPECT_EQ(Register(player, "tab\tname", "secret-one").ErrorCode(), 8);
   EXPECT_FALSE(player.backend->IsAuthenticated());
 
   Player wrongKey(server->BaseUrl(), "ffffffffffffffffffffffffffffffff");
-  EXPECT_EQ(SignIn(wrongKey, "Bo-Bo", "secret1").ErrorCode(), 2);
+  EXPECT_EQ(SignIn(wrongKey, "Bo-Bo", "secret-one").ErrorCode(), 2);
   Player otherGame(server->BaseUrl(), "0123456789abcdef0123456789abcdef", "othergame");
-  EXPECT_EQ(SignIn(otherGame, "Bo-Bo", "secret1").ErrorCode(), 0);  // no such route: 404
+  EXPECT_EQ(SignIn(otherGame, "Bo-Bo", "secret-one").ErrorCode(), 0);  // no such route: 404
 }
 
 TEST_P(GameServerTest, MalformedUploadsChangeNothingStored) {
   Player player = NewPlayer();
-  ASSERT_TRUE(Register(player, "Cleo", "pw123").reply);
-  const std::string token = SignIn(player, "Cleo", "pw123").reply->SessionToken;
+  ASSERT_TRUE(Register(player, "Cleo", "password-123").reply);
+  const std::string token = SignIn(player, "Cleo", "password-123").reply->SessionToken;
   ASSERT_TRUE(Push(player, "first town").reply);
 
   const std::string good = "saveGameBlob=" + httplib::detail::encode_query_param(VardelStringCompression::CompressToBase64("x")) +
@@ -245,8 +257,8 @@ TEST_P(GameServerTest, MalformedUploadsChangeNothingStored) {
 // A real town compresses to far more than a few kilobytes; its form must be read whole all the same.
 TEST_P(GameServerTest, ATownSaveOfManyKilobytesIsKeptWhole) {
   Player player = NewPlayer();
-  ASSERT_TRUE(Register(player, "Dora", "pw123").reply);
-  ASSERT_TRUE(SignIn(player, "Dora", "pw123").reply);
+  ASSERT_TRUE(Register(player, "Dora", "password-123").reply);
+  ASSERT_TRUE(SignIn(player, "Dora", "password-123").reply);
   std::string town(60 * 1024, '\0');
   std::uint32_t state = 777;
   for (char& c : town) {
@@ -259,8 +271,8 @@ TEST_P(GameServerTest, ATownSaveOfManyKilobytesIsKeptWhole) {
 
 TEST_P(GameServerTest, AnExpiredSessionIsRefusedAndForgotten) {
   Player player = NewPlayer();
-  ASSERT_TRUE(Register(player, "Hal", "pw-hal").reply);
-  const auto signedIn = SignIn(player, "Hal", "pw-hal");
+  ASSERT_TRUE(Register(player, "Hal", "password-hal").reply);
+  const auto signedIn = SignIn(player, "Hal", "password-hal");
   ASSERT_TRUE(signedIn.reply);
   ASSERT_TRUE(Push(player, "hal's town").reply);
   // The client's clock stands still, so it still sends the token the server has let expire.
@@ -269,17 +281,17 @@ TEST_P(GameServerTest, AnExpiredSessionIsRefusedAndForgotten) {
   EXPECT_EQ(Push(player, "overwritten").ErrorCode(), 2);
   serverNowMillis = kNowMillis;  // the session is gone, not just out of date
   EXPECT_EQ(Pull(player).ErrorCode(), 2);
-  ASSERT_TRUE(SignIn(player, "Hal", "pw-hal").reply);
+  ASSERT_TRUE(SignIn(player, "Hal", "password-hal").reply);
   EXPECT_EQ(PulledSave(player), "hal's town");
 }
 
 TEST_P(GameServerTest, AnAccountSeesOnlyItsOwnSave) {
   Player ann = NewPlayer();
   Player bob = NewPlayer();
-  ASSERT_TRUE(Register(ann, "Ann", "pw-ann").reply);
-  ASSERT_TRUE(Register(bob, "Bob", "pw-bob").reply);
-  ASSERT_TRUE(SignIn(ann, "Ann", "pw-ann").reply);
-  ASSERT_TRUE(SignIn(bob, "Bob", "pw-bob").reply);
+  ASSERT_TRUE(Register(ann, "Ann", "password-ann").reply);
+  ASSERT_TRUE(Register(bob, "Bob", "password-bob").reply);
+  ASSERT_TRUE(SignIn(ann, "Ann", "password-ann").reply);
+  ASSERT_TRUE(SignIn(bob, "Bob", "password-bob").reply);
   ASSERT_TRUE(Push(ann, "ann's town").reply);
   EXPECT_EQ(Pull(bob).ErrorCode(), 6);
   ASSERT_TRUE(Push(bob, "bob's town").reply);
@@ -289,8 +301,8 @@ TEST_P(GameServerTest, AnAccountSeesOnlyItsOwnSave) {
 
 TEST_P(GameServerTest, DeletingAnAccountRemovesItsRowsAndEndsItsSession) {
   Player player = NewPlayer();
-  ASSERT_TRUE(Register(player, "Dana", "pw-dana").reply);
-  ASSERT_TRUE(SignIn(player, "Dana", "pw-dana").reply);
+  ASSERT_TRUE(Register(player, "Dana", "password-dana").reply);
+  ASSERT_TRUE(SignIn(player, "Dana", "password-dana").reply);
   const std::string id = player.backend->CredentialManager().CurrentAuthenticationData()->MasterAccountId;
   ASSERT_TRUE(Push(player, "dana's town").reply);
   Outcome<VardelBaseAPIResponse> deleted;
@@ -301,16 +313,16 @@ TEST_P(GameServerTest, DeletingAnAccountRemovesItsRowsAndEndsItsSession) {
   EXPECT_FALSE(storage->FindAccount(id));
   EXPECT_FALSE(storage->GetCloudSave(id, "raxo"));
   EXPECT_EQ(Pull(player).ErrorCode(), 2);  // the token still held by the client is refused by the server
-  EXPECT_EQ(SignIn(player, "Dana", "pw-dana").ErrorCode(), 4);
+  EXPECT_EQ(SignIn(player, "Dana", "password-dana").ErrorCode(), 5);
 }
 
 TEST_P(GameServerTest, ALinkCodeBringsASecondDeviceToTheSameAccount) {
   Player first = NewPlayer();
   Player second = NewPlayer();
-  ASSERT_TRUE(Register(first, "Gina", "pw-gina").reply);
-  ASSERT_TRUE(Register(second, "Gina2", "pw-gina2").reply);
-  const std::string gina = SignIn(first, "Gina", "pw-gina").reply->MasterAccountUserId;
-  ASSERT_TRUE(SignIn(second, "Gina2", "pw-gina2").reply);
+  ASSERT_TRUE(Register(first, "Gina", "password-gina").reply);
+  ASSERT_TRUE(Register(second, "Gina2", "password-gina2").reply);
+  const std::string gina = SignIn(first, "Gina", "password-gina").reply->MasterAccountUserId;
+  ASSERT_TRUE(SignIn(second, "Gina2", "password-gina2").reply);
   ASSERT_TRUE(Push(first, "gina's town", 12).reply);
 
   Outcome<GetAccountLinkCodeResponse> code;
@@ -350,7 +362,7 @@ TEST_P(GameServerTest, ALinkCodeBringsASecondDeviceToTheSameAccount) {
   EXPECT_EQ(link(second, linkCode).ErrorCode(), 11);  // used up
   // Signing in again on the second device leads to the linked account.
   second.backend->AuthenticationAPI().Logout();
-  EXPECT_EQ(SignIn(second, "Gina2", "pw-gina2").reply->MasterAccountUserId, gina);
+  EXPECT_EQ(SignIn(second, "Gina2", "password-gina2").reply->MasterAccountUserId, gina);
 }
 
 TEST_P(GameServerTest, SecretsAreStoredOnlyAsHashes) {
@@ -366,8 +378,8 @@ TEST_P(GameServerTest, SecretsAreStoredOnlyAsHashes) {
 
 TEST_P(GameServerTest, AnUploadCutOffHalfWayLeavesThePreviousSaveWhole) {
   Player player = NewPlayer();
-  ASSERT_TRUE(Register(player, "Finn", "pw-finn").reply);
-  const std::string token = SignIn(player, "Finn", "pw-finn").reply->SessionToken;
+  ASSERT_TRUE(Register(player, "Finn", "password-finn").reply);
+  const std::string token = SignIn(player, "Finn", "password-finn").reply->SessionToken;
   ASSERT_TRUE(Push(player, "finn's first town").reply);
 
   // The connection dies with half the body sent, as when the game is killed during an upload.
@@ -387,6 +399,138 @@ TEST_P(GameServerTest, AnUploadCutOffHalfWayLeavesThePreviousSaveWhole) {
   ::close(socketFd);
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(PulledSave(player), "finn's first town");
+}
+
+// A stranger's guesses at one account, from anywhere and through any process, soon get nothing but
+// the rate limit's answer; the owner's game keeps its account and gets in once the window has passed.
+TEST_P(GameServerTest, RepeatedWrongPasswordsLockTheNameForAWhileOnEveryProcess) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Ivo", "right-password").reply);
+  ASSERT_TRUE(Register(player, "Jan", "right-password").reply);
+  GameServer second(settings, scratch->Open(), [this] { return serverNowMillis.load(); });
+  second.Start();
+  const int ports[] = {server->Port(), second.Port()};
+  for (int attempt = 0; attempt < settings.FailedSignInsPerName; ++attempt) {
+    EXPECT_EQ(RawSignIn(attempt % 2 == 0 ? "Ivo" : " ivo", "guess-" + std::to_string(attempt), ports[attempt % 2]).first,
+              418);
+  }
+  EXPECT_EQ(RawSignIn("Ivo", "right-password", ports[0]).first, 429);
+  EXPECT_EQ(RawSignIn("IVO", "right-password", ports[1]).first, 429);
+  // The client meets a refusal that does not say the password is wrong, so it keeps its account.
+  EXPECT_EQ(SignIn(player, "Ivo", "right-password").ErrorCode(), 0);
+  EXPECT_TRUE(SignIn(player, "Jan", "right-password").reply) << "another name is not locked";
+  // An unknown name locks the same way, so the lock does not tell which names exist.
+  for (int attempt = 0; attempt < settings.FailedSignInsPerName; ++attempt) RawSignIn("Nobody", "guess");
+  EXPECT_EQ(RawSignIn("Nobody", "guess").first, 429);
+
+  serverNowMillis = kNowMillis + settings.FailedSignInWindowSeconds * 1000 + 1000;
+  EXPECT_TRUE(SignIn(player, "Ivo", "right-password").reply);
+  // A success forgets the failures before it.
+  for (int attempt = 0; attempt + 1 < settings.FailedSignInsPerName; ++attempt) RawSignIn("Ivo", "guess");
+  EXPECT_TRUE(SignIn(player, "Ivo", "right-password").reply);
+  EXPECT_EQ(RawSignIn("Ivo", "guess").first, 418);
+}
+
+TEST_P(GameServerTest, AnUnknownNameAndAWrongPasswordGetTheSameAnswer) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Kim", "right-password").reply);
+  const auto wrongPassword = RawSignIn("Kim", "wrong-password");
+  const auto unknownName = RawSignIn("Kimberly", "wrong-password");
+  EXPECT_EQ(wrongPassword.first, 418);
+  EXPECT_EQ(unknownName, wrongPassword);
+}
+
+// Names are kept trimmed and with one space between words, and a name that would only look like
+// another player's is taken.
+TEST_P(GameServerTest, NamesAreNormalisedWhereTheyEnterAndLookAlikesAreTaken) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "  Lena  Maria ", "right-password").reply);
+  struct Case {
+    const char* name;
+    int code;
+  };
+  const Case registrations[] = {
+      {"Lena Maria", 3},
+      {"lena maria ", 3},
+      {"LENA\u00a0MARIA", 3},  // a no-break space
+      {"\uff2c\uff45\uff4e\uff41 Maria", 3},  // full-width letters
+      {"Lena\u200b Maria", 3},  // a zero-width space
+      {"  ab  ", 8},  // two characters once trimmed
+      {"Lena\xff Maria", 8},  // not UTF-8
+      {"Lena\tMaria", 8},  // a control character
+  };
+  for (const Case& c : registrations) EXPECT_EQ(Register(player, c.name, "right-password").ErrorCode(), c.code) << c.name;
+  for (const char* name : {"Lena Maria", " lena  maria", "LENA MARIA\u3000"}) {
+    const auto signedIn = SignIn(player, name, "right-password");
+    ASSERT_TRUE(signedIn.reply) << name;
+    EXPECT_EQ(signedIn.reply->Username, "Lena Maria");
+  }
+}
+
+// The game sends a digest of the player's password; anything else must be long enough to be one.
+TEST_P(GameServerTest, ANewPasswordMustBeLongEnoughButOldAccountsKeepTheirs) {
+  Player player = NewPlayer();
+  EXPECT_EQ(Register(player, "Mo", "x").ErrorCode(), 8);
+  EXPECT_EQ(Register(player, "Moira", "x").ErrorCode(), 8);
+  EXPECT_EQ(Register(player, "Moira", "seven77").ErrorCode(), 8);
+  EXPECT_EQ(Register(player, "Moira", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9").ErrorCode(), 8) << "characters count";
+  EXPECT_TRUE(Register(player, "Moira", "eight888").reply);
+  ASSERT_TRUE(storage->CreatePasswordAccount("Old Nick", HashPassword("x", PasswordHashCost::Minimal()), 1));
+  EXPECT_TRUE(SignIn(player, "Old Nick", "x").reply);
+}
+
+TEST_P(GameServerTest, SigningOutEndsTheSessionOnTheServer) {
+  Player player = NewPlayer();
+  ASSERT_TRUE(Register(player, "Nora", "right-password").reply);
+  const std::string copied = SignIn(player, "Nora", "right-password").reply->SessionToken;
+  ASSERT_EQ(RawPost("users/getCurrentMasterUser", "", copied), 200);
+  player.backend->AuthenticationAPI().Logout();
+  EXPECT_FALSE(player.backend->IsAuthenticated());
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (RawPost("users/getCurrentMasterUser", "", copied) == 200 && std::chrono::steady_clock::now() < deadline) {
+    loop.Step(0.02);
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(RawPost("users/getCurrentMasterUser", "", copied), 418) << "a copy of the token still works";
+  EXPECT_EQ(RawPost("auth/signOut", "", copied), 418);
+}
+
+TEST_P(GameServerTest, ChangingThePasswordEndsTheOtherSessions) {
+  Player phone = NewPlayer();
+  Player tablet = NewPlayer();
+  ASSERT_TRUE(Register(phone, "Otto", "first-password").reply);
+  const std::string phoneToken = SignIn(phone, "Otto", "first-password").reply->SessionToken;
+  const std::string tabletToken = SignIn(tablet, "Otto", "first-password").reply->SessionToken;
+  struct Case {
+    const char* what;
+    std::string body;
+    int status;
+    int code;
+  };
+  const Case refusals[] = {
+      {"wrong current password", "currentPassword=guess-one&newPassword=second-password", 418, 5},
+      {"short new password", "currentPassword=first-password&newPassword=short", 418, 8},
+      {"missing field", "currentPassword=first-password", 418, 8},
+  };
+  for (const Case& c : refusals) {
+    const auto answer = RawAnswer("users/changePassword", c.body, phoneToken);
+    EXPECT_EQ(answer.first, c.status) << c.what;
+    EXPECT_EQ(nlohmann::json::parse(answer.second, nullptr, false).value("ErrorCode", -1), c.code) << c.what;
+  }
+  EXPECT_EQ(RawPost("users/changePassword", "currentPassword=first-password&newPassword=second-password", ""), 418);
+  ASSERT_EQ(RawPost("users/changePassword", "currentPassword=first-password&newPassword=second-password", phoneToken),
+            200);
+  EXPECT_EQ(RawPost("users/getCurrentMasterUser", "", phoneToken), 200);
+  EXPECT_EQ(RawPost("users/getCurrentMasterUser", "", tabletToken), 418);
+  EXPECT_EQ(SignIn(tablet, "Otto", "first-password").ErrorCode(), 5);
+  EXPECT_TRUE(SignIn(tablet, "Otto", "second-password").reply);
+  // Guesses through a session count towards the name's limit like sign-ins do.
+  for (int attempt = 0; attempt < settings.FailedSignInsPerName; ++attempt) {
+    RawPost("users/changePassword", "currentPassword=guess&newPassword=third-password", phoneToken);
+  }
+  EXPECT_EQ(RawPost("users/changePassword", "currentPassword=second-password&newPassword=third-password", phoneToken),
+            429);
+  EXPECT_EQ(RawSignIn("Otto", "second-password").first, 429);
 }
 
 TEST(GameServerTlsTest, TheGameTrustsTheLocalAuthorityOnlyWhenTold) {
@@ -420,7 +564,7 @@ TEST(GameServerTlsTest, TheGameTrustsTheLocalAuthorityOnlyWhenTold) {
     VardelBackendInstance backend(client, std::make_shared<RoutineRunner>("TlsRunner"),
                                   [] { return engine::DateTime::FromUnixTimeMilliseconds(kNowMillis); });
     Outcome<CreateAccountUsernamePasswordResponse> outcome;
-    backend.UsersAPI().RegisterAccountWithUsernamePassword("Tess", "pw-tess", [&](const auto& r) { outcome.reply = r; },
+    backend.UsersAPI().RegisterAccountWithUsernamePassword("Tess", "password-tess", [&](const auto& r) { outcome.reply = r; },
                                                            [&](const auto& e) { outcome.error = e; });
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!outcome.Done() && std::chrono::steady_clock::now() < deadline) {
@@ -451,8 +595,10 @@ TEST_P(StorageSchemaTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
   // Back to the first schema, as an older server left it: reopening adds the later steps only.
   scratch.Sql(
       "DROP TABLE link_codes; DROP TABLE account_links; DROP TABLE platform_logins; DROP TABLE platform_refresh_tokens; "
-      "DROP INDEX accounts_by_display_name; "
+      "DROP INDEX accounts_by_display_name; DROP TABLE failed_logins; DROP INDEX password_logins_by_key; "
+      "ALTER TABLE password_logins DROP COLUMN username_key; "
       "ALTER TABLE accounts DROP COLUMN is_admin; UPDATE schema_version SET version = 1");
+  if (GetParam() == StorageEngine::Sqlite) scratch.Sql("DROP INDEX password_logins_by_account");
   {
     auto migrated = scratch.Open();
     EXPECT_EQ(migrated->SchemaVersion(), scratch.LatestSchemaVersion());
@@ -469,6 +615,35 @@ TEST_P(StorageSchemaTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
   scratch.Sql("UPDATE schema_version SET version = " + std::to_string(scratch.LatestSchemaVersion()));
   auto back = scratch.Open();
   EXPECT_TRUE(back->FindPasswordLogin("kept"));  // nothing was lost by the refusal
+}
+
+// Names kept before they were compared by their keys: where two of them now share a key, each is still
+// found by its name as stored, the older by the key, and no new account may take the key.
+TEST_P(StorageSchemaTest, NamesKeptBeforeKeysStayReachableAndTakeTheirKeys) {
+  engine::testing::TempFolder folder;
+  ScratchStorage scratch(GetParam(), folder.path());
+  if (!scratch.Unavailable().empty()) GTEST_SKIP() << scratch.Unavailable();
+  scratch.Open();
+  scratch.Sql(
+      "DROP TABLE failed_logins; DROP INDEX password_logins_by_key; ALTER TABLE password_logins DROP COLUMN username_key; "
+      "UPDATE schema_version SET version = 5");
+  if (GetParam() == StorageEngine::Sqlite) scratch.Sql("DROP INDEX password_logins_by_account");
+  scratch.Sql(
+      "INSERT INTO accounts(id, display_name, created_at) VALUES ('old', 'Bob ', 1), ('new', 'bob', 2), "
+      "('carol', 'Carol', 3); INSERT INTO password_logins(username, account_id, password_hash) VALUES "
+      "('Bob ', 'old', 'h'), ('bob', 'new', 'h'), ('Carol', 'carol', 'h')");
+  auto storage = scratch.Open();
+  EXPECT_EQ(storage->SchemaVersion(), scratch.LatestSchemaVersion());
+  const std::pair<const char*, const char*> lookups[] = {
+      {"Bob ", "old"}, {"bob", "new"}, {"BOB", "new"}, {" bob", "old"}, {"ｂｏｂ", "old"}, {" carol ", "carol"}};
+  for (const auto& [name, id] : lookups) {
+    const auto found = storage->FindPasswordLogin(name);
+    ASSERT_TRUE(found) << name;
+    EXPECT_EQ(found->Account.Id, id) << name;
+  }
+  EXPECT_FALSE(storage->CreatePasswordAccount("Ｂｏｂ", "h", 4));
+  EXPECT_FALSE(storage->CreatePasswordAccount("CAROL", "h", 4));
+  EXPECT_TRUE(storage->CreatePasswordAccount("Dave", "h", 4));
 }
 
 // Two storages on one place stand for two server processes on one database: what only one of

@@ -354,7 +354,7 @@ TEST_F(GameSessionTest, DeletingTheAccountRemovesItOnTheServerAndTheLocalSignIn)
       "Greta", SecurityUtils::ToHashedString("tidepool"), [](const auto&, auto) { ADD_FAILURE(); },
       [&](const VardelErrorResponse& error) { refused = error; });
   ASSERT_TRUE(StepUntil([&] { return refused.has_value(); }));
-  EXPECT_EQ(refused->ErrorCode, 4);
+  EXPECT_EQ(refused->ErrorCode, 5);  // the answer of a wrong password, so no name is told to exist
 
   // Not signed in is nothing to delete: that succeeds at once.
   deleter.DeleteAccounts();

@@ -18,11 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "server/analytics/analytics_collector.h"
-#include "server/analytics/sqlite_analytics_storage.h"
 #include "server/consent/consent_service.h"
-#include "server/consent/sqlite_consent_storage.h"
 #include "server/crash_reports/crash_report_collector.h"
-#include "server/crash_reports/sqlite_crash_report_storage.h"
 #include "server/game_server.h"
 #include "server/security/local_certificate_authority.h"
 #include "server/storage/open_server_storage.h"
@@ -86,12 +83,11 @@ int main(int argc, char** argv) {
     }
     auto storage = isle::server::OpenServerStorage(settings);
     isle::server::GameServer server(settings, storage);
-    server.AddAnalyticsCollector(std::make_shared<isle::server::AnalyticsCollector>(
-        std::make_shared<isle::server::SqliteAnalyticsStorage>(dataFolder / "analytics.sqlite3")));
-    server.AddCrashReportCollector(std::make_shared<isle::server::CrashReportCollector>(
-        std::make_shared<isle::server::SqliteCrashReportStorage>(dataFolder / "crash_reports.sqlite3")));
-    server.AddConsentService(std::make_shared<isle::server::ConsentService>(
-        std::make_shared<isle::server::SqliteConsentStorage>(dataFolder / "consent.sqlite3")));
+    server.AddAnalyticsCollector(
+        std::make_shared<isle::server::AnalyticsCollector>(isle::server::OpenAnalyticsStorage(settings)));
+    server.AddCrashReportCollector(
+        std::make_shared<isle::server::CrashReportCollector>(isle::server::OpenCrashReportStorage(settings)));
+    server.AddConsentService(std::make_shared<isle::server::ConsentService>(isle::server::OpenConsentStorage(settings)));
     server.Start();
     if (!clientFile.empty()) {
       const std::filesystem::path temporary = clientFile.string() + ".tmp";

@@ -44,7 +44,7 @@ TEST_F(PlayerTextTest, TextThatIsNotUtf8IsRefusedWhereItEnters) {
     const char* route;
     std::string body;
   } cases[] = {
-      {"users/createUserUsernamePassword", "username=ab%FFcd&password=secret"},
+      {"users/createUserUsernamePassword", "username=ab%FFcd&password=long-secret"},
       {"gameprofile/v1/updateProfileData",
        "displayName=Bad%C3(name&playerLevel=3&removeKeysJSON=%5B%5D&customDataJSON=%7B%7D"},
       {"gamefriends/v1/sendGiftToUserId",
@@ -68,7 +68,7 @@ TEST_F(PlayerTextTest, TextThatIsNotUtf8IsRefusedWhereItEnters) {
         << body;
   }
   // Well-formed text of any script is taken.
-  EXPECT_EQ(PostWithKey("users/createUserUsernamePassword", "username=%C3%85sa%F0%9F%8F%9D&password=secret").first,
+  EXPECT_EQ(PostWithKey("users/createUserUsernamePassword", "username=%C3%85sa%F0%9F%8F%9D&password=long-secret").first,
             200);
 }
 

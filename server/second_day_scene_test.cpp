@@ -579,10 +579,10 @@ class SecondDayTest : public FirstSessionPlay {
                                                                     [now] { return now; });
     bool registered = false;
     friendPlayer->backend->UsersAPI().RegisterAccountWithUsernamePassword(
-        "Ana", "pw-Ana", [&](const auto&) { registered = true; }, [](const auto& e) { ADD_FAILURE() << e.ErrorMessage; });
+        "Ana", "password-Ana", [&](const auto&) { registered = true; }, [](const auto& e) { ADD_FAILURE() << e.ErrorMessage; });
     ASSERT_TRUE(Settle([&] { return registered; }));
     friendPlayer->backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
-        "Ana", "pw-Ana", [&](const auto& reply, auto) { friendPlayer->userId = reply.MasterAccountUserId; },
+        "Ana", "password-Ana", [&](const auto& reply, auto) { friendPlayer->userId = reply.MasterAccountUserId; },
         [](const auto& e) { ADD_FAILURE() << e.ErrorMessage; });
     ASSERT_TRUE(Settle([&] { return !friendPlayer->userId.empty(); }));
     friendPlayer->profiles = std::make_unique<GameProfileCache>(StorageDictionary(), now);

@@ -53,6 +53,9 @@ ServerSettings ServerSettings::LoadOrCreate(const std::filesystem::path& dataFol
   read("sessionLifetimeSeconds", settings.SessionLifetimeSeconds);
   read("requestsPerMinutePerAddress", settings.RequestsPerMinutePerAddress);
   read("requestsPerMinutePerAccount", settings.RequestsPerMinutePerAccount);
+  read("minPasswordLength", settings.MinPasswordLength);
+  read("failedSignInsPerName", settings.FailedSignInsPerName);
+  read("failedSignInWindowSeconds", settings.FailedSignInWindowSeconds);
   read("liveOpsTimelineFile", settings.LiveOpsTimelineFile);
   read("postgresConnection", settings.PostgresConnection);
   bool changed = false;

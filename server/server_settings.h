@@ -41,6 +41,14 @@ struct ServerSettings {
   int RequestsPerMinutePerAddress = 600;
   int RequestsPerMinutePerAccount = 300;
   PasswordHashCost PasswordCost = PasswordHashCost::Interactive();
+  // New passwords need this many characters (the game sends a digest of the player's, always longer);
+  // accounts made before keep theirs.
+  std::size_t MinPasswordLength = 8;
+  // After this many failed password sign-ins of one user name within the window, every sign-in of the
+  // name is refused until the oldest of them has left the window. Counted in the storage, so every
+  // process sees the same.
+  int FailedSignInsPerName = 10;
+  std::int64_t FailedSignInWindowSeconds = 15 * 60;
   // The live-operations timeline served to games; empty: "liveops_timeline.json" in the data folder.
   std::string LiveOpsTimelineFile;
   // libpq's connection string of a PostgreSQL database that the accounts and cloud saves live in,

@@ -74,11 +74,11 @@ class AdminRoutesTest : public ::testing::TestWithParam<StorageEngine> {
     auto backend = std::make_unique<VardelBackendInstance>(settings, std::make_shared<RoutineRunner>("AdminRunner"),
                                                            [] { return engine::DateTime::FromUnixTimeMilliseconds(kNowMillis); });
     Run<CreateAccountUsernamePasswordResponse>([&](auto ok, auto fail) {
-      backend->UsersAPI().RegisterAccountWithUsernamePassword(name, "pw-" + name, ok, fail);
+      backend->UsersAPI().RegisterAccountWithUsernamePassword(name, "password-" + name, ok, fail);
     });
     Run<UserAuthenticateUsernamePasswordResponse>([&](auto ok, auto fail) {
       backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
-          name, "pw-" + name, [ok](const auto& r, auto) { ok(r); }, fail);
+          name, "password-" + name, [ok](const auto& r, auto) { ok(r); }, fail);
     });
     return backend;
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "server/friends/postgres_friends_storage.h"
 #include "server/friends/sqlite_friends_storage.h"
 #include "server/security/credentials.h"
 #include "server/server_settings.h"
@@ -138,7 +139,9 @@ std::shared_ptr<IFriendsStorage> FriendRoutes::Register(httplib::Server& http, c
                                                         SessionRoutes::FindSession findSession,
                                                         FindAccount findAccount, Clock nowMillis,
                                                         std::shared_ptr<IFriendsStorage> storage) {
-  if (!storage) {
+  if (!storage && !settings.PostgresConnection.empty()) {
+    storage = std::make_shared<PostgresFriendsStorage>(settings.PostgresConnection);
+  } else if (!storage) {
     storage = std::make_shared<SqliteFriendsStorage>(settings.StorageFile(FileName));
   }
   const SessionRoutes routes = SessionRoutes::Of(http, settings, std::move(admit), std::move(findSession));

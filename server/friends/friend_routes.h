@@ -31,8 +31,9 @@ class FriendRoutes {
   using FindAccount = std::function<std::optional<AccountRecord>(const std::string& accountId)>;
   using Clock = std::function<std::int64_t()>;  // Unix milliseconds
 
-  // Adds the routes; they keep what they need. The storage is the data folder's "friends.sqlite3"
-  // unless given (in memory without a data folder); it is returned for the visiting routes.
+  // Adds the routes; they keep what they need. The storage is, unless given, the shared PostgreSQL
+  // database when the settings name one, else the data folder's "friends.sqlite3" (in memory without a
+  // data folder); it is returned for the visiting routes.
   static std::shared_ptr<IFriendsStorage> Register(httplib::Server& http, const ServerSettings& settings,
                                                    SessionRoutes::Admit admit, SessionRoutes::FindSession findSession,
                                                    FindAccount findAccount, Clock nowMillis,

@@ -2,6 +2,7 @@
 
 #include "server/testing/social_players_fixture.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
+#include "src/backend/vardel/vardel_leaderboards_records.h"
 
 namespace isle::server {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using testing::Outcome;
 using Code = VardelAPIResponseCode;
 
-class FriendRoutesTest : public testing::SocialPlayersTest {
+class FriendRoutesTest : public testing::SocialPlayersEngineTest {
  protected:
   VardelGameFriendsAPI& Friends(Player& player) { return player.backend->GameFriendsAPI(); }
 
@@ -44,7 +45,11 @@ class FriendRoutesTest : public testing::SocialPlayersTest {
   }
 };
 
-TEST_F(FriendRoutesTest, TwoPlayersBefriendByInviteCodeAndAGiftIsRedeemedOnce) {
+INSTANTIATE_TEST_SUITE_P(Engines, FriendRoutesTest,
+                         ::testing::Values(testing::StorageEngine::Sqlite, testing::StorageEngine::Postgres),
+                         testing::EngineTestName);
+
+TEST_P(FriendRoutesTest, TwoPlayersBefriendByInviteCodeAndAGiftIsRedeemedOnce) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
 
@@ -86,7 +91,7 @@ TEST_F(FriendRoutesTest, TwoPlayersBefriendByInviteCodeAndAGiftIsRedeemedOnce) {
   EXPECT_EQ(Redeem(ben, "no-such-gift").ErrorCode(), ToInt(Code::GameFriendGiftDoesNotExist));
 }
 
-TEST_F(FriendRoutesTest, GiftsExpireAndGoToFriendsOnly) {
+TEST_P(FriendRoutesTest, GiftsExpireAndGoToFriendsOnly) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
   Player& cem = SignUp("Cem");
@@ -117,7 +122,7 @@ TEST_F(FriendRoutesTest, GiftsExpireAndGoToFriendsOnly) {
   EXPECT_EQ(Gift(ana, ben, "Wood", 60).ErrorCode(), ToInt(Code::GameFriendsNoSuchFriendship));
 }
 
-TEST_F(FriendRoutesTest, RequestsAreDeclinedOrCancelledOnlyByTheirOwnSides) {
+TEST_P(FriendRoutesTest, RequestsAreDeclinedOrCancelledOnlyByTheirOwnSides) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
   struct Case {
@@ -174,7 +179,7 @@ TEST_F(FriendRoutesTest, RequestsAreDeclinedOrCancelledOnlyByTheirOwnSides) {
   EXPECT_TRUE(List(ben).empty());
 }
 
-TEST_F(FriendRoutesTest, ProfilesKeepTheirOwnersValuesButNotTheServersCounters) {
+TEST_P(FriendRoutesTest, ProfilesKeepTheirOwnersValuesButNotTheServersCounters) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
   auto profileOf = [&](Player& reader, Player& owner, std::vector<std::string> keys) {
@@ -233,7 +238,7 @@ TEST_F(FriendRoutesTest, ProfilesKeepTheirOwnersValuesButNotTheServersCounters) 
   EXPECT_TRUE(outOfRange.reply->SuggestedFriends.empty());
 }
 
-TEST_F(FriendRoutesTest, EveryRouteNeedsASession) {
+TEST_P(FriendRoutesTest, EveryRouteNeedsASession) {
   SignUp("Ana");
   for (const char* route : {"gamefriends/v1/getFriendsList", "gamefriends/v1/redeemGift",
                             "gameprofile/v1/updateProfileData", "gamefriends/v1/getInviteCode"}) {
@@ -241,6 +246,41 @@ TEST_F(FriendRoutesTest, EveryRouteNeedsASession) {
     EXPECT_EQ(status, 418) << route;
     EXPECT_NE(body.find("\"ErrorCode\":2"), std::string::npos) << route;
   }
+}
+
+// Once an account is deleted, nothing of it reaches other players: not its request, profile, town
+// or leaderboard entry.
+TEST_P(FriendRoutesTest, ADeletedAccountLeavesNothingForOtherPlayers) {
+  Player& ana = SignUp("Ana");
+  Player& ben = SignUp("Ben");
+  ASSERT_TRUE(Run<SendGameFriendRequestResponse>([&](auto ok, auto fail) {
+                Friends(ana).SendFriendRequestToUserId(ben.userId, ok, fail);
+              }).reply);
+  ASSERT_TRUE(Run<VardelBaseAPIResponse>([&](auto ok, auto fail) {
+                ana.backend->VisitingAPI().PushVisitingData(0, "save-ana", 7, "ana's islands", nullptr, ok, fail);
+              }).reply);
+  ASSERT_TRUE(Run<PostLeaderboardScoreResponse>([&](auto ok, auto fail) {
+                ana.backend->SimpleLeaderboardsAPI().PostLeaderboardScore(7, 50, 0, 0, ok, fail);
+              }).reply);
+  const auto top = [&] {
+    auto read = Run<GetLeaderboardEntriesResponse>(
+        [&](auto ok, auto fail) { ben.backend->SimpleLeaderboardsAPI().GetLeaderboardTop(10, std::nullopt, ok, fail); });
+    return read.reply ? read.reply->Entries.size() : 99u;
+  };
+  ASSERT_EQ(top(), 1u);
+  ASSERT_EQ(List(ben).size(), 1u);
+
+  ASSERT_TRUE(Run<VardelBaseAPIResponse>([&](auto ok, auto fail) { ana.backend->UsersAPI().DeleteAccount(ok, fail); }).reply);
+  EXPECT_TRUE(List(ben).empty()) << "the request";
+  EXPECT_EQ(Run<GetGameProfileDataResponse>([&](auto ok, auto fail) {
+              ben.backend->GameProfileAPI().GetProfileData(ana.userId, std::nullopt, ok, fail);
+            }).ErrorCode(),
+            ToInt(Code::GameProfileNotFound));
+  EXPECT_EQ(Run<VardelGetVisitingDataResponse>([&](auto ok, auto fail) {
+              ben.backend->VisitingAPI().GetVisitingData(ana.userId, ok, fail);
+            }).ErrorCode(),
+            ToInt(Code::Visiting_GetVisitingDataError));
+  EXPECT_EQ(top(), 0u) << "the leaderboard entry";
 }
 
 }  // namespace

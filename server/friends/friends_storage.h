@@ -63,6 +63,9 @@ class IFriendsStorage {
   // Profiles of other accounts with levels in [minLevel, maxLevel), in no fixed order.
   virtual std::vector<ProfileRecord> ProfilesInLevelRange(std::int32_t minLevel, std::int32_t maxLevel,
                                                           int amount, const std::string& excludingUserId) = 0;
+
+  // Forgets a deleted account: its profile, invite code, requests, friendships and gifts either way.
+  virtual void RemoveAccount(const std::string& userId) = 0;
 };
 
 }  // namespace isle::server

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
+
 #include <nlohmann/json.hpp>
 
 #include "server/storage/server_storage.h"
@@ -285,6 +287,25 @@ std::vector<ProfileRecord> SqliteFriendsStorage::ProfilesInLevelRange(std::int32
   std::vector<ProfileRecord> profiles;
   while (find.Step()) profiles.push_back(ProfileRow(find));
   return profiles;
+}
+
+void SqliteFriendsStorage::RemoveAccount(const std::string& userId) {
+  std::lock_guard guard(_lock);
+  sqlite::Execute(_db, "BEGIN IMMEDIATE");
+  try {
+    for (const char* sql : {"DELETE FROM friend_requests WHERE from_id = ?1 OR to_id = ?1",
+                            "DELETE FROM friendships WHERE user_id = ?1 OR friend_id = ?1",
+                            "DELETE FROM invite_codes WHERE user_id = ?1", "DELETE FROM gifts WHERE from_id = ?1 OR to_id = ?1",
+                            "DELETE FROM profiles WHERE user_id = ?1"}) {
+      Statement remove(_db, sql);
+      remove.Text(1, userId);
+      Finish(remove);
+    }
+    sqlite::Execute(_db, "COMMIT");
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
 }
 
 }  // namespace isle::server

@@ -40,6 +40,7 @@ class SqliteFriendsStorage : public IFriendsStorage {
   void PutProfile(const ProfileRecord& profile) override;
   std::vector<ProfileRecord> ProfilesInLevelRange(std::int32_t minLevel, std::int32_t maxLevel, int amount,
                                                   const std::string& excludingUserId) override;
+  void RemoveAccount(const std::string& userId) override;
 
  private:
   Relation RelationLocked(const std::string& userId, const std::string& otherId);

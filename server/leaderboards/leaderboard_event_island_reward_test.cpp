@@ -71,11 +71,11 @@ class LeaderboardEventIslandRewardTest : public ::testing::Test, protected testi
                                                               [this] { return Now(); });
     bool done = false;
     account.backend->UsersAPI().RegisterAccountWithUsernamePassword(
-        name, "pw", [&](const auto&) { done = true; }, [&](const auto&) { done = true; });
+        name, "password", [&](const auto&) { done = true; }, [&](const auto&) { done = true; });
     StepUntil([&] { return done; });
     done = false;
     account.backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
-        name, "pw",
+        name, "password",
         [&](const auto& reply, auto) {
           account.data = std::make_shared<MasterAccountUserData>(reply.MasterAccountData);
           done = true;

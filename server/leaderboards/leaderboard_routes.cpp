@@ -76,7 +76,7 @@ json EntriesJson(const std::vector<EventScoreRecord>& entries) {
 
 }  // namespace
 
-void LeaderboardRoutes::Register(httplib::Server& http, const ServerSettings& settings, Admit admit,
+std::shared_ptr<ILeaderboardStorage> LeaderboardRoutes::Register(httplib::Server& http, const ServerSettings& settings, Admit admit,
                                  FindSession findSession, Clock nowMillis,
                                  std::shared_ptr<ILeaderboardStorage> storage, FindProfile findProfile) {
   if (!storage && !settings.PostgresConnection.empty()) {
@@ -159,6 +159,7 @@ void LeaderboardRoutes::Register(httplib::Server& http, const ServerSettings& se
     const std::int64_t eventId = call.Number("eventId", kInt64Min, kInt64Max);
     return OkEnvelope({{"Entries", EntriesJson(storage->EventTop(eventId, amount))}});
   });
+  return storage;
 }
 
 }  // namespace isle::server

@@ -42,8 +42,8 @@ class LeaderboardRoutes {
   // Adds the routes to http; they keep what they need. The storage is, unless given, the shared
   // PostgreSQL database when the settings name one, else the data folder's "leaderboards.sqlite3"
   // (in memory without a data folder). Simple leaderboard entries carry their player's profile when
-  // the request names profile keys and findProfile knows the player.
-  static void Register(httplib::Server& http, const ServerSettings& settings, Admit admit, FindSession findSession,
+  // the request names profile keys and findProfile knows the player. Returns the storage.
+  static std::shared_ptr<ILeaderboardStorage> Register(httplib::Server& http, const ServerSettings& settings, Admit admit, FindSession findSession,
                        Clock nowMillis, std::shared_ptr<ILeaderboardStorage> storage = nullptr,
                        FindProfile findProfile = nullptr);
 };

@@ -90,7 +90,7 @@ class LeaderboardRoutesTest : public ::testing::TestWithParam<StorageEngine> {
     player.backend = NewBackend();
     Outcome<CreateAccountUsernamePasswordResponse> created;
     player.backend->UsersAPI().RegisterAccountWithUsernamePassword(
-        name, "pw-" + name, [&](const auto& r) { created.reply = r; }, [&](const auto& e) { created.error = e; });
+        name, "password-" + name, [&](const auto& r) { created.reply = r; }, [&](const auto& e) { created.error = e; });
     Wait(created);
     SignIn(player, name);
     return player;
@@ -106,7 +106,7 @@ class LeaderboardRoutesTest : public ::testing::TestWithParam<StorageEngine> {
   void SignIn(Player& player, const std::string& name) {
     Outcome<UserAuthenticateUsernamePasswordResponse> signedIn;
     player.backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
-        name, "pw-" + name, [&](const auto& r, auto) { signedIn.reply = r; },
+        name, "password-" + name, [&](const auto& r, auto) { signedIn.reply = r; },
         [&](const auto& e) { signedIn.error = e; });
     Wait(signedIn);
     ASSERT_TRUE(signedIn.reply);

@@ -52,6 +52,9 @@ class ILeaderboardStorage {
                                           const EventScoreRecord& entry, std::int64_t nowMillis) = 0;
   virtual std::vector<EventScoreRecord> EventTop(std::int64_t eventId, int amount) = 0;
   virtual std::vector<EventScoreRecord> EventAround(std::int64_t eventId, std::int32_t score, int amount) = 0;
+
+  // Takes a deleted account's entries off every board.
+  virtual void RemoveAccount(const std::string& userId) = 0;
 };
 
 // The packed total read as unsigned orders by primary, secondary and tertiary score even when the

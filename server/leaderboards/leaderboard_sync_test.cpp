@@ -84,11 +84,11 @@ class LeaderboardSyncTest : public ::testing::Test {
                                                            world.utc.Source());
     bool done = false;
     town.backend->UsersAPI().RegisterAccountWithUsernamePassword(
-        name, "pw", [&](const auto&) { done = true; }, [&](const auto&) { done = true; });
+        name, "password", [&](const auto&) { done = true; }, [&](const auto&) { done = true; });
     StepUntil([&] { return done; });
     done = false;
     town.backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
-        name, "pw",
+        name, "password",
         [&](const auto& reply, auto) {
           town.account = std::make_shared<MasterAccountUserData>(reply.MasterAccountData);
           done = true;

@@ -101,11 +101,11 @@ class LEILeaderboardPopupSceneTest : public ::testing::Test {
                                 [this] { return engine::DateTime::FromUnixTimeMilliseconds(nowMillis); });
     bool done = false;
     other.UsersAPI().RegisterAccountWithUsernamePassword(
-        name, "pw", [&](const auto&) { done = true; }, [&](const auto&) { done = true; });
+        name, "password", [&](const auto&) { done = true; }, [&](const auto&) { done = true; });
     ASSERT_TRUE(PlayUntil([&] { return done; }));
     done = false;
     other.AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
-        name, "pw", [&](const auto&, auto) { done = true; }, [&](const auto&) { done = true; });
+        name, "password", [&](const auto&, auto) { done = true; }, [&](const auto&) { done = true; });
     ASSERT_TRUE(PlayUntil([&] { return done; }));
     done = false;
     other.EventLeaderboardsAPI().PostScore(

@@ -274,4 +274,13 @@ std::vector<EventScoreRecord> PostgresLeaderboardStorage::EventAround(std::int64
   });
 }
 
+void PostgresLeaderboardStorage::RemoveAccount(const std::string& userId) {
+  _pool->Run([&](pqxx::connection& connection) {
+    pqxx::work work(connection);
+    work.exec_params("DELETE FROM simple_scores WHERE user_id = $1", userId);
+    work.exec_params("DELETE FROM event_scores WHERE user_id = $1", userId);
+    work.commit();
+  });
+}
+
 }  // namespace isle::server

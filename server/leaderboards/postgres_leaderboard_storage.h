@@ -35,6 +35,7 @@ class PostgresLeaderboardStorage : public ILeaderboardStorage {
                                   std::int64_t nowMillis) override;
   std::vector<EventScoreRecord> EventTop(std::int64_t eventId, int amount) override;
   std::vector<EventScoreRecord> EventAround(std::int64_t eventId, std::int32_t score, int amount) override;
+  void RemoveAccount(const std::string& userId) override;
 
   // Adds many entries of one game version in one transaction (for benchmarks and tools).
   void AddSimpleScores(const std::string& gameVersion, const std::vector<SimpleScoreRecord>& entries,

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -338,6 +339,19 @@ std::vector<EventScoreRecord> SqliteLeaderboardStorage::EventAround(std::int64_t
       "SELECT user_id, display_name, xp_level, score FROM event_scores WHERE event_id = ? AND score <= ? "
       "ORDER BY score DESC, reached_at, user_id LIMIT ?");
   return JoinAround(std::move(above), std::move(below), position, amount);
+}
+
+void SqliteLeaderboardStorage::RemoveAccount(const std::string& userId) {
+  std::lock_guard guard(_lock);
+  InTransaction(_db, [&] {
+    for (const char* sql : {"DELETE FROM simple_scores WHERE user_id = ?", "DELETE FROM event_scores WHERE user_id = ?"}) {
+      Statement remove(_db, sql);
+      remove.Text(1, userId);
+      while (remove.Step()) {
+      }
+    }
+    return true;
+  });
 }
 
 }  // namespace isle::server

@@ -6,6 +6,7 @@
 #include <pqxx/pqxx>
 #include <vector>
 
+#include "server/security/user_names.h"
 #include "server/storage/postgres_pool.h"
 
 namespace isle::server {
@@ -69,7 +70,34 @@ const std::array<const char*, PostgresStorage::kSchemaVersion> kMigrations = {
          account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
          expires_at BIGINT NOT NULL);
        CREATE INDEX platform_refresh_tokens_by_expiry ON platform_refresh_tokens(expires_at);)",
+    // The keys of the names kept so far are filled in by BackfillUsernameKeys.
+    R"(ALTER TABLE password_logins ADD COLUMN username_key TEXT;
+       CREATE UNIQUE INDEX password_logins_by_key ON password_logins(username_key);
+       CREATE TABLE failed_logins(
+         name_key TEXT NOT NULL,
+         failed_at BIGINT NOT NULL);
+       CREATE INDEX failed_logins_by_name ON failed_logins(name_key, failed_at);
+       CREATE INDEX failed_logins_by_time ON failed_logins(failed_at);)",
 };
+
+// The schema step after which every login has its name's key.
+constexpr int kUsernameKeyStep = 6;
+
+// Oldest account first, so where two names kept earlier now share a key, the older keeps it and the
+// other stays reachable by its name as stored.
+void BackfillUsernameKeys(pqxx::work& work) {
+  const pqxx::result names = work.exec(
+      "SELECT p.username FROM password_logins p JOIN accounts a ON a.id = p.account_id ORDER BY a.created_at, a.id");
+  for (const pqxx::row& row : names) {
+    const std::string name = row[0].as<std::string>();
+    const std::optional<std::string> key = UsernameKey(name);
+    if (!key) continue;
+    work.exec_params(
+        "UPDATE password_logins SET username_key = $1 WHERE username = $2 AND NOT EXISTS("
+        "SELECT 1 FROM password_logins WHERE username_key = $1)",
+        *key, name);
+  }
+}
 
 // Held while migrating, so processes starting together migrate one after the other.
 constexpr std::int64_t kMigrationLock = 0x15E70A7;
@@ -115,7 +143,10 @@ void PostgresStorage::Migrate() {
       // Leaving without a commit rolls back, so the newer database stays as it was.
       throw StorageError("The database was written by a newer server (schema " + std::to_string(version) + ")");
     }
-    for (int step = version; step < kSchemaVersion; ++step) work.exec(kMigrations[static_cast<std::size_t>(step)]);
+    for (int step = version; step < kSchemaVersion; ++step) {
+      work.exec(kMigrations[static_cast<std::size_t>(step)]);
+      if (step + 1 == kUsernameKeyStep) BackfillUsernameKeys(work);
+    }
     if (version != kSchemaVersion) {
       work.exec("DELETE FROM schema_version");
       work.exec_params("INSERT INTO schema_version(version) VALUES ($1)", kSchemaVersion);
@@ -140,10 +171,12 @@ std::optional<AccountRecord> PostgresStorage::CreatePasswordAccount(const std::s
     AccountRecord account{NewAccountId(), username, nowSeconds, false};
     work.exec_params("INSERT INTO accounts(id, display_name, created_at) VALUES ($1, $2, $3)", account.Id,
                      account.DisplayName, nowSeconds);
-    // The unique index decides between two processes registering one name at once.
+    // The unique indexes (the name letter case aside, and its key) decide between two processes
+    // registering one name at once.
     const pqxx::result login = work.exec_params(
-        "INSERT INTO password_logins(username, account_id, password_hash) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
-        username, account.Id, passwordHash);
+        "INSERT INTO password_logins(username, account_id, password_hash, username_key) VALUES ($1, $2, $3, $4) "
+        "ON CONFLICT DO NOTHING",
+        username, account.Id, passwordHash, UsernameKey(username).value_or(username));
     if (login.affected_rows() == 0) return std::nullopt;  // rolled back with the account
     work.commit();
     return account;
@@ -189,16 +222,77 @@ AccountRecord PostgresStorage::FindOrCreatePlatformAccount(const std::string& pr
   });
 }
 
+namespace {
+
+std::optional<PasswordLogin> FindLogin(pqxx::connection& connection, const char* where, const std::string& value) {
+  pqxx::nontransaction work(connection);
+  const pqxx::result found = work.exec_params(
+      std::string("SELECT ") + kAccountColumns +
+          ", p.username, p.password_hash FROM password_logins p JOIN accounts a ON a.id = p.account_id WHERE " + where,
+      value);
+  if (found.empty()) return std::nullopt;
+  return PasswordLogin{ReadAccount(found[0], 0), found[0][4].as<std::string>(), found[0][5].as<std::string>()};
+}
+
+}  // namespace
+
 std::optional<PasswordLogin> PostgresStorage::FindPasswordLogin(const std::string& username) {
   return _pool->Run([&](pqxx::connection& connection) -> std::optional<PasswordLogin> {
+    if (auto found = FindLogin(connection, "lower(p.username) = lower($1)", username)) return found;
+    const std::optional<std::string> key = UsernameKey(username);
+    if (!key) return std::nullopt;
+    return FindLogin(connection, "p.username_key = $1", *key);
+  });
+}
+
+std::optional<PasswordLogin> PostgresStorage::FindPasswordLoginOfAccount(const std::string& accountId) {
+  return _pool->Run([&](pqxx::connection& connection) {
+    return FindLogin(connection, "p.account_id = $1 LIMIT 1", accountId);
+  });
+}
+
+bool PostgresStorage::SetPasswordHash(const std::string& accountId, const std::string& passwordHash) {
+  return _pool->Run([&](pqxx::connection& connection) {
     pqxx::nontransaction work(connection);
-    const pqxx::result found = work.exec_params(
-        std::string("SELECT ") + kAccountColumns +
-            ", p.username, p.password_hash FROM password_logins p JOIN accounts a ON a.id = p.account_id "
-            "WHERE lower(p.username) = lower($1)",
-        username);
-    if (found.empty()) return std::nullopt;
-    return PasswordLogin{ReadAccount(found[0], 0), found[0][4].as<std::string>(), found[0][5].as<std::string>()};
+    return work.exec_params("UPDATE password_logins SET password_hash = $1 WHERE account_id = $2", passwordHash,
+                            accountId)
+               .affected_rows() > 0;
+  });
+}
+
+void PostgresStorage::AddFailedLogin(const std::string& nameKey, std::int64_t nowSeconds) {
+  _pool->Run([&](pqxx::connection& connection) {
+    pqxx::nontransaction work(connection);
+    work.exec_params("INSERT INTO failed_logins(name_key, failed_at) VALUES ($1, $2)", nameKey, nowSeconds);
+  });
+}
+
+std::int64_t PostgresStorage::CountFailedLogins(const std::string& nameKey, std::int64_t sinceSeconds) {
+  return _pool->Run([&](pqxx::connection& connection) {
+    pqxx::nontransaction work(connection);
+    work.exec_params("DELETE FROM failed_logins WHERE failed_at <= $1", sinceSeconds);
+    return work.exec_params("SELECT COUNT(*) FROM failed_logins WHERE name_key = $1", nameKey)[0][0].as<std::int64_t>();
+  });
+}
+
+void PostgresStorage::ClearFailedLogins(const std::string& nameKey) {
+  _pool->Run([&](pqxx::connection& connection) {
+    pqxx::nontransaction work(connection);
+    work.exec_params("DELETE FROM failed_logins WHERE name_key = $1", nameKey);
+  });
+}
+
+bool PostgresStorage::RemoveSession(const std::string& tokenHash) {
+  return _pool->Run([&](pqxx::connection& connection) {
+    pqxx::nontransaction work(connection);
+    return work.exec_params("DELETE FROM sessions WHERE token_hash = $1", tokenHash).affected_rows() > 0;
+  });
+}
+
+void PostgresStorage::RemoveOtherSessions(const std::string& accountId, const std::string& keptTokenHash) {
+  _pool->Run([&](pqxx::connection& connection) {
+    pqxx::nontransaction work(connection);
+    work.exec_params("DELETE FROM sessions WHERE account_id = $1 AND token_hash <> $2", accountId, keptTokenHash);
   });
 }
 

@@ -15,7 +15,7 @@ class PostgresPool;
 class PostgresStorage : public IServerStorage {
  public:
   // The same steps as the embedded storage's, so a version number means one schema on both.
-  static constexpr int kSchemaVersion = 5;
+  static constexpr int kSchemaVersion = 6;
 
   // `connectionString` is libpq's (key=value or a postgresql:// address); it may carry a password,
   // so it appears in no message. Throws StorageError when the database cannot be reached or
@@ -28,9 +28,16 @@ class PostgresStorage : public IServerStorage {
   std::optional<AccountRecord> CreatePasswordAccount(const std::string& username, const std::string& passwordHash,
                                                      std::int64_t nowSeconds) override;
   std::optional<PasswordLogin> FindPasswordLogin(const std::string& username) override;
+  std::optional<PasswordLogin> FindPasswordLoginOfAccount(const std::string& accountId) override;
+  bool SetPasswordHash(const std::string& accountId, const std::string& passwordHash) override;
+  void AddFailedLogin(const std::string& nameKey, std::int64_t nowSeconds) override;
+  std::int64_t CountFailedLogins(const std::string& nameKey, std::int64_t sinceSeconds) override;
+  void ClearFailedLogins(const std::string& nameKey) override;
   std::optional<AccountRecord> FindAccount(const std::string& accountId) override;
   void AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAtSeconds) override;
   std::optional<AccountRecord> FindSession(const std::string& tokenHash, std::int64_t nowSeconds) override;
+  bool RemoveSession(const std::string& tokenHash) override;
+  void RemoveOtherSessions(const std::string& accountId, const std::string& keptTokenHash) override;
   bool DeleteAccount(const std::string& accountId) override;
   void AddPlatformRefreshToken(const std::string& tokenHash, const PlatformRefreshToken& token,
                                std::int64_t expiresAtSeconds) override;

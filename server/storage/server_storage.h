@@ -39,16 +39,31 @@ struct PasswordLogin {
 class IAccountStorage {
  public:
   virtual ~IAccountStorage() = default;
-  // None when the user name is taken (names compare without letter case).
+  // None when the user name is taken: by the same key (see user_names.h) or, for names kept before
+  // keys were, letter case aside.
   virtual std::optional<AccountRecord> CreatePasswordAccount(const std::string& username,
                                                              const std::string& passwordHash,
                                                              std::int64_t nowSeconds) = 0;
+  // The login of the name as it is stored (letter case aside), else of the name's key.
   virtual std::optional<PasswordLogin> FindPasswordLogin(const std::string& username) = 0;
+  virtual std::optional<PasswordLogin> FindPasswordLoginOfAccount(const std::string& accountId) = 0;
+  // False when the account has no password login.
+  virtual bool SetPasswordHash(const std::string& accountId, const std::string& passwordHash) = 0;
+
+  // Failed password sign-ins, by user name key, so that every process sees the same count. Counting
+  // forgets the failures at or before `sinceSeconds`, of every name.
+  virtual void AddFailedLogin(const std::string& nameKey, std::int64_t nowSeconds) = 0;
+  virtual std::int64_t CountFailedLogins(const std::string& nameKey, std::int64_t sinceSeconds) = 0;
+  virtual void ClearFailedLogins(const std::string& nameKey) = 0;
   virtual std::optional<AccountRecord> FindAccount(const std::string& accountId) = 0;
   // Sessions are kept by the hash of their token only.
   virtual void AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAtSeconds) = 0;
   // None for an unknown or expired session; expired ones are removed on the way.
   virtual std::optional<AccountRecord> FindSession(const std::string& tokenHash, std::int64_t nowSeconds) = 0;
+  // Ends one session; false when there was none.
+  virtual bool RemoveSession(const std::string& tokenHash) = 0;
+  // Ends every session of the account but the one kept.
+  virtual void RemoveOtherSessions(const std::string& accountId, const std::string& keptTokenHash) = 0;
   // Removes the account with its logins, sessions, link codes, links and saves; false when there was none.
   virtual bool DeleteAccount(const std::string& accountId) = 0;
 

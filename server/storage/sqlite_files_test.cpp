@@ -50,7 +50,7 @@ class SqliteFilesTest : public ::testing::Test {
     httplib::Client client("127.0.0.1", server.Port());
     const auto answer = client.Post("/api/raxo/users/createUserUsernamePassword",
                                     httplib::Headers{{"AuthAPIKey", settings.GameAPIKey}},
-                                    "username=player" + std::to_string(++_accounts) + "&password=secret",
+                                    "username=player" + std::to_string(++_accounts) + "&password=long-secret",
                                     "application/x-www-form-urlencoded");
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->status, 200);

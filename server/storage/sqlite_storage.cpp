@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/security/user_names.h"
 #include "server/storage/sqlite_statement.h"
 
 namespace isle::server {
@@ -112,7 +113,19 @@ const std::array<const char*, SqliteStorage::kSchemaVersion> kMigrations = {
          account_id TEXT NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
          expires_at INTEGER NOT NULL);
        CREATE INDEX platform_refresh_tokens_by_expiry ON platform_refresh_tokens(expires_at);)",
+    // The keys of the names kept so far are filled in by BackfillUsernameKeys.
+    R"(ALTER TABLE password_logins ADD COLUMN username_key TEXT;
+       CREATE UNIQUE INDEX password_logins_by_key ON password_logins(username_key);
+       CREATE INDEX password_logins_by_account ON password_logins(account_id);
+       CREATE TABLE failed_logins(
+         name_key TEXT NOT NULL,
+         failed_at INTEGER NOT NULL);
+       CREATE INDEX failed_logins_by_name ON failed_logins(name_key, failed_at);
+       CREATE INDEX failed_logins_by_time ON failed_logins(failed_at);)",
 };
+
+// The schema step after which every login has its name's key.
+constexpr int kUsernameKeyStep = 6;
 
 std::string NewAccountId() {
   unsigned char bytes[16];
@@ -177,6 +190,7 @@ void SqliteStorage::Migrate() {
     Execute("BEGIN IMMEDIATE");
     try {
       Execute(kMigrations[static_cast<std::size_t>(step)]);
+      if (step + 1 == kUsernameKeyStep) BackfillUsernameKeys();
       Execute("DELETE FROM schema_version");
       Statement write(_db, "INSERT INTO schema_version(version) VALUES (?)");
       write.Bind(static_cast<std::int64_t>(step + 1)).Step();
@@ -185,6 +199,26 @@ void SqliteStorage::Migrate() {
       sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
+  }
+}
+
+// Oldest account first, so where two names kept earlier now share a key, the older keeps it and the
+// other stays reachable by its name as stored.
+void SqliteStorage::BackfillUsernameKeys() {
+  std::vector<std::string> names;
+  {
+    Statement read(_db,
+                   "SELECT p.username FROM password_logins p JOIN accounts a ON a.id = p.account_id "
+                   "ORDER BY a.created_at, a.id");
+    while (read.Step()) names.push_back(read.Text(0));
+  }
+  for (const std::string& name : names) {
+    const std::optional<std::string> key = UsernameKey(name);
+    if (!key) continue;
+    Statement fill(_db,
+                   "UPDATE password_logins SET username_key = ? WHERE username = ? AND NOT EXISTS("
+                   "SELECT 1 FROM password_logins WHERE username_key = ?)");
+    fill.Bind(*key).Bind(name).Bind(*key).Step();
   }
 }
 
@@ -200,9 +234,10 @@ std::optional<AccountRecord> SqliteStorage::CreatePasswordAccount(const std::str
   std::lock_guard guard(_lock);
   Execute("BEGIN IMMEDIATE");
   try {
+    const std::string key = UsernameKey(username).value_or(username);
     {
-      Statement taken(_db, "SELECT 1 FROM password_logins WHERE username = ?");
-      if (taken.Bind(username).Step()) {
+      Statement taken(_db, "SELECT 1 FROM password_logins WHERE username = ? OR username_key = ?");
+      if (taken.Bind(username).Bind(key).Step()) {
         Execute("ROLLBACK");
         return std::nullopt;
       }
@@ -210,8 +245,9 @@ std::optional<AccountRecord> SqliteStorage::CreatePasswordAccount(const std::str
     AccountRecord account{NewAccountId(), username, nowSeconds, false};
     Statement insertAccount(_db, "INSERT INTO accounts(id, display_name, created_at) VALUES (?, ?, ?)");
     insertAccount.Bind(account.Id).Bind(account.DisplayName).Bind(nowSeconds).Step();
-    Statement insertLogin(_db, "INSERT INTO password_logins(username, account_id, password_hash) VALUES (?, ?, ?)");
-    insertLogin.Bind(username).Bind(account.Id).Bind(passwordHash).Step();
+    Statement insertLogin(
+        _db, "INSERT INTO password_logins(username, account_id, password_hash, username_key) VALUES (?, ?, ?, ?)");
+    insertLogin.Bind(username).Bind(account.Id).Bind(passwordHash).Bind(key).Step();
     Execute("COMMIT");
     return account;
   } catch (...) {
@@ -220,13 +256,72 @@ std::optional<AccountRecord> SqliteStorage::CreatePasswordAccount(const std::str
   }
 }
 
+namespace {
+constexpr const char* kLoginSelect =
+    "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater, p.username, p.password_hash "
+    "FROM password_logins p JOIN accounts a ON a.id = p.account_id WHERE ";
+}  // namespace
+
 std::optional<PasswordLogin> SqliteStorage::FindPasswordLogin(const std::string& username) {
   std::lock_guard guard(_lock);
-  Statement find(_db,
-                 "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater, p.username, p.password_hash "
-                 "FROM password_logins p JOIN accounts a ON a.id = p.account_id WHERE p.username = ?");
-  if (!find.Bind(username).Step()) return std::nullopt;
+  {
+    Statement find(_db, (std::string(kLoginSelect) + "p.username = ?").c_str());
+    if (find.Bind(username).Step()) return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
+  }
+  const std::optional<std::string> key = UsernameKey(username);
+  if (!key) return std::nullopt;
+  Statement find(_db, (std::string(kLoginSelect) + "p.username_key = ?").c_str());
+  if (!find.Bind(*key).Step()) return std::nullopt;
   return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
+}
+
+std::optional<PasswordLogin> SqliteStorage::FindPasswordLoginOfAccount(const std::string& accountId) {
+  std::lock_guard guard(_lock);
+  Statement find(_db, (std::string(kLoginSelect) + "p.account_id = ?").c_str());
+  if (!find.Bind(accountId).Step()) return std::nullopt;
+  return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
+}
+
+bool SqliteStorage::SetPasswordHash(const std::string& accountId, const std::string& passwordHash) {
+  std::lock_guard guard(_lock);
+  Statement update(_db, "UPDATE password_logins SET password_hash = ? WHERE account_id = ?");
+  update.Bind(passwordHash).Bind(accountId).Step();
+  return update.Changes() > 0;
+}
+
+void SqliteStorage::AddFailedLogin(const std::string& nameKey, std::int64_t nowSeconds) {
+  std::lock_guard guard(_lock);
+  Statement insert(_db, "INSERT INTO failed_logins(name_key, failed_at) VALUES (?, ?)");
+  insert.Bind(nameKey).Bind(nowSeconds).Step();
+}
+
+std::int64_t SqliteStorage::CountFailedLogins(const std::string& nameKey, std::int64_t sinceSeconds) {
+  std::lock_guard guard(_lock);
+  {
+    Statement forget(_db, "DELETE FROM failed_logins WHERE failed_at <= ?");
+    forget.Bind(sinceSeconds).Step();
+  }
+  Statement count(_db, "SELECT COUNT(*) FROM failed_logins WHERE name_key = ?");
+  return count.Bind(nameKey).Step() ? count.Int(0) : 0;
+}
+
+void SqliteStorage::ClearFailedLogins(const std::string& nameKey) {
+  std::lock_guard guard(_lock);
+  Statement remove(_db, "DELETE FROM failed_logins WHERE name_key = ?");
+  remove.Bind(nameKey).Step();
+}
+
+bool SqliteStorage::RemoveSession(const std::string& tokenHash) {
+  std::lock_guard guard(_lock);
+  Statement remove(_db, "DELETE FROM sessions WHERE token_hash = ?");
+  remove.Bind(tokenHash).Step();
+  return remove.Changes() > 0;
+}
+
+void SqliteStorage::RemoveOtherSessions(const std::string& accountId, const std::string& keptTokenHash) {
+  std::lock_guard guard(_lock);
+  Statement remove(_db, "DELETE FROM sessions WHERE account_id = ? AND token_hash <> ?");
+  remove.Bind(accountId).Bind(keptTokenHash).Step();
 }
 
 std::optional<AccountRecord> SqliteStorage::FindAccount(const std::string& accountId) {

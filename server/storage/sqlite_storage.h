@@ -13,7 +13,7 @@ namespace isle::server {
 
 class SqliteStorage : public IServerStorage {
  public:
-  static constexpr int kSchemaVersion = 5;
+  static constexpr int kSchemaVersion = 6;
 
   // Throws StorageError when the file cannot be opened or migrated, or was written by a newer server.
   explicit SqliteStorage(const std::filesystem::path& file);
@@ -24,9 +24,16 @@ class SqliteStorage : public IServerStorage {
   std::optional<AccountRecord> CreatePasswordAccount(const std::string& username, const std::string& passwordHash,
                                                      std::int64_t nowSeconds) override;
   std::optional<PasswordLogin> FindPasswordLogin(const std::string& username) override;
+  std::optional<PasswordLogin> FindPasswordLoginOfAccount(const std::string& accountId) override;
+  bool SetPasswordHash(const std::string& accountId, const std::string& passwordHash) override;
+  void AddFailedLogin(const std::string& nameKey, std::int64_t nowSeconds) override;
+  std::int64_t CountFailedLogins(const std::string& nameKey, std::int64_t sinceSeconds) override;
+  void ClearFailedLogins(const std::string& nameKey) override;
   std::optional<AccountRecord> FindAccount(const std::string& accountId) override;
   void AddSession(const std::string& tokenHash, const std::string& accountId, std::int64_t expiresAtSeconds) override;
   std::optional<AccountRecord> FindSession(const std::string& tokenHash, std::int64_t nowSeconds) override;
+  bool RemoveSession(const std::string& tokenHash) override;
+  void RemoveOtherSessions(const std::string& accountId, const std::string& keptTokenHash) override;
   bool DeleteAccount(const std::string& accountId) override;
   void AddPlatformRefreshToken(const std::string& tokenHash, const PlatformRefreshToken& token,
                                std::int64_t expiresAtSeconds) override;
@@ -52,6 +59,7 @@ class SqliteStorage : public IServerStorage {
   class Statement;
   void Execute(const char* sql);
   void Migrate();
+  void BackfillUsernameKeys();
 
   std::mutex _lock;  // one connection, one statement at a time
   sqlite3* _db = nullptr;

@@ -12,6 +12,7 @@
 #include <pqxx/pqxx>
 #include <string>
 
+#include "server/server_settings.h"
 #include "server/storage/postgres_storage.h"
 #include "server/storage/sqlite_storage.h"
 
@@ -23,7 +24,7 @@ inline const char* EngineName(StorageEngine engine) { return engine == StorageEn
 
 class ScratchStorage {
  public:
-  ScratchStorage(StorageEngine engine, const std::filesystem::path& folder) : _engine(engine) {
+  ScratchStorage(StorageEngine engine, const std::filesystem::path& folder) : _engine(engine), _folder(folder) {
     if (engine == StorageEngine::Sqlite) {
       _file = folder / "isletown.sqlite3";
       return;
@@ -73,6 +74,13 @@ class ScratchStorage {
   StorageEngine Engine() const { return _engine; }
   // The libpq connection into the scratch schema, for the server's settings; empty on SQLite.
   const std::string& PostgresConnection() const { return _connection; }
+  // Settings that put every store of a server on the scratch place.
+  ServerSettings Settings() const {
+    ServerSettings settings;
+    settings.DataFolder = _folder;
+    settings.PostgresConnection = _connection;
+    return settings;
+  }
 
   // A storage on the scratch place; opened again, it finds what the last one left.
   std::shared_ptr<IServerStorage> Open(std::size_t maxConnections = 8) const {
@@ -115,6 +123,7 @@ class ScratchStorage {
 
  private:
   StorageEngine _engine;
+  std::filesystem::path _folder;
   std::filesystem::path _file;
   std::string _schema;
   std::string _connection;

@@ -1,5 +1,5 @@
 // Test players on the real game server (loopback, port 0), each with a backend client of its own,
-// for the friends and visiting routes.
+// for the friends and visiting routes; SocialPlayersEngineTest runs them on each storage engine.
 #pragma once
 
 #include <httplib.h>
@@ -18,7 +18,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/game_server.h"
-#include "server/storage/sqlite_storage.h"
+#include "server/testing/scratch_storage.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/foundations/scheduling/routine_runner.h"
 
@@ -43,15 +43,19 @@ class SocialPlayersTest : public ::testing::Test {
     std::string token;
   };
 
-  SocialPlayersTest() {
+  void SetUp() override {
+    scratch = std::make_unique<ScratchStorage>(Engine(), folder.path());
+    if (!scratch->Unavailable().empty()) GTEST_SKIP() << scratch->Unavailable();
     ServerSettings settings;
     settings.DataFolder = folder.path();
     settings.GameAPIKey = kApiKey;
     settings.PasswordCost = PasswordHashCost::Minimal();
-    server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(folder / "isletown.sqlite3"),
-                                          [this] { return serverNowMillis.load(); });
+    // Every store of the server then lives on the one engine.
+    settings.PostgresConnection = scratch->PostgresConnection();
+    server = std::make_unique<GameServer>(settings, scratch->Open(), [this] { return serverNowMillis.load(); });
     server->Start();
   }
+  virtual StorageEngine Engine() const { return StorageEngine::Sqlite; }
 
   // Runs one call of the game's client to its single answer.
   template <class T, class Start>
@@ -88,11 +92,11 @@ class SocialPlayersTest : public ::testing::Test {
         settings, std::make_shared<RoutineRunner>("PlayerRunner"),
         [] { return engine::DateTime::FromUnixTimeMilliseconds(kNowMillis); });
     Run<CreateAccountUsernamePasswordResponse>([&](auto ok, auto fail) {
-      player.backend->UsersAPI().RegisterAccountWithUsernamePassword(name, "pw-" + name, ok, fail);
+      player.backend->UsersAPI().RegisterAccountWithUsernamePassword(name, "password-" + name, ok, fail);
     });
     auto signedIn = Run<UserAuthenticateUsernamePasswordResponse>([&](auto ok, auto fail) {
       player.backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
-          name, "pw-" + name, [ok](const auto& r, auto) { ok(r); }, fail);
+          name, "password-" + name, [ok](const auto& r, auto) { ok(r); }, fail);
     });
     if (signedIn.reply) {
       player.userId = signedIn.reply->MasterAccountUserId;
@@ -113,8 +117,16 @@ class SocialPlayersTest : public ::testing::Test {
   engine::testing::TempFolder folder;
   engine::Loop loop;
   std::atomic<std::int64_t> serverNowMillis = kNowMillis;
+  std::unique_ptr<ScratchStorage> scratch;
   std::unique_ptr<GameServer> server;
   std::map<std::string, Player> players;
 };
+
+class SocialPlayersEngineTest : public SocialPlayersTest, public ::testing::WithParamInterface<StorageEngine> {
+ protected:
+  StorageEngine Engine() const override { return GetParam(); }
+};
+
+inline std::string EngineTestName(const ::testing::TestParamInfo<StorageEngine>& info) { return EngineName(info.param); }
 
 }  // namespace isle::server::testing

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
+
 #include "server/storage/server_storage.h"
 #include "server/storage/sqlite_statement.h"
 
@@ -82,6 +84,17 @@ std::int64_t SqliteVisitingStorage::AddLike(const std::string& ownerId, const st
 std::int64_t SqliteVisitingStorage::AddUniqueVisit(const std::string& ownerId, const std::string& visitorId) {
   return AddOnce("INSERT OR IGNORE INTO visiting_visits(owner_id, visitor_id) VALUES(?, ?)",
                  "SELECT COUNT(*) FROM visiting_visits WHERE owner_id = ?", ownerId, visitorId);
+}
+
+void SqliteVisitingStorage::RemoveAccount(const std::string& ownerId) {
+  std::lock_guard guard(_lock);
+  for (const char* sql : {"DELETE FROM visiting_data WHERE owner_id = ?", "DELETE FROM visiting_likes WHERE owner_id = ?",
+                          "DELETE FROM visiting_visits WHERE owner_id = ?"}) {
+    Statement remove(_db, sql);
+    remove.Text(1, ownerId);
+    while (remove.Step()) {
+    }
+  }
 }
 
 }  // namespace isle::server

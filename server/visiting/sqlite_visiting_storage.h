@@ -22,6 +22,7 @@ class SqliteVisitingStorage : public IVisitingStorage {
   std::optional<VisitingDataRecord> FindVisitingData(const std::string& ownerId) override;
   std::int64_t AddLike(const std::string& ownerId, const std::string& visitorId) override;
   std::int64_t AddUniqueVisit(const std::string& ownerId, const std::string& visitorId) override;
+  void RemoveAccount(const std::string& ownerId) override;
 
  private:
   std::int64_t AddOnce(const char* insertSql, const char* countSql, const std::string& ownerId,

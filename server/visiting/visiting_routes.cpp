@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "server/server_settings.h"
+#include "server/visiting/postgres_visiting_storage.h"
 #include "server/visiting/sqlite_visiting_storage.h"
 #include "src/backend/vardel/vardel_visiting_api.h"
 
@@ -66,16 +67,18 @@ struct Visiting {
 
 }  // namespace
 
-void VisitingRoutes::Register(httplib::Server& http, const ServerSettings& settings, SessionRoutes::Admit admit,
+std::shared_ptr<IVisitingStorage> VisitingRoutes::Register(httplib::Server& http, const ServerSettings& settings, SessionRoutes::Admit admit,
                               SessionRoutes::FindSession findSession, FriendRoutes::FindAccount findAccount,
                               FriendRoutes::Clock nowMillis, std::shared_ptr<IFriendsStorage> profiles,
                               std::shared_ptr<IVisitingStorage> storage) {
-  if (!storage) {
+  if (!storage && !settings.PostgresConnection.empty()) {
+    storage = std::make_shared<PostgresVisitingStorage>(settings.PostgresConnection);
+  } else if (!storage) {
     storage = std::make_shared<SqliteVisitingStorage>(settings.StorageFile(FileName));
   }
   const SessionRoutes routes = SessionRoutes::Of(http, settings, std::move(admit), std::move(findSession));
   const auto visiting = std::make_shared<const Visiting>(
-      Visiting{std::move(storage), std::move(profiles), std::move(findAccount), std::move(nowMillis)});
+      Visiting{storage, std::move(profiles), std::move(findAccount), std::move(nowMillis)});
 
   routes.Add("visiting/v1/updateVisitingData", [visiting](const SessionCall& call) {
     VisitingDataRecord data;
@@ -123,6 +126,7 @@ void VisitingRoutes::Register(httplib::Server& http, const ServerSettings& setti
   routes.Add("visiting/v1/addLike", [visiting](const SessionCall& call) { return visiting->Count(call, true); });
   routes.Add("visiting/v1/addUniqueVisit",
              [visiting](const SessionCall& call) { return visiting->Count(call, false); });
+  return storage;
 }
 
 }  // namespace isle::server

@@ -23,9 +23,10 @@ class VisitingRoutes {
   // The largest visiting data a push may carry, in its compressed text form.
   static constexpr std::size_t MaxVisitingDataBytes = 1024u * 1024u;
 
-  // The storage is the data folder's "visiting.sqlite3" unless given (in memory without a data folder);
-  // the counters go into the profiles of the friends routes.
-  static void Register(httplib::Server& http, const ServerSettings& settings, SessionRoutes::Admit admit,
+  // The storage is, unless given, the shared PostgreSQL database when the settings name one, else the
+  // data folder's "visiting.sqlite3" (in memory without a data folder);
+  // the counters go into the profiles of the friends routes. Returns the storage.
+  static std::shared_ptr<IVisitingStorage> Register(httplib::Server& http, const ServerSettings& settings, SessionRoutes::Admit admit,
                        SessionRoutes::FindSession findSession, FriendRoutes::FindAccount findAccount,
                        FriendRoutes::Clock nowMillis, std::shared_ptr<IFriendsStorage> profiles,
                        std::shared_ptr<IVisitingStorage> storage = nullptr);

@@ -10,7 +10,7 @@ namespace {
 using testing::Outcome;
 using Code = VardelAPIResponseCode;
 
-class VisitingRoutesTest : public testing::SocialPlayersTest {
+class VisitingRoutesTest : public testing::SocialPlayersEngineTest {
  protected:
   Outcome<VardelBaseAPIResponse> Push(Player& player, const std::string& text, std::int32_t level) {
     return Run<VardelBaseAPIResponse>([&](auto ok, auto fail) {
@@ -31,7 +31,11 @@ class VisitingRoutesTest : public testing::SocialPlayersTest {
   }
 };
 
-TEST_F(VisitingRoutesTest, VisitorsFetchATownAndCountTheirLikesAndVisitsOnce) {
+INSTANTIATE_TEST_SUITE_P(Engines, VisitingRoutesTest,
+                         ::testing::Values(testing::StorageEngine::Sqlite, testing::StorageEngine::Postgres),
+                         testing::EngineTestName);
+
+TEST_P(VisitingRoutesTest, VisitorsFetchATownAndCountTheirLikesAndVisitsOnce) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
   Player& cem = SignUp("Cem");
@@ -82,7 +86,7 @@ TEST_F(VisitingRoutesTest, VisitorsFetchATownAndCountTheirLikesAndVisitsOnce) {
   EXPECT_EQ(again.reply->GameProfile.PlayerLevel, 13);
 }
 
-TEST_F(VisitingRoutesTest, APushWritesOnlyTheSessionsOwnDataWithinItsSize) {
+TEST_P(VisitingRoutesTest, APushWritesOnlyTheSessionsOwnDataWithinItsSize) {
   Player& ana = SignUp("Ana");
   Player& ben = SignUp("Ben");
   // A town's data is far larger than a small form.

@@ -132,10 +132,10 @@ class VisitingSceneTest : public ::testing::Test {
                                                            [] { return kStart; });
     bool registered = false;
     ana->backend->UsersAPI().RegisterAccountWithUsernamePassword(
-        "Ana", "pw-Ana", [&](const auto&) { registered = true; }, [](const auto& e) { ADD_FAILURE() << e.ErrorMessage; });
+        "Ana", "password-Ana", [&](const auto&) { registered = true; }, [](const auto& e) { ADD_FAILURE() << e.ErrorMessage; });
     ASSERT_TRUE(PlayUntil([&] { return registered; }));
     ana->backend->AuthenticationAPI().GetAuthenticator<VardelUsernamePasswordAuthentication>()->Authenticate(
-        "Ana", "pw-Ana", [&](const auto& reply, auto) { ana->userId = reply.MasterAccountUserId; },
+        "Ana", "password-Ana", [&](const auto& reply, auto) { ana->userId = reply.MasterAccountUserId; },
         [](const auto& e) { ADD_FAILURE() << e.ErrorMessage; });
     ASSERT_TRUE(PlayUntil([&] { return !ana->userId.empty(); }));
     ana->profiles = std::make_unique<GameProfileCache>(StorageDictionary(), kStart);

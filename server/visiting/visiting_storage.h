@@ -26,6 +26,8 @@ class IVisitingStorage {
   // Records that visitorId liked (or visited) ownerId once and returns how many accounts have.
   virtual std::int64_t AddLike(const std::string& ownerId, const std::string& visitorId) = 0;
   virtual std::int64_t AddUniqueVisit(const std::string& ownerId, const std::string& visitorId) = 0;
+  // Forgets a deleted account's town with its likes and visits; what it gave others stays counted.
+  virtual void RemoveAccount(const std::string& ownerId) = 0;
 };
 
 }  // namespace isle::server

@@ -119,6 +119,11 @@ bool VardelAuthenticationAPI::IsAuthenticating() const {
 }
 
 void VardelAuthenticationAPI::Logout() {
+  // The server ends the session as well, so a copy of the token is worth nothing after signing out.
+  // Nobody waits for the answer: a session the server could not end still runs out in time.
+  if (_credentials.IsAuthenticated()) {
+    _webservice.MakeAuthenticatedAPICall<VardelBaseAPIResponse>(kSignOutRoute, nullptr, nullptr);
+  }
   _credentials.RemoveAllAuthentication();
   AuthenticatingStateChangedEvent.Fire();
 }

@@ -125,6 +125,9 @@ class VardelSIWARefreshTokenAuthentication : public VardelAuthenticatorBase {
 
 class VardelAuthenticationAPI {
  public:
+  // Ends the session on the server; sent by Logout while signed in.
+  static constexpr const char* kSignOutRoute = "auth/signOut";
+
   VardelAuthenticationAPI(VardelCredentialManager& credentials, VardelWebservice& webservice, std::string bundleId);
   ~VardelAuthenticationAPI();
   VardelAuthenticationAPI(const VardelAuthenticationAPI&) = delete;
@@ -143,6 +146,8 @@ class VardelAuthenticationAPI {
   const VardelAuthenticationDataBase* CurrentAuthenticationData() const {
     return _credentials.CurrentAuthenticationData();
   }
+  // Forgets the token and the sign-in data (after asking the server to end the session, when there
+  // is one), then raises AuthenticatingStateChangedEvent.
   void Logout();
   void Release();
 
