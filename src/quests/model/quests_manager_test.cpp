@@ -298,6 +298,7 @@ TEST_F(QuestsGameTest, TheGoToActionsLandWhereTheQuestCanBeWorkedOn) {
   Game& game = Start(model, 5);
   PopupManager& popups = game.PopupManager();
   const OngoingQuestsManager& achievements = game.QuestsManager().OngoingQuestsManager();
+  game.WorldMap().ToggleWorldMap(false);  // as the island's view does when it shows the island
   auto perform = [&](std::string_view identifier) {
     QuestActions* actions = Find(achievements.OngoingQuests(), identifier)->Actions();
     EXPECT_NE(actions, nullptr) << identifier;
@@ -347,6 +348,19 @@ TEST_F(QuestsGameTest, TheGoToActionsLandWhereTheQuestCanBeWorkedOn) {
   all->Perform();
   Play(0.1);
   EXPECT_NE(std::dynamic_pointer_cast<DailyQuestsPopupRequest>(popups.TopPopupRequest()), nullptr);
+  // An island's go-to lands only once the world map has gone, which the island's view tells the map
+  // when it shows the island.
+  {
+    QuestActions* roads = Find(achievements.OngoingQuests(), "buildRoads")->Actions();
+    ASSERT_NE(roads, nullptr);
+    game.WorldMap().ToggleWorldMap(true);
+    roads->Perform();
+    Play(0.1);
+    EXPECT_TRUE(roads->IsPerforming()) << "waits for the map to hide";
+    game.WorldMap().ToggleWorldMap(false);
+    Play(0.1);
+    EXPECT_FALSE(roads->IsPerforming());
+  }
   model.Release();
 }
 

@@ -558,8 +558,9 @@ TEST_F(QuestPopupsOffscreenTest, AnAchievedQuestIsAnnouncedAndItsBannerOpensTheP
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(queue->QueuedCount(), 1u);
   Screenshot("quests-banner-en");
-  // The banner shows its quest's own picture.
-  EXPECT_EQ(banner->Icon()->sprite().name(), "road_icons/Road");
+  // The banner shows its kind's picture, and the roads kind has no smaller one on it.
+  EXPECT_EQ(banner->Icon()->MainImage()->sprite().name(), "road_icons/Road");
+  EXPECT_FALSE(banner->Icon()->ChildImage()->gameObject()->activeSelf());
   // Both quests are done in one go, so either banner may come first; its tap opens its own popup.
   const bool achievementFirst = banner->TitleText()->text().find("Achievement") != std::string::npos;
   EXPECT_TRUE(achievementFirst || banner->TitleText()->text().find("Daily quest") != std::string::npos)
