@@ -58,13 +58,13 @@ QuestActions* QuestActionFactory::ShowGoldBuildingInShop() {
 
 QuestActions* QuestActionFactory::ShowUpgradableBuilding() {
   return Keep(std::make_unique<ShowBuildingOnIslandQuestActions>(
-      _routineRunner, _popupManager, _islandsManager,
+      _routineRunner, _popupManager, _islandsManager, _worldMap,
       [](const Building& building) { return building.CanStartUpgrade(); }));
 }
 
 QuestActions* QuestActionFactory::ShowProfitBuilding() {
   return Keep(std::make_unique<ShowBuildingOnIslandQuestActions>(
-      _routineRunner, _popupManager, _islandsManager, [](const Building& building) {
+      _routineRunner, _popupManager, _islandsManager, _worldMap, [](const Building& building) {
         const auto* profit = dynamic_cast<const ProfitBuilding*>(&building);
         return profit != nullptr && profit->ProfitCollectionHandler() != nullptr &&
                profit->ProfitCollectionHandler()->HasProfit();
@@ -73,17 +73,17 @@ QuestActions* QuestActionFactory::ShowProfitBuilding() {
 
 QuestActions* QuestActionFactory::ShowBuildingUnderConstruction() {
   return Keep(std::make_unique<ShowBuildingOnIslandQuestActions>(
-      _routineRunner, _popupManager, _islandsManager, [](const Building& building) {
+      _routineRunner, _popupManager, _islandsManager, _worldMap, [](const Building& building) {
         return building.State() == BuildingState::Constructing || building.State() == BuildingState::Upgrading;
       }));
 }
 
 QuestActions* QuestActionFactory::BuildRoadsOnIsland() {
-  return Keep(std::make_unique<BuildRoadsOnIslandQuestActions>(_routineRunner, _popupManager, _islandsManager));
+  return Keep(std::make_unique<BuildRoadsOnIslandQuestActions>(_routineRunner, _popupManager, _islandsManager, _worldMap));
 }
 
 QuestActions* QuestActionFactory::ShowExpansionOnIsland() {
-  return Keep(std::make_unique<ShowExpansionOnIslandQuestAction>(_routineRunner, _popupManager, _islandsManager));
+  return Keep(std::make_unique<ShowExpansionOnIslandQuestAction>(_routineRunner, _popupManager, _islandsManager, _worldMap));
 }
 
 QuestActions* QuestActionFactory::ShowUnlockableIslandOnWorldMap() {
@@ -93,7 +93,7 @@ QuestActions* QuestActionFactory::ShowUnlockableIslandOnWorldMap() {
 
 QuestActions* QuestActionFactory::ShowWalkerOnIsland(std::vector<WalkerType> walkerTypes) {
   return Keep(std::make_unique<ShowWalkerOnIslandQuestActions>(_routineRunner, _popupManager, _islandsManager,
-                                                               std::move(walkerTypes)));
+                                                               _worldMap, std::move(walkerTypes)));
 }
 
 }  // namespace isle

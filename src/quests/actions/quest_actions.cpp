@@ -95,7 +95,7 @@ engine::Routine IslandQuestActions::OpenIslandRoutine(IslandId islandId) {
   // An island the collection lacks never opens: the wait lasts until the actions run again or stop.
   for (;;) {
     const BaseIsland* current = _islandsManager.CurrentIsland();
-    if (current != nullptr && current->IslandId() == islandId) break;
+    if (current != nullptr && current->IslandId() == islandId && !_worldMap.IsVisible()) break;
     co_yield nullptr;
   }
 }
@@ -148,7 +148,7 @@ engine::Routine ShowWalkerOnIslandQuestActions::PerformActions() {
 
 IslandId ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId(const IslandsManager& islandsManager) {
   for (const Island* island : islandsManager.Islands().Islands()) {
-    if (island->LockState() == IslandLockState::Locked) return island->IslandId();
+    if (IsUnlockable(island->LockState())) return island->IslandId();
   }
   return IslandId::None;
 }

@@ -80,8 +80,10 @@ class ShowShopPopupQuestActions final : public QuestActions {
 // The kinds that open an island first.
 class IslandQuestActions : public QuestActions {
  public:
-  IslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager, IslandsManager& islandsManager)
-      : QuestActions(routineRunner, popupManager), _islandsManager(islandsManager) {}
+  // Both outlive the actions.
+  IslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager, IslandsManager& islandsManager,
+                     IWorldMap& worldMap)
+      : QuestActions(routineRunner, popupManager), _islandsManager(islandsManager), _worldMap(worldMap) {}
 
  protected:
   using IslandPredicate = std::function<bool(const Island&)>;
@@ -89,19 +91,20 @@ class IslandQuestActions : public QuestActions {
   IslandId GetUnlockedIsland(const IslandPredicate& predicate) const;
   // The current island, or the first island when none is open.
   IslandId GetFallbackIslandId() const;
-  // Opens the island and waits until it is the current one.
+  // Opens the island and waits until it is the current one and the world map has gone.
   engine::Routine OpenIslandRoutine(IslandId islandId);
   Island* CurrentRegularIsland() const;
 
   IslandsManager& _islandsManager;
+  IWorldMap& _worldMap;
 };
 
 class ShowBuildingOnIslandQuestActions final : public IslandQuestActions {
  public:
   using Predicate = std::function<bool(const Building&)>;
   ShowBuildingOnIslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
-                                   IslandsManager& islandsManager, Predicate predicate)
-      : IslandQuestActions(routineRunner, popupManager, islandsManager), _predicate(std::move(predicate)) {}
+                                   IslandsManager& islandsManager, IWorldMap& worldMap, Predicate predicate)
+      : IslandQuestActions(routineRunner, popupManager, islandsManager, worldMap), _predicate(std::move(predicate)) {}
 
  protected:
   engine::Routine PerformActions() override;
@@ -132,8 +135,9 @@ class ShowExpansionOnIslandQuestAction final : public IslandQuestActions {
 class ShowWalkerOnIslandQuestActions final : public IslandQuestActions {
  public:
   ShowWalkerOnIslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
-                                 IslandsManager& islandsManager, std::vector<WalkerType> walkerTypes)
-      : IslandQuestActions(routineRunner, popupManager, islandsManager), _walkerTypes(std::move(walkerTypes)) {}
+                                 IslandsManager& islandsManager, IWorldMap& worldMap, std::vector<WalkerType> walkerTypes)
+      : IslandQuestActions(routineRunner, popupManager, islandsManager, worldMap),
+        _walkerTypes(std::move(walkerTypes)) {}
 
  protected:
   engine::Routine PerformActions() override;
@@ -155,7 +159,8 @@ class ShowIslandOnWorldMapQuestActions final : public QuestActions {
         _worldMap(worldMap),
         _findIsland(std::move(findIsland)) {}
 
-  // The first locked island in collection order, or none.
+  // The first island in collection order that is still to be unlocked (locked, or its unlocking
+  // under way or waiting to be finished), or none.
   static IslandId GetFirstUnlockableIslandId(const IslandsManager& islandsManager);
 
  protected:
