@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/random.h"
+#include "src/backend/visiting/visiting_manager.h"
 #include "src/backend/world_map/model/world_map.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/building/building.h"
@@ -15,6 +16,7 @@
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/overworld/overworld_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 
@@ -91,6 +93,14 @@ IslandId IslandQuestActions::GetFallbackIslandId() const {
 }
 
 engine::Routine IslandQuestActions::OpenIslandRoutine(IslandId islandId) {
+  if (_visitingManager != nullptr && _visitingManager->IsVisiting()) {
+    _visitingManager->StopVisiting();
+    const auto* home = static_cast<const IIslandsManager*>(&_islandsManager);
+    while (_visitingManager->IsVisiting() ||
+           (_overworldManager != nullptr && &_overworldManager->CurrentIslandsManager() != home)) {
+      co_yield nullptr;
+    }
+  }
   _islandsManager.OpenIsland(islandId);
   // An island the collection lacks never opens: the wait lasts until the actions run again or stop.
   for (;;) {

@@ -20,6 +20,8 @@ class BuildingPropertiesList;
 class Island;
 class IslandsManager;
 class IWorldMap;
+class OverworldManager;
+class VisitingManager;
 class PopupManager;
 class PopupRequest;
 class RoutineRunner;
@@ -80,10 +82,15 @@ class ShowShopPopupQuestActions final : public QuestActions {
 // The kinds that open an island first.
 class IslandQuestActions : public QuestActions {
  public:
-  // Both outlive the actions.
+  // All outlive the actions. Without a visiting manager the player is never away visiting.
   IslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager, IslandsManager& islandsManager,
-                     IWorldMap& worldMap)
-      : QuestActions(routineRunner, popupManager), _islandsManager(islandsManager), _worldMap(worldMap) {}
+                     IWorldMap& worldMap, VisitingManager* visitingManager = nullptr,
+                     const OverworldManager* overworldManager = nullptr)
+      : QuestActions(routineRunner, popupManager),
+        _islandsManager(islandsManager),
+        _worldMap(worldMap),
+        _visitingManager(visitingManager),
+        _overworldManager(overworldManager) {}
 
  protected:
   using IslandPredicate = std::function<bool(const Island&)>;
@@ -91,20 +98,25 @@ class IslandQuestActions : public QuestActions {
   IslandId GetUnlockedIsland(const IslandPredicate& predicate) const;
   // The current island, or the first island when none is open.
   IslandId GetFallbackIslandId() const;
-  // Opens the island and waits until it is the current one and the world map has gone.
+  // Ends a visit to another town first and waits for the home islands; then opens the island and
+  // waits until it is the current one and the world map has gone.
   engine::Routine OpenIslandRoutine(IslandId islandId);
   Island* CurrentRegularIsland() const;
 
   IslandsManager& _islandsManager;
   IWorldMap& _worldMap;
+  VisitingManager* _visitingManager;
+  const OverworldManager* _overworldManager;
 };
 
 class ShowBuildingOnIslandQuestActions final : public IslandQuestActions {
  public:
   using Predicate = std::function<bool(const Building&)>;
   ShowBuildingOnIslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
-                                   IslandsManager& islandsManager, IWorldMap& worldMap, Predicate predicate)
-      : IslandQuestActions(routineRunner, popupManager, islandsManager, worldMap), _predicate(std::move(predicate)) {}
+                                   IslandsManager& islandsManager, IWorldMap& worldMap, VisitingManager* visitingManager,
+                                   const OverworldManager* overworldManager, Predicate predicate)
+      : IslandQuestActions(routineRunner, popupManager, islandsManager, worldMap, visitingManager, overworldManager),
+        _predicate(std::move(predicate)) {}
 
  protected:
   engine::Routine PerformActions() override;
@@ -135,8 +147,9 @@ class ShowExpansionOnIslandQuestAction final : public IslandQuestActions {
 class ShowWalkerOnIslandQuestActions final : public IslandQuestActions {
  public:
   ShowWalkerOnIslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
-                                 IslandsManager& islandsManager, IWorldMap& worldMap, std::vector<WalkerType> walkerTypes)
-      : IslandQuestActions(routineRunner, popupManager, islandsManager, worldMap),
+                                 IslandsManager& islandsManager, IWorldMap& worldMap, VisitingManager* visitingManager,
+                                 const OverworldManager* overworldManager, std::vector<WalkerType> walkerTypes)
+      : IslandQuestActions(routineRunner, popupManager, islandsManager, worldMap, visitingManager, overworldManager),
         _walkerTypes(std::move(walkerTypes)) {}
 
  protected:
