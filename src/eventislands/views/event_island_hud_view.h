@@ -80,6 +80,8 @@ class EventIslandHUDView final : public HUDBase {
     HUDCurrencyBar* cashBar = nullptr;
     HUDCurrencyBar* craneBar = nullptr;
     HUDButton* warehouseButton = nullptr;
+    // The button's face, which tutorials spot.
+    engine::RectTransform* warehouseTutorialMask = nullptr;
     engine::GameObject* warehouseBadge = nullptr;
     LumoText* warehouseCount = nullptr;
     HUDButton* worldMapButton = nullptr;
