@@ -365,7 +365,7 @@ TEST_F(QuestsGameTest, TheGoToActionsLandWhereTheQuestCanBeWorkedOn) {
 }
 
 // The island-unlock quest's go-to closes the island and, once the world map shows, points out the
-// first locked island; with none locked it does nothing.
+// first island still to unlock; with none it does nothing.
 TEST_F(QuestsGameTest, TheIslandUnlockGoToPointsOutTheFirstLockedIslandOnTheWorldMap) {
   Model model(trusted, clock);
   Game& game = Start(model, 5);
@@ -373,6 +373,10 @@ TEST_F(QuestsGameTest, TheIslandUnlockGoToPointsOutTheFirstLockedIslandOnTheWorl
   const IslandId first = ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId(islands);
   ASSERT_NE(first, IslandId::None) << "a new town has islands to unlock";
   EXPECT_EQ(islands.Islands().GetIsland(first)->LockState(), IslandLockState::Locked);
+  // An unlock under way, or paid and waiting to be opened, still leaves the island to unlock.
+  islands.Islands().GetIsland(first)->StartUnlocking(Currency::Invalid, false);
+  ASSERT_EQ(islands.Islands().GetIsland(first)->LockState(), IslandLockState::WaitingToFinishUnlocking);
+  EXPECT_EQ(ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId(islands), first);
   std::vector<IslandId> selected;
   game.WorldMap().IslandSelectedEvent.Add([&](IslandId id) { selected.push_back(id); });
   game.WorldMap().ToggleWorldMap(false);
