@@ -1,5 +1,6 @@
 #include "src/quests/actions/quest_actions.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/random.h"
@@ -11,6 +12,8 @@
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/citylife/roads/road_enum_extensions.h"
+#include "src/citylife/walkers/walker.h"
+#include "src/citylife/walkers/walker_spawner_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/grid/expansions/i_expansion_manager.h"
@@ -148,10 +151,48 @@ engine::Routine ShowExpansionOnIslandQuestAction::PerformActions() {
     island->CameraOperator().ScrollToClosestExpansion(kScrollSeconds);
 }
 
+Walker* ShowWalkerOnIslandQuestActions::TryFindWalkerOnIsland(const Island& island) const {
+  const WalkerSpawnerManager* walkers = island.WalkerSpawnerManager();
+  if (walkers == nullptr) return nullptr;
+  const auto ofTheKinds = [this](const Walker& walker) {
+    return std::find(_walkerTypes.begin(), _walkerTypes.end(), walker.WalkerType()) != _walkerTypes.end();
+  };
+  if (Walker* withBalloon = walkers->FindWalker(
+          [&ofTheKinds](const Walker& walker) { return ofTheKinds(walker) && walker.WalkerBalloon() != nullptr; })) {
+    return withBalloon;
+  }
+  return walkers->FindWalker(ofTheKinds);
+}
+
+Walker* ShowWalkerOnIslandQuestActions::TryFindWalker(IslandId& islandId) const {
+  if (Island* current = CurrentRegularIsland()) {
+    if (Walker* walker = TryFindWalkerOnIsland(*current)) {
+      islandId = current->IslandId();
+      return walker;
+    }
+  }
+  for (Island* island : _islandsManager.Islands().Islands()) {
+    if (island->LockState() != IslandLockState::Unlocked) continue;
+    if (Walker* walker = TryFindWalkerOnIsland(*island)) {
+      islandId = island->IslandId();
+      return walker;
+    }
+  }
+  islandId = GetFallbackIslandId();
+  return nullptr;
+}
+
 engine::Routine ShowWalkerOnIslandQuestActions::PerformActions() {
-  co_yield OpenIslandRoutine(GetFallbackIslandId());
-  if (Island* island = CurrentRegularIsland();
-      island != nullptr && island->RoadBuilder() != nullptr && !_walkerTypes.empty()) {
+  IslandId islandId = IslandId::None;
+  const bool found = TryFindWalker(islandId) != nullptr;
+  co_yield OpenIslandRoutine(islandId);
+  // Walkers come and go while the island opens: the one to show is looked up again.
+  IslandId shownId = IslandId::None;
+  Walker* walker = found ? TryFindWalker(shownId) : nullptr;
+  if (walker != nullptr && shownId == islandId && _islandsManager.CurrentIsland() != nullptr) {
+    _islandsManager.CurrentIsland()->CameraOperator().ScrollTo(walker->Position(), kScrollSeconds);
+  } else if (Island* island = CurrentRegularIsland();
+             !found && island != nullptr && island->RoadBuilder() != nullptr && !_walkerTypes.empty()) {
     island->RoadBuilder()->StartProcess(RoadEnumExtensions::ToRoadType(_walkerTypes.front()));
   }
 }

@@ -25,6 +25,7 @@ class VisitingManager;
 class PopupManager;
 class PopupRequest;
 class RoutineRunner;
+class Walker;
 class XPLevel;
 
 class QuestActions {
@@ -142,8 +143,8 @@ class ShowExpansionOnIslandQuestAction final : public IslandQuestActions {
   engine::Routine PerformActions() override;
 };
 
-// Walkers are not kept where a model can find them, so this goes straight to what the player gets
-// when no walker of the kinds is about: road building for the first kind's road.
+// Scrolls to a walker of the kinds, one with a balloon first; with none about, road building for
+// the first kind's road.
 class ShowWalkerOnIslandQuestActions final : public IslandQuestActions {
  public:
   ShowWalkerOnIslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
@@ -156,6 +157,10 @@ class ShowWalkerOnIslandQuestActions final : public IslandQuestActions {
   engine::Routine PerformActions() override;
 
  private:
+  // The walker and its island: the current island's first, else the first unlocked island's.
+  Walker* TryFindWalker(IslandId& islandId) const;
+  Walker* TryFindWalkerOnIsland(const Island& island) const;
+
   std::vector<WalkerType> _walkerTypes;
 };
 

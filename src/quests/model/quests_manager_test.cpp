@@ -12,8 +12,10 @@
 
 #include "src/backend/world_map/model/world_map.h"
 #include "src/builder/road_builder/road_builder.h"
+#include "src/builder/road_builder/road_builder_process.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/citylife/walkers/walker_spawner_manager.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/core/game/game.h"
@@ -361,6 +363,30 @@ TEST_F(QuestsGameTest, TheGoToActionsLandWhereTheQuestCanBeWorkedOn) {
     Play(0.1);
     EXPECT_FALSE(roads->IsPerforming());
   }
+  model.Release();
+}
+
+// A walker go-to with no walker of its kinds about (a town without boats) starts building the road
+// those walkers would use.
+TEST_F(QuestsGameTest, AWalkerGoToWithNoWalkerOfItsKindsAboutStartsItsRoad) {
+  Model model(trusted, clock);
+  Game& game = Start(model, 5);
+  game.WorldMap().ToggleWorldMap(false);
+  QuestActionFactory factory(game.XPLevel(), game.IslandsManager(), game.WorldMap(), game.GameRoutineRunner(),
+                             game.PopupManager(), game.Properties().BuildingPropertiesList());
+  Island& island = *game.IslandsManager().Islands().GetIsland(IslandId::IslandA);
+  ASSERT_NE(island.RoadBuilder(), nullptr);
+  ASSERT_NE(island.WalkerSpawnerManager(), nullptr);
+  ASSERT_EQ(island.WalkerSpawnerManager()->FindWalker([](const Walker& walker) { return walker.WalkerType() == WalkerType::Boat; }),
+            nullptr);
+  QuestActions* boats = factory.ShowWalkerOnIsland({WalkerType::Boat});
+  boats->Perform();
+  Play(0.1);
+  Play(0.1);
+  EXPECT_FALSE(boats->IsPerforming());
+  ASSERT_NE(island.RoadBuilder()->CurrentProcess(), nullptr);
+  EXPECT_EQ(island.RoadBuilder()->CurrentProcess()->CurrentRoadType(), RoadType::River);
+  factory.Release();
   model.Release();
 }
 
