@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/loop.h"
+#include "src/buildings/building/any_building_state_changed.h"
 #include "src/builder/building_builder/building_builder_request.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup_request.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
@@ -29,6 +31,26 @@
 #include "src/popups/speedup_popup/speedup_popup_request.h"
 
 namespace isle {
+
+namespace {
+
+struct AnyBuildingState {
+  engine::Event<BuildingState> changed;
+};
+
+}  // namespace
+
+engine::Event<BuildingState>* AnyBuildingStateChangedEvent() {
+  engine::Loop* loop = engine::Loop::Current();
+  return loop != nullptr ? &loop->RunState<AnyBuildingState>().changed : nullptr;
+}
+
+engine::Event<BuildingState>* FindAnyBuildingStateChangedEvent() {
+  engine::Loop* loop = engine::Loop::Current();
+  AnyBuildingState* state = loop != nullptr ? loop->FindRunState<AnyBuildingState>() : nullptr;
+  return state != nullptr ? &state->changed : nullptr;
+}
+
 
 namespace {
 
@@ -210,6 +232,7 @@ void Building::SetState(BuildingState state) {
   if (_state == BuildingState::Normal) UpdateStats();
   _stoepArea->SetAccessible(_state == BuildingState::Normal);
   StateChangedEvent.Fire(_state);
+  if (engine::Event<BuildingState>* any = FindAnyBuildingStateChangedEvent()) any->Fire(_state);
 }
 
 void Building::StartConstructing(const Currency& price, bool instant, PurchaseCallback callback,

@@ -655,7 +655,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
   _constructionOrder.push_back("InterstitialAdsTrigger");
   // The quests' go-to actions lead over the world map to locked islands.
   _questActionFactory = std::make_unique<isle::QuestActionFactory>(
-      *_xpLevel, *_islandsManager, *_worldMap, *_gameRoutineRunner, *_popupManager, _properties->BuildingPropertiesList());
+      *_xpLevel, *_islandsManager, *_worldMap, *_gameRoutineRunner, *_popupManager, _properties->BuildingPropertiesList(),
+      _visitingManager.get(), _overworldManager.get());
   _questFactory = std::make_unique<QuestFactory>(
       QuestDependencies{.Balance = _balance.get(),
                         .GameStats = _gameStats.get(),

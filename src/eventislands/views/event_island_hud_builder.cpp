@@ -149,6 +149,7 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const Ev
   objects.roadsButton = RoadsButton(safe, style, 2 * (style.buttonSize + style.buttonSpacing), region);
   regions.push_back(region);
   auto* warehouseRect = objects.warehouseButton->GetComponent<engine::RectTransform>();
+  objects.warehouseTutorialMask = Stretched("Tutorial Mask", warehouseRect);
   engine::RectTransform* badge = Place("Count Badge", warehouseRect, 1, 1, 6, 6, style.badgeSize, style.badgeSize);
   Picture(badge, style.countBadgePicture, false);
   objects.warehouseCount = Label(Stretched("Count", badge), style.barFontSize * 2 / 3);

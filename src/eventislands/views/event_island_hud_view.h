@@ -93,6 +93,8 @@ class EventIslandHUDView final : public HUDBase, public IInputHandler {
     HUDCurrencyBar* cashBar = nullptr;
     HUDCurrencyBar* craneBar = nullptr;
     HUDButton* warehouseButton = nullptr;
+    // The button's face, which tutorials spot.
+    engine::RectTransform* warehouseTutorialMask = nullptr;
     engine::GameObject* warehouseBadge = nullptr;
     LumoText* warehouseCount = nullptr;
     // Counts the badge up or down to the warehouse's count; none sets it at once.

@@ -12,13 +12,16 @@ namespace isle {
 
 QuestActionFactory::QuestActionFactory(XPLevel& xpLevel, IslandsManager& islandsManager, IWorldMap& worldMap,
                                        RoutineRunner& routineRunner, PopupManager& popupManager,
-                                       const BuildingPropertiesList& buildingPropertiesList)
+                                       const BuildingPropertiesList& buildingPropertiesList,
+                                       VisitingManager* visitingManager, const OverworldManager* overworldManager)
     : _xpLevel(xpLevel),
       _islandsManager(islandsManager),
       _worldMap(worldMap),
       _routineRunner(routineRunner),
       _popupManager(popupManager),
-      _buildingPropertiesList(buildingPropertiesList) {}
+      _buildingPropertiesList(buildingPropertiesList),
+      _visitingManager(visitingManager),
+      _overworldManager(overworldManager) {}
 
 QuestActionFactory::~QuestActionFactory() { Release(); }
 
@@ -58,13 +61,14 @@ QuestActions* QuestActionFactory::ShowGoldBuildingInShop() {
 
 QuestActions* QuestActionFactory::ShowUpgradableBuilding() {
   return Keep(std::make_unique<ShowBuildingOnIslandQuestActions>(
-      _routineRunner, _popupManager, _islandsManager,
+      _routineRunner, _popupManager, _islandsManager, _worldMap, _visitingManager, _overworldManager,
       [](const Building& building) { return building.CanStartUpgrade(); }));
 }
 
 QuestActions* QuestActionFactory::ShowProfitBuilding() {
   return Keep(std::make_unique<ShowBuildingOnIslandQuestActions>(
-      _routineRunner, _popupManager, _islandsManager, [](const Building& building) {
+      _routineRunner, _popupManager, _islandsManager, _worldMap, _visitingManager, _overworldManager,
+      [](const Building& building) {
         const auto* profit = dynamic_cast<const ProfitBuilding*>(&building);
         return profit != nullptr && profit->ProfitCollectionHandler() != nullptr &&
                profit->ProfitCollectionHandler()->HasProfit();
@@ -73,17 +77,20 @@ QuestActions* QuestActionFactory::ShowProfitBuilding() {
 
 QuestActions* QuestActionFactory::ShowBuildingUnderConstruction() {
   return Keep(std::make_unique<ShowBuildingOnIslandQuestActions>(
-      _routineRunner, _popupManager, _islandsManager, [](const Building& building) {
+      _routineRunner, _popupManager, _islandsManager, _worldMap, _visitingManager, _overworldManager,
+      [](const Building& building) {
         return building.State() == BuildingState::Constructing || building.State() == BuildingState::Upgrading;
       }));
 }
 
 QuestActions* QuestActionFactory::BuildRoadsOnIsland() {
-  return Keep(std::make_unique<BuildRoadsOnIslandQuestActions>(_routineRunner, _popupManager, _islandsManager));
+  return Keep(std::make_unique<BuildRoadsOnIslandQuestActions>(_routineRunner, _popupManager, _islandsManager, _worldMap,
+                                                              _visitingManager, _overworldManager));
 }
 
 QuestActions* QuestActionFactory::ShowExpansionOnIsland() {
-  return Keep(std::make_unique<ShowExpansionOnIslandQuestAction>(_routineRunner, _popupManager, _islandsManager));
+  return Keep(std::make_unique<ShowExpansionOnIslandQuestAction>(_routineRunner, _popupManager, _islandsManager, _worldMap,
+                                                                _visitingManager, _overworldManager));
 }
 
 QuestActions* QuestActionFactory::ShowUnlockableIslandOnWorldMap() {
@@ -93,6 +100,7 @@ QuestActions* QuestActionFactory::ShowUnlockableIslandOnWorldMap() {
 
 QuestActions* QuestActionFactory::ShowWalkerOnIsland(std::vector<WalkerType> walkerTypes) {
   return Keep(std::make_unique<ShowWalkerOnIslandQuestActions>(_routineRunner, _popupManager, _islandsManager,
+                                                               _worldMap, _visitingManager, _overworldManager,
                                                                std::move(walkerTypes)));
 }
 

@@ -15,19 +15,22 @@ namespace isle {
 class BuildingPropertiesList;
 class IslandsManager;
 class IWorldMap;
+class OverworldManager;
 class PopupManager;
 class PopupRequest;
 class QuestActions;
 class RoutineRunner;
+class VisitingManager;
 class XPLevel;
 
 class QuestActionFactory {
  public:
   using PopupRequestFactory = std::function<std::shared_ptr<PopupRequest>()>;
 
-  // All outlive the factory.
+  // All outlive the factory; without a visiting manager the go-tos never end a visit.
   QuestActionFactory(XPLevel& xpLevel, IslandsManager& islandsManager, IWorldMap& worldMap, RoutineRunner& routineRunner,
-                     PopupManager& popupManager, const BuildingPropertiesList& buildingPropertiesList);
+                     PopupManager& popupManager, const BuildingPropertiesList& buildingPropertiesList,
+                     VisitingManager* visitingManager = nullptr, const OverworldManager* overworldManager = nullptr);
   ~QuestActionFactory();
   QuestActionFactory(const QuestActionFactory&) = delete;
   QuestActionFactory& operator=(const QuestActionFactory&) = delete;
@@ -56,6 +59,8 @@ class QuestActionFactory {
   RoutineRunner& _routineRunner;
   PopupManager& _popupManager;
   const BuildingPropertiesList& _buildingPropertiesList;
+  VisitingManager* _visitingManager;
+  const OverworldManager* _overworldManager;
   std::vector<std::unique_ptr<QuestActions>> _actions;
 };
 

@@ -1,8 +1,10 @@
 #include "src/quests/actions/quest_actions.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/random.h"
+#include "src/backend/visiting/visiting_manager.h"
 #include "src/backend/world_map/model/world_map.h"
 #include "src/builder/road_builder/road_builder.h"
 #include "src/buildings/building/building.h"
@@ -10,11 +12,14 @@
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/citylife/roads/road_enum_extensions.h"
+#include "src/citylife/walkers/walker.h"
+#include "src/citylife/walkers/walker_spawner_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/grid/expansions/i_expansion_manager.h"
 #include "src/grid/island/island.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/overworld/overworld_manager.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 
@@ -91,11 +96,19 @@ IslandId IslandQuestActions::GetFallbackIslandId() const {
 }
 
 engine::Routine IslandQuestActions::OpenIslandRoutine(IslandId islandId) {
+  if (_visitingManager != nullptr && _visitingManager->IsVisiting()) {
+    _visitingManager->StopVisiting();
+    const auto* home = static_cast<const IIslandsManager*>(&_islandsManager);
+    while (_visitingManager->IsVisiting() ||
+           (_overworldManager != nullptr && &_overworldManager->CurrentIslandsManager() != home)) {
+      co_yield nullptr;
+    }
+  }
   _islandsManager.OpenIsland(islandId);
   // An island the collection lacks never opens: the wait lasts until the actions run again or stop.
   for (;;) {
     const BaseIsland* current = _islandsManager.CurrentIsland();
-    if (current != nullptr && current->IslandId() == islandId) break;
+    if (current != nullptr && current->IslandId() == islandId && !_worldMap.IsVisible()) break;
     co_yield nullptr;
   }
 }
@@ -138,17 +151,55 @@ engine::Routine ShowExpansionOnIslandQuestAction::PerformActions() {
     island->CameraOperator().ScrollToClosestExpansion(kScrollSeconds);
 }
 
+Walker* ShowWalkerOnIslandQuestActions::TryFindWalkerOnIsland(const Island& island) const {
+  const WalkerSpawnerManager* walkers = island.WalkerSpawnerManager();
+  if (walkers == nullptr) return nullptr;
+  const auto ofTheKinds = [this](const Walker& walker) {
+    return std::find(_walkerTypes.begin(), _walkerTypes.end(), walker.WalkerType()) != _walkerTypes.end();
+  };
+  if (Walker* withBalloon = walkers->FindWalker(
+          [&ofTheKinds](const Walker& walker) { return ofTheKinds(walker) && walker.WalkerBalloon() != nullptr; })) {
+    return withBalloon;
+  }
+  return walkers->FindWalker(ofTheKinds);
+}
+
+Walker* ShowWalkerOnIslandQuestActions::TryFindWalker(IslandId& islandId) const {
+  if (Island* current = CurrentRegularIsland()) {
+    if (Walker* walker = TryFindWalkerOnIsland(*current)) {
+      islandId = current->IslandId();
+      return walker;
+    }
+  }
+  for (Island* island : _islandsManager.Islands().Islands()) {
+    if (island->LockState() != IslandLockState::Unlocked) continue;
+    if (Walker* walker = TryFindWalkerOnIsland(*island)) {
+      islandId = island->IslandId();
+      return walker;
+    }
+  }
+  islandId = GetFallbackIslandId();
+  return nullptr;
+}
+
 engine::Routine ShowWalkerOnIslandQuestActions::PerformActions() {
-  co_yield OpenIslandRoutine(GetFallbackIslandId());
-  if (Island* island = CurrentRegularIsland();
-      island != nullptr && island->RoadBuilder() != nullptr && !_walkerTypes.empty()) {
+  IslandId islandId = IslandId::None;
+  const bool found = TryFindWalker(islandId) != nullptr;
+  co_yield OpenIslandRoutine(islandId);
+  // Walkers come and go while the island opens: the one to show is looked up again.
+  IslandId shownId = IslandId::None;
+  Walker* walker = found ? TryFindWalker(shownId) : nullptr;
+  if (walker != nullptr && shownId == islandId && _islandsManager.CurrentIsland() != nullptr) {
+    _islandsManager.CurrentIsland()->CameraOperator().ScrollTo(walker->Position(), kScrollSeconds);
+  } else if (Island* island = CurrentRegularIsland();
+             !found && island != nullptr && island->RoadBuilder() != nullptr && !_walkerTypes.empty()) {
     island->RoadBuilder()->StartProcess(RoadEnumExtensions::ToRoadType(_walkerTypes.front()));
   }
 }
 
 IslandId ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId(const IslandsManager& islandsManager) {
   for (const Island* island : islandsManager.Islands().Islands()) {
-    if (island->LockState() == IslandLockState::Locked) return island->IslandId();
+    if (IsUnlockable(island->LockState())) return island->IslandId();
   }
   return IslandId::None;
 }

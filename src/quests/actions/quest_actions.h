@@ -20,9 +20,12 @@ class BuildingPropertiesList;
 class Island;
 class IslandsManager;
 class IWorldMap;
+class OverworldManager;
+class VisitingManager;
 class PopupManager;
 class PopupRequest;
 class RoutineRunner;
+class Walker;
 class XPLevel;
 
 class QuestActions {
@@ -80,8 +83,15 @@ class ShowShopPopupQuestActions final : public QuestActions {
 // The kinds that open an island first.
 class IslandQuestActions : public QuestActions {
  public:
-  IslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager, IslandsManager& islandsManager)
-      : QuestActions(routineRunner, popupManager), _islandsManager(islandsManager) {}
+  // All outlive the actions. Without a visiting manager the player is never away visiting.
+  IslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager, IslandsManager& islandsManager,
+                     IWorldMap& worldMap, VisitingManager* visitingManager = nullptr,
+                     const OverworldManager* overworldManager = nullptr)
+      : QuestActions(routineRunner, popupManager),
+        _islandsManager(islandsManager),
+        _worldMap(worldMap),
+        _visitingManager(visitingManager),
+        _overworldManager(overworldManager) {}
 
  protected:
   using IslandPredicate = std::function<bool(const Island&)>;
@@ -89,19 +99,25 @@ class IslandQuestActions : public QuestActions {
   IslandId GetUnlockedIsland(const IslandPredicate& predicate) const;
   // The current island, or the first island when none is open.
   IslandId GetFallbackIslandId() const;
-  // Opens the island and waits until it is the current one.
+  // Ends a visit to another town first and waits for the home islands; then opens the island and
+  // waits until it is the current one and the world map has gone.
   engine::Routine OpenIslandRoutine(IslandId islandId);
   Island* CurrentRegularIsland() const;
 
   IslandsManager& _islandsManager;
+  IWorldMap& _worldMap;
+  VisitingManager* _visitingManager;
+  const OverworldManager* _overworldManager;
 };
 
 class ShowBuildingOnIslandQuestActions final : public IslandQuestActions {
  public:
   using Predicate = std::function<bool(const Building&)>;
   ShowBuildingOnIslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
-                                   IslandsManager& islandsManager, Predicate predicate)
-      : IslandQuestActions(routineRunner, popupManager, islandsManager), _predicate(std::move(predicate)) {}
+                                   IslandsManager& islandsManager, IWorldMap& worldMap, VisitingManager* visitingManager,
+                                   const OverworldManager* overworldManager, Predicate predicate)
+      : IslandQuestActions(routineRunner, popupManager, islandsManager, worldMap, visitingManager, overworldManager),
+        _predicate(std::move(predicate)) {}
 
  protected:
   engine::Routine PerformActions() override;
@@ -127,18 +143,24 @@ class ShowExpansionOnIslandQuestAction final : public IslandQuestActions {
   engine::Routine PerformActions() override;
 };
 
-// Walkers are not kept where a model can find them, so this goes straight to what the player gets
-// when no walker of the kinds is about: road building for the first kind's road.
+// Scrolls to a walker of the kinds, one with a balloon first; with none about, road building for
+// the first kind's road.
 class ShowWalkerOnIslandQuestActions final : public IslandQuestActions {
  public:
   ShowWalkerOnIslandQuestActions(RoutineRunner& routineRunner, PopupManager& popupManager,
-                                 IslandsManager& islandsManager, std::vector<WalkerType> walkerTypes)
-      : IslandQuestActions(routineRunner, popupManager, islandsManager), _walkerTypes(std::move(walkerTypes)) {}
+                                 IslandsManager& islandsManager, IWorldMap& worldMap, VisitingManager* visitingManager,
+                                 const OverworldManager* overworldManager, std::vector<WalkerType> walkerTypes)
+      : IslandQuestActions(routineRunner, popupManager, islandsManager, worldMap, visitingManager, overworldManager),
+        _walkerTypes(std::move(walkerTypes)) {}
 
  protected:
   engine::Routine PerformActions() override;
 
  private:
+  // The walker and its island: the current island's first, else the first unlocked island's.
+  Walker* TryFindWalker(IslandId& islandId) const;
+  Walker* TryFindWalkerOnIsland(const Island& island) const;
+
   std::vector<WalkerType> _walkerTypes;
 };
 
@@ -155,7 +177,8 @@ class ShowIslandOnWorldMapQuestActions final : public QuestActions {
         _worldMap(worldMap),
         _findIsland(std::move(findIsland)) {}
 
-  // The first locked island in collection order, or none.
+  // The first island in collection order that is still to be unlocked (locked, or its unlocking
+  // under way or waiting to be finished), or none.
   static IslandId GetFirstUnlockableIslandId(const IslandsManager& islandsManager);
 
  protected:

@@ -23,11 +23,12 @@ bool Earns(const IGameplayFeature& feature, CurrencyType type) {
 GameplayFeaturesManager::GameplayFeaturesManager(GameplayFeaturesProperties properties)
     : _properties(std::move(properties)), _comparer(_properties) {}
 
-void GameplayFeaturesManager::RegisterFeature(IGameplayFeature& feature) {
-  if (std::find(_features.begin(), _features.end(), &feature) == _features.end()) _features.push_back(&feature);
-}
+// A feature registered twice is listed twice, and each unregistering takes one registration away.
+void GameplayFeaturesManager::RegisterFeature(IGameplayFeature& feature) { _features.push_back(&feature); }
 
-void GameplayFeaturesManager::UnregisterFeature(IGameplayFeature& feature) { std::erase(_features, &feature); }
+void GameplayFeaturesManager::UnregisterFeature(IGameplayFeature& feature) {
+  if (const auto it = std::find(_features.begin(), _features.end(), &feature); it != _features.end()) _features.erase(it);
+}
 
 IGameplayFeature* GameplayFeaturesManager::GetFeature(GameplayFeatureType type) const {
   for (IGameplayFeature* feature : _features) {

@@ -169,6 +169,23 @@ TEST_F(GameplayFeaturesManagerTest, AFeatureIsOfferedForTheCurrenciesItPaysAndEx
   }
 }
 
+// An event island registers its features while its event runs; a second registration of the same
+// object must not be swallowed, nor one unregistering take both away.
+TEST_F(GameplayFeaturesManagerTest, AFeatureRegisteredTwiceIsListedTwiceAndUnregisteringTakesOneAway) {
+  GameplayFeaturesManager manager(SortOrders({{T::DailyQuests, 1}, {T::Achievements, 2}}));
+  Register(manager, {{T::DailyQuests, {}}, {T::Achievements, {}}});
+  IGameplayFeature& daily = *features[0];
+  manager.RegisterFeature(daily);
+  EXPECT_EQ(Types(manager.GetGameplayFeaturesForCurrency(CurrencyType::Cash)),
+            (std::vector<T>{T::Achievements, T::DailyQuests, T::DailyQuests}));
+
+  manager.UnregisterFeature(daily);
+  EXPECT_EQ(Types(manager.Features()), (std::vector<T>{T::Achievements, T::DailyQuests}));
+  manager.UnregisterFeature(daily);
+  manager.UnregisterFeature(daily);  // no longer there: nothing happens
+  EXPECT_EQ(Types(manager.Features()), (std::vector<T>{T::Achievements}));
+}
+
 TEST_F(GameplayFeaturesManagerTest, AMissingRecordFailsOnlyWhenTheSortOrderIsNeeded) {
   const GameplayFeaturesProperties orders = SortOrders({{T::Achievements, 10}});
   {

@@ -12,6 +12,7 @@
 #include "src/core/tracked_property/tracked_int_property.h"
 #include "src/economy/testing/level_world.h"
 #include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/liveops/weekly_challenges_event/model/weekly_challenge.h"
 #include "src/quests/model/quest_builder.h"
 #include "src/quests/model/quest_factory.h"
 #include "src/quests/model/quest_progressor.h"
@@ -253,6 +254,29 @@ TEST(QuestFactoryTargetTest, CandidatesAboveTheCapAreDroppedAndSharesUseTheRefer
   EXPECT_FALSE(QuestFactory::TryGetTargetValue(share, FixedBuilder(std::nullopt, std::nullopt)).has_value());
   EXPECT_FALSE(QuestFactory::TryGetTargetValue(properties, FixedBuilder(11, 0)).has_value());
 }
+
+TEST_F(QuestTest, AWeeklyChallengePaysItsFullRewardWithoutAVideo) {
+  WeeklyChallengeQuestTarget target(Dependencies(), 5, Currency::CashCurrency(400), 30);
+  EXPECT_TRUE(target.Reward().IsMultiplied());
+  EXPECT_EQ(target.Collect(), Currency::CashCurrency(400));
+}
+
+TEST_F(QuestTest, AWeeklyChallengeKeepsItsPointsAsACurrencyAndReadsOlderBareNumbers) {
+  const WeeklyChallengeQuestTarget fresh(Dependencies(), 5, Currency::CashCurrency(400), 30);
+  const StorageDictionary saved = fresh.Serialize();
+  const std::optional<StorageDictionary> points = saved.TryGetStorageDict(WeeklyChallengeQuestTarget::EventRewardKey);
+  ASSERT_TRUE(points.has_value());
+  EXPECT_EQ(Currency(*points), Currency(CurrencyType::WeeklyChallengeEventScore, 30));
+  EXPECT_EQ(WeeklyChallengeQuestTarget(saved, Dependencies()).EventReward(),
+            Currency(CurrencyType::WeeklyChallengeEventScore, 30));
+
+  StorageDictionary older = fresh.Serialize();
+  older.Set(WeeklyChallengeQuestTarget::EventRewardKey, std::int64_t{12});
+  const WeeklyChallengeQuestTarget loaded(older, Dependencies());
+  EXPECT_EQ(loaded.EventReward(), Currency(CurrencyType::WeeklyChallengeEventScore, 12));
+  EXPECT_EQ(loaded.Reward().Currency(), Currency::CashCurrency(400));
+}
+
 
 }  // namespace
 }  // namespace isle

@@ -12,8 +12,10 @@
 
 #include "src/backend/world_map/model/world_map.h"
 #include "src/builder/road_builder/road_builder.h"
+#include "src/builder/road_builder/road_builder_process.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/citylife/walkers/walker_spawner_manager.h"
 #include "src/buildings/properties/road_properties.h"
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/core/game/game.h"
@@ -298,6 +300,7 @@ TEST_F(QuestsGameTest, TheGoToActionsLandWhereTheQuestCanBeWorkedOn) {
   Game& game = Start(model, 5);
   PopupManager& popups = game.PopupManager();
   const OngoingQuestsManager& achievements = game.QuestsManager().OngoingQuestsManager();
+  game.WorldMap().ToggleWorldMap(false);  // as the island's view does when it shows the island
   auto perform = [&](std::string_view identifier) {
     QuestActions* actions = Find(achievements.OngoingQuests(), identifier)->Actions();
     EXPECT_NE(actions, nullptr) << identifier;
@@ -347,11 +350,48 @@ TEST_F(QuestsGameTest, TheGoToActionsLandWhereTheQuestCanBeWorkedOn) {
   all->Perform();
   Play(0.1);
   EXPECT_NE(std::dynamic_pointer_cast<DailyQuestsPopupRequest>(popups.TopPopupRequest()), nullptr);
+  // An island's go-to lands only once the world map has gone, which the island's view tells the map
+  // when it shows the island.
+  {
+    QuestActions* roads = Find(achievements.OngoingQuests(), "buildRoads")->Actions();
+    ASSERT_NE(roads, nullptr);
+    game.WorldMap().ToggleWorldMap(true);
+    roads->Perform();
+    Play(0.1);
+    EXPECT_TRUE(roads->IsPerforming()) << "waits for the map to hide";
+    game.WorldMap().ToggleWorldMap(false);
+    Play(0.1);
+    EXPECT_FALSE(roads->IsPerforming());
+  }
+  model.Release();
+}
+
+// A walker go-to with no walker of its kinds about (a town without boats) starts building the road
+// those walkers would use.
+TEST_F(QuestsGameTest, AWalkerGoToWithNoWalkerOfItsKindsAboutStartsItsRoad) {
+  Model model(trusted, clock);
+  Game& game = Start(model, 5);
+  game.WorldMap().ToggleWorldMap(false);
+  QuestActionFactory factory(game.XPLevel(), game.IslandsManager(), game.WorldMap(), game.GameRoutineRunner(),
+                             game.PopupManager(), game.Properties().BuildingPropertiesList());
+  Island& island = *game.IslandsManager().Islands().GetIsland(IslandId::IslandA);
+  ASSERT_NE(island.RoadBuilder(), nullptr);
+  ASSERT_NE(island.WalkerSpawnerManager(), nullptr);
+  ASSERT_EQ(island.WalkerSpawnerManager()->FindWalker([](const Walker& walker) { return walker.WalkerType() == WalkerType::Boat; }),
+            nullptr);
+  QuestActions* boats = factory.ShowWalkerOnIsland({WalkerType::Boat});
+  boats->Perform();
+  Play(0.1);
+  Play(0.1);
+  EXPECT_FALSE(boats->IsPerforming());
+  ASSERT_NE(island.RoadBuilder()->CurrentProcess(), nullptr);
+  EXPECT_EQ(island.RoadBuilder()->CurrentProcess()->CurrentRoadType(), RoadType::River);
+  factory.Release();
   model.Release();
 }
 
 // The island-unlock quest's go-to closes the island and, once the world map shows, points out the
-// first locked island; with none locked it does nothing.
+// first island still to unlock; with none it does nothing.
 TEST_F(QuestsGameTest, TheIslandUnlockGoToPointsOutTheFirstLockedIslandOnTheWorldMap) {
   Model model(trusted, clock);
   Game& game = Start(model, 5);
@@ -359,6 +399,10 @@ TEST_F(QuestsGameTest, TheIslandUnlockGoToPointsOutTheFirstLockedIslandOnTheWorl
   const IslandId first = ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId(islands);
   ASSERT_NE(first, IslandId::None) << "a new town has islands to unlock";
   EXPECT_EQ(islands.Islands().GetIsland(first)->LockState(), IslandLockState::Locked);
+  // An unlock under way, or paid and waiting to be opened, still leaves the island to unlock.
+  islands.Islands().GetIsland(first)->StartUnlocking(Currency::Invalid, false);
+  ASSERT_EQ(islands.Islands().GetIsland(first)->LockState(), IslandLockState::WaitingToFinishUnlocking);
+  EXPECT_EQ(ShowIslandOnWorldMapQuestActions::GetFirstUnlockableIslandId(islands), first);
   std::vector<IslandId> selected;
   game.WorldMap().IslandSelectedEvent.Add([&](IslandId id) { selected.push_back(id); });
   game.WorldMap().ToggleWorldMap(false);

@@ -20,11 +20,18 @@ using popup_layout::Placed;
 using popup_layout::StyledText;
 using popup_layout::TopLeft;
 
-void QuestCompletedHUDNotificationView::Initialize(IQuestsManager& questsManager, LocalizedString description,
-                                                   LocalizedString title, std::string_view iconKey) {
+void QuestCompletedHUDNotificationView::Initialize(IQuestsManager& questsManager, QuestType questType,
+                                                   LocalizedString description, LocalizedString title,
+                                                   std::string_view fallbackIcon) {
   _questsManager = &questsManager;
   _managerAlive = questsManager.Guard();
-  if (_parts.icon != nullptr) _parts.icon->SetSprite(engine::SpriteLibrary::Load(std::string(iconKey)));
+  if (QuestIconView* icon = _parts.icon) {
+    icon->Initialize(questType);
+    if (!icon->HasIcon(questType) && icon->MainImage() != nullptr && !fallbackIcon.empty()) {
+      icon->MainImage()->gameObject()->SetActive(true);
+      icon->MainImage()->SetSprite(engine::SpriteLibrary::Load(std::string(fallbackIcon)));
+    }
+  }
   if (_parts.titleText != nullptr) _parts.titleText->SetLocalizedString(std::move(title));
   if (_parts.descriptionText != nullptr) _parts.descriptionText->SetLocalizedString(std::move(description));
   HUDNotificationViewBase::Initialize();
@@ -51,10 +58,16 @@ QuestCompletedHUDNotificationView* BuildQuestCompletedHUDNotification(engine::Re
   auto* banner = rect->gameObject()->AddComponent<QuestCompletedHUDNotificationView>();
   banner->SetHandlers(display, input);
   QuestCompletedHUDNotificationView::Parts parts;
+  // The kind's picture with its smaller one on the lower right, as in the quest rows.
   engine::RectTransform* icon = TopLeft("Icon", body, 16, 14, 92, 92);
-  parts.icon = icon->gameObject()->AddComponent<engine::Image>();
-  parts.icon->SetPreserveAspect(true);
-  parts.icon->SetRaycastTarget(false);
+  engine::Image* main = Picture(popup_layout::Stretched("Main", icon), "icons/experience");
+  engine::Image* child = Picture(Placed("Child", icon, {1, 0}, {46, 46}, {-4, 8}), "icons/experience");
+  for (engine::Image* image : {main, child}) {
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+  }
+  parts.icon = icon->gameObject()->AddComponent<QuestIconView>();
+  parts.icon->SetParts(main, child, QuestIconTable::Load());
   parts.titleText = StyledText(TopLeft("Title", body, 124, 12, kSize.x - 144, 44), TextStyleType::Default_Black,
                                FontSize::Size30, engine::TextAnchor::MiddleLeft, true, FontSize::Size20);
   parts.descriptionText = StyledText(TopLeft("Description", body, 124, 60, kSize.x - 144, 44),
@@ -65,12 +78,15 @@ QuestCompletedHUDNotificationView* BuildQuestCompletedHUDNotification(engine::Re
 }
 
 QuestHUDNotificationRequest::QuestHUDNotificationRequest(Template notificationTemplate, IQuestsManager& questsManager,
-                                                         const Quest& quest, std::string_view iconKey)
+                                                         const Quest& quest, std::string_view fallbackIcon)
     : HUDNotificationRequest(std::move(notificationTemplate)),
       _questsManager(questsManager),
       _managerAlive(questsManager.Guard()),
+      _quest(quest),
+      _questAlive(quest.Guard()),
+      _questType(quest.Type()),
       _description(quest.Description()),
-      _iconKey(iconKey) {}
+      _fallbackIcon(fallbackIcon) {}
 
 bool QuestHUDNotificationRequest::IsValid() const {
   return _managerAlive && !_questsManager.IsPopupRequested();
@@ -79,7 +95,8 @@ bool QuestHUDNotificationRequest::IsValid() const {
 void QuestHUDNotificationRequest::InitializeNotification(QuestCompletedHUDNotificationView& notification) {
   const LocalizedString title =
       Localization::Format(Localization::Key("x_completed_exclamation"), {_questsManager.GetQuestTypeLocalization()});
-  notification.Initialize(_questsManager, _description, title, _iconKey);
+  notification.Initialize(_questsManager, _questType, _questAlive ? _quest.Description() : _description, title,
+                          _fallbackIcon);
 }
 
 void QuestsHUDNotificationsTrigger::Initialize(IQuestsManager& questsManager, HUDNotificationsQueue& notificationsQueue,
@@ -89,17 +106,14 @@ void QuestsHUDNotificationsTrigger::Initialize(IQuestsManager& questsManager, HU
   _managerAlive = questsManager.Guard();
   _notificationsQueue = engine::ObjectRef<HUDNotificationsQueue>(&notificationsQueue);
   _iconKey = std::move(iconKey);
-  _icons = QuestIconTable::Load();
   _achievedHandle = questsManager.QuestAchievedEvent.Add([this](Quest& quest) { OnQuestAchieved(quest); });
 }
 
 void QuestsHUDNotificationsTrigger::OnQuestAchieved(Quest& quest) {
   HUDNotificationsQueue* queue = _notificationsQueue.get();
   if (queue == nullptr || _questsManager == nullptr) return;
-  // The quest's own picture; the kind's where the table has none for it.
-  const QuestIconSettings* icon = _icons != nullptr ? _icons->Find(quest.Type()) : nullptr;
-  queue->EnqueueNotification(std::make_shared<QuestHUDNotificationRequest>(
-      &BuildQuestCompletedHUDNotification, *_questsManager, quest, icon != nullptr ? icon->mainSprite : _iconKey));
+  queue->EnqueueNotification(
+      std::make_shared<QuestHUDNotificationRequest>(&BuildQuestCompletedHUDNotification, *_questsManager, quest, _iconKey));
 }
 
 void QuestsHUDNotificationsTrigger::OnDestroy() {

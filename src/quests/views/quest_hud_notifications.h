@@ -2,7 +2,9 @@
 // goal, and a tap that opens the kind's popup. One trigger per quest manager fills the queue.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/lifetime.h"
@@ -22,22 +24,25 @@ class IQuestsManager;
 class LumoText;
 class Quest;
 class QuestIconTable;
+class QuestIconView;
+enum class QuestType : std::int32_t;
 
 class QuestCompletedHUDNotificationView : public HUDNotificationViewBase {
  public:
   struct Parts {
-    engine::Image* icon = nullptr;
+    QuestIconView* icon = nullptr;
     LumoText* titleText = nullptr;
     LumoText* descriptionText = nullptr;
   };
   // Scene data, set by the template's builder.
   void SetParts(const Parts& parts) { _parts = parts; }
 
-  // A tap after the manager is gone does nothing. iconKey: the picture of the kind of quest.
-  void Initialize(IQuestsManager& questsManager, LocalizedString description, LocalizedString title,
-                  std::string_view iconKey);
+  // A tap after the manager is gone does nothing. fallbackIcon: the manager's picture, for a kind of
+  // quest the icon table lacks.
+  void Initialize(IQuestsManager& questsManager, QuestType questType, LocalizedString description,
+                  LocalizedString title, std::string_view fallbackIcon);
   LumoText* TitleText() const { return _parts.titleText; }
-  engine::Image* Icon() const { return _parts.icon; }
+  QuestIconView* Icon() const { return _parts.icon; }
   LumoText* DescriptionText() const { return _parts.descriptionText; }
   void OnClicked() override;
 
@@ -52,10 +57,10 @@ QuestCompletedHUDNotificationView* BuildQuestCompletedHUDNotification(engine::Re
 
 class QuestHUDNotificationRequest final : public HUDNotificationRequest<QuestCompletedHUDNotificationView> {
  public:
-  // A request whose manager is gone is no longer valid. The goal text is taken now: the quest may be gone (the day
-  // ended) by the banner's turn.
+  // A request whose manager is gone is no longer valid. The goal text is read when the banner shows;
+  // a quest gone by then (the day ended) leaves the text it had when it was achieved.
   QuestHUDNotificationRequest(Template notificationTemplate, IQuestsManager& questsManager, const Quest& quest,
-                              std::string_view iconKey);
+                              std::string_view fallbackIcon);
   // Pointless while the popup it would open is queued or shown.
   bool IsValid() const override;
 
@@ -65,8 +70,11 @@ class QuestHUDNotificationRequest final : public HUDNotificationRequest<QuestCom
  private:
   IQuestsManager& _questsManager;
   engine::LifeGuard _managerAlive;
+  const Quest& _quest;
+  engine::LifeGuard _questAlive;
+  QuestType _questType;
   LocalizedString _description;
-  std::string _iconKey;
+  std::string _fallbackIcon;
 };
 
 class QuestsHUDNotificationsTrigger : public engine::Component {
@@ -85,7 +93,6 @@ class QuestsHUDNotificationsTrigger : public engine::Component {
   engine::LifeGuard _managerAlive;
   engine::ObjectRef<HUDNotificationsQueue> _notificationsQueue;
   std::string _iconKey;
-  std::shared_ptr<const QuestIconTable> _icons;
   engine::EventHandle _achievedHandle = 0;
 };
 

@@ -44,6 +44,7 @@ class QuestIconView : public engine::Component {
   // Scene data, set by the template's builder.
   void SetParts(engine::Image* mainImage, engine::Image* childImage, std::shared_ptr<const QuestIconTable> icons);
   void Initialize(QuestType type);
+  bool HasIcon(QuestType type) const { return _icons != nullptr && _icons->Find(type) != nullptr; }
   engine::Image* MainImage() const { return _mainImage; }
   engine::Image* ChildImage() const { return _childImage; }
 

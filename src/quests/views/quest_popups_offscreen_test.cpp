@@ -54,6 +54,7 @@
 #include "src/quests/views/quest_popup_builders.h"
 #include "src/quests/views/quest_popups.h"
 #include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
 #include "src/services/particles/spawned_particles.h"
 #include "src/storage/storage_controller/storage_controller.h"
 
@@ -558,8 +559,9 @@ TEST_F(QuestPopupsOffscreenTest, AnAchievedQuestIsAnnouncedAndItsBannerOpensTheP
   ASSERT_NE(banner, nullptr);
   EXPECT_EQ(queue->QueuedCount(), 1u);
   Screenshot("quests-banner-en");
-  // The banner shows its quest's own picture.
-  EXPECT_EQ(banner->Icon()->sprite().name(), "road_icons/Road");
+  // The banner shows its kind's picture, and the roads kind has no smaller one on it.
+  EXPECT_EQ(banner->Icon()->MainImage()->sprite().name(), "road_icons/Road");
+  EXPECT_FALSE(banner->Icon()->ChildImage()->gameObject()->activeSelf());
   // Both quests are done in one go, so either banner may come first; its tap opens its own popup.
   const bool achievementFirst = banner->TitleText()->text().find("Achievement") != std::string::npos;
   EXPECT_TRUE(achievementFirst || banner->TitleText()->text().find("Daily quest") != std::string::npos)
@@ -575,6 +577,30 @@ TEST_F(QuestPopupsOffscreenTest, AnAchievedQuestIsAnnouncedAndItsBannerOpensTheP
   // The other banner waits while this popup is open, and shows once the first banner has gone.
   PassSeconds(2);
   EXPECT_NE(dynamic_cast<QuestCompletedHUDNotificationView*>(queue->CurrentlyShowingNotification()), nullptr);
+}
+
+// A banner waits its turn in the queue, and the goal may have moved on by then (an achievement
+// collected meanwhile aims at its next level): it says the goal as it stands when it shows.
+TEST_F(QuestPopupsOffscreenTest, ABannerSaysTheGoalAsItStandsWhenItShows) {
+  StartAtLevel5();
+  engine::RectTransform* layer =
+      engine::RectTransform::Create("Notifications", view->GetComponent<engine::RectTransform>());
+  PlaceRoads(15);
+  Run(2);
+  Quest* roads = nullptr;
+  for (const auto& quest : Ongoing().OngoingQuests()) {
+    if (quest->Identifier() == "buildRoads") roads = quest.get();
+  }
+  ASSERT_NE(roads, nullptr);
+  ASSERT_EQ(roads->State(), QuestState::Achieved);
+  const std::string queued = Localization::Translate(roads->Description());
+  QuestHUDNotificationRequest request(&BuildQuestCompletedHUDNotification, Ongoing(), *roads, "ui/buttons/Misc_OngoingQuest");
+  roads->Collect();
+  const std::string shown = Localization::Translate(roads->Description());
+  ASSERT_NE(queued, shown) << "the next level has another target";
+  auto* banner = dynamic_cast<QuestCompletedHUDNotificationView*>(request.Instantiate(*layer));
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->DescriptionText()->text(), shown);
 }
 
 }  // namespace

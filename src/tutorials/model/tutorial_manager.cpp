@@ -6,6 +6,7 @@
 #include "src/adsanalytics/analytics/tutorial_analytics.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/kinds/i_event_tutorial.h"
 #include "src/tutorials/model/triggers/tutorial_triggers.h"
 #include "src/tutorials/model/tutorial.h"
 #include "src/tutorials/model/tutorial_properties.h"
@@ -103,6 +104,11 @@ ITutorial* TutorialManager::FindTutorial(TutorialType type) const {
     if (tutorial->TutorialType() == type) return tutorial.get();
   }
   return nullptr;
+}
+
+bool TutorialManager::WasTutorialLastShownForEvent(TutorialType type, std::string_view eventIdentifier) const {
+  const auto* eventTutorial = dynamic_cast<const IEventTutorial*>(FindTutorial(type));
+  return eventTutorial != nullptr && eventTutorial->LastShownIdentifier() == eventIdentifier;
 }
 
 void TutorialManager::TryStartTutorial() {

@@ -61,6 +61,9 @@ class TutorialManager final : public IStorable {
   const TutorialSequence* TryGetTutorialSequence(TutorialType type) const;
   const std::vector<std::unique_ptr<ITutorial>>& Tutorials() const { return _tutorials; }
   ITutorial* FindTutorial(TutorialType type) const;
+  // Whether the first tutorial of the type runs once per event and was last shown for this one; false
+  // for any other kind of tutorial.
+  bool WasTutorialLastShownForEvent(TutorialType type, std::string_view eventIdentifier) const;
   const std::vector<std::unique_ptr<TutorialTrigger>>& Triggers() const { return _triggers; }
 
   StorageDictionary Serialize() const override;

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/loop.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/buildings/building/any_building_state_changed.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/input_filters/input_filters.h"
 #include "src/core/testing/manual_clock.h"
@@ -186,6 +188,21 @@ TEST_F(TutorialManagerTest, FinishingRaisesFinishedThenStoppedAndTheNextBeginsAt
   EXPECT_EQ(Get(T::Start).CurrentState(), Step::None);
   EXPECT_THAT(Analytics("TutorialAnalytics.TutorialFinished"),
               ElementsAre(ElementsAre("Start", "InitialSequence", "0", "1", "1")));
+}
+
+// Any building's state change is a trigger's event, heard through the run's event for all buildings.
+TEST_F(TutorialManagerTest, AnyBuildingsStateChangeStartsASearchWhileNoTutorialRuns) {
+  engine::Loop loop;
+  for (TutorialType type : kTypes) behaviour[type].allowed = false;
+  Start();
+  ASSERT_EQ(Active(), T::None);
+  engine::Event<BuildingState>* states = AnyBuildingStateChangedEvent();
+  ASSERT_NE(states, nullptr);
+  behaviour[T::Start].allowed = true;
+  states->Fire(BuildingState::Normal);
+  EXPECT_EQ(Active(), T::Start);
+  manager->Release();
+  manager.reset();
 }
 
 TEST_F(TutorialManagerTest, TriggersListenOnlyWhileNoTutorialRuns) {

@@ -221,6 +221,10 @@ TEST_F(WeeklyChallengesTutorialSceneTest, PointsAtTheButtonThenExplainsThePopupB
   Continue();
   EXPECT_EQ(Running(), nullptr);
   EXPECT_EQ(tutorial->LastShownIdentifier(), eventId);
+  EXPECT_TRUE(GetGame().TutorialManager().WasTutorialLastShownForEvent(tutorial->TutorialType(), eventId));
+  EXPECT_FALSE(GetGame().TutorialManager().WasTutorialLastShownForEvent(tutorial->TutorialType(), eventId + "-next"));
+  EXPECT_FALSE(GetGame().TutorialManager().WasTutorialLastShownForEvent(TutorialType::Start, eventId))
+      << "not a tutorial of events";
   EXPECT_FALSE(Overlay().mask->IsShown());
   EXPECT_EQ(Popup(), popup) << "the popup stays for the player";
 

@@ -171,7 +171,7 @@ engine::RectTransform* DailyQuestsTutorialView::FeatureButtonMask() const {
 }
 
 DailyQuestsTutorialView::Texts DailyQuestsTutorialView::FeatureTexts() const {
-  return {Localization::Key("daily_quests_title"), "tutorial_raxo_daily_quests_challenges",
+  return {Localization::Key("quests.title_daily"), "tutorial_raxo_daily_quests_challenges",
           "tutorial_raxo_daily_quests_rewards"};
 }
 

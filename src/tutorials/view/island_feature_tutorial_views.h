@@ -163,9 +163,10 @@ class DecorationsTutorialView final : public TutorialView<DecorationsTutorial, D
  protected:
   void Initialize(DecorationsTutorial& tutorial, const TutorialViewDependencies& dependencies) override;
   InputHandlerFlags GetInputHandlerFlagsForState(State state) const override;
-  // The shop button sits at the right, where the advisor would hide it.
+  // On the right until the shop opens; the shop's cards then leave the left side free.
   AdvisorPositionType GetAdvisorPositionForState(State state) const override {
-    return state == State::IntroText ? AdvisorPositionType::Right : AdvisorPositionType::Left;
+    return state == State::IntroText || state == State::OpenShop ? AdvisorPositionType::Right
+                                                                  : AdvisorPositionType::Left;
   }
   bool CanShowState(State state) const override;
   void ShowState(State state, AdvisorPositionType advisorPosition) override;

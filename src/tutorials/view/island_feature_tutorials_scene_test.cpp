@@ -785,6 +785,8 @@ TEST_F(IslandFeatureTutorialsSceneTest, DecorationsLeadToTheShopsDecorationsTabA
   HUDButton* shopButton = hud->Objects().shopButton;
   ASSERT_NE(shopButton, nullptr);
   EXPECT_TRUE(SpotHolds(shopButton));
+  ASSERT_TRUE(Overlay().dialog->Shown().has_value());
+  EXPECT_EQ(Overlay().dialog->Shown()->AdvisorPosition(), AdvisorPositionType::Right);
   ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-shop-button.png"));
   Tap(shopButton);
   Run(1);

@@ -87,7 +87,10 @@ void LEIIntroTutorialView::OnContinueClicked() {
 
 engine::RectTransform* LEIIntroTutorialView::WarehouseButtonMask() const {
   const EventIslandHUDView* hud = ShownHUD(_leaderboardEventIslandEventView.get());
-  return hud != nullptr ? ActiveRect(hud->Objects().warehouseButton) : nullptr;
+  if (hud == nullptr || ActiveRect(hud->Objects().warehouseButton) == nullptr) return nullptr;
+  // The button's face, without the count badge on its corner.
+  return hud->Objects().warehouseTutorialMask != nullptr ? hud->Objects().warehouseTutorialMask
+                                                         : ActiveRect(hud->Objects().warehouseButton);
 }
 
 engine::RectTransform* LEIIntroTutorialView::LeaderboardButtonMask() const {
@@ -172,8 +175,7 @@ void LEIIntroTutorialView::ShowState(State state, AdvisorPositionType advisorPos
     case State::GoalText: text("lei_tutorial_goal_leaderboard"); break;
     case State::TemporaryIslandText:
       say(Localization::Format(Localization::Key("event_island_tutorial_temporary_island_disappears_in_x"),
-                               {Localization::Format(Localization::PluralKey("days", data.TimeLeftInDays),
-                                                     {Localization::Integer(data.TimeLeftInDays)})}));
+                               {Localization::Days(data.TimeLeftInDays)}));
       break;
     case State::StartFromScratchText: text("event_island_tutorial_starting_from_scratch"); break;
     case State::XpLevelText: text("event_island_tutorial_xp_level_does_not_matter"); break;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "src/gui/hud/hud_view.h"
 #include "src/tutorials/model/tutorial_manager.h"
 
 namespace isle {
@@ -16,7 +17,10 @@ void TutorialManagerView::Initialize(TutorialManager& tutorialManager, PopupMana
   if (_objects.pointer != nullptr) _objects.pointer->Hide();
   if (_objects.draggingCursor != nullptr) _objects.draggingCursor->Hide();
   if (_objects.dialog != nullptr) _objects.dialog->Initialize();
-  if (_objects.quitButtons != nullptr) _objects.quitButtons->Initialize(tutorialManager, popupManager);
+  if (_objects.quitButtons != nullptr) {
+    LevelBarView* levelBar = dependencies.HUDView != nullptr ? dependencies.HUDView->Objects().levelView : nullptr;
+    _objects.quitButtons->Initialize(tutorialManager, popupManager, dependencies.GameQuitter, levelBar);
+  }
   dependencies.TutorialMask = _objects.mask;
   dependencies.TutorialPointer = _objects.pointer;
   dependencies.TutorialDraggingCursor = _objects.draggingCursor;

@@ -101,10 +101,11 @@ TutorialDialog::Advisor BuildAdvisor(RectTransform& parent, AdvisorPositionType 
 LumoButton* BuildQuitButton(RectTransform& parent, AdvisorPositionType side, const TutorialViewStyle& style) {
   const bool left = side == AdvisorPositionType::Left;
   const engine::Vector2 size = style.quitButtonSize;
-  // Beside the advisor's head, clear of the display's corners and of his balloons.
-  const float x = style.characterMargin + style.characterSize.x + style.quitButtonMargin + size.x / 2;
-  RectTransform* holder = Placed(left ? "Quit Left" : "Quit Right", &parent, {left ? 0.0f : 1.0f, 0}, size,
-                                 {left ? x : -x, style.characterSize.y - size.y / 2});
+  // In the top corner of the advisor's side, under the display's top row: clear of the shop's cards,
+  // the windows of the popups and the spots a step points at, which keep to the screen's middle.
+  const float x = (left ? style.quitButtonMargin : style.quitButtonRightInset) + size.x / 2;
+  RectTransform* holder = Placed(left ? "Quit Left" : "Quit Right", &parent, {left ? 0.0f : 1.0f, 1}, size,
+                                 {left ? x : -x, -style.quitButtonTop - size.y / 2});
   LumoButton* button = reward_popup_builders::BuildWideButton(*holder, size, 0, ButtonStyleType::RectangleLarge_Red,
                                                               std::nullopt, nullptr);
   RectTransform* icon = Placed("Icon", button->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f},

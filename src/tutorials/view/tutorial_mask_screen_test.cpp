@@ -12,7 +12,13 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/screen_fixture.h"
+#include "src/core/managers/game_quitter.h"
+#include "src/economy/daily_progress/daily_progress_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_layout.h"
+#include "src/quests/treasure_chests/treasure_chest_popup_request.h"
+#include "src/tutorials/model/i_tutorial.h"
+#include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_manager_view_builder.h"
 #include "src/tutorials/view/tutorial_presentation.h"
@@ -87,6 +93,40 @@ TEST_F(TutorialMaskScreenTest, TheDimIsOneShadeUpToTheSpotsEdgeAndTheSpotStaysCl
   }
   EXPECT_EQ(uneven, 0) << "the dim is uneven first at " << first;
   EXPECT_EQ(clouded, 0) << "the spot is clouded";
+}
+
+// The quit button would read as giving up what a popup hands out, and would race the game's own
+// quit question, so it stays away over those.
+TEST_F(TutorialMaskScreenTest, QuitButtonsStayAwayOverPopupsThatHandSomethingOutAndWhileTheGameQuits) {
+  PopupManager popups;
+  GameQuitter quitter;
+  const TutorialDependencies dependencies{.PopupManager = &popups};
+  TutorialManager manager(StorageDictionary(), dependencies,
+                          [](TutorialManager&, const TutorialManager::GetTutorialStorage&, const TutorialDependencies&) {
+                            return std::vector<std::unique_ptr<ITutorial>>{};
+                          });
+  auto* quit = overlay->gameObject()->GetComponentInChildren<TutorialQuitButtons>(true);
+  quit->Initialize(manager, popups, &quitter, nullptr);
+  EXPECT_TRUE(quit->CanShowOnPopup());
+
+  const std::vector<std::pair<const char*, PopupManager::RequestPtr>> handingOut = {
+      {"chest opening", std::make_shared<TreasureChestPopupRequest>(nullptr, false)},
+      {"daily progress", std::make_shared<DailyProgressPopupRequest>()},
+  };
+  for (const auto& [name, request] : handingOut) {
+    SCOPED_TRACE(name);
+    popups.RequestPopup(request, false);
+    ASSERT_EQ(popups.TopPopupRequest(), request);
+    EXPECT_FALSE(quit->CanShowOnPopup());
+    popups.ClosePopup(request, true);
+    EXPECT_TRUE(quit->CanShowOnPopup());
+  }
+
+  quitter.RequestQuitGame();
+  EXPECT_FALSE(quit->CanShowOnPopup());
+  quitter.DenyRequest();
+  EXPECT_TRUE(quit->CanShowOnPopup());
+  manager.Release();
 }
 
 }  // namespace

@@ -19,6 +19,11 @@
 #include "src/popups/road_selection_popup/road_selection_popup_request.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/economy/xp_levels/popup/level_up_popup_request.h"
+#include "src/core/managers/game_quitter.h"
+#include "src/economy/daily_progress/daily_progress_popup_request.h"
+#include "src/economy/starter_pack/starter_pack_popup_request.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 #include "src/services/localization/localization.h"
 #include "src/tutorials/characters/character_views.h"
 #include "src/tutorials/model/i_tutorial.h"
@@ -241,9 +246,12 @@ LumoButton* TutorialDialog::ShownButton() const {
   return balloon != nullptr ? balloon->GetParts().button : nullptr;
 }
 
-void TutorialQuitButtons::Initialize(TutorialManager& tutorialManager, PopupManager& popupManager) {
+void TutorialQuitButtons::Initialize(TutorialManager& tutorialManager, PopupManager& popupManager,
+                                     const GameQuitter* gameQuitter, LevelBarView* levelBarView) {
   _tutorialManager = &tutorialManager;
   _popupManager = &popupManager;
+  _gameQuitter = gameQuitter;
+  _levelBarView = engine::ObjectRef<LevelBarView>(levelBarView);
   for (LumoButton* button : _buttons) {
     if (button == nullptr) continue;
     button->onClick.Add([this] { OnClicked(); });
@@ -261,17 +269,23 @@ bool TutorialQuitButtons::CanShowOnPopup() const {
   if (_popupManager == nullptr) return false;
   if (const PopupManager::RequestPtr top = _popupManager->TopPopupRequest()) {
     const PopupRequest* request = top.get();
+    // Popups that celebrate or hand out something; a quit there would read as giving it up.
     if (dynamic_cast<const RoadSelectionPopupRequest*>(request) != nullptr ||
         dynamic_cast<const ReceiveRewardPopupRequest*>(request) != nullptr ||
-        dynamic_cast<const LevelUpPopupRequest*>(request) != nullptr) {
+        dynamic_cast<const LevelUpPopupRequest*>(request) != nullptr ||
+        dynamic_cast<const TreasureChestPopupRequest*>(request) != nullptr ||
+        dynamic_cast<const DailyProgressPopupRequest*>(request) != nullptr ||
+        dynamic_cast<const StarterPackPopupRequest*>(request) != nullptr) {
       return false;
     }
   }
+  if (_gameQuitter != nullptr && _gameQuitter->HasQuitGameRequest()) return false;
   return !IsConfirmPopupRequested();
 }
 
 void TutorialQuitButtons::Show(const ITutorial& tutorial, AdvisorPositionType positionType) {
-  const bool allowed = tutorial.CanQuit() && CanShowOnPopup();
+  const LevelBarView* levelBar = _levelBarView.get();
+  const bool allowed = tutorial.CanQuit() && CanShowOnPopup() && (levelBar == nullptr || !levelBar->IsLevelingUp());
   for (std::size_t side = 0; side < _buttons.size(); ++side) {
     if (_buttons[side] == nullptr) continue;
     _buttons[side]->gameObject()->SetActive(allowed && side == static_cast<std::size_t>(positionType));

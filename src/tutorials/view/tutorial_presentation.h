@@ -25,8 +25,10 @@ namespace isle {
 
 class BaseIslandView;
 class CharacterView;
+class GameQuitter;
 class GridArea;
 class ITutorial;
+class LevelBarView;
 class LumoButton;
 class PopupManager;
 class SpeechBalloonView;
@@ -175,7 +177,9 @@ class TutorialQuitButtons : public engine::Component {
   void SetButtons(const std::array<LumoButton*, 2>& buttons) { _buttons = buttons; }
   const std::array<LumoButton*, 2>& Buttons() const { return _buttons; }
 
-  void Initialize(TutorialManager& tutorialManager, PopupManager& popupManager);
+  // Without a quitter or a level bar, their tests pass.
+  void Initialize(TutorialManager& tutorialManager, PopupManager& popupManager, const GameQuitter* gameQuitter = nullptr,
+                  LevelBarView* levelBarView = nullptr);
   void Show(const ITutorial& tutorial, AdvisorPositionType positionType);
   void Hide();
   void OnClicked();
@@ -186,6 +190,8 @@ class TutorialQuitButtons : public engine::Component {
   std::array<LumoButton*, 2> _buttons{};
   TutorialManager* _tutorialManager = nullptr;
   PopupManager* _popupManager = nullptr;
+  const GameQuitter* _gameQuitter = nullptr;
+  engine::ObjectRef<LevelBarView> _levelBarView;
 };
 
 }  // namespace isle

@@ -28,6 +28,7 @@
 
 namespace isle {
 
+class GameQuitter;
 class HUDView;
 
 struct TutorialViewDependencies {
@@ -40,6 +41,8 @@ struct TutorialViewDependencies {
   isle::IslandsManagerView* IslandsManagerView = nullptr;
   isle::WorldMapView* WorldMapView = nullptr;
   isle::HUDView* HUDView = nullptr;
+  // Asked whether the player is leaving the game; none: never.
+  const isle::GameQuitter* GameQuitter = nullptr;
   std::shared_ptr<isle::InputDisableRequestHandler> InputDisableRequestHandler;
   std::shared_ptr<isle::HUDRegionUpdater> HUDRegionUpdater;
   // Ends with the tutorial manager, whose tutorials the views follow.

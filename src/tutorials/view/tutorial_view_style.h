@@ -42,6 +42,10 @@ struct TutorialViewStyle {
   engine::Color clockFillColor{0.36f, 0.78f, 0.3f, 1};
   engine::Vector2 quitButtonSize{84, 64};
   float quitButtonMargin = 16;
+  // From the screen's top, under the display's top row of bars; and, on the right, from the side,
+  // beside the display's column of buttons.
+  float quitButtonTop = 88;
+  float quitButtonRightInset = 106;
   std::string quitIcon = "icons/close";
 
   static TutorialViewStyle Load();

@@ -278,6 +278,7 @@ void GameBootstrapper::Start() {
     tutorialViews.IslandsManagerView = _islandsManagerView;
     tutorialViews.WorldMapView = _worldMapView;
     tutorialViews.HUDView = _hudView;
+    tutorialViews.GameQuitter = &_model->GetGameQuitter();
     tutorialViews.InputDisableRequestHandler = _inputDisableRequestHandler;
     tutorialViews.HUDRegionUpdater = _hudRegionUpdater;
     _tutorialManagerView->Initialize(game->TutorialManager(), game->PopupManager(), std::move(tutorialViews));

@@ -14,12 +14,25 @@ namespace isle {
 WeeklyChallengeQuestTarget::WeeklyChallengeQuestTarget(const QuestDependencies& dependencies,
                                                        std::int64_t targetAmount, const Currency& reward,
                                                        std::int64_t eventReward)
-    : SingleQuestTarget(dependencies, VideoSource::DoubleWeeklyChallengeReward, targetAmount, reward, false),
-      _eventReward(eventReward) {}
+    : SingleQuestTarget(dependencies, VideoSource::DoubleWeeklyChallengeReward, targetAmount, reward, true),
+      _eventReward(CurrencyType::WeeklyChallengeEventScore, eventReward) {}
+
+namespace {
+
+Currency ReadEventReward(const StorageDictionary& storage) {
+  const StorageValue* stored = storage.InternalDictionary().Find(WeeklyChallengeQuestTarget::EventRewardKey);
+  if (stored != nullptr && stored->Kind() == StorageKind::Map) {
+    return GetCurrency(storage, WeeklyChallengeQuestTarget::EventRewardKey);
+  }
+  return Currency(CurrencyType::WeeklyChallengeEventScore,
+                  storage.Get<std::int64_t>(WeeklyChallengeQuestTarget::EventRewardKey, 0));
+}
+
+}  // namespace
 
 WeeklyChallengeQuestTarget::WeeklyChallengeQuestTarget(StorageDictionary storage, const QuestDependencies& dependencies)
     : SingleQuestTarget(storage, dependencies, VideoSource::DoubleWeeklyChallengeReward),
-      _eventReward(storage.Get<std::int64_t>(EventRewardKey, 0)) {}
+      _eventReward(ReadEventReward(storage)) {}
 
 StorageDictionary WeeklyChallengeQuestTarget::Serialize() const {
   StorageDictionary storage = SingleQuestTarget::Serialize();

@@ -18,15 +18,18 @@ class WeeklyChallengeQuestTarget final : public SingleQuestTarget {
  public:
   static constexpr std::string_view EventRewardKey = "EventReward";
 
+  // The challenge pays its full reward without a video.
   WeeklyChallengeQuestTarget(const QuestDependencies& dependencies, std::int64_t targetAmount, const Currency& reward,
                              std::int64_t eventReward);
+  // Older saves hold the points as a bare number.
   WeeklyChallengeQuestTarget(StorageDictionary storage, const QuestDependencies& dependencies);
 
-  std::int64_t EventRewardAmount() const { return _eventReward; }
+  const Currency& EventReward() const { return _eventReward; }
+  std::int64_t EventRewardAmount() const { return _eventReward.Value(); }
   StorageDictionary Serialize() const override;
 
  private:
-  std::int64_t _eventReward;
+  Currency _eventReward;
 };
 
 class WeeklyChallenge final : public Quest {

@@ -21,6 +21,7 @@
 #include "src/quests/city_situations/catching_crooks/catching_crooks_event.h"
 #include "src/quests/city_situations/city_situations_manager.h"
 #include "src/services/localization/localization.h"
+#include "src/grid/view/isometric_grid_view.h"
 
 namespace isle {
 
@@ -172,6 +173,8 @@ void CatchingCrooksEventView::DisableInput() {
 }
 
 void CatchingCrooksEventView::OnStateChanged(BaseCitySituationEvent& event, State state) {
+  // The chase is played on the island's tiles: a player looking at the magnified view sees them again.
+  if (state == State::IntroDialog) IsometricGridView::SetTilesHidden(false);
   if (auto* chase = dynamic_cast<CatchingCrooksEvent*>(&event)) {
     bool allCaught = !chase->SpawnedRobbers().empty();
     for (const Robber* robber : chase->SpawnedRobbers()) allCaught = allCaught && robber->IsCaught();

@@ -34,6 +34,7 @@
 #include "src/core/game_state/game_state.h"
 #include "src/grid/island/island.h"
 #include "src/grid/island/view/base_island_view.h"
+#include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/text/lumo_text.h"
@@ -243,9 +244,12 @@ TEST_F(CatchingCrooksOffscreenTest, TappedRobbersAreCaughtOnceAndTheRewardIsPaid
   DialogSettingsAsset bannered = shippedIntro;
   bannered.BannerLocalizationKey = "catching_crooks_dialog_go";
   DialogSettingsAssetCollection::SetAsset(DialogType::CatchingCrooks_Start, bannered);
-  // A tap on the car's balloon starts the intro; the display hides and the island's input waits.
+  // A tap on the car's balloon starts the intro; the display hides and the island's input waits, and
+  // the tiles of a magnified view come back for the chase.
+  IsometricGridView::SetTilesHidden(true);
   TapWorld(car->Balloon()->transform()->position() + engine::Vector3{0, 50, 0});
   ASSERT_EQ(event->CurrentState(), State::IntroDialog);
+  EXPECT_FALSE(IsometricGridView::TilesHidden());
   EXPECT_FALSE(hudButton->Region()->IsEnabled());
   DialogSettingsAssetCollection::SetAsset(DialogType::CatchingCrooks_Start, shippedIntro);
   ASSERT_TRUE(game.DialogManager().HasActiveDialog());

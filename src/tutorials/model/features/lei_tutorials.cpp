@@ -231,7 +231,10 @@ void LEICurrencyConversionTutorial::TextDismissed() {
 
 void LEICurrencyConversionTutorial::OnPopupOpened(const PopupManager::RequestPtr& request) {
   EventTutorial::OnPopupOpened(request);
-  if (IsCachedBuildingRequest(request)) SetCurrentState(TutorialState::ShowConversion);
+  // Only the step that asked for the building: a popup opened earlier or again changes nothing.
+  if (IsCachedBuildingRequest(request) && CurrentState() == TutorialState::OpenBuilding) {
+    SetCurrentState(TutorialState::ShowConversion);
+  }
 }
 
 void LEICurrencyConversionTutorial::OnPopupClosed(const PopupManager::RequestPtr& request, bool instant) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/event.h"
 #include "src/liveops/events/gameplay_event_state.h"
+#include "src/tutorials/model/kinds/i_event_tutorial.h"
 #include "src/tutorials/model/tutorial.h"
 
 namespace isle {
@@ -15,13 +16,13 @@ namespace isle {
 // TEventManager has CurrentEvent() (a TEvent pointer, null without one), CurrentState() and
 // StateChangedEvent(); TEvent has UniqueIdentifier().
 template <class TEventManager, class TEvent, class TProperties, class TState, class TIsland>
-class EventTutorial : public Tutorial<TProperties, TState, TIsland> {
+class EventTutorial : public Tutorial<TProperties, TState, TIsland>, public IEventTutorial {
   using Base = Tutorial<TProperties, TState, TIsland>;
 
  public:
   static constexpr std::string_view LastUniqueIdentifierKey = "LastUniqueIdentifier";
 
-  const std::string& LastShownIdentifier() const { return _lastShownIdentifier; }
+  const std::string& LastShownIdentifier() const override { return _lastShownIdentifier; }
 
   void Begin() override {
     Base::Begin();

@@ -1,6 +1,7 @@
 #include "src/tutorials/model/triggers/tutorial_triggers.h"
 
 #include "src/backend/world_map/model/world_map.h"
+#include "src/buildings/building/any_building_state_changed.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/core/wallet/balance.h"
@@ -24,6 +25,18 @@ std::vector<std::unique_ptr<TutorialTrigger>> MakeTutorialTriggers(TutorialManag
   const TutorialDependencies& d = dependencies;
   if (d.Balance != nullptr) add("BalanceTutorialTrigger", {T::On(d.Balance->BalanceChangedEvent)});
   if (d.IslandsManager != nullptr) add("BuildingBuiltTutorialTrigger", {T::On(d.IslandsManager->BuildingAddedEvent)});
+  if (AnyBuildingStateChangedEvent() != nullptr) {
+    // Looked up again on removal: the run's event may be gone before the manager is.
+    add("BuildingStateChangedTrigger",
+        {T::Source{[](std::function<void()> handler) {
+                     engine::Event<BuildingState>* states = AnyBuildingStateChangedEvent();
+                     return states != nullptr ? states->Add([handler = std::move(handler)](BuildingState) { handler(); })
+                                              : engine::EventHandle{0};
+                   },
+                   [](engine::EventHandle handle) {
+                     if (engine::Event<BuildingState>* states = FindAnyBuildingStateChangedEvent()) states->Remove(handle);
+                   }}});
+  }
   if (d.BuildingWarehouseManager != nullptr) {
     add("BuildingWarehouseTutorialTrigger", {T::On(d.BuildingWarehouseManager->WarehouseBuildingAddedEvent)});
   }
