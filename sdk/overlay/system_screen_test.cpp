@@ -140,6 +140,17 @@ class SystemScreenTest : public engine::testing::SdlScreenFixture {
   }
 
  protected:
+  using Show = Screen (SystemScreenTest::*)();
+  // A screen brought up afresh, nothing answered or remembered yet.
+  Screen Open(Show show) {
+    std::filesystem::remove_all(folder.path() / "platform");
+    answered.clear();
+    Screen screen = (this->*show)();
+    Run(3);
+    return screen;
+  }
+  // What the screen's SDK has answered; for the store, what became of the purchase.
+  std::string Answer(Show show) const { return show == &SystemScreenTest::StoreSheet ? Purchase() : answered; }
   std::string Purchase() const {
     if (listener.delivered > 0) return "bought";
     if (!listener.failed.empty()) return listener.failed.back() == PurchaseFailureReason::UserCancelled ? "cancelled" : "failed";
@@ -173,16 +184,13 @@ TEST_F(SystemScreenTest, EveryScreenAnswersAClickWithNoEventSystemOfTheGames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(folder.path() / "platform");
-    answered.clear();
-    const Screen screen = (this->*c.show)();
-    Run(3);
+    const Screen screen = Open(c.show);
     ASSERT_NE(screen.shown(), nullptr);
     EXPECT_TRUE(engine::Input::systemScreenUp());
     Click(ButtonNamed(screen.shown(), c.button));
     Run(3);
     EXPECT_EQ(screen.shown(), nullptr) << "the screen is answered and goes";
-    EXPECT_EQ(c.show == &SystemScreenTest::StoreSheet ? Purchase() : answered, c.answer);
+    EXPECT_EQ(Answer(c.show), c.answer);
     EXPECT_FALSE(engine::Input::systemScreenUp());
     EXPECT_EQ(probe->seen, 0) << "the game saw the screen's input";
   }
@@ -202,14 +210,11 @@ TEST_F(SystemScreenTest, TheBackKeyClosesAScreenThatHasACloseAndOnlyThat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(folder.path() / "platform");
-    answered.clear();
-    const Screen screen = (this->*c.show)();
-    Run(3);
+    const Screen screen = Open(c.show);
     ASSERT_NE(screen.shown(), nullptr);
     PressKey(SDLK_ESCAPE);
     Run(2);
-    EXPECT_EQ(c.show == &SystemScreenTest::StoreSheet ? Purchase() : answered, c.answer);
+    EXPECT_EQ(Answer(c.show), c.answer);
     EXPECT_EQ(screen.shown() == nullptr, *c.answer != '\0');
     EXPECT_EQ(probe->seen, 0) << "the game heard the back key";
     if (screen.shown() != nullptr) Click(ButtonNamed(screen.shown(), "Button 0"));

@@ -69,13 +69,7 @@ class SdlScreenFixture : public ::testing::Test {
     press.button.clicks = 1;
     press.button.x = x;
     press.button.y = y;
-    Push(press);
-    Run(1);
-    SDL_Event release = press;
-    release.type = SDL_MOUSEBUTTONUP;
-    release.button.state = SDL_RELEASED;
-    Push(release);
-    Run(settle);
+    PushAndLetGo(press, SDL_MOUSEBUTTONUP, settle);
   }
 
   // Clicked where the object is drawn now.
@@ -91,12 +85,18 @@ class SdlScreenFixture : public ::testing::Test {
     down.key.windowID = SDL_GetWindowID(window);
     down.key.state = SDL_PRESSED;
     down.key.keysym.sym = key;
-    Push(down);
+    PushAndLetGo(down, SDL_KEYUP, settle);
+  }
+
+  // The press on one frame; the same event as its release (`upType`, state released) on the next.
+  void PushAndLetGo(SDL_Event press, Uint32 upType, int settle) {
+    Push(press);
     Run(1);
-    SDL_Event up = down;
-    up.type = SDL_KEYUP;
-    up.key.state = SDL_RELEASED;
-    Push(up);
+    SDL_Event release = press;
+    release.type = upType;
+    if (upType == SDL_MOUSEBUTTONUP) release.button.state = SDL_RELEASED;
+    if (upType == SDL_KEYUP) release.key.state = SDL_RELEASED;
+    Push(release);
     Run(settle);
   }
 

@@ -92,7 +92,15 @@ TEST_F(DeviceIdsTest, FirstStartReportsReferrerIdsAndHardwareThenNothingUnchange
 
 TEST(DeviceInfoTest, EqualOnlyWhenAllValuesAreAndRoundTripsThroughItsBranch) {
   testing::RecordedServices services;
-  services.nativeBindings->SetSystemInfo({"Desk", sdk::DeviceType::Desktop, 7, "GPU", 512, "CPU", 16000, 1080, 1920});
+  services.nativeBindings->SetSystemInfo({.deviceModel = "Desk",
+                                          .deviceType = sdk::DeviceType::Desktop,
+                                          .graphicsDeviceID = 7,
+                                          .graphicsDeviceName = "GPU",
+                                          .graphicsMemorySize = 512,
+                                          .processorType = "CPU",
+                                          .systemMemorySize = 16000,
+                                          .screenHeight = 1080,
+                                          .screenWidth = 1920});
   DeviceInfo current = DeviceInfo::Current();
   DeviceInfo read = DeviceInfo::FromStorage(current.Serialize());
   EXPECT_TRUE(read.Equals(current));
