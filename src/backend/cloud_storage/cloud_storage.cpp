@@ -6,7 +6,6 @@
 #include "engine/base/guid.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "src/adsanalytics/analytics/user_properties.h"
 #include "src/backend/vardel/vardel_api_response_code.h"
 #include "src/backend/vardel/vardel_cloud_saving_api.h"
 #include "src/backend/vardel_server/vardel_server.h"
@@ -47,7 +46,7 @@ void CloudStorage::LoadKeys() {
   const StorageDictionary cloud = _storageController.CloudStorageRoot();
   SaveGuid = cloud.Get<std::string>(SaveGuidKey, std::string());
   if (SaveGuid.empty()) SaveGuid = NewGuidText();
-  UserProperties::SetSaveGuid(SaveGuid);
+  SaveGuidLoadedEvent.Fire(SaveGuid);
   _saveStateGuid = cloud.Get<std::string>(SaveStateGuidKey, std::string());
   UTCSaveTime = cloud.GetDateTime(UTCSaveTimeTicksKey, std::optional<engine::DateTime>()).value_or(UtcNow());
   _signedUserId = cloud.Get<std::string>(SignedUserIdKey, std::string());

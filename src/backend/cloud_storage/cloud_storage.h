@@ -70,6 +70,8 @@ class CloudStorage {
   ConflictSolution LastResolutionResult = ConflictSolution::None;
   engine::DateTime UTCSaveTime;
   std::string SaveGuid;
+  // Each time the save's id is read from the cloud branch (at construction, and after a cloud save loads).
+  engine::Event<const std::string&> SaveGuidLoadedEvent;
   const std::string& SignedUserId() const { return _signedUserId; }
 
   engine::Event<ConflictSolution> ConflictResolutionCompleteEvent;

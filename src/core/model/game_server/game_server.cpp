@@ -4,8 +4,10 @@
 
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/adsanalytics/analytics/analytics.h"
+#include "src/adsanalytics/analytics/user_properties.h"
 #include "src/adsanalytics/cross_promotion/cross_promo.h"
 #include "src/adsanalytics/firebase/firebase_manager.h"
+#include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/social/social_services_manager.h"
 #include "src/backend/vardel_server/social_authentication_setting.h"
 #include "src/backend/vardel_server/vardel_account_storage.h"
@@ -78,6 +80,10 @@ GameServer::GameServer(StorageDictionary storage, Device& device, StorageControl
       [](const std::string& method, const std::string& masterAccountId) {
         Analytics::VardelLogin(method, masterAccountId);
       });
+  // So is the save's id, which the cloud storage read as it was made.
+  UserProperties::SetSaveGuid(_vardelServer->CloudStorage().SaveGuid);
+  _vardelServer->CloudStorage().SaveGuidLoadedEvent.Add(
+      [](const std::string& saveGuid) { UserProperties::SetSaveGuid(saveGuid); });
   _socialServicesManager->GameCenter().LoggedInEvent.Add([](const std::string& id) { Analytics::GameCenterLogin(id); });
   _socialServicesManager->GooglePlayGames().Instance().LoggedInEvent.Add(
       [](const std::string& id) { Analytics::GooglePlayGamesLogin(id); });
