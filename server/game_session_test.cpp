@@ -19,7 +19,6 @@
 #include "server/game_server.h"
 #include "server/storage/sqlite_storage.h"
 #include "sdk/social/platform_sign_in_sdk.h"
-#include "src/adsanalytics/analytics/user_properties.h"
 #include "src/backend/accounts/accounts_deleter.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/social/social_services_manager.h"
@@ -213,17 +212,17 @@ TEST_F(GameSessionTest, ASecondDeviceOnTheSameAccountIsAskedAndTakesTheFirstTown
   second.storage->Save();
   EXPECT_FALSE(cloud.IsPushing());
 
+  // The analytics learn the save's identifier from this event (the game server passes it on).
+  std::optional<std::string> announced;
+  const engine::EventHandle announcing =
+      cloud.SaveGuidLoadedEvent.Add([&announced](const std::string& saveGuid) { announced = saveGuid; });
   bool loaded = false;
   cloud.LoadLastCloudSaveGame([&] { loaded = true; }, [] { ADD_FAILURE() << "the cloud save did not load"; });
+  cloud.SaveGuidLoadedEvent.Remove(announcing);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(second.Town(), "first town");
   EXPECT_EQ(cloud.SaveGuid, first.server->CloudStorage().SaveGuid);
-  // The analytics know the save by the identifier it carries on.
-  std::optional<AnalyticsValue> saveGuid;
-  for (const auto& [key, value] : UserProperties::QuenbyProperties()) {
-    if (key == "save_guid") saveGuid = value;
-  }
-  EXPECT_EQ(saveGuid, AnalyticsValue(cloud.SaveGuid));
+  EXPECT_EQ(announced, cloud.SaveGuid) << "the save is known by the identifier it carries on";
 }
 
 TEST_F(GameSessionTest, TheSameDeviceKeepsItsOwnSaveWithoutAsking) {

@@ -232,15 +232,15 @@ TEST(ServerFrontTest, AKeptConnectionServesPipelinedAndContinuedRequestsInOrder)
   {
     // Two requests in one write: each is answered, in order.
     RawConnection connection(server.Port());
-    connection.Send(Post(route, "username=first&password=pw", key) +
-                    Post(route, "username=first&password=pw", key + "Connection: close\r\n"));
+    connection.Send(Post(route, "username=first&password=pw-of-eight", key) +
+                    Post(route, "username=first&password=pw-of-eight", key + "Connection: close\r\n"));
     const std::string replies = connection.ReadUntilClosed(5s);
     EXPECT_EQ(statuses(replies), (std::vector<int>{200, 418})) << replies;
   }
   {
     // A client that waits to be asked for its body is asked once, then answered.
     RawConnection connection(server.Port());
-    const std::string body = "username=second&password=pw";
+    const std::string body = "username=second&password=pw-of-eight";
     connection.Send("POST " + route + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
                     key + "Expect: 100-continue\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
                     "\r\n\r\n");
