@@ -18,7 +18,7 @@ using isle::quenby::StoredEvent;
 std::unique_ptr<Analytics> Start(isle::testing::MemoryStorageFiles& files) {
   Analytics::Dependencies dependencies;
   dependencies.filePath = "QuenbyAnalytics/QuenbyAnalytics.dat";
-  dependencies.settings = {"isletown", "http://127.0.0.1:9/"};
+  dependencies.settings = {.TablePrefix = "isletown", .EndPoint = "http://127.0.0.1:9/"};
   dependencies.utcNow = [] { return engine::DateTime::UnixEpoch; };
   dependencies.files = &files;
   return std::make_unique<Analytics>(std::move(dependencies));

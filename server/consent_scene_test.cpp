@@ -127,7 +127,7 @@ class ConsentSceneTest : public ::testing::Test {
   void StartAnalytics() {
     quenby::Analytics::Dependencies dependencies;
     dependencies.filePath = services.dataFolder.path() / "QuenbyAnalytics" / "QuenbyAnalytics.dat";
-    dependencies.settings = {"isletown", server->BaseUrl() + "/analytics/raxo/"};
+    dependencies.settings = {.TablePrefix = "isletown", .EndPoint = server->BaseUrl() + "/analytics/raxo/"};
     dependencies.utcNow = [] { return engine::DateTime::UtcNow(); };
     QuenbyAnalytics::Initialize(std::move(dependencies));
   }

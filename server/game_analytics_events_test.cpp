@@ -74,7 +74,7 @@ class GameAnalyticsEventsTest : public ::testing::Test {
     server->Start();
     quenby::Analytics::Dependencies dependencies;
     dependencies.filePath = folder / "client" / "QuenbyAnalytics.dat";
-    dependencies.settings = {"isletown", server->BaseUrl() + "/analytics/raxo/"};
+    dependencies.settings = {.TablePrefix = "isletown", .EndPoint = server->BaseUrl() + "/analytics/raxo/"};
     QuenbyAnalytics::Release();
     QuenbyAnalytics::Initialize(std::move(dependencies));
   }

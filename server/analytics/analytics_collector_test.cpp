@@ -49,7 +49,7 @@ class AnalyticsCollectorTest : public ::testing::Test {
   std::unique_ptr<quenby::Analytics> StartClient() {
     quenby::Analytics::Dependencies dependencies;
     dependencies.filePath = ClientFile();
-    dependencies.settings = {"isletown", base};
+    dependencies.settings = {.TablePrefix = "isletown", .EndPoint = base};
     dependencies.utcNow = [this] { return now; };
     return std::make_unique<quenby::Analytics>(std::move(dependencies));
   }

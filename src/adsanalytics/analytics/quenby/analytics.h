@@ -34,10 +34,10 @@ class Analytics : public IStorageController {
   static constexpr std::int64_t MaxEngagementMilliseconds = 60000;
 
   struct Settings {
-    std::string TablePrefix;
-    std::string EndPoint;  // the service's base address, ending in "/"
-    std::string CertificateAuthorityFile;
-    std::string ApplicationIdentifier;  // the game's id in the stores, "bundle_name"
+    std::string TablePrefix{};
+    std::string EndPoint{};  // the service's base address, ending in "/"
+    std::string CertificateAuthorityFile{};
+    std::string ApplicationIdentifier{};  // the game's id in the stores, "bundle_name"
   };
   struct Dependencies {
     std::filesystem::path filePath;

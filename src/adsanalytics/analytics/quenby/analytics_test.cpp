@@ -22,7 +22,7 @@ class ClientCoreTest : public ::testing::Test {
   std::unique_ptr<Analytics> Make(bool hasSentFirstOpenBefore = false, const char* installation = "one") {
     Analytics::Dependencies dependencies;
     dependencies.filePath = folder / installation / "QuenbyAnalytics" / "QuenbyAnalytics.dat";
-    dependencies.settings = {"isletown", "http://127.0.0.1:9/"};
+    dependencies.settings = {.TablePrefix = "isletown", .EndPoint = "http://127.0.0.1:9/"};
     dependencies.utcNow = [this] { return now; };
     dependencies.hasSentFirstOpenBefore = hasSentFirstOpenBefore;
     return std::make_unique<Analytics>(std::move(dependencies));

@@ -20,7 +20,7 @@ class AnalyticsDestinations {
     UserProperties::ResetForTests();
     quenby::Analytics::Dependencies dependencies;
     dependencies.filePath = folder / "QuenbyAnalytics.dat";
-    dependencies.settings = {"isletown", "http://127.0.0.1:9/"};
+    dependencies.settings = {.TablePrefix = "isletown", .EndPoint = "http://127.0.0.1:9/"};
     QuenbyAnalytics::Release();
     QuenbyAnalytics::Initialize(std::move(dependencies));
   }
