@@ -37,7 +37,7 @@ test: deps
 	@cmake --build build/test --target bench -j $(JOBS)
 	@# Each test asks for the memory it takes; the suite keeps to a share of what is free now.
 	@scripts/test-resources build/test/test-resources.json
-	cd build/test && ctest --output-on-failure -j $(JOBS) --resource-spec-file test-resources.json
+	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
 	@cmake -S . -B build/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
