@@ -31,6 +31,7 @@
 #include "sdk/consent/tracking_transparency_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "sdk/purchasing/store_purchase_sheet.h"
+#include "sdk/purchasing/testing/recording_store_listener.h"
 
 namespace sdk {
 namespace {
@@ -47,22 +48,6 @@ class InputProbe : public engine::Component {
       ++seen;
     }
   }
-};
-
-class StoreListener : public IStoreListener {
- public:
-  void OnInitialized(const std::vector<StoreProductInfo>&) override {}
-  void OnInitializeFailed(InitializationFailureReason, const std::string&) override {}
-  PurchaseProcessingResult ProcessPurchase(const StoreTransaction&) override {
-    ++delivered;
-    return PurchaseProcessingResult::Complete;
-  }
-  void OnPurchaseFailed(const std::string&, PurchaseFailureReason reason, const std::string&) override {
-    failed.push_back(reason);
-  }
-  void OnPurchaseDeferred(const std::string&) override {}
-  int delivered = 0;
-  std::vector<PurchaseFailureReason> failed;
 };
 
 engine::Button* ButtonNamed(const engine::GameObject* screen, const std::string& name) {
@@ -152,8 +137,8 @@ class SystemScreenTest : public engine::testing::SdlScreenFixture {
   // What the screen's SDK has answered; for the store, what became of the purchase.
   std::string Answer(Show show) const { return show == &SystemScreenTest::StoreSheet ? Purchase() : answered; }
   std::string Purchase() const {
-    if (listener.delivered > 0) return "bought";
-    if (!listener.failed.empty()) return listener.failed.back() == PurchaseFailureReason::UserCancelled ? "cancelled" : "failed";
+    if (!listener.delivered.empty()) return "bought";
+    if (!listener.failed.empty()) return listener.failed.back().second == PurchaseFailureReason::UserCancelled ? "cancelled" : "failed";
     return "";
   }
 
@@ -163,7 +148,7 @@ class SystemScreenTest : public engine::testing::SdlScreenFixture {
   std::unique_ptr<LocalTermsConsentPlugin> terms;
   std::unique_ptr<LocalTrackingTransparencySdk> tracking;
   std::unique_ptr<LocalAdConsentSdk> ads;
-  StoreListener listener;
+  testing::RecordingStoreListener listener;
   std::shared_ptr<LocalPurchasingSdk> store;
   std::shared_ptr<LocalRewardedVideoSdk> videos;
 };

@@ -19,27 +19,12 @@
 #include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/testing/screen_fixture.h"
 #include "sdk/purchasing/purchasing_sdk.h"
+#include "sdk/purchasing/testing/recording_store_listener.h"
 
 namespace sdk {
 namespace {
 
-class Listener : public IStoreListener {
- public:
-  void OnInitialized(const std::vector<StoreProductInfo>&) override { initialized = true; }
-  void OnInitializeFailed(InitializationFailureReason, const std::string&) override {}
-  PurchaseProcessingResult ProcessPurchase(const StoreTransaction& transaction) override {
-    delivered.push_back(transaction.ProductId);
-    return PurchaseProcessingResult::Complete;
-  }
-  void OnPurchaseFailed(const std::string& id, PurchaseFailureReason reason, const std::string&) override {
-    failed.emplace_back(id, reason);
-  }
-  void OnPurchaseDeferred(const std::string&) override {}
-
-  bool initialized = false;
-  std::vector<std::string> delivered;
-  std::vector<std::pair<std::string, PurchaseFailureReason>> failed;
-};
+using Listener = testing::RecordingStoreListener;
 
 class StorePurchaseSheetTest : public engine::testing::ScreenFixture {
  protected:
