@@ -6,8 +6,8 @@
 namespace isle::quenby {
 
 struct EndPoint {
-  std::string Base;
-  std::string CertificateAuthorityFile;  // the authority a local server's certificate is trusted through
+  std::string Base{};
+  std::string CertificateAuthorityFile{};  // the authority a local server's certificate is trusted through
 
   const std::string& GetEndPoint() const { return Base; }
   std::string AnalyticsEndPoint() const { return Base + "events"; }
