@@ -25,7 +25,7 @@ engine::RectTransform* RectOf(const engine::Component* component) {
 // The spot with clicks inside let through, and the hand on it.
 void Spot(const TutorialViewDependencies& dependencies, engine::RectTransform* rect) {
   if (rect == nullptr) return;
-  if (TutorialMask* mask = dependencies.TutorialMask) mask->Show(TutorialTarget::OnUI(*rect), true);
+  if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*rect, true);
   if (TutorialPointer* pointer = dependencies.TutorialPointer) pointer->Show(TutorialTarget::OnUI(*rect), 0, 60);
 }
 

@@ -141,11 +141,11 @@ void EventIslandEventClassicProfitTutorialView::ShowState(State state, AdvisorPo
   };
   auto text = [&](std::string_view key) { say(Localization::Key(key)); };
   auto spotOnIsland = [&](const GridArea& area) {
-    if (mask != nullptr) mask->Show(TutorialTarget::OnIsland(*island, area), true);
+    if (mask != nullptr) mask->ShowOnIsland(*island, area, true);
   };
   auto spotOnDisplay = [&](engine::RectTransform* rect, float rotation) {
     if (rect == nullptr) return;
-    if (mask != nullptr) mask->Show(TutorialTarget::OnUI(*rect), true);
+    if (mask != nullptr) mask->ShowOnUI(*rect, true);
     if (pointer != nullptr) pointer->Show(TutorialTarget::OnUI(*rect), rotation, 60);
   };
   const GridArea finalBlock = expansions.LastExpansionBlock->GridArea();

@@ -43,7 +43,7 @@ void WeeklyChallengesEventPopupTutorialView::ShowState(State state, AdvisorPosit
   // A closed mask keeps the popup still while the tutorial explains it.
   auto point = [&](engine::RectTransform* area, bool canClickInside, float offset, bool withPointer, float rotation = 0) {
     if (area == nullptr) return;
-    if (mask != nullptr) mask->Show(TutorialTarget::OnUI(*area), canClickInside);
+    if (mask != nullptr) mask->ShowOnUI(*area, canClickInside);
     if (withPointer && pointer != nullptr) pointer->Show(TutorialTarget::OnUI(*area), rotation, offset);
   };
   auto say = [&](DialogPositionType position, LocalizedString text, LocalizedString button, bool overlay) {

@@ -48,7 +48,7 @@ void WheelOfFortuneTutorialView::ShowState(State state, AdvisorPositionType advi
   switch (state) {
     case State::OpenPopup:
       if (engine::RectTransform* button = WheelButtonMask()) {
-        if (TutorialMask* mask = Dependencies().TutorialMask) mask->Show(TutorialTarget::OnUI(*button), true);
+        if (TutorialMask* mask = Dependencies().TutorialMask) mask->ShowOnUI(*button, true);
         if (TutorialPointer* pointer = Dependencies().TutorialPointer) pointer->Show(TutorialTarget::OnUI(*button), 0, 60);
       }
       if (dialogs != nullptr) {
@@ -66,7 +66,7 @@ void WheelOfFortuneTutorialView::ShowState(State state, AdvisorPositionType advi
     case State::TimeToSpin:
       if (WheelOfFortunePopup* popup = TopWheelPopup(); popup != nullptr && popup->SpinButtonsMaskTransform() != nullptr) {
         engine::RectTransform& buttons = *popup->SpinButtonsMaskTransform();
-        if (TutorialMask* mask = Dependencies().TutorialMask) mask->Show(TutorialTarget::OnUI(buttons), true);
+        if (TutorialMask* mask = Dependencies().TutorialMask) mask->ShowOnUI(buttons, true);
         if (TutorialPointer* pointer = Dependencies().TutorialPointer) pointer->Show(TutorialTarget::OnUI(buttons), 0, 60);
       }
       if (dialogs != nullptr) dialogs->ShowDialog(dialog(Localization::Key("tutorial.fortune_spinner.try_out")));
@@ -140,7 +140,7 @@ void FeatureIntroductionTutorialView<TTutorial, TPopup>::ShowState(State state, 
           CharacterType::Rudo));
     }
     if (button != nullptr) {
-      if (TutorialMask* mask = dependencies.TutorialMask) mask->Show(TutorialTarget::OnUI(*button), true);
+      if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*button, true);
       if (TutorialPointer* pointer = dependencies.TutorialPointer) pointer->Show(TutorialTarget::OnUI(*button), 0, 60);
     }
     return;
@@ -158,7 +158,7 @@ void FeatureIntroductionTutorialView<TTutorial, TPopup>::ShowState(State state, 
   TPopup* popup = TopFeaturePopup();
   engine::RectTransform* window = popup != nullptr ? PopupMask(*popup) : nullptr;
   if (window != nullptr && dependencies.TutorialMask != nullptr) {
-    dependencies.TutorialMask->Show(TutorialTarget::OnUI(*window), true);
+    dependencies.TutorialMask->ShowOnUI(*window, true);
   }
 }
 
@@ -244,7 +244,7 @@ void AchievementsTutorialView::ShowState(State state, AdvisorPositionType adviso
   };
   auto spot = [&](engine::RectTransform* rect, bool point) {
     if (rect == nullptr) return;
-    if (TutorialMask* mask = dependencies.TutorialMask) mask->Show(TutorialTarget::OnUI(*rect), true);
+    if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*rect, true);
     if (TutorialPointer* pointer = dependencies.TutorialPointer; point && pointer != nullptr) {
       pointer->Show(TutorialTarget::OnUI(*rect), 0, 60);
     }

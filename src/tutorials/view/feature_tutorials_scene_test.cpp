@@ -66,6 +66,7 @@
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
+#include "src/tutorials/view/tutorial_mask.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 #include "src/wheel_of_fortune/model/wheel_of_fortune.h"
 #include "src/wheel_of_fortune/model/wheel_of_fortune_popup_request.h"

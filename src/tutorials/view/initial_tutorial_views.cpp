@@ -43,7 +43,7 @@ void CranesTutorialView::ShowState(CranesTutorial::TutorialState state, AdvisorP
   using S = CranesTutorial::TutorialState;
   const HUDView* hud = Dependencies().HUDView;
   if (engine::RectTransform* bar = RectOf(hud != nullptr ? hud->Objects().craneBar : nullptr)) {
-    if (TutorialMask* mask = Dependencies().TutorialMask) mask->Show(TutorialTarget::OnUI(*bar), false);
+    if (TutorialMask* mask = Dependencies().TutorialMask) mask->ShowOnUI(*bar, false);
   }
   const CranesTutorial& tutorial = *Tutorial();
   LocalizedString text;
@@ -75,7 +75,7 @@ void CityStatsBarsTutorialView::ShowState(CityStatsBarsTutorial::TutorialState s
   if (state == S::BarsText) {
     const HUDView* hud = Dependencies().HUDView;
     if (engine::RectTransform* bars = RectOf(hud != nullptr ? hud->Objects().cityStatsBars : nullptr)) {
-      if (TutorialMask* mask = Dependencies().TutorialMask) mask->Show(TutorialTarget::OnUI(*bars), false);
+      if (TutorialMask* mask = Dependencies().TutorialMask) mask->ShowOnUI(*bars, false);
     }
     ShowDialog(TutorialDialogRequest(advisorPosition, DialogPositionType::Top, Localization::Key("tutorial_lumo6_rcc_watch_bars"))
                    .WithButton(WhileAlive([this] { OnContinueClicked(); })));

@@ -47,7 +47,7 @@ engine::RectTransform* RectOf(const engine::Component* component) {
 
 void Spot(const TutorialViewDependencies& dependencies, engine::RectTransform* rect, bool point = true) {
   if (rect == nullptr) return;
-  if (TutorialMask* mask = dependencies.TutorialMask) mask->Show(TutorialTarget::OnUI(*rect), true);
+  if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*rect, true);
   if (TutorialPointer* pointer = dependencies.TutorialPointer; point && pointer != nullptr) {
     pointer->Show(TutorialTarget::OnUI(*rect), 0, 60);
   }
@@ -675,7 +675,7 @@ void NewIslandTutorialView::ShowState(State state, AdvisorPositionType advisorPo
           camera->ScrollToIsland(*marker, WorldMapIslandView::SelectScrollDuration);
         }
         if (engine::RectTransform* icon = marker->TutorialMask()) {
-          if (TutorialMask* mask = dependencies.TutorialMask) mask->Show(TutorialTarget::OnWorldMap(*map, *icon), true);
+          if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnWorldMap(*icon, true);
           if (TutorialPointer* pointer = dependencies.TutorialPointer) {
             pointer->Show(TutorialTarget::OnWorldMap(*map, *icon), 0, 60);
           }

@@ -103,6 +103,7 @@
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
+#include "src/tutorials/view/tutorial_mask.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
 namespace isle {

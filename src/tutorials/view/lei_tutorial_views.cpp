@@ -44,7 +44,7 @@ engine::RectTransform* ActiveRect(const engine::Component* component) {
 void SpotOnDisplay(const TutorialViewDependencies& dependencies, engine::RectTransform* rect, bool withPointer,
                    float rotation = 0) {
   if (rect == nullptr) return;
-  if (dependencies.TutorialMask != nullptr) dependencies.TutorialMask->Show(TutorialTarget::OnUI(*rect), true);
+  if (dependencies.TutorialMask != nullptr) dependencies.TutorialMask->ShowOnUI(*rect, true);
   if (withPointer && dependencies.TutorialPointer != nullptr) {
     dependencies.TutorialPointer->Show(TutorialTarget::OnUI(*rect), rotation, 60);
   }

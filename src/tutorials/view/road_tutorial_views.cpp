@@ -18,7 +18,7 @@ namespace {
 // The spot and the hand on an interface element; nothing when it is missing.
 void SpotOnUI(const TutorialViewDependencies& dependencies, engine::RectTransform* rect) {
   if (rect == nullptr) return;
-  if (TutorialMask* mask = dependencies.TutorialMask) mask->Show(TutorialTarget::OnUI(*rect), true);
+  if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*rect, true);
   if (TutorialPointer* pointer = dependencies.TutorialPointer) pointer->Show(TutorialTarget::OnUI(*rect), 0, 60);
 }
 

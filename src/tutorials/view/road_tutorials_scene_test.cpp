@@ -66,6 +66,7 @@
 #include "src/tutorials/model/tutorial_properties.h"
 #include "src/tutorials/view/tutorial_dragging_cursor.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
+#include "src/tutorials/view/tutorial_mask.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
 namespace isle {

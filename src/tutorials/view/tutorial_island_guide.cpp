@@ -5,12 +5,13 @@
 #include "src/grid/grid_area.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/tutorials/view/tutorial_mask.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
 namespace isle {
 
 void PointToGridArea(const BaseIslandView& island, const GridArea& area, TutorialMask* mask, TutorialPointer* pointer) {
-  if (mask != nullptr) mask->Show(TutorialTarget::OnIsland(island, area), true);
+  if (mask != nullptr) mask->ShowOnIsland(island, area, true);
   if (pointer != nullptr) pointer->Show(TutorialTarget::OnIsland(island, area), 0, 60);
 }
 

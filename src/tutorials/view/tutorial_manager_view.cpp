@@ -13,8 +13,10 @@ void TutorialManagerView::Initialize(TutorialManager& tutorialManager, PopupMana
                                      TutorialViewDependencies dependencies) {
   _tutorialManager = &tutorialManager;
   _managerAlive = tutorialManager.Guard();
-  if (_objects.mask != nullptr) _objects.mask->Hide();
+  // The interface is drawn straight onto the screen: it has no camera of its own.
+  if (_objects.mask != nullptr) _objects.mask->Initialize(nullptr, dependencies.WorldMapView);
   if (_objects.pointer != nullptr) _objects.pointer->Hide();
+  if (_objects.swipingPointer != nullptr) _objects.swipingPointer->Initialize(nullptr);
   if (_objects.draggingCursor != nullptr) _objects.draggingCursor->Hide();
   if (_objects.dialog != nullptr) _objects.dialog->Initialize();
   if (_objects.quitButtons != nullptr) {
@@ -23,6 +25,7 @@ void TutorialManagerView::Initialize(TutorialManager& tutorialManager, PopupMana
   }
   dependencies.TutorialMask = _objects.mask;
   dependencies.TutorialPointer = _objects.pointer;
+  dependencies.TutorialSwipingPointer = _objects.swipingPointer;
   dependencies.TutorialDraggingCursor = _objects.draggingCursor;
   dependencies.TutorialDialog = _objects.dialog;
   dependencies.TutorialQuitButtons = _objects.quitButtons;

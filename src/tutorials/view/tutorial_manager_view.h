@@ -17,6 +17,7 @@ class TutorialManagerView : public engine::Component {
   struct SceneObjects {
     TutorialMask* mask = nullptr;
     TutorialPointer* pointer = nullptr;
+    TutorialSwipingPointer* swipingPointer = nullptr;
     TutorialDraggingCursor* draggingCursor = nullptr;
     TutorialDialog* dialog = nullptr;
     TutorialQuitButtons* quitButtons = nullptr;

@@ -10,6 +10,7 @@
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
+#include "src/gui/safe_area/root_canvas.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/services/localization/localization.h"
@@ -23,6 +24,8 @@
 #include "src/tutorials/view/island_feature_tutorial_views.h"
 #include "src/tutorials/view/road_tutorial_views.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
+#include "src/tutorials/view/tutorial_mask.h"
+#include "src/tutorials/view/tutorial_swiping_pointer.h"
 #include "src/tutorials/view/tutorial_view_style.h"
 
 namespace isle {
@@ -153,6 +156,8 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
   canvas->SetSortingOrder(style.sortingOrder);
   LumoCanvasScaler::AddScreenSizeScaler(*rootObject);
   rootObject->AddComponent<engine::GraphicRaycaster>();
+  // The mask and the hands measure their targets in this canvas's units.
+  rootObject->AddComponent<RootCanvas>();
   auto* root = rootObject->GetComponent<RectTransform>();
   TutorialManagerView::SceneObjects objects;
 
@@ -183,6 +188,17 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
   hand->SetPivot({style.handTip.x, style.handTip.y});
   Picture(hand, style.handPicture)->SetRaycastTarget(false);
   objects.pointer->SetHand(hand);
+
+  // The swiping hand: its fingertip at the pivot of the offset child, turned with the hand.
+  RectTransform* swipingRect = Stretched("Tutorial Swiping Pointer", root);
+  objects.swipingPointer = swipingRect->gameObject()->AddComponent<TutorialSwipingPointer>();
+  RectTransform* swipingHand = Placed("Hand", swipingRect, {0.5f, 0.5f}, {0, 0});
+  RectTransform* swipingOffset = Placed("Pointer Offset", swipingHand, {0.5f, 0.5f}, {0, 0});
+  RectTransform* swipingPicture = Placed("Hand Picture", swipingOffset, {0.5f, 0.5f}, style.handSize);
+  swipingPicture->SetPivot({style.handTip.x, style.handTip.y});
+  Picture(swipingPicture, style.handPicture)->SetRaycastTarget(false);
+  objects.swipingPointer->SetParts({.hand = swipingHand, .pointerOffset = swipingOffset});
+  objects.swipingPointer->Hide();
 
   objects.draggingCursor = BuildDraggingCursor(*root, style);
 

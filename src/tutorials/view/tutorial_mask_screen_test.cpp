@@ -21,6 +21,7 @@
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_manager_view_builder.h"
+#include "src/tutorials/view/tutorial_mask.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
 namespace isle {
@@ -61,7 +62,7 @@ TEST_F(TutorialMaskScreenTest, TheDimIsOneShadeUpToTheSpotsEdgeAndTheSpotStaysCl
   // A target of 120 by 80 whose lower-left corner is at (400, 300) from the screen's lower left.
   auto* root = overlay->gameObject()->GetComponent<engine::RectTransform>();
   engine::RectTransform* target = popup_layout::Placed("Target", root, {0, 0}, {120, 80}, {460, 340});
-  mask->Show(TutorialTarget::OnUI(*target), false);
+  mask->ShowOnUI(*target, false);
   Run(3);
   frames->RequestScreenshot(shots / "tutorial-mask.png");
   Run(1);

@@ -33,13 +33,6 @@ namespace isle {
 
 namespace {
 
-// The rectangle's place among its parent's, as anchors from 0 to 1.
-void PlaceByFractions(engine::RectTransform& rect, engine::Vector2 min, engine::Vector2 max) {
-  rect.SetAnchors(min, max);
-  rect.SetOffsetMin({0, 0});
-  rect.SetOffsetMax({0, 0});
-}
-
 // A screen point as a fraction of the rectangle.
 engine::Vector2 Fraction(const engine::RectTransform& within, engine::Vector2 point) {
   const auto corners = within.GetWorldCorners();
@@ -102,38 +95,6 @@ TutorialTarget TutorialTarget::OnWorldMap(const WorldMapView& worldMapView, engi
     }
     return screen;
   }};
-}
-
-void TutorialMask::Show(TutorialTarget target, bool canClickInsideMask) {
-  _target = std::move(target);
-  gameObject()->SetActive(true);
-  if (_parts.spot != nullptr) _parts.spot->SetRaycastTarget(!canClickInsideMask);
-  Place();
-}
-
-void TutorialMask::Hide() {
-  _target = {};
-  _lastSpot.reset();
-  gameObject()->SetActive(false);
-}
-
-void TutorialMask::LateUpdate() { Place(); }
-
-void TutorialMask::Place() {
-  if (!_target.locate) return;
-  // A target that is gone leaves the spot where it was last.
-  if (std::optional<TutorialTarget::ScreenRect> spot = _target.locate()) _lastSpot = spot;
-  auto* root = gameObject()->GetComponent<engine::RectTransform>();
-  if (!_lastSpot || root == nullptr) return;
-  const engine::Vector2 a = Fraction(*root, _lastSpot->min);
-  const engine::Vector2 b = Fraction(*root, _lastSpot->max);
-  if (auto* below = _parts.panels[0]) PlaceByFractions(*below, {0, 0}, {1, a.y});
-  if (auto* above = _parts.panels[1]) PlaceByFractions(*above, {0, b.y}, {1, 1});
-  if (auto* left = _parts.panels[2]) PlaceByFractions(*left, {0, a.y}, {a.x, b.y});
-  if (auto* right = _parts.panels[3]) PlaceByFractions(*right, {b.x, a.y}, {1, b.y});
-  if (_parts.spot != nullptr) {
-    if (auto* spot = _parts.spot->gameObject()->GetComponent<engine::RectTransform>()) PlaceByFractions(*spot, a, b);
-  }
 }
 
 void TutorialPointer::Show(TutorialTarget target, float rotation, float offset) {

@@ -1,5 +1,5 @@
-// The shared objects a running tutorial shows the player with: the mask that dims all but one spot,
-// the hand that points at it, the advisor who speaks, and the buttons that give the tutorial up.
+// The shared objects a running tutorial shows the player with, beside the mask that dims all but one
+// spot: the hand that points at it, the advisor who speaks, and the buttons that give the tutorial up.
 // Tutorial views show and hide them; none of them decides anything about a tutorial's progress.
 #pragma once
 
@@ -55,32 +55,6 @@ struct TutorialTarget {
 
 // A screen point as a fraction of the rectangle, from 0 to 1 on each axis.
 engine::Vector2 TutorialScreenFraction(const engine::RectTransform& within, engine::Vector2 point);
-
-// Dims the screen around the spot. Touches outside it are caught; inside it they reach what lies
-// beneath only when allowed.
-class TutorialMask : public engine::Component {
- public:
-  struct Parts {
-    // The four dim panels around the spot (below, above, left, right) and the spot itself.
-    std::array<engine::RectTransform*, 4> panels{};
-    engine::Image* spot = nullptr;
-  };
-  void SetParts(const Parts& parts) { _parts = parts; }
-
-  void Show(TutorialTarget target, bool canClickInsideMask);
-  void Hide();
-  bool IsShown() const { return _target.locate != nullptr; }
-  // The spot as last placed, in screen coordinates.
-  const std::optional<TutorialTarget::ScreenRect>& Spot() const { return _lastSpot; }
-
- private:
-  void LateUpdate() override;
-  void Place();
-
-  Parts _parts;
-  TutorialTarget _target;
-  std::optional<TutorialTarget::ScreenRect> _lastSpot;
-};
 
 // A hand that points at a spot from above and stays on it while the camera moves.
 class TutorialPointer : public engine::Component {

@@ -24,7 +24,9 @@
 #include "src/tutorials/model/i_tutorial.h"
 #include "src/tutorials/tutorial_type.h"
 #include "src/tutorials/view/tutorial_dragging_cursor.h"
+#include "src/tutorials/view/tutorial_mask.h"
 #include "src/tutorials/view/tutorial_presentation.h"
+#include "src/tutorials/view/tutorial_swiping_pointer.h"
 
 namespace isle {
 
@@ -34,6 +36,7 @@ class HUDView;
 struct TutorialViewDependencies {
   isle::TutorialMask* TutorialMask = nullptr;
   isle::TutorialPointer* TutorialPointer = nullptr;
+  isle::TutorialSwipingPointer* TutorialSwipingPointer = nullptr;
   isle::TutorialDraggingCursor* TutorialDraggingCursor = nullptr;
   isle::TutorialDialog* TutorialDialog = nullptr;
   isle::TutorialQuitButtons* TutorialQuitButtons = nullptr;
@@ -135,6 +138,7 @@ class TutorialView : public BaseTutorialView {
   virtual void Hide() {
     if (auto* mask = _dependencies.TutorialMask) mask->Hide();
     if (auto* pointer = _dependencies.TutorialPointer) pointer->Hide();
+    if (auto* swiping = _dependencies.TutorialSwipingPointer) swiping->Hide();
     if (auto* cursor = _dependencies.TutorialDraggingCursor) cursor->Hide();
     if (auto* dialog = _dependencies.TutorialDialog) dialog->HideDialog();
     if (auto* quit = _dependencies.TutorialQuitButtons) quit->Hide();

@@ -107,6 +107,7 @@
 #include "src/tutorials/model/kinds/build_tutorial.h"
 #include "src/tutorials/model/tutorial_intermediary.h"
 #include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/view/tutorial_mask.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
 namespace isle::testing::first_session {
