@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/components/interface_components.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/login_popup/login_popup.h"
@@ -95,6 +96,8 @@ TPopup* BuildForm(const char* name, RectTransform& parent, const std::shared_ptr
   popup->SetCanvasGroup(w.root->gameObject()->GetComponent<engine::CanvasGroup>());
   w.popupWindow->SetTitle(Localization::Key(titleKey));
   window = w.window;
+  // Tab moves from the user name to the password and on, as on a desktop form.
+  w.window->gameObject()->AddComponent<TabUINavigation>();
   parts.bodyText = popup_layout::StyledText(
       Placed("Body", w.window, {0.5f, 1}, {layout.windowSize.x - 100, layout.bodyHeight},
              {0, -layout.bodyTop - layout.bodyHeight / 2}),

@@ -3,7 +3,6 @@
 // tiles (each kind of ground with its shores, shallows and fringes) beneath everything.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,33 +10,11 @@
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
-namespace engine {
-class SpriteRenderer;
-}
-
 namespace isle {
 
+class AddressableSpriteLoader;
 class IslandViewOffset;
 struct IntPair;
-
-// One background picture, loaded when asked; a second start is ignored.
-class BackgroundSpriteLoader : public engine::Component {
- public:
-  void SetPicture(std::string resourcePath) { _picture = std::move(resourcePath); }
-  const std::string& Picture() const { return _picture; }
-  bool IsLoading() const { return _loading; }
-  bool IsLoaded() const { return _loaded; }
-  void LoadInstant();
-  void StartLoading();
-
- protected:
-  void Update() override;
-
- private:
-  std::string _picture;
-  bool _loading = false;
-  bool _loaded = false;
-};
 
 class IslandBackgroundLoader : public engine::Component {
  public:
@@ -47,19 +24,20 @@ class IslandBackgroundLoader : public engine::Component {
   // Scene data.
   void SetIslandViewOffset(IslandViewOffset* offset) { _islandViewOffset = offset; }
 
+  // The pictures are keys of the shipped or downloaded picture store.
   void Initialize(const std::vector<std::string>& backgroundImageAssets, const IntPair& size,
                   const std::string& colorGradingTexture);
   void LoadInstant();
   // Waits until every picture has loaded.
   engine::Routine LoadRoutine();
 
-  const std::vector<BackgroundSpriteLoader*>& Loaders() const { return _loaders; }
-  BackgroundSpriteLoader* ColorGradingLoader() const { return _colorGradingLoader; }
+  const std::vector<AddressableSpriteLoader*>& Loaders() const { return _loaders; }
+  AddressableSpriteLoader* ColorGradingLoader() const { return _colorGradingLoader; }
 
  private:
   IslandViewOffset* _islandViewOffset = nullptr;
-  BackgroundSpriteLoader* _colorGradingLoader = nullptr;
-  std::vector<BackgroundSpriteLoader*> _loaders;
+  AddressableSpriteLoader* _colorGradingLoader = nullptr;
+  std::vector<AddressableSpriteLoader*> _loaders;
 };
 
 }  // namespace isle
