@@ -11,6 +11,11 @@
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/events/pointer_input_module.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/screen_fixture.h"
@@ -18,6 +23,7 @@
 #include "src/grid/grid_area.h"
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/services/localization/language_type.h"
@@ -49,6 +55,16 @@ class TutorialFollowersTest : public engine::testing::ScreenFixture {
     cameraOperator->SetCameraToOperate(camera);
     islandView->SetSceneObjects({.isometricGridView = grid, .islandCameraOperatorView = cameraOperator});
 
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::PointerInputModule>();
+    // The game's screen beneath the tutorials' overlay.
+    engine::GameObject* screenObject = engine::GameObject::Create("Screen");
+    screenObject->AddComponent<engine::Canvas>();
+    LumoCanvasScaler::AddScreenSizeScaler(*screenObject);
+    screenObject->AddComponent<engine::GraphicRaycaster>();
+    screen = screenObject->GetComponent<engine::RectTransform>();
+
     engine::Scene scene = engine::SceneManager::GetActiveScene();
     overlay = TutorialManagerViewBuilder::Build(scene);
     ASSERT_NE(overlay, nullptr);
@@ -58,6 +74,11 @@ class TutorialFollowersTest : public engine::testing::ScreenFixture {
     ASSERT_NE(swiping, nullptr);
     mask->Initialize(nullptr, nullptr);
     swiping->Initialize(nullptr);
+    // As the manager view leaves them before a tutorial runs; the quit buttons stay out of the way.
+    overlay->Objects().dialog->Initialize();
+    overlay->Objects().pointer->Hide();
+    overlay->Objects().draggingCursor->Hide();
+    overlay->Objects().quitButtons->gameObject()->SetActive(false);
     root = overlay->gameObject()->GetComponent<engine::RectTransform>();
     Run(2);
   }
@@ -91,7 +112,10 @@ class TutorialFollowersTest : public engine::testing::ScreenFixture {
   }
 
   engine::RectTransform* Button(const char* name, engine::Vector2 centre, engine::Vector2 size = {120, 80}) {
-    return popup_layout::Placed(name, root, {0, 0}, size, centre);
+    engine::RectTransform* rect = popup_layout::Placed(name, screen, {0, 0}, size, centre);
+    popup_layout::Picture(rect, "ui/buttons/RectangleLarge_Green");
+    rect->gameObject()->AddComponent<engine::Button>();
+    return rect;
   }
 
   // The advisor's words in the pictures need the shipped text styles.
@@ -103,6 +127,7 @@ class TutorialFollowersTest : public engine::testing::ScreenFixture {
   TutorialMask* mask = nullptr;
   TutorialSwipingPointer* swiping = nullptr;
   engine::RectTransform* root = nullptr;
+  engine::RectTransform* screen = nullptr;
 };
 
 TEST_F(TutorialFollowersTest, TheMaskCoversAGridAreaWhileTheIslandCameraPansAndZooms) {
@@ -150,20 +175,22 @@ TEST_F(TutorialFollowersTest, TheMaskCoversABuildingsPictureAndStaysWhereItWasWh
 TEST_F(TutorialFollowersTest, TheMaskMovesToANewTargetAndLetsTouchesThroughOnlyWhenAllowed) {
   engine::RectTransform* first = Button("First", {300, 200});
   engine::RectTransform* second = Button("Second", {900, 500}, {200, 60});
+  int firstClicks = 0, secondClicks = 0;
+  first->GetComponent<engine::Button>()->onClick.Add([&] { ++firstClicks; });
+  second->GetComponent<engine::Button>()->onClick.Add([&] { ++secondClicks; });
   struct Case {
     bool canClickInsideMask;
-    bool catchesTouches;
+    int clicks;
   };
-  for (const Case c : {Case{true, false}, Case{false, true}}) {
+  for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+    firstClicks = secondClicks = 0;
     mask->ShowOnUI(*first, c.canClickInsideMask);
     Run(1);
     ExpectSpot(mask->Spot(), {{240, 160}, {360, 240}}, "the first button");
-    const engine::Image* spot = nullptr;
-    for (engine::Image* image : mask->GetComponentsInChildren<engine::Image>(true)) {
-      if (image->gameObject()->name() == "Spot") spot = image;
-    }
-    ASSERT_NE(spot, nullptr);
-    EXPECT_EQ(spot->raycastTarget(), c.catchesTouches);
+    Tap(first);
+    EXPECT_EQ(firstClicks, c.clicks) << "inside the spot";
+    Tap(second);
+    EXPECT_EQ(secondClicks, 0) << "outside the spot the dim catches the tap";
   }
 
   mask->ShowOnUI(*second);
@@ -232,14 +259,8 @@ TEST_F(TutorialFollowersTest, TheSpotTheSwipingHandAndTheAdvisorAreDrawnInEnglis
   engine::testing::ScreenshotFolder shots;
   camera->SetBackgroundColor({0.45f, 0.7f, 0.85f, 1});
   TutorialDialog* dialog = overlay->Objects().dialog;
-  ASSERT_NE(dialog, nullptr);
-  dialog->Initialize();
-  overlay->Objects().quitButtons->gameObject()->SetActive(false);
-  overlay->Objects().pointer->gameObject()->SetActive(false);
-  overlay->Objects().draggingCursor->gameObject()->SetActive(false);
   engine::RectTransform* from = Button("From", {360, 420}, {160, 100});
   engine::RectTransform* to = Button("To", {900, 420}, {160, 100});
-  for (engine::RectTransform* button : {from, to}) popup_layout::Picture(button, "ui/buttons/RectangleLarge_Green");
   for (const auto language : {LanguageType::English, LanguageType::Arabic}) {
     Localization::SetCulture(language);
     mask->ShowOnUI(*from, true);
