@@ -147,7 +147,11 @@ TEST_F(ServerTunedBalanceTest, AValueChangedOnTheServerArrivesWithThePeriodicSyn
   PlayUntil([] { return false; }, 1.0, 14 * 60);
   EXPECT_EQ(first.TavikServerSyncer().LastSyncSuccessTime(), firstSync);
   EXPECT_EQ(*webService.GetPropertyOverrides()->Find(kKey), "600");
-  ASSERT_TRUE(PlayUntil([&] { return first.TavikServerSyncer().LastSyncSuccessTime() != firstSync; }, 1.0, 120));
+  // Close to the mark, time goes slowly: the request's time-out counts game time, and a busy machine's
+  // loopback answer must not lose against seconds that pass in a millisecond.
+  PlayUntil([] { return false; }, 1.0, 55);
+  ASSERT_TRUE(PlayUntil([&] { return first.TavikServerSyncer().LastSyncSuccessTime() != firstSync; }, 1.0 / 60,
+                        65 * 60));
   EXPECT_EQ(*webService.GetPropertyOverrides()->Find(kKey), "900");
   EXPECT_FLOAT_EQ(Tuned(first), 600);  // a game's balance data is read once
 
