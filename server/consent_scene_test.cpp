@@ -4,6 +4,7 @@
 // kept by the next run, and the settings' consent entry changes it.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <src/adsanalytics/analytics/quenby/QVAnalyticsEvent.pb.h>
 
 #include <algorithm>
@@ -35,6 +36,10 @@
 #include "src/core/ads/ad_consent_manager.h"
 #include "src/core/ads/admob_ad_consent_requester.h"
 #include "src/core/game/game.h"
+#include "src/core/model/device/device.h"
+#include "src/core/model/device/user.h"
+#include "src/core/model/device/user_details_cache.h"
+#include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/welcome_bootstrapper.h"
 #include "src/core/scene_loading/core/loader.h"
@@ -114,6 +119,8 @@ class ConsentSceneTest : public ::testing::Test {
     server->AddConsentService(std::make_shared<ConsentService>(consents));
     server->Start();
     KorvelConsentManager::Configure(server->BaseUrl() + "/consent/");
+    // The same server answers the older server's pulls, which give the player a key.
+    TavikServerUrl::Configure(server->BaseUrl());
     // A save, so the start goes past the language selection to the model's loading.
     StorageController(StorageClock()).Save();
   }
@@ -121,6 +128,7 @@ class ConsentSceneTest : public ::testing::Test {
   ~ConsentSceneTest() override {
     QuenbyAnalytics::Release();
     KorvelConsentManager::Configure({});
+    TavikServerUrl::Configure("");
   }
 
   // The game's own analytics client of a run, sending to the server.
@@ -217,6 +225,11 @@ TEST_F(ConsentSceneTest, AFreshStartAsksBeforeAnyAdAndARefusalHoldsUntilTheSetti
     EXPECT_TRUE(answers[0].ConsentGiven);
     EXPECT_TRUE(answers[0].InstallId.has_value());
     EXPECT_GT(answers[0].TimeAnswered, 0);
+    // It names the player by the id derived from the older server's key, never by the key.
+    const std::string key = run.CurrentModel()->GetDevice().GetUser().UserKey();
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(nlohmann::json::parse(answers[0].Ids).value("FriendCode", ""), UserDetailsCache::PlayerIdOf(key));
+    EXPECT_EQ(answers[0].Ids.find(key), std::string::npos);
     EXPECT_FALSE(KorvelConsentManager::ConsentApi().ShouldSendDataToServer());
   }
   QuenbyAnalytics::Release();

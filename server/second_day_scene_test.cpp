@@ -3,14 +3,21 @@
 // in, plays a day (the day's quests, a chest, the live sale, the wheel) and quits; the next day it opens
 // the business it built and collects its profit, opens the day's present of the advent calendar,
 // finishes a weekly challenge and visits a friend's town, and a second data folder signed in to the
-// same account restores the town from the cloud. Each step checks the game and the server's tables.
+// same account restores the town from the cloud. Each step checks the game and the server's tables;
+// after the first day the older server's key is found only where the device keeps it.
 // ISLE_SECOND_DAY_SCREENSHOTS names a folder for a picture of every step; without it no pixel is drawn.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,6 +25,8 @@
 #include <vector>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/player_prefs.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/testing/sample_timeline_server.h"
 #include "server/testing/scene_play.h"
@@ -25,6 +34,7 @@
 #include "server/visiting/visiting_routes.h"
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
+#include "src/backend/vardel/vardel_cloud_saving_api.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
 #include "src/backend/vardel_server/game_profile_cache.h"
 #include "src/backend/visiting/vardel_visiting_manager.h"
@@ -36,7 +46,11 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/grid/overworld/overworld_manager_view.h"
+#include "src/core/consent/korvel_consent_manager.h"
+#include "src/core/model/device/user.h"
+#include "src/core/model/device/user_details_cache.h"
 #include "src/core/model/forever.h"
+#include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/scene_loading/scenes/testing/first_session_play.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
@@ -50,6 +64,8 @@
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/settings_popup/settings_popup.h"
+#include "src/popups/settings_popup/settings_popup_contents.h"
 #include "src/popups/shop_popup/shop_treasure_chest_content.h"
 #include "src/popups/weekly_challenges_popup/weekly_challenges_popup.h"
 #include "src/quests/daily_quests/daily_quests_manager.h"
@@ -62,6 +78,10 @@
 #include "src/quests/treasure_chests/views/treasure_chest_view.h"
 #include "src/quests/views/quest_item_view.h"
 #include "src/quests/views/quest_popups.h"
+#include "src/services/exception_reporter/exception_reporter.h"
+#include "src/storage/storage_controller/storage_controller.h"
+#include "src/storage/storage_library/storage.h"
+#include "src/storage/tagged_value/tagged_value_reader.h"
 #include "src/gui/hud/city_stats_bars.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
 #include "src/wheel_of_fortune/model/wheel_of_fortune.h"
@@ -78,6 +98,51 @@ using isle::testing::LoadedScenes;
 const engine::DateTime kFirstDay{2026, 12, 10, 8, 0, 0, engine::DateTimeKind::Utc};
 constexpr const char* kPlayer = "Marit";
 
+// Where a save tree holds the text, as "/"-joined keys and list positions.
+void FindInTree(const StorageValue& value, const std::string& path, const std::string& text, std::vector<std::string>& found) {
+  if (const std::string* held = value.As<std::string>()) {
+    if (held->find(text) != std::string::npos) found.push_back(path);
+  } else if (const StorageMapPtr* map = value.As<StorageMapPtr>()) {
+    for (const auto& [key, child] : **map) FindInTree(child, path + "/" + key, text, found);
+  } else if (const StorageList* list = value.As<StorageList>()) {
+    for (std::size_t i = 0; i < list->size(); ++i) FindInTree((*list)[i], path + "/" + std::to_string(i), text, found);
+  }
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The "table.column" of every value of an SQLite file that holds the text, read as bytes.
+std::vector<std::string> FindInTables(const std::filesystem::path& file, const std::string& text) {
+  std::vector<std::string> found;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return {"(unreadable) " + file.string()};
+  }
+  std::vector<std::string> tables;
+  sqlite3_stmt* list = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &list, nullptr);
+  while (sqlite3_step(list) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
+  sqlite3_finalize(list);
+  for (const std::string& table : tables) {
+    sqlite3_stmt* rows = nullptr;
+    if (sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\"").c_str(), -1, &rows, nullptr) != SQLITE_OK) continue;
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      for (int column = 0; column < sqlite3_column_count(rows); ++column) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows, column));
+        const std::string value = bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(rows, column))) : "";
+        if (value.find(text) != std::string::npos) found.push_back(table + "." + sqlite3_column_name(rows, column));
+      }
+    }
+    sqlite3_finalize(rows);
+  }
+  sqlite3_close(db);
+  return found;
+}
+
 class SecondDayTest : public FirstSessionPlay {
  protected:
   SecondDayTest() : FirstSessionPlay("ISLE_SECOND_DAY_SCREENSHOTS") {
@@ -87,8 +152,21 @@ class SecondDayTest : public FirstSessionPlay {
     backend.BaseUrl = timeline.BaseUrl();
     backend.GameAPIKey = SampleTimelineServer::kApiKey;
     VardelServer::Configure(backend);
+    // The same server answers the older server's pulls and takes the reports and the terms answers,
+    // as the game's main points them.
+    TavikServerUrl::Configure(timeline.BaseUrl());
+    ExceptionReporter::Configure({timeline.BaseUrl() + "/reports/" + VardelServer::VardelGameShortCode + "/", ""});
+    KorvelConsentManager::Configure(timeline.BaseUrl() + "/consent/");
+    engine::Application::SetUrlOpener([this](const std::string& url) {
+      openedUrls.push_back(url);
+      return true;
+    });
   }
   ~SecondDayTest() override {
+    engine::Application::SetUrlOpener({});
+    KorvelConsentManager::Configure({});
+    ExceptionReporter::Configure({});
+    TavikServerUrl::Configure("");
     friendPlayer.reset();
     if (auto model = GameBootstrapper::TryGetModelFromSceneRequest()) model->Release();
     run.reset();
@@ -459,6 +537,97 @@ class SecondDayTest : public FirstSessionPlay {
                             [](const CollectedAnalyticsEvent& event) { return event.TablePrefix == "isletown"; }));
   }
 
+  // The older server's key is the player's credential there: after the day it is found only where
+  // the device keeps it (the prefs' and the save's "UserKey", and the older server's last answer that
+  // handed it out). Analytics, the reports, the terms answers, the links and every other file and table
+  // carry the player id in its place.
+  void ThePlayersKeyStaysWhereTheDeviceKeepsIt() {
+    const User& user = GetModel().GetDevice().GetUser();
+    const std::string key = user.UserKey();
+    ASSERT_EQ(key.size(), 32u) << "the older server gave the player a key";
+    const std::string playerId = UserDetailsCache::PlayerIdOf(key);
+    // A report of the day, and the gift-code page the settings open.
+    engine::Log::Error("A report of the first day");
+    ASSERT_TRUE(Settle([&] { return !timeline.CrashReports().Reports(0, 100).empty(); }));
+    const nlohmann::json report = nlohmann::json::parse(timeline.CrashReports().Reports(0, 100).back().Fields);
+    EXPECT_EQ(report.value("userKey", ""), playerId);
+    auto* settings = OpenFromTheDisplay<SettingsPopup>(Hud()->Objects().settingsButton);
+    ASSERT_NE(settings, nullptr);
+    std::vector<SettingsPopupCommunityContent*> community =
+        settings->gameObject()->GetComponentsInChildren<SettingsPopupCommunityContent>(true);
+    ASSERT_FALSE(community.empty());
+    community.front()->OnRedeemGiftCodeClicked();
+    settings->Close(false);
+    Play(30);
+    ASSERT_FALSE(openedUrls.empty());
+    EXPECT_NE(openedUrls.back().find("friendcode=" + playerId), std::string::npos) << openedUrls.back();
+    for (const std::string& url : openedUrls) EXPECT_EQ(url.find(key), std::string::npos) << url;
+    // The terms answer, when the day sent one, names the player by the id.
+    for (const ConsentRecordRow& row : timeline.Consents().Records(0, 100)) {
+      EXPECT_EQ(nlohmann::json::parse(row.Ids).value("FriendCode", playerId), playerId);
+    }
+    GetModel().GetStorageController().Save();
+    engine::PlayerPrefs::Save();
+
+    namespace fs = std::filesystem;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(timeline.DataFolder())) {
+      if (!entry.is_regular_file()) continue;
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with(".sqlite3")) {
+        const std::vector<std::string> columns = FindInTables(entry.path(), key);
+        EXPECT_TRUE(columns.empty()) << entry.path() << ": " << ::testing::PrintToString(columns);
+      } else if (!name.ends_with("-wal") && !name.ends_with("-shm")) {
+        EXPECT_EQ(FileBytes(entry.path()).find(key), std::string::npos) << entry.path();
+      }
+    }
+    // What went up to the cloud is the game's branch, in its text form, compressed.
+    const std::optional<CloudSaveRecord> cloud = timeline.Storage().GetCloudSave(AccountId(), VardelServer::VardelGameShortCode);
+    ASSERT_TRUE(cloud.has_value());
+    std::string pushedText;
+    ASSERT_TRUE(TryDecompressSaveData(cloud->PayloadBase64, pushedText));
+    const std::optional<StorageDictionary> pushed = StorageController::StringToStorage(pushedText);
+    ASSERT_TRUE(pushed.has_value());
+    std::vector<std::string> found;
+    for (const auto& [name, value] : pushed->InternalDictionary()) FindInTree(value, "cloud/" + name, key, found);
+    EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+
+    const fs::path data = engine::Application::persistentDataPath();
+    const fs::path saves = StorageController::StoragePath();
+    int savesRead = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+      if (!entry.is_regular_file()) continue;
+      const std::string bytes = FileBytes(entry.path());
+      if (entry.path() == data / "prefs.json") {
+        // Its entries by kind ("strings", "ints", ...), each kind by name.
+        const nlohmann::json prefs = nlohmann::json::parse(bytes);
+        for (const auto& [kind, entries] : prefs.items()) {
+          for (const auto& [name, value] : entries.items()) {
+            if (kind != "strings" || name != "UserKey") {
+              EXPECT_EQ(value.dump().find(key), std::string::npos) << "prefs " << kind << " " << name;
+            }
+          }
+        }
+      } else if (entry.path().parent_path() == saves && entry.path().filename().string().starts_with(Storage::DataFilename)) {
+        const std::vector<std::uint8_t> tree(bytes.begin(), bytes.end());
+        found.clear();
+        FindInTree(TaggedValueReader::Read(tree, Storage::Limits()), "", key, found);
+        for (const std::string& path : found) {
+          EXPECT_TRUE(path == "/DeviceRoot/Device/UserKey" || path.ends_with("/WebService/LastResponse"))
+              << entry.path().filename() << path;
+        }
+        ++savesRead;
+      } else {
+        EXPECT_EQ(bytes.find(key), std::string::npos) << entry.path();
+      }
+    }
+    EXPECT_GT(savesRead, 0);
+    // What the recording stand-ins of analytics and the crash reports were told.
+    for (const auto& [name, value] : services.analytics->UserPropertyCalls()) EXPECT_NE(value, key) << name;
+    for (const auto& [name, value] : services.crashReporter->CustomKeys()) EXPECT_NE(value, key) << name;
+    for (const auto& [name, value] : services.nativeBindings->UserMetadata()) EXPECT_NE(value, key) << name;
+    EXPECT_THAT(services.analytics->UserPropertyCalls(), ::testing::Contains(::testing::Pair("tavik_id", playerId)));
+  }
+
   // --- The next day ----------------------------------------------------------------------------
 
   void TheNextDayTheTownIsAsItWasLeft() {
@@ -678,6 +847,7 @@ class SecondDayTest : public FirstSessionPlay {
   engine::testing::TempFolder secondFolder;
   std::unique_ptr<FriendPlayer> friendPlayer;
   Building* saleHouse = nullptr;
+  std::vector<std::string> openedUrls;
 };
 
 TEST_F(SecondDayTest, AFirstDayANextDayAndTheTownOnASecondDevice) {
@@ -700,6 +870,8 @@ TEST_F(SecondDayTest, AFirstDayANextDayAndTheTownOnASecondDevice) {
   TheDayEndsWithTheTownInTheCloud("13-first-day-over");
   if (HasFatalFailure()) return;
   TheDaysEventsAreInTheServersTables();
+  if (HasFatalFailure()) return;
+  ThePlayersKeyStaysWhereTheDeviceKeepsIt();
   if (HasFatalFailure()) return;
   TheNextDayTheTownIsAsItWasLeft();
   if (HasFatalFailure()) return;

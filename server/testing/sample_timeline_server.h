@@ -15,6 +15,10 @@
 #include "engine/core/testing/temp_folder.h"
 #include "server/analytics/analytics_collector.h"
 #include "server/analytics/sqlite_analytics_storage.h"
+#include "server/consent/consent_service.h"
+#include "server/consent/sqlite_consent_storage.h"
+#include "server/crash_reports/crash_report_collector.h"
+#include "server/crash_reports/sqlite_crash_report_storage.h"
 #include "server/game_server.h"
 #include "server/storage/sqlite_storage.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics_settings.h"
@@ -46,6 +50,11 @@ class SampleTimelineServer {
     _server = std::make_unique<GameServer>(settings, _storage, std::move(nowMillis));
     _analytics = std::make_shared<SqliteAnalyticsStorage>(_folder / "analytics.sqlite3");
     _server->AddAnalyticsCollector(std::make_shared<AnalyticsCollector>(_analytics));
+    // Routes only: a test that wants the game's reports or terms answers points the game at them.
+    _reports = std::make_shared<SqliteCrashReportStorage>(_folder / "crash_reports.sqlite3");
+    _server->AddCrashReportCollector(std::make_shared<CrashReportCollector>(_reports));
+    _consents = std::make_shared<SqliteConsentStorage>(_folder / "consent.sqlite3");
+    _server->AddConsentService(std::make_shared<ConsentService>(_consents));
     _server->Start();
     LiveOpsSettings::Configure({.EndpointUrl = _server->BaseUrl() + "/liveops/"});
     RequestableAssetsSettings::Configure({_server->BaseUrl(), ""});
@@ -67,6 +76,8 @@ class SampleTimelineServer {
   SqliteStorage& Storage() const { return *_storage; }
   // The game's analytics events, as the server's collector keeps them.
   IAnalyticsStorage& Analytics() const { return *_analytics; }
+  ICrashReportStorage& CrashReports() const { return *_reports; }
+  IConsentStorage& Consents() const { return *_consents; }
   // Where the server keeps its other tables.
   const std::filesystem::path& DataFolder() const { return _folder.path(); }
 
@@ -74,6 +85,8 @@ class SampleTimelineServer {
   engine::testing::TempFolder _folder;
   std::shared_ptr<SqliteStorage> _storage;
   std::shared_ptr<SqliteAnalyticsStorage> _analytics;
+  std::shared_ptr<SqliteCrashReportStorage> _reports;
+  std::shared_ptr<SqliteConsentStorage> _consents;
   std::unique_ptr<GameServer> _server;
 };
 

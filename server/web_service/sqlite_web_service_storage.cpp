@@ -3,7 +3,10 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "server/security/credentials.h"
 #include "server/storage/server_storage.h"
 #include "server/storage/sqlite_statement.h"
 
@@ -15,8 +18,9 @@ SqliteWebServiceStorage::SqliteWebServiceStorage(const std::filesystem::path& fi
   _db = sqlite::Open(file);
   Execute(R"(CREATE TABLE IF NOT EXISTS web_service_users(
                id INTEGER PRIMARY KEY AUTOINCREMENT,
-               user_key TEXT NOT NULL,
+               key_digest TEXT NOT NULL,
                created_at INTEGER NOT NULL))");
+  DigestPlainKeys();
   Execute(R"(CREATE TABLE IF NOT EXISTS newsletter_subscriptions(
                email TEXT PRIMARY KEY,
                user_id INTEGER NOT NULL,
@@ -33,18 +37,50 @@ void SqliteWebServiceStorage::Execute(const char* sql) {
   sqlite::Execute(_db, sql);
 }
 
-WebServiceUser SqliteWebServiceStorage::CreateUser(const std::string& key, std::int64_t nowSeconds) {
+// A file from before kept the players' keys themselves: each becomes its digest, the same players
+// sign in with the same keys, and the freed pages that held the keys are written over.
+void SqliteWebServiceStorage::DigestPlainKeys() {
+  {
+    Statement plain(_db, "SELECT 1 FROM pragma_table_info('web_service_users') WHERE name = 'user_key'");
+    if (!plain.Step()) return;
+  }
+  Execute("BEGIN IMMEDIATE");
+  try {
+    Execute("ALTER TABLE web_service_users ADD COLUMN key_digest TEXT NOT NULL DEFAULT ''");
+    std::vector<std::pair<std::int64_t, std::string>> users;
+    {
+      Statement select(_db, "SELECT id, user_key FROM web_service_users");
+      while (select.Step()) users.emplace_back(sqlite3_column_int64(select.statement, 0), select.ColumnText(1));
+      Statement update(_db, "UPDATE web_service_users SET key_digest = ? WHERE id = ?");
+      for (const auto& [id, key] : users) {
+        update.Reset();
+        update.Text(1, HashToken(key));
+        update.Int(2, id);
+        update.Step();
+      }
+    }
+    Execute("ALTER TABLE web_service_users DROP COLUMN user_key");
+    Execute("COMMIT");
+  } catch (...) {
+    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  Execute("VACUUM");
+  Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+WebServiceUser SqliteWebServiceStorage::CreateUser(const std::string& keyDigest, std::int64_t nowSeconds) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT INTO web_service_users(user_key, created_at) VALUES(?, ?)");
-  insert.Text(1, key);
+  Statement insert(_db, "INSERT INTO web_service_users(key_digest, created_at) VALUES(?, ?)");
+  insert.Text(1, keyDigest);
   insert.Int(2, nowSeconds);
   insert.Step();
-  return WebServiceUser{sqlite3_last_insert_rowid(_db), key};
+  return WebServiceUser{sqlite3_last_insert_rowid(_db), keyDigest};
 }
 
 std::optional<WebServiceUser> SqliteWebServiceStorage::FindUser(std::int64_t id) {
   std::lock_guard guard(_lock);
-  Statement select(_db, "SELECT user_key FROM web_service_users WHERE id = ?");
+  Statement select(_db, "SELECT key_digest FROM web_service_users WHERE id = ?");
   select.Int(1, id);
   if (!select.Step()) return std::nullopt;
   return WebServiceUser{id, select.ColumnText(0)};

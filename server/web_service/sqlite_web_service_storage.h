@@ -18,7 +18,7 @@ class SqliteWebServiceStorage : public IWebServiceStorage {
   SqliteWebServiceStorage(const SqliteWebServiceStorage&) = delete;
   SqliteWebServiceStorage& operator=(const SqliteWebServiceStorage&) = delete;
 
-  WebServiceUser CreateUser(const std::string& key, std::int64_t nowSeconds) override;
+  WebServiceUser CreateUser(const std::string& keyDigest, std::int64_t nowSeconds) override;
   std::optional<WebServiceUser> FindUser(std::int64_t id) override;
   bool DeleteUser(std::int64_t id) override;
   bool AddNewsletterSubscription(const std::string& email, std::int64_t userId, std::int64_t nowSeconds) override;
@@ -28,6 +28,7 @@ class SqliteWebServiceStorage : public IWebServiceStorage {
 
  private:
   void Execute(const char* sql);
+  void DigestPlainKeys();
 
   std::mutex _lock;
   sqlite3* _db = nullptr;

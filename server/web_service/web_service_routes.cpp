@@ -45,7 +45,8 @@ struct Routes {
     return text.str();
   }
 
-  // The player the form names by id and key; none for anything else.
+  // The player the form names by id and key; none for anything else, the player id derived from the
+  // key included.
   std::optional<WebServiceUser> KnownUser(const httplib::Request& request) const {
     const std::string id = request.get_param_value("userId");
     const std::string key = request.get_param_value("userKey");
@@ -55,7 +56,7 @@ struct Routes {
       return std::nullopt;
     }
     std::optional<WebServiceUser> user = storage->FindUser(value);
-    if (!user || !ConstantTimeEquals(user->Key, key)) return std::nullopt;
+    if (!user || !ConstantTimeEquals(user->KeyDigest, HashToken(key))) return std::nullopt;
     return user;
   }
 };
@@ -110,8 +111,13 @@ bool IsAcceptableEmail(const std::string& email) {
 
 void UserProps(const Routes& routes, const httplib::Request& request, httplib::Response& response) {
   std::optional<WebServiceUser> user = routes.KnownUser(request);
-  if (!user) user = routes.storage->CreateUser(RandomHex(16), routes.nowMillis() / 1000);
-  std::string body = "userId = " + std::to_string(user->Id) + "\nuserKey = " + user->Key +
+  // The server keeps no key it could hand out again: a known player has just sent theirs.
+  std::string key = request.get_param_value("userKey");
+  if (!user) {
+    key = RandomHex(16);
+    user = routes.storage->CreateUser(HashToken(key), routes.nowMillis() / 1000);
+  }
+  std::string body = "userId = " + std::to_string(user->Id) + "\nuserKey = " + key +
                      "\ntime = " + std::to_string(routes.nowMillis() / 1000) + "\n";
   if (std::optional<std::string> configured = routes.ReadFile(WebServiceRoutes::UserPropsFile)) {
     body += WithoutReserved(*configured);

@@ -3,6 +3,7 @@
 #include "server/web_service/web_service_routes.h"
 
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include <fstream>
 #include <chrono>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <string>
@@ -24,6 +26,7 @@
 #include "server/web_service/sqlite_web_service_storage.h"
 #include "src/backend/web_request/lumo_web_request.h"
 #include "src/core/model/device/user.h"
+#include "src/core/model/device/user_details_cache.h"
 #include "src/core/model/game_server/tavik_server_url.h"
 #include "src/core/model/game_server/web_service.h"
 #include "src/backend/accounts/accounts_deleter.h"
@@ -147,11 +150,62 @@ TEST_F(WebServiceRoutesTest, APullGivesThePlayerIdsTheConfiguredLinesAndTheServe
   EXPECT_EQ(user->UserId(), id);
   EXPECT_EQ(user->UserKey(), key);
 
-  // A wrong key is a new player, never the one whose id it names.
-  user->SetTavikServerIds(id, "not-the-key");
-  Run(service.SyncWithServer(nullptr, WebService::DefaultTimeoutSeconds));
-  EXPECT_NE(user->UserId(), id);
-  EXPECT_NE(user->UserKey(), key);
+  // A wrong key is a new player, never the one whose id it names; so is the player id that analytics
+  // and reports carry in the key's place.
+  for (const std::string& wrong : {std::string("not-the-key"), UserDetailsCache::PlayerIdOf(key)}) {
+    user->SetTavikServerIds(id, wrong);
+    Run(service.SyncWithServer(nullptr, WebService::DefaultTimeoutSeconds));
+    EXPECT_NE(user->UserId(), id) << wrong;
+    EXPECT_NE(user->UserKey(), key) << wrong;
+  }
+}
+
+TEST_F(WebServiceRoutesTest, TheServerKeepsOnlyTheKeysDigestAndTakesTheKeysOfAFileFromBefore) {
+  // A file as the server wrote it when it kept the keys themselves.
+  server->Stop();
+  server.reset();
+  const std::filesystem::path file = folder.path() / "web_service.sqlite3";
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
+  const std::string oldKey = "00112233445566778899aabbccddeeff";
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "CREATE TABLE web_service_users(id INTEGER PRIMARY KEY AUTOINCREMENT, user_key TEXT NOT NULL, "
+        "created_at INTEGER NOT NULL); INSERT INTO web_service_users(id, user_key, created_at) VALUES(5, '" +
+        oldKey + "', 1)";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  ServerSettings settings;
+  settings.DataFolder = folder.path();
+  settings.GameAPIKey = "0123456789abcdef0123456789abcdef";
+  settings.PasswordCost = PasswordHashCost::Minimal();
+  server = std::make_unique<GameServer>(settings, std::make_shared<SqliteStorage>(folder.path() / "game.sqlite3"),
+                                        [] { return kNowMillis; });
+  server->Start();
+  TavikServerUrl::Configure(server->BaseUrl());
+
+  WebService& service = Service();
+  user->SetTavikServerIds(5, oldKey);
+  Run(service.SyncWithServer(nullptr, 5));
+  EXPECT_EQ(user->UserId(), 5) << "the player from before is still known by their key";
+  EXPECT_EQ(user->UserKey(), oldKey);
+  user->SetTavikServerIds(-1, "");
+  Run(service.SyncWithServer(nullptr, 5));
+  const std::string newKey = user->UserKey();
+  ASSERT_EQ(newKey.size(), 32u);
+
+  SqliteWebServiceStorage kept(file);
+  // The server computes the player id from what it keeps.
+  EXPECT_EQ(kept.FindUser(5)->KeyDigest.substr(0, 32), UserDetailsCache::PlayerIdOf(oldKey));
+  EXPECT_EQ(kept.FindUser(user->UserId())->KeyDigest.substr(0, 32), UserDetailsCache::PlayerIdOf(newKey));
+  for (const char* name : {"web_service.sqlite3", "web_service.sqlite3-wal"}) {
+    std::ifstream in(folder.path() / name, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find(oldKey), std::string::npos) << name;
+    EXPECT_EQ(bytes.find(newKey), std::string::npos) << name;
+  }
 }
 
 TEST_F(WebServiceRoutesTest, TheLastAnswerIsStoredAndInForceAtTheNextStart) {
@@ -375,6 +429,11 @@ TEST_F(WebServiceRoutesTest, DeletingTheAccountRemovesTheServersRecordAndForgets
   user->SetTavikServerIds(id, "not-the-key");
   EXPECT_FALSE(DeleteRecord(service, runner, loop));
   EXPECT_EQ(user->UserId(), id);
+  EXPECT_TRUE(kept.FindUser(id).has_value());
+
+  // Nor the player id derived from the key.
+  user->SetTavikServerIds(id, UserDetailsCache::PlayerIdOf(key));
+  EXPECT_FALSE(DeleteRecord(service, runner, loop));
   EXPECT_TRUE(kept.FindUser(id).has_value());
 
   user->SetTavikServerIds(id, key);

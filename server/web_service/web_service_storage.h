@@ -9,16 +9,17 @@
 
 namespace isle::server {
 
+// The player's key is kept only as its SHA-256: a copy of the table lets nobody act as them.
 struct WebServiceUser {
   std::int64_t Id = -1;
-  std::string Key;
+  std::string KeyDigest;
 };
 
 class IWebServiceStorage {
  public:
   virtual ~IWebServiceStorage() = default;
   // All throw StorageError when the storage cannot be reached.
-  virtual WebServiceUser CreateUser(const std::string& key, std::int64_t nowSeconds) = 0;
+  virtual WebServiceUser CreateUser(const std::string& keyDigest, std::int64_t nowSeconds) = 0;
   virtual std::optional<WebServiceUser> FindUser(std::int64_t id) = 0;
   virtual bool DeleteUser(std::int64_t id) = 0;
   // True when the address was new.

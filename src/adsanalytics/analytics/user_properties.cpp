@@ -87,7 +87,7 @@ void UserProperties::SetAbGroupUserProperty(std::string_view baseKey, std::strin
   }
 }
 
-void UserProperties::SetTavikId(std::string_view userKey) { SetUserProperty("tavik_id", std::string(userKey)); }
+void UserProperties::SetTavikId(std::string_view playerId) { SetUserProperty("tavik_id", std::string(playerId)); }
 
 void UserProperties::SetInstallId(std::string_view installId) {
   auto sdk = sdk::AnalyticsSdk::Get();

@@ -28,7 +28,8 @@ class UserProperties {
   static void SetAbGroupUserProperty(std::string_view baseKey, std::string_view abGroups,
                                      std::int32_t maxUserProperties, bool appendFirstGroup);
 
-  static void SetTavikId(std::string_view userKey);
+  // The player id, never the older server's key it is derived from.
+  static void SetTavikId(std::string_view playerId);
   // Also the platform analytics' user id.
   static void SetInstallId(std::string_view installId);
   static void SetCheaterDeveloperUser(bool developer);

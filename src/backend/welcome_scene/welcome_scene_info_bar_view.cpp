@@ -17,8 +17,8 @@ void WelcomeSceneInfoBarView::SetLabels(LumoText* playerIdLabel, LumoText* versi
 }
 
 void WelcomeSceneInfoBarView::Initialize(Model* model) {
-  const std::string userKey = User::GetUserKey(model != nullptr ? &model->GetDevice().GetUser() : nullptr);
-  const LocalizedString id = userKey.empty() ? Localization::Key("unknown") : Localization::Literal(userKey);
+  const std::string playerId = User::GetPlayerId(model != nullptr ? &model->GetDevice().GetUser() : nullptr);
+  const LocalizedString id = playerId.empty() ? Localization::Key("unknown") : Localization::Literal(playerId);
   if (LumoText* label = _playerIdLabel.get()) {
     label->SetLocalizedString(Localization::Format(Localization::Key("your_support_id"), {id}));
   }

@@ -57,8 +57,8 @@ void WelcomeScenePopupManagerView::ShowModelCrashedPopup() {
 }
 
 void WelcomeScenePopupManagerView::ShowSupportFormPopup() {
-  const std::string userKey = User::GetUserKey(_model != nullptr ? &_model->GetDevice().GetUser() : nullptr);
-  engine::Application::OpenURL(LumoGameConstants::GetSupportEmailString(userKey, {}));
+  const std::string playerId = User::GetPlayerId(_model != nullptr ? &_model->GetDevice().GetUser() : nullptr);
+  engine::Application::OpenURL(LumoGameConstants::GetSupportEmailString(playerId, {}));
 }
 
 }  // namespace isle

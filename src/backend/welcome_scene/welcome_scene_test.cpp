@@ -38,6 +38,7 @@
 #include "src/economy/currencies/currency.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/core/model/device/device.h"
+#include "src/core/model/device/user_details_cache.h"
 #include "src/core/managers/game_quitter.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/bootstrappers/game_bootstrapper.h"
@@ -324,10 +325,25 @@ TEST_F(WelcomeSceneTest, ACloudSavePickedOnTheTitleStartsItsGameAndTheViewsFollo
 }
 
 TEST_F(WelcomeSceneTest, ScreenshotsInEnglishAndArabic) {
-  StorageController(StorageClock()).Save();
+  // A player the older server knows: the title shows the player id, never the key it comes from.
+  const std::string key = "00112233445566778899aabbccddeeff";
+  {
+    StorageController saved{StorageClock()};
+    saved.DeviceRoot().GetStorageDict("Device").Set("UserKey", std::string_view(key));
+    // The older server's last answer, which the next start takes the ids from.
+    const std::string answer = "userId = 5\nuserKey = " + key + "\n";
+    saved.ForeverRoot().GetStorageDict("GameServer").GetStorageDict("WebService").Set("LastResponse", std::string_view(answer));
+    saved.Save();
+  }
   StartWelcome();
   Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 60);
   EXPECT_TRUE(renderer->Screenshot(shots / "welcome-title-en.png"));
+  std::vector<std::string> texts;
+  for (engine::GameObject* root : engine::SceneManager::GetSceneByName(GameScenes::Welcome).GetRootGameObjects()) {
+    for (LumoText* text : root->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
+  }
+  EXPECT_THAT(texts, ::testing::Contains("Support ID: " + UserDetailsCache::PlayerIdOf(key)));
+  for (const std::string& text : texts) EXPECT_EQ(text.find(key), std::string::npos) << text;
   std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
   // The player picked Arabic last time: the scene is built again in it.
   model->GetDevice().GetSettings().SwitchLanguage("Arabic", false);

@@ -1,7 +1,8 @@
 // The world map in a new game's scene, offscreen at 1280x720 and driven by scripted taps and drags:
 // the display's map button leaves the island for the map, which reveals a newly unlocked island once,
 // slides sideways only, offers a locked island's unlock and opens an unlocked island; and the drag
-// threshold the map sets for a screen's density.
+// threshold the map sets for a screen's density; the rating request waits while the map is shown or
+// moving.
 #include "src/backend/world_map/world_map_view.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,14 @@
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/materials/lock_icon_view.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/core/properties_root/properties.h"
 #include "src/popups/island_popup/island_popup.h"
+#include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
+#include "src/services/rating_requester/rating_requester.h"
+#include "src/services/rating_requester/rating_requester_view.h"
+#include "src/tutorials/model/tutorial_intermediary.h"
+#include "src/tutorials/model/tutorial_manager.h"
 
 namespace isle {
 namespace {
@@ -202,6 +209,57 @@ TEST(WorldMapViewDragThresholdTest, FollowsTheScreensDensity) {
     int threshold;
   } cases[] = {{480, 47}, {72, 7}, {0, 9}, {96, 9}, {144, 14}};
   for (const Case& c : cases) EXPECT_EQ(WorldMapView::DragThreshold(c.dpi), c.threshold) << c.dpi;
+}
+
+// A player who qualifies for the rating request while on the map is asked only once the map has gone:
+// not while it reveals an island, nor while it stands still on screen.
+TEST_F(WorldMapViewTest, TheRatingRequestWaitsUntilTheMapIsNeitherShownNorMoving) {
+  Game& game = GetGame();
+  // Only the map may stand in the request's way: the guidance the new town starts with is put away.
+  for (int i = 0; i < 5 && game.TutorialIntermediary().HasActiveTutorial(); ++i) {
+    game.TutorialManager().QuitTutorial();
+    Frames(15);
+  }
+  ASSERT_FALSE(game.TutorialIntermediary().HasActiveTutorial());
+  IslandOf(IslandId::IslandB).InstantUnlock();
+  Frames(30);
+  RatingRequester requester(StorageDictionary(),
+                            RatingRequester::Services{game.PopupManager(), game.GameState(), game.XPLevel(),
+                                                      game.Properties().FeatureFlagProperties(),
+                                                      game.TutorialIntermediary(), clock.clock()},
+                            {1, 0, 7});
+  auto* view = engine::GameObject::Create("Rating Requester")->AddComponent<RatingRequesterView>();
+  view->Initialize(requester, game.PopupManager(), map);
+
+  LeaveForTheMap();
+  ASSERT_TRUE(map->IsVisible());
+  ASSERT_TRUE(map->IsPlayingAnimation());
+  requester.OnPullRequestCompleted({{"adjust_tokens", "a"}});
+  ASSERT_TRUE(requester.CanRequestPopup()) << "nothing but the map in the way";
+  EXPECT_FALSE(requester.IsShowingRatingRequest()) << "the map is moving";
+  Frames(150);
+  ASSERT_FALSE(map->IsPlayingAnimation());
+  EXPECT_FALSE(requester.IsShowingRatingRequest()) << "the map is shown";
+
+  // Back to the first island: the request comes as the map goes, and not before.
+  WorldMapIslandView* a = Marker(IslandId::IslandA);
+  ASSERT_NE(a, nullptr);
+  map->CameraOperatorView()->ScrollToIsland(*a, 0);
+  Frames(2);
+  TapMarker(*a);
+  bool askedOverTheMap = false;
+  for (int i = 0; i < 150 && !requester.IsShowingRatingRequest(); ++i) {
+    Frame();
+    askedOverTheMap = askedOverTheMap || (requester.IsShowingRatingRequest() && map->IsVisible());
+  }
+  EXPECT_TRUE(requester.IsShowingRatingRequest());
+  EXPECT_FALSE(askedOverTheMap);
+  EXPECT_FALSE(map->IsVisible());
+  EXPECT_EQ(GetGame().IslandsManager().CurrentIsland(), &static_cast<BaseIsland&>(IslandOf(IslandId::IslandA)));
+  engine::Destroy(view->gameObject());
+  Frame();
+  game.PopupManager().CloseAllPopups(true);
+  requester.Release();
 }
 
 }  // namespace

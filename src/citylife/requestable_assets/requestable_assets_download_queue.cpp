@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include <openssl/evp.h>
-
 #include "engine/base/format.h"
+#include "engine/base/sha256.h"
 #include "engine/core/log.h"
 #include "engine/net/web_request.h"
 #include "src/citylife/requestable_assets/downloaded_asset_language.h"
@@ -15,23 +14,6 @@
 #include "src/foundations/scheduling/routine_runner.h"
 
 namespace isle {
-
-namespace {
-
-std::string Sha256Hex(const std::string& bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 15];
-  }
-  return hex;
-}
-
-}  // namespace
 
 AssetDownloadRequest::AssetDownloadRequest(std::string key, std::string isoCode, engine::DateTime dowloadDate,
                                            SuccessCallback successCallback)
@@ -70,7 +52,7 @@ engine::Routine AssetDownloadRequest::DownloadRoutine(std::int32_t version, std:
     Fail(request->error());
   } else if (request->text().size() != expected->Size) {
     Fail(engine::Format("The archive has {0} bytes, not {1}", request->text().size(), expected->Size));
-  } else if (Sha256Hex(request->text()) != expected->Sha256) {
+  } else if (engine::Sha256Hex(request->text()) != expected->Sha256) {
     Fail("The archive's SHA-256 is not the catalogue's");
   } else {
     std::vector<std::uint8_t> bytes(request->text().begin(), request->text().end());

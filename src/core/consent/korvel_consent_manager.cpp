@@ -12,6 +12,7 @@
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/model/device/device.h"
 #include "src/core/model/device/user.h"
+#include "src/core/model/device/user_details_cache.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/core/model/model.h"
@@ -88,7 +89,7 @@ void KorvelConsentManager::TrySendDataToServer(Model& model) {
   ids.SetAdvertisingId(NonEmpty(NativeBindings::AdvertisingID()))
       .SetSaveId(NonEmpty(model.GetForever().GetGameServer().VardelServer().CloudStorage().SaveGuid))
       .SetVendorId(NonEmpty(NativeBindings::VendorID()))
-      .SetTavikApiFriendCode(NonEmpty(user.UserKey()));
+      .SetTavikApiFriendCode(NonEmpty(UserDetailsCache::PlayerIdOf(user.UserKey())));
   ConsentApi().SetConsentStatus(hasConsent, timeOfAnswer, ids);
   QuenbyAnalytics::TrySendConsent(hasConsent, timeOfAnswer);
 }

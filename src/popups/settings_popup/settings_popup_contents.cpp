@@ -44,12 +44,12 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 // Signed in, support finds the player by the account, which follows them from device to device;
-// otherwise by the older server's key the game has.
+// otherwise by the player id of the older server's key.
 std::string SupportId(const User* user, const VardelServer* server) {
   const MasterAccountUserData* account =
       server != nullptr && server->IsAuthenticated() ? server->CachedMasterAccountUserData() : nullptr;
   if (account != nullptr && !account->UserId.empty()) return account->UserId;
-  return User::GetUserKey(user);
+  return User::GetPlayerId(user);
 }
 
 }  // namespace
@@ -228,7 +228,7 @@ void SettingsPopupCommunityContent::OnNewsletterClicked() {
 }
 
 void SettingsPopupCommunityContent::OnRedeemGiftCodeClicked() {
-  engine::Application::OpenURL(LumoGameConstants::GetGiftCodeUrl(User::GetUserKey(_user)));
+  engine::Application::OpenURL(LumoGameConstants::GetGiftCodeUrl(User::GetPlayerId(_user)));
 }
 
 LocalizedString SettingsPopupMoreGamesContent::LocalizedTitle() const { return Localization::Key("more_games"); }

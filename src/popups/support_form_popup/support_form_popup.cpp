@@ -72,7 +72,7 @@ void SupportFormPopupBody::OnSendFeedbackClicked() {
     return;
   }
   engine::Application::OpenURL(
-      LumoGameConstants::GetSupportEmailString(User::GetUserKey(_user), Trimmed(_inputField->text())));
+      LumoGameConstants::GetSupportEmailString(User::GetPlayerId(_user), Trimmed(_inputField->text())));
   if (_closeCallback) _closeCallback(true);
 }
 

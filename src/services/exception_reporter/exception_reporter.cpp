@@ -168,7 +168,7 @@ void ExceptionReporter::Awake() {
         });
       });
   const auto gameData = [] {
-    return GameData{GameVersion, UserDetailsCache::UserKey(), ScreenTrail()};
+    return GameData{GameVersion, UserDetailsCache::PlayerId(), ScreenTrail()};
   };
   _anrWatchdog = std::make_unique<ANRWatchdog>(
       gameData, [this](const ANRWatchdogData& data) { OnAnr(data); }, Settings().AnrTimeoutIntervalMs,
@@ -178,7 +178,7 @@ void ExceptionReporter::Awake() {
   _crashCatcher = catcher.get();
   _nativeCrashHandler = std::make_unique<WindowsNativeCrashHandler>(
       [] {
-        return WindowsNativeCrashGameData{GameVersion, UserDetailsCache::UserKey(), ScreenTrail()};
+        return WindowsNativeCrashGameData{GameVersion, UserDetailsCache::PlayerId(), ScreenTrail()};
       },
       [this](const WindowsNativeCrashData& data) { OnNativeCrashCaught(data); }, std::move(catcher));
   PrepareCrashReport();
@@ -269,7 +269,7 @@ ExceptionReporter::Form ExceptionReporter::ErrorReportForm(const std::string& lo
   return Form{
       {"uid", NativeBindings::UniqueID()},
       {"userId", UserDetailsCache::UserId()},
-      {"userKey", UserDetailsCache::UserKey()},
+      {"userKey", UserDetailsCache::PlayerId()},
       {"game_version", GameVersion},
       {"version_release", OsRelease()},
       {"referer", ReportScrubber::Scrub(UserDetailsCache::Referrer())},

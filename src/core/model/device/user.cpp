@@ -86,7 +86,7 @@ void User::Release() { _routineRunner->Release(); }
 void User::SetTavikServerIds(std::int64_t userId, std::string userKey) {
   _userId = userId;
   _userKey = std::move(userKey);
-  UserProperties::SetTavikId(_userKey);
+  UserProperties::SetTavikId(UserDetailsCache::PlayerIdOf(_userKey));
   UserDetailsCache::SetTavikUserId(std::to_string(_userId), _userKey);
 }
 
@@ -101,6 +101,13 @@ std::string User::GetUserKey(const User* user) {
   std::string cached = UserDetailsCache::UserKey();
   if (!cached.empty()) return cached;
   return "unknown";
+}
+
+std::string User::GetPlayerId(const User* user) {
+  std::string key = user != nullptr ? user->UserKey() : std::string();
+  if (key.empty()) key = UserDetailsCache::UserKey();
+  if (key.empty()) return "unknown";
+  return UserDetailsCache::PlayerIdOf(key);
 }
 
 }  // namespace isle

@@ -1,6 +1,7 @@
-// The player on this device: the older game server's identity (whose key doubles as the friend
-// code), the install id, whether they pay, and the time played. Saved on the device root's branch
-// "Device".
+// The player on this device: the older game server's identity, the install id, whether they pay,
+// and the time played. Saved on the device root's branch "Device". The key is the credential for the
+// older server alone; wherever the player is named elsewhere (friend code, support id, analytics,
+// reports) the player id derived from it stands in.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,8 @@ class User : public IStorable {
 
   // The user's key, else the cached one, else "unknown".
   static std::string GetUserKey(const User* user);
+  // The player id of that key, else "unknown".
+  static std::string GetPlayerId(const User* user);
 
   std::int64_t UserId() const { return _userId; }
   const std::string& UserKey() const { return _userKey; }

@@ -1,5 +1,6 @@
 #include "src/core/model/device/user_details_cache.h"
 
+#include "engine/base/sha256.h"
 #include "engine/core/player_prefs.h"
 #include "src/adsanalytics/analytics/user_properties.h"
 #include "src/adsanalytics/firebase/firebase_manager.h"
@@ -16,9 +17,15 @@ constexpr std::string_view kIsDeveloper = "User_IsDeveloper";
 }  // namespace
 
 std::string UserDetailsCache::UserKey() { return engine::PlayerPrefs::GetString(kUserKey); }
+std::string UserDetailsCache::PlayerId() { return PlayerIdOf(UserKey()); }
 std::string UserDetailsCache::UserId() { return engine::PlayerPrefs::GetString(kUserId); }
 std::string UserDetailsCache::Referrer() { return engine::PlayerPrefs::GetString(kReferrer); }
 bool UserDetailsCache::IsDeveloper() { return PlayerProjectPrefs::GetBool(kIsDeveloper, false); }
+
+std::string UserDetailsCache::PlayerIdOf(std::string_view userKey) {
+  if (userKey.empty()) return {};
+  return engine::Sha256Hex(userKey).substr(0, 32);
+}
 
 void UserDetailsCache::SetInstallId(std::string_view installId) {
   UserProperties::SetInstallId(installId);
@@ -28,8 +35,9 @@ void UserDetailsCache::SetInstallId(std::string_view installId) {
 void UserDetailsCache::SetTavikUserId(std::string_view userId, std::string_view userKey) {
   engine::PlayerPrefs::SetString(kUserId, userId);
   engine::PlayerPrefs::SetString(kUserKey, userKey);
-  LogMetadata::SetUserMetadata("user_key", userKey);
-  FirebaseManager::SetLogMetadata("user_key", userKey);
+  const std::string playerId = PlayerIdOf(userKey);
+  LogMetadata::SetUserMetadata("user_key", playerId);
+  FirebaseManager::SetLogMetadata("user_key", playerId);
 }
 
 void UserDetailsCache::SetIsDeveloper(bool isDeveloper) {

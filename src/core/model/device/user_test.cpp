@@ -86,16 +86,23 @@ TEST_F(UserTest, PlayedTimeCountsForegroundSecondsOnlyAndNeverShrinks) {
   EXPECT_EQ(user.GetTotalSecondsPlayed(), 130.0);
 }
 
-TEST_F(UserTest, ServerIdsReachTheCacheAnalyticsAndTheCrashReports) {
+// The key stays in the cache as the older server's credential; analytics and the crash reports get
+// the player id, which grants nothing there.
+TEST_F(UserTest, ServerIdsReachTheCacheAndThePlayerIdAnalyticsAndTheCrashReports) {
   User user(StorageDictionary(), clock);
   user.SetTavikServerIds(123, "FRIEND-42");
+  // The first half of the key's SHA-256.
+  const std::string playerId = "41724a2fe80707ecc7ab9e60dc7abce2";
+  EXPECT_EQ(UserDetailsCache::PlayerIdOf("FRIEND-42"), playerId);
   EXPECT_EQ(UserDetailsCache::UserId(), "123");
   EXPECT_EQ(UserDetailsCache::UserKey(), "FRIEND-42");
-  EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("tavik_id", "FRIEND-42")));
+  EXPECT_EQ(UserDetailsCache::PlayerId(), playerId);
+  EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("tavik_id", playerId)));
   EXPECT_THAT(services.analytics->UserPropertyCalls(), Contains(Pair("developer", "false")));
-  EXPECT_THAT(services.crashReporter->CustomKeys(), Contains(Pair("user_key", "FRIEND-42")));
+  EXPECT_THAT(services.crashReporter->CustomKeys(), Contains(Pair("user_key", playerId)));
   EXPECT_THAT(services.crashReporter->CustomKeys(), Contains(Pair("is_developer", "False")));
-  EXPECT_THAT(services.nativeBindings->UserMetadata(), Contains(Pair("user_key", "FRIEND-42")));
+  EXPECT_THAT(services.nativeBindings->UserMetadata(), Contains(Pair("user_key", playerId)));
+  for (const auto& [name, value] : services.analytics->UserPropertyCalls()) EXPECT_NE(value, "FRIEND-42") << name;
 }
 
 TEST_F(UserTest, UserKeyFallsBackToTheCacheThenToUnknown) {
@@ -107,6 +114,19 @@ TEST_F(UserTest, UserKeyFallsBackToTheCacheThenToUnknown) {
   EXPECT_EQ(User::GetUserKey(&user), "CACHED");
   user.SetTavikServerIds(7, "OWN");
   EXPECT_EQ(User::GetUserKey(&user), "OWN");
+}
+
+TEST_F(UserTest, PlayerIdIsThatOfTheKeyUserKeyFindsElseUnknown) {
+  EXPECT_EQ(User::GetPlayerId(nullptr), "unknown");
+  User user(StorageDictionary(), clock);
+  EXPECT_EQ(User::GetPlayerId(&user), "unknown");
+  EXPECT_EQ(UserDetailsCache::PlayerIdOf(""), "");
+  engine::PlayerPrefs::SetString("UserKey", "CACHED");
+  EXPECT_EQ(User::GetPlayerId(nullptr), UserDetailsCache::PlayerIdOf("CACHED"));
+  user.SetTavikServerIds(7, "OWN");
+  EXPECT_EQ(User::GetPlayerId(&user), UserDetailsCache::PlayerIdOf("OWN"));
+  EXPECT_EQ(User::GetPlayerId(&user).size(), 32u);
+  EXPECT_NE(User::GetPlayerId(&user), "OWN");
 }
 
 TEST_F(UserTest, BreadcrumbTrailIsJoinedIntoTheCrashMetadata) {
