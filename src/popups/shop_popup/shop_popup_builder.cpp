@@ -657,8 +657,10 @@ LevelIconViewWithTooltip* BuildChestLevel(RectTransform* card, const Vector2& si
   Decoration(level, HUDStyle::Load().levelBadge, true);
   auto* levelIcon = level->gameObject()->AddComponent<LevelIconView>();
   levelIcon->SetLevelText(Text(Stretched("Level", level, {10, 10, 12, 12}), TextStyleType::HUD_Currency, FontSize::Size30));
-  RectTransform* tooltipRoot = Placed("Tooltip", level, {0.5f, 1}, {size.x + 60, 120}, {0, 64});
-  RectTransform* bubble = Stretched("Bubble", tooltipRoot);
+  const Vector2 bubbleSize{size.x + 16, 120};
+  RectTransform* tooltipRoot = Placed("Tooltip", level, {0.5f, 1}, bubbleSize, {0, 64});
+  // The handler pins the bubble by one point, so it keeps a size of its own.
+  RectTransform* bubble = Placed("Bubble", tooltipRoot, {0.5f, 0.5f}, bubbleSize, {0, 0});
   Decoration(bubble, "ui/tooltip");
   LumoText* title = Text(Stretched("Title", bubble, {14, 14, 10, 64}), TextStyleType::Default_Black, FontSize::Size24);
   LumoText* description =

@@ -985,6 +985,24 @@ TEST_F(ShopPopupPortraitTest, ASaleDecoratesItsTabWithPartsThatStandApart) {
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-residential-sale-portrait.png"));
 }
 
+class ShopPopupArabicTest : public ShopPopupTest {
+ protected:
+  ShopPopupArabicTest() : ShopPopupTest("ar") {}
+};
+
+TEST_F(ShopPopupArabicTest, TheChestCardsReadInArabic) {
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
+  Run(30);
+  auto* chests = Popup()->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
+  ASSERT_NE(chests, nullptr);
+  ASSERT_FALSE(chests->Cards().empty());
+  for (TreasureChestBaseShopItemView* card : chests->Cards()) {
+    EXPECT_EQ(card->GetParts().nameText->text(), Localization::Translate(card->Chest()->LocalizedName()));
+  }
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-ar.png"));
+}
+
 class ShopPopupGermanTest : public ShopPopupTest {
  protected:
   ShopPopupGermanTest() : ShopPopupTest("de") {}

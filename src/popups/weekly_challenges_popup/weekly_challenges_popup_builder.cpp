@@ -52,6 +52,9 @@ LumoButton* Button(RectTransform* parent, const char* name, Vector2 size, Vector
   look.style = style;
   look.uninteractableStyle = ButtonStyleType::None;
   look.fontSize = FontSize::Size24;
+  // The half-width buttons of the bottom row fit their words by shrinking.
+  look.minFontSize = FontSize::Size18;
+  look.textPadding = {8, 6};
   LumoButton* button = BuildLumoButton(*rect, look, label);
   button->onClick.Add(std::move(onClick));
   return button;
@@ -105,7 +108,7 @@ WeeklyChallengeSlotParts BuildCard(RectTransform* row, WeeklyChallengesEventPopu
   parts.goTo = Button(challenge, "GoTo", {halfButton, 56}, {(halfButton + 12) / 2, 44}, ButtonStyleType::RectangleSmall_Blue,
                       Localization::Key("show_me"), [popup, index] { popup->OnGoToClicked(index); });
   // The extra experience of a live event, on the reward's corner.
-  RectTransform* badgeRect = Placed("Extra XP Badge", parts.reward->GetComponent<RectTransform>(), {1, 1}, {64, 30}, {-8, 4});
+  RectTransform* badgeRect = Placed("Extra XP Badge", challenge, {0.5f, 1}, {64, 30}, {-36, -192});
   Picture(badgeRect, "ui/badges/text")->SetRaycastTarget(false);
   LumoText* badgeText = popup_layout::StyledText(Stretched("Text", badgeRect, {6, 6, 3, 3}), TextStyleType::Default_White,
                                                  FontSize::Size24, engine::TextAnchor::MiddleCenter, false, FontSize::Size18);
@@ -148,7 +151,7 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
   WeeklyChallengesEventPopup::Parts parts;
   parts.window = w.popupWindow;
   // The event's countdown under the title, its help left of the points bar.
-  const float timerTop = layout.Number("window", "timerTop", 44);
+  const float timerTop = layout.Number("window", "timerTop", 52);
   LumoText* timerText = popup_layout::StyledText(Placed("Timer", w.window, {0.5f, 1}, {420, 36}, {0, -timerTop}),
                                                  TextStyleType::Default_Red, FontSize::Size24,
                                                  engine::TextAnchor::MiddleCenter, true, FontSize::Size18);
