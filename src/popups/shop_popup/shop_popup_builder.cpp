@@ -24,7 +24,6 @@
 #include "src/gui/gradients/gradients.h"
 #include "src/gui/hud/level_extra_xp_event_view.h"
 #include "src/gui/hud/currency_animation_target.h"
-#include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/gui/hud/crane_bar_view.h"
@@ -613,19 +612,6 @@ ShopPopupCurrencyIAPContent* BuildCurrencyContent(RectTransform* area, const Sho
 
 // --- the chests tab ---
 
-// A scale from one size to another, after a wait.
-Tweener* ScaleTween(engine::GameObject* holder, engine::Transform* target, float from, float to, float delay, float duration) {
-  auto* tweener = holder->AddComponent<Tweener>();
-  auto* track = holder->AddComponent<TransformScaleTweenerTrack>();
-  track->SetComponent(target);
-  track->SetFrom({from, from, 1});
-  track->SetTo({to, to, 1});
-  track->SetDelay(delay);
-  track->SetDuration(duration);
-  tweener->AddTrack(track);
-  return tweener;
-}
-
 // The chest's picture; the diamond chest's also shows the landmark it may hold, in turn with itself.
 TreasureChestIconView* BuildChestIcon(RectTransform* card, float width) {
   RectTransform* rect = Box("Chest", card, 18, 72, width - 36, 150);
@@ -641,8 +627,10 @@ TreasureChestIconView* BuildChestIcon(RectTransform* card, float width) {
     engine::Log::Error("Chest card sparkles: " + error);
   }
   // Shrinks away after a while, the other picture grows in its place.
-  Tweener* away = ScaleTween(engine::GameObject::Create("Swap Out", rect->transform()), rect->transform(), 1, 0, 2.5f, 0.2f);
-  Tweener* back = ScaleTween(engine::GameObject::Create("Swap In", rect->transform()), rect->transform(), 0, 1, 0, 0.2f);
+  Tweener* away = popup_layout::ScaleTween(engine::GameObject::Create("Swap Out", rect->transform()), rect->transform(), 1,
+                                           0, 2.5f, 0.2f);
+  Tweener* back =
+      popup_layout::ScaleTween(engine::GameObject::Create("Swap In", rect->transform()), rect->transform(), 0, 1, 0, 0.2f);
   parts.swappingContent = rect->gameObject()->AddComponent<SwappingContent>();
   parts.swappingContent->Configure(away, back);
   auto* view = rect->gameObject()->AddComponent<TreasureChestIconView>();
