@@ -71,6 +71,7 @@
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/popups/shop_popup/shop_currency_content.h"
+#include "src/economy/shop/shop_product_bundle.h"
 #include "src/core/wallet/balance.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/buttons/badge_view.h"
@@ -945,6 +946,21 @@ TEST_F(ShopPopupTest, AChestSaleDecoratesTheChestsTab) {
   const ShopPopupTabView::Decorations& cashTab = Popup()->TabController()->GetTab(ShopMenuTabs::Cash)->GetDecorations();
   EXPECT_FALSE(cashTab.timerView->gameObject()->activeInHierarchy());
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Cannot convert"));
+  // The silver card shines and its money button asks the sale price; the others keep theirs.
+  auto* chests = Popup()->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
+  ASSERT_NE(chests, nullptr);
+  for (TreasureChestBaseShopItemView* card : chests->Cards()) {
+    auto* keys = dynamic_cast<KeysTreasureChestShopItemView*>(card);
+    if (keys == nullptr) continue;
+    const bool silver = card->TreasureChestType() == TreasureChestType::Silver;
+    EXPECT_EQ(keys->IsOnSale(), silver);
+    EXPECT_EQ(keys->GetKeysParts().salesParticles->activeSelf(), silver);
+    const ChestShopProductBundle* bundle = dynamic_cast<KeysTreasureChest*>(card->Chest())->ShopProductBundle();
+    ASSERT_NE(bundle, nullptr);
+    LumoStoreProduct* expected = silver ? bundle->SaleStoreProduct : bundle->NormalStoreProduct;
+    EXPECT_EQ(keys->CurrentStoreProduct(), expected);
+    EXPECT_EQ(keys->GetKeysParts().iapButton->StoreProductToBuy(), expected);
+  }
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-sale.png"));
 }
 
