@@ -45,6 +45,7 @@
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_modal_background.h"
 #include "src/popups/popup_views/popup_style.h"
+#include "src/popups/support_form_popup/support_form_popup_builder.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -338,13 +339,14 @@ WelcomeSceneObjects BuildWelcomeSceneViews(engine::Scene& scene) {
   parts.crossPromoIconsView = crossPromo;
   view->SetParts(parts);
 
-  // The scene's popups: the shared shade and the generic popup, opened without a queue.
+  // The scene's popups: the shared shade, the generic popup and the support form, opened without a queue.
   auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
   PopupManagerView* layer = popup_builders::BuildPopupManagerView(popupStyle, {}, &scene);
   auto* layerRect = layer->gameObject()->GetComponent<RectTransform>();
   GenericPopupWelcome* generic = popup_builders::BuildGenericPopupWelcome(*layerRect, popupStyle);
+  SupportFormPopupWelcome* supportForm = popup_builders::BuildSupportFormPopupWelcome(*layerRect, popupStyle);
   auto* popups = layer->gameObject()->AddComponent<WelcomeScenePopupManagerView>();
-  popups->SetParts(layer->gameObject()->GetComponentInChildren<PopupModalBackground>(true), generic);
+  popups->SetParts(layer->gameObject()->GetComponentInChildren<PopupModalBackground>(true), generic, supportForm);
   return {view, popups};
 }
 

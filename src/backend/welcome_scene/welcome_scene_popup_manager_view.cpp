@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "engine/core/application.h"
-#include "src/core/model/device/device.h"
-#include "src/core/model/device/user.h"
 #include "src/core/model/model.h"
 #include "src/core/scene_loading/core/scene_loader.h"
 #include "src/core/scene_loading/scene_requests/load_model_scene_request.h"
@@ -12,23 +9,28 @@
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_welcome.h"
 #include "src/popups/popup_views/popup_modal_background.h"
+#include "src/popups/support_form_popup/support_form_popup.h"
 
 namespace isle {
 
-void WelcomeScenePopupManagerView::SetParts(PopupModalBackground* modalBackground, GenericPopupWelcome* genericPopup) {
+void WelcomeScenePopupManagerView::SetParts(PopupModalBackground* modalBackground, GenericPopupWelcome* genericPopup,
+                                           SupportFormPopupWelcome* supportFormPopup) {
   _modalBackground = modalBackground;
   _genericPopup = genericPopup;
+  _supportFormPopup = supportFormPopup;
 }
 
 void WelcomeScenePopupManagerView::Initialize(std::shared_ptr<Model> model, SceneLoader* sceneLoader) {
   _model = std::move(model);
   _sceneLoader = sceneLoader;
   if (GenericPopupWelcome* popup = _genericPopup.get()) popup->Initialize(_modalBackground.get());
+  if (SupportFormPopupWelcome* popup = _supportFormPopup.get()) popup->Initialize(_modalBackground.get());
 }
 
 BasePopup* WelcomeScenePopupManagerView::TopPopup() const {
-  GenericPopupWelcome* popup = _genericPopup.get();
-  return popup != nullptr && popup->IsOpen() ? popup : nullptr;
+  if (GenericPopupWelcome* popup = _genericPopup.get(); popup != nullptr && popup->IsOpen()) return popup;
+  if (SupportFormPopupWelcome* popup = _supportFormPopup.get(); popup != nullptr && popup->IsOpen()) return popup;
+  return nullptr;
 }
 
 void WelcomeScenePopupManagerView::ShowGenericPopup(std::shared_ptr<GenericPopupRequest> request) {
@@ -57,8 +59,9 @@ void WelcomeScenePopupManagerView::ShowModelCrashedPopup() {
 }
 
 void WelcomeScenePopupManagerView::ShowSupportFormPopup() {
-  const std::string playerId = User::GetPlayerId(_model != nullptr ? &_model->GetDevice().GetUser() : nullptr);
-  engine::Application::OpenURL(LumoGameConstants::GetSupportEmailString(playerId, {}));
+  SupportFormPopupWelcome* popup = _supportFormPopup.get();
+  if (popup == nullptr || popup->IsOpen()) return;
+  popup->Open();
 }
 
 }  // namespace isle

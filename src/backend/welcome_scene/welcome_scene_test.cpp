@@ -20,6 +20,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "src/adsanalytics/analytics/screen_view.h"
@@ -59,6 +60,7 @@
 #include "src/popups/generic_popup/generic_popup_body.h"
 #include "src/popups/generic_popup/generic_popup_button.h"
 #include "src/popups/generic_popup/generic_popup_welcome.h"
+#include "src/popups/support_form_popup/support_form_popup.h"
 #include "src/services/localization/localization.h"
 #include "src/services/performance_monitor/performance_listener.h"
 #include "src/services/performance_monitor/performance_listener_view.h"
@@ -140,6 +142,21 @@ class WelcomeSceneTest : public ::testing::Test {
   void Tap(const engine::Component* component) { TapAt(engine::testing::Centre(component)); }
 
   WelcomeView* View() const { return FindInScene<WelcomeView>(GameScenes::Welcome); }
+  // The support form with a message typed, drawn, then cancelled.
+  void ShotSupportForm(const char* name) {
+    auto* popups = FindInScene<WelcomeScenePopupManagerView>(GameScenes::Welcome);
+    popups->ShowSupportFormPopup();
+    Run(30);
+    SupportFormPopupWelcome* form = popups->SupportFormPopup();
+    ASSERT_TRUE(form->IsOpen());
+    form->gameObject()->GetComponentInChildren<engine::InputField>()->SetText(
+        "The town stopped loading after the update, my harbour is gone.");
+    Run(5);
+    EXPECT_TRUE(renderer->Screenshot(shots / name));
+    Tap(testing::NamedInScene<LumoButton>(GameScenes::Welcome, "Cancel Button"));
+    Run(30);
+    EXPECT_FALSE(form->IsOpen());
+  }
   static LumoButton* ButtonNamed(const std::string& name) { return testing::NamedInScene<LumoButton>(GameScenes::Welcome, name); }
   engine::GameObject* Hud() const { return ButtonNamed("Play Button")->gameObject()->transform()->parent()->gameObject(); }
 
@@ -209,11 +226,34 @@ TEST_F(WelcomeSceneTest, WithoutAModelPlayShowsTheCrashNoticeWhoseButtonsReachSu
   EXPECT_EQ(buttons[0]->ShownButton()->mainText()->text(), "Contact us");
   EXPECT_EQ(buttons[1]->ShownButton()->mainText()->text(), "Restart");
 
+  // Contact us opens the scene's own support form; only a message of 50 characters reaches the mail app.
   Tap(buttons[0]->ShownButton());
+  Run(30);
+  SupportFormPopupWelcome* form = popups->SupportFormPopup();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(form->IsOpen());
+  EXPECT_FALSE(notice->IsOpen());
+  EXPECT_EQ(popups->TopPopup(), form);
+  EXPECT_EQ(ScreenView::CurrentScreen(), "support_form");
+  EXPECT_TRUE(opened.empty());
+  auto* field = form->gameObject()->GetComponentInChildren<engine::InputField>();
+  LumoButton* send = testing::NamedInScene<LumoButton>(GameScenes::Welcome, "Send Button");
+  ASSERT_NE(field, nullptr);
+  ASSERT_NE(send, nullptr);
+  field->SetText(std::string(49, 'a'));
+  Run(2);
+  EXPECT_FALSE(send->IsInteractable());
+  field->SetText("The town stopped loading after the update, my harbour is gone.");
+  Run(2);
+  EXPECT_TRUE(send->IsInteractable());
+  Tap(send);
+  Run(30);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].rfind("mailto:", 0), 0u);
   EXPECT_EQ(opened[0].find(' '), std::string::npos);
-  Run(30);
+  EXPECT_NE(opened[0].find("harbour"), std::string::npos);
+  EXPECT_FALSE(form->IsOpen());
+  EXPECT_EQ(popups->TopPopup(), nullptr);
 
   // Play again (the click was let go), then restart: the model is built anew behind the splash.
   Tap(ButtonNamed("Play Button"));
@@ -344,6 +384,7 @@ TEST_F(WelcomeSceneTest, ScreenshotsInEnglishAndArabic) {
   }
   EXPECT_THAT(texts, ::testing::Contains("Support ID: " + UserDetailsCache::PlayerIdOf(key)));
   for (const std::string& text : texts) EXPECT_EQ(text.find(key), std::string::npos) << text;
+  ShotSupportForm("welcome-support-form-en.png");
   std::shared_ptr<Model> model = FindInScene<WelcomeBootstrapper>(GameScenes::Welcome)->GetModel();
   // The player picked Arabic last time: the scene is built again in it.
   model->GetDevice().GetSettings().SwitchLanguage("Arabic", false);
@@ -352,6 +393,7 @@ TEST_F(WelcomeSceneTest, ScreenshotsInEnglishAndArabic) {
   Run(static_cast<int>(WelcomeView::AnimationDuration * 30) + 60);
   EXPECT_EQ(ButtonNamed("Play Button")->mainText()->text(), "العب");
   EXPECT_TRUE(renderer->Screenshot(shots / "welcome-title-ar.png"));
+  ShotSupportForm("welcome-support-form-ar.png");
   Localization::ResetForTests();
 }
 

@@ -20,6 +20,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_event.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/services/localization/localization.h"
@@ -66,6 +67,12 @@ void AdventCalendarEventPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& 
   if (_parts.body != nullptr) _parts.body->SetLocalizedString(assets.Body());
   if (_parts.nextText != nullptr) _parts.nextText->SetLocalizedString(assets.NextGift());
   if (_parts.readyText != nullptr) _parts.readyText->SetLocalizedString(assets.ChooseGift().Text);
+  if (_parts.headerImage != nullptr) {
+    _parts.headerImage->SetSprite(ContentSprite(*_calendar, AdventCalendarEventAssets::PopupHeaderKey));
+  }
+  if (_parts.footerImage != nullptr) {
+    _parts.footerImage->SetSprite(ContentSprite(*_calendar, AdventCalendarEventAssets::PopupFooterKey));
+  }
   ClearItems();
   if (_parts.itemParent != nullptr && _parts.itemTemplate) {
     for (std::int32_t index = 0; index < _calendar->TotalEventDays(); ++index) {
@@ -84,6 +91,7 @@ void AdventCalendarEventPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& 
       }
     }
   }
+  if (_parts.eventTimer != nullptr) _parts.eventTimer->Initialize(_calendar->LiveOpsEventShared());
   OnCanClaimRewardChanged(_calendar->CanClaimReward());
 }
 
@@ -122,7 +130,14 @@ void AdventCalendarEventPopup::OnCanClaimRewardChanged(bool canClaim) {
     }
     if (item.button != nullptr) item.button->SetInteractable(canClaim && !item.opened);
   }
-  if (_parts.footer != nullptr) _parts.footer->SetActive(!_calendar->HaveAllRewardsBeenClaimed());
+  // Once the last present is open, nothing is left to wait or count down for.
+  const bool allClaimed = _calendar->HaveAllRewardsBeenClaimed();
+  if (_parts.footer != nullptr) _parts.footer->SetActive(!allClaimed);
+  if (_parts.eventTimer != nullptr) _parts.eventTimer->gameObject()->SetActive(!allClaimed);
+}
+
+void AdventCalendarEventPopup::OnInfoClicked() {
+  if (_calendar != nullptr && _calendarGuard) _calendar->TryShowInfoPopup(true);
 }
 
 void AdventCalendarEventPopup::OnItemClicked(std::int32_t index) {
@@ -150,6 +165,7 @@ void AdventCalendarEventPopup::Unsubscribe() {
 
 void AdventCalendarEventPopup::OnPopupClosed() {
   Unsubscribe();
+  if (_parts.eventTimer != nullptr) _parts.eventTimer->Deinitialize();
   if (_parts.nextTimer != nullptr) _parts.nextTimer->StopTimer();
   ClearItems();
   Popup::OnPopupClosed();

@@ -28,6 +28,7 @@ namespace isle {
 class AdventCalendarEvent;
 class AdventCalendarEventClaimRewardPopupRequest;
 class DateTimeTimerView;
+class LiveOpsEventTimerView;
 class LumoButton;
 class LumoText;
 class PopupWindow;
@@ -48,6 +49,12 @@ class AdventCalendarEventPopup : public Popup {
   using ItemTemplate = std::function<AdventCalendarPresentItem(engine::RectTransform& parent)>;
   struct Parts {
     PopupWindow* window = nullptr;
+    // The event's own art over the title and behind the footer.
+    engine::Image* headerImage = nullptr;
+    engine::Image* footerImage = nullptr;
+    // The countdown to the event's end, and the event's help.
+    LiveOpsEventTimerView* eventTimer = nullptr;
+    LumoButton* infoButton = nullptr;
     LumoText* body = nullptr;
     engine::GameObject* readyContainer = nullptr;
     LumoText* readyText = nullptr;
@@ -64,6 +71,8 @@ class AdventCalendarEventPopup : public Popup {
   std::string AnalyticsScreenName() const override { return "popup_advent_calendar_event"; }
   // What a tap on a present does.
   void OnItemClicked(std::int32_t index);
+  // The event's help panels, over the calendar.
+  void OnInfoClicked();
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;

@@ -17,6 +17,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_event.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
 #include "src/popups/advent_calendar_popup/advent_calendar_popups.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -77,8 +78,29 @@ Popup* BuildCalendar(RectTransform& parent, const std::shared_ptr<const PopupSty
       true);
   AdventCalendarEventPopup::Parts parts;
   parts.window = w.popupWindow;
-  parts.body = Text(Placed("Body", w.window, {0.5f, 1}, {windowSize.x - 120, 48}, {0, -bodyTop}),
+  // The event's header art behind the line under the title; the help on its left, the countdown on its right.
+  const float headerHeight = layout.Number("calendar", "headerHeight", 64);
+  const float sideWidth = layout.Number("calendar", "headerSideWidth", 300);
+  parts.headerImage = Picture(Placed("Header Art", w.window, {0.5f, 1}, {windowSize.x - 48, headerHeight}, {0, -bodyTop}),
+                              "ui/panels/cream");
+  parts.headerImage->SetType(engine::Image::Type::Sliced);
+  parts.headerImage->SetRaycastTarget(false);
+  parts.body = Text(Placed("Body", w.window, {0.5f, 1}, {windowSize.x - 2 * sideWidth, 48}, {0, -bodyTop}),
                     TextStyleType::Default_BlueDark, FontSize::Size30);
+  RectTransform* info = Placed("Info", w.window, {0, 1}, {52, 52}, {64, -bodyTop});
+  LumoButtonLook infoLook;
+  infoLook.style = ButtonStyleType::Misc_Info;
+  infoLook.uninteractableStyle = ButtonStyleType::None;
+  parts.infoButton = BuildLumoButton(*info, infoLook, std::nullopt);
+  parts.infoButton->onClick.Add([popup] { popup->OnInfoClicked(); });
+  LumoText* eventTimerText =
+      popup_layout::StyledText(Placed("Event Timer", w.window, {1, 1}, {sideWidth - 60, 44}, {-sideWidth / 2 - 10, -bodyTop}),
+                               TextStyleType::Default_Red, FontSize::Size24, engine::TextAnchor::MiddleCenter, true,
+                               FontSize::Size18);
+  auto* eventCountdown = eventTimerText->gameObject()->AddComponent<DateTimeFormatTimerView>();
+  eventCountdown->SetTimerLabel(eventTimerText);
+  parts.eventTimer = eventTimerText->gameObject()->AddComponent<LiveOpsEventTimerView>();
+  parts.eventTimer->SetTimerView(eventCountdown, Localization::Key("event_island_ends_in"));
   const float gridWidth = columns * cell.x + (columns - 1) * spacing;
   const float gridHeight = windowSize.y - gridTop - footerHeight - 40;
   RectTransform* grid = Placed("Presents", w.window, {0.5f, 1}, {gridWidth, gridHeight}, {0, -gridTop - gridHeight / 2});
@@ -94,6 +116,7 @@ Popup* BuildCalendar(RectTransform& parent, const std::shared_ptr<const PopupSty
   RectTransform* footer = Placed("Footer", w.window, {0.5f, 0}, {windowSize.x - 80, footerHeight}, {0, footerHeight / 2 + 24});
   engine::Image* footerPanel = Picture(Stretched("Panel", footer), "ui/panels/cream");
   footerPanel->SetType(engine::Image::Type::Sliced);
+  parts.footerImage = footerPanel;
   parts.footer = footer->gameObject();
   RectTransform* ready = Stretched("Ready", footer);
   parts.readyContainer = ready->gameObject();

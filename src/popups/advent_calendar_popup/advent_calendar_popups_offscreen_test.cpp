@@ -2,7 +2,8 @@
 // popup and opened by a tap with confetti, its reward paid once the lid is off, and the calendar
 // waiting for the next day; a present after the twenty-fifth is a bonus gift. Screenshots go to the
 // screenshot folder as advent-calendar.png, advent-calendar-claim.png, advent-calendar-confetti.png,
-// advent-calendar-claimed.png, advent-calendar-opened.png and advent-calendar-bonus.png.
+// advent-calendar-claimed.png, advent-calendar-opened.png, advent-calendar-bonus.png, advent-calendar-ar.png
+// and advent-calendar-last-day.png.
 #include <gtest/gtest.h>
 
 #include "engine/core/testing/screenshot_folder.h"
@@ -14,6 +15,10 @@
 #include "src/core/wallet/balance.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
+#include "engine/ui/image.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
 #include "src/liveops/advent_calendar_event/advent_calendar_event_manager.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/popups/advent_calendar_popup/advent_calendar_popups.h"
@@ -56,7 +61,56 @@ class AdventCalendarPopupsOffscreenTest : public testing::OffscreenPopupsFixture
     Run(4);
   }
   AdventCalendarEvent* Calendar() const { return game->AdventCalendarEventManager().CurrentEvent(); }
+  // Picks the present and opens it, as the player does, and goes back to the calendar.
+  void ClaimPresent(AdventCalendarEventPopup& calendar, std::size_t index) {
+    calendar.Items()[index].button->onClick.Fire();
+    Run(80);
+    auto* claim = Shown<AdventCalendarEventClaimRewardPopup>();
+    ASSERT_NE(claim, nullptr);
+    claim->GetParts().openButton->onClick.Fire();
+    Run(60);
+    game->PopupManager().ClosePopup(game->PopupManager().TopPopupRequest(), true);
+    Run(40);
+  }
 };
+
+TEST_F(AdventCalendarPopupsOffscreenTest, ShowsTheEventsArtItsCountdownAndItsHelp) {
+  ASSERT_NE(Calendar(), nullptr);
+  Calendar()->OpenEventPopup();
+  Run(40);
+  auto* calendar = Shown<AdventCalendarEventPopup>();
+  ASSERT_NE(calendar, nullptr);
+  const AdventCalendarEventPopup::Parts& parts = calendar->GetParts();
+  EXPECT_EQ(parts.headerImage->sprite().name(), "ui/windows/Rounded_Event");
+  EXPECT_EQ(parts.footerImage->sprite().name(), "ui/panels/cream");
+  EXPECT_EQ(parts.eventTimer->Event().get(), Calendar()->SharedBaseLiveOpsEvent().get());
+  EXPECT_TRUE(parts.eventTimer->gameObject()->activeInHierarchy());
+  const std::string countdown = parts.eventTimer->GetComponent<LumoText>()->text();
+  EXPECT_EQ(countdown.rfind("Ends in ", 0), 0u) << countdown;
+  ASSERT_NE(RequestedBy<InfoPanelsPopupRequest>([&] { Tap(parts.infoButton); }), nullptr);
+  if (auto help = std::dynamic_pointer_cast<InfoPanelsPopupRequest>(game->PopupManager().TopPopupRequest())) {
+    game->PopupManager().ClosePopup(help, true);
+  }
+  Run(20);
+  EXPECT_EQ(Shown<AdventCalendarEventPopup>(), calendar) << "the help was over the calendar";
+  game->PopupManager().CloseAllPopups(true);
+  Run(20);
+  EXPECT_EQ(parts.eventTimer->Event(), nullptr) << "a closed calendar lets the event go";
+}
+
+TEST_F(AdventCalendarPopupsOffscreenTest, ReadsRightToLeftInArabic) {
+  ASSERT_NE(Calendar(), nullptr);
+  Localization::SetCulture(LanguageType::Arabic);
+  Calendar()->OpenEventPopup();
+  Run(40);
+  auto* calendar = Shown<AdventCalendarEventPopup>();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->GetParts().body->text(), Localization::Translate(Localization::Key("advent_calendar_body")));
+  ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar-ar.png"));
+  game->PopupManager().CloseAllPopups(true);
+  Run(10);
+  Localization::ResetForTests();
+}
 
 TEST_F(AdventCalendarPopupsOffscreenTest, APresentOpensOncePaysItsRewardAndTheCalendarWaitsForTheNextDay) {
   ASSERT_NE(Calendar(), nullptr);
@@ -148,6 +202,27 @@ TEST_F(AdventCalendarBonusGiftTest, APresentAfterTheTwentyFifthIsABonusGiftWhose
   EXPECT_FALSE(claim->GetParts().surpriseBodyText->activeSelf()) << "the surprise is out";
   Run(40);
   EXPECT_TRUE(Calendar()->HasIndexBeenClaimed(25) != nullptr);
+}
+
+class AdventCalendarLastDayTest : public AdventCalendarPopupsOffscreenTest {
+ protected:
+  AdventCalendarLastDayTest() : AdventCalendarPopupsOffscreenTest(1) {}
+};
+
+TEST_F(AdventCalendarLastDayTest, OnceTheLastPresentIsOpenTheFooterAndTheCountdownGo) {
+  ASSERT_NE(Calendar(), nullptr);
+  Calendar()->OpenEventPopup();
+  Run(40);
+  auto* calendar = Shown<AdventCalendarEventPopup>();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_TRUE(calendar->GetParts().footer->activeSelf());
+  EXPECT_TRUE(calendar->GetParts().eventTimer->gameObject()->activeSelf());
+  ClaimPresent(*calendar, 0);
+  ASSERT_EQ(Shown<AdventCalendarEventPopup>(), calendar);
+  ASSERT_TRUE(Calendar()->HaveAllRewardsBeenClaimed());
+  EXPECT_FALSE(calendar->GetParts().footer->activeSelf());
+  EXPECT_FALSE(calendar->GetParts().eventTimer->gameObject()->activeSelf());
+  ASSERT_TRUE(renderer->Screenshot(shots / "advent-calendar-last-day.png"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/citylife/walkers/walker_image.h"
-#include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
@@ -26,20 +25,6 @@ using engine::RectTransform;
 using engine::Vector2;
 using popup_layout::Picture;
 using popup_layout::Placed;
-
-// A scale from one size to another, after a wait.
-Tweener* Scale(engine::GameObject* holder, engine::Transform* target, float from, float to, float delay,
-               float duration) {
-  auto* tweener = holder->AddComponent<Tweener>();
-  auto* track = holder->AddComponent<TransformScaleTweenerTrack>();
-  track->SetComponent(target);
-  track->SetFrom({from, from, 1});
-  track->SetTo({to, to, 1});
-  track->SetDelay(delay);
-  track->SetDuration(duration);
-  tweener->AddTrack(track);
-  return tweener;
-}
 
 }  // namespace
 
@@ -75,9 +60,10 @@ BuildingPopupWalkerContent* BuildWalkerContent(RectTransform* parent, float x, f
   button->onClick.Add([view] { view->OnClicked(); });
 
   // Shrinks away after a while, the next citizen grows in its place.
-  Tweener* away =
-      Scale(engine::GameObject::Create("Swap Out", root->transform()), figure->transform(), 1, 0, shown, 0.2f);
-  Tweener* back = Scale(engine::GameObject::Create("Swap In", root->transform()), figure->transform(), 0, 1, 0, 0.2f);
+  Tweener* away = popup_layout::ScaleTween(engine::GameObject::Create("Swap Out", root->transform()), figure->transform(),
+                                           1, 0, shown, 0.2f);
+  Tweener* back = popup_layout::ScaleTween(engine::GameObject::Create("Swap In", root->transform()), figure->transform(),
+                                           0, 1, 0, 0.2f);
   auto* swapping = root->gameObject()->AddComponent<SwappingContent>();
   swapping->Configure(away, back);
 

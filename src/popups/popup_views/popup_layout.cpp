@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/foundations/tweener/ui_tweener_tracks.h"
 #include "src/gui/currency_views/currency_views.h"
@@ -139,6 +140,19 @@ CurrencyView* CurrencyChip(engine::RectTransform* rect, float iconSize, TextStyl
   auto* view = rect->gameObject()->AddComponent<CurrencyView>();
   view->SetCurrencyComponents({icon, amount});
   return view;
+}
+
+Tweener* ScaleTween(engine::GameObject* holder, engine::Transform* target, float from, float to, float delay,
+                    float duration) {
+  auto* tweener = holder->AddComponent<Tweener>();
+  auto* track = holder->AddComponent<TransformScaleTweenerTrack>();
+  track->SetComponent(target);
+  track->SetFrom({from, from, 1});
+  track->SetTo({to, to, 1});
+  track->SetDelay(delay);
+  track->SetDuration(duration);
+  tweener->AddTrack(track);
+  return tweener;
 }
 
 }  // namespace isle::popup_layout

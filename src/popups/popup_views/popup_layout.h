@@ -12,9 +12,11 @@
 
 namespace engine {
 class CanvasGroup;
+class GameObject;
 class Image;
 class LayoutElement;
 class RectTransform;
+class Transform;
 }  // namespace engine
 
 namespace isle {
@@ -47,6 +49,9 @@ LumoText* StyledText(engine::RectTransform* rect, TextStyleType style, FontSize 
                      bool bold, FontSize smallest);
 // A tween on the rectangle's object that fades the group in over the seconds.
 Tweener* FadeIn(engine::RectTransform* rect, engine::CanvasGroup& group, float seconds);
+// A tween on the holder that scales the target from one size to another after a wait.
+Tweener* ScaleTween(engine::GameObject* holder, engine::Transform* target, float from, float to, float delay,
+                    float duration);
 // Negative sizes are left to the layout.
 engine::LayoutElement* Sized(engine::RectTransform* rect, float width, float height);
 // A currency's icon and amount side by side, centred in the rectangle.

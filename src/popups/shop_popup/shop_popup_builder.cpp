@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
@@ -30,6 +32,10 @@
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/buy_expansion_popup/sale_popup_window.h"
 #include "src/gui/hud/hud_style.h"
+#include "src/gui/level_views/level_views.h"
+#include "src/gui/tooltips/tooltip_display_handler.h"
+#include "src/services/particles/spawned_particles.h"
+#include "src/services/particles/spawned_particles_template.h"
 #include "src/gui/number_texts/number_text_view.h"
 #include "src/gui/purchase_buttons/purchase_button_builders.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
@@ -606,40 +612,85 @@ ShopPopupCurrencyIAPContent* BuildCurrencyContent(RectTransform* area, const Sho
 
 // --- the chests tab ---
 
-TreasureChestShopItemView* BuildChestCard(engine::Transform& parent, const ShopPopupLayout& layout) {
-  const Vector2 size = layout.currencyCardSize;
-  RectTransform* card = RectTransform::Create("Chest Card", parent.gameObject()->GetComponent<RectTransform>());
+// The chest's picture; the diamond chest's also shows the landmark it may hold, in turn with itself.
+TreasureChestIconView* BuildChestIcon(RectTransform* card, float width) {
+  RectTransform* rect = Box("Chest", card, 18, 72, width - 36, 150);
+  TreasureChestIconView::Parts parts;
+  parts.chestImage = Decoration(Stretched("Picture", rect), "currencies/WoodenTreasureChest_default", true);
+  parts.buildingImage = Decoration(Stretched("Landmark", rect), "buildings/oldLighthouse", true);
+  parts.buildingImage->gameObject()->SetActive(false);
+  std::string error;
+  if (const std::optional<SpawnedParticlesTemplate> sparkles =
+          SpawnedParticlesTemplate::Load("particles/building_sparkles.json", &error)) {
+    parts.particles = sparkles->Instantiate(rect->transform());
+  } else {
+    engine::Log::Error("Chest card sparkles: " + error);
+  }
+  // Shrinks away after a while, the other picture grows in its place.
+  Tweener* away = popup_layout::ScaleTween(engine::GameObject::Create("Swap Out", rect->transform()), rect->transform(), 1,
+                                           0, 2.5f, 0.2f);
+  Tweener* back =
+      popup_layout::ScaleTween(engine::GameObject::Create("Swap In", rect->transform()), rect->transform(), 0, 1, 0, 0.2f);
+  parts.swappingContent = rect->gameObject()->AddComponent<SwappingContent>();
+  parts.swappingContent->Configure(away, back);
+  auto* view = rect->gameObject()->AddComponent<TreasureChestIconView>();
+  view->SetParts(parts);
+  return view;
+}
+
+// The level the chest opens at, over where its buttons stand; a tap tells about it.
+LevelIconViewWithTooltip* BuildChestLevel(RectTransform* card, const Vector2& size) {
+  RectTransform* level = Box("Level", card, size.x / 2 - 36, size.y - 118, 72, 72);
+  // The level's star, as the display's level bar draws it.
+  Decoration(level, HUDStyle::Load().levelBadge, true);
+  auto* levelIcon = level->gameObject()->AddComponent<LevelIconView>();
+  levelIcon->SetLevelText(Text(Stretched("Level", level, {10, 10, 12, 12}), TextStyleType::HUD_Currency, FontSize::Size30));
+  const Vector2 bubbleSize{size.x + 16, 120};
+  RectTransform* tooltipRoot = Placed("Tooltip", level, {0.5f, 1}, bubbleSize, {0, 64});
+  // The handler pins the bubble by one point, so it keeps a size of its own.
+  RectTransform* bubble = Placed("Bubble", tooltipRoot, {0.5f, 0.5f}, bubbleSize, {0, 0});
+  Decoration(bubble, "ui/tooltip");
+  LumoText* title = Text(Stretched("Title", bubble, {14, 14, 10, 64}), TextStyleType::Default_Black, FontSize::Size24);
+  LumoText* description =
+      Text(Stretched("Description", bubble, {14, 14, 52, 16}), TextStyleType::Default_Blue, FontSize::Size20, false);
+  auto* display = tooltipRoot->gameObject()->AddComponent<TooltipDisplayHandler>();
+  TooltipDisplayHandler::Parts displayParts;
+  displayParts.anchorTransform = bubble;
+  display->SetParts(displayParts);
+  display->SetDirection(TooltipDisplayHandler::TooltipDirection::Up);
+  auto* tooltip = tooltipRoot->gameObject()->AddComponent<TooltipTitleDescription>();
+  tooltip->Configure(display, title, description);
+  tooltipRoot->gameObject()->SetActive(false);
+  auto* withTooltip = level->gameObject()->AddComponent<LevelIconViewWithTooltip>();
+  withTooltip->Configure(levelIcon, tooltip);
+  auto* press = level->gameObject()->AddComponent<engine::Button>();
+  press->SetTransition(engine::Selectable::Transition::None);
+  press->onClick.Add([display] { display->OnToggleClicked(); });
+  if (auto* balloon = level->gameObject()->GetComponent<engine::Image>()) balloon->SetRaycastTarget(true);
+  return withTooltip;
+}
+
+// What every chest card has: its frame and name, the chest's picture, its banner, its level and its
+// info button. The card's button is the frame.
+LumoButton* BuildChestCardBase(RectTransform* card, const Vector2& size, TreasureChestBaseShopItemView::Parts& parts) {
   card->SetSizeDelta(size);
   Sized(card, size.x, size.y);
   engine::Image* frame = Picture(card, "ui/frames/Currency_Generic");
   auto* cardButton = card->gameObject()->AddComponent<LumoButton>();
   cardButton->SetButtonImage(frame);
   FrameBand band;
-  LumoText* name = HeaderBand(card, size.x, band);
+  parts.nameText = HeaderBand(card, size.x, band);
   auto* frameView = card->gameObject()->AddComponent<FrameViewWithHeader>();
   frameView->Configure(band, nullptr);
-  engine::Image* icon = Decoration(Box("Chest", card, 18, 76, size.x - 36, 190), "currencies/WoodenTreasureChest_default", true);
-  LumoText* level = Text(Box("Level", card, 10, 276, size.x - 20, 44), TextStyleType::Default_BlueDark, FontSize::Size30);
+  parts.frameView = frameView;
+  parts.iconView = BuildChestIcon(card, size.x);
 
-  RectTransform* keysRect = Box("Keys Button", card, 16, size.y - 86, size.x - 32, 74);
-  LumoButtonLook keysLook;
-  keysLook.style = ButtonStyleType::RectangleLarge_Green;
-  keysLook.textPadding = {64, 14};
-  LumoButton* keys = BuildLumoButton(*keysRect, keysLook, Localization::Integer(std::int32_t{0}));
-  engine::Image* keysIcon = Decoration(Placed("Key", keysRect, {0, 0.5f}, {52, 52}, {40, 2}), "currencies/SilverKey_default", true);
-
-  RectTransform* videoRect = Box("Video Button", card, 16, size.y - 86, size.x - 32, 74);
-  LumoButtonLook videoLook;
-  videoLook.style = ButtonStyleType::RectangleLarge_Green;
-  videoLook.fontSize = FontSize::Size30;
-  LumoButton* video = BuildLumoButton(*videoRect, videoLook, Localization::Key("watch_video"));
-
-  RectTransform* timerRect = Box("Timer", card, 16, size.y - 86, size.x - 32, 74);
-  Decoration(timerRect, "ui/panels/inset");
-  Decoration(Placed("Clock", timerRect, {0, 0.5f}, {40, 40}, {30, 0}), "icons/timer", true);
-  LumoText* timerText = Text(Stretched("Time Left", timerRect, {54, 8, 4, 4}), TextStyleType::Default_BlueDark, FontSize::Size30);
-  auto* timer = timerText->gameObject()->AddComponent<DateTimeTimerView>();
-  timer->SetTimerLabel(timerText);
+  RectTransform* bannerRect = Box("Banner", card, 6, 206, size.x - 12, 40);
+  Decoration(bannerRect, "ui/badges/ribbon");
+  LumoText* bannerText = Text(Stretched("Text", bannerRect, {20, 20, 4, 6}), TextStyleType::Default_White, FontSize::Size20);
+  parts.bannerView = bannerRect->gameObject()->AddComponent<IapBannerView>();
+  parts.bannerView->Configure(bannerRect->gameObject(), bannerText);
+  bannerRect->gameObject()->SetActive(false);
 
   RectTransform* infoRect = Placed("Info", card, {1, 1}, {56, 56}, {-34, -96});
   LumoButtonLook infoLook;
@@ -649,23 +700,76 @@ TreasureChestShopItemView* BuildChestCard(engine::Transform& parent, const ShopP
   // The icon is the button: its own frame stays invisible but still takes the taps.
   if (auto* infoFrame = infoRect->gameObject()->GetComponent<engine::Image>()) infoFrame->SetColor({1, 1, 1, 0});
   Decoration(Stretched("Info Icon", infoRect), "icons/info", true);
+  parts.infoButtonRoot = infoRect->gameObject();
+  parts.levelIconView = BuildChestLevel(card, size);
+  info->onClick.Add([card] {
+    if (auto* view = card->gameObject()->GetComponent<TreasureChestBaseShopItemView>()) view->OnContentsClicked();
+  });
+  return cardButton;
+}
 
-  auto* view = card->gameObject()->AddComponent<TreasureChestShopItemView>();
-  TreasureChestShopItemView::Parts parts;
-  parts.infoButton = info;
-  parts.icon = icon;
-  parts.nameText = name;
-  parts.levelText = level;
-  parts.keysButton = keys;
-  parts.keysIcon = keysIcon;
-  parts.videoButton = video;
-  parts.timerRoot = timerRect->gameObject();
-  parts.timer = timer;
+KeysTreasureChestShopItemView* BuildKeysChestCard(engine::Transform& parent, const ShopPopupLayout& layout) {
+  const Vector2 size = layout.currencyCardSize;
+  RectTransform* card = RectTransform::Create("Chest Card", parent.gameObject()->GetComponent<RectTransform>());
+  // The sale's rays shine behind the chest.
+  RectTransform* saleRays = Box("Sale Rays", card, 8, 62, size.x - 16, 170);
+  Decoration(saleRays, "ui/building_image/rays", true);
+  saleRays->gameObject()->SetActive(false);
+  TreasureChestBaseShopItemView::Parts parts;
+  LumoButton* cardButton = BuildChestCardBase(card, size, parts);
+  saleRays->transform()->SetAsFirstSibling();
+
+  // The money price above the keys price.
+  RectTransform* buttons = Box("Buttons", card, 0, 246, size.x, size.y - 246);
+  RectTransform* iapRect = Box("Buy Button", buttons, 14, 0, size.x - 28, 74);
+  // A slim rim leaves the price its height under the crossed-out one.
+  PurchaseButtonLook iapLook = PurchaseButtonLook::Load();
+  iapLook.textPadding.y = 6;
+  iapLook.oldPriceHeight = 24;
+  IAPSaleButton* iapButton = BuildIAPSaleButton(*iapRect, iapLook);
+  RectTransform* keysRect = Box("Keys Button", buttons, 14, 82, size.x - 28, 64);
+  LumoButtonLook keysLook;
+  keysLook.style = ButtonStyleType::RectangleLarge_Green;
+  keysLook.uninteractableStyle = ButtonStyleType::RectangleLarge_Gray;
+  LumoButton* keys = BuildLumoButton(*keysRect, keysLook, std::nullopt);
+  CurrencyView* price = popup_layout::CurrencyChip(Stretched("Price", keysRect, {12, 12, 6, 6}), 44,
+                                                   TextStyleType::Button_Green, FontSize::Size30);
+  auto* keysButton = keysRect->gameObject()->AddComponent<CurrencyButton>();
+  keysButton->Configure(price, keys);
+
+  auto* view = card->gameObject()->AddComponent<KeysTreasureChestShopItemView>();
   view->SetParts(parts);
+  view->SetKeysParts({saleRays->gameObject(), buttons->gameObject(), keysButton, iapButton});
   cardButton->onClick.Add([view] { view->OnItemClicked(); });
-  keys->onClick.Add([view] { view->OnItemClicked(); });
+  keys->onClick.Add([view] { view->OnKeysClicked(); });
+  return view;
+}
+
+VideoTreasureChestShopItemView* BuildVideoChestCard(engine::Transform& parent, const ShopPopupLayout& layout) {
+  const Vector2 size = layout.currencyCardSize;
+  RectTransform* card = RectTransform::Create("Chest Card", parent.gameObject()->GetComponent<RectTransform>());
+  TreasureChestBaseShopItemView::Parts parts;
+  LumoButton* cardButton = BuildChestCardBase(card, size, parts);
+
+  RectTransform* buttons = Box("Buttons", card, 0, size.y - 86, size.x, 86);
+  RectTransform* videoRect = Box("Video Button", buttons, 16, 0, size.x - 32, 74);
+  LumoButtonLook videoLook;
+  videoLook.style = ButtonStyleType::RectangleLarge_Green;
+  videoLook.fontSize = FontSize::Size30;
+  LumoButton* video = BuildLumoButton(*videoRect, videoLook, Localization::Key("watch_video"));
+
+  RectTransform* timerRect = Box("Timer", buttons, 16, 0, size.x - 32, 74);
+  Decoration(timerRect, "ui/panels/inset");
+  Decoration(Placed("Clock", timerRect, {0, 0.5f}, {40, 40}, {30, 0}), "icons/timer", true);
+  LumoText* timerText = Text(Stretched("Time Left", timerRect, {54, 8, 4, 4}), TextStyleType::Default_BlueDark, FontSize::Size30);
+  auto* timer = timerText->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+
+  auto* view = card->gameObject()->AddComponent<VideoTreasureChestShopItemView>();
+  view->SetParts(parts);
+  view->SetVideoParts({buttons->gameObject(), video, timerRect->gameObject(), timer});
+  cardButton->onClick.Add([view] { view->OnItemClicked(); });
   video->onClick.Add([view] { view->OnItemClicked(); });
-  info->onClick.Add([view] { view->OnContentsClicked(); });
   return view;
 }
 
@@ -682,7 +786,8 @@ ShopPopupTreasureChestContent* BuildChestContent(RectTransform* area, const Shop
   group->SetChildControlHeight(false);
   group->SetChildForceExpandWidth(false);
   group->SetChildForceExpandHeight(false);
-  content->Configure([layout](engine::Transform& parent) { return BuildChestCard(parent, layout); }, row);
+  content->Configure([layout](engine::Transform& parent) { return BuildKeysChestCard(parent, layout); },
+                     [layout](engine::Transform& parent) { return BuildVideoChestCard(parent, layout); }, row);
   return content;
 }
 

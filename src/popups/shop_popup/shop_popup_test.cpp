@@ -67,6 +67,11 @@
 #include "src/economy/iap/lumo_store_product.h"
 #include "src/economy/shop/shop_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
+#include "src/gui/tooltips/tooltip_display_handler.h"
+#include "src/gui/level_views/level_views.h"
+#include "src/popups/shop_popup/shop_currency_content.h"
+#include "src/economy/shop/shop_product_bundle.h"
 #include "src/core/wallet/balance.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/gui/buttons/badge_view.h"
@@ -707,9 +712,9 @@ TEST_F(ShopPopupTest, TheChestsTabSellsKeysChestsAfterAConfirmationAndOffersTheV
   const ShopPopupCurrencyBarsView::Bars& bars = Popup()->CurrencyBarsView()->GetBars();
   EXPECT_TRUE(bars.silverKeyCurrencyBarView->gameObject()->activeInHierarchy());
   EXPECT_FALSE(bars.craneCurrencyBarView->gameObject()->activeInHierarchy());
-  for (TreasureChestShopItemView* card : chests->Cards()) {
+  for (TreasureChestBaseShopItemView* card : chests->Cards()) {
     const bool unlocked = card->Chest()->LevelRequirement().IsUnlocked();
-    EXPECT_EQ(card->GetParts().levelText->gameObject()->activeSelf(), !unlocked);
+    EXPECT_EQ(card->GetParts().levelIconView->gameObject()->activeSelf(), !unlocked);
   }
   // The tab counts the chests that can be opened now.
   const int openable = game.TreasureChestManager().OpenableChestCount();
@@ -719,24 +724,114 @@ TEST_F(ShopPopupTest, TheChestsTabSellsKeysChestsAfterAConfirmationAndOffersTheV
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests.png"));
 
   // A silver chest at its level: the card asks first and spends nothing yet.
-  TreasureChestShopItemView* silver = chests->Cards()[2];
+  auto* silver = dynamic_cast<KeysTreasureChestShopItemView*>(chests->Cards()[2]);
+  ASSERT_NE(silver, nullptr);
   ASSERT_EQ(silver->Chest()->TreasureChestType(), TreasureChestType::Silver);
   if (silver->Chest()->LevelRequirement().IsUnlocked()) {
-    Tap(silver->GetParts().keysButton);
+    Tap(silver->GetKeysParts().keysButton);
     Run(30);
     EXPECT_EQ(game.Balance().GetValue(CurrencyType::SilverKey), 40);
     EXPECT_TRUE(game.PopupManager().IsPopupRequested<GenericPopupRequest>(
         [](const GenericPopupRequest& request) { return request.AnalyticsScreenName() == "buy_chest_confirm"; }));
   }
   // Every shipped chest shows its contents: its info button asks for the contents popup.
-  for (TreasureChestShopItemView* card : chests->Cards()) {
-    EXPECT_TRUE(card->GetParts().infoButton->gameObject()->activeSelf());
+  for (TreasureChestBaseShopItemView* card : chests->Cards()) {
+    EXPECT_TRUE(card->GetParts().infoButtonRoot->activeSelf());
   }
   silver->OnContentsClicked();
   EXPECT_TRUE(game.PopupManager().IsPopupRequested<TreasureChestContentsPopupRequest>(
       [](const TreasureChestContentsPopupRequest& request) {
         return request.Chest().TreasureChestType() == TreasureChestType::Silver;
       }));
+}
+
+// A chest card as the player meets it at level 4 without keys: the silver chest sells for money, the
+// gold one carries the popular choice banner, the diamond chest is grey, framed locked and swaps its
+// picture with a landmark's, the wooden chest never does, and the level balloon tells about itself.
+TEST_F(ShopPopupTest, ChestCardsSellForMoneyWhenTheKeysAreShortAndShowTheirLooks) {
+  StartTown();
+  Game& game = *model->GetGame();
+  const std::int32_t level = 4;
+  game.Balance().EarnCurrencies(Currency(CurrencyType::XP, game.XPLevel().GetXpRequiredForLevel(level)),
+                                CurrenciesEarnedReason::Unknown);
+  for (int l = game.XPLevel().LastRewardedLevel() + 1; l <= level; ++l) {
+    game.XPLevel().EarnLevelUpReward(l, {});
+    for (int i = 0; i < 20 && game.XPLevel().LastRewardedLevel() < l; ++i) {
+      game.PopupManager().CloseAllPopups(true);
+      Run(5);
+    }
+  }
+  game.PopupManager().CloseAllPopups(true);
+  Run(30);
+  ASSERT_EQ(game.Balance().GetValue(CurrencyType::SilverKey), 0);
+  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
+  // The level-ups' offers come first; the player closes them.
+  for (int i = 0; i < 60 && (Popup() == nullptr || !Popup()->IsOpened()); ++i) {
+    std::shared_ptr<PopupRequest> top = game.PopupManager().TopPopupRequest();
+    if (top != nullptr && std::dynamic_pointer_cast<ShopPopupRequest>(top) == nullptr) game.PopupManager().ClosePopup(top, true);
+    Run(5);
+  }
+  ASSERT_NE(Popup(), nullptr);
+  Run(30);
+  auto* chests = Popup()->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
+  ASSERT_NE(chests, nullptr);
+  ASSERT_EQ(chests->Cards().size(), 4u);
+  const auto* greyscale = MaterialAssetCollection::GetAsset(MaterialType::UI_ClipGreyscale).get();
+  ASSERT_NE(greyscale, nullptr);
+  const struct {
+    TreasureChestType type;
+    bool grey;
+    bool banner;
+  } cases[] = {{TreasureChestType::Diamond, true, false},
+               {TreasureChestType::Gold, true, true},
+               {TreasureChestType::Silver, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    TreasureChestBaseShopItemView* card = chests->GetChestItem(c.type);
+    ASSERT_NE(card, nullptr);
+    const engine::Image* picture = card->GetParts().iconView->GetParts().chestImage;
+    EXPECT_EQ(picture->material() == greyscale->Material(), c.grey);
+    EXPECT_EQ(card->GetParts().bannerView->gameObject()->activeSelf(), c.banner);
+    auto* keys = dynamic_cast<KeysTreasureChestShopItemView*>(card);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->GetKeysParts().buttonsRoot->activeSelf(), !c.grey) << "the prices show from the chest's level";
+  }
+  EXPECT_EQ(chests->GetChestItem(TreasureChestType::Gold)->GetParts().bannerView->GetComponentInChildren<LumoText>()->text(),
+            Localization::Translate(Localization::Key("iap.popular_choice")));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-level-4.png"));
+
+  // The diamond chest alternates with its landmark; the others always show the chest.
+  bool diamondSwapped = false;
+  bool otherSwapped = false;
+  for (int i = 0; i < 200; ++i) {
+    Run(1);
+    for (TreasureChestBaseShopItemView* card : chests->Cards()) {
+      const bool swapped = !card->GetParts().iconView->IsChestIconShowing();
+      (card->TreasureChestType() == TreasureChestType::Diamond ? diamondSwapped : otherSwapped) |= swapped;
+    }
+    if (diamondSwapped && i > 150) break;
+  }
+  EXPECT_TRUE(diamondSwapped);
+  EXPECT_FALSE(otherSwapped);
+
+  // The locked diamond chest's level balloon tells when it opens.
+  TreasureChestBaseShopItemView* diamond = chests->GetChestItem(TreasureChestType::Diamond);
+  Tap(diamond->GetParts().levelIconView);
+  Run(30);
+  auto* tooltip = diamond->GetParts().levelIconView->GetComponentInChildren<TooltipTitleDescription>(true);
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_TRUE(tooltip->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-tooltip.png"));
+
+  // Short of keys, the silver card buys the chest with money.
+  auto* silver = dynamic_cast<KeysTreasureChestShopItemView*>(chests->GetChestItem(TreasureChestType::Silver));
+  ASSERT_NE(silver, nullptr);
+  ASSERT_NE(silver->CurrentStoreProduct(), nullptr);
+  silver->OnItemClicked();
+  Run(2);
+  EXPECT_EQ(store->StartedPurchases(), std::vector<std::string>{silver->CurrentStoreProduct()->Identifier});
+  EXPECT_FALSE(game.PopupManager().IsPopupRequested<GenericPopupRequest>(
+      [](const GenericPopupRequest& request) { return request.AnalyticsScreenName() == "buy_chest_confirm"; }));
 }
 
 // A building sale while the shop is open on its tab: the tab shows it, the window trades its title for
@@ -851,6 +946,21 @@ TEST_F(ShopPopupTest, AChestSaleDecoratesTheChestsTab) {
   const ShopPopupTabView::Decorations& cashTab = Popup()->TabController()->GetTab(ShopMenuTabs::Cash)->GetDecorations();
   EXPECT_FALSE(cashTab.timerView->gameObject()->activeInHierarchy());
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Cannot convert"));
+  // The silver card shines and its money button asks the sale price; the others keep theirs.
+  auto* chests = Popup()->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
+  ASSERT_NE(chests, nullptr);
+  for (TreasureChestBaseShopItemView* card : chests->Cards()) {
+    auto* keys = dynamic_cast<KeysTreasureChestShopItemView*>(card);
+    if (keys == nullptr) continue;
+    const bool silver = card->TreasureChestType() == TreasureChestType::Silver;
+    EXPECT_EQ(keys->IsOnSale(), silver);
+    EXPECT_EQ(keys->GetKeysParts().salesParticles->activeSelf(), silver);
+    const ChestShopProductBundle* bundle = dynamic_cast<KeysTreasureChest*>(card->Chest())->ShopProductBundle();
+    ASSERT_NE(bundle, nullptr);
+    LumoStoreProduct* expected = silver ? bundle->SaleStoreProduct : bundle->NormalStoreProduct;
+    EXPECT_EQ(keys->CurrentStoreProduct(), expected);
+    EXPECT_EQ(keys->GetKeysParts().iapButton->StoreProductToBuy(), expected);
+  }
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-sale.png"));
 }
 
@@ -889,6 +999,24 @@ TEST_F(ShopPopupPortraitTest, ASaleDecoratesItsTabWithPartsThatStandApart) {
   ASSERT_NE(Buildings(), nullptr);
   ExpectSaleDecorationsApartAndWhole(ShopMenuTabs::Residential);
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-residential-sale-portrait.png"));
+}
+
+class ShopPopupArabicTest : public ShopPopupTest {
+ protected:
+  ShopPopupArabicTest() : ShopPopupTest("ar") {}
+};
+
+TEST_F(ShopPopupArabicTest, TheChestCardsReadInArabic) {
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
+  Run(30);
+  auto* chests = Popup()->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
+  ASSERT_NE(chests, nullptr);
+  ASSERT_FALSE(chests->Cards().empty());
+  for (TreasureChestBaseShopItemView* card : chests->Cards()) {
+    EXPECT_EQ(card->GetParts().nameText->text(), Localization::Translate(card->Chest()->LocalizedName()));
+  }
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-ar.png"));
 }
 
 class ShopPopupGermanTest : public ShopPopupTest {

@@ -1,110 +1,266 @@
 #include "src/popups/shop_popup/shop_treasure_chest_content.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_library.h"
+#include "engine/core/log.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
+#include "src/core/feature_flags/feature_flag_properties.h"
 #include "src/core/game/game.h"
+#include "src/core/game_stats/game_stats.h"
+#include "src/core/properties_root/properties.h"
+#include "src/core/wallet/balance.h"
+#include "src/economy/iap/purchase_handler.h"
+#include "src/economy/shop/shop_product_bundle.h"
+#include "src/economy/iap/iap_store_types.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/components/interface_components.h"
+#include "src/gui/frames/frame_views.h"
+#include "src/gui/level_views/level_views.h"
+#include "src/gui/materials/material_extensions.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/shop_popup/iap_frames_properties.h"
+#include "src/popups/shop_popup/shop_currency_content.h"
 #include "src/quests/treasure_chests/model/treasure_chest.h"
 #include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest_properties.h"
 #include "src/quests/treasure_chests/treasure_chest_contents_popup_request.h"
-#include "src/popups/popup_manager/popup_manager.h"
-#include "src/core/feature_flags/feature_flag_properties.h"
-#include "src/core/properties_root/properties.h"
 #include "src/services/localization/localization.h"
+#include "src/services/particles/spawned_particles.h"
 
 namespace isle {
 
-void TreasureChestShopItemView::Initialize(TreasureChest& chest, PopupManager* popupManager, bool instantBuy) {
-  _chest = &chest;
-  _popupManager = popupManager;
-  _instantBuy = instantBuy;
-  if (_parts.infoButton != nullptr) {
-    _parts.infoButton->gameObject()->SetActive(popupManager != nullptr && chest.Properties().ShowContent());
+// --- icon ---
+
+void TreasureChestIconView::Show(TreasureChestType type, bool isOpenable) {
+  if (_parts.chestImage != nullptr) {
+    _parts.chestImage->SetSprite(CurrencySpriteAssetCollection::GetCurrencySprite(type, CurrencySpriteType::Default));
+    MaterialExtensions::ApplyMaterial(*_parts.chestImage, isOpenable ? MaterialType::UI_Clip : MaterialType::UI_ClipGreyscale);
   }
-  const std::string currency(
-      CurrencyEnumExtensions::ToCurrencyString(TreasureChestEnumExtensions::ToCurrencyType(chest.TreasureChestType())));
-  if (_parts.icon != nullptr) _parts.icon->SetSprite(engine::SpriteLibrary::Load("currencies/" + currency + "_default"));
-  if (_parts.nameText != nullptr) _parts.nameText->SetLocalizedString(chest.LocalizedName());
-  if (auto* keys = dynamic_cast<KeysTreasureChest*>(&chest)) {
-    const Currency& cost = keys->KeysProperties().Cost();
-    if (_parts.keysButton != nullptr && _parts.keysButton->mainText() != nullptr) {
-      _parts.keysButton->mainText()->SetLocalizedString(Localization::Integer(cost.Value()));
+  ShowChestIcon(true);
+  const bool diamond = type == TreasureChestType::Diamond;
+  if (_parts.particles != nullptr) {
+    for (engine::ParticleSystem* system : _parts.particles->ParticleSystems()) {
+      if (diamond) {
+        system->Play(false);
+      } else {
+        system->Stop(false);
+      }
     }
-    if (_parts.keysIcon != nullptr) _parts.keysIcon->SetSprite(engine::SpriteLibrary::Load("currencies/" + cost.Name() + "_default"));
   }
-  _openableHandle = chest.OpenableChangedEvent.Add([this](bool) { UpdateVisuals(); });
-  UpdateVisuals();
-}
-
-void TreasureChestShopItemView::UpdateVisuals() {
-  if (_chest == nullptr) return;
-  const bool unlocked = _chest->LevelRequirement().IsUnlocked();
-  auto* video = dynamic_cast<VideoTreasureChest*>(_chest);
-  if (_parts.levelText != nullptr) {
-    _parts.levelText->gameObject()->SetActive(!unlocked);
-    _parts.levelText->SetLocalizedString(
-        Localization::Format(Localization::Key("shop.unlock_level"), {Localization::Integer(_chest->LevelRequirement().UnlockLevel())}));
-  }
-  if (_parts.icon != nullptr) _parts.icon->SetColor(unlocked ? engine::Color{1, 1, 1, 1} : engine::Color{0.55f, 0.55f, 0.6f, 1});
-  if (_parts.keysButton != nullptr) {
-    _parts.keysButton->gameObject()->SetActive(video == nullptr && unlocked);
-  }
-  const bool coolingDown = video != nullptr && !video->HasCooldownExpired();
-  if (_parts.videoButton != nullptr) {
-    _parts.videoButton->gameObject()->SetActive(video != nullptr && unlocked && !coolingDown);
-    _parts.videoButton->SetInteractable(_chest->IsOpenable());
-  }
-  if (_parts.timerRoot != nullptr) _parts.timerRoot->SetActive(unlocked && coolingDown);
-  if (coolingDown && _parts.timer != nullptr) _parts.timer->StartTimer(video->CooldownTime(), true);
-}
-
-void TreasureChestShopItemView::OnContentsClicked() {
-  if (_chest == nullptr || _popupManager == nullptr) return;
-  _popupManager->RequestInActiveSequence(std::make_shared<TreasureChestContentsPopupRequest>(*_chest));
-}
-
-void TreasureChestShopItemView::OnItemClicked() {
-  if (_chest == nullptr) return;
-  if (!_instantBuy && _chest->Properties().ShowContent() && _popupManager != nullptr) {
-    OnContentsClicked();
-    return;
-  }
-  if (!_chest->LevelRequirement().IsUnlocked()) return;
-  if (auto* keys = dynamic_cast<KeysTreasureChest*>(_chest)) {
-    keys->BuyWithKeysWithConfirmation();
-  } else if (auto* video = dynamic_cast<VideoTreasureChest*>(_chest)) {
-    video->TryOpenWithAd();
+  if (_parts.swappingContent == nullptr) return;
+  if (diamond) {
+    _parts.swappingContent->Play([this] { ShowChestIcon(!_isChestIconShowing); });
+  } else {
+    _parts.swappingContent->Stop();
   }
 }
 
-void TreasureChestShopItemView::OnDestroy() {
-  if (_chest != nullptr) _chest->OpenableChangedEvent.Remove(_openableHandle);
-  _chest = nullptr;
+void TreasureChestIconView::ShowChestIcon(bool show) {
+  _isChestIconShowing = show;
+  if (_parts.chestImage != nullptr) _parts.chestImage->gameObject()->SetActive(show);
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->gameObject()->SetActive(!show);
 }
 
-void ShopPopupTreasureChestContent::Initialize(const ShopPopupContentDependencies& dependencies) {
-  ShopPopupContentBase::Initialize(dependencies);
-  _manager = dependencies.Game != nullptr ? &dependencies.Game->TreasureChestManager() : nullptr;
-  _popupManager = dependencies.Game != nullptr ? &dependencies.Game->PopupManager() : nullptr;
-  _instantBuy = dependencies.Game == nullptr ||
-                dependencies.Game->Properties().FeatureFlagProperties().InstantlyBuyTreasureChestEnabled();
+// --- the card of any chest ---
+
+isle::TreasureChestType TreasureChestBaseShopItemView::TreasureChestType() const {
+  return _treasureChest != nullptr ? _treasureChest->TreasureChestType() : TreasureChestType::Wooden;
 }
 
-engine::RectTransform* TreasureChestShopItemView::MaskArea() const {
+engine::RectTransform* TreasureChestBaseShopItemView::MaskArea() const {
   return gameObject()->GetComponent<engine::RectTransform>();
 }
 
-TreasureChestShopItemView* ShopPopupTreasureChestContent::GetChestItem(TreasureChestType type) const {
-  for (TreasureChestShopItemView* card : _cards) {
-    if (card->Chest() != nullptr && card->Chest()->TreasureChestType() == type) return card;
+bool TreasureChestBaseShopItemView::IsOpenable() const { return _treasureChest != nullptr && _treasureChest->IsOpenable(); }
+
+void TreasureChestBaseShopItemView::Initialize(TreasureChest& treasureChest, PopupManager& popupManager,
+                                               const IapFramesProperties& framesProperties, std::int32_t iapIndex) {
+  _treasureChest = &treasureChest;
+  _popupManager = &popupManager;
+  _framesProperties = &framesProperties;
+  _iapIndex = iapIndex;
+  if (_parts.nameText != nullptr) _parts.nameText->SetLocalizedString(treasureChest.LocalizedName());
+  if (_parts.infoButtonRoot != nullptr) _parts.infoButtonRoot->SetActive(treasureChest.Properties().ShowContent());
+  if (_parts.levelIconView != nullptr) {
+    _parts.levelIconView->Initialize(
+        &treasureChest.LevelRequirement(),
+        TooltipTitleDescription::TooltipData(treasureChest.LocalizedName(),
+                                             Localization::Key("treasure_chest_tooltip_description")));
+  }
+  _openableHandle = treasureChest.OpenableChangedEvent.Add([this](bool) { UpdateVisuals(); });
+}
+
+void TreasureChestBaseShopItemView::UpdateVisuals() {
+  if (_treasureChest == nullptr) return;
+  const bool interactable = IsOpenable();
+  if (_parts.frameView != nullptr) {
+    _parts.frameView->ApplyStyle(TreasureChestType(), interactable, !_treasureChest->LevelRequirement().IsUnlocked());
+  }
+  if (_parts.iconView != nullptr) _parts.iconView->Show(TreasureChestType(), interactable);
+  if (_parts.levelIconView != nullptr) _parts.levelIconView->UpdateVisibility();
+}
+
+void TreasureChestBaseShopItemView::OnContentsClicked() {
+  if (_treasureChest == nullptr || _popupManager == nullptr) return;
+  _popupManager->RequestInActiveSequence(std::make_shared<TreasureChestContentsPopupRequest>(*_treasureChest));
+}
+
+bool TreasureChestBaseShopItemView::ShowsContentsOnClick(const FeatureFlagProperties& featureFlags) {
+  if (_treasureChest == nullptr || featureFlags.InstantlyBuyTreasureChestEnabled() ||
+      !_treasureChest->Properties().ShowContent()) {
+    return false;
+  }
+  OnContentsClicked();
+  return true;
+}
+
+void TreasureChestBaseShopItemView::OnDestroy() {
+  if (_treasureChest != nullptr) _treasureChest->OpenableChangedEvent.Remove(_openableHandle);
+  _treasureChest = nullptr;
+}
+
+// --- keys chest ---
+
+void KeysTreasureChestShopItemView::Initialize(KeysTreasureChest& treasureChest, const IapFramesProperties& framesProperties,
+                                               std::int32_t iapIndex, Balance& balance, PopupManager& popupManager,
+                                               GameStats& gameStats, const FeatureFlagProperties& featureFlags,
+                                               PurchaseHandler* purchaseHandler) {
+  _keysChest = &treasureChest;
+  _balance = &balance;
+  _gameStats = &gameStats;
+  _featureFlags = &featureFlags;
+  _purchaseHandler = purchaseHandler;
+  TreasureChestBaseShopItemView::Initialize(treasureChest, popupManager, framesProperties, iapIndex);
+  RefreshStoreProduct();
+  if (_currentStoreProduct != nullptr) _gameStats->IAPViewed();
+  UpdateVisuals();
+  _bundleHandle = treasureChest.ProductBundleChangedEvent.Add([this] {
+    RefreshStoreProduct();
+    UpdateVisuals();
+  });
+}
+
+void KeysTreasureChestShopItemView::RefreshStoreProduct() {
+  const ChestShopProductBundle* bundle = _keysChest != nullptr ? _keysChest->ShopProductBundle() : nullptr;
+  _currentStoreProduct = bundle != nullptr ? &bundle->ActiveProduct() : nullptr;
+  _isOnSale = bundle != nullptr && bundle->IsOnSale();
+}
+
+bool KeysTreasureChestShopItemView::IsOpenable() const {
+  return _keysChest != nullptr && _keysChest->LevelRequirement().IsUnlocked();
+}
+
+void KeysTreasureChestShopItemView::UpdateVisuals() {
+  TreasureChestBaseShopItemView::UpdateVisuals();
+  if (_keysChest == nullptr) return;
+  if (GetParts().bannerView != nullptr && FramesProperties() != nullptr) {
+    const auto& frames = FramesProperties()->TreasureChestIapFrameProperties;
+    GetParts().bannerView->Initialize(IapIndex() == frames.BestValueBannerIndex, IapIndex() == frames.PopularChoiceBannerIndex);
+  }
+  if (_keysParts.salesParticles != nullptr) _keysParts.salesParticles->SetActive(_isOnSale);
+  const bool reached = _keysChest->LevelRequirement().IsUnlocked();
+  if (_keysParts.buttonsRoot != nullptr) _keysParts.buttonsRoot->SetActive(reached);
+  if (_keysParts.keysButton != nullptr) _keysParts.keysButton->Initialize(_keysChest->KeysProperties().Cost(), true);
+  const ChestShopProductBundle* bundle = _keysChest->ShopProductBundle();
+  if (_keysParts.iapButton != nullptr && _purchaseHandler != nullptr && bundle != nullptr) {
+    _keysParts.iapButton->Initialize(*_purchaseHandler, bundle->NormalStoreProduct, bundle->SaleStoreProduct, _isOnSale,
+                                     IapSource::ShopPopup, nullptr);
+  }
+}
+
+void KeysTreasureChestShopItemView::OnItemClicked() {
+  if (_keysChest == nullptr || _balance == nullptr || _featureFlags == nullptr) return;
+  if (ShowsContentsOnClick(*_featureFlags)) return;
+  if (_balance->CanAfford(_keysChest->KeysProperties().Cost())) {
+    _keysChest->BuyWithKeysWithConfirmation();
+  } else {
+    OnIAPClicked();
+  }
+}
+
+void KeysTreasureChestShopItemView::OnKeysClicked() {
+  if (_keysChest != nullptr) _keysChest->BuyWithKeysWithConfirmation();
+}
+
+void KeysTreasureChestShopItemView::OnIAPClicked() {
+  if (_purchaseHandler == nullptr || _currentStoreProduct == nullptr) return;
+  _purchaseHandler->InitiatePurchase(_currentStoreProduct, IapSource::ShopPopup, nullptr);
+}
+
+void KeysTreasureChestShopItemView::OnDestroy() {
+  if (_keysChest != nullptr) _keysChest->ProductBundleChangedEvent.Remove(_bundleHandle);
+  _keysChest = nullptr;
+  TreasureChestBaseShopItemView::OnDestroy();
+}
+
+// --- video chest ---
+
+void VideoTreasureChestShopItemView::Initialize(VideoTreasureChest& treasureChest,
+                                                const IapFramesProperties& framesProperties, std::int32_t iapIndex,
+                                                PopupManager& popupManager, const FeatureFlagProperties& featureFlags) {
+  _videoChest = &treasureChest;
+  _featureFlags = &featureFlags;
+  TreasureChestBaseShopItemView::Initialize(treasureChest, popupManager, framesProperties, iapIndex);
+  UpdateVisuals();
+}
+
+void VideoTreasureChestShopItemView::UpdateVisuals() {
+  TreasureChestBaseShopItemView::UpdateVisuals();
+  if (_videoChest == nullptr) return;
+  if (GetParts().bannerView != nullptr) {
+    GetParts().bannerView->Initialize(_videoChest->IsOpenable(), Localization::Key("open_now"));
+  }
+  const bool reached = _videoChest->LevelRequirement().IsUnlocked();
+  const bool coolingDown = !_videoChest->HasCooldownExpired();
+  if (_videoParts.buttonsRoot != nullptr) _videoParts.buttonsRoot->SetActive(reached);
+  if (_videoParts.videoButton != nullptr) {
+    _videoParts.videoButton->gameObject()->SetActive(!coolingDown);
+    _videoParts.videoButton->SetInteractable(_videoChest->IsOpenable());
+  }
+  if (_videoParts.timerRoot != nullptr) _videoParts.timerRoot->SetActive(coolingDown);
+  if (_videoParts.timer != nullptr) {
+    if (coolingDown) {
+      _videoParts.timer->StartTimer(_videoChest->CooldownTime(), true);
+    } else {
+      _videoParts.timer->StopTimer();
+    }
+  }
+}
+
+void VideoTreasureChestShopItemView::OnItemClicked() {
+  if (_videoChest == nullptr || _featureFlags == nullptr) return;
+  if (ShowsContentsOnClick(*_featureFlags)) return;
+  if (_videoChest->LevelRequirement().IsUnlocked()) _videoChest->TryOpenWithAd();
+}
+
+// --- the tab ---
+
+void ShopPopupTreasureChestContent::Initialize(const ShopPopupContentDependencies& dependencies) {
+  ShopPopupContentBase::Initialize(dependencies);
+  if (dependencies.Game == nullptr) return;
+  Game& game = *dependencies.Game;
+  _balance = &game.Balance();
+  _gameStats = &game.GameStats();
+  _popupManager = &game.PopupManager();
+  _treasureChestManager = &game.TreasureChestManager();
+  _featureFlagProperties = &game.Properties().FeatureFlagProperties();
+  _iapFramesProperties = &game.Properties().IapFramesProperties();
+  _purchaseHandler = dependencies.PurchaseHandler;
+}
+
+TreasureChestBaseShopItemView* ShopPopupTreasureChestContent::GetChestItem(TreasureChestType type) const {
+  for (TreasureChestBaseShopItemView* card : _chestShopItems) {
+    if (card->TreasureChestType() == type) return card;
   }
   return nullptr;
 }
@@ -115,23 +271,38 @@ void ShopPopupTreasureChestContent::SetVisible(bool visible) {
     DestroyItems();
     return;
   }
+  _activeSaleEvent = _treasureChestManager != nullptr ? _treasureChestManager->TryGetActiveChestSale() : nullptr;
   CreateItems();
 }
 
 void ShopPopupTreasureChestContent::CreateItems() {
   DestroyItems();
-  if (_manager == nullptr || !_makeCard || _row == nullptr) return;
-  for (TreasureChest* chest : _manager->AllTreasureChests()) {
-    TreasureChestShopItemView* card = _makeCard(*_row->transform());
-    if (card == nullptr) continue;
-    card->Initialize(*chest, _popupManager, _instantBuy);
-    _cards.push_back(card);
+  if (_treasureChestManager == nullptr || _row == nullptr) return;
+  for (TreasureChest* chest : _treasureChestManager->AllTreasureChests()) {
+    const auto iapIndex = static_cast<std::int32_t>(_chestShopItems.size());
+    if (auto* keys = dynamic_cast<KeysTreasureChest*>(chest)) {
+      if (keys->ShopProductBundle() == nullptr) {
+        engine::Log::Warning("Cannot find chest IAP with game product name '" + keys->KeysProperties().IAPGameProductName() +
+                             "'.");
+        continue;
+      }
+      if (!_keysCardTemplate) continue;
+      KeysTreasureChestShopItemView* card = _keysCardTemplate(*_row->transform());
+      card->Initialize(*keys, *_iapFramesProperties, iapIndex, *_balance, *_popupManager, *_gameStats,
+                       *_featureFlagProperties, _purchaseHandler);
+      _chestShopItems.push_back(card);
+    } else if (auto* video = dynamic_cast<VideoTreasureChest*>(chest)) {
+      if (!_videoCardTemplate) continue;
+      VideoTreasureChestShopItemView* card = _videoCardTemplate(*_row->transform());
+      card->Initialize(*video, *_iapFramesProperties, iapIndex, *_popupManager, *_featureFlagProperties);
+      _chestShopItems.push_back(card);
+    }
   }
 }
 
 void ShopPopupTreasureChestContent::DestroyItems() {
-  for (TreasureChestShopItemView* card : _cards) engine::Destroy(card->gameObject());
-  _cards.clear();
+  for (TreasureChestBaseShopItemView* card : _chestShopItems) engine::Destroy(card->gameObject());
+  _chestShopItems.clear();
 }
 
 }  // namespace isle

@@ -90,4 +90,12 @@ void SupportFormPopupGame::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*re
   _body->Show([this](bool instant) { ClosePopupRequest(instant); });
 }
 
+void SupportFormPopupWelcome::Open() {
+  if (SupportFormPopupBody* body = _body.get()) {
+    body->Initialize(nullptr);
+    body->Show([this](bool instant) { Close(instant); });
+  }
+  WelcomePopup::Open();
+}
+
 }  // namespace isle

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "src/popups/popup_views/popup.h"
+#include "src/popups/popup_views/welcome_popup.h"
 
 namespace engine {
 class InputField;
@@ -66,6 +67,20 @@ class SupportFormPopupGame : public Popup {
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
+
+ private:
+  engine::ObjectRef<SupportFormPopupBody> _body;
+};
+
+// The same form on the title screen, opened without a popup queue; it has no user, so the support
+// id is the cached one.
+class SupportFormPopupWelcome : public WelcomePopup {
+ public:
+  void SetBody(SupportFormPopupBody* body) { _body = body; }
+  SupportFormPopupBody* Body() const { return _body.get(); }
+
+  std::string AnalyticsScreenName() const override { return "support_form"; }
+  void Open() override;
 
  private:
   engine::ObjectRef<SupportFormPopupBody> _body;

@@ -42,12 +42,13 @@ LumoButton* WideButton(RectTransform* parent, const char* name, engine::Vector2 
   return BuildLumoButton(*rect, look, Localization::Key(key));
 }
 
-Popup* BuildSupportFormPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
+template <class TPopup>
+TPopup* BuildSupportFormPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared, const char* name) {
   const PopupStyle& style = *shared;
   const PopupStyle::Generic& g = style.generic;
-  RectTransform* root = Stretched("SupportFormPopupGame", &parent);
+  RectTransform* root = Stretched(name, &parent);
   auto* group = root->gameObject()->AddComponent<engine::CanvasGroup>();
-  auto* popup = root->gameObject()->AddComponent<SupportFormPopupGame>();
+  auto* popup = root->gameObject()->AddComponent<TPopup>();
 
   RectTransform* windowRect = Placed("Window", root, {0.5f, 0.5f}, {820, 560});
   engine::Image* windowImage = Picture(windowRect, "ui/windows/Square_White");
@@ -109,7 +110,13 @@ Popup* BuildSupportFormPopup(RectTransform& parent, const std::shared_ptr<const 
 
 PopupManagerView::PopupTemplate SupportFormPopupTemplate(std::shared_ptr<const PopupStyle> style) {
   return {std::string(SupportFormPopupRequest::PopupTypeName),
-          [style](RectTransform& parent) { return BuildSupportFormPopup(parent, style); }};
+          [style](RectTransform& parent) -> Popup* {
+            return BuildSupportFormPopup<SupportFormPopupGame>(parent, style, "SupportFormPopupGame");
+          }};
+}
+
+SupportFormPopupWelcome* BuildSupportFormPopupWelcome(RectTransform& parent, const std::shared_ptr<const PopupStyle>& style) {
+  return BuildSupportFormPopup<SupportFormPopupWelcome>(parent, style, "SupportFormPopupWelcome");
 }
 
 }  // namespace isle::popup_builders

@@ -23,9 +23,13 @@
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/progress_bars/progress_bar.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
+#include "src/quests/actions/quest_actions.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
@@ -68,8 +72,11 @@ void WeeklyChallengesEventPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>
   _event->TrackEventPopupShown();
   _event->ResetRequireAttention();
   if (_parts.window != nullptr) {
-    if (std::optional<LocalizedString> title = _event->LocalizedTitle()) _parts.window->SetTitle(*title);
+    if (std::optional<LocalizedString> title = _event->LocalizedTitle()) {
+      _parts.window->SetTitle(Localization::Format(Localization::Key("challenges_event_title_exclamation"), {*title}));
+    }
   }
+  if (_parts.timer != nullptr) _parts.timer->Initialize(_event->LiveOpsEventShared());
   if (_parts.rewardPicture != nullptr) {
     const IBuildingProperties* building = _event->Properties() != nullptr ? _event->Properties()->BuildingReward : nullptr;
     _parts.rewardPicture->gameObject()->SetActive(building != nullptr);
@@ -157,6 +164,17 @@ void WeeklyChallengesEventPopup::RefreshSlot(std::size_t index) {
     if (parts.reward != nullptr) parts.reward->Initialize(challenge->Reward().Currency());
     if (parts.points != nullptr) parts.points->Initialize(challenge->EventReward());
     if (parts.skipPrice != nullptr) parts.skipPrice->Initialize(challenge->SkipPrice());
+    if (parts.extraXpBadge != nullptr) {
+      const engine::Decimal multiplier = _model != nullptr && _model->GetGame() != nullptr
+                                             ? _model->GetGame()->LiveOpsEventQueryManager().GetXPMultiplier()
+                                             : engine::Decimal::One;
+      if (multiplier > engine::Decimal::One && challenge->Reward().Currency().ToCurrencyType() == CurrencyType::XP) {
+        parts.extraXpBadge->ShowMultiplier(multiplier, false);
+      } else {
+        parts.extraXpBadge->Hide();
+      }
+    }
+    if (parts.goTo != nullptr) parts.goTo->gameObject()->SetActive(!achieved && challenge->Actions() != nullptr);
     if (parts.skip != nullptr) parts.skip->gameObject()->SetActive(!achieved);
     if (parts.discard != nullptr) parts.discard->gameObject()->SetActive(!achieved);
     if (parts.collect != nullptr) parts.collect->gameObject()->SetActive(achieved);
@@ -197,6 +215,16 @@ void WeeklyChallengesEventPopup::OnVideoClicked(std::size_t slot) {
   if (WeeklyChallengeSlot* target = Slot(slot)) target->SpeedupCooldown();
 }
 
+void WeeklyChallengesEventPopup::OnGoToClicked(std::size_t slot) {
+  WeeklyChallengeSlot* target = Slot(slot);
+  WeeklyChallenge* challenge = target != nullptr ? target->CurrentChallenge() : nullptr;
+  if (challenge != nullptr && challenge->Actions() != nullptr) challenge->Actions()->Perform();
+}
+
+void WeeklyChallengesEventPopup::OnInfoClicked() {
+  if (_event != nullptr && _eventGuard) _event->TryShowInfoPopup(true);
+}
+
 void WeeklyChallengesEventPopup::OnRewardInfoClicked() {
   const IBuildingProperties* building =
       _event != nullptr && _eventGuard && _event->Properties() != nullptr ? _event->Properties()->BuildingReward : nullptr;
@@ -225,6 +253,7 @@ void WeeklyChallengesEventPopup::OnPopupClosed() {
   if (!_fillRoutine.IsEmpty()) StopCoroutine(_fillRoutine);
   _fillRoutine = engine::Routine();
   if (_parts.targetFinder != nullptr) _parts.targetFinder->Deinitialize();
+  if (_parts.timer != nullptr) _parts.timer->Deinitialize();
   if (_event != nullptr && _eventGuard) _event->ResetRequireAttention();
   Unsubscribe();
   for (WeeklyChallengeSlotParts& parts : _parts.slots) {

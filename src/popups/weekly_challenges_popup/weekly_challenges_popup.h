@@ -28,11 +28,13 @@ class CurrencyAnimatorTargetFinder;
 class CurrencyView;
 class DateTimeTimerView;
 class Tweener;
+class LiveOpsEventTimerView;
 class LumoButton;
 class LumoText;
 class PopupWindow;
 class ProgressBar;
 class QuestIconView;
+class TextBadge;
 class WeeklyChallengeSlot;
 class WeeklyChallengesEvent;
 
@@ -46,6 +48,10 @@ struct WeeklyChallengeSlotParts {
   // What collecting pays: the challenge's own reward, and the points towards the week's goal.
   CurrencyView* reward = nullptr;
   CurrencyView* points = nullptr;
+  // The extra experience of a live event, on an experience reward.
+  TextBadge* extraXpBadge = nullptr;
+  // Leads the player to the task.
+  LumoButton* goTo = nullptr;
   LumoButton* skip = nullptr;
   CurrencyView* skipPrice = nullptr;
   LumoButton* discard = nullptr;
@@ -60,6 +66,9 @@ class WeeklyChallengesEventPopup : public Popup {
  public:
   struct Parts {
     PopupWindow* window = nullptr;
+    // The countdown to the event's end, and the event's help.
+    LiveOpsEventTimerView* timer = nullptr;
+    LumoButton* infoButton = nullptr;
     LumoText* progress = nullptr;
     engine::RectTransform* progressFill = nullptr;
     float progressWidth = 0;
@@ -78,7 +87,7 @@ class WeeklyChallengesEventPopup : public Popup {
   void SetParts(Parts parts) { _parts = std::move(parts); }
   const Parts& GetParts() const { return _parts; }
   void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
-  std::string AnalyticsScreenName() const override { return "popup_weekly_challenges_event"; }
+  std::string AnalyticsScreenName() const override { return "weekly_challenges_event"; }
   engine::RectTransform* WeeklyRewardTutorialMaskArea() const { return _parts.weeklyRewardTutorialMaskArea; }
   engine::RectTransform* TasksTutorialMaskArea() const { return _parts.tasksTutorialMaskArea; }
   engine::RectTransform* ProgressTutorialMaskArea() const { return _parts.progressTutorialMaskArea; }
@@ -93,6 +102,9 @@ class WeeklyChallengesEventPopup : public Popup {
   void OnDiscardClicked(std::size_t slot);
   void OnCollectClicked(std::size_t slot);
   void OnVideoClicked(std::size_t slot);
+  void OnGoToClicked(std::size_t slot);
+  // The event's help panels, over this popup.
+  void OnInfoClicked();
   // The tap on the week's reward building: its information comes next.
   void OnRewardInfoClicked();
 

@@ -17,8 +17,10 @@
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/progress_bars/progress_bar_builder.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
@@ -50,6 +52,9 @@ LumoButton* Button(RectTransform* parent, const char* name, Vector2 size, Vector
   look.style = style;
   look.uninteractableStyle = ButtonStyleType::None;
   look.fontSize = FontSize::Size24;
+  // The half-width buttons of the bottom row fit their words by shrinking.
+  look.minFontSize = FontSize::Size18;
+  look.textPadding = {8, 6};
   LumoButton* button = BuildLumoButton(*rect, look, label);
   button->onClick.Add(std::move(onClick));
   return button;
@@ -95,8 +100,21 @@ WeeklyChallengeSlotParts BuildCard(RectTransform* row, WeeklyChallengesEventPopu
       ->SetLocalizedString(Localization::Key("weekly_challenges_skip"));
   parts.skipPrice = popup_layout::CurrencyChip(Stretched("Price", skipRect, {(card.x - 60) / 2, 12, 8, 8}), 36,
                                                TextStyleType::Button_Gold, FontSize::Size24);
-  parts.discard = Button(challenge, "Discard", {card.x - 60, 56}, {0, 44}, ButtonStyleType::RectangleSmall_Red,
-                         Localization::Key("weekly_challenges_discard"), [popup, index] { popup->OnDiscardClicked(index); });
+  // Discarding and going to the task share the bottom row.
+  const float halfButton = (card.x - 72) / 2;
+  parts.discard = Button(challenge, "Discard", {halfButton, 56}, {-(halfButton + 12) / 2, 44},
+                         ButtonStyleType::RectangleSmall_Red, Localization::Key("weekly_challenges_discard"),
+                         [popup, index] { popup->OnDiscardClicked(index); });
+  parts.goTo = Button(challenge, "GoTo", {halfButton, 56}, {(halfButton + 12) / 2, 44}, ButtonStyleType::RectangleSmall_Blue,
+                      Localization::Key("show_me"), [popup, index] { popup->OnGoToClicked(index); });
+  // The extra experience of a live event, on the reward's corner.
+  RectTransform* badgeRect = Placed("Extra XP Badge", challenge, {0.5f, 1}, {64, 30}, {-36, -192});
+  Picture(badgeRect, "ui/badges/text")->SetRaycastTarget(false);
+  LumoText* badgeText = popup_layout::StyledText(Stretched("Text", badgeRect, {6, 6, 3, 3}), TextStyleType::Default_White,
+                                                 FontSize::Size24, engine::TextAnchor::MiddleCenter, false, FontSize::Size18);
+  parts.extraXpBadge = badgeRect->gameObject()->AddComponent<TextBadge>();
+  parts.extraXpBadge->Configure(badgeRect->gameObject(), badgeText, nullptr, nullptr);
+  badgeRect->gameObject()->SetActive(false);
   parts.collect = Button(challenge, "Collect", {card.x - 60, 64}, {0, 80}, ButtonStyleType::RectangleSmall_Green,
                          Localization::Key("weekly_challenges_collect"), [popup, index] { popup->OnCollectClicked(index); });
   RectTransform* waiting = Stretched("Waiting", root);
@@ -132,6 +150,21 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
       true);
   WeeklyChallengesEventPopup::Parts parts;
   parts.window = w.popupWindow;
+  // The event's countdown under the title, its help left of the points bar.
+  const float timerTop = layout.Number("window", "timerTop", 52);
+  LumoText* timerText = popup_layout::StyledText(Placed("Timer", w.window, {0.5f, 1}, {420, 36}, {0, -timerTop}),
+                                                 TextStyleType::Default_Red, FontSize::Size24,
+                                                 engine::TextAnchor::MiddleCenter, true, FontSize::Size18);
+  auto* countdown = timerText->gameObject()->AddComponent<DateTimeFormatTimerView>();
+  countdown->SetTimerLabel(timerText);
+  parts.timer = timerText->gameObject()->AddComponent<LiveOpsEventTimerView>();
+  parts.timer->SetTimerView(countdown, Localization::Key("event_island_ends_in"));
+  RectTransform* info = Placed("Info", w.window, {0, 1}, {56, 56}, {64, -barTop});
+  LumoButtonLook infoLook;
+  infoLook.style = ButtonStyleType::Misc_Info;
+  infoLook.uninteractableStyle = ButtonStyleType::None;
+  parts.infoButton = BuildLumoButton(*info, infoLook, std::nullopt);
+  parts.infoButton->onClick.Add([popup] { popup->OnInfoClicked(); });
   // The cards fill the bottom; the points bar leaves the top corner free.
   BuildNativeSharingButton(*w.window, NativeSharingButtonType::ChallengeReward, {0, 1});
   RectTransform* bar = Placed("Points Bar", w.window, {0.5f, 1}, {barWidth, 44}, {0, -barTop});

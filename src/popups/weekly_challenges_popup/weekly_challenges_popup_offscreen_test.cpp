@@ -2,7 +2,8 @@
 // pays its points, a discard leaves its slot waiting; the bar fills from where the player last saw
 // it, and once the week's reward waits the popup steps aside when the points have landed.
 // Screenshots go to the screenshot folder as weekly-challenges.png, weekly-challenges-after.png,
-// weekly-challenges-filling.png and weekly-challenges-reward.png.
+// weekly-challenges-filling.png, weekly-challenges-reward.png, weekly-challenges-extra-xp.png and
+// weekly-challenges-ar.png.
 #include <gtest/gtest.h>
 
 #include "engine/core/testing/screenshot_folder.h"
@@ -22,6 +23,12 @@
 #include "src/gui/hud/currency_animation_target.h"
 #include "src/gui/hud/flying_object_data.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/events/building_live_ops_events.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
 #include "src/liveops/testing/weekly_challenges_lines.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
@@ -45,13 +52,18 @@ class WeeklyChallengesPopupOffscreenTest : public testing::OffscreenPopupsFixtur
     std::vector<PopupManagerView::PopupTemplate> templates = popup_builders::RewardPopupTemplates(style);
     templates.push_back(popup_builders::WeeklyChallengesPopupTemplate(style));
     Build(std::move(templates));
+    // The collecting challenge pays experience, which a live event can multiply.
+    std::vector<std::string> lines = testing::WeeklyChallengesLines();
+    for (std::string& line : lines) {
+      if (line == "challengeCollect.randomRewards = [Cash,100]") line = "challengeCollect.randomRewards = [XP,100]";
+    }
     LiveOpsEventCommon common;
     common.Id = 901;
     common.Start = trusted.UtcNow().AddHours(-1);
     common.End = trusted.UtcNow().AddDays(6);
     game->LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(
         std::make_shared<WeeklyChallengesLiveOpsEvent>(common, game->LiveOps().LiveOpsEventsManager().Dependencies(),
-                                                       "weeklychallenges_spring", testing::WeeklyChallengesLines()),
+                                                       "weeklychallenges_spring", lines),
         false);
     Run(4);
     if (auto help = std::dynamic_pointer_cast<InfoPanelsPopupRequest>(game->PopupManager().TopPopupRequest())) {
@@ -166,6 +178,74 @@ TEST_F(WeeklyChallengesPopupOffscreenTest, TheBarFillsFromWhereItWasSeenAndThePo
   // Collected before the town goes, which the reward popup would otherwise do as it is destroyed.
   game->PopupManager().CloseAllPopups(true);
   Run(10);
+}
+
+TEST_F(WeeklyChallengesPopupOffscreenTest, NamesTheEventCountsDownHelpsLeadsToTheTaskAndShowsExtraExperience) {
+  WeeklyChallengesEvent* event = game->WeeklyChallengesEventManager().CurrentEvent();
+  ASSERT_NE(event, nullptr);
+  LiveOpsEventCommon common;
+  common.Id = 902;
+  common.Start = trusted.UtcNow().AddHours(-1);
+  common.End = trusted.UtcNow().AddDays(1);
+  game->LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(
+      std::make_shared<ExtraXPEvent>(common, game->LiveOps().LiveOpsEventsManager().Dependencies(), engine::Decimal(2)),
+      false);
+  Run(4);
+  game->PopupManager().CloseAllPopups(true);
+  Run(4);
+  event->RequestPopup();
+  Run(40);
+  auto* popup = Shown<WeeklyChallengesEventPopup>();
+  ASSERT_NE(popup, nullptr);
+  const WeeklyChallengesEventPopup::Parts& parts = popup->GetParts();
+  EXPECT_EQ(popup->AnalyticsScreenName(), "weekly_challenges_event");
+  ASSERT_TRUE(event->LocalizedTitle().has_value());
+  EXPECT_EQ(parts.window->TitleText()->text(),
+            Localization::Translate(*event->LocalizedTitle()) + "!");
+  EXPECT_EQ(parts.timer->Event().get(), event->SharedBaseLiveOpsEvent().get());
+  const std::string countdown = parts.timer->GetComponent<LumoText>()->text();
+  EXPECT_EQ(countdown.rfind("Ends in ", 0), 0u) << countdown;
+
+  // The extra experience shows on the experience reward only.
+  bool anyExperience = false;
+  for (std::size_t i = 0; i < parts.slots.size(); ++i) {
+    const WeeklyChallenge* challenge = event->ChallengeSlots()[i]->CurrentChallenge();
+    ASSERT_NE(challenge, nullptr);
+    const bool experience = challenge->Reward().Currency().ToCurrencyType() == CurrencyType::XP;
+    anyExperience = anyExperience || experience;
+    EXPECT_EQ(parts.slots[i].extraXpBadge->gameObject()->activeSelf(), experience) << i;
+    EXPECT_TRUE(parts.slots[i].goTo->gameObject()->activeInHierarchy()) << i;
+  }
+  EXPECT_TRUE(anyExperience);
+  ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges-extra-xp.png"));
+
+  // The help opens over the popup.
+  ASSERT_NE(RequestedBy<InfoPanelsPopupRequest>([&] { Tap(parts.infoButton); }), nullptr);
+  if (auto help = std::dynamic_pointer_cast<InfoPanelsPopupRequest>(game->PopupManager().TopPopupRequest())) {
+    game->PopupManager().ClosePopup(help, true);
+  }
+  Run(20);
+  ASSERT_EQ(Shown<WeeklyChallengesEventPopup>(), popup);
+
+  // Going to the task closes the popups.
+  Tap(parts.slots[0].goTo);
+  Run(40);
+  EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(WeeklyChallengesPopupOffscreenTest, ReadsRightToLeftInArabic) {
+  WeeklyChallengesEvent* event = game->WeeklyChallengesEventManager().CurrentEvent();
+  ASSERT_NE(event, nullptr);
+  Localization::SetCulture(LanguageType::Arabic);
+  event->RequestPopup();
+  Run(40);
+  auto* popup = Shown<WeeklyChallengesEventPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetParts().slots[0].goTo->mainText()->text(), Localization::Translate(Localization::Key("show_me")));
+  ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges-ar.png"));
+  game->PopupManager().CloseAllPopups(true);
+  Run(10);
+  Localization::ResetForTests();
 }
 
 }  // namespace

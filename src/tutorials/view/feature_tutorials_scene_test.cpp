@@ -244,7 +244,8 @@ TEST_F(FeatureTutorialsSceneTest, StartsAtTheWheelsLevelGivesOneSpinAndEndsWhenT
   EXPECT_EQ(GetGame().Balance().GetValue(Wheel().NormalCost().Name()), tokens);
   Run(9);
   ASSERT_EQ(WheelPopup()->CurrentState(), WheelOfFortunePopup::State::CollectReward);
-  Tap(WheelPopup()->GetParts().closeButton->GetComponent<engine::RectTransform>());
+  // The prize hides the close button; the back key collects it and closes.
+  WheelPopup()->OnBackButtonPressed();
   AnswerDoublingOffer();
   Run(1);
   EXPECT_EQ(Running(), nullptr);

@@ -806,7 +806,7 @@ void TreasureChestTutorialView::ShowState(State state, AdvisorPositionType advis
       break;
     case State::OpenChest: {
       ShopPopupTreasureChestContent* content = _shopPopupTreasureChestContent.get();
-      TreasureChestShopItemView* card = content != nullptr ? content->GetChestItem(Tutorial()->ChestType()) : nullptr;
+      TreasureChestBaseShopItemView* card = content != nullptr ? content->GetChestItem(Tutorial()->ChestType()) : nullptr;
       if (card != nullptr) {
         Spot(dependencies, card->MaskArea());
       } else {

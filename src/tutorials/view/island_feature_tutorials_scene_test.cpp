@@ -1022,7 +1022,7 @@ TEST_F(IslandFeatureTutorialsSceneTest, AnOpenableKeysChestLeadsThroughTheShopsC
   EXPECT_EQ(tutorial->CurrentState(), S::OpenChest);
   auto* content = shop->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
   ASSERT_NE(content, nullptr);
-  TreasureChestShopItemView* card = content->GetChestItem(TreasureChestType::Silver);
+  TreasureChestBaseShopItemView* card = content->GetChestItem(TreasureChestType::Silver);
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(SpotHolds(card));
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-tutorial-chest.png"));

@@ -20,6 +20,7 @@
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/timers/timer_views.h"
 #include "src/liveops/event_managers/i_live_ops_event_query_manager.h"
+#include "src/popups/popup_views/popup_view_model.h"
 #include "src/services/particles/spawned_particles.h"
 #include "src/wheel_of_fortune/model/wheel_of_fortune.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_partition.h"
@@ -52,6 +53,9 @@ void WheelOfFortunePopup::Initialize(PopupManager& popupManager, Model* model, c
   if (model == nullptr || model->GetGame() == nullptr) return;
   _wheel = &model->GetGame()->WheelOfFortune();
   _balance = &model->GetGame()->Balance();
+  _xpLevel = &model->GetGame()->XPLevel();
+  _oneTimeOffers = &model->GetGame()->OneTimeOfferManager();
+  _inputDisableRequestHandler = popupViewModel.inputDisableRequestHandler;
   _wheelGuard = _wheel->Guard();
 }
 
@@ -68,7 +72,9 @@ void WheelOfFortunePopup::OnPopupOpen(const std::shared_ptr<PopupRequest>&) {
   if (_parts.normalSpinButton != nullptr) _parts.normalSpinButton->Initialize(_wheel->NormalCost(), true);
   if (_parts.premiumSpinButton != nullptr) _parts.premiumSpinButton->Initialize(_wheel->PremiumCost(), true);
   SetActive(_parts.winningsPanel, false);
-  if (_parts.currencyBars != nullptr && GetPopupManager() != nullptr) _parts.currencyBars->Initialize(*GetPopupManager(), *this);
+  if (_parts.currencyBars != nullptr && GetPopupManager() != nullptr) {
+    _parts.currencyBars->Initialize(*GetPopupManager(), *this, _xpLevel, _oneTimeOffers, _inputDisableRequestHandler);
+  }
   if (_parts.winningsTargetFinder != nullptr) _parts.winningsTargetFinder->Initialize();
   CreatePartitions();
   Subscribe();
@@ -146,7 +152,8 @@ WheelOfFortunePartition* WheelOfFortunePopup::WonPartition() const {
 void WheelOfFortunePopup::UpdateState(State state) {
   _state = state;
   const bool waiting = state == State::WaitingForSpin;
-  SetActive(_parts.closeButton, waiting || state == State::CollectReward);
+  // A waiting prize is collected with its own button; the back key still collects and closes.
+  SetActive(_parts.closeButton, waiting);
   if (_parts.normalSpinButton != nullptr) _parts.normalSpinButton->gameObject()->SetActive(waiting);
   if (_parts.premiumSpinButton != nullptr) _parts.premiumSpinButton->gameObject()->SetActive(waiting);
   SetActive(_parts.collectRoot, state == State::CollectReward);

@@ -30,7 +30,9 @@ class Balance;
 class CurrencyButton;
 class CurrencyView;
 class DateTimeTimerView;
+class InputDisableRequestHandler;
 class LumoButton;
+class OneTimeOfferManager;
 class SpawnedParticles;
 class WatchVideoButton;
 class WheelOfFortune;
@@ -38,6 +40,7 @@ class WheelOfFortunePartition;
 class WheelOfFortunePopupCurrencyBarsView;
 class WheelOfFortuneReward;
 class WheelOfFortuneWinningsElement;
+class XPLevel;
 
 class WheelOfFortunePopup : public Popup {
  public:
@@ -144,6 +147,9 @@ class WheelOfFortunePopup : public Popup {
   Parts _parts;
   WheelOfFortune* _wheel = nullptr;
   Balance* _balance = nullptr;
+  XPLevel* _xpLevel = nullptr;
+  OneTimeOfferManager* _oneTimeOffers = nullptr;
+  std::shared_ptr<InputDisableRequestHandler> _inputDisableRequestHandler;
   engine::LifeGuard _wheelGuard;
   bool _subscribed = false;
   engine::EventHandle _canPlayHandle = 0;

@@ -20,6 +20,8 @@
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/hud/level_extra_xp_event_view.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/hud/pling_templates.h"
 #include "src/gui/layout/layout_numbers.h"
@@ -63,6 +65,40 @@ CurrencyView* CountingChip(CurrencyView* chip, float seconds) {
   chip->SetCurrencyComponents({chip->GetCurrencyComponent<CurrencyIconView>(), counting});
   engine::Destroy(still);
   return chip;
+}
+
+// The player's level: its badge over the start of the bar towards the next one, as on the town's display.
+LevelBarView* BuildLevelBar(RectTransform* parent, float height, float width, const HUDStyle& style) {
+  RectTransform* rect = RectTransform::Create("Level Bar", parent);
+  popup_layout::Sized(rect, width, height);
+  RectTransform* track = RectTransform::Create("Progress", rect);
+  track->SetAnchors({0, 0.5f}, {0, 0.5f});
+  track->SetPivot({0, 0.5f});
+  track->SetAnchoredPosition({height * 0.5f, 0});
+  track->SetSizeDelta({width - height * 0.5f, height * 0.6f});
+  popup_layout::Decoration(track, style.levelProgressBar + "_background");
+  engine::Image* fill = popup_layout::Decoration(Stretched("Fill", track, {3, 3, 3, 3}), style.levelProgressBar + "_fill");
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
+  RectTransform* badge = RectTransform::Create("Badge", rect);
+  badge->SetAnchors({0, 0.5f}, {0, 0.5f});
+  badge->SetPivot({0, 0.5f});
+  badge->SetSizeDelta({height, height});
+  popup_layout::Decoration(badge, style.levelBadge)->SetPreserveAspect(true);
+  LumoText* label = Text(Stretched("Level", badge), TextStyleType::HUD_Currency, FontSize::Size24, engine::TextAnchor::MiddleCenter);
+  label->SetRaycastTarget(false);
+  auto* view = rect->gameObject()->AddComponent<LevelBarView>();
+  LevelBarView::SceneObjects objects;
+  objects.currencyAnimationTarget = badge->gameObject()->AddComponent<CurrencyAnimationTarget>();
+  objects.levelLabel = label;
+  objects.levelProgressBar = fill;
+  objects.numberTweener = NumberTweener::AddCounter(*rect->gameObject(), style.countSeconds);
+  // The town's own bar celebrates a level-up once the wheel is closed.
+  objects.showLevelup = false;
+  objects.levelExtraXPEventView = LevelExtraXPEventView::AddToTrack(*track->gameObject(), fill, style);
+  view->SetSceneObjects(objects);
+  return view;
 }
 
 engine::Image* Slice(RectTransform* parent, const char* name) {
@@ -232,6 +268,7 @@ Popup* BuildWheelOfFortunePopup(RectTransform& parent, const std::shared_ptr<con
     button->onClick.Add([bars, type] { bars->OnAddClicked(type); });
     return button;
   };
+  walletBars.level = BuildLevelBar(wallet, walletIcon + 8, layout.Number("column", "levelWidth", 110), HUDStyle::Load());
   walletBars.token = chip("Tokens");
   walletBars.gold = chip("Gold");
   walletBars.addGold = add("Add Gold", CurrencyType::Gold);

@@ -7,20 +7,34 @@
 #include "src/core/wallet/balance.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 
 namespace isle {
 
-void WheelOfFortunePopupCurrencyBarsView::Initialize(PopupManager& popupManager, WheelOfFortunePopup& popup) {
+void WheelOfFortunePopupCurrencyBarsView::Initialize(PopupManager& popupManager, WheelOfFortunePopup& popup,
+                                                     XPLevel* xpLevel, OneTimeOfferManager* oneTimeOffers,
+                                                     std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler) {
   Deinitialize();
   _counting = false;
   _popupManager = &popupManager;
   _popup = &popup;
+  // The game can go before the popup's views: the level bar then lets go of it while it still stands.
+  _releasedHandle = popupManager.ReleasedEvent.Add([this] { Deinitialize(); });
+  if (_bars.level != nullptr && xpLevel != nullptr) {
+    _bars.level->SetOneTimeOfferManager(oneTimeOffers);
+    _bars.level->Initialize(*xpLevel, popupManager, std::move(inputDisableRequestHandler),
+                            &LiveOpsEventQuery::ForRun(LiveOpsEventType::ExtraXP));
+  }
   _stateHandle = popup.WheelOfFortuneStateChangedEvent.Add([this](WheelOfFortunePopup::State state) { OnStateChanged(state); });
 }
 
 void WheelOfFortunePopupCurrencyBarsView::Deinitialize() {
+  if (_bars.level != nullptr) _bars.level->Deinitialize();
+  if (_popupManager != nullptr) _popupManager->ReleasedEvent.Remove(_releasedHandle);
+  _releasedHandle = 0;
   if (_popup) _popup->WheelOfFortuneStateChangedEvent.Remove(_stateHandle);
   _popup = nullptr;
   _stateHandle = 0;

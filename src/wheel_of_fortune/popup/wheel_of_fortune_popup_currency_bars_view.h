@@ -1,6 +1,8 @@
-// The wallet over the wheel, which hides the town's display: tokens, gold and cash, with gold and
-// cash to be bought from the shop between spins but not while the wheel turns.
+// The wallet over the wheel, which hides the town's display: the player's level, tokens, gold and
+// cash, with gold and cash to be bought from the shop between spins but not while the wheel turns.
 #pragma once
+
+#include <memory>
 
 #include "engine/base/event.h"
 #include "engine/core/component.h"
@@ -12,12 +14,17 @@ namespace isle {
 
 class Balance;
 class CurrencyView;
+class InputDisableRequestHandler;
+class LevelBarView;
 class LumoButton;
+class OneTimeOfferManager;
 class PopupManager;
+class XPLevel;
 
 class WheelOfFortunePopupCurrencyBarsView : public engine::Component {
  public:
   struct Bars {
+    LevelBarView* level = nullptr;
     CurrencyView* token = nullptr;
     CurrencyView* gold = nullptr;
     CurrencyView* cash = nullptr;
@@ -27,8 +34,10 @@ class WheelOfFortunePopupCurrencyBarsView : public engine::Component {
   void SetBars(const Bars& bars) { _bars = bars; }
   const Bars& GetBars() const { return _bars; }
 
-  // The popup manager outlives the popup that holds this view.
-  void Initialize(PopupManager& popupManager, WheelOfFortunePopup& popup);
+  // The popup manager and the level outlive the popup that holds this view; the offers may be none.
+  void Initialize(PopupManager& popupManager, WheelOfFortunePopup& popup, XPLevel* xpLevel = nullptr,
+                  OneTimeOfferManager* oneTimeOffers = nullptr,
+                  std::shared_ptr<InputDisableRequestHandler> inputDisableRequestHandler = nullptr);
   void Deinitialize();
   // The wallet's amounts, counted to from the ones shown after the first; the caller knows the wallet
   // is there.
@@ -46,6 +55,7 @@ class WheelOfFortunePopupCurrencyBarsView : public engine::Component {
   PopupManager* _popupManager = nullptr;
   engine::ObjectRef<WheelOfFortunePopup> _popup;
   engine::EventHandle _stateHandle = 0;
+  engine::EventHandle _releasedHandle = 0;
   bool _counting = false;
 };
 

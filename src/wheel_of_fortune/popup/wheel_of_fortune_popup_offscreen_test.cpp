@@ -2,7 +2,7 @@
 // paid spin that turns the wheel to the partition the model chose with confetti at its end, collecting
 // through the doubling offer with the prize bursting out of its partition and flying to the winnings,
 // the refill, and a prize pending from before that is spun to again when the popup opens.
-// Screenshots go to the screenshot folder as wheel-waiting.png, wheel-spinning.png, wheel-won.png and
+// Screenshots go to the screenshot folder as wheel-ar.png, wheel-waiting.png, wheel-spinning.png, wheel-won.png and
 // wheel-collected.png.
 #include <gtest/gtest.h>
 
@@ -21,9 +21,13 @@
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/economy/xp_levels/xp_level.h"
 #include "src/gui/hud/flying_object_data.h"
 #include "src/gui/hud/pling.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
 #include "src/services/particles/spawned_particles.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
@@ -104,6 +108,11 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   EXPECT_FALSE(popup->GetParts().shareRoot->activeSelf()) << "the share button waits for a prize";
   EXPECT_TRUE(CanBuy(*popup));
   EXPECT_FALSE(Emitting(popup->GetParts().spinningParticles));
+  EXPECT_TRUE(popup->GetParts().closeButton->activeSelf());
+  // The wallet starts with the player's level.
+  const LevelBarView* level = popup->GetParts().currencyBars->GetBars().level;
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->CurrentlyShowingLevel(), game->XPLevel().Level());
   ASSERT_TRUE(renderer->Screenshot(shots / "wheel-waiting.png"));
 
   const std::int64_t tokens = game->Balance().GetValue(CurrencyType::Token);
@@ -167,6 +176,19 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APaidSpinTurnsTheWheelToTheChosenPartit
   }
 }
 
+TEST_F(WheelOfFortunePopupOffscreenTest, InArabicTheWalletStillStartsWithTheLevel) {
+  Localization::SetCulture(LanguageType::Arabic);
+  WheelOfFortunePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  const LevelBarView* level = popup->GetParts().currencyBars->GetBars().level;
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->CurrentlyShowingLevel(), game->XPLevel().Level());
+  ASSERT_TRUE(renderer->Screenshot(shots / "wheel-ar.png"));
+  game->PopupManager().CloseAllPopups(true);
+  Run(20);
+  Localization::ResetForTests();
+}
+
 TEST_F(WheelOfFortunePopupOffscreenTest, APendingPrizeIsSpunToAgainAndClosingAfterTheSpinCollectsIt) {
   Wheel().NormalSpin();  // the popup was closed, or the game ended, before the spin was seen
   ASSERT_NE(Wheel().PendingReward(), nullptr);
@@ -186,9 +208,11 @@ TEST_F(WheelOfFortunePopupOffscreenTest, APendingPrizeIsSpunToAgainAndClosingAft
   ASSERT_EQ(popup->CurrentState(), State::CollectReward);
   EXPECT_EQ(UnderPointer(*popup), won);
 
-  // The close button collects first.
+  // The prize waits with its collect button, not the close button; the back key collects first.
+  EXPECT_FALSE(popup->GetParts().closeButton->activeSelf());
+  EXPECT_TRUE(popup->GetParts().collectRoot->activeSelf());
   const std::int64_t tokens = game->Balance().GetValue(CurrencyType::Token);
-  Tap(popup->GetParts().closeButton->GetComponent<engine::RectTransform>());
+  popup->OnBackButtonPressed();
   AnswerDoublingOffer();
   EXPECT_EQ(Wheel().PendingReward(), nullptr);
   EXPECT_EQ(game->Balance().GetValue(CurrencyType::Token) >= tokens, true);
