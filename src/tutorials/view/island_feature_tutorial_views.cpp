@@ -226,10 +226,10 @@ void UpgradeBuildingTutorialView::ShowState(State state, AdvisorPositionType adv
     case State::WelcomeText: text("hey_its_me_again", DialogPositionType::Top, true, true); break;
     case State::OpenBuilding: {
       UpgradeBuildingTutorial* tutorial = Tutorial();
-      BaseIslandView* island = SubscribedIsland();
-      if (tutorial != nullptr && tutorial->Building() != nullptr && island != nullptr) {
-        PointToGridArea(*island, tutorial->Building()->Area(), dependencies.TutorialMask, dependencies.TutorialPointer);
-        ScrollToGridArea(*island, tutorial->Building()->Area(), TutorialZoom::Max);
+      if (tutorial != nullptr && tutorial->Building() != nullptr) {
+        AllowGridObjectInteraction(*tutorial->Building());
+        PointToGridObject(*tutorial->Building());
+        ScrollToGridObject(*tutorial->Building(), MaxZoom());
       }
       text("tutorial_upgrade_building_lets_upgrade", DialogPositionType::Bottom, false, false);
       break;

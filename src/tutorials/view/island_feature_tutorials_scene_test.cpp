@@ -23,6 +23,7 @@
 
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/core/transform.h"
@@ -34,6 +35,8 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
+#include "src/builder/building_renderer/grid_object_renderer.h"
+#include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -102,6 +105,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/view/tutorial_island_guide.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
@@ -526,6 +530,15 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheUpgradeLeadsToAHousePaysWhatItLacksAn
   Run(1);  // the camera moves onto it
   EXPECT_TRUE(SpotHolds(ScreenMiddle(*house)));
   EXPECT_TRUE(Overlay().pointer->IsShown());
+  // The house alone may be touched while the step holds the island's input.
+  const auto layerOf = [](const Building& building) {
+    BaseIslandView* islandView = FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
+    const GridObjectView* view = islandView->IsometricGridView()->GetGridObjectView(&building);
+    return view != nullptr && view->RendererGroup() != nullptr && view->RendererGroup()->MainRenderer() != nullptr
+               ? view->RendererGroup()->MainRenderer()->gameObject()->layer()
+               : -1;
+  };
+  EXPECT_EQ(layerOf(*house), engine::LayerMask::NameToLayer(TutorialGridObjectsLayerName));
   ASSERT_TRUE(renderer->Screenshot(shots / "upgrade-tutorial-building.png"));
   TapAt(ScreenMiddle(*house));
   Run(1);
@@ -558,6 +571,7 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheUpgradeLeadsToAHousePaysWhatItLacksAn
   Continue();
   EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::UpgradeBuilding));
   EXPECT_FALSE(Overlay().mask->IsShown());
+  EXPECT_EQ(layerOf(*house), engine::LayerMask::NameToLayer("GridObjects")) << "back among the others";
 }
 
 TEST_F(IslandFeatureTutorialsSceneTest, LowLandGivesTheGoldOnceAndLeadsToBuyingTheLargestBlock) {
