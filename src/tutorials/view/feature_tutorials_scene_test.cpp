@@ -67,6 +67,7 @@
 #include "src/tutorials/model/features/feature_introduction_tutorials.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/testing/tutorial_overlay.h"
 #include "src/tutorials/view/feature_tutorial_views.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_presentation.h"
@@ -442,8 +443,9 @@ class AchievementsIntroductionSceneTest : public FeatureIntroductionsSceneTest {
     }
   }
   void Continue() {
-    ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
-    Tap(Overlay().dialog->ShownButton());
+    LumoButton* button = testing::DialogButtonWhenReady(Overlay(), [this] { Run(0.1); });
+    ASSERT_NE(button, nullptr);
+    Tap(button);
     Run(0.5);
   }
 };

@@ -671,9 +671,7 @@ void NewIslandTutorialView::ShowState(State state, AdvisorPositionType advisorPo
       WorldMapView* map = WorldMap();
       WorldMapIslandView* marker = _worldMapIslandView.get();
       if (map != nullptr && marker != nullptr) {
-        if (WorldMapCameraOperatorView* camera = map->CameraOperatorView()) {
-          camera->ScrollToIsland(*marker, WorldMapIslandView::SelectScrollDuration);
-        }
+        ScrollToWorldMapIsland(marker->GetIslandId());
         if (engine::RectTransform* icon = marker->TutorialMask()) {
           if (TutorialMask* mask = dependencies.TutorialMask) mask->Show(TutorialTarget::OnWorldMap(*map, *icon), true);
           if (TutorialPointer* pointer = dependencies.TutorialPointer) {

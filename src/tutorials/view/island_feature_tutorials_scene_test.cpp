@@ -62,6 +62,7 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/view/grid_object_view.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/popups/building_popup/building_popup.h"
@@ -105,6 +106,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/testing/tutorial_overlay.h"
 #include "src/tutorials/view/tutorial_island_guide.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_presentation.h"
@@ -218,8 +220,9 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
   }
   void Tap(const engine::Component* component) { TapAt(engine::testing::Centre(component)); }
   void Continue() {
-    ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
-    Tap(Overlay().dialog->ShownButton());
+    LumoButton* button = testing::DialogButtonWhenReady(Overlay(), [this] { Run(0.1); });
+    ASSERT_NE(button, nullptr);
+    Tap(button);
   }
 
   // A standing building of the kind on the first free spot with room around it, of the look given.
@@ -296,9 +299,16 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
       GetGame().Balance().EarnCurrencies(Currency::XPCurrency(levels.GetXpRequiredForLevel(level) - levels.CurrentXP()),
                                          CurrenciesEarnedReason::Unknown);
     }
-    for (int i = 0; i < 60 && (levels.LastRewardedLevel() < level || GetGame().PopupManager().IsShowingPopup()); ++i) {
+    // Until the level bar has played every level-up too: tutorials wait for it.
+    const auto levellingUp = [this] {
+      const LevelBarView* bar = hud != nullptr ? hud->Objects().levelView : nullptr;
+      return bar != nullptr && bar->IsLevelingUp();
+    };
+    for (int i = 0; i < 60 && (levels.LastRewardedLevel() < level || GetGame().PopupManager().IsShowingPopup() || levellingUp());
+         ++i) {
       if (levels.LastRewardedLevel() < levels.Level()) levels.EarnLevelUpReward(levels.LastRewardedLevel() + 1, {});
-      GetGame().PopupManager().CloseAllPopups(true);
+      // One by one, as the player answers them: the bar hears of each level's popup.
+      if (auto top = GetGame().PopupManager().TopPopupRequest()) GetGame().PopupManager().ClosePopup(top, true);
       Run(0.5);
     }
   }

@@ -3,7 +3,7 @@
 // board and its rewards and the way back to the start; the currency conversion's wait for a building
 // that can already make the board's points. The player is taken to the island as a signed-in player
 // is: by the event's own request to open it. Screenshots go to the screenshot folder as
-// lei-tutorial-*.png.
+// leaderboard-island-tutorial-*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,8 +30,6 @@
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/grid/view/grid_object_view.h"
 #include "src/grid/view/isometric_grid_view.h"
-#include "src/liveops/event_managers/live_ops.h"
-#include "src/liveops/leaderboard_event_island_event/leaderboard_event_island_live_ops_event.h"
 #include "src/popups/event_island_building_warehouse_popup/event_island_building_warehouse_popup.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/services/localization/localization.h"
@@ -52,25 +50,12 @@ class LEITutorialsSceneTest : public testing::EventIslandSceneFixture {
  protected:
   LEITutorialsSceneTest() { keepIntroduction = true; }
 
-  // The sample's leaderboard event, running from an hour ago for three days.
-  bool AddLeaderboardEvent(Game& game) {
-    const testing::SampleEventIsland sample("LeaderboardEventIsland");
-    EXPECT_FALSE(sample.lines.empty()) << "the sample timeline has a leaderboard event island";
-    if (sample.lines.empty()) return false;
-    LiveOpsEventCommon common;
-    common.Id = sample.id;
-    common.Start = clock.clock().UtcNow().AddHours(-1);
-    common.End = clock.clock().UtcNow().AddHours(72);
-    auto event = std::make_shared<LeaderboardEventIslandLiveOpsEvent>(
-        common, game.LiveOps().LiveOpsEventsManager().Dependencies(), sample.contentKey, sample.lines);
-    EXPECT_TRUE(event->IsValid());
-    if (!event->IsValid()) return false;
-    game.LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(event, false);
-    return true;
-  }
   // A new game with the leaderboard event, the player on its island; null when it did not go so.
   EventIslandView* ArriveOnTheLeaderboardIsland() {
-    model = testing::LoadNewGameScene(clock, [this](Game& game) { ASSERT_TRUE(AddLeaderboardEvent(game)); }, true);
+    model = testing::LoadNewGameScene(clock, [this](Game& game) {
+      // The sample's leaderboard event, running from an hour ago for three days.
+      ASSERT_TRUE(testing::SampleEventIsland("LeaderboardEventIsland").AddTo(game, clock.clock(), 72));
+    }, true);
     Run(1);
     event = GetGame().LeaderboardEventIslandEventManager().CurrentLeaderboardEventIslandEvent();
     eventView = FindInScene<LeaderboardEventIslandEventView>(GameScenes::Game);
@@ -88,8 +73,9 @@ class LEITutorialsSceneTest : public testing::EventIslandSceneFixture {
   bool SpotHolds(const engine::Component* component) const { return testing::SpotHolds(Overlay(), component); }
   std::string DialogText() const { return testing::DialogText(Overlay()); }
   void Continue() {
-    ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
-    Tap(Overlay().dialog->ShownButton());
+    LumoButton* button = testing::DialogButtonWhenReady(Overlay(), [this] { Run(0.1); });
+    ASSERT_NE(button, nullptr);
+    Tap(button);
   }
   // Texts until the state, or until a step waits for the player.
   void ContinueUntil(LEIIntroTutorial& tutorial, State state) {
@@ -121,7 +107,7 @@ TEST_F(LEITutorialsSceneTest, TheIntroductionWelcomesThePlayerInTheEventsVoiceAn
   EXPECT_EQ(Overlay().dialog->Shown()->CharacterType(), CharacterType::LeaderboardEventIslandEvent);
   EXPECT_FALSE(Overlay().dialog->Shown()->ShowOverlay());
   EXPECT_NE(DialogText().find(Localization::Translate(data.EventName)), std::string::npos) << DialogText();
-  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-welcome.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-welcome.png"));
   Continue();
 
   struct Text {
@@ -142,7 +128,7 @@ TEST_F(LEITutorialsSceneTest, TheIntroductionWelcomesThePlayerInTheEventsVoiceAn
     EXPECT_EQ(tutorial->CurrentState(), text.state);
     EXPECT_NE(DialogText().find(text.shown), std::string::npos) << DialogText();
     if (text.state == State::TemporaryIslandText) {
-      ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-days.png"));
+      ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-days.png"));
     }
     Continue();
   }
@@ -151,7 +137,7 @@ TEST_F(LEITutorialsSceneTest, TheIntroductionWelcomesThePlayerInTheEventsVoiceAn
   EXPECT_TRUE(SpotHolds(hud->Objects().warehouseButton));
   EXPECT_TRUE(Overlay().pointer->IsShown());
   EXPECT_EQ(Overlay().dialog->ShownButton(), nullptr) << "the player has to open the warehouse";
-  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-warehouse-button.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-warehouse-button.png"));
   Tap(hud->Objects().warehouseButton);
   Run(1);
   ASSERT_NE(ShownPopup<EventIslandBuildingWarehousePopup>(), nullptr);
@@ -174,7 +160,7 @@ TEST_F(LEITutorialsSceneTest, TheIntroductionWelcomesThePlayerInTheEventsVoiceAn
     EXPECT_TRUE(Overlay().pointer->IsShown());
     Run(1);
     EXPECT_NEAR(island->CameraOperatorView()->Zoom(), island->CameraOperatorView()->MaxZoom() * 1.5f, 5);
-    ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-locked-building.png"));
+    ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-locked-building.png"));
     // Leaving the step puts the building back among the others.
     tutorial->TextDismissed();
     Run(0.5);
@@ -182,6 +168,23 @@ TEST_F(LEITutorialsSceneTest, TheIntroductionWelcomesThePlayerInTheEventsVoiceAn
   } else {
     EXPECT_EQ(tutorial->CurrentState(), State::OpenLeaderboard) << "no locked building: straight to the board";
   }
+}
+
+TEST_F(LEITutorialsSceneTest, TheWelcomeReadsRightToLeftInArabic) {
+  ASSERT_NE(ArriveOnTheLeaderboardIsland(), nullptr);
+  LEIIntroTutorial* tutorial = Intro();
+  ASSERT_NE(tutorial, nullptr);
+  Localization::SetCulture(LanguageType::Arabic);
+  Run(0.5);
+  ASSERT_EQ(tutorial->CurrentState(), State::WelcomeText);
+  const std::string welcome = Localization::Translate(
+      Localization::Format(Localization::Key("event_island_tutorial_welcome_to_x"), {tutorial->CachedTutorialData()->EventName}));
+  EXPECT_EQ(DialogText(), welcome);
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-welcome-ar.png"));
+  Continue();
+  EXPECT_EQ(tutorial->CurrentState(), State::GoalText);
+  EXPECT_EQ(DialogText(), Localization::Translate(Localization::Key("lei_tutorial_goal_leaderboard")));
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-goal-ar.png"));
 }
 
 TEST_F(LEITutorialsSceneTest, TheBoardsStepsPutTheAdvisorOnTheLeftAndTheWayBackEndsTheIntroduction) {
@@ -206,7 +209,7 @@ TEST_F(LEITutorialsSceneTest, TheBoardsStepsPutTheAdvisorOnTheLeftAndTheWayBackE
   EXPECT_TRUE(SpotHolds(eventView->LeaderboardButton()));
   ASSERT_TRUE(Overlay().dialog->Shown().has_value());
   EXPECT_EQ(Overlay().dialog->Shown()->AdvisorPosition(), AdvisorPositionType::Left);
-  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-leaderboard-button.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-leaderboard-button.png"));
 
   // The board, its info and its rewards; dismissing the rewards closes both popups.
   Tap(eventView->LeaderboardButton());
@@ -226,7 +229,7 @@ TEST_F(LEITutorialsSceneTest, TheBoardsStepsPutTheAdvisorOnTheLeftAndTheWayBackE
   ASSERT_NE(ShownPopup<LEILeaderboardInfoPopup>(), nullptr);
   ASSERT_TRUE(Overlay().dialog->Shown().has_value());
   EXPECT_EQ(Overlay().dialog->Shown()->AdvisorPosition(), AdvisorPositionType::Left);
-  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-rewards.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-rewards.png"));
   Continue();
   EXPECT_EQ(tutorial->CurrentState(), State::MoveToStartExpansion) << "no step back as the popups close";
   Run(2);
@@ -236,7 +239,7 @@ TEST_F(LEITutorialsSceneTest, TheBoardsStepsPutTheAdvisorOnTheLeftAndTheWayBackE
       tutorial->CachedTutorialData()->FirstExpansionBlock->GridArea().Center());
   EXPECT_LT(std::hypot(at.x - start.x, at.y - start.y), 5.0f);
   EXPECT_EQ(DialogText(), Localization::Translate(Localization::Key("tutorial_arena_good_luck")));
-  ASSERT_TRUE(renderer->Screenshot(shots / "lei-tutorial-good-luck.png"));
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-good-luck.png"));
   Continue();
   EXPECT_EQ(Intro(), nullptr);
   EXPECT_FALSE(Overlay().mask->IsShown());

@@ -225,6 +225,15 @@ LumoButton* TutorialDialog::ShownButton() const {
   return balloon != nullptr ? balloon->GetParts().button : nullptr;
 }
 
+bool TutorialDialog::IsButtonReady() const {
+  if (ShownButton() == nullptr) return false;
+  // A tap while the balloon comes or goes reaches nothing.
+  const TutorialAdvisorView* advisor = _currentShowingAdvisor;
+  if (advisor == nullptr || !advisor->CurrentRequest() || !(*advisor->CurrentRequest() == *_requested)) return false;
+  const SpeechBalloonView* balloon = advisor->ShowingSpeechBalloon();
+  return balloon != nullptr && balloon->VisibilityState() == Status::Showing;
+}
+
 void TutorialDialog::TryShowAdvisor() {
   if (!_pendingRequest) return;
   if (_currentShowingAdvisor != nullptr && _currentShowingAdvisor->PositionType() != _pendingRequest->AdvisorPosition()) return;

@@ -142,6 +142,8 @@ class TutorialDialog : public VisibilityStateMachine {
   const std::optional<TutorialDialogRequest>& Shown() const { return _requested; }
   // The balloon's button of the asked request, when it has one.
   LumoButton* ShownButton() const;
+  // That button's balloon stands with the asked words, so a tap reaches it.
+  bool IsButtonReady() const;
   const std::optional<TutorialDialogRequest>& CurrentRequest() const { return _currentRequest; }
   const std::optional<TutorialDialogRequest>& PendingRequest() const { return _pendingRequest; }
   TutorialAdvisorView* ShowingAdvisor() const { return _currentShowingAdvisor; }

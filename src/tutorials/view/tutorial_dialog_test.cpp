@@ -10,7 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
-#include "src/gui/visibility/i_show_tweener.h"
+#include "src/gui/testing/scripted_show_tweener.h"
 #include "src/services/localization/localization.h"
 #include "src/tutorials/characters/character_views.h"
 
@@ -19,31 +19,7 @@ namespace {
 
 using Status = VisibilityStateMachine::VisibilityStatus;
 
-// An animation that ends only when the test says so.
-class ScriptedTweener : public IShowTweener {
- public:
-  void Stop() override { playing = false; }
-  void ResetToStart() override {}
-  void ResetToEnd() override {}
-  void PlayForward() override { Play(false); }
-  void PlayReverse() override { Play(true); }
-  engine::Event<bool>& FinishedPlayingEvent() override { return finished; }
-  void Finish() {
-    if (!playing) return;
-    playing = false;
-    finished.Fire(reversed);
-  }
-
-  bool playing = false;
-  bool reversed = false;
-  engine::Event<bool> finished;
-
- private:
-  void Play(bool inReverse) {
-    playing = true;
-    reversed = inReverse;
-  }
-};
+using ScriptedTweener = testing::ScriptedShowTweener;
 
 TutorialDialogRequest Say(const LocalizedString& body, AdvisorPositionType side = AdvisorPositionType::Left,
                           CharacterType character = CharacterType::Rudo) {
