@@ -18,12 +18,13 @@
 #include "src/foundations/json/mini_json_dictionary.h"
 #include "src/liveops/event_island_event/event_island_live_ops_event.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/leaderboard_event_island_event/leaderboard_event_island_live_ops_event.h"
 
 namespace isle::testing {
 
 struct SampleEventIsland {
   // The sample's live event of the type (the leaderboard island's is "LeaderboardEventIsland").
-  explicit SampleEventIsland(std::string_view eventType = "EventIslandV1Event") {
+  explicit SampleEventIsland(std::string_view eventType = "EventIslandV1Event") : eventType(eventType) {
     std::ifstream file(std::string(ISLE_DATA_DIR) + "/liveops/sample_timeline.json");
     std::stringstream text;
     text << file.rdbuf();
@@ -46,14 +47,22 @@ struct SampleEventIsland {
     common.Id = id;
     common.Start = clock.UtcNow().AddHours(-1);
     common.End = clock.UtcNow().AddHours(hours);
-    auto event = std::make_shared<EventIslandLiveOpsEvent>(common, game.LiveOps().LiveOpsEventsManager().Dependencies(),
-                                                           contentKey, lines);
+    if (eventType == "LeaderboardEventIsland") {
+      return Add(game, std::make_shared<LeaderboardEventIslandLiveOpsEvent>(
+                           common, game.LiveOps().LiveOpsEventsManager().Dependencies(), contentKey, lines));
+    }
+    return Add(game, std::make_shared<EventIslandLiveOpsEvent>(common, game.LiveOps().LiveOpsEventsManager().Dependencies(),
+                                                               contentKey, lines));
+  }
+  template <class TEvent>
+  static bool Add(Game& game, const std::shared_ptr<TEvent>& event) {
     EXPECT_TRUE(event->IsValid());
     if (!event->IsValid()) return false;
     game.LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(event, false);
     return true;
   }
 
+  std::string eventType;
   std::int64_t id = 0;
   std::string contentKey;
   std::vector<std::string> lines;

@@ -19,8 +19,6 @@
 #include "src/eventislands/views/event_island_view.h"
 #include "src/eventislands/views/leaderboard_event_island_event_view.h"
 #include "src/gui/hud/currency_bar_view.h"
-#include "src/liveops/event_managers/live_ops.h"
-#include "src/liveops/leaderboard_event_island_event/leaderboard_event_island_live_ops_event.h"
 #include "src/popups/popup_manager/popup_manager.h"
 
 namespace isle {
@@ -38,20 +36,7 @@ class EventIslandStartRewardSceneTest : public testing::EventIslandSceneFixture,
                                         public ::testing::WithParamInterface<StartCase> {
  protected:
   // The sample's event of the case's type, running from an hour ago, added to the running game.
-  bool AddEvent(Game& game) {
-    const testing::SampleEventIsland sample(GetParam().eventType);
-    if (std::string(GetParam().eventType) != "LeaderboardEventIsland") return sample.AddTo(game, clock.clock(), 72);
-    EXPECT_FALSE(sample.lines.empty());
-    LiveOpsEventCommon common;
-    common.Id = sample.id;
-    common.Start = clock.clock().UtcNow().AddHours(-1);
-    common.End = clock.clock().UtcNow().AddHours(72);
-    auto event = std::make_shared<LeaderboardEventIslandLiveOpsEvent>(
-        common, game.LiveOps().LiveOpsEventsManager().Dependencies(), sample.contentKey, sample.lines);
-    if (!event->IsValid()) return false;
-    game.LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(event, false);
-    return true;
-  }
+  bool AddEvent(Game& game) { return testing::SampleEventIsland(GetParam().eventType).AddTo(game, clock.clock(), 72); }
   EventIslandHUDView* IslandHUD() {
     if (auto* view = FindInScene<LeaderboardEventIslandEventView>(GameScenes::Game); view && view->HUDInstance()) {
       return view->HUDInstance();

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
 #include "src/gui/visibility/activatable_behaviour.h"
+#include "src/gui/testing/scripted_show_tweener.h"
 #include "src/gui/visibility/i_show_tweener.h"
 #include "engine/ui/canvas_group.h"
 #include "src/foundations/tweener/tweener.h"
@@ -18,33 +19,7 @@ namespace {
 
 using Status = VisibilityStateMachine::VisibilityStatus;
 
-// A show animation that plays only when the test says it finished.
-class ScriptedTweener : public IShowTweener {
- public:
-  void Stop() override { playing = false; }
-  void ResetToStart() override { at = "start"; }
-  void ResetToEnd() override { at = "end"; }
-  void PlayForward() override { Play(false); }
-  void PlayReverse() override { Play(true); }
-  engine::Event<bool>& FinishedPlayingEvent() override { return finished; }
-
-  void Finish() {
-    playing = false;
-    at = reversed ? "start" : "end";
-    finished.Fire(reversed);
-  }
-
-  bool playing = false;
-  bool reversed = false;
-  std::string at = "start";
-  engine::Event<bool> finished;
-
- private:
-  void Play(bool inReverse) {
-    playing = true;
-    reversed = inReverse;
-  }
-};
+using ScriptedTweener = testing::ScriptedShowTweener;
 
 class CountingMachine : public VisibilityStateMachine {
  public:

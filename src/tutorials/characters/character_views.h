@@ -18,6 +18,7 @@ namespace isle {
 
 class LumoButton;
 class LumoText;
+class TutorialDialogRequest;
 
 class CharacterView : public VisibilityStateMachine {
  public:
@@ -29,6 +30,7 @@ class CharacterView : public VisibilityStateMachine {
   void ShowCharacter(CharacterType characterType);
   void HideCharacter() { Hide(); }
   CharacterType CurrentCharacterType() const { return _currentCharacterType; }
+  bool IsShowingRequest(const TutorialDialogRequest& request) const;
   // The picture of a character: "characters/<CharacterType>".
   static std::string PictureKey(CharacterType characterType);
 
@@ -48,15 +50,25 @@ class SpeechBalloonView : public VisibilityStateMachine {
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 
-  // Without a title the title line is hidden.
+  void Initialize() { HideInstant(); }
+  // Without a title the title line is hidden; without a callback there is no button to tap. A
+  // balloon already shown only changes its texts.
   void ShowSpeechBalloon(const std::optional<LocalizedString>& title, const LocalizedString& body,
                          const LocalizedString& buttonText, std::function<void()> buttonCallback);
-  void HideSpeechBalloon() { Hide(); }
+  void ShowSpeechBalloon(const std::optional<LocalizedString>& title, const LocalizedString& body,
+                         const std::optional<LocalizedString>& buttonText, std::function<void()> buttonCallback);
+  // The texts stay on screen while the balloon goes; its button does nothing from now on.
+  void HideSpeechBalloon();
+  // Shows the very texts of the request, not only equal ones.
+  bool IsShowingRequest(const TutorialDialogRequest& request) const;
   // Bound to the button.
   void OnButtonClicked();
 
  private:
   Parts _parts;
+  std::optional<LocalizedString> _currentTitleText;
+  std::optional<LocalizedString> _currentBodyText;
+  std::optional<LocalizedString> _currentButtonText;
   std::function<void()> _buttonCallback;
 };
 

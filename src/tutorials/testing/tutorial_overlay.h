@@ -19,6 +19,14 @@ inline bool SpotHolds(const TutorialManagerView::SceneObjects& overlay, const en
   return spot.min.x <= centre.x && centre.x <= spot.max.x && spot.min.y <= centre.y && centre.y <= spot.max.y;
 }
 
+// Steps until the dialog's button stands to be tapped, as the balloon comes in first; null when
+// none came within twenty steps.
+template <class Step>
+LumoButton* DialogButtonWhenReady(const TutorialManagerView::SceneObjects& overlay, Step step) {
+  for (int i = 0; i < 20 && !overlay.dialog->IsButtonReady(); ++i) step();
+  return overlay.dialog->IsButtonReady() ? overlay.dialog->ShownButton() : nullptr;
+}
+
 // The text of the dialog shown, or empty.
 inline std::string DialogText(const TutorialManagerView::SceneObjects& overlay) {
   return overlay.dialog->Shown().has_value() ? Localization::Translate(overlay.dialog->Shown()->BodyText()) : "";

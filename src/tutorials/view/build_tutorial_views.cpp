@@ -153,14 +153,18 @@ LocalizedString BuildCommunityTutorialView::Text() const {
 // ---- the first construction
 
 void FinishConstructionTutorialView::ShowState(State state, AdvisorPositionType advisorPosition) {
-  if (state != State::TapBuilding) return;
-  const TutorialViewDependencies& dependencies = Dependencies();
-  Say(dependencies, advisorPosition, DialogPositionType::Bottom, Localization::Key("tutorial_finish_construction_text"));
   FinishConstructionTutorial* tutorial = Tutorial();
-  BaseIslandView* island = SubscribedIsland();
-  if (tutorial == nullptr || tutorial->Building() == nullptr || island == nullptr) return;
-  PointToGridArea(*island, tutorial->Building()->Area(), dependencies.TutorialMask, dependencies.TutorialPointer);
-  ScrollToGridArea(*island, tutorial->Building()->Area(), TutorialZoom::Max);
+  Building* building = tutorial != nullptr ? tutorial->Building() : nullptr;
+  // Only the site answers while the step holds the island's input.
+  if (building != nullptr) AllowGridObjectInteraction(*building);
+  if (state != State::TapBuilding) return;
+  Say(Dependencies(), advisorPosition, DialogPositionType::Bottom, Localization::Key("tutorial_finish_construction_text"));
+  if (building == nullptr) return;
+  // The site's view may still be on its way when the construction ends.
+  InvokeWhenAvailable(*building, [this](IGridObject& site) {
+    PointToGridObject(site);
+    if (BaseIslandView* island = SubscribedIsland()) ScrollToGridArea(*island, site.Area(), TutorialZoom::Max);
+  });
 }
 
 // ---- the first road

@@ -135,8 +135,9 @@ class WeeklyChallengesTutorialSceneTest : public ::testing::Test {
   bool SpotHolds(const engine::Component* component) const { return testing::SpotHolds(Overlay(), component); }
   std::string DialogText() const { return testing::DialogText(Overlay()); }
   void Continue() {
-    ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
-    Tap(Overlay().dialog->ShownButton());
+    LumoButton* button = testing::DialogButtonWhenReady(Overlay(), [this] { Run(0.1); });
+    ASSERT_NE(button, nullptr);
+    Tap(button);
   }
 
   testing::KitStyles styles;

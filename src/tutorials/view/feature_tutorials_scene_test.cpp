@@ -42,6 +42,8 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/hud_unlockable_feature_buttons.h"
+#include "src/grid/view/isometric_grid_view.h"
+#include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/popups/collect_video_multiplied_reward_popup/collect_video_multiplied_reward_popup_request.h"
@@ -65,6 +67,8 @@
 #include "src/tutorials/model/features/feature_introduction_tutorials.h"
 #include "src/tutorials/model/features/wheel_of_fortune_tutorial.h"
 #include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/testing/tutorial_overlay.h"
+#include "src/tutorials/view/feature_tutorial_views.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_mask.h"
 #include "src/tutorials/view/tutorial_presentation.h"
@@ -342,6 +346,53 @@ TEST_F(FeatureIntroductionsSceneTest, DailyQuestsPointAtTheirButtonThenExplainTh
 
 }
 
+TEST_F(FeatureIntroductionsSceneTest, AStepWaitsForTheLevelUpAndShowsTheIslandsTilesAgain) {
+  ASSERT_NE(hud, nullptr);
+  ReachLevel(GetGame().QuestsManager().DailyQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
+  auto* daily = RunningAs<DailyQuestsTutorial>();
+  ASSERT_NE(daily, nullptr);
+  Run(1);
+  ASSERT_TRUE(Overlay().mask->IsShown());
+
+  // The player's magnifying glass hid the tiles; the step shows them again when it shows.
+  IsometricGridView::SetTilesHidden(true);
+  DailyQuestsTutorialView* view = nullptr;
+  for (BaseTutorialView* each : Overlay().views) {
+    if (view == nullptr) view = dynamic_cast<DailyQuestsTutorialView*>(each);
+  }
+  ASSERT_NE(view, nullptr);
+  view->UpdateTutorialVisibility();
+  Run(0.5);
+  EXPECT_FALSE(IsometricGridView::TilesHidden());
+
+  // While the level bar plays its level-up the step steps aside, and comes back after it.
+  LevelBarView* levelBar = hud->Objects().levelView;
+  ASSERT_NE(levelBar, nullptr);
+  XPLevel& levels = GetGame().XPLevel();
+  GetGame().Balance().EarnCurrencies(Currency::XPCurrency(levels.GetXpRequiredForLevel(levels.Level() + 1) - levels.CurrentXP()),
+                                     CurrenciesEarnedReason::Unknown);
+  bool sawLevelUp = false;
+  for (int i = 0; i < 150 && !sawLevelUp; ++i) {
+    Run(1.0 / 30);
+    if (levelBar->IsLevelingUp() && !GetGame().PopupManager().IsShowingPopup()) {
+      sawLevelUp = true;
+      EXPECT_FALSE(Overlay().mask->IsShown());
+      EXPECT_FALSE(Overlay().dialog->IsShown());
+    }
+  }
+  ASSERT_TRUE(sawLevelUp) << "the bar levels up";
+  // The level's popups answered as they come, until the bar has done.
+  for (int i = 0; i < 40 && (levelBar->IsLevelingUp() || GetGame().PopupManager().IsShowingPopup()); ++i) {
+    ReachLevel(levels.Level());
+    Run(0.5);
+  }
+  Run(1);
+  ASSERT_FALSE(levelBar->IsLevelingUp());
+  EXPECT_EQ(RunningAs<DailyQuestsTutorial>(), daily);
+  EXPECT_TRUE(Overlay().mask->IsShown()) << "back once the level-up is over";
+  EXPECT_TRUE(Overlay().dialog->IsShown());
+}
+
 class KeyDealsIntroductionSceneTest : public FeatureIntroductionsSceneTest {
  protected:
   KeyDealsIntroductionSceneTest() : FeatureIntroductionsSceneTest({TutorialSequenceType::DailyQuests}) {}
@@ -394,8 +445,9 @@ class AchievementsIntroductionSceneTest : public FeatureIntroductionsSceneTest {
     }
   }
   void Continue() {
-    ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
-    Tap(Overlay().dialog->ShownButton());
+    LumoButton* button = testing::DialogButtonWhenReady(Overlay(), [this] { Run(0.1); });
+    ASSERT_NE(button, nullptr);
+    Tap(button);
     Run(0.5);
   }
 };

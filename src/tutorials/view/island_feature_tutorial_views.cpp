@@ -226,10 +226,10 @@ void UpgradeBuildingTutorialView::ShowState(State state, AdvisorPositionType adv
     case State::WelcomeText: text("hey_its_me_again", DialogPositionType::Top, true, true); break;
     case State::OpenBuilding: {
       UpgradeBuildingTutorial* tutorial = Tutorial();
-      BaseIslandView* island = SubscribedIsland();
-      if (tutorial != nullptr && tutorial->Building() != nullptr && island != nullptr) {
-        PointToGridArea(*island, tutorial->Building()->Area(), dependencies.TutorialMask, dependencies.TutorialPointer);
-        ScrollToGridArea(*island, tutorial->Building()->Area(), TutorialZoom::Max);
+      if (tutorial != nullptr && tutorial->Building() != nullptr) {
+        AllowGridObjectInteraction(*tutorial->Building());
+        PointToGridObject(*tutorial->Building());
+        ScrollToGridObject(*tutorial->Building(), MaxZoom());
       }
       text("tutorial_upgrade_building_lets_upgrade", DialogPositionType::Bottom, false, false);
       break;
@@ -671,9 +671,7 @@ void NewIslandTutorialView::ShowState(State state, AdvisorPositionType advisorPo
       WorldMapView* map = WorldMap();
       WorldMapIslandView* marker = _worldMapIslandView.get();
       if (map != nullptr && marker != nullptr) {
-        if (WorldMapCameraOperatorView* camera = map->CameraOperatorView()) {
-          camera->ScrollToIsland(*marker, WorldMapIslandView::SelectScrollDuration);
-        }
+        ScrollToWorldMapIsland(marker->GetIslandId());
         if (engine::RectTransform* icon = marker->TutorialMask()) {
           if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnWorldMap(*icon, true);
           if (TutorialPointer* pointer = dependencies.TutorialPointer) {

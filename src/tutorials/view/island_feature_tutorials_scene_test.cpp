@@ -23,6 +23,7 @@
 
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
+#include "engine/core/layer_mask.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/core/transform.h"
@@ -34,6 +35,8 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
+#include "src/builder/building_renderer/grid_object_renderer.h"
+#include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -59,6 +62,7 @@
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/view/grid_object_view.h"
 #include "src/grid/view/isometric_grid_view.h"
+#include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_view.h"
 #include "src/popups/building_popup/building_popup.h"
@@ -102,6 +106,8 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/tutorials/model/tutorial_manager.h"
+#include "src/tutorials/testing/tutorial_overlay.h"
+#include "src/tutorials/view/tutorial_island_guide.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_mask.h"
 #include "src/tutorials/view/tutorial_presentation.h"
@@ -215,8 +221,9 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
   }
   void Tap(const engine::Component* component) { TapAt(engine::testing::Centre(component)); }
   void Continue() {
-    ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
-    Tap(Overlay().dialog->ShownButton());
+    LumoButton* button = testing::DialogButtonWhenReady(Overlay(), [this] { Run(0.1); });
+    ASSERT_NE(button, nullptr);
+    Tap(button);
   }
 
   // A standing building of the kind on the first free spot with room around it, of the look given.
@@ -293,9 +300,16 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
       GetGame().Balance().EarnCurrencies(Currency::XPCurrency(levels.GetXpRequiredForLevel(level) - levels.CurrentXP()),
                                          CurrenciesEarnedReason::Unknown);
     }
-    for (int i = 0; i < 60 && (levels.LastRewardedLevel() < level || GetGame().PopupManager().IsShowingPopup()); ++i) {
+    // Until the level bar has played every level-up too: tutorials wait for it.
+    const auto levellingUp = [this] {
+      const LevelBarView* bar = hud != nullptr ? hud->Objects().levelView : nullptr;
+      return bar != nullptr && bar->IsLevelingUp();
+    };
+    for (int i = 0; i < 60 && (levels.LastRewardedLevel() < level || GetGame().PopupManager().IsShowingPopup() || levellingUp());
+         ++i) {
       if (levels.LastRewardedLevel() < levels.Level()) levels.EarnLevelUpReward(levels.LastRewardedLevel() + 1, {});
-      GetGame().PopupManager().CloseAllPopups(true);
+      // One by one, as the player answers them: the bar hears of each level's popup.
+      if (auto top = GetGame().PopupManager().TopPopupRequest()) GetGame().PopupManager().ClosePopup(top, true);
       Run(0.5);
     }
   }
@@ -527,6 +541,15 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheUpgradeLeadsToAHousePaysWhatItLacksAn
   Run(1);  // the camera moves onto it
   EXPECT_TRUE(SpotHolds(ScreenMiddle(*house)));
   EXPECT_TRUE(Overlay().pointer->IsShown());
+  // The house alone may be touched while the step holds the island's input.
+  const auto layerOf = [](const Building& building) {
+    BaseIslandView* islandView = FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
+    const GridObjectView* view = islandView->IsometricGridView()->GetGridObjectView(&building);
+    return view != nullptr && view->RendererGroup() != nullptr && view->RendererGroup()->MainRenderer() != nullptr
+               ? view->RendererGroup()->MainRenderer()->gameObject()->layer()
+               : -1;
+  };
+  EXPECT_EQ(layerOf(*house), engine::LayerMask::NameToLayer(TutorialGridObjectsLayerName));
   ASSERT_TRUE(renderer->Screenshot(shots / "upgrade-tutorial-building.png"));
   TapAt(ScreenMiddle(*house));
   Run(1);
@@ -559,6 +582,7 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheUpgradeLeadsToAHousePaysWhatItLacksAn
   Continue();
   EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::UpgradeBuilding));
   EXPECT_FALSE(Overlay().mask->IsShown());
+  EXPECT_EQ(layerOf(*house), engine::LayerMask::NameToLayer("GridObjects")) << "back among the others";
 }
 
 TEST_F(IslandFeatureTutorialsSceneTest, LowLandGivesTheGoldOnceAndLeadsToBuyingTheLargestBlock) {

@@ -187,8 +187,9 @@ void LEIIntroTutorialView::ShowState(State state, AdvisorPositionType advisorPos
     case State::InvestText: text("event_island_tutorial_invest_wisely"); break;
     case State::OpenLockedBuilding:
       if (data.LockedBuilding != nullptr) {
-        PointToGridArea(*island, data.LockedBuilding->Area(), dependencies.TutorialMask, dependencies.TutorialPointer);
-        ScrollToGridArea(*island, data.LockedBuilding->Area(), TutorialZoom::Max);
+        AllowGridObjectInteraction(*data.LockedBuilding);
+        PointToGridObject(*data.LockedBuilding);
+        ScrollToGridObject(*data.LockedBuilding, MaxZoom());
       }
       action("lei_tutorial_buildings_on_island", DialogPositionType::Bottom);
       break;
@@ -272,10 +273,11 @@ void LEICurrencyConversionTutorialView::ShowState(State state, AdvisorPositionTy
   };
   switch (state) {
     case State::OpenBuilding: {
-      const auto* building = dynamic_cast<const EventIslandBuilding*>(tutorial->CachedTutorialData()->CurrencyConversionBuilding);
+      auto* building = dynamic_cast<EventIslandBuilding*>(tutorial->CachedTutorialData()->CurrencyConversionBuilding);
       if (building != nullptr) {
-        PointToGridArea(*island, building->Area(), dependencies.TutorialMask, dependencies.TutorialPointer);
-        ScrollToGridArea(*island, building->Area(), TutorialZoom::Max);
+        AllowGridObjectInteraction(*building);
+        PointToGridObject(*building);
+        ScrollToGridObject(*building, MaxZoom());
       }
       say("lei_tutorial_can_now_afford_produce_x", DialogPositionType::Bottom, false);
       break;

@@ -99,7 +99,6 @@ bool DragRoadsTutorialView::CanShowState(State state) const {
 }
 
 void DragRoadsTutorialView::ShowState(State state, AdvisorPositionType advisorPosition) {
-  IsometricGridView::SetTilesHidden(TopRoadSelectionPopup() != nullptr);
   const TutorialViewDependencies& dependencies = Dependencies();
   const char* key = nullptr;
   bool isText = false;
@@ -197,7 +196,6 @@ void OneWayRoadsTutorialView::HighlightArea(const GridArea& area, bool showPoint
 }
 
 void OneWayRoadsTutorialView::ShowState(State state, AdvisorPositionType advisorPosition) {
-  IsometricGridView::SetTilesHidden(TopRoadSelectionPopup() != nullptr);
   const TutorialViewDependencies& dependencies = Dependencies();
   const OneWayRoadsTutorialData& data = *Tutorial()->TutorialData();
   // Text steps dim the town and wait for the button; button steps keep the town in view.

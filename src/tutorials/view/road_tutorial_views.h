@@ -28,6 +28,8 @@ class DragRoadsTutorialView final : public TutorialView<DragRoadsTutorial, DragR
   void ShowState(State state, AdvisorPositionType advisorPosition) override;
 
  private:
+  // The road selection hides the buildings, so the roads it offers show.
+  bool GetShouldHideBuildingsForState(State /*state*/) const override { return TopRoadSelectionPopup() != nullptr; }
   RoadSelectionPopup* TopRoadSelectionPopup() const;
 
   engine::ObjectRef<HUDRoadsButton> _hudRoadsButton;
@@ -52,6 +54,8 @@ class OneWayRoadsTutorialView final : public TutorialView<OneWayRoadsTutorial, O
   void ShowState(State state, AdvisorPositionType advisorPosition) override;
 
  private:
+  // The road selection hides the buildings, so the roads it offers show.
+  bool GetShouldHideBuildingsForState(State /*state*/) const override { return TopRoadSelectionPopup() != nullptr; }
   RoadSelectionPopup* TopRoadSelectionPopup() const;
   // The spot on the tile and the camera on it, the hand only when asked.
   void HighlightArea(const GridArea& area, bool showPointer);

@@ -64,6 +64,7 @@
 #include "src/tutorials/model/tutorial.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/model/tutorial_properties.h"
+#include "src/tutorials/testing/tutorial_overlay.h"
 #include "src/tutorials/view/tutorial_dragging_cursor.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_mask.h"
@@ -163,8 +164,9 @@ class RoadTutorialsSceneTest : public ::testing::Test {
   }
   void Tap(const engine::Component* component) { TapAt(engine::testing::Centre(component)); }
   void Continue() {
-    ASSERT_NE(Overlay().dialog->ShownButton(), nullptr);
-    Tap(Overlay().dialog->ShownButton());
+    LumoButton* button = testing::DialogButtonWhenReady(Overlay(), [this] { Run(0.1); });
+    ASSERT_NE(button, nullptr);
+    Tap(button);
   }
   void RunUntilDialog(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 2) && !Overlay().dialog->IsShown(); ++i) Run(0.5);

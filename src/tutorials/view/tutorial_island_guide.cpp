@@ -10,6 +10,18 @@
 
 namespace isle {
 
+float TutorialZoomValue(const IslandCameraOperatorView& camera, TutorialZoom zoom) {
+  switch (zoom) {
+    case TutorialZoom::Max:
+      return camera.MaxZoom();
+    case TutorialZoom::Center:
+      return camera.CenterZoom();
+    case TutorialZoom::Min:
+      break;
+  }
+  return IslandCameraOperatorView::MinZoom;
+}
+
 void PointToGridArea(const BaseIslandView& island, const GridArea& area, TutorialMask* mask, TutorialPointer* pointer) {
   if (mask != nullptr) mask->ShowOnIsland(island, area, true);
   if (pointer != nullptr) pointer->Show(TutorialTarget::OnIsland(island, area), 0, 60);
@@ -21,14 +33,17 @@ void ScrollToGridArea(BaseIslandView& island, const GridArea& area, std::optiona
   const IsometricGridView* grid = island.IsometricGridView();
   if (camera == nullptr || grid == nullptr) return;
   const engine::Vector3 centre = grid->GridPointToWorldPosition(area.Center());
+  const std::optional<float> to = zoom ? std::optional<float>(TutorialZoomValue(*camera, *zoom)) : std::nullopt;
+  ScrollIslandCameraTo(island, {centre.x, centre.y}, to, duration, stopQueuedAnimations, std::move(onFinished));
+}
+
+void ScrollIslandCameraTo(BaseIslandView& island, engine::Vector2 position, std::optional<float> zoom, float duration,
+                          bool stopQueuedAnimations, std::function<void(bool completed)> onFinished) {
+  IslandCameraOperatorView* camera = island.CameraOperatorView();
+  if (camera == nullptr) return;
   CameraAnimationBuilder animation(duration);
-  animation.SetPosition(std::nullopt, engine::Vector2{centre.x, centre.y}, std::nullopt);
-  if (zoom.has_value()) {
-    const float to = *zoom == TutorialZoom::Max      ? camera->MaxZoom()
-                     : *zoom == TutorialZoom::Center ? camera->CenterZoom()
-                                                     : IslandCameraOperatorView::MinZoom;
-    animation.SetZoom(std::nullopt, to, std::nullopt);
-  }
+  animation.SetPosition(std::nullopt, position, std::nullopt);
+  if (zoom.has_value()) animation.SetZoom(std::nullopt, *zoom, std::nullopt);
   if (onFinished) animation.SetFinishedCallback(std::move(onFinished));
   camera->StartAnimation(std::move(animation), stopQueuedAnimations);
 }

@@ -1,13 +1,17 @@
 #include "src/tutorials/view/tutorial_manager_view_builder.h"
 
+#include "engine/animation/animation_curve.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
+#include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/canvas_scaler/lumo_canvas_scaler.h"
 #include "src/gui/safe_area/root_canvas.h"
@@ -37,6 +41,11 @@ using popup_layout::Picture;
 using popup_layout::Placed;
 using popup_layout::Stretched;
 
+// Short enough that a tap on the next text finds its balloon back.
+constexpr float kCharacterSlideSeconds = 0.25f;
+constexpr float kBalloonFadeSeconds = 0.1f;
+constexpr float kOverlayFadeSeconds = 0.15f;
+
 // A plain box of the colour: a framed picture stretched over the screen draws its frame's seams and
 // rounded steps where the panels meet.
 engine::Image* Plain(RectTransform* rect, engine::Color color) {
@@ -64,8 +73,10 @@ SpeechBalloonView* BuildBalloon(RectTransform& parent, const char* name, engine:
   LumoButton* button = reward_popup_builders::BuildWideButton(*root, style.buttonSize, style.buttonBottom,
                                                               ButtonStyleType::RectangleLarge_Green,
                                                               Localization::Key("continue_message_simple"), nullptr);
+  auto* group = root->gameObject()->AddComponent<engine::CanvasGroup>();
   auto* balloon = root->gameObject()->AddComponent<SpeechBalloonView>();
   button->onClick.Add([balloon] { balloon->OnButtonClicked(); });
+  balloon->SetShowAnimation(popup_layout::FadeIn(root, *group, kBalloonFadeSeconds));
   SpeechBalloonView::Parts parts;
   parts.titleText = title;
   parts.bodyText = body;
@@ -75,29 +86,44 @@ SpeechBalloonView* BuildBalloon(RectTransform& parent, const char* name, engine:
   return balloon;
 }
 
-TutorialDialog::Advisor BuildAdvisor(RectTransform& parent, AdvisorPositionType side, const TutorialViewStyle& style) {
+TutorialAdvisorView* BuildAdvisor(RectTransform& parent, AdvisorPositionType side, const TutorialViewStyle& style) {
   const bool left = side == AdvisorPositionType::Left;
-  TutorialDialog::Advisor advisor;
-  advisor.root = Stretched(left ? "Left Advisor" : "Right Advisor", &parent);
+  RectTransform* root = Stretched(left ? "Left Advisor" : "Right Advisor", &parent);
+  TutorialAdvisorView::Parts parts;
+  parts.positionType = side;
   const engine::Vector2 size = style.characterSize;
   RectTransform* characterRect =
-      Placed("Character", advisor.root, {left ? 0.0f : 1.0f, 0}, size,
+      Placed("Character", root, {left ? 0.0f : 1.0f, 0}, size,
              {left ? style.characterMargin + size.x / 2 : -(style.characterMargin + size.x / 2), size.y / 2});
-  engine::Image* picture = Picture(characterRect, CharacterView::PictureKey(CharacterType::Rudo));
+  RectTransform* pictureRect = Stretched("Picture", characterRect);
+  engine::Image* picture = Picture(pictureRect, CharacterView::PictureKey(CharacterType::Rudo));
   picture->SetPreserveAspect(true);
   picture->SetRaycastTarget(false);
   if (!left) characterRect->transform()->SetLocalScale({-1, 1, 1});  // he faces the middle from either side
-  advisor.character = characterRect->gameObject()->AddComponent<CharacterView>();
-  advisor.character->SetImage(picture);
+  // He slides in from beyond his edge (the mirrored right one too, in his own turned frame).
+  auto* slideIn = characterRect->gameObject()->AddComponent<Tweener>();
+  auto* slide = characterRect->gameObject()->AddComponent<TransformLocalPositionXTweenerTrack>();
+  slide->SetComponent(pictureRect->gameObject()->transform());
+  slide->SetFrom(-(style.characterMargin + size.x));
+  slide->SetTo(0.0f);
+  slide->SetDuration(kCharacterSlideSeconds);
+  slide->SetCurve(engine::AnimationCurve::EaseInOut(0, 0, 1, 1));
+  slideIn->AddTrack(slide);
+  parts.character = characterRect->gameObject()->AddComponent<CharacterView>();
+  parts.character->SetImage(picture);
+  parts.character->SetShowAnimation(slideIn);
   // Top: across the screen's upper part; bottom: beside the character.
   const float side_x = left ? 1.0f : -1.0f;
-  advisor.balloons[static_cast<std::size_t>(DialogPositionType::Top)] =
-      BuildBalloon(*advisor.root, "Top Balloon", {0.5f, 1}, {side_x * style.topBalloonShift, -style.topBalloonMargin - style.balloonSize.y / 2},
-                   style, advisor.balloonRoots[0]);
-  advisor.balloons[static_cast<std::size_t>(DialogPositionType::Bottom)] = BuildBalloon(
-      *advisor.root, "Bottom Balloon", {left ? 0.0f : 1.0f, 0},
+  RectTransform* balloonRoot = nullptr;
+  parts.balloons[static_cast<std::size_t>(DialogPositionType::Top)] =
+      BuildBalloon(*root, "Top Balloon", {0.5f, 1}, {side_x * style.topBalloonShift, -style.topBalloonMargin - style.balloonSize.y / 2},
+                   style, balloonRoot);
+  parts.balloons[static_cast<std::size_t>(DialogPositionType::Bottom)] = BuildBalloon(
+      *root, "Bottom Balloon", {left ? 0.0f : 1.0f, 0},
       {side_x * (style.characterMargin + size.x + style.balloonSize.x / 2), style.bottomBalloonMargin + style.balloonSize.y / 2},
-      style, advisor.balloonRoots[1]);
+      style, balloonRoot);
+  auto* advisor = root->gameObject()->AddComponent<TutorialAdvisorView>();
+  advisor->SetParts(parts);
   return advisor;
 }
 
@@ -176,8 +202,11 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
   RectTransform* dialogRect = Stretched("Tutorial Dialog", root);
   objects.dialog = dialogRect->gameObject()->AddComponent<TutorialDialog>();
   TutorialDialog::Parts dialogParts;
-  dialogParts.overlay = Stretched("Overlay", dialogRect);
-  Dim(dialogParts.overlay, style);
+  RectTransform* overlayRect = Stretched("Overlay", dialogRect);
+  Dim(overlayRect, style);
+  auto* overlayGroup = overlayRect->gameObject()->AddComponent<engine::CanvasGroup>();
+  dialogParts.overlay = overlayRect->gameObject()->AddComponent<TutorialDialogOverlay>();
+  dialogParts.overlay->SetShowAnimation(popup_layout::FadeIn(overlayRect, *overlayGroup, kOverlayFadeSeconds));
   dialogParts.advisors[0] = BuildAdvisor(*dialogRect, AdvisorPositionType::Left, style);
   dialogParts.advisors[1] = BuildAdvisor(*dialogRect, AdvisorPositionType::Right, style);
   objects.dialog->SetParts(dialogParts);

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "src/services/localization/localized_string.h"
 #include "src/tutorials/characters/character_type.h"
+#include "src/tutorials/view/tutorial_dialog.h"
 
 namespace engine {
 class Camera;
@@ -34,9 +35,6 @@ class PopupManager;
 class SpeechBalloonView;
 class TutorialManager;
 class WorldMapView;
-
-enum class AdvisorPositionType : std::int32_t { Left = 0, Right = 1 };
-enum class DialogPositionType : std::int32_t { Top = 0, Bottom = 1 };
 
 // Where a spot lies on the screen, worked out again every frame from its live target: an interface
 // element, a place on the island seen through the island's camera, or a world map element seen
@@ -76,69 +74,6 @@ class TutorialPointer : public engine::Component {
   TutorialTarget _target;
   float _offset = 60;
   std::optional<engine::Vector2> _lastTip;
-};
-
-// What the advisor says: a body, optionally a title, a button and a dimming overlay.
-class TutorialDialogRequest {
- public:
-  TutorialDialogRequest(AdvisorPositionType advisorPosition, DialogPositionType dialogPosition, LocalizedString bodyText,
-                        CharacterType characterType = CharacterType::Rudo);
-
-  // Without a text the button reads "continue_message_simple".
-  TutorialDialogRequest& WithButton(std::function<void()> callback, std::optional<LocalizedString> text = std::nullopt);
-  TutorialDialogRequest& WithTitle(LocalizedString title);
-  TutorialDialogRequest& SetOverlay(bool showOverlay);
-
-  AdvisorPositionType AdvisorPosition() const { return _advisorPosition; }
-  DialogPositionType DialogPosition() const { return _dialogPosition; }
-  isle::CharacterType CharacterType() const { return _characterType; }
-  const std::optional<LocalizedString>& TitleText() const { return _titleText; }
-  const LocalizedString& BodyText() const { return _bodyText; }
-  const std::optional<LocalizedString>& ButtonText() const { return _buttonText; }
-  const std::function<void()>& ButtonCallback() const { return _buttonCallback; }
-  bool ShowOverlay() const { return _showOverlay; }
-
- private:
-  AdvisorPositionType _advisorPosition;
-  DialogPositionType _dialogPosition;
-  LocalizedString _bodyText;
-  isle::CharacterType _characterType;
-  std::optional<LocalizedString> _titleText;
-  std::optional<LocalizedString> _buttonText;
-  std::function<void()> _buttonCallback;
-  bool _showOverlay = false;
-};
-
-// The advisor at one side of the screen with a balloon above or below. Re-showing the same request
-// after a hide in the same frame shows it again without a blink.
-class TutorialDialog : public engine::Component {
- public:
-  struct Advisor {
-    engine::RectTransform* root = nullptr;
-    CharacterView* character = nullptr;
-    // By DialogPositionType.
-    std::array<SpeechBalloonView*, 2> balloons{};
-    std::array<engine::RectTransform*, 2> balloonRoots{};
-  };
-  struct Parts {
-    engine::RectTransform* overlay = nullptr;
-    // By AdvisorPositionType.
-    std::array<Advisor, 2> advisors;
-  };
-  void SetParts(const Parts& parts) { _parts = parts; }
-  const Parts& GetParts() const { return _parts; }
-
-  void Initialize();
-  void ShowDialog(const TutorialDialogRequest& request);
-  void HideDialog();
-  bool IsShown() const { return _shown.has_value(); }
-  const std::optional<TutorialDialogRequest>& Shown() const { return _shown; }
-  // The balloon's button of the shown request, when it has one.
-  LumoButton* ShownButton() const;
-
- private:
-  Parts _parts;
-  std::optional<TutorialDialogRequest> _shown;
 };
 
 // One quit button per advisor side; tapping asks the player to confirm before the tutorial manager

@@ -109,6 +109,7 @@
 #include "src/services/language_select/language_select_scene_builder.h"
 #include "src/services/object_pools/global_object_pools.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/tutorials/view/tutorial_island_guide.h"
 #include "src/tutorials/view/tutorial_manager_view_builder.h"
 #include "src/popups/dialogs/views/dialog_views_builder.h"
 #include "src/wheel_of_fortune/popup/wheel_of_fortune_popup_builder.h"
@@ -123,6 +124,8 @@ constexpr float kScreenHalfHeight = 5;
 constexpr int kGridObjectsLayer = 8;
 // The chase's robbers, which can be tapped only while the chase is played.
 constexpr int kCatchingCrooksLayer = 9;
+// The grid objects a tutorial's step lets the player touch while the island's input is blocked.
+constexpr int kTutorialGridObjectsLayer = 10;
 // Wider than any window is, and a little taller than the view.
 constexpr engine::Vector2 kCovering{60, 12};
 constexpr engine::Vector2 kBarSize{4.8f, 0.24f};
@@ -439,6 +442,9 @@ void GameScenes::Register() {
   }
   if (engine::LayerMask::NameToLayer(CatchingCrooksEventView::LayerName) < 0) {
     engine::LayerMask::SetLayerName(kCatchingCrooksLayer, CatchingCrooksEventView::LayerName);
+  }
+  if (engine::LayerMask::NameToLayer(TutorialGridObjectsLayerName) < 0) {
+    engine::LayerMask::SetLayerName(kTutorialGridObjectsLayer, TutorialGridObjectsLayerName);
   }
   isle::Register(Start, &BuildStart);
   isle::Register(LanguageSelect, &BuildLanguageSelectScene);
