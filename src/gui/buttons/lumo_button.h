@@ -13,12 +13,9 @@
 #include "engine/base/event.h"
 #include "engine/core/object_ref.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "src/gui/buttons/button_style_type.h"
 #include "src/gui/text/font_size.h"
-
-namespace engine {
-class Image;
-}
 
 namespace isle {
 
