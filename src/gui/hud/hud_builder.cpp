@@ -64,6 +64,9 @@
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
 #include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
 #include "src/liveops/views/currency_exchange_event_button.h"
+#include "src/liveops/views/live_ops_event_button.h"
+#include "src/liveops/views/live_ops_event_image.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
 #include "src/liveops/views/live_ops_event_ui_element.h"
 #include "src/quests/city_situations/views/hud_catching_crooks_button_view.h"
 #include "src/services/localization/localization.h"
@@ -261,6 +264,24 @@ engine::GameObject* AttentionBadge(RectTransform* rect, const HUDStyle& style) {
   return dot->gameObject();
 }
 
+// An event's button: the event's picture on its icon and, under it, the time the event has left.
+LiveOpsEventButton* EventButtonLook(HUDButton& button, engine::Image* icon, const HUDStyle& style) {
+  auto* rect = button.GetComponent<RectTransform>();
+  RectTransform* timerRect =
+      Place("Timer", rect, {0.5f, 0}, {0, -4}, {rect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
+  timerRect->SetPivot({0.5f, 1});
+  LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
+  auto* countdown = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  countdown->SetTimerLabel(timerText);
+  countdown->SetUseShortTimeSpan(true);
+  auto* timer = timerRect->gameObject()->AddComponent<LiveOpsEventTimerView>();
+  timer->SetTimerView(countdown);
+  timerRect->gameObject()->SetActive(false);
+  auto* look = button.gameObject()->AddComponent<LiveOpsEventButton>();
+  look->SetParts({.buttonImage = icon, .buttonHighlightImage = nullptr, .foregroundImage = nullptr, .timerView = timer});
+  return look;
+}
+
 // An event island's button: greyed with the event's level on a lock until the player reaches it; a
 // dot while the island calls the player back.
 EventIslandEventButton::Parts EventIslandButtonParts(EventIslandEventButton& button, engine::Image* icon,
@@ -276,6 +297,7 @@ EventIslandEventButton::Parts EventIslandButtonParts(EventIslandEventButton& but
   lock->gameObject()->SetActive(false);
   parts.levelRoot = lock->gameObject();
   parts.attentionBadge = AttentionBadge(rect, style);
+  parts.eventButton = EventButtonLook(button, icon, style);
   return parts;
 }
 
@@ -968,7 +990,18 @@ HUDObjects BuildHUD(engine::GameObject& root) {
       auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
       timer->SetTimerLabel(timerText);
       timer->SetUseShortTimeSpan(true);
-      sale->SetParts(sales[i].second, icon, timer);
+      // The sale's own picture, over the shipped icon.
+      auto* iconRect = icon->gameObject()->GetComponent<RectTransform>();
+      RectTransform* pictureRect = RectTransform::Create("Sale Picture", iconRect);
+      pictureRect->SetAnchors({0, 0}, {1, 1});
+      pictureRect->SetSizeDelta({0, 0});
+      auto* picture = pictureRect->gameObject()->AddComponent<engine::Image>();
+      picture->SetPreserveAspect(true);
+      picture->SetRaycastTarget(false);
+      auto* salePicture = pictureRect->gameObject()->AddComponent<LiveOpsEventImage>();
+      salePicture->SetTemplateFields(picture, false);
+      pictureRect->gameObject()->SetActive(false);
+      sale->SetParts(sales[i].second, icon, timer, salePicture);
       packSales[i] = sale;
       featureButtons.push_back(sale);
     }
@@ -1019,6 +1052,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     Picture(dot, style.countBadgePicture);
     dot->gameObject()->SetActive(false);
     advent->Configure(adventRegion, adventIcon, dot->gameObject());
+    advent->SetEventButton(EventButtonLook(*advent, adventIcon, style));
   }
   auto* adventView = advent->gameObject()->AddComponent<AdventCalendarEventView>();
   adventView->SetHudButton(advent);
@@ -1028,6 +1062,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                                             HUDRegionType::WeeklyChallengesEventButton, &weeklyIcon);
   HUDRegion* weeklyRegion = weekly->GetComponent<HUDRegion>();
   weekly->Configure(weeklyRegion, weeklyIcon, AttentionBadge(weekly->GetComponent<RectTransform>(), style));
+  weekly->SetEventButton(EventButtonLook(*weekly, weeklyIcon, style));
   auto* weeklyView = weekly->gameObject()->AddComponent<WeeklyChallengesEventView>();
   weeklyView->SetHudButton(weekly);
   // Event islands: the event's button, and the island's own display that stands in for this one there.
