@@ -264,19 +264,24 @@ engine::GameObject* AttentionBadge(RectTransform* rect, const HUDStyle& style) {
   return dot->gameObject();
 }
 
-// An event's button: the event's picture on its icon and, under it, the time the event has left.
-LiveOpsEventButton* EventButtonLook(HUDButton& button, engine::Image* icon, const HUDStyle& style) {
-  auto* rect = button.GetComponent<RectTransform>();
+// The time a button's offer or event has left, under the button.
+DateTimeTimerView* TimerUnder(RectTransform* buttonRect, const HUDStyle& style) {
   RectTransform* timerRect =
-      Place("Timer", rect, {0.5f, 0}, {0, -4}, {rect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
+      Place("Timer", buttonRect, {0.5f, 0}, {0, -4}, {buttonRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
   timerRect->SetPivot({0.5f, 1});
   LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-  auto* countdown = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-  countdown->SetTimerLabel(timerText);
-  countdown->SetUseShortTimeSpan(true);
-  auto* timer = timerRect->gameObject()->AddComponent<LiveOpsEventTimerView>();
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+  timer->SetUseShortTimeSpan(true);
+  return timer;
+}
+
+// An event's button: the event's picture on its icon and, under it, the time the event has left.
+LiveOpsEventButton* EventButtonLook(HUDButton& button, engine::Image* icon, const HUDStyle& style) {
+  DateTimeTimerView* countdown = TimerUnder(button.GetComponent<RectTransform>(), style);
+  auto* timer = countdown->gameObject()->AddComponent<LiveOpsEventTimerView>();
   timer->SetTimerView(countdown);
-  timerRect->gameObject()->SetActive(false);
+  countdown->gameObject()->SetActive(false);
   auto* look = button.gameObject()->AddComponent<LiveOpsEventButton>();
   look->SetParts({.buttonImage = icon, .buttonHighlightImage = nullptr, .foregroundImage = nullptr, .timerView = timer});
   return look;
@@ -887,23 +892,13 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* craneOffer = FeatureButton<HUDCraneOfferButton>(safe, style, GameFeature::CraneOffer, HUDRegionType::CraneOfferHUDButton);
   {
     auto* offerRect = craneOffer->GetComponent<RectTransform>();
-    RectTransform* timerRect = Place("Timer", offerRect, {0.5f, 0}, {0, -4}, {offerRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-    timerRect->SetPivot({0.5f, 1});
-    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(timerText);
-    timer->SetUseShortTimeSpan(true);
+    DateTimeTimerView* timer = TimerUnder(offerRect, style);
     craneOffer->SetTimerView(timer);
   }
   auto* starterPack = FeatureButton<HUDStarterPackButton>(safe, style, GameFeature::StarterPack, HUDRegionType::StarterPackButton);
   {
     auto* packRect = starterPack->GetComponent<RectTransform>();
-    RectTransform* timerRect = Place("Timer", packRect, {0.5f, 0}, {0, -4}, {packRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-    timerRect->SetPivot({0.5f, 1});
-    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(timerText);
-    timer->SetUseShortTimeSpan(true);
+    DateTimeTimerView* timer = TimerUnder(packRect, style);
     starterPack->SetTimerView(timer);
   }
   auto* magnifyingGlass = hud_parts::MagnifyingGlassToggle(safe, style);
@@ -984,12 +979,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
       auto* sale = FeatureButton<BuildingPackSaleHUDButton>(safe, style, sales[i].first,
                                                             HUDRegionType::BuildingPackSaleEventButton, &icon);
       auto* saleRect = sale->GetComponent<RectTransform>();
-      RectTransform* timerRect = Place("Timer", saleRect, {0.5f, 0}, {0, -4}, {saleRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-      timerRect->SetPivot({0.5f, 1});
-      LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-      auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-      timer->SetTimerLabel(timerText);
-      timer->SetUseShortTimeSpan(true);
+      DateTimeTimerView* timer = TimerUnder(saleRect, style);
       // The sale's own picture, over the shipped icon.
       auto* iconRect = icon->gameObject()->GetComponent<RectTransform>();
       RectTransform* pictureRect = RectTransform::Create("Sale Picture", iconRect);
@@ -1030,12 +1020,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                                                     HUDRegionType::HUDCatchingCrooksButton);
   {
     auto* crooksRect = catchingCrooks->GetComponent<RectTransform>();
-    RectTransform* timerRect = Place("Timer", crooksRect, {0.5f, 0}, {0, -4}, {crooksRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-    timerRect->SetPivot({0.5f, 1});
-    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(timerText);
-    timer->SetUseShortTimeSpan(true);
+    DateTimeTimerView* timer = TimerUnder(crooksRect, style);
     catchingCrooks->SetTimerView(timer);
   }
   featureButtons.push_back(catchingCrooks);
@@ -1094,12 +1079,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                                               HUDRegionType::CurrencyExchangeEventButton);
   {
     auto* rect = exchange->GetComponent<RectTransform>();
-    RectTransform* timerRect = Place("Timer", rect, {0.5f, 0}, {0, -4}, {rect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-    timerRect->SetPivot({0.5f, 1});
-    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(timerText);
-    timer->SetUseShortTimeSpan(true);
+    DateTimeTimerView* timer = TimerUnder(rect, style);
     exchange->Configure(exchange->GetComponent<HUDRegion>(), timer);
   }
   // The cranes overview has its own switch in the balance data.

@@ -58,35 +58,33 @@ engine::Image* Tinted(RectTransform* rect) {
   return image;
 }
 
-// Reward cards at that scale; a card given a click callback takes the tap on its whole face.
-LEIRewardTemplate RewardCards(float scale) {
-  return [scale](engine::Transform& parent, std::function<void()> onClick) {
-    RewardView* view = reward_view_builders::BuildRewardView(parent);
-    view->transform()->SetLocalScale({scale, scale, 1});
-    if (onClick) {
-      RectTransform* buttonRect = Stretched("Button", view->gameObject()->GetComponent<RectTransform>());
-      LumoButtonLook look;
-      look.style = ButtonStyleType::None;
-      look.uninteractableStyle = ButtonStyleType::None;
-      LumoButton* button = BuildLumoButton(*buttonRect, look, std::nullopt);
-      if (auto* frame = buttonRect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
-      button->onClick.Add(std::move(onClick));
-    }
-    return view;
-  };
-}
-
-// An invisible button over the whole rectangle, inactive until a click callback is given.
-engine::GameObject* ClickHandler(RectTransform* parent, std::function<void()> onClick) {
-  RectTransform* rect = Stretched("Click Handler", parent);
+// An invisible button over the whole parent.
+engine::GameObject* InvisibleButton(const char* name, RectTransform* parent, std::function<void()> onClick) {
+  RectTransform* rect = Stretched(name, parent);
   LumoButtonLook look;
   look.style = ButtonStyleType::None;
   look.uninteractableStyle = ButtonStyleType::None;
   LumoButton* button = BuildLumoButton(*rect, look, std::nullopt);
   if (auto* frame = rect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
   button->onClick.Add(std::move(onClick));
-  rect->gameObject()->SetActive(false);
   return rect->gameObject();
+}
+
+// Reward cards at that scale; a card given a click callback takes the tap on its whole face.
+LEIRewardTemplate RewardCards(float scale) {
+  return [scale](engine::Transform& parent, std::function<void()> onClick) {
+    RewardView* view = reward_view_builders::BuildRewardView(parent);
+    view->transform()->SetLocalScale({scale, scale, 1});
+    if (onClick) InvisibleButton("Button", view->gameObject()->GetComponent<RectTransform>(), std::move(onClick));
+    return view;
+  };
+}
+
+// Inactive until the view is given a click callback.
+engine::GameObject* ClickHandler(RectTransform* parent, std::function<void()> onClick) {
+  engine::GameObject* handler = InvisibleButton("Click Handler", parent, std::move(onClick));
+  handler->SetActive(false);
+  return handler;
 }
 
 // Two coloured bands, the trophy at the left, the league's name above its ranks and, at the right,
