@@ -175,6 +175,12 @@ Sprite SpriteLibrary::Load(std::string_view key) {
   return Sprite::Create(texture->second, entry.rect, entry.pivot, s.pixelsPerUnit, entry.border, std::string(key));
 }
 
+bool SpriteLibrary::Contains(std::string_view key) {
+  State& s = state();
+  if (!s.manifestRead) ReadManifest(s);
+  return s.entries.find(std::string(key)) != s.entries.end();
+}
+
 void SpriteLibrary::Reload() {
   State& s = state();
   s.manifestRead = false;

@@ -60,6 +60,8 @@ class SpriteLibrary {
   // The picture, or none: with an error in the log for a key the manifest lacks, silently while no
   // renderer is set (a run that draws nothing). A picture keeps its texture alive.
   static Sprite Load(std::string_view key);
+  // Whether the manifest names the picture; nothing is loaded or logged.
+  static bool Contains(std::string_view key);
 
   // The picture, loaded at the start of the next frame; at once when no loop runs. The operation
   // completes exactly once, also when the key is unknown.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "src/economy/currencies/reward/building_reward.h"
+#include "src/liveops/events/gameplay_event/gameplay_event_art.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
 #include "src/popups/end_of_event_popup/end_of_event_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -24,6 +25,22 @@ EventIslandEvent::EventIslandEvent(StorageDictionary storage,
 }
 
 EventIslandEvent::~EventIslandEvent() { Release(); }
+
+void EventIslandEvent::ApplyAssets() {
+  GameplayEventArt* art = EventArt();
+  if (art == nullptr) return;
+  art->UpdateCurrencySprites({.Type = CurrencyType::EventIsland_Crane,
+                              .Prefix = EventIslandEventAssets::CraneCurrencyKey,
+                              .WithNames = true,
+                              .Content = Content()});
+  art->UpdateCurrencySprites({.Type = CurrencyType::EventIsland_Currency1,
+                              .Prefix = EventIslandEventAssets::CashCurrencyKey,
+                              .WithNames = true,
+                              .Content = Content()});
+  art->UpdateCharacterSprite({.Type = CharacterType::EventIslandEvent,
+                              .ImageKey = EventIslandEventAssets::TutorialCharacterKey,
+                              .Content = Content()});
+}
 
 void EventIslandEvent::Release() {
   if (IEventIslandModel* island = Island(); island != nullptr && _endRewardCollectedHandle != 0) {

@@ -38,7 +38,7 @@ class EventIslandEvent final : public TypedEventIslandEvent<EventIslandLiveOpsEv
   bool CanEndAfterExpire() const override { return true; }
   // What the island's opened blocks still hold is paid before the event ends.
   void EnterExpiredState() override { ClaimUnclaimedRewards(); }
-  void ApplyAssets() override {}
+  void ApplyAssets() override;
   // The event's help: how the island is played, its final reward and the play button (or, below
   // the event's level, the level that opens it).
   std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override;

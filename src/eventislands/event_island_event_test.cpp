@@ -28,6 +28,7 @@
 #include "src/eventislands/testing/recorded_platform_analytics.h"
 #include "src/grid/expansions/expansion_manager.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/events/gameplay_event/gameplay_event_art.h"
 #include "src/liveops/testing/event_island_lines.h"
 #include "src/liveops/testing/live_ops_world.h"
 #include "src/buildings/expansion_chests/expansion_chest.h"
@@ -66,6 +67,7 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
     dependencies.PopupManager = &popups;
     dependencies.ContentAssets = &content;
     dependencies.BuildingPropertiesList = &catalogue.list;
+    dependencies.EventArt = &art;
     return dependencies;
   }
   void StartGame() {
@@ -119,6 +121,7 @@ class EventIslandEventTest : public ::testing::Test, protected testing::LiveOpsW
   testing::LevelWorld levels;
   std::unique_ptr<XPLevel> xpLevel = levels.MakeXPLevel();
   testing::FakeContentAssetSource content;
+  GameplayEventArt art;
   PopupManager popups;
   GameplayFeaturesManager features{GameplayFeaturesProperties()};
   RewardDistributor distributor{StorageDictionary(), catalogue.list};
@@ -217,6 +220,28 @@ TEST_F(EventIslandEventTest, RunsFromTheServersEventToItsEndPayingTheStartReward
   StartGame();
   EXPECT_EQ(Event(), nullptr);
   EXPECT_EQ(distributor.PendingRewards().size(), 1U);
+}
+
+TEST_F(EventIslandEventTest, OnceItRunsItsPackageLendsTheIslandsCurrenciesAndItsCharacter) {
+  StartGame();
+  EXPECT_TRUE(art.Currencies().empty());
+  ScheduleEvent();
+  ASSERT_NE(Event(), nullptr);
+  ASSERT_EQ(Event()->CurrentState(), GameplayEventState::Enabled);
+  const std::shared_ptr<const IContentAsset>& package = content.packages.at("eventisland_spring");
+  ASSERT_EQ(art.Currencies().size(), 2u);
+  EXPECT_EQ(art.Currencies()[0].Type, CurrencyType::EventIsland_Crane);
+  EXPECT_EQ(art.Currencies()[0].Prefix, "Crane");
+  EXPECT_EQ(art.Currencies()[1].Type, CurrencyType::EventIsland_Currency1);
+  EXPECT_EQ(art.Currencies()[1].Prefix, "Currency1");
+  for (const GameplayEventArt::CurrencyArt& lent : art.Currencies()) {
+    EXPECT_TRUE(lent.WithNames);
+    EXPECT_EQ(lent.Content, package);
+  }
+  ASSERT_EQ(art.Characters().size(), 1u);
+  EXPECT_EQ(art.Characters()[0].Type, CharacterType::EventIslandEvent);
+  EXPECT_EQ(art.Characters()[0].ImageKey, "TutorialCharacter");
+  EXPECT_EQ(art.Characters()[0].Content, package);
 }
 
 TEST_F(EventIslandEventTest, ItsBuildingProfitFeatureNamesTheEventsCashAndLeadsToItsWarehouseWhileTheEventRuns) {

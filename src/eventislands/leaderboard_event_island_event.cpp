@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "src/backend/vardel/vardel_backend_instance.h"
@@ -11,6 +12,7 @@
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/liveops/events/gameplay_event/gameplay_event_art.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/login_popup/login_popup_request.h"
@@ -268,6 +270,21 @@ std::shared_ptr<InfoPanelsPopupRequest> LeaderboardEventIslandEvent::CreateInfoP
       InfoPanelFrames::Purple, assets->Panel04(),
       BuildingReward::WithDefaultAccessory(EventProperties().HelpPanelRewardBuilding())));
   return request;
+}
+
+void LeaderboardEventIslandEvent::ApplyAssets() {
+  GameplayEventArt* art = EventArt();
+  if (art == nullptr) return;
+  const std::pair<CurrencyType, const char*> currencies[] = {
+      {CurrencyType::LeaderboardEventIsland_Crane, LeaderboardEventIslandEventAssets::CraneCurrencyKey},
+      {CurrencyType::LeaderboardEventIsland_Cash, LeaderboardEventIslandEventAssets::CashCurrencyKey},
+      {CurrencyType::LeaderboardEventIsland_Points, LeaderboardEventIslandEventAssets::PointsCurrencyKey}};
+  for (const auto& [type, prefix] : currencies) {
+    art->UpdateCurrencySprites({.Type = type, .Prefix = prefix, .WithNames = true, .Content = Content()});
+  }
+  art->UpdateCharacterSprite({.Type = CharacterType::LeaderboardEventIslandEvent,
+                              .ImageKey = LeaderboardEventIslandEventAssets::TutorialCharacterKey,
+                              .Content = Content()});
 }
 
 void LeaderboardEventIslandEvent::Release() {

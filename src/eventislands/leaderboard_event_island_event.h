@@ -77,7 +77,7 @@ class LeaderboardEventIslandEvent final : public TypedEventIslandEvent<Leaderboa
   }
   void EnterExpiredState() override { TryReceiveRewards(); }
   void EnterEndedState() override;
-  void ApplyAssets() override {}
+  void ApplyAssets() override;
   // The event's help: how the island is played and ranked, its final reward and the play button
   // (or, below the event's level, the level that opens it).
   std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override;

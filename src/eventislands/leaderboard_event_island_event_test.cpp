@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/testing/log_capture.h"
@@ -283,6 +284,24 @@ TEST_F(LeaderboardEventIslandEventTest, TheHelpShowsItsFourPanelsAndPlayUntilPla
   ASSERT_NE(help, nullptr);
   ASSERT_TRUE(help->ButtonText().has_value());
   EXPECT_EQ(*help->ButtonText(), Localization::Key("continue_message_simple"));
+}
+
+TEST_F(LeaderboardEventIslandEventTest, OnceItRunsItsPackageLendsItsThreeCurrenciesAndItsCharacter) {
+  StartGame();
+  ScheduleEvent(24);
+  ASSERT_NE(Event(), nullptr);
+  std::vector<std::pair<CurrencyType, std::string>> lent;
+  for (const GameplayEventArt::CurrencyArt& currency : art.Currencies()) {
+    EXPECT_EQ(currency.Content, content.packages.at("lei_regatta"));
+    lent.emplace_back(currency.Type, currency.Prefix);
+  }
+  EXPECT_EQ(lent, (std::vector<std::pair<CurrencyType, std::string>>{
+                      {CurrencyType::LeaderboardEventIsland_Crane, "Crane"},
+                      {CurrencyType::LeaderboardEventIsland_Cash, "Cash"},
+                      {CurrencyType::LeaderboardEventIsland_Points, "Points"}}));
+  ASSERT_EQ(art.Characters().size(), 1u);
+  EXPECT_EQ(art.Characters()[0].Type, CharacterType::LeaderboardEventIslandEvent);
+  EXPECT_EQ(art.Characters()[0].ImageKey, "TutorialCharacter");
 }
 
 TEST_F(LeaderboardEventIslandEventTest, TheBoardOpensByItselfOnceARunAndNeverBeforeTheIntroductionIsDone) {

@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "src/citylife/asset_collections/asset_collections.h"
 #include "src/citylife/asset_collections/audio_asset_collections.h"
+#include "src/citylife/asset_collections/views/character_sprite_asset_collection.h"
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/citylife/asset_collections/views/font_asset_collection.h"
 #include "src/citylife/asset_collections/views/material_asset_collection.h"
@@ -56,6 +57,7 @@ AudioManager* AudioScene::Build(engine::Scene& scene) {
   collections->Add(MaterialAssetCollection::Load());
   collections->Add(ParticlesAssetCollection::Load());
   collections->Add(CurrencySpriteAssetCollection::Load());
+  collections->Add(CharacterSpriteAssetCollection::Create());
   collections->Add(RoadLayerSettingsAssetCollection::Load());
   collections->Add(RoadSettingsAssetCollection::Load());
   collections->Add(FontAssetCollection::Load());

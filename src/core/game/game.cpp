@@ -90,6 +90,7 @@
 #include "src/grid/islands_manager/event_island_opener.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/events/gameplay_event/data_content_asset_source.h"
+#include "src/liveops/events/gameplay_event/gameplay_event_art.h"
 #include "src/liveops/events/iap_sale_events.h"
 #include "src/liveops/triggers/advent_calendar_event_trigger.h"
 #include "src/liveops/triggers/tavik_server_iap_sale_event_trigger.h"
@@ -336,6 +337,7 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
       *_gameState, *_gameplayFeaturesManager);
   _constructionOrder.push_back("BuildingFeatureManager");
   _constructionOrder.push_back("LiveOpsEventDependencies");
+  _gameplayEventArt = std::make_unique<isle::GameplayEventArt>();
   _contentAssetSource = std::make_unique<isle::DataContentAssetSource>();
   _liveOps = std::make_unique<isle::LiveOps>(
       _storage.GetStorageDict(LiveOpsKey),
@@ -355,7 +357,8 @@ Game::Game(StorageDictionary storage, Device& device, GameServer& gameServer, IF
           .ContentAssets = _contentAssetSource.get(),
           .BuildingPropertiesList = &_properties->BuildingPropertiesList(),
           .Clock = &clock,
-          .AssetRequester = &assetRequester});
+          .AssetRequester = &assetRequester,
+          .EventArt = _gameplayEventArt.get()});
   _constructionOrder.push_back("LiveOps");
   // The older server may run cash and gold sales too: its stored answer, then each pull.
   _tavikServerIAPSaleEventTrigger = std::make_unique<isle::TavikServerIAPSaleEventTrigger>(

@@ -109,6 +109,7 @@ class LiveOps;
 class AdventCalendarEventManager;
 class AdventCalendarEventTrigger;
 class DataContentAssetSource;
+class GameplayEventArt;
 class GameplayEventFactory;
 class WeeklyChallengesEventManager;
 // Event islands.
@@ -275,6 +276,8 @@ class Game {
   // The live events as the buildings see them.
   const ILiveOpsEventQueryManager& LiveOpsEventQueryManager() const;
   isle::LiveOps& LiveOps() { return *_liveOps; }
+  // What the running events lend the shared looks; the game scene draws it.
+  isle::GameplayEventArt& GameplayEventArt() { return *_gameplayEventArt; }
   isle::SocialLoginManager& SocialLoginManager() { return *_socialLoginManager; }
   // Gameplay events.
   isle::AdventCalendarEventManager& AdventCalendarEventManager() { return *_adventCalendarEventManager; }
@@ -363,6 +366,7 @@ class Game {
   // The live events, before the shop that sells their sales.
   std::unique_ptr<isle::SocialLoginManager> _socialLoginManager;
   // Gameplay events: where the live events' content packages come from.
+  std::unique_ptr<isle::GameplayEventArt> _gameplayEventArt;
   std::unique_ptr<isle::DataContentAssetSource> _contentAssetSource;
   std::unique_ptr<isle::LiveOps> _liveOps;
   std::unique_ptr<isle::TavikServerIAPSaleEventTrigger> _tavikServerIAPSaleEventTrigger;

@@ -18,6 +18,7 @@
 #include "src/economy/currencies/reward/reward_distributor.h"
 #include "src/eventislands/leaderboard_event_island_event_manager.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/events/gameplay_event/gameplay_event_art.h"
 #include "src/liveops/testing/leaderboard_event_island_lines.h"
 #include "src/liveops/testing/live_ops_world.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -45,6 +46,7 @@ struct LeaderboardEventIslandWorld : LiveOpsWorld {
     dependencies.PopupManager = &popups;
     dependencies.ContentAssets = &content;
     dependencies.BuildingPropertiesList = &catalogue.list;
+    dependencies.EventArt = &art;
     return dependencies;
   }
   void StartGame(LeaderboardBackend backend = {}) {
@@ -113,6 +115,7 @@ struct LeaderboardEventIslandWorld : LiveOpsWorld {
 
   MainCatalogue catalogue;
   FakeContentAssetSource content;
+  GameplayEventArt art;
   PopupManager popups;
   RecordingFacebookEvents facebook;
   GameStats stats{StorageDictionary(), facebook};

@@ -1,8 +1,11 @@
 #include "src/eventislands/views/event_island_event_button.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/material.h"
 #include "src/buildings/profit/profit_collection_handler.h"
@@ -13,6 +16,9 @@
 #include "src/eventislands/island/event_island_commercial_building.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/liveops/events/gameplay_event/content_asset.h"
+#include "src/liveops/events/gameplay_event/gameplay_live_ops_event.h"
+#include "src/liveops/views/live_ops_event_button.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -44,6 +50,13 @@ void EventIslandEventButton::Initialize(EventIslandEventBase& event, EventIsland
     // An opened block may hold a chest to collect.
     _expansionHandle = _island->ExpansionUnlockedEvent.Add([this](IExpansionBlock&) { UpdateBadge(); });
     for (EventIslandBuilding* building : _island->Buildings()) Listen(*building);
+  }
+  if (_parts.eventButton != nullptr) {
+    const std::shared_ptr<GameplayLiveOpsEventBase>& liveOpsEvent = event.SharedBaseLiveOpsEvent();
+    const std::shared_ptr<const IContentAsset>& content = liveOpsEvent != nullptr ? liveOpsEvent->ContentAsset() : nullptr;
+    // Both kinds of event island name their display's picture alike.
+    const std::string picture = content != nullptr ? content->ImageResource("HUD") : "";
+    _parts.eventButton->Initialize(liveOpsEvent, picture.empty() ? engine::Sprite() : engine::SpriteLibrary::Load(picture));
   }
   UpdateLock();
   UpdateBadge();
@@ -90,6 +103,7 @@ void EventIslandEventButton::Deinitialize() {
   _event = nullptr;
   _eventGuard = engine::LifeGuard();
   _island = nullptr;
+  if (_parts.eventButton != nullptr) _parts.eventButton->Deinitialize();
   _locked = false;
   for (engine::Graphic* graphic : _parts.greyedWhileLocked) {
     if (graphic != nullptr) graphic->SetMaterial(nullptr);

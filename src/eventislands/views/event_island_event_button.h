@@ -20,6 +20,7 @@ namespace isle {
 class EventIsland;
 class EventIslandBuilding;
 class EventIslandEventBase;
+class LiveOpsEventButton;
 class LumoText;
 class ProfitCollectionHandler;
 
@@ -32,6 +33,8 @@ class EventIslandEventButton final : public HUDButton {
     engine::GameObject* levelRoot = nullptr;
     LumoText* levelText = nullptr;
     engine::GameObject* attentionBadge = nullptr;
+    // The package's picture and the time the event has left; may be null.
+    LiveOpsEventButton* eventButton = nullptr;
   };
   void SetParts(Parts parts) { _parts = std::move(parts); }
   const Parts& GetParts() const { return _parts; }

@@ -64,6 +64,9 @@
 #include "src/liveops/advent_calendar_event/views/advent_calendar_event_views.h"
 #include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
 #include "src/liveops/views/currency_exchange_event_button.h"
+#include "src/liveops/views/live_ops_event_button.h"
+#include "src/liveops/views/live_ops_event_image.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
 #include "src/liveops/views/live_ops_event_ui_element.h"
 #include "src/quests/city_situations/views/hud_catching_crooks_button_view.h"
 #include "src/services/localization/localization.h"
@@ -261,6 +264,29 @@ engine::GameObject* AttentionBadge(RectTransform* rect, const HUDStyle& style) {
   return dot->gameObject();
 }
 
+// The time a button's offer or event has left, under the button.
+DateTimeTimerView* TimerUnder(RectTransform* buttonRect, const HUDStyle& style) {
+  RectTransform* timerRect =
+      Place("Timer", buttonRect, {0.5f, 0}, {0, -4}, {buttonRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
+  timerRect->SetPivot({0.5f, 1});
+  LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
+  auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
+  timer->SetTimerLabel(timerText);
+  timer->SetUseShortTimeSpan(true);
+  return timer;
+}
+
+// An event's button: the event's picture on its icon and, under it, the time the event has left.
+LiveOpsEventButton* EventButtonLook(HUDButton& button, engine::Image* icon, const HUDStyle& style) {
+  DateTimeTimerView* countdown = TimerUnder(button.GetComponent<RectTransform>(), style);
+  auto* timer = countdown->gameObject()->AddComponent<LiveOpsEventTimerView>();
+  timer->SetTimerView(countdown);
+  countdown->gameObject()->SetActive(false);
+  auto* look = button.gameObject()->AddComponent<LiveOpsEventButton>();
+  look->SetParts({.buttonImage = icon, .buttonHighlightImage = nullptr, .foregroundImage = nullptr, .timerView = timer});
+  return look;
+}
+
 // An event island's button: greyed with the event's level on a lock until the player reaches it; a
 // dot while the island calls the player back.
 EventIslandEventButton::Parts EventIslandButtonParts(EventIslandEventButton& button, engine::Image* icon,
@@ -276,6 +302,7 @@ EventIslandEventButton::Parts EventIslandButtonParts(EventIslandEventButton& but
   lock->gameObject()->SetActive(false);
   parts.levelRoot = lock->gameObject();
   parts.attentionBadge = AttentionBadge(rect, style);
+  parts.eventButton = EventButtonLook(button, icon, style);
   return parts;
 }
 
@@ -865,23 +892,13 @@ HUDObjects BuildHUD(engine::GameObject& root) {
   auto* craneOffer = FeatureButton<HUDCraneOfferButton>(safe, style, GameFeature::CraneOffer, HUDRegionType::CraneOfferHUDButton);
   {
     auto* offerRect = craneOffer->GetComponent<RectTransform>();
-    RectTransform* timerRect = Place("Timer", offerRect, {0.5f, 0}, {0, -4}, {offerRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-    timerRect->SetPivot({0.5f, 1});
-    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(timerText);
-    timer->SetUseShortTimeSpan(true);
+    DateTimeTimerView* timer = TimerUnder(offerRect, style);
     craneOffer->SetTimerView(timer);
   }
   auto* starterPack = FeatureButton<HUDStarterPackButton>(safe, style, GameFeature::StarterPack, HUDRegionType::StarterPackButton);
   {
     auto* packRect = starterPack->GetComponent<RectTransform>();
-    RectTransform* timerRect = Place("Timer", packRect, {0.5f, 0}, {0, -4}, {packRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-    timerRect->SetPivot({0.5f, 1});
-    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(timerText);
-    timer->SetUseShortTimeSpan(true);
+    DateTimeTimerView* timer = TimerUnder(packRect, style);
     starterPack->SetTimerView(timer);
   }
   auto* magnifyingGlass = hud_parts::MagnifyingGlassToggle(safe, style);
@@ -962,13 +979,19 @@ HUDObjects BuildHUD(engine::GameObject& root) {
       auto* sale = FeatureButton<BuildingPackSaleHUDButton>(safe, style, sales[i].first,
                                                             HUDRegionType::BuildingPackSaleEventButton, &icon);
       auto* saleRect = sale->GetComponent<RectTransform>();
-      RectTransform* timerRect = Place("Timer", saleRect, {0.5f, 0}, {0, -4}, {saleRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-      timerRect->SetPivot({0.5f, 1});
-      LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-      auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-      timer->SetTimerLabel(timerText);
-      timer->SetUseShortTimeSpan(true);
-      sale->SetParts(sales[i].second, icon, timer);
+      DateTimeTimerView* timer = TimerUnder(saleRect, style);
+      // The sale's own picture, over the shipped icon.
+      auto* iconRect = icon->gameObject()->GetComponent<RectTransform>();
+      RectTransform* pictureRect = RectTransform::Create("Sale Picture", iconRect);
+      pictureRect->SetAnchors({0, 0}, {1, 1});
+      pictureRect->SetSizeDelta({0, 0});
+      auto* picture = pictureRect->gameObject()->AddComponent<engine::Image>();
+      picture->SetPreserveAspect(true);
+      picture->SetRaycastTarget(false);
+      auto* salePicture = pictureRect->gameObject()->AddComponent<LiveOpsEventImage>();
+      salePicture->SetTemplateFields(picture, false);
+      pictureRect->gameObject()->SetActive(false);
+      sale->SetParts(sales[i].second, icon, timer, salePicture);
       packSales[i] = sale;
       featureButtons.push_back(sale);
     }
@@ -997,12 +1020,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                                                     HUDRegionType::HUDCatchingCrooksButton);
   {
     auto* crooksRect = catchingCrooks->GetComponent<RectTransform>();
-    RectTransform* timerRect = Place("Timer", crooksRect, {0.5f, 0}, {0, -4}, {crooksRect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-    timerRect->SetPivot({0.5f, 1});
-    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(timerText);
-    timer->SetUseShortTimeSpan(true);
+    DateTimeTimerView* timer = TimerUnder(crooksRect, style);
     catchingCrooks->SetTimerView(timer);
   }
   featureButtons.push_back(catchingCrooks);
@@ -1019,6 +1037,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
     Picture(dot, style.countBadgePicture);
     dot->gameObject()->SetActive(false);
     advent->Configure(adventRegion, adventIcon, dot->gameObject());
+    advent->SetEventButton(EventButtonLook(*advent, adventIcon, style));
   }
   auto* adventView = advent->gameObject()->AddComponent<AdventCalendarEventView>();
   adventView->SetHudButton(advent);
@@ -1028,6 +1047,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                                             HUDRegionType::WeeklyChallengesEventButton, &weeklyIcon);
   HUDRegion* weeklyRegion = weekly->GetComponent<HUDRegion>();
   weekly->Configure(weeklyRegion, weeklyIcon, AttentionBadge(weekly->GetComponent<RectTransform>(), style));
+  weekly->SetEventButton(EventButtonLook(*weekly, weeklyIcon, style));
   auto* weeklyView = weekly->gameObject()->AddComponent<WeeklyChallengesEventView>();
   weeklyView->SetHudButton(weekly);
   // Event islands: the event's button, and the island's own display that stands in for this one there.
@@ -1059,12 +1079,7 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                                                               HUDRegionType::CurrencyExchangeEventButton);
   {
     auto* rect = exchange->GetComponent<RectTransform>();
-    RectTransform* timerRect = Place("Timer", rect, {0.5f, 0}, {0, -4}, {rect->sizeDelta().x * 1.6f, style.offerTimerFontSize + 8});
-    timerRect->SetPivot({0.5f, 1});
-    LumoText* timerText = Label(timerRect, static_cast<int>(style.offerTimerFontSize), engine::TextAnchor::MiddleCenter);
-    auto* timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-    timer->SetTimerLabel(timerText);
-    timer->SetUseShortTimeSpan(true);
+    DateTimeTimerView* timer = TimerUnder(rect, style);
     exchange->Configure(exchange->GetComponent<HUDRegion>(), timer);
   }
   // The cranes overview has its own switch in the balance data.

@@ -39,6 +39,12 @@
 #include "src/economy/building_packs/building_packs_popup_request.h"
 #include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/gui/timers/timer_views.h"
+#include "src/liveops/testing/weekly_challenges_lines.h"
+#include "src/liveops/views/live_ops_event_button.h"
+#include "src/liveops/views/live_ops_event_timer_view.h"
+#include "src/liveops/weekly_challenges_event/views/weekly_challenges_event_views.h"
+#include "src/liveops/weekly_challenges_event/weekly_challenges_live_ops_event.h"
 #include "src/core/game_state/game_state.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
@@ -772,6 +778,45 @@ TEST_F(HUDViewTest, ARunningCurrencyExchangeShowsItsButtonWhichOpensTheExchange)
   for (int i = 0; i < 30; ++i) clock.Play(1.0 / 30);
   EXPECT_FALSE(region->IsEnabled());
   EXPECT_EQ(button->ShownEvent(), nullptr);
+}
+
+// A running weekly challenges event shows its button with its package's picture and, under it, the
+// time the event has left. The picture goes to the screenshot folder as hud-weekly-challenges.png.
+TEST_F(HUDViewTest, AnEventsButtonShowsItsPackagesPictureAndTheTimeItHasLeft) {
+  engine::testing::ScreenshotFolder shots;
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  ASSERT_NE(renderer, nullptr);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenGame();
+  ASSERT_NE(view->Objects().weeklyChallengesEventView, nullptr);
+  WeeklyChallengesEventButton* button = view->Objects().weeklyChallengesEventView->HUDButton();
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->EventButton(), nullptr);
+  const LiveOpsEventButton::Parts& parts = button->EventButton()->GetParts();
+  ASSERT_NE(parts.timerView, nullptr);
+  EXPECT_FALSE(parts.timerView->gameObject()->activeSelf());
+
+  LiveOpsEventCommon common;
+  common.Id = 902;
+  common.Start = clock.clock().UtcNow().AddHours(-1);
+  common.End = clock.clock().UtcNow().AddHours(50);
+  GetGame().LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(
+      std::make_shared<WeeklyChallengesLiveOpsEvent>(common, GetGame().LiveOps().LiveOpsEventsManager().Dependencies(),
+                                                     "weeklychallenges_spring", testing::WeeklyChallengesLines()),
+      false);
+  for (int i = 0; i < 45; ++i) clock.Play(1.0 / 30);
+  // The event's help covers the display first.
+  GetGame().PopupManager().CloseAllPopups(true);
+  for (int i = 0; i < 45; ++i) clock.Play(1.0 / 30);
+  EXPECT_TRUE(button->GetComponent<HUDRegion>()->IsEnabled());
+  EXPECT_EQ(parts.buttonImage->sprite().name(), "currencies/WeeklyChallengeEventScore_default");
+  ASSERT_TRUE(parts.timerView->gameObject()->activeSelf());
+  ASSERT_NE(parts.timerView->Event(), nullptr);
+  EXPECT_EQ(parts.timerView->Event()->Id(), 902);
+  const LumoText* left = parts.timerView->GetComponent<LumoText>();
+  ASSERT_NE(left, nullptr);
+  EXPECT_THAT(left->text(), ::testing::StartsWith("2"));  // two days and some hours left
+  ASSERT_TRUE(renderer->Screenshot(shots / "hud-weekly-challenges.png"));
 }
 
 struct Orientation {

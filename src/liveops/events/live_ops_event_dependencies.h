@@ -8,6 +8,7 @@ namespace isle {
 class AntiCheatDateTime;
 class Balance;
 class GameStats;
+class GameplayEventArt;
 class IAssetRequester;
 class IBuildingPropertiesList;
 class IContentAssetSource;
@@ -34,6 +35,8 @@ struct LiveOpsEventDependencies {
   const isle::AntiCheatDateTime* Clock = nullptr;
   // The downloadable content of the events' announcements; null: none is shown.
   isle::IAssetRequester* AssetRequester = nullptr;
+  // Where gameplay events lend their packages' art to the shared looks; null: they lend none.
+  isle::GameplayEventArt* EventArt = nullptr;
 };
 
 }  // namespace isle

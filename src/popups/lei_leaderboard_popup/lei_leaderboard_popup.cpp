@@ -34,9 +34,14 @@ namespace isle {
 namespace {
 
 const LEILeaderboardAssetSettings& Fallback() {
-  static const LEILeaderboardAssetSettings settings{"lei_league_bronze", engine::Color{0.55f, 0.35f, 0.2f, 1},
+  static const LEILeaderboardAssetSettings settings{"lei_league_bronze",
+                                                    engine::Color{0.55f, 0.35f, 0.2f, 1},
                                                     engine::Color{0.4f, 0.25f, 0.15f, 1},
-                                                    engine::Color{0.93f, 0.88f, 0.8f, 1}, "icons/trophy_bronze"};
+                                                    engine::Color{0.93f, 0.88f, 0.8f, 1},
+                                                    "icons/trophy_bronze",
+                                                    TextStyleType::Default_White,
+                                                    false,
+                                                    "icons/trophy_bronze"};
   return settings;
 }
 
@@ -68,10 +73,33 @@ LEILeaderboardAssetCollection LEILeaderboardAssetCollection::Load(std::string_vi
       continue;
     }
     const LEILeaderboardAssetSettings& fallback = Fallback();
+    TextStyleType titleStyle = fallback.TitleTextStyle;
+    if (value.contains("titleStyle") && value["titleStyle"].is_string()) {
+      const std::string styleName = value["titleStyle"].get<std::string>();
+      bool known = false;
+      for (const auto& entry : EnumNames<TextStyleType>::kValues) {
+        if (entry.name == styleName) {
+          titleStyle = entry.value;
+          known = true;
+        }
+      }
+      if (!known) engine::Log::ErrorFormat("{0}: league '{1}' has an unknown title style '{2}'", path, name, styleName);
+    }
+    const auto flag = [&value](const char* key, bool fallbackValue) {
+      return value.contains(key) && value[key].is_boolean() ? value[key].get<bool>() : fallbackValue;
+    };
+    const auto text = [&value](const char* key, const std::string& fallbackValue) {
+      return value.contains(key) && value[key].is_string() ? value[key].get<std::string>() : fallbackValue;
+    };
     collection._settings[*type] = LEILeaderboardAssetSettings{
-        value.value("name", fallback.LeagueLocalizationKey), ReadColor(value, "headerTop", fallback.HeaderTopColor),
+        text("name", fallback.LeagueLocalizationKey),
+        ReadColor(value, "headerTop", fallback.HeaderTopColor),
         ReadColor(value, "headerBottom", fallback.HeaderBottomColor),
-        ReadColor(value, "background", fallback.BackgroundColor), value.value("trophy", fallback.TrophySprite)};
+        ReadColor(value, "background", fallback.BackgroundColor),
+        text("trophy", fallback.TrophySprite),
+        titleStyle,
+        flag("shine", fallback.ShowShineEffect),
+        text("entrySprite", fallback.EntrySprite)};
   }
   return collection;
 }
@@ -149,15 +177,23 @@ void ShowLEIScoreIcon(engine::Image* icon, EventLeaderboardScoreType scoreType) 
   if (currency) icon->SetSprite(CurrencySpriteAssetCollection::GetCurrencySprite(*currency, CurrencySpriteType::Default));
 }
 
-void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league, PopupManager* popupManager) {
-  ClearRewards(true);
+void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league, PopupManager* popupManager,
+                                     ClickCallback onClick) {
+  Deinitialize();
   _league = &league;
+  _onClick = std::move(onClick);
   const LEILeaderboardAssetSettings& settings = _assets != nullptr ? _assets->Get(league.LeagueType()) : Fallback();
+  if (_parts.clickHandler != nullptr) _parts.clickHandler->SetActive(static_cast<bool>(_onClick));
+  if (_parts.shineEffectRoot != nullptr) {
+    _parts.shineEffectRoot->SetActive(_parts.allowShineEffect && settings.ShowShineEffect);
+  }
+  if (_parts.background != nullptr) _parts.background->SetColor(settings.BackgroundColor);
   if (_parts.headerTop != nullptr) _parts.headerTop->SetColor(settings.HeaderTopColor);
   if (_parts.headerBottom != nullptr) _parts.headerBottom->SetColor(settings.HeaderBottomColor);
   if (_parts.trophy != nullptr) _parts.trophy->SetSprite(engine::SpriteLibrary::Load(settings.TrophySprite));
   if (_parts.rankRangeText != nullptr) _parts.rankRangeText->SetLocalizedString(LEIRankRangeText(league));
   if (_parts.leagueNameText != nullptr) {
+    _parts.leagueNameText->ApplyStyle(settings.TitleTextStyle);
     _parts.leagueNameText->SetLocalizedString(Localization::Key(settings.LeagueLocalizationKey));
   }
   if (!_parts.rewardTemplate || _parts.rewardParent == nullptr) return;
@@ -185,6 +221,15 @@ void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league, PopupMan
 void LEILeagueHeaderView::Deinitialize() {
   ClearRewards(true);
   _league = nullptr;
+  _onClick = nullptr;
+  if (_parts.clickHandler != nullptr) _parts.clickHandler->SetActive(false);
+}
+
+void LEILeagueHeaderView::OnClicked() {
+  // The callback may scroll the list that recycles this header.
+  if (_league == nullptr || !_onClick) return;
+  const ClickCallback callback = _onClick;
+  callback(*_league);
 }
 
 void LEILeagueHeaderView::OnDestroy() { ClearRewards(false); }
@@ -198,12 +243,20 @@ void LEILeagueHeaderView::ClearRewards(bool destroy) {
 }
 
 void LEILeaderboardEntryView::Initialize(const EventLeaderboardEntry& entry, bool isMe,
-                                         const LEILeagueProperties& league, EventLeaderboardScoreType scoreType) {
+                                         const LEILeagueProperties& league, EventLeaderboardScoreType scoreType,
+                                         ClickCallback onClick) {
   _entry = entry;
   _isMe = isMe;
+  _onClick = std::move(onClick);
   const LEILeaderboardAssetSettings& settings = _assets != nullptr ? _assets->Get(league.LeagueType()) : Fallback();
+  if (_parts.clickHandler != nullptr) _parts.clickHandler->SetActive(static_cast<bool>(_onClick));
   if (_parts.background != nullptr) {
     _parts.background->SetSprite(engine::SpriteLibrary::Load(isMe ? "ui/frames/InfoPanel_Gold" : "ui/panels/white"));
+  }
+  if (_parts.entryDecoration != nullptr) {
+    const bool decorated = !isMe && !settings.EntrySprite.empty();
+    _parts.entryDecoration->gameObject()->SetActive(decorated);
+    if (decorated) _parts.entryDecoration->SetSprite(engine::SpriteLibrary::Load(settings.EntrySprite));
   }
   if (_parts.trophy != nullptr) _parts.trophy->SetSprite(engine::SpriteLibrary::Load(settings.TrophySprite));
   if (_parts.rankText != nullptr) _parts.rankText->SetLocalizedString(Number(entry.Rank() + 1));
@@ -213,7 +266,14 @@ void LEILeaderboardEntryView::Initialize(const EventLeaderboardEntry& entry, boo
   ShowLEIScoreIcon(_parts.scoreIcon, scoreType);
 }
 
-void LEILeaderboardElementView::Initialize(const LEILeaderboardElement& element) {
+void LEILeaderboardEntryView::OnClicked() {
+  if (!_entry || !_onClick) return;
+  const ClickCallback callback = _onClick;
+  const EventLeaderboardEntry entry = *_entry;
+  callback(entry);
+}
+
+void LEILeaderboardElementView::Initialize(const LEILeaderboardElement& element, PopupManager* popupManager) {
   const bool header = element.Type == LEILeaderboardElementType::Header;
   const bool entry = element.Type == LEILeaderboardElementType::Entry && element.LeaderboardEntry.has_value();
   const bool gap = element.Type == LEILeaderboardElementType::EntryGap;
@@ -225,7 +285,7 @@ void LEILeaderboardElementView::Initialize(const LEILeaderboardElement& element)
   }
   if (_parts.header != nullptr) {
     _parts.header->gameObject()->SetActive(header);
-    if (header && element.League != nullptr) _parts.header->Initialize(*element.League);
+    if (header && element.League != nullptr) _parts.header->Initialize(*element.League, popupManager);
   }
   if (_parts.entry != nullptr) {
     _parts.entry->gameObject()->SetActive(entry);
@@ -241,10 +301,165 @@ void LEILeaderboardElementView::Deinitialize() {
   if (_parts.entry != nullptr) _parts.entry->Deinitialize();
 }
 
+void LEIPinnedElementsView::Initialize(const LEILeaderboardData& data,
+                                       LEILeagueHeaderView::ClickCallback onLeagueClicked,
+                                       LEILeaderboardEntryView::ClickCallback onEntryClicked) {
+  Deinitialize();
+  if (data.Leagues != nullptr && _parts.headerTemplate && _parts.leagueParent != nullptr) {
+    for (const LEILeagueProperties& league : data.Leagues->LeaguePropertiesList()) {
+      LEILeagueHeaderView* header = _parts.headerTemplate(*_parts.leagueParent->transform());
+      if (header == nullptr) continue;
+      header->Initialize(league, _popupManager, onLeagueClicked);
+      header->gameObject()->SetActive(false);
+      _headers.push_back(header);
+    }
+  }
+  if (_parts.myEntry != nullptr && data.MyLeague != nullptr) {
+    _parts.myEntry->Initialize(data.MyEntry, true, *data.MyLeague, data.ScoreType, std::move(onEntryClicked));
+  }
+}
+
+void LEIPinnedElementsView::Deinitialize() {
+  for (LEILeagueHeaderView* header : _headers) {
+    header->Deinitialize();
+    engine::Destroy(header->gameObject());
+  }
+  _headers.clear();
+  _enabledCount = 0;
+  if (_parts.myEntry != nullptr) _parts.myEntry->Deinitialize();
+  ToggleMyEntry(false);
+}
+
+void LEIPinnedElementsView::DisableHeaders() {
+  for (LEILeagueHeaderView* header : _headers) header->gameObject()->SetActive(false);
+  _enabledCount = 0;
+  SetHeaderOffset(0);
+}
+
+void LEIPinnedElementsView::EnableHeader(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= _headers.size()) return;
+  LEILeagueHeaderView* header = _headers[static_cast<std::size_t>(index)];
+  if (auto* rect = header->gameObject()->GetComponent<engine::RectTransform>()) {
+    rect->SetAnchoredPosition({0, -_parts.leagueHeight * static_cast<float>(_enabledCount)});
+  }
+  header->gameObject()->SetActive(true);
+  ++_enabledCount;
+}
+
+void LEIPinnedElementsView::SetHeaderOffset(float offset) {
+  if (_parts.leagueParent != nullptr) _parts.leagueParent->SetAnchoredPosition({0, offset});
+}
+
+void LEIPinnedElementsView::ToggleMyEntry(bool show) {
+  if (_parts.myEntryParent != nullptr) _parts.myEntryParent->gameObject()->SetActive(show);
+}
+
+void LEIPinnedElementsView::SetMyEntryOffset(float offset) {
+  if (_parts.myEntryParent != nullptr) _parts.myEntryParent->SetAnchoredPosition({0, offset});
+}
+
+void LEILeaderboardRecyclerLayout::Initialize(PopupManager* popupManager) {
+  _popupManager = popupManager;
+  if (_pinned != nullptr) _pinned->Initialize(popupManager);
+}
+
 void LEILeaderboardRecyclerLayout::Initialize(const LEILeaderboardData& data, bool isExpired) {
   _isExpired = isExpired;
   RecyclerScrollRect::Initialize(BuildLEILeaderboardElements(data, _sizes));
+  const std::vector<LEILeaderboardElement>& elements = *Elements();
+  const auto background = [this](const LEILeagueProperties& league) {
+    return (_assets != nullptr ? _assets->Get(league.LeagueType()) : Fallback()).BackgroundColor;
+  };
+  const std::vector<LEILeagueProperties>* leagues =
+      data.Leagues != nullptr ? &data.Leagues->LeaguePropertiesList() : nullptr;
+  if (leagues != nullptr && !leagues->empty()) {
+    if (_topBackground != nullptr) _topBackground->SetColor(background(leagues->front()));
+    if (_bottomBackground != nullptr) _bottomBackground->SetColor(background(leagues->back()));
+  }
+  if (_pinned != nullptr) {
+    // The callbacks outlive no list: the pinned view is deinitialised with it.
+    _pinned->Initialize(
+        data, [this](const LEILeagueProperties& league) { ScrollToLeague(league); },
+        [this](const EventLeaderboardEntry& entry) { ScrollToEntry(entry, false); });
+  }
+  _leagueElements.clear();
+  _myEntryElement = -1;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (elements[i].Type == LEILeaderboardElementType::Header) _leagueElements.push_back(i);
+    if (_myEntryElement < 0 && elements[i].Type == LEILeaderboardElementType::Entry && elements[i].IsMe) {
+      _myEntryElement = static_cast<std::int64_t>(i);
+    }
+  }
   ScrollToEntry(data.MyEntry, true);
+  UpdatePinnedHeaders();
+  if (_pinned != nullptr) _pinned->SetMyEntryOffset(isExpired ? 50 : 0);
+}
+
+void LEILeaderboardRecyclerLayout::Deinitialize() {
+  if (_pinned != nullptr) _pinned->Deinitialize();
+  _leagueElements.clear();
+  _myEntryElement = -1;
+  RecyclerScrollRect::Deinitialize();
+}
+
+void LEILeaderboardRecyclerLayout::LateUpdate() {
+  RecyclerScrollRect::LateUpdate();
+  if (IsInitialized() && Elements()) UpdatePinnedHeaders();
+}
+
+float LEILeaderboardRecyclerLayout::ViewportHeight() const {
+  return viewRect() != nullptr ? viewRect()->rect().height : 0;
+}
+
+void LEILeaderboardRecyclerLayout::UpdatePinnedHeaders() {
+  if (_pinned == nullptr || !Elements()) return;
+  const float viewportHeight = ViewportHeight();
+  if (viewportHeight <= 0) return;
+  _pinned->DisableHeaders();
+  const float headerHeight = _pinned->LeagueHeight();
+  const float hn = headerHeight / viewportHeight;
+  const int leagueCount = static_cast<int>(_leagueElements.size());
+  int current = -1;
+  for (int j = leagueCount - 1; j >= 0; --j) {
+    if (ViewportY(_leagueElements[static_cast<std::size_t>(j)]) < 0) {
+      current = j;
+      break;
+    }
+  }
+  int pinned = 0;
+  const auto toggle = [&](int j, bool offset) {
+    if (j < 0 || j >= leagueCount) return;
+    const float b = ViewportY(_leagueElements[static_cast<std::size_t>(j)]) -
+                    hn * static_cast<float>(std::max(pinned - 1, 0));
+    if (b > hn) return;
+    ++pinned;
+    if (b <= 0 || !offset) _pinned->EnableHeader(j);
+    // The arriving header pushes the pinned ones up.
+    if (offset) _pinned->SetHeaderOffset(headerHeight * (b / hn < 0 ? 1 : 1 - std::min(b / hn, 1.0f)));
+  };
+  if (current >= 0) {
+    for (int j = current - 1; j < leagueCount; ++j) toggle(j, pinned > 1);
+  }
+  bool showMyEntry = _isExpired;
+  if (!showMyEntry && _myEntryElement >= 0) {
+    const float y = ViewportY(static_cast<std::size_t>(_myEntryElement));
+    const float entryHeight = _pinned->EntryHeight();
+    showMyEntry = y < (headerHeight * static_cast<float>(std::min(pinned, 2)) - entryHeight) / viewportHeight ||
+                  y > 1 - entryHeight / viewportHeight;
+  }
+  _pinned->ToggleMyEntry(showMyEntry);
+}
+
+void LEILeaderboardRecyclerLayout::ScrollToLeague(const LEILeagueProperties& league) {
+  if (!Elements()) return;
+  const std::vector<LEILeaderboardElement>& elements = *Elements();
+  auto found = std::find_if(elements.begin(), elements.end(), [&](const LEILeaderboardElement& element) {
+    return element.Type == LEILeaderboardElementType::Header && element.League == &league;
+  });
+  if (found == elements.end()) return;
+  const bool top = league.LeagueType() == LEILeagueType::Diamond;
+  ScrollToElementOverTime(static_cast<std::int64_t>(found - elements.begin()), 0.5f, {}, false,
+                          {0, top ? 0.0f : _sizes.HeaderHeight});
 }
 
 void LEILeaderboardRecyclerLayout::ScrollToEntry(const EventLeaderboardEntry& entry, bool instant) {
@@ -294,6 +509,7 @@ void LEILeaderboardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reque
     return;
   }
   _eventGuard = _event->Guard();
+  if (_parts.recyclerLayout != nullptr) _parts.recyclerLayout->Initialize(GetPopupManager());
   if (_parts.timer != nullptr) _parts.timer->Initialize(_event->SharedBaseLiveOpsEvent());
   _leaderboardsManager = &_event->LeaderboardsManager();
   _showingReward = false;

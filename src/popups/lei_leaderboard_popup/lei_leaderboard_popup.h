@@ -3,6 +3,7 @@
 // after the event the final board, where the league reward is collected.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/base/lifetime.h"
 #include "engine/render/color.h"
 #include "src/gui/recycler/recycler_scroll_rect.h"
+#include "src/gui/text/text_style_type.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_elements.h"
 #include "src/popups/lei_leaderboard_popup/lei_league_rewards.h"
 #include "src/popups/popup_views/popup.h"
@@ -43,6 +45,10 @@ struct LEILeaderboardAssetSettings {
   engine::Color HeaderBottomColor;
   engine::Color BackgroundColor;
   std::string TrophySprite;
+  TextStyleType TitleTextStyle = TextStyleType::Default_White;
+  bool ShowShineEffect = false;
+  // The right-hand decoration of other players' rows.
+  std::string EntrySprite;
 };
 
 class LEILeaderboardAssetCollection {
@@ -75,7 +81,15 @@ class LEILeagueHeaderView : public engine::Component {
     engine::RectTransform* rewardParent = nullptr;
     LEIRewardTemplate rewardTemplate;
     float rewardSpacing = 70;
+    // Behind the bands, in the league's list colour, where a header stands over the list; may be null.
+    engine::Image* background = nullptr;
+    // Takes taps on the header; active only with a click callback.
+    engine::GameObject* clickHandler = nullptr;
+    engine::GameObject* shineEffectRoot = nullptr;
+    // A template may forbid the shine whatever the league says.
+    bool allowShineEffect = true;
   };
+  using ClickCallback = std::function<void(const LEILeagueProperties&)>;
   static constexpr std::size_t MaxRewards = 3;
 
   void SetParts(const Parts& parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
@@ -84,8 +98,11 @@ class LEILeagueHeaderView : public engine::Component {
   }
   const Parts& GetParts() const { return _parts; }
   // With a popup manager (which outlives the header) a building's card opens its information.
-  void Initialize(const LEILeagueProperties& league, PopupManager* popupManager = nullptr);
+  void Initialize(const LEILeagueProperties& league, PopupManager* popupManager = nullptr,
+                  ClickCallback onClick = {});
   void Deinitialize();
+  // Bound to the click handler.
+  void OnClicked();
   const LEILeagueProperties* League() const { return _league; }
   const std::vector<RewardView*>& RewardViews() const { return _rewardViews; }
 
@@ -98,6 +115,7 @@ class LEILeagueHeaderView : public engine::Component {
   Parts _parts;
   std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
   const LEILeagueProperties* _league = nullptr;
+  ClickCallback _onClick;
   std::vector<RewardView*> _rewardViews;
 };
 
@@ -111,15 +129,26 @@ class LEILeaderboardEntryView : public engine::Component {
     LumoText* displayNameText = nullptr;
     LumoText* scoreText = nullptr;
     engine::Image* scoreIcon = nullptr;
+    // The league's decoration at the right of other players' rows.
+    engine::Image* entryDecoration = nullptr;
+    // Takes taps on the row; active only with a click callback.
+    engine::GameObject* clickHandler = nullptr;
   };
+  using ClickCallback = std::function<void(const EventLeaderboardEntry&)>;
   void SetParts(const Parts& parts, std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
     _parts = parts;
     _assets = std::move(assets);
   }
   const Parts& GetParts() const { return _parts; }
   void Initialize(const EventLeaderboardEntry& entry, bool isMe, const LEILeagueProperties& league,
-                  EventLeaderboardScoreType scoreType);
-  void Deinitialize() { _entry.reset(); }
+                  EventLeaderboardScoreType scoreType, ClickCallback onClick = {});
+  // Forgets the entry and the callback.
+  void Deinitialize() {
+    _entry.reset();
+    _onClick = nullptr;
+  }
+  // Bound to the click handler.
+  void OnClicked();
   const std::optional<EventLeaderboardEntry>& Entry() const { return _entry; }
   bool IsMe() const { return _isMe; }
 
@@ -128,6 +157,7 @@ class LEILeaderboardEntryView : public engine::Component {
   std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
   std::optional<EventLeaderboardEntry> _entry;
   bool _isMe = false;
+  ClickCallback _onClick;
 };
 
 class LEILeaderboardElementView : public engine::Component {
@@ -143,7 +173,7 @@ class LEILeaderboardElementView : public engine::Component {
     _assets = std::move(assets);
   }
   const Parts& GetParts() const { return _parts; }
-  void Initialize(const LEILeaderboardElement& element);
+  void Initialize(const LEILeaderboardElement& element, PopupManager* popupManager = nullptr);
   void Deinitialize();
 
  private:
@@ -151,24 +181,88 @@ class LEILeaderboardElementView : public engine::Component {
   std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
 };
 
+// Over the list: the headers of the league in view and of the one above it, held at the top while
+// their own headers have scrolled away, and the player's own row, held at the bottom while it is
+// out of sight.
+class LEIPinnedElementsView : public engine::Component {
+ public:
+  using HeaderTemplate = std::function<LEILeagueHeaderView*(engine::Transform& parent)>;
+  struct Parts {
+    HeaderTemplate headerTemplate;
+    engine::RectTransform* leagueParent = nullptr;
+    LEILeaderboardEntryView* myEntry = nullptr;
+    engine::RectTransform* myEntryParent = nullptr;
+    float leagueHeight = 122;
+    float entryHeight = 70;
+  };
+  void SetParts(Parts parts) { _parts = std::move(parts); }
+  const Parts& GetParts() const { return _parts; }
+
+  void Initialize(PopupManager* popupManager) { _popupManager = popupManager; }
+  void Initialize(const LEILeaderboardData& data, LEILeagueHeaderView::ClickCallback onLeagueClicked,
+                  LEILeaderboardEntryView::ClickCallback onEntryClicked);
+  void Deinitialize();
+  void DisableHeaders();
+  // Stacks the header below those enabled before it since the last DisableHeaders.
+  void EnableHeader(int index);
+  void SetHeaderOffset(float offset);
+  void ToggleMyEntry(bool show);
+  void SetMyEntryOffset(float offset);
+  float LeagueHeight() const { return _parts.leagueHeight; }
+  float EntryHeight() const { return _parts.entryHeight; }
+  const std::vector<LEILeagueHeaderView*>& Headers() const { return _headers; }
+
+ private:
+  Parts _parts;
+  PopupManager* _popupManager = nullptr;
+  std::vector<LEILeagueHeaderView*> _headers;
+  int _enabledCount = 0;
+};
+
 class LEILeaderboardRecyclerLayout final
     : public RecyclerScrollRect<LEILeaderboardElement, LEILeaderboardElementView> {
  public:
   void SetSizes(const LEILeaderboardLayoutSizes& sizes) { _sizes = sizes; }
+  // Scene data: the pinned elements and the graphics above and below the rows (each may be null).
+  void SetSceneObjects(LEIPinnedElementsView* pinned, engine::Image* topBackground, engine::Image* bottomBackground,
+                       std::shared_ptr<const LEILeaderboardAssetCollection> assets) {
+    _pinned = pinned;
+    _topBackground = topBackground;
+    _bottomBackground = bottomBackground;
+    _assets = std::move(assets);
+  }
+  LEIPinnedElementsView* PinnedElements() const { return _pinned; }
+  void Initialize(PopupManager* popupManager);
   void Initialize(const LEILeaderboardData& data, bool isExpired);
+  void Deinitialize() override;
   // Leaves room above the row for the league header, two headers below the top league.
   void ScrollToEntry(const EventLeaderboardEntry& entry, bool instant);
+  // Brings the league's header under the pinned header of the league above it.
+  void ScrollToLeague(const LEILeagueProperties& league);
   bool IsExpired() const { return _isExpired; }
+  // Where the element's top edge lies below the viewport's, in viewport heights.
+  float ViewportY(std::size_t index) const { return GetNormalizedPositionInViewportAt(index).y; }
+  float ViewportHeight() const;
+  void UpdatePinnedHeaders();
 
  protected:
   void InitializeElementView(LEILeaderboardElementView& view, const LEILeaderboardElement& element) override {
-    view.Initialize(element);
+    view.Initialize(element, _popupManager);
   }
   void DeinitializeElementView(LEILeaderboardElementView& view) override { view.Deinitialize(); }
+  void LateUpdate() override;
 
  private:
   LEILeaderboardLayoutSizes _sizes;
   bool _isExpired = false;
+  PopupManager* _popupManager = nullptr;
+  LEIPinnedElementsView* _pinned = nullptr;
+  engine::Image* _topBackground = nullptr;
+  engine::Image* _bottomBackground = nullptr;
+  std::shared_ptr<const LEILeaderboardAssetCollection> _assets;
+  // Indices into the elements: the headers, in league order, and the player's own row (or -1).
+  std::vector<std::size_t> _leagueElements;
+  std::int64_t _myEntryElement = -1;
 };
 
 class LEILeaderboardPopup : public Popup {

@@ -1,10 +1,13 @@
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup_builder.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
@@ -55,30 +58,43 @@ engine::Image* Tinted(RectTransform* rect) {
   return image;
 }
 
+// An invisible button over the whole parent.
+engine::GameObject* InvisibleButton(const char* name, RectTransform* parent, std::function<void()> onClick) {
+  RectTransform* rect = Stretched(name, parent);
+  LumoButtonLook look;
+  look.style = ButtonStyleType::None;
+  look.uninteractableStyle = ButtonStyleType::None;
+  LumoButton* button = BuildLumoButton(*rect, look, std::nullopt);
+  if (auto* frame = rect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
+  button->onClick.Add(std::move(onClick));
+  return rect->gameObject();
+}
+
 // Reward cards at that scale; a card given a click callback takes the tap on its whole face.
 LEIRewardTemplate RewardCards(float scale) {
   return [scale](engine::Transform& parent, std::function<void()> onClick) {
     RewardView* view = reward_view_builders::BuildRewardView(parent);
     view->transform()->SetLocalScale({scale, scale, 1});
-    if (onClick) {
-      RectTransform* buttonRect = Stretched("Button", view->gameObject()->GetComponent<RectTransform>());
-      LumoButtonLook look;
-      look.style = ButtonStyleType::None;
-      look.uninteractableStyle = ButtonStyleType::None;
-      LumoButton* button = BuildLumoButton(*buttonRect, look, std::nullopt);
-      if (auto* frame = buttonRect->gameObject()->GetComponent<engine::Image>()) frame->SetColor({1, 1, 1, 0});
-      button->onClick.Add(std::move(onClick));
-    }
+    if (onClick) InvisibleButton("Button", view->gameObject()->GetComponent<RectTransform>(), std::move(onClick));
     return view;
   };
+}
+
+// Inactive until the view is given a click callback.
+engine::GameObject* ClickHandler(RectTransform* parent, std::function<void()> onClick) {
+  engine::GameObject* handler = InvisibleButton("Click Handler", parent, std::move(onClick));
+  handler->SetActive(false);
+  return handler;
 }
 
 // Two coloured bands, the trophy at the left, the league's name above its ranks and, at the right,
 // the league reward's cards filling most of the header's height.
 LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
-                                 float height) {
+                                 float height, bool opaque = false) {
   auto* view = rect->gameObject()->AddComponent<LEILeagueHeaderView>();
   LEILeagueHeaderView::Parts parts;
+  // A header over the list hides the rows that scroll under it.
+  if (opaque) parts.background = Tinted(Stretched("Background", rect));
   const float cardScale = height * 0.82f / RewardElement::ElementSize().y;
   parts.rewardSpacing = RewardElement::ElementSize().x * cardScale + 8;
   const float textRight = 20 + parts.rewardSpacing * static_cast<float>(LEILeagueHeaderView::MaxRewards);
@@ -94,11 +110,16 @@ LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<cons
   parts.headerBottom = Tinted(bottom);
   // Within the header's height, so a low header's trophy does not reach what stands below it.
   const float trophy = std::min(96.0f, height * 0.9f);
+  RectTransform* shine = Placed("Shine", rect, {0, 0.5f}, {trophy * 1.6f, trophy * 1.6f}, {64, 0});
+  Decoration(shine, "fx/glow");
+  parts.shineEffectRoot = shine->gameObject();
   parts.trophy = Decoration(Placed("Trophy", rect, {0, 0.5f}, {trophy, trophy}, {64, 0}), "icons/trophy_gold");
   parts.leagueNameText = Text(Stretched("League Name", top, {130, textRight, 4, 4}), TextStyleType::Default_White,
                               FontSize::Size36, engine::TextAnchor::MiddleLeft);
   parts.rankRangeText = Text(Stretched("Rank Range", bottom, {130, textRight, 2, 2}), TextStyleType::Default_White,
                              FontSize::Size24, engine::TextAnchor::MiddleLeft);
+  // Over the texts, below the reward cards, whose own taps open a building's information.
+  parts.clickHandler = ClickHandler(rect, [view] { view->OnClicked(); });
   parts.rewardParent = Stretched("Rewards", rect, {0, 12, 0, 0});
   parts.rewardTemplate = RewardCards(cardScale);
   view->SetParts(parts, assets);
@@ -115,6 +136,10 @@ LEILeaderboardEntryView* BuildEntry(RectTransform* rect, const std::shared_ptr<c
   row->SetOffsetMax({-10, -2});
   parts.background = Picture(row, "ui/panels/white");
   parts.background->SetRaycastTarget(false);
+  engine::Image* decoration =
+      Decoration(Placed("Decoration", row, {1, 0.5f}, {60, 60}, {-34, 0}), "icons/trophy_gold");
+  decoration->SetColor({1, 1, 1, 0.35f});
+  parts.entryDecoration = decoration;
   parts.rankText = Text(Placed("Rank", row, {0, 0.5f}, {80, 50}, {50, 0}), TextStyleType::Default_BlueDark,
                         FontSize::Size30, engine::TextAnchor::MiddleCenter);
   parts.trophy = Decoration(Placed("Trophy", row, {0, 0.5f}, {50, 50}, {120, 0}), "icons/trophy_gold");
@@ -122,11 +147,14 @@ LEILeaderboardEntryView* BuildEntry(RectTransform* rect, const std::shared_ptr<c
   Decoration(level, "icons/experience");
   parts.levelText = Text(Placed("Text", level, {0.5f, 0.5f}, {40, 30}, {0, -2}), TextStyleType::Default_White,
                          FontSize::Size20, engine::TextAnchor::MiddleCenter);
-  parts.displayNameText = Text(Placed("Name", row, {0, 0.5f}, {330, 50}, {385, 0}), TextStyleType::Default_BlueDark,
+  // Ends short of the score icon, so a long name or a right-to-left one never runs under it.
+  parts.displayNameText = Text(Placed("Name", row, {0, 0.5f}, {260, 50}, {350, 0}), TextStyleType::Default_BlueDark,
                                FontSize::Size24, engine::TextAnchor::MiddleLeft);
-  parts.scoreIcon = Decoration(Placed("Score Icon", row, {1, 0.5f}, {44, 44}, {-190, 0}), "icons/experience");
-  parts.scoreText = Text(Placed("Score", row, {1, 0.5f}, {150, 50}, {-90, 0}), TextStyleType::Default_BlueDark,
+  parts.scoreIcon = Decoration(Placed("Score Icon", row, {1, 0.5f}, {44, 44}, {-250, 0}), "icons/experience");
+  parts.scoreText = Text(Placed("Score", row, {1, 0.5f}, {150, 50}, {-140, 0}), TextStyleType::Default_BlueDark,
                          FontSize::Size30, engine::TextAnchor::MiddleRight);
+  // Over the whole row, which has nothing else to tap.
+  parts.clickHandler = ClickHandler(row, [view] { view->OnClicked(); });
   view->SetParts(parts, assets);
   return view;
 }
@@ -287,6 +315,13 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
   content->SetOffsetMin({-sizes.ElementWidth / 2 - 4, listBottom});
   content->SetOffsetMax({sizes.ElementWidth / 2 + 4, -listTop});
   parts.leaderboardContent = content->gameObject();
+  // Behind the rows: the top league's colour above a short list and the last league's below it.
+  RectTransform* topBackgroundRect = Stretched("Top Background", content);
+  topBackgroundRect->SetAnchorMin({0, 0.5f});
+  engine::Image* topBackground = Tinted(topBackgroundRect);
+  RectTransform* bottomBackgroundRect = Stretched("Bottom Background", content);
+  bottomBackgroundRect->SetAnchorMax({1, 0.5f});
+  engine::Image* bottomBackground = Tinted(bottomBackgroundRect);
   RectTransform* viewport = Stretched("Rows", content);
   const Vector2 elementSize{sizes.ElementWidth, sizes.EntryHeight};
   auto* list = popup_layout::RecyclerList<LEILeaderboardRecyclerLayout>(
@@ -296,6 +331,36 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
       });
   list->SetSizes(sizes);
   parts.recyclerLayout = list;
+
+  // Over the rows and clipped to them; only the pinned headers and row take taps.
+  RectTransform* pinnedRoot = Stretched("Pinned", content);
+  pinnedRoot->gameObject()->AddComponent<engine::RectMask2D>();
+  auto* pinned = pinnedRoot->gameObject()->AddComponent<LEIPinnedElementsView>();
+  LEIPinnedElementsView::Parts pinnedParts;
+  pinnedParts.leagueHeight = sizes.HeaderHeight;
+  pinnedParts.entryHeight = sizes.EntryHeight;
+  RectTransform* leagues = RectTransform::Create("Pinned Leagues", pinnedRoot);
+  leagues->SetAnchors({0.5f, 1}, {0.5f, 1});
+  leagues->SetPivot({0.5f, 1});
+  leagues->SetSizeDelta({sizes.ElementWidth, sizes.HeaderHeight});
+  pinnedParts.leagueParent = leagues;
+  pinnedParts.headerTemplate = [assets, sizes](engine::Transform& parentTransform) {
+    auto* parentRect = parentTransform.gameObject()->GetComponent<RectTransform>();
+    RectTransform* rect = RectTransform::Create("Pinned League", parentRect);
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({sizes.ElementWidth, sizes.HeaderHeight});
+    return BuildHeader(rect, assets, sizes.HeaderHeight, true);
+  };
+  RectTransform* myEntryRect = RectTransform::Create("Pinned Own Row", pinnedRoot);
+  myEntryRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+  myEntryRect->SetPivot({0.5f, 0});
+  myEntryRect->SetSizeDelta({sizes.ElementWidth, sizes.EntryHeight});
+  pinnedParts.myEntryParent = myEntryRect;
+  pinnedParts.myEntry = BuildEntry(Stretched("Entry", myEntryRect), assets);
+  myEntryRect->gameObject()->SetActive(false);
+  pinned->SetParts(std::move(pinnedParts));
+  list->SetSceneObjects(pinned, topBackground, bottomBackground, assets);
 
   RectTransform* loading = Placed("Loading", w.window, {0.5f, 0.5f}, {windowSize.x - 120, 80}, {0, -20});
   Text(loading, TextStyleType::Default_BlueDark, FontSize::Size30, engine::TextAnchor::MiddleCenter)

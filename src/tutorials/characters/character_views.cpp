@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_library.h"
+#include "src/citylife/asset_collections/views/character_sprite_asset_collection.h"
 #include "engine/ui/image.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/text/lumo_text.h"
@@ -13,7 +13,7 @@
 namespace isle {
 
 std::string CharacterView::PictureKey(CharacterType characterType) {
-  return "characters/" + std::string(NameOf(characterType));
+  return CharacterSpriteAssetCollection::ShippedPictureKey(characterType);
 }
 
 void CharacterView::Initialize() {
@@ -23,7 +23,7 @@ void CharacterView::Initialize() {
 
 void CharacterView::SetCharacter(CharacterType characterType) {
   _currentCharacterType = characterType;
-  if (_image != nullptr) _image->SetSprite(engine::SpriteLibrary::Load(PictureKey(characterType)));
+  if (_image != nullptr) _image->SetSprite(CharacterSpriteAssetCollection::GetSprite(characterType));
 }
 
 void CharacterView::ShowCharacter(CharacterType characterType) {

@@ -55,6 +55,7 @@
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/services/performance_monitor/performance_monitor_view.h"
 #include "src/services/rating_requester/rating_requester_view.h"
+#include "src/liveops/views/gameplay_event_art_view.h"
 #include "src/services/native_sharing/views/native_sharing_view.h"
 #include "src/storage/storage_controller/storage_controller.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
@@ -123,6 +124,9 @@ void GameBootstrapper::Start() {
     _timingView->Initialize(game->Timing());
     connected("TimingView");
   }
+  // Before any view draws a currency or a character: the running events' art in the shared looks.
+  gameObject()->AddComponent<GameplayEventArtView>()->Initialize(game->GameplayEventArt());
+  connected("GameplayEventArtView");
   if (_islandsManagerView != nullptr && _inputDisableRequestHandler && _islandInputLayerMask) {
     IslandViewDependencies islandViewDependencies;
     islandViewDependencies.Timing = &game->Timing();

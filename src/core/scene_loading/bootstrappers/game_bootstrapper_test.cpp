@@ -45,6 +45,13 @@
 #include "src/popups/popup_views/popup.h"
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/core/testing/new_game_scene.h"
+#include "engine/ui/events/event_system.h"
+#include "src/backend/world_map/world_map_camera_operator_view.h"
+#include "src/backend/world_map/world_map_view.h"
+#include "src/core/scene_loading/core/scene_loader.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/grid/island/view/island_input.h"
+#include "src/grid/island/view/islands_manager_view.h"
 
 namespace isle {
 namespace {
@@ -271,13 +278,36 @@ TEST_F(GameBootstrapperTest, AnAchievedQuestIsAnnouncedOnTheDisplaysBannerQueue)
 TEST_F(GameBootstrapperTest, ConnectsTheScenesViewsInOrder) {
   OpenGame();
   const std::vector<std::string_view> expected = {
-      "TimingView", "IslandsManagerView", "WorldMapView", "OverworldManagerView", "PhotoModeView", "HUDController",
+      "TimingView", "GameplayEventArtView", "IslandsManagerView", "WorldMapView", "OverworldManagerView", "PhotoModeView", "HUDController",
       "HUDView", "HUDNotificationsManager", "VisitingManagerView", "BalanceView", "SplashScreenTriggerView",
       "PurchaseHandler", "PopupManagerView", "RatingRequesterView", "GameSceneLoader", "PerformanceMonitorView",
       "CrossPromoPopupSchedulerView", "CurrencyAnimationSpawner", "BackButtonHandler", "TutorialManagerView",
       "DialogManagerView", "CatchingCrooksEventView", "AutoSaver", "CloudSaveResolver", "SessionRestarter",
       "NativeSharingView"};
   EXPECT_EQ(FindInScene<GameBootstrapper>(GameScenes::Game)->InitializationOrder(), expected);
+}
+
+TEST_F(GameBootstrapperTest, ReplacingTheTownSwitchesTheIslandsAndWorldMapsTouchOffFirst) {
+  OpenGame();
+  BaseIslandView* island = FindInScene<IslandsManagerView>(GameScenes::Game)->CurrentIslandView();
+  ASSERT_NE(island, nullptr);
+  ASSERT_NE(island->IslandInput(), nullptr);
+  engine::EventSystem* islandEvents = island->IslandInput()->EventSystem();
+  WorldMapCameraOperatorView* camera = FindInScene<WorldMapView>(GameScenes::Game)->CameraOperatorView();
+  ASSERT_NE(camera, nullptr);
+  engine::EventSystem* worldMapEvents = camera->EventSystem();
+  ASSERT_NE(islandEvents, nullptr);
+  ASSERT_NE(worldMapEvents, nullptr);
+  ASSERT_TRUE(islandEvents->enabled());
+  ASSERT_TRUE(worldMapEvents->enabled());
+
+  // A restart of the town, as the session restarter asks for it; the old scene still stands.
+  FindInScene<GameSceneLoader>(GameScenes::Game)->LoadScene(std::make_shared<GameSceneRequest>(model));
+  ASSERT_TRUE(Loader::IsLoading());
+  EXPECT_FALSE(islandEvents->enabled());
+  EXPECT_FALSE(worldMapEvents->enabled());
+  StepUntilIdle();
+  EXPECT_THAT(LoadedScenes(), ElementsAre("Game"));
 }
 
 TEST_F(GameBootstrapperTest, PauseAndQuitReachTheGamesTrackers) {

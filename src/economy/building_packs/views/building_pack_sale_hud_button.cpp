@@ -1,6 +1,7 @@
 #include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/ui/image.h"
 #include "src/citylife/requestable_assets/i_loaded_asset.h"
@@ -8,6 +9,7 @@
 #include "src/economy/building_packs/building_pack_manager.h"
 #include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/liveops/views/live_ops_event_image.h"
 
 namespace isle {
 
@@ -30,7 +32,25 @@ void BuildingPackSaleHUDButton::Deinitialize() {
   _manager = nullptr;
   _managerGuard = engine::LifeGuard();
   _pack = nullptr;
+  ShowSalePicture(nullptr);
   if (_timerView != nullptr) _timerView->StopTimer();
+}
+
+void BuildingPackSaleHUDButton::ShowSalePicture(const BuildingPackSaleLiveOpsEvent* sale) {
+  if (_salePicture == nullptr || sale == _pictureSale) return;
+  _salePicture->IsShowingChangedEvent.Remove(std::exchange(_pictureHandle, 0));
+  _pictureSale = sale;
+  if (sale == nullptr) {
+    _salePicture->Deinitialize();
+  } else {
+    _salePicture->Initialize(sale->AssetRequester(), sale->ContentAssetKey(), sale->StartDateTime(), sale->EndTime(),
+                             "HUDButton");
+  }
+  const auto showIcon = [this] {
+    if (_icon != nullptr) _icon->SetEnabled(!_salePicture->IsShowing());
+  };
+  _pictureHandle = _salePicture->IsShowingChangedEvent.Add(showIcon);
+  showIcon();
 }
 
 void BuildingPackSaleHUDButton::Refresh() {
@@ -45,7 +65,9 @@ void BuildingPackSaleHUDButton::Refresh() {
   }
   UpdateRegion(false);
   const BuildingPackSaleLiveOpsEvent* sale = _pack != nullptr ? _pack->SaleEvent() : nullptr;
-  if (_icon != nullptr && sale != nullptr && sale->StartAsset() != nullptr) {
+  if (_salePicture != nullptr) {
+    ShowSalePicture(sale);
+  } else if (_icon != nullptr && sale != nullptr && sale->StartAsset() != nullptr) {
     // The sale's own picture when its artwork has one; the shipped icon otherwise.
     if (LoadedImage image = sale->StartAsset()->TryGetImage("HUDButton")) _icon->SetSprite(image.sprite);
   }

@@ -15,15 +15,21 @@ namespace isle {
 
 class BuildingPack;
 class BuildingPackManager;
+class BuildingPackSaleLiveOpsEvent;
 class DateTimeTimerView;
+class LiveOpsEventImage;
 
 class BuildingPackSaleHUDButton : public HUDFeatureButton {
  public:
   // Scene data, set by the display's builder.
-  void SetParts(BuildingPackProductType productType, engine::Image* icon, DateTimeTimerView* timerView) {
+  // The sale picture, over the icon, shows the sale's own picture once its package holds one; the
+  // icon stands in until then.
+  void SetParts(BuildingPackProductType productType, engine::Image* icon, DateTimeTimerView* timerView,
+                LiveOpsEventImage* salePicture = nullptr) {
     _productType = productType;
     _icon = icon;
     _timerView = timerView;
+    _salePicture = salePicture;
   }
   BuildingPackProductType ProductType() const { return _productType; }
   void Initialize(BuildingPackManager& buildingPackManager);
@@ -37,10 +43,14 @@ class BuildingPackSaleHUDButton : public HUDFeatureButton {
 
  private:
   void Refresh();
+  void ShowSalePicture(const BuildingPackSaleLiveOpsEvent* sale);
 
   BuildingPackProductType _productType = BuildingPackProductType::RegularPack;
   engine::Image* _icon = nullptr;
   DateTimeTimerView* _timerView = nullptr;
+  LiveOpsEventImage* _salePicture = nullptr;
+  const BuildingPackSaleLiveOpsEvent* _pictureSale = nullptr;
+  engine::EventHandle _pictureHandle = 0;
   BuildingPackManager* _manager = nullptr;
   engine::LifeGuard _managerGuard;
   const BuildingPack* _pack = nullptr;

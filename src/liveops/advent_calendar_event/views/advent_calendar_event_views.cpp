@@ -6,6 +6,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "src/gui/hud_regions/hud_region.h"
+#include "src/liveops/views/live_ops_event_button.h"
 
 namespace isle {
 
@@ -14,10 +15,13 @@ void AdventCalendarEventButton::Initialize(AdventCalendarEvent& calendar) {
   _calendar = &calendar;
   _calendarGuard = calendar.Guard();
   if (_hudRegion != nullptr) _hudRegion->SetEnabled(true, false);
-  if (_icon != nullptr) {
-    const std::shared_ptr<const IContentAsset>& content = calendar.LiveOpsEvent().ContentAsset();
-    const std::string picture = content != nullptr ? content->ImageResource(AdventCalendarEventAssets::HUDImageKey) : "";
-    if (!picture.empty()) _icon->SetSprite(engine::SpriteLibrary::Load(picture));
+  const std::shared_ptr<const IContentAsset>& content = calendar.LiveOpsEvent().ContentAsset();
+  const std::string picture = content != nullptr ? content->ImageResource(AdventCalendarEventAssets::HUDImageKey) : "";
+  const engine::Sprite button = picture.empty() ? engine::Sprite() : engine::SpriteLibrary::Load(picture);
+  if (_eventButton != nullptr) {
+    _eventButton->Initialize(calendar.SharedBaseLiveOpsEvent(), button);
+  } else if (_icon != nullptr && button) {
+    _icon->SetSprite(button);
   }
   _canClaimHandle = calendar.CanClaimRewardChangedEvent.Add([this](bool) { UpdateBadge(); });
   _clickedHandle = ClickedEvent.Add([this] {
@@ -36,6 +40,7 @@ void AdventCalendarEventButton::Deinitialize() {
   _canClaimHandle = 0;
   _calendar = nullptr;
   _calendarGuard = engine::LifeGuard();
+  if (_eventButton != nullptr) _eventButton->Deinitialize();
   if (_hudRegion != nullptr) _hudRegion->SetEnabled(false, false);
   if (_badgeRoot != nullptr) _badgeRoot->SetActive(false);
 }

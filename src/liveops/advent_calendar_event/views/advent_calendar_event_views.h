@@ -16,6 +16,7 @@ class Image;
 namespace isle {
 
 class HUDRegion;
+class LiveOpsEventButton;
 
 class AdventCalendarEventButton : public HUDButton {
  public:
@@ -24,9 +25,12 @@ class AdventCalendarEventButton : public HUDButton {
     _icon = icon;
     _badgeRoot = badgeRoot;
   }
+  // The package's picture and the time left; without it the icon takes the picture alone.
+  void SetEventButton(LiveOpsEventButton* eventButton) { _eventButton = eventButton; }
   void Initialize(AdventCalendarEvent& calendar);
   void Deinitialize();
   engine::GameObject* BadgeRoot() const { return _badgeRoot; }
+  LiveOpsEventButton* EventButton() const { return _eventButton; }
 
  protected:
   void OnDestroy() override { Deinitialize(); }
@@ -37,6 +41,7 @@ class AdventCalendarEventButton : public HUDButton {
   HUDRegion* _hudRegion = nullptr;
   engine::Image* _icon = nullptr;
   engine::GameObject* _badgeRoot = nullptr;
+  LiveOpsEventButton* _eventButton = nullptr;
   AdventCalendarEvent* _calendar = nullptr;
   engine::LifeGuard _calendarGuard;
   engine::EventHandle _canClaimHandle = 0;

@@ -22,6 +22,7 @@
 namespace isle {
 
 class Balance;
+class GameplayEventArt;
 class InfoPanelsPopupRequest;
 class PopupManager;
 
@@ -87,6 +88,10 @@ class GameplayEventBase : public IGameplayEvent, public IEventCurrenciesSource, 
   virtual std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() = 0;
 
   StorageDictionary& Storage() const { return _storage; }
+  // Where the event lends its package's art to the shared looks; null when the game gave none.
+  GameplayEventArt* EventArt() const { return _baseLiveOpsEvent.EventArt(); }
+  // The package as it came; none until it is there.
+  const std::shared_ptr<const IContentAsset>& Content() const { return _baseLiveOpsEvent.ContentAsset(); }
   Balance* Wallet() const { return _balance; }
   const GameplayLiveOpsEventBase& BaseLiveOpsEvent() const { return _baseLiveOpsEvent; }
 

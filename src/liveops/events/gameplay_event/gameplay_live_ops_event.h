@@ -16,6 +16,8 @@
 
 namespace isle {
 
+class GameplayEventArt;
+
 // What every feature's parsed content package offers.
 class IGameplayEventAssets {
  public:
@@ -53,6 +55,8 @@ class GameplayLiveOpsEventBase : public LiveOpsEvent {
   // The package as it came, for views that draw its pictures; none until it is there.
   const std::shared_ptr<const IContentAsset>& ContentAsset() const { return _content; }
   bool IsEndingBlocked() const { return _blockEnding; }
+  // Where its gameplay event lends the package's art; null when the game gave none.
+  GameplayEventArt* EventArt() const { return Dependencies().EventArt; }
 
   void BlockEnding() { _blockEnding = true; }
   void UnblockEnding() { _blockEnding = false; }

@@ -10,6 +10,7 @@
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/liveops/analytics/live_ops_analytics_events.h"
+#include "src/liveops/events/gameplay_event/gameplay_event_art.h"
 #include "src/liveops/events/live_ops_event_error_logger.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -205,6 +206,18 @@ std::shared_ptr<InfoPanelsPopupRequest> WeeklyChallengesEvent::CreateInfoPopupRe
   request->AddPanel(InfoPanelData::WithBuilding(InfoPanelFrames::Purple, assets->PanelThree(),
                                                 BuildingReward::WithDefaultAccessory(*Properties()->BuildingReward)));
   return request;
+}
+
+void WeeklyChallengesEvent::ApplyAssets() {
+  GameplayEventArt* art = EventArt();
+  if (art == nullptr) return;
+  art->UpdateCurrencySprites({.Type = WeeklyChallengeEventScoreCurrency,
+                              .Prefix = WeeklyChallengesEventAssets::ScoreIconPrefix,
+                              .WithNames = false,
+                              .Content = Content()});
+  art->UpdateCharacterSprite({.Type = CharacterType::WeeklyChallengesEvent,
+                              .ImageKey = WeeklyChallengesEventAssets::TutorialCharacterKey,
+                              .Content = Content()});
 }
 
 void WeeklyChallengesEvent::Release() {

@@ -105,7 +105,7 @@ class WeeklyChallengesEvent final : public GameplayEvent<WeeklyChallengesLiveOps
   void EnterEnabledState() override {}
   void EnterExpiredState() override {}
   void EnterEndedState() override {}
-  void ApplyAssets() override {}
+  void ApplyAssets() override;
   std::shared_ptr<InfoPanelsPopupRequest> CreateInfoPopupRequest() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "src/gui/hud_regions/hud_region.h"
+#include "src/liveops/views/live_ops_event_button.h"
 
 namespace isle {
 
@@ -14,11 +15,17 @@ void WeeklyChallengesEventButton::Initialize(WeeklyChallengesEvent& event) {
   _event = &event;
   _eventGuard = event.Guard();
   if (_hudRegion != nullptr) _hudRegion->SetEnabled(true, false);
-  if (_icon != nullptr) {
-    const std::shared_ptr<const IContentAsset>& content = event.LiveOpsEvent().ContentAsset();
-    const std::string picture =
-        content != nullptr ? content->ImageResource(WeeklyChallengesEventAssets::HudButtonKey) : "";
-    if (!picture.empty()) _icon->SetSprite(engine::SpriteLibrary::Load(picture));
+  const std::shared_ptr<const IContentAsset>& content = event.LiveOpsEvent().ContentAsset();
+  const auto picture = [&content](const char* key) {
+    const std::string name = content != nullptr ? content->ImageResource(key) : "";
+    return name.empty() ? engine::Sprite() : engine::SpriteLibrary::Load(name);
+  };
+  const engine::Sprite button = picture(WeeklyChallengesEventAssets::HudButtonKey);
+  if (_eventButton != nullptr) {
+    _eventButton->Initialize(event.SharedBaseLiveOpsEvent(), button,
+                             picture(WeeklyChallengesEventAssets::HudButtonFrontKey));
+  } else if (_icon != nullptr && button) {
+    _icon->SetSprite(button);
   }
   _attentionHandle = event.RequiresAttentionChangedEvent.Add([this](bool attention) {
     if (_badgeRoot != nullptr) _badgeRoot->SetActive(attention);
@@ -35,6 +42,7 @@ void WeeklyChallengesEventButton::Deinitialize() {
   _attentionHandle = 0;
   _event = nullptr;
   _eventGuard = engine::LifeGuard();
+  if (_eventButton != nullptr) _eventButton->Deinitialize();
   if (_hudRegion != nullptr) _hudRegion->SetEnabled(false, false);
   if (_badgeRoot != nullptr) _badgeRoot->SetActive(false);
 }

@@ -16,6 +16,7 @@ class Image;
 namespace isle {
 
 class HUDRegion;
+class LiveOpsEventButton;
 
 class WeeklyChallengesEventButton : public HUDButton {
  public:
@@ -24,9 +25,12 @@ class WeeklyChallengesEventButton : public HUDButton {
     _icon = icon;
     _badgeRoot = badgeRoot;
   }
+  // The package's pictures and the time left; without it the icon takes the picture alone.
+  void SetEventButton(LiveOpsEventButton* eventButton) { _eventButton = eventButton; }
   void Initialize(WeeklyChallengesEvent& event);
   void Deinitialize();
   engine::GameObject* BadgeRoot() const { return _badgeRoot; }
+  LiveOpsEventButton* EventButton() const { return _eventButton; }
 
  protected:
   void OnDestroy() override { Deinitialize(); }
@@ -35,6 +39,7 @@ class WeeklyChallengesEventButton : public HUDButton {
   HUDRegion* _hudRegion = nullptr;
   engine::Image* _icon = nullptr;
   engine::GameObject* _badgeRoot = nullptr;
+  LiveOpsEventButton* _eventButton = nullptr;
   WeeklyChallengesEvent* _event = nullptr;
   engine::LifeGuard _eventGuard;
   engine::EventHandle _attentionHandle = 0;

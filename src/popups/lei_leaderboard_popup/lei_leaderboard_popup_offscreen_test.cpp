@@ -1,0 +1,218 @@
+// The leaderboard event island's board as a player meets it: the leagues' headers pinned at the
+// top while their own have scrolled away, the player's own row pinned at the bottom while it is out
+// of sight, and a tap on either bringing it into view. Screenshots go to the screenshot folder as
+// lei-leaderboard.png, lei-leaderboard-top.png and lei-leaderboard-ar.png.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/testing/screenshot_folder.h"
+#include "src/core/game/game.h"
+#include "src/core/testing/new_game_scene.h"
+#include "src/eventislands/leaderboard_event_island_event.h"
+#include "src/eventislands/leaderboard_event_island_event_manager.h"
+#include "src/eventislands/testing/sample_event_island.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/gui/text/text_style_asset_collection.h"
+#include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/leaderboard_event_island_event/leaderboard_event_island_live_ops_event.h"
+#include "src/popups/info_panels_popup/info_panels_popup_request.h"
+#include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
+#include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup_builder.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
+
+namespace isle {
+namespace {
+
+class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture {
+ protected:
+  engine::testing::ScreenshotFolder shots;
+
+  LEILeaderboardPopupOffscreenTest() {
+    model->StopGame();
+    testing::MarkFirstSessionGuided(model->GetStorageController().GameRoot());
+    game = &model->StartGame();
+    auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
+    Build({popup_builders::LEILeaderboardPopupTemplate(popupStyle),
+           popup_builders::LEILeaderboardInfoPopupTemplate(popupStyle)});
+    const testing::SampleEventIsland sample("LeaderboardEventIsland");
+    LiveOpsEventCommon common;
+    common.Id = sample.id;
+    common.Start = trusted.UtcNow().AddHours(-1);
+    common.End = trusted.UtcNow().AddHours(50);
+    auto liveOpsEvent = std::make_shared<LeaderboardEventIslandLiveOpsEvent>(
+        common, game->LiveOps().LiveOpsEventsManager().Dependencies(), sample.contentKey, sample.lines);
+    EXPECT_TRUE(liveOpsEvent->IsValid());
+    game->LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(liveOpsEvent, false);
+    Run(4);
+    if (auto help = std::dynamic_pointer_cast<InfoPanelsPopupRequest>(game->PopupManager().TopPopupRequest())) {
+      help->Closed();
+    }
+    game->PopupManager().CloseAllPopups(true);
+    Run(4);
+  }
+
+  LeaderboardEventIslandEvent* Event() {
+    return game->LeaderboardEventIslandEventManager().CurrentLeaderboardEventIslandEvent();
+  }
+
+  // The top of the board and, after a stretch the board does not hold, the ranks around the player.
+  static Leaderboard<EventLeaderboardEntry> Board() {
+    std::vector<EventLeaderboardEntry> entries;
+    for (std::int64_t rank = 0; rank <= 52; ++rank) {
+      if (rank >= 30 && rank < 35) continue;
+      entries.emplace_back("user" + std::to_string(rank), "Player " + std::to_string(rank + 1),
+                           static_cast<std::int32_t>(10 + rank % 20), rank,
+                           static_cast<std::int32_t>(3000 - 57 * rank));
+    }
+    return Leaderboard<EventLeaderboardEntry>(std::move(entries), 290);
+  }
+
+  // Opens the board and lets the leaderboard arrive, as a pull would bring it.
+  LEILeaderboardPopup* OpenWithBoard() {
+    LeaderboardEventIslandEvent* event = Event();
+    if (event == nullptr) return nullptr;
+    event->OpenLeaderboardPopup();
+    Run(40);
+    auto* popup = Shown<LEILeaderboardPopup>();
+    if (popup == nullptr) return nullptr;
+    event->LeaderboardsManager().LeaderboardChangedEvent.Fire(Board());
+    Run(40);
+    return popup;
+  }
+
+  static std::vector<LEILeagueType> PinnedLeagues(const LEIPinnedElementsView& pinned) {
+    std::vector<LEILeagueType> shown;
+    for (const LEILeagueHeaderView* header : pinned.Headers()) {
+      if (header->gameObject()->activeSelf() && header->League() != nullptr) {
+        shown.push_back(header->League()->LeagueType());
+      }
+    }
+    return shown;
+  }
+
+  static bool OwnRowPinned(const LEIPinnedElementsView& pinned) {
+    return pinned.GetParts().myEntryParent->gameObject()->activeSelf();
+  }
+
+  // The index of the league's header among the list's elements.
+  static std::size_t HeaderIndex(const LEILeaderboardRecyclerLayout& list, LEILeagueType type) {
+    const std::vector<LEILeaderboardElement>& elements = *list.Elements();
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      if (elements[i].Type == LEILeaderboardElementType::Header && elements[i].League->LeagueType() == type) return i;
+    }
+    return elements.size();
+  }
+};
+
+TEST_F(LEILeaderboardPopupOffscreenTest, PinsTheLeaguesAboveAndTheOwnRowBelowAndScrollsToWhatIsTapped) {
+  LEILeaderboardPopup* popup = OpenWithBoard();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->ShownContent(), LEILeaderboardPopup::ContentType::Leaderboard);
+  ASSERT_TRUE(popup->Data().has_value());
+  ASSERT_EQ(popup->Data()->MyLeague->LeagueType(), LEILeagueType::Silver);
+  LEILeaderboardRecyclerLayout& list = *popup->GetParts().recyclerLayout;
+  LEIPinnedElementsView& pinned = *list.PinnedElements();
+  ASSERT_EQ(pinned.Headers().size(), 4u);
+
+  // Opened at the player's row: the league above and the player's own stay pinned, the row shows in
+  // the list itself.
+  EXPECT_EQ(PinnedLeagues(pinned), (std::vector<LEILeagueType>{LEILeagueType::Gold, LEILeagueType::Silver}));
+  EXPECT_FALSE(OwnRowPinned(pinned));
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard.png"));
+
+  // At the top nothing has scrolled away, and the player's row waits pinned at the bottom.
+  list.ScrollToLeague(popup->Data()->Leagues->LeaguePropertiesList().front());
+  Run(60);
+  EXPECT_NEAR(list.ViewportY(HeaderIndex(list, LEILeagueType::Diamond)), 0, 0.01);
+  EXPECT_TRUE(OwnRowPinned(pinned));
+  for (LEILeagueType type : PinnedLeagues(pinned)) EXPECT_EQ(type, LEILeagueType::Diamond);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-top.png"));
+
+  // A tap on the pinned row brings the row back into the list.
+  Tap(pinned.GetParts().myEntry->GetParts().clickHandler->GetComponent<LumoButton>());
+  Run(40);
+  EXPECT_FALSE(OwnRowPinned(pinned));
+  EXPECT_EQ(PinnedLeagues(pinned), (std::vector<LEILeagueType>{LEILeagueType::Gold, LEILeagueType::Silver}));
+
+  // A tap on a pinned header brings that league's header just under the one pinned above it.
+  LEILeagueHeaderView* gold = pinned.Headers()[1];
+  ASSERT_EQ(gold->League()->LeagueType(), LEILeagueType::Gold);
+  Tap(gold->GetParts().clickHandler->GetComponent<LumoButton>());
+  Run(40);
+  const float viewportHeight = list.ViewportHeight();
+  EXPECT_NEAR(list.ViewportY(HeaderIndex(list, LEILeagueType::Gold)), pinned.LeagueHeight() / viewportHeight, 0.01);
+}
+
+TEST_F(LEILeaderboardPopupOffscreenTest, HeadersAndRowsWearTheirLeaguesLook) {
+  LEILeaderboardPopup* popup = OpenWithBoard();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->Data().has_value());
+  const LEILeaderboardAssetCollection looks = LEILeaderboardAssetCollection::Load();
+  const LEIPinnedElementsView& pinned = *popup->GetParts().recyclerLayout->PinnedElements();
+  struct Case {
+    LEILeagueType type;
+    bool shine;
+  };
+  const Case cases[] = {{LEILeagueType::Diamond, true},
+                        {LEILeagueType::Gold, true},
+                        {LEILeagueType::Silver, false},
+                        {LEILeagueType::Bronze, false}};
+  for (std::size_t i = 0; i < pinned.Headers().size(); ++i) {
+    const LEILeagueHeaderView::Parts& parts = pinned.Headers()[i]->GetParts();
+    const Case& expected = cases[i];
+    ASSERT_EQ(pinned.Headers()[i]->League()->LeagueType(), expected.type);
+    EXPECT_EQ(parts.shineEffectRoot->activeSelf(), expected.shine) << i;
+    EXPECT_EQ(parts.leagueNameText->textStyleSettings(),
+              TextStyleAssetCollection::GetAsset(looks.Get(expected.type).TitleTextStyle))
+        << i;
+    // A pinned header scrolls to its league when tapped.
+    EXPECT_TRUE(parts.clickHandler->activeSelf()) << i;
+  }
+
+  // In the list itself neither headers nor rows take taps; other players' rows carry their
+  // league's decoration, the player's own does not.
+  int others = 0;
+  int own = 0;
+  for (LEILeaderboardElementView* view :
+       popup->GetParts().recyclerLayout->GetComponentsInChildren<LEILeaderboardElementView>()) {
+    if (!view->gameObject()->activeInHierarchy()) continue;
+    const LEILeaderboardElementView::Parts& parts = view->GetParts();
+    if (parts.header->gameObject()->activeSelf()) {
+      EXPECT_FALSE(parts.header->GetParts().clickHandler->activeSelf());
+    }
+    if (!parts.entry->gameObject()->activeSelf() || !parts.entry->Entry()) continue;
+    const LEILeaderboardEntryView::Parts& row = parts.entry->GetParts();
+    EXPECT_FALSE(row.clickHandler->activeSelf());
+    if (parts.entry->IsMe()) {
+      ++own;
+      EXPECT_FALSE(row.entryDecoration->gameObject()->activeSelf());
+    } else {
+      ++others;
+      EXPECT_TRUE(row.entryDecoration->gameObject()->activeSelf());
+    }
+  }
+  EXPECT_EQ(own, 1);
+  EXPECT_GT(others, 3);
+}
+
+TEST_F(LEILeaderboardPopupOffscreenTest, ReadsRightToLeftInArabic) {
+  Localization::SetCulture(LanguageType::Arabic);
+  Run(2);
+  LEILeaderboardPopup* popup = OpenWithBoard();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_EQ(popup->ShownContent(), LEILeaderboardPopup::ContentType::Leaderboard);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-ar.png"));
+}
+
+}  // namespace
+}  // namespace isle
