@@ -30,6 +30,7 @@
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/gradients/gradients.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_layout.h"
@@ -490,7 +491,21 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   videoLook.fontSize = FontSize::Size30;
   RectTransform* videoRect =
       Placed("Double", overview, {0.5f, 0}, buttonSize, {-buttonSize.x / 2 - 20, buttonBottom + buttonSize.y / 2});
+  const float videoIcon = buttonSize.y - 34;
+  videoLook.textPadding = {videoIcon + 30, 14};
   o.watchVideoButton = BuildLumoButton(*videoRect, videoLook, Localization::Key("treasure_chest_double_with_video"));
+  const Vector2 iconAt{14 + videoIcon / 2, 2};
+  engine::GameObject* play =
+      popup_layout::Decoration(Placed("Video Icon", videoRect, {0, 0.5f}, {videoIcon, videoIcon}, iconAt), "ui_sprites/Video")
+          ->gameObject();
+  engine::GameObject* spinner =
+      popup_layout::Decoration(Placed("Spinner", videoRect, {0, 0.5f}, {videoIcon, videoIcon}, iconAt), "icons/timer")
+          ->gameObject();
+  spinner->SetActive(false);
+  o.watchVideo = videoRect->gameObject()->AddComponent<WatchVideoButton>();
+  o.watchVideo->Configure(o.watchVideoButton, play, spinner);
+  // Beside the collect button, on the side where reading starts.
+  videoRect->gameObject()->AddComponent<CultureMirroredRect>();
 
   LumoButtonLook collectLook;
   collectLook.fontSize = FontSize::Size36;
@@ -513,7 +528,8 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   };
   auto* contentOverview = overview->gameObject()->AddComponent<TreasureChestPopupContentOverview>();
   contentOverview->SetParts(std::move(o));
-  contentOverview->GetParts().watchVideoButton->onClick.Add([contentOverview] { contentOverview->OnMultiplyClicked(); });
+  WatchVideoButton* watchVideo = contentOverview->GetParts().watchVideo;
+  contentOverview->GetParts().watchVideoButton->onClick.Add([watchVideo] { watchVideo->OnClicked(); });
   parts.contentOverview = contentOverview;
   popup->SetParts(std::move(parts));
   return popup;

@@ -23,6 +23,8 @@
 #include "src/core/wallet/balance.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
@@ -36,6 +38,7 @@
 #include "src/quests/treasure_chests/model/treasure_chest_generator.h"
 #include "src/quests/treasure_chests/views/treasure_chest_popup_content_overview.h"
 #include "src/quests/treasure_chests/views/treasure_chest_popup_landmark_view.h"
+#include "src/quests/treasure_chests/views/treasure_chest_asset_settings.h"
 #include "src/quests/treasure_chests/views/treasure_chest_renderer.h"
 #include "src/quests/treasure_chests/views/treasure_chest_single_reward_item.h"
 #include "src/quests/treasure_chests/views/treasure_chest_view.h"
@@ -48,8 +51,10 @@ class TreasureChestPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
   // The game's particles, as the game scene loads them.
   std::unique_ptr<ParticlesAssetCollection> particles = ParticlesAssetCollection::Load();
+  std::unique_ptr<TreasureChestAssetSettingsAssetCollection> chestLooks = TreasureChestAssetSettingsAssetCollection::Load();
   TreasureChestPopupOffscreenTest() {
     particles->Initialize();
+    chestLooks->Initialize();
     engine::Random::InitState(1234);
     Build({popup_builders::TreasureChestPopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
   }
@@ -457,6 +462,51 @@ TEST_F(TreasureChestPopupOffscreenTest, LandmarksAreRevealedOneByOneThreeSeconds
   Tap(popup->GetParts().collectButton);
   Run(60);
   EXPECT_TRUE(Chests().RewardDistributor().UnconsumedRewards().empty());
+}
+
+// In a language read right to left the opening plays the same, the overview's special area stands
+// on the right of its currencies and the video button on the right of the collect button. Frames of
+// the opening and the overviews go to the screenshots as chest-ar-*.png.
+TEST_F(TreasureChestPopupOffscreenTest, InArabicTheOpeningPlaysAndTheOverviewReadsFromTheRight) {
+  const std::shared_ptr<sdk::LocalMobileAdsSdk> videos =
+      std::dynamic_pointer_cast<sdk::LocalMobileAdsSdk>(sdk::MobileAdsSdk::Get());
+  ASSERT_NE(videos, nullptr);
+  Localization::SetCulture(LanguageType::Arabic);
+  Chests().EarnTreasureChest(TreasureChestType::Wooden, 1);
+  Run(40);
+  ASSERT_NE(Popup(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-wooden-closed.png"));
+  OpenChest();
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-wooden-open.png"));
+  Run(6);
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-wooden-open-later.png"));
+  while (Chest()->RewardIndex() < Chest()->RewardCount()) TapChest();
+  Run(60);
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-wooden-last.png"));
+  Tap(Opening().continueButton);
+  Run(60);
+  ASSERT_EQ(Popup()->CurrentContent(), TreasureChestPopup::Content::Overview);
+  ASSERT_TRUE(OverviewParts().watchVideoButton->gameObject()->activeInHierarchy());
+  EXPECT_GT(Centre(OverviewParts().watchVideoButton).x, Centre(Popup()->GetParts().collectButton).x);
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-overview-wooden.png"));
+  Tap(Popup()->GetParts().collectButton);
+  Run(60);
+
+  Chests().EarnTreasureChest(TreasureChestType::Gold, 1);
+  Run(40);
+  ASSERT_NE(Popup(), nullptr);
+  OpenChest();
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-gold-open.png"));
+  while (Chest()->RewardIndex() < Chest()->RewardCount()) TapChest();
+  TapChest(60);
+  ASSERT_EQ(Popup()->CurrentContent(), TreasureChestPopup::Content::Overview);
+  const auto* special = OverviewParts().specialItemsRoot->GetComponent<engine::RectTransform>();
+  if (OverviewParts().specialItemsRoot->activeSelf() &&
+      (!Overview()->CurrencyItems().empty() || !Overview()->SpecialCurrencyItems().empty())) {
+    EXPECT_GT(Centre(special).x, Centre(OverviewParts().currencyColumn).x);
+  }
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-overview-gold.png"));
+  Localization::SetCulture(LanguageType::English);
 }
 
 }  // namespace
