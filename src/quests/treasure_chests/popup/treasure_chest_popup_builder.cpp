@@ -14,7 +14,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/render/sprite_library.h"
-#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +29,7 @@
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/gradients/gradients.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
 #include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
@@ -63,7 +63,7 @@ LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size) {
 
 RectTransform* Row(const char* name, RectTransform* window, float top, float height, float spacing) {
   RectTransform* row = Placed(name, window, {0.5f, 1}, {880, height}, {0, -top - height / 2});
-  auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* layout = row->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   layout->SetSpacing(spacing);
   layout->SetChildControlWidth(false);
@@ -94,7 +94,7 @@ ScrollRow BuildScrollRow(const char* name, RectTransform* parent, Vector2 size, 
   row.content->SetPivot({0, 0.5f});
   row.content->SetOffsetMin({0, 0});
   row.content->SetOffsetMax({0, 0});
-  auto* layout = row.content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* layout = row.content->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   layout->SetSpacing(spacing);
   layout->SetChildControlWidth(false);
@@ -447,8 +447,9 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
     return rect;
   };
   const auto label = [&](RectTransform* rect, const char* key, float width) {
-    LumoText* text = popup_layout::StyledText(Placed("Label", rect, {0, 0.5f}, {width, summarySize.y}, {width / 2, 0}),
-                                              TextStyleType::Default_BlueDark, FontSize::Size24,
+    RectTransform* labelRect = Placed("Label", rect, {0, 0.5f}, {width, summarySize.y}, {width / 2, 0});
+    labelRect->gameObject()->AddComponent<CultureMirroredRect>();
+    LumoText* text = popup_layout::StyledText(labelRect, TextStyleType::Default_BlueDark, FontSize::Size24,
                                               engine::TextAnchor::MiddleRight, true, FontSize::Size18);
     text->SetLocalizedString(Localization::Key(key));
     return text;
@@ -458,18 +459,22 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   RectTransform* goldGroup = group("Gold Value");
   label(goldGroup, "treasure_chest_building_value", labelWidth);
   RectTransform* goldValueRect = Placed("Value", goldGroup, {1, 0.5f}, valueSize, {-valueSize.x / 2, 0});
+  goldValueRect->gameObject()->AddComponent<CultureMirroredRect>();
   o.goldValueGroup = goldGroup->gameObject();
   o.goldValueCurrencyView = BuildCurrencyBox(*goldValueRect, valueSize, summarySize.y - 6, FontSize::Size30, true);
   RectTransform* cashGroup = group("Cash Value");
   label(cashGroup, "treasure_chest_building_value", labelWidth);
   RectTransform* cashValueRect = Placed("Value", cashGroup, {1, 0.5f}, valueSize, {-valueSize.x / 2, 0});
+  cashValueRect->gameObject()->AddComponent<CultureMirroredRect>();
   o.cashValueGroup = cashGroup->gameObject();
   o.cashValueCurrencyView = BuildCurrencyBox(*cashValueRect, valueSize, summarySize.y - 6, FontSize::Size30, true);
   RectTransform* rareGroup = group("Rare Buildings");
   label(rareGroup, "rarity_rare", labelWidth);
   o.rareBuildingsGroup = rareGroup->gameObject();
+  RectTransform* rareAmountRect = Placed("Amount", rareGroup, {1, 0.5f}, valueSize, {-valueSize.x / 2, 0});
+  rareAmountRect->gameObject()->AddComponent<CultureMirroredRect>();
   o.rareBuildingsAmountText = popup_layout::StyledText(
-      Placed("Amount", rareGroup, {1, 0.5f}, valueSize, {-valueSize.x / 2, 0}), TextStyleType::Default_BlueDark,
+      rareAmountRect, TextStyleType::Default_BlueDark,
       FontSize::Size30, engine::TextAnchor::MiddleLeft, true, FontSize::Size20);
   // A fresh overview shows no totals until a reward with buildings fills them.
   o.goldValueGroup->SetActive(false);

@@ -488,6 +488,10 @@ TEST_F(TreasureChestPopupOffscreenTest, InArabicTheOpeningPlaysAndTheOverviewRea
   ASSERT_EQ(Popup()->CurrentContent(), TreasureChestPopup::Content::Overview);
   ASSERT_TRUE(OverviewParts().watchVideoButton->gameObject()->activeInHierarchy());
   EXPECT_GT(Centre(OverviewParts().watchVideoButton).x, Centre(Popup()->GetParts().collectButton).x);
+  // The row starts on the right.
+  const std::vector<CurrencyView*>& row = Overview()->CurrencyItems();
+  ASSERT_GE(row.size(), 2u);
+  EXPECT_GT(Centre(row[0]).x, Centre(row[1]).x);
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-overview-wooden.png"));
   Tap(Popup()->GetParts().collectButton);
   Run(60);

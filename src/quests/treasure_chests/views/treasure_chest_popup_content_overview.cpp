@@ -111,7 +111,7 @@ void TreasureChestPopupContentOverview::Show(std::shared_ptr<TreasureChestReward
     FillCurrencies(_treasureRewards->Reward().Currencies(), _parts.woodenCurrencyParent);
     // The overview lists everything the chest gave: a wooden chest's buildings follow its currencies.
     FillBuildings(_treasureRewards->Reward().Buildings(), _parts.woodenCurrencyParent);
-    if (_parts.woodenChestScrollRect != nullptr) _parts.woodenChestScrollRect->SetHorizontalNormalizedPosition(0);
+    if (_parts.woodenChestScrollRect != nullptr) _parts.woodenChestScrollRect->SetHorizontalNormalizedPosition(ReadingSide() > 0 ? 0.0f : 1.0f);
   } else {
     ToggleVideoButton(false);
     SetOtherChestsContent(_treasureRewards->Reward());
@@ -196,7 +196,7 @@ void TreasureChestPopupContentOverview::SetOtherChestsContent(const Reward& rewa
   }
   SetShown(_parts.buildingsRoot, !buildings.empty());
   FillBuildings(buildings, _parts.buildingParent);
-  if (_parts.buildingScrollRect != nullptr) _parts.buildingScrollRect->SetHorizontalNormalizedPosition(0);
+  if (_parts.buildingScrollRect != nullptr) _parts.buildingScrollRect->SetHorizontalNormalizedPosition(ReadingSide() > 0 ? 0.0f : 1.0f);
 
   for (CurrencyType crane : CraneKinds) {
     if (TryShowSpecialCurrencyGroup(currencies, crane)) break;
