@@ -102,8 +102,8 @@ TreasureChestContentsItemFrameView* BuildItem(engine::Transform* parent, Vector2
   RectTransform* buildingRect = Placed("Building", frame, {0.5f, 1}, {imageSize, imageSize}, imageOffset);
   parts.buildingImage = BuildingImageTemplates::BuildCardImage(buildingRect, {});
   parts.swappingContent = Swapping(frame->gameObject(), buildingRect->transform(), shownSeconds);
-  const Vector2 nameSize{cell.x - 16, 36};
-  const float nameBottom = 8 + bannerSize.y + 2 + nameSize.y / 2;
+  const Vector2 nameSize{cell.x - 12, 42};
+  const float nameBottom = 8 + bannerSize.y + nameSize.y / 2;
   parts.buildingName =
       Text(Placed("Name", frame, {0.5f, 0}, nameSize, {0, nameBottom}), TextStyleType::Default_BlueDark, FontSize::Size24);
   parts.buildingObjects = {parts.buildingImage->gameObject(), parts.buildingName->gameObject()};

@@ -56,10 +56,7 @@ namespace {
 
 class TreasureChestContentsPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
-  // The chests' looks, as the game scene loads them.
-  std::unique_ptr<TreasureChestAssetSettingsAssetCollection> chestLooks = TreasureChestAssetSettingsAssetCollection::Load();
   TreasureChestContentsPopupOffscreenTest() {
-    chestLooks->Initialize();
     engine::Random::InitState(4321);
     auto popupStyle = std::make_shared<const PopupStyle>(PopupStyle::Load());
     Build({popup_builders::TreasureChestContentsPopupTemplate(popupStyle),

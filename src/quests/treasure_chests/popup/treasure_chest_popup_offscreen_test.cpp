@@ -38,7 +38,6 @@
 #include "src/quests/treasure_chests/model/treasure_chest_generator.h"
 #include "src/quests/treasure_chests/views/treasure_chest_popup_content_overview.h"
 #include "src/quests/treasure_chests/views/treasure_chest_popup_landmark_view.h"
-#include "src/quests/treasure_chests/views/treasure_chest_asset_settings.h"
 #include "src/quests/treasure_chests/views/treasure_chest_renderer.h"
 #include "src/quests/treasure_chests/views/treasure_chest_single_reward_item.h"
 #include "src/quests/treasure_chests/views/treasure_chest_view.h"
@@ -51,10 +50,8 @@ class TreasureChestPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
   // The game's particles, as the game scene loads them.
   std::unique_ptr<ParticlesAssetCollection> particles = ParticlesAssetCollection::Load();
-  std::unique_ptr<TreasureChestAssetSettingsAssetCollection> chestLooks = TreasureChestAssetSettingsAssetCollection::Load();
   TreasureChestPopupOffscreenTest() {
     particles->Initialize();
-    chestLooks->Initialize();
     engine::Random::InitState(1234);
     Build({popup_builders::TreasureChestPopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
   }
