@@ -24,6 +24,7 @@
 #include "src/foundations/korv_linq/list_extensions.h"
 #include "src/gui/components/interface_components.h"
 #include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
 #include "src/gui/frames/frame_views.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_view_model.h"
@@ -49,25 +50,6 @@ std::optional<BuildingRarity> RarityOf(const std::string& key) {
   if (key == TreasureChestContentProperties::BuildingRareKey) return BuildingRarity::Rare;
   if (key == TreasureChestContentProperties::BuildingLandmarkKey) return BuildingRarity::Legendary;
   return std::nullopt;
-}
-
-// A building's own frame: its rarity's when not common, else its surface's.
-FrameStyleType BuildingFrameStyle(const BuildingProperties& building) {
-  switch (building.BuildingRarity()) {
-    case BuildingRarity::Rare: return FrameStyleType::Rarity_Rare;
-    case BuildingRarity::Legendary: return FrameStyleType::Rarity_Legendary;
-    default: break;
-  }
-  switch (building.SurfaceType()) {
-    case SurfaceType::Grass: return FrameStyleType::Surface_Grass;
-    case SurfaceType::Beach: return FrameStyleType::Surface_Beach;
-    case SurfaceType::Water: return FrameStyleType::Surface_Water;
-    case SurfaceType::Sand: return FrameStyleType::Surface_Sand;
-    case SurfaceType::Rock: return FrameStyleType::Surface_Rock;
-    case SurfaceType::Mud: return FrameStyleType::Surface_Mud;
-    case SurfaceType::Snow: return FrameStyleType::Surface_Snow;
-    default: return FrameStyleType::Surface_Any;
-  }
 }
 
 void ApplyFrame(const TreasureChestContentsFrame& frame, FrameStyleType type, bool interactable) {
@@ -228,7 +210,7 @@ void TreasureChestContentsItemFrameView::ShowAnotherBuilding() {
     }
   }
   _currentBuilding = next;
-  ApplyFrame(_parts.frame, BuildingFrameStyle(*next), true);
+  ApplyFrame(_parts.frame, BuildingFrameStyleType(*next, false), true);
   _imageData = ManualBuildingImageData(AccessoryUtilities::GetRandomAccessoryIndex(*next), 0);
   if (_parts.buildingImage != nullptr) _parts.buildingImage->Initialize(next, &_imageData, MaterialType::UI_Clip);
   if (_parts.buildingName != nullptr) _parts.buildingName->SetLocalizedString(next->LocalizedName());
