@@ -375,5 +375,22 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, EveryChestKindHasItsLookAndPictu
   }
 }
 
+// A keys chest's keys button pays at once, without asking, and the chest's opening follows.
+TEST_F(TreasureChestContentsPopupOffscreenTest, TheKeysButtonPaysAtOnceAndTheOpeningFollows) {
+  ReachLevel(10);
+  auto* chest = dynamic_cast<KeysTreasureChest*>(Chests().GetTreasureChest(TreasureChestType::Silver));
+  ASSERT_NE(chest, nullptr);
+  const Currency cost = chest->KeysProperties().Cost();
+  game->Balance().EarnCurrencies(cost, CurrenciesEarnedReason::Unknown);
+  const std::int64_t before = game->Balance().GetValue(cost.ToCurrencyType());
+  TreasureChestContentsPopup* popup = ShowContents(TreasureChestType::Silver);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(KeysButtons(*popup).root->activeInHierarchy());
+  Tap(KeysButtons(*popup).currencyButton->GetComponent<LumoButton>());
+  Run(60);
+  EXPECT_EQ(game->Balance().GetValue(cost.ToCurrencyType()), before - cost.Value());
+  EXPECT_NE(Shown<TreasureChestPopup>(), nullptr) << "the opening follows the contents";
+}
+
 }  // namespace
 }  // namespace isle
