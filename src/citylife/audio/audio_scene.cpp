@@ -25,6 +25,7 @@
 #include "src/gui/gradients/gradients.h"
 #include "src/gui/progress_bars/progress_bar_style_asset_collection.h"
 #include "src/gui/text/text_style_asset_collection.h"
+#include "src/quests/treasure_chests/views/treasure_chest_asset_settings.h"
 
 namespace isle {
 
@@ -70,6 +71,7 @@ AudioManager* AudioScene::Build(engine::Scene& scene) {
   collections->Add(BannerGradientAssetCollection::Load());
   collections->Add(FrameStyleSettingsAssetCollection::Load());
   collections->Add(CurrencyViewSettings::Load());
+  collections->Add(TreasureChestAssetSettingsAssetCollection::Load());
 
   auto* manager = root->AddComponent<AudioManager>();
   engine::GameObject* musicObject = engine::GameObject::Create("Music Player", root->transform());

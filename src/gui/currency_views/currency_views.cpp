@@ -9,6 +9,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "src/citylife/asset_collections/asset_collection_data.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currency.h"
 #include "src/foundations/utilities/enum_by_name.h"
@@ -190,11 +191,16 @@ void CurrencyAmountStrikethroughView::OnDestroy() {
 
 void CurrencyNameView::Initialize(CurrencyType currencyType, std::int64_t value) {
   if (_nameText == nullptr) return;
-  const CurrencyViewSettings::Entry* entry = CurrencyViewSettings::Find(currencyType);
-  if (entry == nullptr) return;
   const bool plural = _pluralHandling == PluralHandling::AlwaysPlural ||
                       (_pluralHandling == PluralHandling::BasedOnValue && value >= 2);
-  _nameText->SetLocalizedString(Localization::PluralKey(entry->nameKey, plural ? 2 : 1));
+  const CurrencyViewSettings::Entry* entry = CurrencyViewSettings::Find(currencyType);
+  if (entry != nullptr) {
+    _nameText->SetLocalizedString(Localization::PluralKey(entry->nameKey, plural ? 2 : 1));
+  } else if (CurrencySpriteAssetCollection::ContainsAsset(currencyType)) {
+    // The view looks cover the wallet's currencies; cranes of a duration and level-ups are named by
+    // their own looks.
+    _nameText->SetLocalizedString(CurrencySpriteAssetCollection::GetLocalization(currencyType, plural));
+  }
 }
 
 void CurrencyBackgroundView::Initialize(CurrencyType currencyType, std::int64_t) {

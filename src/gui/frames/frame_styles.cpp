@@ -95,6 +95,27 @@ std::unique_ptr<FrameStyleSettingsAssetCollection> FrameStyleSettingsAssetCollec
   return collection;
 }
 
+FrameStyleType BuildingFrameStyleType(const IGridTileProperties& properties, bool locked) {
+  if (locked) return FrameStyleType::Locked_Square;
+  if (const auto* building = dynamic_cast<const IBuildingProperties*>(&properties)) {
+    switch (building->BuildingRarity()) {
+      case BuildingRarity::Rare: return FrameStyleType::Rarity_Rare;
+      case BuildingRarity::Legendary: return FrameStyleType::Rarity_Legendary;
+      default: break;
+    }
+  }
+  switch (properties.SurfaceType()) {
+    case SurfaceType::Grass: return FrameStyleType::Surface_Grass;
+    case SurfaceType::Beach: return FrameStyleType::Surface_Beach;
+    case SurfaceType::Water: return FrameStyleType::Surface_Water;
+    case SurfaceType::Sand: return FrameStyleType::Surface_Sand;
+    case SurfaceType::Rock: return FrameStyleType::Surface_Rock;
+    case SurfaceType::Mud: return FrameStyleType::Surface_Mud;
+    case SurfaceType::Snow: return FrameStyleType::Surface_Snow;
+    default: return FrameStyleType::Surface_Any;
+  }
+}
+
 FrameStyleSettingsPtr FrameStyleSettingsAssetCollection::Pick(const LockablePair* pair, bool locked) {
   if (pair == nullptr) return nullptr;
   const FrameStyleType type = locked ? pair->locked : pair->normal;

@@ -127,4 +127,8 @@ class FrameStyleSettingsAssetCollection
   std::map<RoadType, FrameStyleType> _roads;
 };
 
+// The look a building's frame takes by name (its picture is "ui/frames/<name>"): its rarity's when not
+// common, else its ground's; Locked_Square while locked.
+FrameStyleType BuildingFrameStyleType(const IGridTileProperties& properties, bool locked);
+
 }  // namespace isle

@@ -59,26 +59,6 @@ bool MaskAccepts(SurfaceType mask, SurfaceType surface) {
   return surface == SurfaceType::AnyTypeOfLand && (maskBits & static_cast<std::uint32_t>(SurfaceType::AnyTypeOfLand)) != 0;
 }
 
-// The frame's look and picture: the rarity's, or the ground's for common buildings; grey while locked.
-FrameStyleType FrameStyle(const BuildingProperties& building, bool locked) {
-  if (locked) return FrameStyleType::Locked_Square;
-  switch (building.BuildingRarity()) {
-    case BuildingRarity::Rare: return FrameStyleType::Rarity_Rare;
-    case BuildingRarity::Legendary: return FrameStyleType::Rarity_Legendary;
-    default: break;
-  }
-  switch (building.SurfaceType()) {
-    case SurfaceType::Grass: return FrameStyleType::Surface_Grass;
-    case SurfaceType::Beach: return FrameStyleType::Surface_Beach;
-    case SurfaceType::Water: return FrameStyleType::Surface_Water;
-    case SurfaceType::Sand: return FrameStyleType::Surface_Sand;
-    case SurfaceType::Rock: return FrameStyleType::Surface_Rock;
-    case SurfaceType::Mud: return FrameStyleType::Surface_Mud;
-    case SurfaceType::Snow: return FrameStyleType::Surface_Snow;
-    default: return FrameStyleType::Surface_Any;
-  }
-}
-
 }  // namespace
 
 // Orders translated names as the player's language does; byte order where the language has no rules.
@@ -224,7 +204,7 @@ void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, co
       _parts.propertyBadges->Hide();
     }
   }
-  const FrameStyleType frame = FrameStyle(building, !_unlocked);
+  const FrameStyleType frame = BuildingFrameStyleType(building, !_unlocked);
   if (_parts.frameImage != nullptr) {
     _parts.frameImage->SetSprite(engine::SpriteLibrary::Load("ui/frames/" + std::string(NameOf(frame))));
   }

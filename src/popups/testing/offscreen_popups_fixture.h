@@ -39,6 +39,7 @@
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_view_model.h"
+#include "src/quests/treasure_chests/views/treasure_chest_asset_settings.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
 
@@ -70,6 +71,8 @@ class OffscreenPopupsFixture : public GameFixture {
     gradients->Initialize();
     bars = ProgressBarStyleAssetCollection::Load();
     bars->Initialize();
+    chestLooks = TreasureChestAssetSettingsAssetCollection::Load();
+    chestLooks->Initialize();
     model = std::make_unique<Model>(trusted, clock);
     game = &model->StartGame();
   }
@@ -168,6 +171,7 @@ class OffscreenPopupsFixture : public GameFixture {
   std::unique_ptr<FrameStyleSettingsAssetCollection> frameStyles;
   std::unique_ptr<FrameGradientAssetCollection> gradients;
   std::unique_ptr<ProgressBarStyleAssetCollection> bars;
+  std::unique_ptr<TreasureChestAssetSettingsAssetCollection> chestLooks;
   std::unique_ptr<engine::OffscreenRenderer> renderer;
   std::unique_ptr<engine::FrameRenderer> frames;
   std::shared_ptr<const PopupStyle> style;

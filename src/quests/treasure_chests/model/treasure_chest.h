@@ -155,6 +155,8 @@ class VideoTreasureChest final : public TreasureChest, public INotificationProvi
   engine::DateTime CooldownTime() const;
   bool HasCooldownExpired() const;
   const std::optional<engine::DateTime>& LastCollectTime() const { return _lastCollectTime; }
+  // The ads manager whose video opens the chest; its buttons look at whether a video is ready.
+  BaseVideoAdsManager& VideoAdsManager() const { return _videoAdsManager; }
 
   // Starts a video; true when it started. The chest opens when the video was watched.
   bool TryOpenWithAd();

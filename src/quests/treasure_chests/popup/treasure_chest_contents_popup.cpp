@@ -1,45 +1,49 @@
 #include "src/quests/treasure_chests/popup/treasure_chest_contents_popup.h"
 
+#include <algorithm>
 #include <cmath>
-#include <typeinfo>
 #include <string>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "engine/base/random.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/builder/building_renderer/building_image.h"
+#include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
 #include "src/core/properties_root/properties.h"
 #include "src/economy/currencies/currency_type.h"
-#include "src/economy/shop/shop_product_bundle.h"
-#include "src/economy/xp_levels/xp_level.h"
+#include "src/economy/currencies/views/currency_asset_settings.h"
 #include "src/foundations/korv_linq/list_extensions.h"
-#include "src/gui/buttons/lumo_button.h"
-#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/gui/components/interface_components.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/frames/frame_views.h"
 #include "src/gui/text/lumo_text.h"
-#include "src/gui/timers/timer_views.h"
 #include "src/popups/popup_views/popup_view_model.h"
+#include "src/popups/popup_views/popup_window.h"
 #include "src/quests/treasure_chests/model/treasure_chest.h"
 #include "src/quests/treasure_chests/model/treasure_chest_generator.h"
 #include "src/quests/treasure_chests/model/treasure_chest_properties.h"
 #include "src/quests/treasure_chests/treasure_chest_contents_popup_request.h"
+#include "src/quests/treasure_chests/views/treasure_chest_asset_settings.h"
+#include "src/quests/treasure_chests/views/treasure_chest_buttons.h"
 #include "src/services/localization/localization.h"
+#include "src/services/object_pools/game_object_pool.h"
 
 namespace isle {
 
 namespace {
 
-std::string CurrencySprite(CurrencyType type) {
-  return "currencies/" + std::string(CurrencyEnumExtensions::ToCurrencyString(type)) + "_default";
-}
+// The amount a currency frame stands for: enough to name the currency in the plural.
+constexpr std::int64_t CurrencyFrameAmount = 99;
 
 std::optional<BuildingRarity> RarityOf(const std::string& key) {
   if (key == TreasureChestContentProperties::BuildingCommonKey) return BuildingRarity::Common;
@@ -48,21 +52,141 @@ std::optional<BuildingRarity> RarityOf(const std::string& key) {
   return std::nullopt;
 }
 
+void ApplyFrame(const TreasureChestContentsFrame& frame, FrameStyleType type, bool interactable) {
+  if (type == FrameStyleType::None) return;
+  if (frame.frameImage != nullptr) {
+    frame.frameImage->SetSprite(engine::SpriteLibrary::Load("ui/frames/" + std::string(NameOf(type))));
+  }
+  if (frame.frameView != nullptr) frame.frameView->ApplyStyle(type, interactable);
+}
+
+void SetShown(const std::vector<engine::GameObject*>& objects, bool shown) {
+  for (engine::GameObject* object : objects) {
+    if (object != nullptr) object->SetActive(shown);
+  }
+}
+
+TreasureChestAssetSettingsPtr AssetSettings(TreasureChestType type) {
+  return TreasureChestAssetSettingsAssetCollection::ContainsAsset(type)
+             ? TreasureChestAssetSettingsAssetCollection::GetAsset(type)
+             : nullptr;
+}
+
 }  // namespace
 
-void TreasureChestContentsItemView::Initialize(const TreasureChestItemProperties& item,
-                                               const BuildingPropertiesList& buildings) {
-  Deinitialize();
+void TreasureChestContentsChestFrameView::Initialize(TreasureChest& treasureChest, PopupManager& popupManager,
+                                                     PurchaseHandler* purchaseHandler,
+                                                     const std::optional<bool>& isOnSaleOverride) {
+  const TreasureChestType type = treasureChest.TreasureChestType();
+  const TreasureChestAssetSettingsPtr settings = AssetSettings(type);
+  if (settings != nullptr) {
+    ApplyFrame(_parts.frame, settings->FrameStyle(false), true);
+  } else if (_parts.frame.frameView != nullptr) {
+    _parts.frame.frameView->ApplyStyle(type, true, false);
+  }
+  if (_parts.titleText != nullptr) _parts.titleText->SetLocalizedString(treasureChest.LocalizedName());
+  if (_parts.icon != nullptr) {
+    _parts.icon->SetSprite(settings != nullptr
+                               ? engine::SpriteLibrary::Load(settings->Icon())
+                               : CurrencySpriteAssetCollection::GetCurrencySprite(type, CurrencySpriteType::Default));
+  }
+  if (_parts.treasureChestButtons != nullptr) {
+    _parts.treasureChestButtons->Initialize(treasureChest, popupManager, purchaseHandler, isOnSaleOverride);
+  }
+}
+
+void TreasureChestContentsChestFrameView::Deinitialize() {
+  if (_parts.treasureChestButtons != nullptr) _parts.treasureChestButtons->HideAll();
+}
+
+void TreasureChestContentsBannerFrameView::SetParts(Parts parts) {
+  _parts = std::move(parts);
+  _shown.assign(_parts.buildings.size(), nullptr);
+  _imageData.assign(_parts.buildings.size(), ManualBuildingImageData(-1, 0));
+}
+
+void TreasureChestContentsBannerFrameView::Initialize(const BuildingPropertiesList& buildings) {
+  Initialize(TreasureChestBuildingsManager::GetTreasureChestBuildings(buildings, BuildingRarity::Legendary));
+}
+
+void TreasureChestContentsBannerFrameView::Initialize(std::vector<const BuildingProperties*> candidates) {
+  _buildingCandidates = std::move(candidates);
+  if (_parts.root != nullptr) _parts.root->SetActive(true);
+  ApplyFrame(_parts.frame, FrameStyleType::Rarity_Legendary, true);
+  for (std::size_t slot = 0; slot < _parts.buildings.size(); ++slot) {
+    if (SwappingContent* swapping = _parts.buildings[slot].swappingContent) {
+      swapping->Play([this, slot] { ShowBuilding(slot); });
+    }
+    ShowBuilding(slot);
+  }
+}
+
+void TreasureChestContentsBannerFrameView::Deinitialize() {
+  if (_parts.root != nullptr) _parts.root->SetActive(false);
+  for (std::size_t slot = 0; slot < _parts.buildings.size(); ++slot) {
+    const BuildingData& data = _parts.buildings[slot];
+    if (data.swappingContent != nullptr) data.swappingContent->Stop();
+    if (data.building != nullptr) data.building->Deinitialize();
+    _shown[slot] = nullptr;
+  }
+  _buildingCandidates.clear();
+}
+
+void TreasureChestContentsBannerFrameView::OnDestroy() {
+  for (const BuildingData& data : _parts.buildings) {
+    if (data.swappingContent != nullptr) data.swappingContent->Stop();
+  }
+}
+
+const BuildingProperties* TreasureChestContentsBannerFrameView::GetBuilding() {
+  if (_buildingCandidates.empty()) return nullptr;
+  ListExtensions::ShuffleNonAlloc(_buildingCandidates);
+  const BuildingProperties* building = nullptr;
+  for (const BuildingProperties* candidate : _buildingCandidates) {
+    if (std::find(_buildingHistory.begin(), _buildingHistory.end(), candidate) == _buildingHistory.end()) {
+      building = candidate;
+      break;
+    }
+  }
+  if (building == nullptr) {
+    building = _buildingCandidates[engine::Random::Range(0, static_cast<int>(_buildingCandidates.size()))];
+  }
+  _buildingHistory.push_back(building);
+  if (_buildingHistory.size() >= 2 * _parts.buildings.size()) _buildingHistory.pop_front();
+  return building;
+}
+
+void TreasureChestContentsBannerFrameView::ShowBuilding(std::size_t slot) {
+  if (slot >= _parts.buildings.size()) return;
+  const BuildingProperties* building = GetBuilding();
+  _shown[slot] = building;
+  if (building == nullptr) return;
+  const BuildingData& data = _parts.buildings[slot];
+  _imageData[slot] = ManualBuildingImageData(AccessoryUtilities::GetRandomAccessoryIndex(*building), 0);
+  if (data.building != nullptr) data.building->Initialize(building, &_imageData[slot], MaterialType::UI_Clip);
+  if (data.name != nullptr) data.name->SetLocalizedString(building->LocalizedName());
+}
+
+void TreasureChestContentsItemFrameView::Initialize(const TreasureChestItemProperties& item,
+                                                    const BuildingPropertiesList& buildings) {
+  DisableAll();
   _item = &item;
-  const std::optional<BuildingRarity> rarity = RarityOf(item.Key());
-  if (rarity.has_value()) {
+  if (const std::optional<BuildingRarity> rarity = RarityOf(item.Key())) {
     _candidates = TreasureChestBuildingsManager::GetTreasureChestBuildings(buildings, *rarity);
-    if (_parts.buildingImage != nullptr) _parts.buildingImage->gameObject()->SetActive(true);
-    if (_parts.buildingName != nullptr) _parts.buildingName->gameObject()->SetActive(true);
-    ShowNextBuilding();
-  } else if (_parts.currencyImage != nullptr) {
-    _parts.currencyImage->gameObject()->SetActive(true);
-    _parts.currencyImage->SetSprite(engine::SpriteLibrary::Load(CurrencySprite(CurrencyEnumExtensions::ToCurrencyType(item.Key()))));
+    SetShown(_parts.buildingObjects, true);
+    if (_parts.swappingContent != nullptr) _parts.swappingContent->Play([this] { ShowAnotherBuilding(); });
+    ShowAnotherBuilding();
+  } else {
+    const CurrencyType currency = CurrencyEnumExtensions::ToCurrencyType(item.Key());
+    const auto settings =
+        CurrencySpriteAssetCollection::ContainsAsset(currency) ? CurrencySpriteAssetCollection::GetAsset(currency) : nullptr;
+    if (settings != nullptr) {
+      ApplyFrame(_parts.frame, settings->FrameStyle(), true);
+    } else if (_parts.frame.frameView != nullptr) {
+      _parts.frame.frameView->ApplyStyle(currency, true);
+    }
+    SetShown(_parts.currencyObjects, true);
+    if (_parts.currencyView != nullptr) _parts.currencyView->Initialize(currency, CurrencyFrameAmount);
   }
   // A certain reward needs no odds; an item without published odds reads 0.
   const float odds = item.VisibleOdds().Odds;
@@ -74,8 +198,7 @@ void TreasureChestContentsItemView::Initialize(const TreasureChestItemProperties
   }
 }
 
-void TreasureChestContentsItemView::ShowNextBuilding() {
-  _sinceSwap = 0;
+void TreasureChestContentsItemFrameView::ShowAnotherBuilding() {
   if (_candidates.empty()) return;
   ListExtensions::ShuffleNonAlloc(_candidates);
   // With a single candidate the frame keeps it.
@@ -87,35 +210,50 @@ void TreasureChestContentsItemView::ShowNextBuilding() {
     }
   }
   _currentBuilding = next;
-  if (_parts.buildingImage != nullptr) _parts.buildingImage->Initialize(next, nullptr, MaterialType::UI_Clip);
+  ApplyFrame(_parts.frame, BuildingFrameStyleType(*next, false), true);
+  _imageData = ManualBuildingImageData(AccessoryUtilities::GetRandomAccessoryIndex(*next), 0);
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Initialize(next, &_imageData, MaterialType::UI_Clip);
   if (_parts.buildingName != nullptr) _parts.buildingName->SetLocalizedString(next->LocalizedName());
 }
 
-void TreasureChestContentsItemView::Update() {
-  if (_item == nullptr || _candidates.size() < 2) return;
-  _sinceSwap += engine::Time::unscaledDeltaTime();
-  if (_sinceSwap >= SwapSeconds) ShowNextBuilding();
+void TreasureChestContentsItemFrameView::DisableAll() {
+  if (_parts.swappingContent != nullptr) _parts.swappingContent->Stop();
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
+  SetShown(_parts.buildingObjects, false);
+  SetShown(_parts.currencyObjects, false);
+  if (_parts.chanceBannerRoot != nullptr) _parts.chanceBannerRoot->SetActive(false);
+  _currentBuilding = nullptr;
+  _candidates.clear();
+  _shownPercent.reset();
 }
 
-void TreasureChestContentsItemView::Deinitialize() {
-  _item = nullptr;
-  _candidates.clear();
+void TreasureChestContentsItemFrameView::Deinitialize() {
+  if (_parts.buildingImage != nullptr) _parts.buildingImage->Deinitialize();
+  if (_parts.swappingContent != nullptr) _parts.swappingContent->Stop();
   _currentBuilding = nullptr;
-  _shownPercent.reset();
-  for (engine::Component* part : {static_cast<engine::Component*>(_parts.buildingImage),
-                                  static_cast<engine::Component*>(_parts.buildingName),
-                                  static_cast<engine::Component*>(_parts.currencyImage)}) {
-    if (part != nullptr) part->gameObject()->SetActive(false);
-  }
-  if (_parts.chanceBannerRoot != nullptr) _parts.chanceBannerRoot->SetActive(false);
+  _item = nullptr;
 }
+
+TreasureChestContentsPopup::TreasureChestContentsPopup() = default;
+TreasureChestContentsPopup::~TreasureChestContentsPopup() = default;
 
 void TreasureChestContentsPopup::Initialize(PopupManager& popupManager, Model* model,
                                             const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);
   _purchaseHandler = popupViewModel.purchaseHandler;
-  if (model != nullptr && model->GetGame() != nullptr) _buildings = &model->GetGame()->Properties().BuildingPropertiesList();
+  if (model != nullptr && model->GetGame() != nullptr) {
+    _buildingPropertiesList = &model->GetGame()->Properties().BuildingPropertiesList();
+  }
+  ObjectTemplate<TreasureChestContentsItemFrameView> counted(
+      _parts.itemFrameViewPrefab.name(), [this, prefab = _parts.itemFrameViewPrefab](engine::Transform* parent) {
+        TreasureChestContentsItemFrameView* frame = prefab.Instantiate(parent);
+        if (frame != nullptr) ++_madeFrames;
+        return frame;
+      });
+  _gameObjectPool = std::make_unique<GameObjectPool<TreasureChestContentsItemFrameView>>(std::move(counted), transform());
 }
+
+int TreasureChestContentsPopup::PooledFrames() const { return _madeFrames; }
 
 void TreasureChestContentsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
   Unsubscribe();
@@ -125,116 +263,45 @@ void TreasureChestContentsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>
   _chest = &contents->Chest();
   _chestGuard = _chest->Guard();
   if (!_chestGuard) return;
-  if (_parts.titleText != nullptr) _parts.titleText->SetLocalizedString(_chest->LocalizedName());
-  if (_parts.chestIcon != nullptr) {
-    _parts.chestIcon->SetSprite(
-        engine::SpriteLibrary::Load(CurrencySprite(TreasureChestEnumExtensions::ToCurrencyType(_chest->TreasureChestType()))));
+  const TreasureChestContent& content = _chest->Content();
+  if (const TreasureChestAssetSettingsPtr settings = AssetSettings(_chest->TreasureChestType())) {
+    if (_parts.popupWindow != nullptr) _parts.popupWindow->ApplyStyle(settings->PopupWindowStyleSettings());
   }
-  InitializeButtons(contents->IsOnSaleOverride());
+  if (_parts.chestFrameView != nullptr && GetPopupManager() != nullptr) {
+    _parts.chestFrameView->Initialize(*_chest, *GetPopupManager(), _purchaseHandler, contents->IsOnSaleOverride());
+  }
   // Paying opens the chest: its own popup follows this one.
   _openedHandle = _chest->OpenedEvent.Add([this](TreasureChestType) { ClosePopupRequest(); });
 
-  const TreasureChestContent& content = _chest->Content();
-  const bool banner = content.ContainsGuaranteedLandmark();
-  if (banner) {
-    InitializeBanner();
-  } else if (_parts.bannerRoot != nullptr) {
-    _parts.bannerRoot->SetActive(false);
+  const bool banner = content.ContainsGuaranteedLandmark() && _buildingPropertiesList != nullptr;
+  if (_parts.bannerFrameView != nullptr) {
+    if (banner) {
+      _parts.bannerFrameView->Initialize(*_buildingPropertiesList);
+    } else {
+      _parts.bannerFrameView->Deinitialize();
+    }
   }
-  if (_buildings == nullptr || !_parts.makeItem || _parts.itemParent == nullptr) return;
+  if (_buildingPropertiesList == nullptr || _gameObjectPool == nullptr || _parts.itemFrameViewParent == nullptr) return;
   for (const TreasureChestItemProperties* item : content.GetAllRewards()) {
     if (banner && item->Key() == TreasureChestContentProperties::BuildingLandmarkKey) continue;
-    TreasureChestContentsItemView* view = _parts.makeItem(*_parts.itemParent);
+    TreasureChestContentsItemFrameView* view = _gameObjectPool->Pop(_parts.itemFrameViewParent->transform());
     if (view == nullptr) continue;
-    view->Initialize(*item, *_buildings);
+    // Parked frames come back last, so the shown ones keep the items' order.
+    view->transform()->SetAsLastSibling();
+    view->Initialize(*item, *_buildingPropertiesList);
     _items.push_back(view);
   }
 }
 
-void TreasureChestContentsPopup::InitializeButtons(const std::optional<bool>& isOnSaleOverride) {
-  if (_parts.keysRoot != nullptr) _parts.keysRoot->SetActive(false);
-  if (_parts.videoRoot != nullptr) _parts.videoRoot->SetActive(false);
-  const bool unlocked = _chest->LevelRequirement().IsUnlocked();
-  if (auto* keys = dynamic_cast<KeysTreasureChest*>(_chest)) {
-    if (_parts.keysRoot != nullptr) _parts.keysRoot->SetActive(unlocked);
-    const Currency& cost = keys->KeysProperties().Cost();
-    if (_parts.keysButton != nullptr) {
-      if (_parts.keysButton->mainText() != nullptr) _parts.keysButton->mainText()->SetLocalizedString(Localization::Integer(cost.Value()));
-      _parts.keysButton->SetInteractable(true);
-    }
-    if (_parts.keysIcon != nullptr) _parts.keysIcon->SetSprite(engine::SpriteLibrary::Load("currencies/" + cost.Name() + "_default"));
-    // Until the store has delivered both of the chest's products there is nothing to sell.
-    const ChestShopProductBundle* bundle = keys->ShopProductBundle();
-    if (_parts.storeButton != nullptr) {
-      _parts.storeButton->gameObject()->SetActive(bundle != nullptr && _purchaseHandler != nullptr);
-      if (bundle != nullptr && _purchaseHandler != nullptr) {
-        _parts.storeButton->Initialize(*_purchaseHandler, bundle->NormalStoreProduct, bundle->SaleStoreProduct,
-                                       isOnSaleOverride.value_or(bundle->IsOnSale()), IapSource::TreasureChestPopup, {});
-      }
-    }
-  } else if (dynamic_cast<VideoTreasureChest*>(_chest) != nullptr) {
-    if (_parts.videoRoot != nullptr) _parts.videoRoot->SetActive(unlocked);
-    _openableHandle = _chest->OpenableChangedEvent.Add([this](bool) { UpdateVideoVisuals(); });
-    UpdateVideoVisuals();
-  } else {
-    engine::Log::Error("Unknown ITreasureChest implementation: " + std::string(typeid(*_chest).name()));
-  }
-}
-
-void TreasureChestContentsPopup::UpdateVideoVisuals() {
-  auto* video = _chestGuard ? dynamic_cast<VideoTreasureChest*>(_chest) : nullptr;
-  if (video == nullptr) return;
-  const bool free = video->IsOpenable() || video->HasCooldownExpired();
-  if (_parts.videoButton != nullptr) _parts.videoButton->SetInteractable(video->HasCooldownExpired());
-  if (_parts.timer != nullptr) {
-    if (free) {
-      _parts.timer->StopTimer();
-    } else {
-      _parts.timer->StartTimer(video->CooldownTime(), true);
-    }
-  }
-  if (_parts.videoUpperText != nullptr) {
-    _parts.videoUpperText->gameObject()->SetActive(free);
-    _parts.videoUpperText->SetLocalizedString(Localization::Key("free"));
-  }
-}
-
-void TreasureChestContentsPopup::InitializeBanner() {
-  if (_parts.bannerRoot == nullptr) return;
-  _parts.bannerRoot->SetActive(true);
-  if (_buildings == nullptr) return;
-  std::vector<const BuildingProperties*> landmarks =
-      TreasureChestBuildingsManager::GetTreasureChestBuildings(*_buildings, BuildingRarity::Legendary);
-  if (landmarks.empty()) return;
-  ListExtensions::ShuffleNonAlloc(landmarks);
-  if (_parts.bannerImage != nullptr) _parts.bannerImage->Initialize(landmarks.front(), nullptr, MaterialType::UI_Clip);
-  if (_parts.bannerText != nullptr) _parts.bannerText->SetLocalizedString(landmarks.front()->LocalizedName());
-}
-
-void TreasureChestContentsPopup::OnKeysClicked() {
-  auto* keys = _chestGuard ? dynamic_cast<KeysTreasureChest*>(_chest) : nullptr;
-  if (keys != nullptr) keys->BuyWithKeys();
-}
-
-void TreasureChestContentsPopup::OnVideoClicked() {
-  auto* video = _chestGuard ? dynamic_cast<VideoTreasureChest*>(_chest) : nullptr;
-  if (video != nullptr && video->HasCooldownExpired()) video->TryOpenWithAd();
-}
-
 void TreasureChestContentsPopup::ClearItems() {
-  for (TreasureChestContentsItemView* item : _items) {
-    item->Deinitialize();
-    engine::Destroy(item->gameObject());
+  if (_gameObjectPool != nullptr) {
+    for (TreasureChestContentsItemFrameView* item : _items) _gameObjectPool->Push(item);
   }
   _items.clear();
 }
 
 void TreasureChestContentsPopup::Unsubscribe() {
-  if (_chest != nullptr && _chestGuard) {
-    _chest->OpenableChangedEvent.Remove(_openableHandle);
-    _chest->OpenedEvent.Remove(_openedHandle);
-  }
-  _openableHandle = 0;
+  if (_chest != nullptr && _chestGuard) _chest->OpenedEvent.Remove(_openedHandle);
   _openedHandle = 0;
   _chest = nullptr;
   _chestGuard = {};
@@ -242,7 +309,8 @@ void TreasureChestContentsPopup::Unsubscribe() {
 
 void TreasureChestContentsPopup::OnPopupClosed() {
   Unsubscribe();
-  if (_parts.timer != nullptr) _parts.timer->StopTimer();
+  if (_parts.chestFrameView != nullptr) _parts.chestFrameView->Deinitialize();
+  if (_parts.bannerFrameView != nullptr) _parts.bannerFrameView->Deinitialize();
   ClearItems();
   Popup::OnPopupClosed();
 }
@@ -250,6 +318,8 @@ void TreasureChestContentsPopup::OnPopupClosed() {
 void TreasureChestContentsPopup::OnDestroy() {
   Unsubscribe();
   _items.clear();
+  if (_gameObjectPool != nullptr) _gameObjectPool->Release();
+  _gameObjectPool.reset();
   Popup::OnDestroy();
 }
 

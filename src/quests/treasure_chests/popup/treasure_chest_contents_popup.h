@@ -1,10 +1,10 @@
-// The contents popup of a chest, before paying: its name, picture and ways of paying (keys and the
-// store price, or the free video with its cool-down), a banner of landmarks when one is guaranteed,
-// and one frame per possible reward with the odds published in the balance data. Building frames
-// cycle through the chest's buildings of their rarity.
+// The contents popup of a chest, before paying: its frame with name, picture and ways of paying
+// (keys and the store price, or the free video with its cool-down), a banner of landmarks when one
+// is guaranteed, and one pooled frame per possible reward with the odds published in the balance
+// data. The window and every frame take the look of what they show.
 #pragma once
 
-#include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +13,11 @@
 #include "engine/base/event.h"
 #include "engine/base/lifetime.h"
 #include "engine/core/component.h"
+#include "src/builder/building_renderer/building_image_data.h"
 #include "src/buildings/properties/building_enums.h"
+#include "src/foundations/utilities/object_template.h"
 #include "src/popups/popup_views/popup.h"
+#include "src/services/object_pools/i_object_pool_element.h"
 
 namespace engine {
 class GameObject;
@@ -27,84 +30,144 @@ namespace isle {
 class BuildingImage;
 class BuildingProperties;
 class BuildingPropertiesList;
-class DateTimeTimerView;
-class IAPSaleButton;
-class LumoButton;
+class CurrencyView;
+class FrameViewBase;
 class LumoText;
+class PopupWindow;
 class PurchaseHandler;
+class SwappingContent;
 class TreasureChest;
+class TreasureChestButtons;
 class TreasureChestItemProperties;
+template <class T>
+class GameObjectPool;
 
-// One possible reward: a building of a rarity (cycling) or a currency, and its odds when below 1.
-class TreasureChestContentsItemView : public engine::Component {
+// A frame's look: its picture and the colours of its style.
+struct TreasureChestContentsFrame {
+  FrameViewBase* frameView = nullptr;
+  engine::Image* frameImage = nullptr;
+};
+
+class TreasureChestContentsChestFrameView : public engine::Component {
  public:
-  // Seconds between two buildings of a building frame.
-  static constexpr float SwapSeconds = 2.5f;
-
   struct Parts {
-    BuildingImage* buildingImage = nullptr;
-    LumoText* buildingName = nullptr;
-    engine::Image* currencyImage = nullptr;
-    engine::GameObject* chanceBannerRoot = nullptr;
-    LumoText* chanceBannerText = nullptr;
+    TreasureChestContentsFrame frame;
+    LumoText* titleText = nullptr;
+    engine::Image* icon = nullptr;
+    TreasureChestButtons* treasureChestButtons = nullptr;
   };
   void SetParts(Parts parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 
+  void Initialize(TreasureChest& treasureChest, PopupManager& popupManager, PurchaseHandler* purchaseHandler,
+                  const std::optional<bool>& isOnSaleOverride);
+  void Deinitialize();
+
+ private:
+  Parts _parts;
+};
+
+// Landmarks the chest may give, cycling through its slots without soon showing one again.
+class TreasureChestContentsBannerFrameView : public engine::Component {
+ public:
+  struct BuildingData {
+    SwappingContent* swappingContent = nullptr;
+    BuildingImage* building = nullptr;
+    LumoText* name = nullptr;
+  };
+  struct Parts {
+    engine::GameObject* root = nullptr;
+    TreasureChestContentsFrame frame;
+    std::vector<BuildingData> buildings;
+  };
+  void SetParts(Parts parts);
+  const Parts& GetParts() const { return _parts; }
+
+  // Cycles through the chest's landmarks.
+  void Initialize(const BuildingPropertiesList& buildings);
+  // Cycles through the buildings given.
+  void Initialize(std::vector<const BuildingProperties*> candidates);
+  void Deinitialize();
+  // The next landmark to show: one not shown lately while there is one.
+  const BuildingProperties* GetBuilding();
+  // What each slot shows now.
+  const std::vector<const BuildingProperties*>& ShownBuildings() const { return _shown; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void ShowBuilding(std::size_t slot);
+
+  Parts _parts;
+  std::vector<const BuildingProperties*> _buildingCandidates;
+  std::list<const BuildingProperties*> _buildingHistory;
+  std::vector<const BuildingProperties*> _shown;
+  std::vector<ManualBuildingImageData> _imageData;
+};
+
+// One possible reward: a building of a rarity (cycling) or a currency, and its odds when below 1.
+class TreasureChestContentsItemFrameView : public engine::Component, public IObjectPoolElement {
+ public:
+  struct Parts {
+    TreasureChestContentsFrame frame;
+    SwappingContent* swappingContent = nullptr;
+    BuildingImage* buildingImage = nullptr;
+    LumoText* buildingName = nullptr;
+    std::vector<engine::GameObject*> buildingObjects;
+    CurrencyView* currencyView = nullptr;
+    std::vector<engine::GameObject*> currencyObjects;
+    engine::GameObject* chanceBannerRoot = nullptr;
+    LumoText* chanceBannerText = nullptr;
+  };
+  void SetParts(Parts parts) { _parts = std::move(parts); }
+  const Parts& GetParts() const { return _parts; }
+
   // Both outlive the view.
   void Initialize(const TreasureChestItemProperties& item, const BuildingPropertiesList& buildings);
-  void Deinitialize();
+  void Deinitialize() override;
   const TreasureChestItemProperties* Item() const { return _item; }
   const BuildingProperties* CurrentBuilding() const { return _currentBuilding; }
   // The odds as the player reads them: whole per cent, or none at 1 or more.
   std::optional<int> ShownPercent() const { return _shownPercent; }
-  void ShowNextBuilding();
+  void ShowAnotherBuilding();
 
  protected:
-  void Update() override;
   void OnDestroy() override { Deinitialize(); }
 
  private:
+  void DisableAll();
+
   Parts _parts;
   const TreasureChestItemProperties* _item = nullptr;
   std::vector<const BuildingProperties*> _candidates;
   const BuildingProperties* _currentBuilding = nullptr;
+  ManualBuildingImageData _imageData{-1, 0};
   std::optional<int> _shownPercent;
-  float _sinceSwap = 0;
 };
 
 class TreasureChestContentsPopup : public Popup {
  public:
   struct Parts {
-    engine::Image* chestIcon = nullptr;
-    LumoText* titleText = nullptr;
-    // A keys chest's ways of paying.
-    engine::GameObject* keysRoot = nullptr;
-    LumoButton* keysButton = nullptr;
-    engine::Image* keysIcon = nullptr;
-    IAPSaleButton* storeButton = nullptr;
-    // A video chest's.
-    engine::GameObject* videoRoot = nullptr;
-    LumoText* videoUpperText = nullptr;
-    DateTimeTimerView* timer = nullptr;
-    LumoButton* videoButton = nullptr;
-    // Landmarks, when the chest guarantees one.
-    engine::GameObject* bannerRoot = nullptr;
-    BuildingImage* bannerImage = nullptr;
-    LumoText* bannerText = nullptr;
-    engine::RectTransform* itemParent = nullptr;
-    std::function<TreasureChestContentsItemView*(engine::RectTransform& parent)> makeItem;
+    PopupWindow* popupWindow = nullptr;
+    TreasureChestContentsChestFrameView* chestFrameView = nullptr;
+    TreasureChestContentsBannerFrameView* bannerFrameView = nullptr;
+    engine::RectTransform* itemFrameViewParent = nullptr;
+    ObjectTemplate<TreasureChestContentsItemFrameView> itemFrameViewPrefab;
   };
   void SetParts(Parts parts) { _parts = std::move(parts); }
   const Parts& GetParts() const { return _parts; }
 
+  TreasureChestContentsPopup();
+  ~TreasureChestContentsPopup() override;
+
   void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
   std::string AnalyticsScreenName() const override { return "treasure_chest_contents"; }
 
-  void OnKeysClicked();
-  void OnVideoClicked();
   const TreasureChest* Chest() const { return _chestGuard ? _chest : nullptr; }
-  const std::vector<TreasureChestContentsItemView*>& ItemViews() const { return _items; }
+  const std::vector<TreasureChestContentsItemFrameView*>& ItemViews() const { return _items; }
+  // Frames made so far, shown or parked.
+  int PooledFrames() const;
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
@@ -112,20 +175,18 @@ class TreasureChestContentsPopup : public Popup {
   void OnDestroy() override;
 
  private:
-  void InitializeButtons(const std::optional<bool>& isOnSaleOverride);
-  void UpdateVideoVisuals();
-  void InitializeBanner();
   void ClearItems();
   void Unsubscribe();
 
   Parts _parts;
-  const BuildingPropertiesList* _buildings = nullptr;
+  const BuildingPropertiesList* _buildingPropertiesList = nullptr;
   PurchaseHandler* _purchaseHandler = nullptr;
+  std::unique_ptr<GameObjectPool<TreasureChestContentsItemFrameView>> _gameObjectPool;
+  int _madeFrames = 0;
   TreasureChest* _chest = nullptr;
   engine::LifeGuard _chestGuard;
-  engine::EventHandle _openableHandle = 0;
   engine::EventHandle _openedHandle = 0;
-  std::vector<TreasureChestContentsItemView*> _items;
+  std::vector<TreasureChestContentsItemFrameView*> _items;
 };
 
 }  // namespace isle

@@ -1,27 +1,30 @@
 #include "src/quests/treasure_chests/popup/treasure_chest_contents_popup_builder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_library.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_templates.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
-#include "src/gui/buttons/lumo_button.h"
-#include "src/gui/buttons/lumo_button_builder.h"
+#include "src/foundations/tweener/transform_tweener_tracks.h"
+#include "src/foundations/tweener/tweener.h"
+#include "src/gui/components/interface_components.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_views.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
-#include "src/gui/purchase_buttons/purchase_button_builders.h"
-#include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
-#include "src/gui/timers/timer_views.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/quests/treasure_chests/popup/treasure_chest_contents_popup.h"
 #include "src/quests/treasure_chests/treasure_chest_contents_popup_request.h"
+#include "src/quests/treasure_chests/views/treasure_chest_buttons_templates.h"
 #include "src/services/localization/localization.h"
 
 namespace isle::popup_builders {
@@ -36,28 +39,108 @@ using popup_layout::Placed;
 using popup_layout::Sized;
 using popup_layout::Stretched;
 
+// Seconds a frame's picture takes to shrink away or grow back.
+constexpr float SwapTweenSeconds = 0.3f;
+
 LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size) {
   return popup_layout::StyledText(rect, style, size, engine::TextAnchor::MiddleCenter, true, FontSize::Size18);
 }
 
-TreasureChestContentsItemView* BuildItem(RectTransform& parent, Vector2 cell, float imageSize, Vector2 bannerSize) {
-  RectTransform* frame = Placed("Item", &parent, {0.5f, 0.5f}, cell);
+// A frame picture that takes the look of what it shows.
+TreasureChestContentsFrame Frame(RectTransform* rect, const char* picture) {
+  TreasureChestContentsFrame frame;
+  frame.frameImage = Picture(Stretched("Frame", rect), picture);
+  frame.frameImage->SetRaycastTarget(false);
+  frame.frameView = rect->gameObject()->AddComponent<FrameView>();
+  return frame;
+}
+
+// Shrinks the content away after it was shown for a while and grows the next one in its place.
+SwappingContent* Swapping(engine::GameObject* holder, engine::Transform* content, float shownSeconds) {
+  const auto scale = [&](const char* name, float from, float to, float delay) {
+    engine::GameObject* object = engine::GameObject::Create(name, holder->transform());
+    auto* tweener = object->AddComponent<Tweener>();
+    auto* track = object->AddComponent<TransformScaleTweenerTrack>();
+    track->SetComponent(content);
+    track->SetFromAndToScale({from, from, 1}, {to, to, 1});
+    track->SetDelay(delay);
+    track->SetDuration(SwapTweenSeconds);
+    tweener->AddTrack(track);
+    return tweener;
+  };
+  Tweener* away = scale("Swap Out", 1, 0, shownSeconds);
+  Tweener* back = scale("Swap In", 0, 1, 0);
+  auto* swapping = holder->AddComponent<SwappingContent>();
+  swapping->Configure(away, back);
+  return swapping;
+}
+
+// A currency frame's content: the icon with the currency's name under it.
+CurrencyView* BuildFrameCurrency(RectTransform* frame, float imageSize, Vector2 nameSize, float nameBottom) {
+  RectTransform* root = Stretched("Currency", frame);
+  engine::Image* icon = Decoration(Placed("Icon", root, {0.5f, 1}, {imageSize, imageSize}, {0, -16 - imageSize / 2}),
+                                   "currencies/Cash_default");
+  LumoText* name = Text(Placed("Name", root, {0.5f, 0}, nameSize, {0, nameBottom}), TextStyleType::Default_BlueDark,
+                        FontSize::Size24);
+  auto* iconView = root->gameObject()->AddComponent<CurrencyIconView>();
+  iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
+  auto* nameView = root->gameObject()->AddComponent<CurrencyNameView>();
+  nameView->Configure(name, CurrencyNameView::PluralHandling::BasedOnValue);
+  auto* view = root->gameObject()->AddComponent<CurrencyView>();
+  view->SetCurrencyComponents({iconView, nameView});
+  return view;
+}
+
+TreasureChestContentsItemFrameView* BuildItem(engine::Transform* parent, Vector2 cell, float imageSize, Vector2 bannerSize,
+                                              float shownSeconds) {
+  RectTransform* frame = RectTransform::Create("Item Frame", parent);
+  frame->SetSizeDelta(cell);
   Sized(frame, cell.x, cell.y);
-  Picture(frame, "ui/panels/cream")->SetRaycastTarget(false);
-  TreasureChestContentsItemView::Parts parts;
-  const Vector2 imageOffset{0, -16 - imageSize / 2};
-  parts.buildingImage =
-      BuildingImageTemplates::BuildCardImage(Placed("Building", frame, {0.5f, 1}, {imageSize, imageSize}, imageOffset), {});
-  parts.currencyImage = Decoration(Placed("Currency", frame, {0.5f, 1}, {imageSize, imageSize}, imageOffset), "icons/info");
-  parts.buildingName = Text(Placed("Name", frame, {0.5f, 0}, {cell.x - 16, 44}, {0, bannerSize.y + 26}),
-                            TextStyleType::Default_BlueDark, FontSize::Size24);
-  RectTransform* banner = Placed("Chance", frame, {0.5f, 0}, bannerSize, {0, 10 + bannerSize.y / 2});
+  TreasureChestContentsItemFrameView::Parts parts;
+  parts.frame = Frame(frame, "ui/frames/Currency_Generic");
+  const Vector2 imageOffset{0, -12 - imageSize / 2};
+  RectTransform* buildingRect = Placed("Building", frame, {0.5f, 1}, {imageSize, imageSize}, imageOffset);
+  parts.buildingImage = BuildingImageTemplates::BuildCardImage(buildingRect, {});
+  parts.swappingContent = Swapping(frame->gameObject(), buildingRect->transform(), shownSeconds);
+  const Vector2 nameSize{cell.x - 12, 42};
+  const float nameBottom = 8 + bannerSize.y + nameSize.y / 2;
+  parts.buildingName =
+      Text(Placed("Name", frame, {0.5f, 0}, nameSize, {0, nameBottom}), TextStyleType::Default_BlueDark, FontSize::Size24);
+  parts.buildingObjects = {parts.buildingImage->gameObject(), parts.buildingName->gameObject()};
+  parts.currencyView = BuildFrameCurrency(frame, imageSize, nameSize, nameBottom);
+  parts.currencyObjects = {parts.currencyView->gameObject()};
+  RectTransform* banner = Placed("Chance", frame, {0.5f, 0}, bannerSize, {0, 8 + bannerSize.y / 2});
   Picture(banner, "ui/badges/ribbon")->SetRaycastTarget(false);
   parts.chanceBannerRoot = banner->gameObject();
   parts.chanceBannerText = Text(Stretched("Text", banner, {16, 16, 4, 6}), TextStyleType::Default_White, FontSize::Size24);
-  auto* view = frame->gameObject()->AddComponent<TreasureChestContentsItemView>();
-  view->SetParts(parts);
-  view->Deinitialize();
+  auto* view = frame->gameObject()->AddComponent<TreasureChestContentsItemFrameView>();
+  view->SetParts(std::move(parts));
+  return view;
+}
+
+TreasureChestContentsBannerFrameView* BuildBanner(RectTransform* banner, int slots, float shownSeconds) {
+  const Vector2 size = banner->sizeDelta();
+  TreasureChestContentsBannerFrameView::Parts parts;
+  parts.root = banner->gameObject();
+  parts.frame = Frame(banner, "ui/frames/Rarity_Legendary");
+  const float slotWidth = (size.x - 16) / static_cast<float>(slots);
+  const float picture = size.y - 20;
+  for (int i = 0; i < slots; ++i) {
+    RectTransform* slot = Placed("Slot", banner, {0, 0.5f}, {slotWidth, size.y}, {8 + slotWidth * (i + 0.5f), 0});
+    RectTransform* pictureRect = Placed("Landmark", slot, {0, 0.5f}, {picture, picture}, {picture / 2 + 4, 0});
+    TreasureChestContentsBannerFrameView::BuildingData data;
+    data.building = BuildingImageTemplates::BuildCardImage(pictureRect, {});
+    RectTransform* nameRect = Stretched("Landmark Name", slot, {picture + 8, 8, 10, 10});
+    data.name = Text(nameRect, TextStyleType::Default_White, FontSize::Size30);
+    pictureRect->gameObject()->AddComponent<CultureMirroredRect>();
+    nameRect->gameObject()->AddComponent<CultureMirroredRect>();
+    // The slots take turns, so the banner always shows one landmark standing still.
+    data.swappingContent = Swapping(slot->gameObject(), slot->transform(), shownSeconds + i * shownSeconds / 2);
+    parts.buildings.push_back(data);
+  }
+  auto* view = banner->gameObject()->AddComponent<TreasureChestContentsBannerFrameView>();
+  view->SetParts(std::move(parts));
+  banner->gameObject()->SetActive(false);
   return view;
 }
 
@@ -66,15 +149,18 @@ Popup* BuildContentsPopup(RectTransform& parent, const std::shared_ptr<const Pop
   const Vector2 windowSize = layout.Size("window", "size", {1080, 640});
   const float chestWidth = layout.Number("chest", "width", 330);
   const float iconSize = layout.Number("chest", "iconSize", 200);
-  const Vector2 buttonSize = layout.Size("chest", "buttonSize", {270, 78});
-  const float buttonSpacing = layout.Number("chest", "buttonSpacing", 14);
+  TreasureChestButtonsLook buttonsLook;
+  buttonsLook.buttonSize = layout.Size("chest", "buttonSize", {270, 78});
+  buttonsLook.buttonSpacing = layout.Number("chest", "buttonSpacing", 14);
   const Vector2 cell = layout.Size("items", "cellSize", {200, 220});
   const Vector2 spacing = layout.Size("items", "spacing", {18, 18});
   const int columns = static_cast<int>(layout.Number("items", "columns", 3));
   const float itemsTop = layout.Number("items", "top", 110);
   const float imageSize = layout.Number("items", "imageSize", 130);
   const Vector2 chanceSize = layout.Size("items", "bannerSize", {170, 44});
+  const float shownSeconds = layout.Number("items", "shownSeconds", 2.2f);
   const Vector2 bannerSize = layout.Size("banner", "size", {640, 150});
+  const int bannerSlots = static_cast<int>(layout.Number("banner", "slots", 2));
 
   TreasureChestContentsPopup* popup = nullptr;
   reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
@@ -86,70 +172,58 @@ Popup* BuildContentsPopup(RectTransform& parent, const std::shared_ptr<const Pop
       true);
   w.popupWindow->SetTitle(Localization::Key("chests"));
   TreasureChestContentsPopup::Parts parts;
+  parts.popupWindow = w.popupWindow;
 
   // The chest's frame on the left: its picture, its name and its ways of paying.
   RectTransform* chest = Placed("Chest Frame", w.window, {0, 0.5f}, {chestWidth, windowSize.y - 120},
                                 {30 + chestWidth / 2, -30});
-  Picture(chest, "ui/panels/inset")->SetRaycastTarget(false);
-  parts.chestIcon = Decoration(Placed("Icon", chest, {0.5f, 1}, {iconSize, iconSize}, {0, -16 - iconSize / 2}),
+  TreasureChestContentsChestFrameView::Parts chestParts;
+  chestParts.frame = Frame(chest, "ui/frames/Currency_WoodenChest");
+  chestParts.icon = Decoration(Placed("Icon", chest, {0.5f, 1}, {iconSize, iconSize}, {0, -16 - iconSize / 2}),
                                "currencies/WoodenTreasureChest_default");
-  parts.titleText = Text(Placed("Name", chest, {0.5f, 1}, {chestWidth - 24, 50}, {0, -iconSize - 46}),
-                         TextStyleType::Default_BlueDark, FontSize::Size36);
-  const float lowerCentre = 20 + buttonSize.y / 2;
-  const float upperCentre = lowerCentre + buttonSize.y + buttonSpacing;
+  chestParts.titleText = Text(Placed("Name", chest, {0.5f, 1}, {chestWidth - 24, 50}, {0, -iconSize - 46}),
+                              TextStyleType::Default_White, FontSize::Size36);
+  RectTransform* buttons = Stretched("Buttons", chest, {0, 0, 0, 20});
+  chestParts.treasureChestButtons = BuildTreasureChestButtons(*buttons, buttonsLook);
+  // The chest stands on the side where reading starts, its rewards after it.
+  chest->gameObject()->AddComponent<CultureMirroredRect>();
+  auto* chestFrame = chest->gameObject()->AddComponent<TreasureChestContentsChestFrameView>();
+  chestFrame->SetParts(chestParts);
+  parts.chestFrameView = chestFrame;
 
-  RectTransform* keysRoot = Stretched("Keys Buttons", chest);
-  parts.keysRoot = keysRoot->gameObject();
-  RectTransform* keysRect = Placed("Keys", keysRoot, {0.5f, 0}, buttonSize, {0, upperCentre});
-  LumoButtonLook keysLook;
-  keysLook.style = ButtonStyleType::RectangleLarge_Green;
-  keysLook.textPadding = {64, 14};
-  parts.keysButton = BuildLumoButton(*keysRect, keysLook, Localization::Integer(std::int32_t{0}));
-  parts.keysIcon = Decoration(Placed("Key", keysRect, {0, 0.5f}, {52, 52}, {40, 2}), "currencies/SilverKey_default");
-  parts.keysButton->onClick.Add([popup] { popup->OnKeysClicked(); });
-  RectTransform* storeRect = Placed("Store", keysRoot, {0.5f, 0}, buttonSize, {0, lowerCentre});
-  parts.storeButton = BuildIAPSaleButton(*storeRect, PurchaseButtonLook::Load());
-
-  RectTransform* videoRoot = Stretched("Video Buttons", chest);
-  parts.videoRoot = videoRoot->gameObject();
-  RectTransform* upperRect = Placed("Upper Text", videoRoot, {0.5f, 0}, {buttonSize.x, 50}, {0, upperCentre});
-  parts.videoUpperText = Text(upperRect, TextStyleType::Default_Green, FontSize::Size36);
-  RectTransform* timerRect = Placed("Timer", videoRoot, {0.5f, 0}, {buttonSize.x, 50}, {0, upperCentre});
-  Decoration(Placed("Clock", timerRect, {0, 0.5f}, {40, 40}, {24, 0}), "icons/timer");
-  LumoText* timerText = Text(Stretched("Time Left", timerRect, {50, 0, 0, 0}), TextStyleType::Default_BlueDark, FontSize::Size30);
-  parts.timer = timerRect->gameObject()->AddComponent<DateTimeTimerView>();
-  parts.timer->SetTimerLabel(timerText);
-  LumoButtonLook videoLook;
-  videoLook.style = ButtonStyleType::RectangleLarge_Green;
-  videoLook.fontSize = FontSize::Size30;
-  RectTransform* videoRect = Placed("Watch Video", videoRoot, {0.5f, 0}, buttonSize, {0, lowerCentre});
-  parts.videoButton = BuildLumoButton(*videoRect, videoLook, Localization::Key("watch_video"));
-  parts.videoButton->onClick.Add([popup] { popup->OnVideoClicked(); });
-
-  // The rewards on the right, three to a row, under the landmark banner when there is one.
+  // The rewards on the right, under the landmark banner when there is one: an inactive banner leaves
+  // its room to them.
   const float itemsLeft = 30 + chestWidth + 30;
   const float itemsWidth = windowSize.x - itemsLeft - 30;
-  RectTransform* banner = Placed("Landmark Banner", w.window, {0, 1}, bannerSize,
-                                 {itemsLeft + itemsWidth / 2, -itemsTop - bannerSize.y / 2});
-  Picture(banner, "ui/panels/cream")->SetRaycastTarget(false);
-  parts.bannerRoot = banner->gameObject();
-  parts.bannerImage = BuildingImageTemplates::BuildCardImage(
-      Placed("Landmark", banner, {0, 0.5f}, {bannerSize.y - 16, bannerSize.y - 16}, {8 + (bannerSize.y - 16) / 2, 0}), {});
-  parts.bannerText = Text(Stretched("Landmark Name", banner, {bannerSize.y + 8, 12, 8, 8}), TextStyleType::Default_BlueDark,
-                          FontSize::Size30);
-  banner->gameObject()->SetActive(false);
+  const float columnHeight = windowSize.y - itemsTop - 26;
+  RectTransform* column = Placed("Rewards", w.window, {0, 1}, {itemsWidth, columnHeight},
+                                 {itemsLeft + itemsWidth / 2, -itemsTop - columnHeight / 2});
+  column->gameObject()->AddComponent<CultureMirroredRect>();
+  auto* stack = column->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  stack->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  stack->SetSpacing(spacing.y);
+  stack->SetChildControlWidth(false);
+  stack->SetChildControlHeight(false);
+  stack->SetChildForceExpandWidth(false);
+  stack->SetChildForceExpandHeight(false);
+  RectTransform* banner = Placed("Landmark Banner", column, {0.5f, 1}, bannerSize);
+  Sized(banner, bannerSize.x, bannerSize.y);
+  parts.bannerFrameView = BuildBanner(banner, bannerSlots, shownSeconds);
 
-  const float gridHeight = windowSize.y - itemsTop - 30;
-  RectTransform* grid = Placed("Items", w.window, {0, 1}, {itemsWidth, gridHeight},
-                               {itemsLeft + itemsWidth / 2, -itemsTop - gridHeight / 2});
+  const float gridHeight = 2 * cell.y + spacing.y;
+  RectTransform* grid = Placed("Items", column, {0.5f, 1}, {itemsWidth, gridHeight});
+  Sized(grid, itemsWidth, gridHeight);
   auto* group = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
   group->SetCellSize(cell);
   group->SetSpacing(spacing);
   group->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   group->SetConstraintCount(columns);
   group->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  parts.itemParent = grid;
-  parts.makeItem = [cell, imageSize, chanceSize](RectTransform& at) { return BuildItem(at, cell, imageSize, chanceSize); };
+  parts.itemFrameViewParent = grid;
+  parts.itemFrameViewPrefab = ObjectTemplate<TreasureChestContentsItemFrameView>(
+      "Item Frame", [cell, imageSize, chanceSize, shownSeconds](engine::Transform* at) {
+        return BuildItem(at, cell, imageSize, chanceSize, shownSeconds);
+      });
   popup->SetParts(std::move(parts));
   return popup;
 }

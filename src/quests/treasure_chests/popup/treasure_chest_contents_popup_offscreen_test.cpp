@@ -4,6 +4,7 @@
 // screenshot folder as chest-contents-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_library.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "src/builder/building_renderer/building_image.h"
@@ -20,6 +22,15 @@
 #include "src/core/properties_root/properties.h"
 #include "src/core/testing/new_game_scene.h"
 #include "src/core/wallet/balance.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
+#include "src/economy/currencies/views/currency_asset_settings.h"
+#include "src/foundations/utilities/enum_by_name.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
+#include "src/storage/properties/parsing/enum_names.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -37,6 +48,8 @@
 #include "src/quests/treasure_chests/popup/treasure_chest_popup.h"
 #include "src/quests/treasure_chests/popup/treasure_chest_popup_builder.h"
 #include "src/quests/treasure_chests/treasure_chest_contents_popup_request.h"
+#include "src/quests/treasure_chests/views/treasure_chest_asset_settings.h"
+#include "src/quests/treasure_chests/views/treasure_chest_buttons.h"
 
 namespace isle {
 namespace {
@@ -75,6 +88,25 @@ class TreasureChestContentsPopupOffscreenTest : public testing::OffscreenPopupsF
     Run(20);
   }
 
+  static const TreasureChestButtons& Buttons(const TreasureChestContentsPopup& popup) {
+    return *popup.GetParts().chestFrameView->GetParts().treasureChestButtons;
+  }
+  static const KeysTreasureChestButtons::Parts& KeysButtons(const TreasureChestContentsPopup& popup) {
+    return Buttons(popup).KeysButtons()->GetParts();
+  }
+  static const VideoTreasureChestButtons::Parts& VideoButtons(const TreasureChestContentsPopup& popup) {
+    return Buttons(popup).VideoButtons()->GetParts();
+  }
+  static LumoButton* VideoButton(const TreasureChestContentsPopup& popup) {
+    return VideoButtons(popup).watchVideoButton->GetComponent<LumoButton>();
+  }
+  static std::string ChestFrameStyle(TreasureChestType type) {
+    return type == TreasureChestType::Wooden   ? "Currency_WoodenChest"
+           : type == TreasureChestType::Silver ? "Currency_SilverChest"
+           : type == TreasureChestType::Gold   ? "Currency_GoldChest"
+                                               : "Currency_DiamondChest";
+  }
+
   engine::testing::ScreenshotFolder shots;
 };
 
@@ -103,12 +135,14 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, EveryChestListsItsRewardsWithThe
     ASSERT_NE(popup->Chest(), nullptr);
     const TreasureChest& chest = *popup->Chest();
     ASSERT_EQ(chest.TreasureChestType(), type);
-    EXPECT_EQ(popup->GetParts().titleText->text(), Localization::Translate(chest.LocalizedName()));
-    EXPECT_EQ(popup->GetParts().keysRoot->activeSelf(), type != TreasureChestType::Wooden);
-    EXPECT_EQ(popup->GetParts().videoRoot->activeSelf(), type == TreasureChestType::Wooden);
+    const TreasureChestContentsChestFrameView::Parts& frame = popup->GetParts().chestFrameView->GetParts();
+    EXPECT_EQ(frame.titleText->text(), Localization::Translate(chest.LocalizedName()));
+    EXPECT_EQ(KeysButtons(*popup).root->activeSelf(), type != TreasureChestType::Wooden);
+    EXPECT_EQ(VideoButtons(*popup).root->activeSelf(), type == TreasureChestType::Wooden);
+    EXPECT_EQ(frame.frame.frameImage->sprite().name(), "ui/frames/" + ChestFrameStyle(type));
 
     const bool banner = chest.Content().ContainsGuaranteedLandmark();
-    EXPECT_EQ(popup->GetParts().bannerRoot->activeSelf(), banner);
+    EXPECT_EQ(popup->GetParts().bannerFrameView->GetParts().root->activeSelf(), banner);
     std::vector<const TreasureChestItemProperties*> expected;
     for (const TreasureChestItemProperties* item : chest.Content().GetAllRewards()) {
       if (!(banner && item->Key() == TreasureChestContentProperties::BuildingLandmarkKey)) expected.push_back(item);
@@ -125,12 +159,12 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, EveryChestListsItsRewardsWithThe
       for (const TreasureChestItemProperties* item : expected) hits[item->Key()] += Holds(rewards->Reward(), *item);
     }
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      const TreasureChestContentsItemView& view = *popup->ItemViews()[i];
+      const TreasureChestContentsItemFrameView& view = *popup->ItemViews()[i];
       const TreasureChestItemProperties& item = *expected[i];
       SCOPED_TRACE(item.Key());
       EXPECT_EQ(view.Item(), &item);
       const float odds = item.VisibleOdds().Odds;
-      const TreasureChestContentsItemView::Parts& parts = view.GetParts();
+      const TreasureChestContentsItemFrameView::Parts& parts = view.GetParts();
       if (odds >= 1) {
         EXPECT_FALSE(view.ShownPercent().has_value());
         EXPECT_FALSE(parts.chanceBannerRoot->activeSelf());
@@ -143,7 +177,7 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, EveryChestListsItsRewardsWithThe
       EXPECT_NEAR(hits[item.Key()] / static_cast<double>(kSeeds), shown, 0.1);
       const bool building = item.Kind() == TreasureChestItemKind::Building;
       EXPECT_EQ(parts.buildingImage->gameObject()->activeSelf(), building);
-      EXPECT_EQ(parts.currencyImage->gameObject()->activeSelf(), !building);
+      EXPECT_EQ(parts.currencyView->gameObject()->activeSelf(), !building);
       if (building) {
         ASSERT_NE(view.CurrentBuilding(), nullptr);
         EXPECT_EQ(parts.buildingName->text(), Localization::Translate(view.CurrentBuilding()->LocalizedName()));
@@ -167,13 +201,14 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, BuildingFramesCycleAndAReopenedP
   ReachLevel(10);
   TreasureChestContentsPopup* popup = ShowContents(TreasureChestType::Gold);
   ASSERT_NE(popup, nullptr);
-  TreasureChestContentsItemView* common = nullptr;
-  for (TreasureChestContentsItemView* view : popup->ItemViews()) {
+  TreasureChestContentsItemFrameView* common = nullptr;
+  for (TreasureChestContentsItemFrameView* view : popup->ItemViews()) {
     if (view->Item()->Key() == TreasureChestContentProperties::BuildingCommonKey) common = view;
   }
   ASSERT_NE(common, nullptr);
   const BuildingProperties* first = common->CurrentBuilding();
-  Run(static_cast<int>(TreasureChestContentsItemView::SwapSeconds * 60) + 10);
+  // The shipped layout shows each building for a little over two seconds.
+  Run(4 * 60);
   EXPECT_NE(common->CurrentBuilding(), first);
   EXPECT_EQ(common->CurrentBuilding()->BuildingRarity(), BuildingRarity::Common);
   CloseContents();
@@ -182,7 +217,11 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, BuildingFramesCycleAndAReopenedP
   ASSERT_NE(popup, nullptr);
   const std::size_t items = Chests().GetTreasureChest(TreasureChestType::Wooden)->Content().GetAllRewards().size();
   EXPECT_EQ(popup->ItemViews().size(), items);
-  EXPECT_EQ(popup->GetParts().itemParent->transform()->childCount(), static_cast<int>(items));
+  EXPECT_EQ(popup->GetParts().itemFrameViewParent->transform()->childCount(), static_cast<int>(items));
+  // The gold chest's frames came back from the pool: no more were made than one opening needs.
+  const std::size_t goldItems = Chests().GetTreasureChest(TreasureChestType::Gold)->Content().GetAllRewards().size();
+  EXPECT_LE(popup->PooledFrames(), static_cast<int>(std::max(goldItems, items)));
+  for (const TreasureChestContentsItemFrameView* view : popup->ItemViews()) EXPECT_NE(view->Item(), nullptr);
 }
 
 // The wooden chest: free at first, its video opens it (this popup makes way for the opening), then
@@ -195,11 +234,11 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, TheVideoChestOpensByVideoThenCou
   ReachLevel(Chests().GetTreasureChest(TreasureChestType::Wooden)->LevelRequirement().UnlockLevel());
   TreasureChestContentsPopup* popup = ShowContents(TreasureChestType::Wooden);
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(popup->GetParts().videoUpperText->gameObject()->activeSelf());
-  EXPECT_EQ(popup->GetParts().videoUpperText->text(), "Free");
-  EXPECT_TRUE(popup->GetParts().videoButton->IsInteractable());
+  EXPECT_TRUE(VideoButtons(*popup).buttonUpperText->gameObject()->activeSelf());
+  EXPECT_EQ(VideoButtons(*popup).buttonUpperText->text(), "Free");
+  EXPECT_TRUE(VideoButton(*popup)->IsInteractable());
 
-  Tap(popup->GetParts().videoButton);
+  Tap(VideoButton(*popup));
   ASSERT_TRUE(network->FinishShowing());
   Run(60);
   auto* opening = Shown<TreasureChestPopup>();
@@ -215,16 +254,142 @@ TEST_F(TreasureChestContentsPopupOffscreenTest, TheVideoChestOpensByVideoThenCou
 
   popup = ShowContents(TreasureChestType::Wooden);
   ASSERT_NE(popup, nullptr);
-  EXPECT_FALSE(popup->GetParts().videoUpperText->gameObject()->activeSelf());
-  EXPECT_TRUE(popup->GetParts().timer->gameObject()->activeSelf());
-  EXPECT_FALSE(popup->GetParts().videoButton->IsInteractable());
+  EXPECT_FALSE(VideoButtons(*popup).buttonUpperText->gameObject()->activeSelf());
+  EXPECT_TRUE(VideoButtons(*popup).timer->gameObject()->activeSelf());
+  EXPECT_FALSE(VideoButton(*popup)->IsInteractable());
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-contents-wooden-cooldown.png"));
 
   // The cool-down ends on the trusted clock: the label reads free.
   trustedClock.Play(4 * 3600 + 2);
   Run(2);
-  EXPECT_TRUE(popup->GetParts().videoUpperText->gameObject()->activeSelf());
-  EXPECT_TRUE(popup->GetParts().videoButton->IsInteractable());
+  EXPECT_TRUE(VideoButtons(*popup).buttonUpperText->gameObject()->activeSelf());
+  EXPECT_TRUE(VideoButton(*popup)->IsInteractable());
+}
+
+// Every frame takes the look of what it shows: a building its rarity's (or its surface's when
+// common), a currency its own, and a currency frame names the currency as for many of it.
+TEST_F(TreasureChestContentsPopupOffscreenTest, FramesTakeTheLookOfWhatTheyShowAndCurrenciesAreNamedAsMany) {
+  ReachLevel(10);
+  TreasureChestContentsPopup* popup = ShowContents(TreasureChestType::Silver);
+  ASSERT_NE(popup, nullptr);
+  int currencies = 0;
+  for (const TreasureChestContentsItemFrameView* view : popup->ItemViews()) {
+    SCOPED_TRACE(view->Item()->Key());
+    const std::string frame = view->GetParts().frame.frameImage->sprite().name();
+    if (view->Item()->Kind() == TreasureChestItemKind::Building) {
+      ASSERT_NE(view->CurrentBuilding(), nullptr);
+      const BuildingRarity rarity = view->CurrentBuilding()->BuildingRarity();
+      if (rarity == BuildingRarity::Rare) {
+        EXPECT_EQ(frame, "ui/frames/Rarity_Rare");
+      } else if (rarity == BuildingRarity::Common) {
+        EXPECT_EQ(frame.rfind("ui/frames/Surface_", 0), 0u) << frame;
+      }
+      continue;
+    }
+    ++currencies;
+    const auto settings = CurrencySpriteAssetCollection::GetAsset(view->Item()->Key());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(frame, "ui/frames/" + std::string(NameOf(settings->FrameStyle())));
+    const auto* name = view->GetParts().currencyView->GetCurrencyComponent<CurrencyNameView>();
+    ASSERT_NE(name, nullptr);
+    const auto* text = view->GetParts().currencyView->gameObject()->GetComponentInChildren<LumoText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), Localization::Translate(settings->GetLocalization(std::int64_t{99})));
+  }
+  EXPECT_GT(currencies, 0);
+}
+
+// The landmark banner fills both its slots with different buildings, swaps them as time passes, and
+// never picks one of the last three it showed while others remain. No chest of the balance data
+// offers a landmark yet (the game has two, neither given by chests), so the banner cycles through the
+// common buildings here.
+TEST_F(TreasureChestContentsPopupOffscreenTest, TheLandmarkBannerCyclesItsSlotsAvoidingWhatItShowedLately) {
+  ReachLevel(10);
+  TreasureChestContentsPopup* popup = ShowContents(TreasureChestType::Diamond);
+  ASSERT_NE(popup, nullptr);
+  TreasureChestContentsBannerFrameView& banner = *popup->GetParts().bannerFrameView;
+  const std::vector<const BuildingProperties*> candidates =
+      TreasureChestBuildingsManager::GetTreasureChestBuildings(game->Properties().BuildingPropertiesList(),
+                                                               BuildingRarity::Common);
+  ASSERT_GE(candidates.size(), 5u);
+  banner.Initialize(candidates);
+  Run(2);
+  EXPECT_TRUE(banner.GetParts().root->activeSelf());
+  EXPECT_EQ(banner.GetParts().frame.frameImage->sprite().name(), "ui/frames/Rarity_Legendary");
+  const std::vector<const BuildingProperties*> first = banner.ShownBuildings();
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_NE(first[0], nullptr);
+  ASSERT_NE(first[1], nullptr);
+  EXPECT_NE(first[0], first[1]);
+  for (std::size_t slot = 0; slot < first.size(); ++slot) {
+    EXPECT_EQ(banner.GetParts().buildings[slot].name->text(), Localization::Translate(first[slot]->LocalizedName()));
+  }
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-contents-banner.png"));
+  Run(6 * 60);
+  const std::vector<const BuildingProperties*> later = banner.ShownBuildings();
+  EXPECT_NE(later[0], first[0]);
+  EXPECT_NE(later[1], first[1]);
+
+  std::vector<const BuildingProperties*> shown;
+  for (int i = 0; i < 40; ++i) shown.push_back(banner.GetBuilding());
+  for (std::size_t i = 3; i < shown.size(); ++i) {
+    for (std::size_t back = 1; back <= 3; ++back) EXPECT_NE(shown[i], shown[i - back]) << i;
+  }
+  // Closing hides it again.
+  CloseContents();
+  EXPECT_FALSE(banner.GetParts().root->activeSelf());
+}
+
+// Read right to left, the chest's frame stands on the right of its rewards, which read in Arabic.
+TEST_F(TreasureChestContentsPopupOffscreenTest, InArabicTheChestStandsOnTheRightOfItsRewards) {
+  ReachLevel(10);
+  Localization::SetCulture(LanguageType::Arabic);
+  for (TreasureChestType type : {TreasureChestType::Wooden, TreasureChestType::Diamond}) {
+    TreasureChestContentsPopup* popup = ShowContents(type);
+    ASSERT_NE(popup, nullptr);
+    Run(2);
+    EXPECT_GT(Centre(popup->GetParts().chestFrameView).x, Centre(popup->GetParts().itemFrameViewParent).x);
+    const TreasureChestContentsChestFrameView::Parts& frame = popup->GetParts().chestFrameView->GetParts();
+    EXPECT_EQ(frame.titleText->text(), Localization::Translate(popup->Chest()->LocalizedName()));
+    ASSERT_TRUE(renderer->Screenshot(shots / (std::string("chest-contents-ar-") +
+                                              (type == TreasureChestType::Wooden ? "wooden" : "diamond") + ".png")));
+    CloseContents();
+  }
+  Localization::SetCulture(LanguageType::English);
+}
+
+// Every kind of chest has its look in the shipped data, and its pictures are there.
+TEST_F(TreasureChestContentsPopupOffscreenTest, EveryChestKindHasItsLookAndPictures) {
+  for (TreasureChestType type :
+       {TreasureChestType::Wooden, TreasureChestType::Silver, TreasureChestType::Gold, TreasureChestType::Diamond}) {
+    SCOPED_TRACE(std::string(NameOf(type)));
+    ASSERT_TRUE(TreasureChestAssetSettingsAssetCollection::ContainsAsset(type));
+    const TreasureChestAssetSettingsPtr settings = TreasureChestAssetSettingsAssetCollection::GetAsset(type);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->FrameStyle(false), EnumByName<FrameStyleType>(ChestFrameStyle(type)));
+    EXPECT_EQ(settings->FrameStyle(true), FrameStyleType::Locked_Curved);
+    const std::string& chest = settings->TreasureChestPopupSettings().treasureChestPrefab;
+    for (const std::string& picture : {settings->Icon(), chest + "_body", chest + "_lid", chest + "_inside"}) {
+      EXPECT_GT(engine::SpriteLibrary::Load(picture).rect().width, 0) << picture;
+    }
+  }
+}
+
+// A keys chest's keys button pays at once, without asking, and the chest's opening follows.
+TEST_F(TreasureChestContentsPopupOffscreenTest, TheKeysButtonPaysAtOnceAndTheOpeningFollows) {
+  ReachLevel(10);
+  auto* chest = dynamic_cast<KeysTreasureChest*>(Chests().GetTreasureChest(TreasureChestType::Silver));
+  ASSERT_NE(chest, nullptr);
+  const Currency cost = chest->KeysProperties().Cost();
+  game->Balance().EarnCurrencies(cost, CurrenciesEarnedReason::Unknown);
+  const std::int64_t before = game->Balance().GetValue(cost.ToCurrencyType());
+  TreasureChestContentsPopup* popup = ShowContents(TreasureChestType::Silver);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(KeysButtons(*popup).root->activeInHierarchy());
+  Tap(KeysButtons(*popup).currencyButton->GetComponent<LumoButton>());
+  Run(60);
+  EXPECT_EQ(game->Balance().GetValue(cost.ToCurrencyType()), before - cost.Value());
+  EXPECT_NE(Shown<TreasureChestPopup>(), nullptr) << "the opening follows the contents";
 }
 
 }  // namespace

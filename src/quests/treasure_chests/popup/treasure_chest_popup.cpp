@@ -27,6 +27,7 @@
 #include "src/quests/treasure_chests/popup/treasure_chest_popup_opening_view.h"
 #include "src/quests/treasure_chests/views/treasure_chest_popup_content_overview.h"
 #include "src/quests/treasure_chests/views/treasure_chest_popup_landmark_view.h"
+#include "src/quests/treasure_chests/views/treasure_chest_asset_settings.h"
 #include "src/quests/treasure_chests/views/treasure_chest_renderer.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 #include "src/services/localization/localization.h"
@@ -51,11 +52,18 @@ void TreasureChestPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reques
   _landmarks.clear();
   if (_rewards == nullptr) return;
   const TreasureChestType type = _rewards->TreasureChestType();
+  const TreasureChestAssetSettingsPtr settings = TreasureChestAssetSettingsAssetCollection::ContainsAsset(type)
+                                                     ? TreasureChestAssetSettingsAssetCollection::GetAsset(type)
+                                                     : nullptr;
   if (_parts.backgroundGradient != nullptr) {
-    if (FrameStyleSettingsPtr style = FrameStyleSettingsAssetCollection::GetAsset(type, false)) {
+    if (settings != nullptr) {
+      _parts.backgroundGradient->ApplyStyle(settings->TreasureChestPopupSettings().backgroundFrameGradientType);
+    } else if (FrameStyleSettingsPtr style = FrameStyleSettingsAssetCollection::GetAsset(type, false)) {
       _parts.backgroundGradient->ApplyStyle(style->BodyFrameGradientType());
     }
   }
+  // The window frames the overview, in the chest's colours.
+  if (_parts.window != nullptr && settings != nullptr) _parts.window->ApplyStyle(settings->PopupWindowStyleSettings());
   if (_parts.window != nullptr && _manager != nullptr) {
     if (const TreasureChest* opened = _manager->GetTreasureChest(type)) _parts.window->SetTitle(opened->LocalizedName());
   }

@@ -14,7 +14,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "engine/render/sprite_library.h"
-#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +29,8 @@
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/gradients/gradients.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_layout.h"
@@ -62,7 +63,7 @@ LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size) {
 
 RectTransform* Row(const char* name, RectTransform* window, float top, float height, float spacing) {
   RectTransform* row = Placed(name, window, {0.5f, 1}, {880, height}, {0, -top - height / 2});
-  auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* layout = row->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   layout->SetSpacing(spacing);
   layout->SetChildControlWidth(false);
@@ -93,7 +94,7 @@ ScrollRow BuildScrollRow(const char* name, RectTransform* parent, Vector2 size, 
   row.content->SetPivot({0, 0.5f});
   row.content->SetOffsetMin({0, 0});
   row.content->SetOffsetMax({0, 0});
-  auto* layout = row.content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* layout = row.content->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   layout->SetSpacing(spacing);
   layout->SetChildControlWidth(false);
@@ -446,8 +447,9 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
     return rect;
   };
   const auto label = [&](RectTransform* rect, const char* key, float width) {
-    LumoText* text = popup_layout::StyledText(Placed("Label", rect, {0, 0.5f}, {width, summarySize.y}, {width / 2, 0}),
-                                              TextStyleType::Default_BlueDark, FontSize::Size24,
+    RectTransform* labelRect = Placed("Label", rect, {0, 0.5f}, {width, summarySize.y}, {width / 2, 0});
+    labelRect->gameObject()->AddComponent<CultureMirroredRect>();
+    LumoText* text = popup_layout::StyledText(labelRect, TextStyleType::Default_BlueDark, FontSize::Size24,
                                               engine::TextAnchor::MiddleRight, true, FontSize::Size18);
     text->SetLocalizedString(Localization::Key(key));
     return text;
@@ -457,18 +459,22 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   RectTransform* goldGroup = group("Gold Value");
   label(goldGroup, "treasure_chest_building_value", labelWidth);
   RectTransform* goldValueRect = Placed("Value", goldGroup, {1, 0.5f}, valueSize, {-valueSize.x / 2, 0});
+  goldValueRect->gameObject()->AddComponent<CultureMirroredRect>();
   o.goldValueGroup = goldGroup->gameObject();
   o.goldValueCurrencyView = BuildCurrencyBox(*goldValueRect, valueSize, summarySize.y - 6, FontSize::Size30, true);
   RectTransform* cashGroup = group("Cash Value");
   label(cashGroup, "treasure_chest_building_value", labelWidth);
   RectTransform* cashValueRect = Placed("Value", cashGroup, {1, 0.5f}, valueSize, {-valueSize.x / 2, 0});
+  cashValueRect->gameObject()->AddComponent<CultureMirroredRect>();
   o.cashValueGroup = cashGroup->gameObject();
   o.cashValueCurrencyView = BuildCurrencyBox(*cashValueRect, valueSize, summarySize.y - 6, FontSize::Size30, true);
   RectTransform* rareGroup = group("Rare Buildings");
   label(rareGroup, "rarity_rare", labelWidth);
   o.rareBuildingsGroup = rareGroup->gameObject();
+  RectTransform* rareAmountRect = Placed("Amount", rareGroup, {1, 0.5f}, valueSize, {-valueSize.x / 2, 0});
+  rareAmountRect->gameObject()->AddComponent<CultureMirroredRect>();
   o.rareBuildingsAmountText = popup_layout::StyledText(
-      Placed("Amount", rareGroup, {1, 0.5f}, valueSize, {-valueSize.x / 2, 0}), TextStyleType::Default_BlueDark,
+      rareAmountRect, TextStyleType::Default_BlueDark,
       FontSize::Size30, engine::TextAnchor::MiddleLeft, true, FontSize::Size20);
   // A fresh overview shows no totals until a reward with buildings fills them.
   o.goldValueGroup->SetActive(false);
@@ -490,7 +496,21 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   videoLook.fontSize = FontSize::Size30;
   RectTransform* videoRect =
       Placed("Double", overview, {0.5f, 0}, buttonSize, {-buttonSize.x / 2 - 20, buttonBottom + buttonSize.y / 2});
+  const float videoIcon = buttonSize.y - 34;
+  videoLook.textPadding = {videoIcon + 30, 14};
   o.watchVideoButton = BuildLumoButton(*videoRect, videoLook, Localization::Key("treasure_chest_double_with_video"));
+  const Vector2 iconAt{14 + videoIcon / 2, 2};
+  engine::GameObject* play =
+      popup_layout::Decoration(Placed("Video Icon", videoRect, {0, 0.5f}, {videoIcon, videoIcon}, iconAt), "ui_sprites/Video")
+          ->gameObject();
+  engine::GameObject* spinner =
+      popup_layout::Decoration(Placed("Spinner", videoRect, {0, 0.5f}, {videoIcon, videoIcon}, iconAt), "icons/timer")
+          ->gameObject();
+  spinner->SetActive(false);
+  o.watchVideo = videoRect->gameObject()->AddComponent<WatchVideoButton>();
+  o.watchVideo->Configure(o.watchVideoButton, play, spinner);
+  // Beside the collect button, on the side where reading starts.
+  videoRect->gameObject()->AddComponent<CultureMirroredRect>();
 
   LumoButtonLook collectLook;
   collectLook.fontSize = FontSize::Size36;
@@ -513,7 +533,8 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
   };
   auto* contentOverview = overview->gameObject()->AddComponent<TreasureChestPopupContentOverview>();
   contentOverview->SetParts(std::move(o));
-  contentOverview->GetParts().watchVideoButton->onClick.Add([contentOverview] { contentOverview->OnMultiplyClicked(); });
+  WatchVideoButton* watchVideo = contentOverview->GetParts().watchVideo;
+  contentOverview->GetParts().watchVideoButton->onClick.Add([watchVideo] { watchVideo->OnClicked(); });
   parts.contentOverview = contentOverview;
   popup->SetParts(std::move(parts));
   return popup;

@@ -23,6 +23,8 @@
 #include "src/core/wallet/balance.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
@@ -457,6 +459,55 @@ TEST_F(TreasureChestPopupOffscreenTest, LandmarksAreRevealedOneByOneThreeSeconds
   Tap(popup->GetParts().collectButton);
   Run(60);
   EXPECT_TRUE(Chests().RewardDistributor().UnconsumedRewards().empty());
+}
+
+// In a language read right to left the opening plays the same, the overview's special area stands
+// on the right of its currencies and the video button on the right of the collect button. Frames of
+// the opening and the overviews go to the screenshots as chest-ar-*.png.
+TEST_F(TreasureChestPopupOffscreenTest, InArabicTheOpeningPlaysAndTheOverviewReadsFromTheRight) {
+  const std::shared_ptr<sdk::LocalMobileAdsSdk> videos =
+      std::dynamic_pointer_cast<sdk::LocalMobileAdsSdk>(sdk::MobileAdsSdk::Get());
+  ASSERT_NE(videos, nullptr);
+  Localization::SetCulture(LanguageType::Arabic);
+  Chests().EarnTreasureChest(TreasureChestType::Wooden, 1);
+  Run(40);
+  ASSERT_NE(Popup(), nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-wooden-closed.png"));
+  OpenChest();
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-wooden-open.png"));
+  Run(6);
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-wooden-open-later.png"));
+  while (Chest()->RewardIndex() < Chest()->RewardCount()) TapChest();
+  Run(60);
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-wooden-last.png"));
+  Tap(Opening().continueButton);
+  Run(60);
+  ASSERT_EQ(Popup()->CurrentContent(), TreasureChestPopup::Content::Overview);
+  ASSERT_TRUE(OverviewParts().watchVideoButton->gameObject()->activeInHierarchy());
+  EXPECT_GT(Centre(OverviewParts().watchVideoButton).x, Centre(Popup()->GetParts().collectButton).x);
+  // The row starts on the right.
+  const std::vector<CurrencyView*>& row = Overview()->CurrencyItems();
+  ASSERT_GE(row.size(), 2u);
+  EXPECT_GT(Centre(row[0]).x, Centre(row[1]).x);
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-overview-wooden.png"));
+  Tap(Popup()->GetParts().collectButton);
+  Run(60);
+
+  Chests().EarnTreasureChest(TreasureChestType::Gold, 1);
+  Run(40);
+  ASSERT_NE(Popup(), nullptr);
+  OpenChest();
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-gold-open.png"));
+  while (Chest()->RewardIndex() < Chest()->RewardCount()) TapChest();
+  TapChest(60);
+  ASSERT_EQ(Popup()->CurrentContent(), TreasureChestPopup::Content::Overview);
+  const auto* special = OverviewParts().specialItemsRoot->GetComponent<engine::RectTransform>();
+  if (OverviewParts().specialItemsRoot->activeSelf() &&
+      (!Overview()->CurrencyItems().empty() || !Overview()->SpecialCurrencyItems().empty())) {
+    EXPECT_GT(Centre(special).x, Centre(OverviewParts().currencyColumn).x);
+  }
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-ar-overview-gold.png"));
+  Localization::SetCulture(LanguageType::English);
 }
 
 }  // namespace

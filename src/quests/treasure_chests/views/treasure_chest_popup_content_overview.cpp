@@ -30,7 +30,9 @@
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest_rewards.h"
+#include "src/services/localization/culture_info.h"
 #include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
 
 namespace isle {
 
@@ -39,6 +41,9 @@ namespace {
 void SetShown(engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }
+
+// 1 where text reads left to right, -1 where it reads right to left.
+float ReadingSide() { return Localization::CurrentCulture().Info().IsRightToLeft() ? -1.0f : 1.0f; }
 
 bool IsLandmark(const BuildingReward& reward) {
   return dynamic_cast<const ILandmarkBuildingProperties*>(&reward.BuildingProperties()) != nullptr;
@@ -83,6 +88,9 @@ void TreasureChestPopupContentOverview::Initialize(BaseVideoAdsManager* videoAds
   _videoAdsManager = videoAdsManager;
   _popupManager = popupManager;
   _balance = balance;
+  if (_parts.watchVideo != nullptr && videoAdsManager != nullptr && popupManager != nullptr) {
+    _parts.watchVideo->Initialize(*videoAdsManager, *popupManager, [this] { return OnMultiplyClicked(); });
+  }
 }
 
 bool TreasureChestPopupContentOverview::CanShowCurrency(CurrencyType type) const {
@@ -103,7 +111,7 @@ void TreasureChestPopupContentOverview::Show(std::shared_ptr<TreasureChestReward
     FillCurrencies(_treasureRewards->Reward().Currencies(), _parts.woodenCurrencyParent);
     // The overview lists everything the chest gave: a wooden chest's buildings follow its currencies.
     FillBuildings(_treasureRewards->Reward().Buildings(), _parts.woodenCurrencyParent);
-    if (_parts.woodenChestScrollRect != nullptr) _parts.woodenChestScrollRect->SetHorizontalNormalizedPosition(0);
+    if (_parts.woodenChestScrollRect != nullptr) _parts.woodenChestScrollRect->SetHorizontalNormalizedPosition(ReadingSide() > 0 ? 0.0f : 1.0f);
   } else {
     ToggleVideoButton(false);
     SetOtherChestsContent(_treasureRewards->Reward());
@@ -188,7 +196,7 @@ void TreasureChestPopupContentOverview::SetOtherChestsContent(const Reward& rewa
   }
   SetShown(_parts.buildingsRoot, !buildings.empty());
   FillBuildings(buildings, _parts.buildingParent);
-  if (_parts.buildingScrollRect != nullptr) _parts.buildingScrollRect->SetHorizontalNormalizedPosition(0);
+  if (_parts.buildingScrollRect != nullptr) _parts.buildingScrollRect->SetHorizontalNormalizedPosition(ReadingSide() > 0 ? 0.0f : 1.0f);
 
   for (CurrencyType crane : CraneKinds) {
     if (TryShowSpecialCurrencyGroup(currencies, crane)) break;
@@ -199,8 +207,10 @@ void TreasureChestPopupContentOverview::SetOtherChestsContent(const Reward& rewa
   FillCurrencies(currencies, _parts.currencyParent);
   SetShown(_parts.currencyParent != nullptr ? _parts.currencyParent->gameObject() : nullptr, !_currencyItems.empty());
   const bool anyCurrency = !_specialCurrencyItems.empty() || !_currencyItems.empty();
-  const auto place = [](engine::RectTransform* rect, float x) {
-    if (rect != nullptr) rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+  // The special area stands where reading starts.
+  const float side = ReadingSide();
+  const auto place = [side](engine::RectTransform* rect, float x) {
+    if (rect != nullptr) rect->SetAnchoredPosition({side * x, rect->anchoredPosition().y});
   };
   place(_parts.currencyColumn, special ? _parts.currencyColumnShift : 0);
   if (_parts.specialItemsRoot != nullptr) {
@@ -252,7 +262,7 @@ void TreasureChestPopupContentOverview::UpdateLook() {
     // Alone, the collect button takes the middle; beside the video button, the right.
     if (auto* rect = _parts.collectButton->gameObject()->GetComponent<engine::RectTransform>()) {
       const engine::Vector2 at = rect->anchoredPosition();
-      rect->SetAnchoredPosition({offerVideo ? rect->sizeDelta().x / 2 + 20 : 0, at.y});
+      rect->SetAnchoredPosition({offerVideo ? ReadingSide() * (rect->sizeDelta().x / 2 + 20) : 0, at.y});
     }
     _parts.collectButton->SetInteractableStyle(offerVideo ? ButtonStyleType::RectangleLarge_Blue
                                                           : ButtonStyleType::RectangleLarge_Green);
@@ -276,6 +286,12 @@ bool TreasureChestPopupContentOverview::OnMultiplyClicked() {
 
 void TreasureChestPopupContentOverview::ToggleVideoButton(bool shown) {
   SetShown(_parts.watchVideoButton != nullptr ? _parts.watchVideoButton->gameObject() : nullptr, shown);
+  if (_parts.watchVideo == nullptr) return;
+  if (shown) {
+    _parts.watchVideo->Show();
+  } else {
+    _parts.watchVideo->Hide();
+  }
 }
 
 void TreasureChestPopupContentOverview::Unsubscribe() {

@@ -34,6 +34,7 @@ class Reward;
 class TextBadge;
 class Tweener;
 class TreasureChestRewards;
+class WatchVideoButton;
 
 // One building of the reward: its picture, name and info button.
 class TreasureChestBuildingItemView : public engine::Component {
@@ -91,6 +92,8 @@ class TreasureChestPopupContentOverview : public engine::Component {
     engine::GameObject* rareBuildingsGroup = nullptr;
     LumoText* rareBuildingsAmountText = nullptr;
     LumoButton* watchVideoButton = nullptr;
+    // On the video button: whether a video is ready, and why not when pressed.
+    WatchVideoButton* watchVideo = nullptr;
     LumoButton* collectButton = nullptr;
     // Make an ordinary or a special currency view, or a building item, under the parent.
     std::function<CurrencyView*(engine::RectTransform& parent)> makeCurrency;

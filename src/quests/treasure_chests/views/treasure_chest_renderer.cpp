@@ -18,6 +18,7 @@
 #include "src/foundations/tweener/renderer_tweener_tracks.h"
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
+#include "src/quests/treasure_chests/views/treasure_chest_asset_settings.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
@@ -110,8 +111,13 @@ TreasureChestView* TreasureChestRenderer::Show(TreasureChestType type,
 }
 
 TreasureChestView* TreasureChestRenderer::BuildChest(TreasureChestType type) {
-  const std::string name =
-      "treasure_chests/" + std::string(NameOf(type == TreasureChestType::Unknown ? TreasureChestType::Wooden : type));
+  const TreasureChestType kind = type == TreasureChestType::Unknown ? TreasureChestType::Wooden : type;
+  std::string name = "treasure_chests/" + std::string(NameOf(kind));
+  if (TreasureChestAssetSettingsAssetCollection::ContainsAsset(kind)) {
+    if (const TreasureChestAssetSettingsPtr settings = TreasureChestAssetSettingsAssetCollection::GetAsset(kind)) {
+      name = settings->TreasureChestPopupSettings().treasureChestPrefab;
+    }
+  }
   engine::GameObject* root = engine::GameObject::Create("Treasure Chest", _chestParent);
   engine::GameObject* body = engine::GameObject::Create("Chest", root->transform());
   engine::SpriteRenderer* light = Part("Light", *body->transform(), "treasure_chests/light", 0, {0, 36, 0});
