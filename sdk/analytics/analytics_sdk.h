@@ -1,4 +1,5 @@
-// The platform analytics SDK: events with parameters, user properties and the user id.
+// The platform analytics SDK: events with parameters, user properties and the user id. The game reaches
+// it only through its cloud-services wrapper, which knows whether the services started.
 #pragma once
 
 #include <string>
@@ -29,7 +30,6 @@ struct AnalyticsConsent {
 class IAnalyticsSdk {
  public:
   virtual ~IAnalyticsSdk() = default;
-  virtual bool IsAvailable() const = 0;
   virtual void LogEvent(AnalyticsEvent event) = 0;
   virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
   virtual void SetUserId(std::string_view userId) = 0;
@@ -40,7 +40,6 @@ class IAnalyticsSdk {
 // Keeps what it was told, as a local stand-in for the platform's analytics.
 class RecordingAnalyticsSdk : public IAnalyticsSdk {
  public:
-  bool IsAvailable() const override { return true; }
   void LogEvent(AnalyticsEvent event) override { _events.Add(std::move(event)); }
   void SetUserProperty(std::string_view name, std::string_view value) override {
     _userPropertyCalls.Add({std::string(name), std::string(value)});

@@ -10,10 +10,11 @@
 
 #include "engine/base/format.h"
 #include "engine/core/log.h"
-#include "sdk/analytics/analytics_sdk.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/adsanalytics/analytics/user_properties.h"
+#include "src/adsanalytics/firebase/firebase_analytics.h"
+#include "src/adsanalytics/firebase/firebase_manager.h"
 #include "src/core/model/device/device_info.h"
 #include "src/foundations/packages/social_media_links.h"
 
@@ -124,13 +125,13 @@ std::string Analytics::CreateParameter(const AnalyticsValue& value) {
 void Analytics::LogEvent(std::string_view eventName, const AnalyticsParameters& parameters, bool sendToFirebase,
                          bool sendToQuenby) {
   if (sendToFirebase) {
-    auto sdk = sdk::AnalyticsSdk::Get();
-    if (sdk->IsAvailable()) {
-      sdk::AnalyticsEvent event{std::string(eventName), {}};
-      event.parameters.reserve(parameters.size());
-      for (const auto& [key, value] : parameters) event.parameters.emplace_back(key, CreateParameter(value));
-      sdk->LogEvent(std::move(event));
-    }
+    FirebaseManager::OnServicesThread([name = std::string(eventName), parameters] {
+      if (!FirebaseManager::IsAvailable()) return;
+      FirebaseParameters converted;
+      converted.reserve(parameters.size());
+      for (const auto& [key, value] : parameters) converted.emplace_back(key, CreateParameter(value));
+      FirebaseManager::Analytics()->LogEvent(name, std::move(converted));
+    });
   }
   // The queue copies what it keeps, so later changes by the caller do not reach it.
   if (sendToQuenby && QuenbyAnalytics::IsAvailable()) QuenbyAnalytics::LogEvent(eventName, parameters);
@@ -414,6 +415,11 @@ void Analytics::OneTimeOfferTreasureChestPurchased(std::string_view chestType, s
                                                        {"abs_value", std::int64_t{absValue}}});
 }
 
+void Analytics::OneTimeOfferIAPIntentTreasureChest() {
+  RecordedAnalytics::Record("Analytics.OneTimeOfferIAPIntentTreasureChest");
+  LogEvent("one_time_offer_iap_intent_treasurechest");
+}
+
 void Analytics::SettingsMusicChanged(bool on) {
   RecordedAnalytics::Record("Analytics.SettingsMusicChanged", on);
   LogEvent("settings_music_changed", {{"enabled", FlagText(on)}});
@@ -478,12 +484,12 @@ void Analytics::NewsLetterSubscribed(bool receivedReward, std::string_view email
 
 void Analytics::DeepLinkRewardClaimed(std::string_view deepLinkId) {
   RecordedAnalytics::Record("Analytics.DeepLinkRewardClaimed", deepLinkId);
-  LogEvent("deep_link_reward_claimed", {{"deep_link_identifier", Trimmed(deepLinkId)}});
+  LogEvent("deep_link_reward_claimed", {{"deep_link_identifier", std::string(deepLinkId)}});
 }
 
 void Analytics::RatingAction(std::string_view popupAction) {
   RecordedAnalytics::Record("Analytics.RatingAction", popupAction);
-  LogEvent("rating_popup_action", {{"rating_action", Trimmed(popupAction)}});
+  LogEvent("rating_popup_action", {{"rating_action", std::string(popupAction)}});
 }
 
 void Analytics::Crashed() {

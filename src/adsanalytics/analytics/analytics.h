@@ -1,6 +1,6 @@
-// The game's analytics events. Every event goes to the platform analytics (when it is available)
-// and then to the game's own analytics client. The named operations are also recorded
-// (RecordedAnalytics), so tests can read what the game reported.
+// The game's analytics events. Every event goes to the platform analytics through the cloud-services
+// wrapper (nothing while the services have not started) and then to the game's own analytics client.
+// The named operations are also recorded (RecordedAnalytics), so tests can read what the game reported.
 #pragma once
 
 #include <cstdint>
@@ -111,6 +111,7 @@ class Analytics {
                                             std::int32_t absValue);
   static void OneTimeOfferTreasureChestPurchased(std::string_view chestType, std::string_view cost, std::int32_t delta,
                                                  std::int32_t absValue);
+  static void OneTimeOfferIAPIntentTreasureChest();
 
   static void SettingsMusicChanged(bool on);
   static void SettingsSFXChanged(bool on);

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "sdk/native/native_bindings_sdk.h"
 #include "src/adsanalytics/analytics/ad_analytics_events.h"
 #include "src/adsanalytics/analytics/testing/analytics_destinations.h"
 #include "src/adsanalytics/analytics/tutorial_analytics.h"
+#include "src/adsanalytics/firebase/firebase_manager.h"
 #include "src/core/model/device/device_info.h"
+#include "src/foundations/scheduling/main_thread_dispatcher.h"
 
 namespace isle {
 namespace {
@@ -25,6 +29,7 @@ class AnalyticsFacadeTest : public ::testing::Test {
   std::vector<std::pair<std::string, std::string>> PlatformParameters(std::size_t index) {
     return destinations.platform->Events().at(index).parameters;
   }
+  engine::Loop loop;
   testing::AnalyticsDestinations destinations;
 };
 
@@ -139,6 +144,23 @@ TEST_F(AnalyticsFacadeTest, TutorialEventsCarryTheirNamesAndCounts) {
                                                  Pair("tutorial_number", "2"), Pair("delta", "1"),
                                                  Pair("abs_value", "3"), Pair("step", "5")));
   EXPECT_EQ(events[1].EventParams.Find("step")->IntValue, 5);
+}
+
+TEST_F(AnalyticsFacadeTest, WhileTheCloudServicesAreDownOnlyTheClientGetsTheEvent) {
+  FirebaseManager::UseAppStub();
+  Analytics::DayPlayed();
+  EXPECT_THAT(destinations.PlatformNames(), IsEmpty());
+  EXPECT_EQ(destinations.QuenbyNames(), std::vector<std::string>{"day_played"});
+}
+
+TEST_F(AnalyticsFacadeTest, AnEventFromAnotherThreadReachesThePlatformOnTheMainThread) {
+  MainThreadDispatcher::Initialize();
+  std::thread([] { Analytics::LogEvent("from_worker", {{"count", std::int64_t{3}}}); }).join();
+  EXPECT_THAT(destinations.PlatformNames(), IsEmpty());
+  for (int frame = 0; frame < 3; ++frame) loop.Step(0.02);
+  EXPECT_EQ(destinations.PlatformNames(), std::vector<std::string>{"from_worker"});
+  EXPECT_THAT(PlatformParameters(0), ElementsAre(Pair("count", "3")));
+  EXPECT_EQ(destinations.QuenbyNames(), std::vector<std::string>{"from_worker"});
 }
 
 }  // namespace

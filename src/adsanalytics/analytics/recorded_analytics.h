@@ -1,6 +1,6 @@
-// Until the analytics services are wired up, the game's analytics calls are kept here in the order
-// they were made (the latest thousand), each with its arguments in text form, so that tests can read
-// what was reported.
+// The game's named analytics calls in the order they were made (the latest thousand), each with its
+// arguments in text form, for tests to read what the game reported. It is no destination: the events
+// themselves leave through Analytics::LogEvent.
 #pragma once
 
 #include <cstdint>

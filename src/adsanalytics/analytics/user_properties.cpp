@@ -4,9 +4,10 @@
 
 #include "engine/base/format.h"
 #include "engine/core/log.h"
-#include "sdk/analytics/analytics_sdk.h"
 #include "src/adsanalytics/analytics/analytics.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
+#include "src/adsanalytics/firebase/firebase_analytics.h"
+#include "src/adsanalytics/firebase/firebase_manager.h"
 
 namespace isle {
 
@@ -51,14 +52,13 @@ std::string UserProperties::ToFirebaseValue(std::string_view key, const Analytic
 
 void UserProperties::SetUserProperty(std::string_view key, const AnalyticsValue& value, bool sendToFirebase,
                                      bool sendToQuenby) {
-  auto sdk = sdk::AnalyticsSdk::Get();
-  if (sendToFirebase && sdk->IsAvailable()) {
+  if (sendToFirebase && FirebaseManager::IsAvailable()) {
     std::string text = ToFirebaseValue(key, value);
     {
       std::lock_guard guard(Store().lock);
       Remember(Store().firebase, key, text);
     }
-    sdk->SetUserProperty(key, text);
+    FirebaseManager::Analytics()->SetUserProperty(key, text);
   }
   if (sendToQuenby) {
     {
@@ -90,8 +90,7 @@ void UserProperties::SetAbGroupUserProperty(std::string_view baseKey, std::strin
 void UserProperties::SetTavikId(std::string_view playerId) { SetUserProperty("tavik_id", std::string(playerId)); }
 
 void UserProperties::SetInstallId(std::string_view installId) {
-  auto sdk = sdk::AnalyticsSdk::Get();
-  if (sdk->IsAvailable()) sdk->SetUserId(installId);
+  if (FirebaseManager::IsAvailable()) FirebaseManager::Analytics()->SetUserId(installId);
   SetUserProperty("install_id", std::string(installId));
 }
 
@@ -153,9 +152,8 @@ void UserProperties::SetAdjustId(std::string_view adjustId) { SetUserProperty("a
 void UserProperties::ForceSetAllUserProperties() {
   const auto firebase = FirebaseProperties();
   const auto quenby = QuenbyProperties();
-  auto sdk = sdk::AnalyticsSdk::Get();
-  if (sdk->IsAvailable()) {
-    for (const auto& [key, value] : firebase) sdk->SetUserProperty(key, value);
+  if (FirebaseManager::IsAvailable()) {
+    for (const auto& [key, value] : firebase) FirebaseManager::Analytics()->SetUserProperty(key, value);
   }
   for (const auto& [key, value] : quenby) QuenbyAnalytics::SetUserProperty(QuenbyUserPropertyType::User, key, value);
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "src/adsanalytics/analytics/testing/analytics_destinations.h"
+#include "src/adsanalytics/firebase/firebase_manager.h"
 
 namespace isle {
 namespace {
@@ -19,6 +21,7 @@ using Calls = std::vector<std::pair<std::string, std::string>>;
 class UserPropertiesTest : public ::testing::Test {
  protected:
   Calls PlatformCalls() const { return destinations.platform->UserPropertyCalls(); }
+  engine::Loop loop;
   testing::AnalyticsDestinations destinations;
 };
 
@@ -78,22 +81,26 @@ TEST_F(UserPropertiesTest, LongAbGroupsAreSpreadOverNumberedKeys) {
 }
 
 TEST_F(UserPropertiesTest, WhatThePlatformMissedIsNotRememberedForItButStaysForTheClient) {
-  struct Unavailable : sdk::RecordingAnalyticsSdk {
-    bool IsAvailable() const override { return false; }
-  };
-  auto unavailable = std::make_shared<Unavailable>();
-  sdk::AnalyticsSdk::Set(unavailable);
+  FirebaseManager::UseAppStub();
   UserProperties::SetAdvertisingId("ad");
+  UserProperties::SetInstallId("install");
   EXPECT_TRUE(UserProperties::FirebaseProperties().empty());
-  EXPECT_THAT(UserProperties::QuenbyProperties(), ElementsAre(Pair("advertising_id", AnalyticsValue("ad"))));
+  EXPECT_TRUE(PlatformCalls().empty());
+  EXPECT_TRUE(destinations.platform->UserIds().empty());
+  EXPECT_THAT(UserProperties::QuenbyProperties(), ElementsAre(Pair("advertising_id", AnalyticsValue("ad")),
+                                                              Pair("install_id", AnalyticsValue("install"))));
 
-  // A resume sends what is remembered again, to each destination.
-  sdk::AnalyticsSdk::Set(destinations.platform);
-  UserProperties::SetTavikId("k");
+  // A resume sends the client what it remembers again, and the platform still nothing.
   QuenbyAnalytics::RemoveUserProperty(QuenbyUserPropertyType::User, "advertising_id");
   UserProperties::ForceSetAllUserProperties();
-  EXPECT_EQ(PlatformCalls(), (Calls{{"tavik_id", "k"}, {"tavik_id", "k"}}));
+  EXPECT_TRUE(PlatformCalls().empty());
   EXPECT_EQ(destinations.QuenbyUserProperties().Find("advertising_id")->StringValue, "ad");
+}
+
+TEST_F(UserPropertiesTest, AResumeSendsThePlatformWhatItWasGivenAgain) {
+  UserProperties::SetTavikId("k");
+  UserProperties::ForceSetAllUserProperties();
+  EXPECT_EQ(PlatformCalls(), (Calls{{"tavik_id", "k"}, {"tavik_id", "k"}}));
 }
 
 }  // namespace

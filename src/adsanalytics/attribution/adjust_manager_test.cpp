@@ -42,9 +42,9 @@ class AdjustManagerTest : public ::testing::Test {
     return byName;
   }
 
+  engine::Loop loop;
   std::unique_ptr<testing::AnalyticsDestinations> destinations = std::make_unique<testing::AnalyticsDestinations>();
   std::shared_ptr<sdk::RecordingAttributionSdk> attribution = std::make_shared<sdk::RecordingAttributionSdk>();
-  engine::Loop loop;
   RoutineRunner runner{"AdjustManagerTest"};
 };
 

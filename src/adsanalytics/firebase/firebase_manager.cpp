@@ -1,6 +1,10 @@
 #include "src/adsanalytics/firebase/firebase_manager.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
 
 #include "engine/core/loop.h"
 #include "sdk/crash_reporter/crash_reporter_sdk.h"
@@ -9,10 +13,14 @@
 #include "src/adsanalytics/firebase/firebase_crashlytics.h"
 #include "src/adsanalytics/firebase/firebase_messaging.h"
 #include "src/adsanalytics/firebase/firebase_remote_config.h"
+#include "src/foundations/scheduling/main_thread_dispatcher.h"
 
 namespace isle {
 
 namespace {
+
+// Set while a loop's services exist, so that other threads can tell they must not touch them.
+std::atomic<std::thread::id> g_servicesThread{};
 
 // The factory's choice, in the order the wrappers are made: the app first, each other keeping it.
 struct FirebaseServices {
@@ -21,6 +29,11 @@ struct FirebaseServices {
   std::unique_ptr<LumoFirebaseCrashlytics> crashlytics = std::make_unique<LumoFirebaseCrashlytics>(*app);
   std::unique_ptr<LumoFirebaseMessaging> messaging = std::make_unique<LumoFirebaseMessaging>(*app);
   std::unique_ptr<LumoFirebaseRemoteConfig> remoteConfig = std::make_unique<LumoFirebaseRemoteConfig>(*app);
+
+  FirebaseServices() { g_servicesThread = std::this_thread::get_id(); }
+  ~FirebaseServices() { g_servicesThread = std::thread::id{}; }
+  FirebaseServices(const FirebaseServices&) = delete;
+  FirebaseServices& operator=(const FirebaseServices&) = delete;
 
   void Rebuild(std::unique_ptr<IFirebaseApp> newApp) {
     remoteConfig.reset();
@@ -45,6 +58,16 @@ FirebaseServices* Services() {
 bool FirebaseManager::IsAvailable() {
   const FirebaseServices* services = Services();
   return services != nullptr && services->app->IsAvailable();
+}
+
+void FirebaseManager::OnServicesThread(std::function<void()> action) {
+  const std::thread::id owner = g_servicesThread;
+  if (owner == std::thread::id{}) return;
+  if (owner == std::this_thread::get_id()) {
+    action();
+  } else {
+    MainThreadDispatcher::InvokeOnMainThread(std::move(action));
+  }
 }
 
 IFirebaseApp* FirebaseManager::App() {

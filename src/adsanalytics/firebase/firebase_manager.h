@@ -3,6 +3,7 @@
 // the game runs the same without them. The wrappers live as long as the loop that first asked.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -23,6 +24,9 @@ class FirebaseManager {
  public:
   // Without a running loop there are no wrappers: IsAvailable is false and the finders answer null.
   static bool IsAvailable();
+  // Runs the action where the wrappers live: at once on their thread, handed over from another one,
+  // and not at all while no loop has made them (they could not have started).
+  static void OnServicesThread(std::function<void()> action);
   static IFirebaseApp* App();
   static IFirebaseAnalytics* Analytics();
   static IFirebaseCrashlytics* Crashlytics();

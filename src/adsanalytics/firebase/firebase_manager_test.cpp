@@ -69,6 +69,12 @@ TEST_F(FirebaseTest, TheStartPassesTheAdConsentAndLaterChangesFollowIt) {
   const sdk::AnalyticsConsent granted{true, true, true, true};
   EXPECT_THAT(analytics->Consents(), ElementsAre(denied, granted));
   EXPECT_THAT(analytics->CollectionEnabledCalls(), ElementsAre(true));
+  FirebaseManager::Analytics()->LogEvent("session", {{"delta", "1"}});
+  FirebaseManager::Analytics()->SetUserId("install");
+  FirebaseManager::Analytics()->SetUserProperty("level", "3");
+  EXPECT_THAT(analytics->Events(), ElementsAre(sdk::AnalyticsEvent{"session", {{"delta", "1"}}}));
+  EXPECT_THAT(analytics->UserIds(), ElementsAre("install"));
+  EXPECT_THAT(analytics->UserPropertyCalls(), ElementsAre(Pair("level", "3")));
   EXPECT_THAT(crashes->UncaughtExceptionsAsFatalCalls(), ElementsAre(true));
   EXPECT_TRUE(firebase->TokenRegistrationEnabled());
   EXPECT_EQ(FirebaseManager::Messaging()->MessageToken(), sdk::LocalFirebaseSdk::Token);
@@ -102,6 +108,12 @@ TEST_F(FirebaseTest, WithoutTheServicesEveryWrapperDoesNothing) {
     EXPECT_FALSE(FirebaseManager::Analytics()->IsAnalyticsEnabled());
     FirebaseManager::OnAdConsentChanged(true);
     EXPECT_TRUE(analytics->Consents().empty());
+    FirebaseManager::Analytics()->LogEvent("session", {{"delta", "1"}});
+    FirebaseManager::Analytics()->SetUserId("install");
+    FirebaseManager::Analytics()->SetUserProperty("level", "3");
+    EXPECT_TRUE(analytics->Events().empty());
+    EXPECT_TRUE(analytics->UserIds().empty());
+    EXPECT_TRUE(analytics->UserPropertyCalls().empty());
     FirebaseManager::Crashlytics()->Initialize();
     EXPECT_TRUE(crashes->UncaughtExceptionsAsFatalCalls().empty());
     firebase->Deliver({PushData{{"type", "gift"}, {"cashgift", "5"}}});

@@ -9,6 +9,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "sdk/analytics/analytics_sdk.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/testing/manual_clock.h"
@@ -150,6 +151,7 @@ TEST_F(GameStateTest, SuggestsTheShopTabOfTheLowestStatistic) {
 TEST_F(GameStateTest, NetworkTimeNeverGoesBackWithTheClock) {
   auto analyticsSdk = std::make_shared<sdk::RecordingAnalyticsSdk>();
   sdk::AnalyticsSdk::Set(analyticsSdk);
+  const testing::StartedCloudServices cloud;
   std::unique_ptr<GameState> state = Start();
   clock.now = clock.now.AddSeconds(90.7);
   state->TrackNetworkConnectionState(NetworkConnectionState::Online);

@@ -12,6 +12,7 @@
 #include "src/core/model/device/device.h"
 #include "src/core/model/forever.h"
 #include "src/services/plugin_breadcrumbs/plugin_breadcrumbs.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
@@ -39,6 +40,7 @@ class ModelTest : public ::testing::Test {
   testing::RecordedServices services;
   testing::FakeTrustedClock trustedClock;  // owns the loop; no test asks the network for the time
   AntiCheatDateTime& trusted = trustedClock.Started();
+  testing::StartedCloudServices cloud;
 };
 
 TEST_F(ModelTest, FreshModelWritesTheDeviceKeysAndASecondStartReadsThemBack) {

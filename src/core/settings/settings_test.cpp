@@ -10,9 +10,11 @@
 
 #include "engine/core/application.h"
 #include "engine/core/player_prefs.h"
+#include "engine/core/loop.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/temp_folder.h"
 #include "sdk/analytics/analytics_sdk.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/citylife/audio/audio_player_settings.h"
 #include "src/core/settings/i_localization_cultures.h"
@@ -95,6 +97,8 @@ TEST_F(SettingsTest, SettingsPersistAndApplyTheirLanguage) {
 TEST_F(SettingsTest, TogglesAnnounceAndReportOnlyChanges) {
   auto analyticsSdk = std::make_shared<sdk::RecordingAnalyticsSdk>();
   sdk::AnalyticsSdk::Set(analyticsSdk);
+  engine::Loop loop;
+  const testing::StartedCloudServices cloud;
   Settings settings(StorageDictionary(), cultures);
   Watch(settings);
   settings.ToggleMusic(true);

@@ -10,6 +10,7 @@
 #include "src/core/game_state/game_state.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/network_state_tracker/network_state_tracker.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/economy/daily_first_app_open_tracker/daily_first_app_open_tracker.h"
@@ -65,6 +66,7 @@ class TrackersTest : public ::testing::Test {
   PerformanceMonitorProperties monitorProperties{*balance};
   testing::FakeTrustedClock clock;
   const engine::DateTime started = clock.Start();  // before the members below read it
+  testing::StartedCloudServices cloud;
   RoutineRunner runner{"GameRoutineRunner"};
   testing::RecordingFacebookEvents facebook;
   GameStats stats{StorageDictionary(), facebook, [this] { return clock.clock().UtcNow(); }};

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/loop.h"
 #include "src/adsanalytics/analytics/user_properties.h"
 #include "src/core/local_ab_test/local_ab_test_manager.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/economy/starting_currencies/starting_currencies_properties.h"
@@ -116,7 +118,9 @@ TEST_F(StartingCurrenciesTest, TheTemporaryCraneGiftWaitsForTheTutorialAndIsColl
 }
 
 TEST(LocalAbTestManagerTest, PublishesTheDevicesGroupsAndKeepsThemInTheSave) {
+  engine::Loop loop;
   testing::RecordedServices services;
+  testing::StartedCloudServices cloud;
   LocalAbTestManager manager{StorageDictionary()};
   manager.RegisterAbTest(12, 0, false);
   manager.RegisterAbTest(7, 1, false);

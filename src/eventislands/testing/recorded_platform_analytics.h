@@ -1,4 +1,5 @@
-// The platform's analytics recorded with their values for one test, read back by event name.
+// The platform's analytics recorded with their values for one test, behind the cloud services started
+// in the test's loop, read back by event name.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "sdk/analytics/analytics_sdk.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 
 namespace isle::testing {
 
@@ -38,6 +40,7 @@ class RecordedPlatformAnalytics {
 
  private:
   std::shared_ptr<sdk::RecordingAnalyticsSdk> _platform = std::make_shared<sdk::RecordingAnalyticsSdk>();
+  StartedCloudServices _cloud;
 };
 
 }  // namespace isle::testing

@@ -1,5 +1,6 @@
-// Both analytics destinations recorded for one test: the platform analytics as the recording SDK,
-// and the game's own client with no loop, so its queue keeps every event for the test to read.
+// Both analytics destinations recorded for one test: the platform analytics as the recording SDK
+// behind the started cloud services (the test's loop must exist first), and the game's own client
+// without a runner, so its queue keeps every event for the test to read.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "sdk/analytics/analytics_sdk.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
 #include "src/adsanalytics/analytics/user_properties.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 
 namespace isle::testing {
 
@@ -49,6 +51,9 @@ class AnalyticsDestinations {
 
   engine::testing::TempFolder folder;
   std::shared_ptr<sdk::RecordingAnalyticsSdk> platform = std::make_shared<sdk::RecordingAnalyticsSdk>();
+
+ private:
+  StartedCloudServices _cloud;
 };
 
 }  // namespace isle::testing

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/loop.h"
 #include "src/core/model/device/device_ids.h"
 #include "src/core/model/legacy_feature_flags.h"
 #include "src/core/settings/settings.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/localization_culture.h"
@@ -36,7 +38,9 @@ std::vector<std::string> Keys(const StorageDictionary& storage) {
 
 class DeviceIdsTest : public ::testing::Test {
  public:
+  engine::Loop loop;
   testing::RecordedServices services;
+  testing::StartedCloudServices cloud;
 };
 
 struct IdCase {

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/loop.h"
 #include "engine/core/player_prefs.h"
 #include "src/core/model/device/user_details_cache.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/core/testing/recorded_services.h"
 
 namespace isle {
@@ -28,7 +30,9 @@ class UserTest : public ::testing::Test {
  public:
   User::Clock clock = [this] { return now; };
   engine::DateTime now = engine::DateTime::FromUnixTimeSeconds(1'700'000'000);
+  engine::Loop loop;
   testing::RecordedServices services;
+  testing::StartedCloudServices cloud;
 };
 
 TEST_F(UserTest, FreshInstallGetsAnInstallIdHandedToAttributionOnceAndKeptAcrossStarts) {

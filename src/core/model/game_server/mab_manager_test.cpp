@@ -8,6 +8,7 @@
 
 #include "engine/net/web_request.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/backend/cloud_storage/cloud_storage.h"
 #include "src/backend/vardel_server/vardel_server.h"
 #include "src/core/model/device/device.h"
@@ -69,6 +70,7 @@ class MABManagerTest : public testing::GameFixture {
     return count;
   }
 
+  testing::StartedCloudServices cloud;
   Model model{trusted, clock};
 };
 

@@ -17,6 +17,7 @@
 #include "engine/core/testing/temp_folder.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/model/model.h"
@@ -132,6 +133,7 @@ class GameBootstrapperTest : public ::testing::Test {
   testing::RecordedServices services;
   std::unique_ptr<DataWithoutRestarter> data;
   testing::FakeTrustedClock clock;
+  testing::StartedCloudServices cloud;
   std::shared_ptr<Model> model;
 };
 
