@@ -6,6 +6,7 @@
 #include "engine/base/lifetime.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/gui/hud/hud_view.h"
 
 namespace engine {
 class RectTransform;

@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/gui/text/lumo_text.h"
 
 namespace isle {
 

@@ -8,6 +8,8 @@
 #include "engine/core/object_ref.h"
 #include "engine/render/color.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "src/gui/buttons/lumo_button.h"
 
 namespace engine {
 class Image;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/lifetime.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object_ref.h"
 #include "src/gui/hud/hud_buttons.h"
 

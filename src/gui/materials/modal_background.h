@@ -5,6 +5,7 @@
 #include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/foundations/tweener/tweener.h"
 
 namespace isle {
 

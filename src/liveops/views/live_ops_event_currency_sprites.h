@@ -8,6 +8,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/lifetime.h"
+#include "src/citylife/asset_requests/i_asset_requester.h"
 #include "src/economy/currencies/currency_type.h"
 
 namespace isle {

@@ -9,6 +9,7 @@
 #include "engine/core/object_ref.h"
 #include "src/popups/popup_views/popup.h"
 #include "src/services/localization/localized_string.h"
+#include "src/tutorials/characters/character_views.h"
 
 namespace isle {
 

@@ -9,6 +9,8 @@
 #include "engine/base/lifetime.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/rect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/popups/popup_views/popup.h"
 
 namespace engine {

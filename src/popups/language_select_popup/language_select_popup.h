@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_manager/popup_request.h"
 #include "src/popups/popup_views/popup.h"
 

@@ -7,6 +7,8 @@
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 class Image;

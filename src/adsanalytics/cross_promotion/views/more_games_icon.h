@@ -6,8 +6,11 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 class GameObject;

@@ -3,6 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "src/gui/hud_regions/hud_region.h"
 
 namespace isle {
 

@@ -9,6 +9,9 @@
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/progress_bars/progress_bar.h"
+#include "src/gui/text/lumo_text.h"
 
 namespace isle {
 

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
+#include "src/grid/island/view/islands_manager_view.h"
 
 namespace isle {
 

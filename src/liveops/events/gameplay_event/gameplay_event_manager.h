@@ -11,6 +11,7 @@
 #include "engine/base/event.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/liveops/events/gameplay_event/i_gameplay_event.h"
+#include "src/liveops/events/live_ops_event.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 
