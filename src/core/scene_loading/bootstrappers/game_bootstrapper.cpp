@@ -38,6 +38,7 @@
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/economy/currencies/reward/reward_distributor_view.h"
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/hud_notifications.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
@@ -123,6 +124,10 @@ void GameBootstrapper::Start() {
     _timingView->Initialize(game->Timing());
     connected("TimingView");
   }
+  // Before every view that shows a reward.
+  if (_rewardDistributorView == nullptr) _rewardDistributorView = gameObject()->AddComponent<RewardDistributorView>();
+  _rewardDistributorView->Initialize(game->Balance(), &game->BuildingsManager());
+  connected("RewardDistributorView");
   if (_islandsManagerView != nullptr && _inputDisableRequestHandler && _islandInputLayerMask) {
     IslandViewDependencies islandViewDependencies;
     islandViewDependencies.Timing = &game->Timing();
@@ -243,6 +248,7 @@ void GameBootstrapper::Start() {
     popupViewModel.shopBuildings = shopBuildings;
     popupViewModel.shopBuildingPicker = shopBuildings;
     popupViewModel.sessionRestarter = _sessionRestarter;
+    popupViewModel.rewardDistributorView = _rewardDistributorView;
     _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
     connected("PopupManagerView");
   }

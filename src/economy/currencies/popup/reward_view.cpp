@@ -162,7 +162,9 @@ void RewardView::Show(const RewardElement& element, bool isNew) {
         Initialize(*element.building, nullptr, element.amount);
       }
       break;
-    case RewardElement::Kind::Walker: break;
+    case RewardElement::Kind::Walker:
+      if (element.walker != nullptr) Initialize(*element.walker, element.walkerLook);
+      break;
   }
   SetNew(isNew);
 }

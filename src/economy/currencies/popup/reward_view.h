@@ -48,11 +48,15 @@ struct RewardElement {
   GameContext context = GameContext::Default;
   std::int32_t amount = 1;
   bool isNew = false;
+  // A walker element: the kind and its look (null: the card shows only its frame).
+  const WalkerProperties* walker = nullptr;
+  const RoadAgentAssetSettings* walkerLook = nullptr;
 
   engine::Vector2 Size() const { return ElementSize(); }
   friend bool operator==(const RewardElement& a, const RewardElement& b) {
     return a.kind == b.kind && a.currency == b.currency && a.road == b.road && a.building == b.building &&
-           a.buildingReward == b.buildingReward && a.amount == b.amount && a.isNew == b.isNew;
+           a.buildingReward == b.buildingReward && a.amount == b.amount && a.isNew == b.isNew &&
+           a.walker == b.walker;
   }
 };
 
