@@ -3,6 +3,7 @@
 // drawn. Screenshots in English and Arabic go to the screenshot folder as rp-*.png.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -32,6 +33,7 @@
 #include "src/buildings/testing/text_catalogue.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
 #include "src/buildings/building_manager/buildings_manager.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/citylife/roads/roads_manager.h"
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/core/game/game.h"
@@ -202,14 +204,16 @@ TEST_F(RewardPopupsOffscreenTest, TheRewardIsPaidOnceOnItsButtonAndOnceWhenEvery
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->IsOpened());
   EXPECT_TRUE(ShadeShown());
-  // Gold, the road, and one card for the two houses.
+  // Gold, the walkers the house brings, the road, and one card for the two houses.
+  const std::size_t walkers =
+      RewardExtensions::GetAssociatedWalkers(reward, game->Properties().WalkerPropertiesList()).size();
   const auto& elements = *popup->RecyclerScrollRect()->Elements();
-  ASSERT_EQ(elements.size(), 3u);
+  ASSERT_EQ(elements.size(), 3u + walkers);
   EXPECT_EQ(elements[0].currency, Currency::GoldCurrency(10));
-  EXPECT_EQ(elements[1].road, RoadType::River);
-  EXPECT_EQ(elements[2].building, &house);
-  EXPECT_EQ(elements[2].amount, 2);
-  EXPECT_EQ(popup->RecyclerScrollRect()->VisibleViewCount(), 3u);
+  EXPECT_EQ(elements[1 + walkers].road, RoadType::River);
+  EXPECT_EQ(elements[2 + walkers].building, &house);
+  EXPECT_EQ(elements[2 + walkers].amount, 2);
+  EXPECT_EQ(popup->RecyclerScrollRect()->VisibleViewCount(), 3u + walkers);
   EXPECT_EQ(balance().GetValue(CurrencyType::Gold), gold) << "nothing is granted before collecting";
   ASSERT_TRUE(renderer->Screenshot(shots / "rp-receive-reward-en.png"));
 
@@ -251,7 +255,8 @@ TEST_F(RewardPopupsOffscreenTest, TheWalkersABuildingBringsAreListedAfterTheCurr
   EXPECT_EQ(walkers.front(), walker);
   int collected = 0;
   popups().RequestSinglePopup(RewardRequest(
-      Reward(Currency::GoldCurrency(10), std::vector<const IBuildingProperties*>{house, house}, {RoadType::River}),
+      Reward(Currencies{Currency::GoldCurrency(10)}, std::vector<const IBuildingProperties*>{house, house},
+             {RoadType::River}),
       collected));
   Run(40);
   auto* popup = Shown<ReceiveRewardPopup>();
@@ -273,6 +278,9 @@ TEST_F(RewardPopupsOffscreenTest, TheWalkersABuildingBringsAreListedAfterTheCurr
 }
 
 TEST_F(RewardPopupsOffscreenTest, TheDistributorViewGivesItemsForBuildingsAndTheCurrenciesThatShow) {
+  // The names of currencies counted one by one come with their pictures.
+  const auto currencySprites = CurrencySpriteAssetCollection::Load();
+  currencySprites->Initialize();
   auto* items = engine::GameObject::Create("RewardDistributorView")->AddComponent<RewardDistributorView>();
   items->Initialize(balance(), &game->BuildingsManager());
 
