@@ -77,11 +77,7 @@ std::vector<RewardElement> ReceiveRewardPopup::BuildElements(const Reward& rewar
   }
   if (walkers != nullptr) {
     for (const WalkerProperties* walker : RewardExtensions::GetAssociatedWalkers(reward, *walkers)) {
-      RewardElement element;
-      element.kind = RewardElement::Kind::Walker;
-      element.walker = walker;
-      element.walkerLook = walkerLooks != nullptr ? walkerLooks->Find(walker->BaseKey()) : nullptr;
-      elements.push_back(element);
+      elements.push_back(RewardElement::Walker(*walker, walkerLooks));
     }
   }
   for (RoadType road : reward.Roads()) {

@@ -26,6 +26,14 @@
 
 namespace isle {
 
+RewardElement RewardElement::Walker(const WalkerProperties& walker, const RoadAgentAssetSettingsList* looks) {
+  RewardElement element;
+  element.kind = Kind::Walker;
+  element.walker = &walker;
+  element.walkerLook = looks != nullptr ? looks->Find(walker.BaseKey()) : nullptr;
+  return element;
+}
+
 namespace {
 
 constexpr std::string_view RoadNameKeyPrefix = "road_type_";

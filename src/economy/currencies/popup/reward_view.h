@@ -31,6 +31,7 @@ class IBuildingProperties;
 class Reward;
 class LumoText;
 struct RoadAgentAssetSettings;
+class RoadAgentAssetSettingsList;
 class WalkerProperties;
 
 struct RewardElement {
@@ -51,6 +52,9 @@ struct RewardElement {
   // A walker element: the kind and its look (null: the card shows only its frame).
   const WalkerProperties* walker = nullptr;
   const RoadAgentAssetSettings* walkerLook = nullptr;
+
+  // The card of a walker, in its look from the list where the list has one.
+  static RewardElement Walker(const WalkerProperties& walker, const RoadAgentAssetSettingsList* looks);
 
   engine::Vector2 Size() const { return ElementSize(); }
   friend bool operator==(const RewardElement& a, const RewardElement& b) {

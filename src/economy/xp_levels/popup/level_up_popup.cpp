@@ -80,11 +80,7 @@ std::vector<RewardElement> LevelUpPopup::BuildUnlockElements(const XPLevelProper
   if (walkers != nullptr) {
     const std::vector<const IBuildingProperties*> unlocked(buildings.begin(), buildings.end());
     for (const WalkerProperties* walker : RewardExtensions::GetAssociatedWalkers(unlocked, *walkers)) {
-      RewardElement element;
-      element.kind = RewardElement::Kind::Walker;
-      element.walker = walker;
-      element.walkerLook = walkerLooks != nullptr ? walkerLooks->Find(walker->BaseKey()) : nullptr;
-      elements.push_back(element);
+      elements.push_back(RewardElement::Walker(*walker, walkerLooks));
     }
   }
   for (const BuildingProperties* building : buildings) {
