@@ -1,5 +1,6 @@
 #include "src/builder/building_builder/building_preview_view.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/builder/stoeps/stoeps_grid.h"
 #include "src/buildings/properties/i_building_properties.h"
+#include "src/buildings/views/building_view.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/grid/island/i_building_builder_island.h"
 #include "src/grid/i_island_grid_object.h"
 #include "src/grid/island/i_island_building.h"
+#include "src/grid/grid_point.h"
+#include "src/grid/grid_size.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/input/input_disable_request_handler.h"
@@ -64,6 +68,8 @@ void BuildingPreviewView::Initialize(std::shared_ptr<BuildingPreview> buildingPr
   if (_objects.buildingSprite != nullptr) {
     _objects.buildingSprite->SetSprite(engine::SpriteLibrary::Load("buildings/" + properties.PrefabName()));
     _objects.buildingSprite->SetFlipX(preview.IsFlipped());
+    // On its sidewalk, as the building stands on the island.
+    _objects.buildingSprite->transform()->SetLocalPosition(BuildingViewExtensions::GetPositionOffset(properties));
   }
   if (_objects.buildingColliderRoot != nullptr && preview.IsFlipped()) {
     _objects.buildingColliderRoot->SetLocalScale({-1, 1, 1});
@@ -87,6 +93,14 @@ void BuildingPreviewView::Initialize(std::shared_ptr<BuildingPreview> buildingPr
   if (_objects.tiles != nullptr) {
     _objects.tiles->SetLocalScale({static_cast<float>(size.u) / DefaultHoleSize.x,
                                    static_cast<float>(size.v) / DefaultHoleSize.y, 1});
+  }
+  // The footprint draws under everything the grid would draw at the preview's far corner.
+  const std::int32_t order = IsometricGrid::GetSortingOrder(
+      GridPoint{-static_cast<float>(size.u), -static_cast<float>(size.v)}, GridSize::One);
+  if (_objects.floor != nullptr) _objects.floor->SetSortingOrder(order - 1);
+  if (_objects.hole != nullptr) _objects.hole->SetSortingOrder(order - 3);
+  for (engine::SpriteRenderer* arrow : _objects.arrows) {
+    if (arrow != nullptr) arrow->SetSortingOrder(order - 2);
   }
   UpdateFootprintSprites();
   MoveTo(preview.Area().Index());

@@ -63,6 +63,7 @@ class BuildingPreviewView : public engine::Component,
   ~BuildingPreviewView() override;
 
   void SetSceneObjects(const SceneObjects& objects) { _objects = objects; }
+  const SceneObjects& Objects() const { return _objects; }
   void SetLook(Look look) { _look = std::move(look); }
 
   // The preview, the grid view and the handler outlive the view; the camera view may be null.

@@ -11,6 +11,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/camera.h"
@@ -25,6 +26,7 @@
 #include "src/builder/building_builder/building_builder_view.h"
 #include "src/builder/building_builder/building_preview.h"
 #include "src/builder/building_builder/building_preview_view.h"
+#include "src/buildings/views/building_view.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/building_manager/buildings_manager.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -47,6 +49,7 @@
 #include "src/grid/island/view/base_island_view.h"
 #include "src/grid/island/view/islands_manager_view.h"
 #include "src/grid/islands_manager/islands_manager.h"
+#include "src/grid/grid_point.h"
 #include "src/grid/isometric_grid.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -160,6 +163,18 @@ TEST_F(PlacingSceneTest, AHouseCarriedFromTheBarToASpotBesideARoadIsBoughtAndBui
   ASSERT_NE(islandView, nullptr);
   ASSERT_NE(islandView->BuildingBuilderView(), nullptr);
   ASSERT_NE(islandView->BuildingBuilderView()->PreviewBuildingView(), nullptr);
+  {
+    // The house floats on its sidewalk, over its floor, arrows and hole.
+    const BuildingPreviewView::SceneObjects& shown = islandView->BuildingBuilderView()->PreviewBuildingView()->Objects();
+    EXPECT_EQ(shown.buildingSprite->transform()->localPosition(), BuildingViewExtensions::GetPositionOffset(*house));
+    const GridSize footprint = house->Size();
+    const std::int32_t order = IsometricGrid::GetSortingOrder(
+        GridPoint{-static_cast<float>(footprint.u), -static_cast<float>(footprint.v)}, GridSize::One);
+    EXPECT_EQ(shown.floor->sortingOrder(), order - 1);
+    EXPECT_EQ(shown.hole->sortingOrder(), order - 3);
+    for (const engine::SpriteRenderer* arrow : shown.arrows) EXPECT_EQ(arrow->sortingOrder(), order - 2);
+    EXPECT_EQ(shown.buildingSprite->sortingOrder(), 1);
+  }
 
   // A free spot of the open ground on screen, away from where the preview is.
   const GridSize size = house->Size();

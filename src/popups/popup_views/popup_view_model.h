@@ -13,6 +13,7 @@ class OverworldManagerView;
 class IShopBuildingPicker;
 class IShopBuildings;
 class PurchaseHandler;
+class RewardDistributorView;
 class SessionRestarter;
 class PhotoModeView;
 
@@ -31,6 +32,8 @@ struct PopupViewModel {
   SessionRestarter* sessionRestarter = nullptr;
   // Photo mode's view, which its popup takes pictures and shares through; null where there is none.
   PhotoModeView* photoModeView = nullptr;
+  // What reward dialogs show of a reward; null: they ask the wallet themselves.
+  RewardDistributorView* rewardDistributorView = nullptr;
 };
 
 }  // namespace isle

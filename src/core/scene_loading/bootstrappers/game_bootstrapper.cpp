@@ -38,6 +38,7 @@
 #include "src/grid/overworld/overworld_manager.h"
 #include "src/grid/overworld/overworld_manager_view.h"
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
+#include "src/economy/currencies/reward/reward_distributor_view.h"
 #include "src/gui/hud/currency_animation_spawner.h"
 #include "src/gui/hud/hud_notifications.h"
 #include "src/quests/achievements/ongoing_quests_manager.h"
@@ -124,6 +125,10 @@ void GameBootstrapper::Start() {
     _timingView->Initialize(game->Timing());
     connected("TimingView");
   }
+  // Before every view that shows a reward.
+  if (_rewardDistributorView == nullptr) _rewardDistributorView = gameObject()->AddComponent<RewardDistributorView>();
+  _rewardDistributorView->Initialize(game->Balance(), &game->BuildingsManager());
+  connected("RewardDistributorView");
   // Before any view draws a currency or a character: the running events' art in the shared looks.
   gameObject()->AddComponent<GameplayEventArtView>()->Initialize(game->GameplayEventArt());
   connected("GameplayEventArtView");
@@ -247,6 +252,7 @@ void GameBootstrapper::Start() {
     popupViewModel.shopBuildings = shopBuildings;
     popupViewModel.shopBuildingPicker = shopBuildings;
     popupViewModel.sessionRestarter = _sessionRestarter;
+    popupViewModel.rewardDistributorView = _rewardDistributorView;
     _popupManagerView->Initialize(game->PopupManager(), _model.get(), std::move(popupViewModel));
     connected("PopupManagerView");
   }

@@ -37,6 +37,7 @@ class IslandsManagerView;
 class OverworldManagerView;
 class Model;
 class PurchaseHandler;
+class RewardDistributorView;
 class PopupManagerView;
 class SessionRestarter;
 class SplashScreenTriggerView;
@@ -162,6 +163,7 @@ class GameBootstrapper : public engine::Component {
   WorldMapView* _worldMapView = nullptr;
   // Photo mode.
   PhotoModeView* _photoModeView = nullptr;
+  RewardDistributorView* _rewardDistributorView = nullptr;
   VisitingManagerView* _visitingManagerView = nullptr;
   std::shared_ptr<Model> _model;
   // Scene objects may go first.

@@ -280,8 +280,9 @@ TEST_F(GameBootstrapperTest, AnAchievedQuestIsAnnouncedOnTheDisplaysBannerQueue)
 TEST_F(GameBootstrapperTest, ConnectsTheScenesViewsInOrder) {
   OpenGame();
   const std::vector<std::string_view> expected = {
-      "TimingView", "GameplayEventArtView", "IslandsManagerView", "WorldMapView", "OverworldManagerView", "PhotoModeView", "HUDController",
-      "HUDView", "HUDNotificationsManager", "VisitingManagerView", "BalanceView", "SplashScreenTriggerView",
+      "TimingView", "RewardDistributorView", "GameplayEventArtView", "IslandsManagerView", "WorldMapView",
+      "OverworldManagerView", "PhotoModeView", "HUDController", "HUDView", "HUDNotificationsManager",
+      "VisitingManagerView", "BalanceView", "SplashScreenTriggerView",
       "PurchaseHandler", "PopupManagerView", "RatingRequesterView", "GameSceneLoader", "PerformanceMonitorView",
       "CrossPromoPopupSchedulerView", "CurrencyAnimationSpawner", "BackButtonHandler", "TutorialManagerView",
       "DialogManagerView", "CatchingCrooksEventView", "AutoSaver", "CloudSaveResolver", "SessionRestarter",

@@ -6,15 +6,19 @@
 #include "engine/core/log.h"
 
 #include "src/buildings/properties/i_building_properties.h"
+#include "src/citylife/walkers/walker_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/flying_currencies_data.h"
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/currencies/reward/reward_distributor.h"
+#include "src/economy/currencies/reward/reward_distributor_view.h"
 #include "src/economy/currencies/reward/reward_extensions.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/popups/popup_views/popup_view_model.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -28,6 +32,8 @@ void ReceiveRewardRecyclerScrollRect::DeinitializeElementView(RewardView& view) 
 void ReceiveRewardPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);
   _model = model;
+  _rewardDistributorView = popupViewModel.rewardDistributorView;
+  _walkerLooks = RoadAgentAssetSettingsList::Load();
 }
 
 RewardDistributor* ReceiveRewardPopup::CurrentRewardDistributor() const {
@@ -36,24 +42,43 @@ RewardDistributor* ReceiveRewardPopup::CurrentRewardDistributor() const {
   return game != nullptr ? &game->RewardDistributor() : nullptr;
 }
 
-const Balance* ReceiveRewardPopup::CurrentBalance() const {
-  if (_balance != nullptr) return _balance;
+ReceiveRewardPopup::CurrencyFilter ReceiveRewardPopup::CurrencyShownFilter() const {
+  if (const RewardDistributorView* view = _rewardDistributorView) {
+    return [view](const Currency& currency) { return view->CanShowCurrency(currency); };
+  }
+  const Balance* balance = _balance;
+  if (balance == nullptr) {
+    Game* game = _model != nullptr ? _model->GetGame() : nullptr;
+    if (game != nullptr) balance = &game->Balance();
+  }
+  if (balance == nullptr) return nullptr;
+  return [balance](const Currency& currency) { return balance->IsCurrencyAvailable(currency.ToCurrencyType()); };
+}
+
+const WalkerPropertiesList* ReceiveRewardPopup::CurrentWalkers() const {
   Game* game = _model != nullptr ? _model->GetGame() : nullptr;
-  return game != nullptr ? &game->Balance() : nullptr;
+  return game != nullptr ? &game->Properties().WalkerPropertiesList() : nullptr;
 }
 
 std::vector<RewardElement> ReceiveRewardPopup::BuildElements(const Reward& reward, BuildingObtainSource obtainSource,
                                                              GameContext context, BuildingGroupingType groupingType,
-                                                             const Balance* balance) {
+                                                             const CurrencyFilter& canShowCurrency,
+                                                             const WalkerPropertiesList* walkers,
+                                                             const RoadAgentAssetSettingsList* walkerLooks) {
   std::vector<RewardElement> elements;
   const Currencies& currencies = reward.Currencies();
   for (std::size_t i = 0; i < currencies.KeyCount(); ++i) {
     const Currency currency = currencies.GetCurrencyAt(i);
-    if (balance != nullptr && !balance->IsCurrencyAvailable(currency.ToCurrencyType())) continue;
+    if (canShowCurrency && !canShowCurrency(currency)) continue;
     RewardElement element;
     element.kind = RewardElement::Kind::Currency;
     element.currency = currency;
     elements.push_back(element);
+  }
+  if (walkers != nullptr) {
+    for (const WalkerProperties* walker : RewardExtensions::GetAssociatedWalkers(reward, *walkers)) {
+      elements.push_back(RewardElement::Walker(*walker, walkerLooks));
+    }
   }
   for (RoadType road : reward.Roads()) {
     RewardElement element;
@@ -96,8 +121,9 @@ void ReceiveRewardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reques
     _parts.bodyText->SetLocalizedString(typed->BodyText().value_or(Localization::Key("daily_reward_received")));
   }
   if (_parts.recyclerScrollRect != nullptr) {
-    _parts.recyclerScrollRect->Initialize(BuildElements(*_reward, _buildingObtainSource, request->Context(),
-                                                        typed->BuildingGroupingType(), CurrentBalance()));
+    _parts.recyclerScrollRect->Initialize(
+        BuildElements(*_reward, _buildingObtainSource, request->Context(), typed->BuildingGroupingType(),
+                      CurrencyShownFilter(), CurrentWalkers(), &_walkerLooks));
   }
 }
 

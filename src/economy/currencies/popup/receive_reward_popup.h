@@ -4,12 +4,14 @@
 // scene going away while it shows), the reward is queued with the reward distributor exactly once.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "src/buildings/properties/building_enums.h"
+#include "src/citylife/road_agents/road_agent_asset_settings.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/economy/currencies/popup/reward_view.h"
@@ -23,6 +25,8 @@ class Balance;
 class LumoText;
 class PopupWindow;
 class RewardDistributor;
+class RewardDistributorView;
+class WalkerPropertiesList;
 
 class ReceiveRewardRecyclerScrollRect : public RecyclerScrollRect<RewardElement, RewardView> {
  protected:
@@ -50,11 +54,15 @@ class ReceiveRewardPopup : public Popup {
   std::string AnalyticsScreenName() const override { return "receive_currencies"; }
   ReceiveRewardRecyclerScrollRect* RecyclerScrollRect() const { return _parts.recyclerScrollRect; }
 
-  // The cards of a reward, in the order they show: currencies the wallet shows, roads, then the
-  // buildings grouped, rarest, highest kind and widest first. Without a wallet every currency shows.
+  using CurrencyFilter = std::function<bool(const Currency&)>;
+  // The cards of a reward, in the order they show: the currencies that may show, the walkers the
+  // buildings bring, roads, then the buildings grouped, rarest, highest kind and widest first. Without
+  // a filter every currency shows; without a walker list no walker does.
   static std::vector<RewardElement> BuildElements(const Reward& reward, BuildingObtainSource obtainSource,
                                                   GameContext context, BuildingGroupingType groupingType,
-                                                  const Balance* balance);
+                                                  const CurrencyFilter& canShowCurrency,
+                                                  const WalkerPropertiesList* walkers = nullptr,
+                                                  const RoadAgentAssetSettingsList* walkerLooks = nullptr);
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
@@ -67,12 +75,16 @@ class ReceiveRewardPopup : public Popup {
   // Queues the held reward and runs the collect action, once per opening.
   void Collect();
   RewardDistributor* CurrentRewardDistributor() const;
-  const Balance* CurrentBalance() const;
+  // The distributor view's rule; where the scene has none, the wallet's.
+  CurrencyFilter CurrencyShownFilter() const;
+  const WalkerPropertiesList* CurrentWalkers() const;
 
   Parts _parts;
   Model* _model = nullptr;
   RewardDistributor* _rewardDistributor = nullptr;
   const Balance* _balance = nullptr;
+  const RewardDistributorView* _rewardDistributorView = nullptr;
+  RoadAgentAssetSettingsList _walkerLooks;
   std::optional<Reward> _reward;
   CurrenciesEarnedReason _currenciesEarnedReason = CurrenciesEarnedReason::Unknown;
   BuildingObtainSource _buildingObtainSource = BuildingObtainSource::Unknown;

@@ -3,6 +3,7 @@
 // drawn. Screenshots in English and Arabic go to the screenshot folder as rp-*.png.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/loop.h"
+#include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
@@ -29,7 +31,11 @@
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/testing/text_catalogue.h"
+#include "src/buildings/accessories/accessory_index_registrar.h"
+#include "src/buildings/building_manager/buildings_manager.h"
+#include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/citylife/roads/roads_manager.h"
+#include "src/citylife/walkers/walker_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/model/model.h"
@@ -47,6 +53,9 @@
 #include "src/economy/currencies/popup/receive_reward_popup_request.h"
 #include "src/economy/currencies/popup/reward_view.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
+#include "src/economy/currencies/reward/building_reward.h"
+#include "src/economy/currencies/reward/reward_distributor_view.h"
+#include "src/economy/currencies/reward/reward_extensions.h"
 #include "src/economy/currencies/reward/video_multiplied_reward.h"
 #include "src/economy/xp_levels/popup/level_up_popup.h"
 #include "src/economy/xp_levels/popup/level_up_popup_request.h"
@@ -143,6 +152,15 @@ class RewardPopupsOffscreenTest : public ::testing::Test {
     }
     throw std::logic_error("The balance data has no house.");
   }
+  // A building that brings a walker with it, and that walker.
+  std::pair<const BuildingProperties*, const WalkerProperties*> AHouseWithAWalker() const {
+    for (const WalkerProperties& walker : game->Properties().WalkerPropertiesList().All()) {
+      for (const IBuildingProperties* building : walker.UnlockBuildings()) {
+        if (const auto* main = dynamic_cast<const BuildingProperties*>(building)) return {main, &walker};
+      }
+    }
+    throw std::logic_error("No building of the balance data brings a walker.");
+  }
   template <class T>
   T* Shown() const {
     return dynamic_cast<T*>(view->TopPopup());
@@ -186,14 +204,16 @@ TEST_F(RewardPopupsOffscreenTest, TheRewardIsPaidOnceOnItsButtonAndOnceWhenEvery
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->IsOpened());
   EXPECT_TRUE(ShadeShown());
-  // Gold, the road, and one card for the two houses.
+  // Gold, the walkers the house brings, the road, and one card for the two houses.
+  const std::size_t walkers =
+      RewardExtensions::GetAssociatedWalkers(reward, game->Properties().WalkerPropertiesList()).size();
   const auto& elements = *popup->RecyclerScrollRect()->Elements();
-  ASSERT_EQ(elements.size(), 3u);
+  ASSERT_EQ(elements.size(), 3u + walkers);
   EXPECT_EQ(elements[0].currency, Currency::GoldCurrency(10));
-  EXPECT_EQ(elements[1].road, RoadType::River);
-  EXPECT_EQ(elements[2].building, &house);
-  EXPECT_EQ(elements[2].amount, 2);
-  EXPECT_EQ(popup->RecyclerScrollRect()->VisibleViewCount(), 3u);
+  EXPECT_EQ(elements[1 + walkers].road, RoadType::River);
+  EXPECT_EQ(elements[2 + walkers].building, &house);
+  EXPECT_EQ(elements[2 + walkers].amount, 2);
+  EXPECT_EQ(popup->RecyclerScrollRect()->VisibleViewCount(), 3u + walkers);
   EXPECT_EQ(balance().GetValue(CurrencyType::Gold), gold) << "nothing is granted before collecting";
   ASSERT_TRUE(renderer->Screenshot(shots / "rp-receive-reward-en.png"));
 
@@ -223,6 +243,80 @@ TEST_F(RewardPopupsOffscreenTest, TheRewardIsPaidOnceOnItsButtonAndOnceWhenEvery
   EXPECT_EQ(never, 0) << "a request that never showed granted nothing";
   EXPECT_FALSE(popups().IsShowingPopup());
   EXPECT_TRUE(hud->CurrentFlags().IsEmpty());
+}
+
+TEST_F(RewardPopupsOffscreenTest, TheWalkersABuildingBringsAreListedAfterTheCurrenciesOnceEach) {
+  Build();
+  const auto [house, walker] = AHouseWithAWalker();
+  const std::vector<const WalkerProperties*> walkers =
+      RewardExtensions::GetAssociatedWalkers(std::vector<const IBuildingProperties*>{house, house},
+                                             game->Properties().WalkerPropertiesList());
+  ASSERT_FALSE(walkers.empty());
+  EXPECT_EQ(walkers.front(), walker);
+  int collected = 0;
+  popups().RequestSinglePopup(RewardRequest(
+      Reward(Currencies{Currency::GoldCurrency(10)}, std::vector<const IBuildingProperties*>{house, house},
+             {RoadType::River}),
+      collected));
+  Run(40);
+  auto* popup = Shown<ReceiveRewardPopup>();
+  ASSERT_NE(popup, nullptr);
+  const auto& elements = *popup->RecyclerScrollRect()->Elements();
+  ASSERT_EQ(elements.size(), 3 + walkers.size());
+  EXPECT_EQ(elements[0].currency, Currency::GoldCurrency(10));
+  for (std::size_t i = 0; i < walkers.size(); ++i) {
+    EXPECT_EQ(elements[1 + i].kind, RewardElement::Kind::Walker);
+    EXPECT_EQ(elements[1 + i].walker, walkers[i]);
+  }
+  EXPECT_EQ(elements[1 + walkers.size()].road, RoadType::River);
+  EXPECT_EQ(elements.back().building, house);
+  EXPECT_EQ(elements.back().amount, 2);
+  ASSERT_TRUE(renderer->Screenshot(shots / "rp-receive-reward-walkers-en.png"));
+  popups().CloseAllPopups(true);
+  Run(5);
+  EXPECT_EQ(collected, 1);
+}
+
+TEST_F(RewardPopupsOffscreenTest, TheDistributorViewGivesItemsForBuildingsAndTheCurrenciesThatShow) {
+  // The names of currencies counted one by one come with their pictures.
+  const auto currencySprites = CurrencySpriteAssetCollection::Load();
+  currencySprites->Initialize();
+  auto* items = engine::GameObject::Create("RewardDistributorView")->AddComponent<RewardDistributorView>();
+  items->Initialize(balance(), &game->BuildingsManager());
+
+  const BuildingProperties& house = AHouse();
+  const RewardItemData building = items->GetRewardItemData(BuildingReward::WithDefaultAccessory(house));
+  EXPECT_EQ(building.Text(), house.LocalizedName());
+  EXPECT_EQ(building.BuildingPrice(), game->BuildingsManager().GetConstructionCost(house));
+  EXPECT_EQ(building.MaxImageWidth(), RewardItemData::BuildingMaxImageWidth);
+  EXPECT_EQ(building.CurrencyType(), CurrencyType::Unknown);
+
+  const std::optional<RewardItemData> gold = items->GetRewardItemData(Currency::GoldCurrency(1234));
+  ASSERT_TRUE(gold.has_value());
+  EXPECT_EQ(gold->CurrencyType(), CurrencyType::Gold);
+  EXPECT_EQ(gold->Text(), Localization::Integer(std::int64_t{1234}));
+  EXPECT_EQ(gold->MaxImageWidth(), RewardItemData::CurrencyMaxImageWidth);
+  EXPECT_FALSE(gold->BuildingPrice().IsValid());
+
+  // Cranes are counted one by one: the card names the crane instead.
+  const Currency crane(std::string(CurrencyEnumExtensions::ToCurrencyString(CurrencyType::Crane)), 1);
+  if (items->CanShowCurrency(crane)) {
+    const std::optional<RewardItemData> item = items->GetRewardItemData(crane);
+    ASSERT_TRUE(item.has_value());
+    EXPECT_NE(item->Text(), Localization::Integer(std::int64_t{1}));
+  }
+
+  engine::testing::LogCapture log;
+  EXPECT_FALSE(items->GetRewardItemData(Currency::GoldCurrency(0)).has_value());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Cannot show currency with a value of 0: "));
+
+  // A currency the wallet does not offer now gives no item.
+  for (const auto& entry : EnumNames<CurrencyType>::kValues) {
+    if (entry.value == CurrencyType::Unknown || balance().IsCurrencyAvailable(entry.value)) continue;
+    const Currency hidden(std::string(CurrencyEnumExtensions::ToCurrencyString(entry.value)), 5);
+    EXPECT_FALSE(items->CanShowCurrency(hidden)) << entry.name;
+    EXPECT_FALSE(items->GetRewardItemData(hidden).has_value()) << entry.name;
+  }
 }
 
 TEST_F(RewardPopupsOffscreenTest, ARewardShowingWhenItsSceneGoesAwayIsPaidOnce) {
@@ -315,6 +409,37 @@ TEST_F(RewardPopupsOffscreenTest, TheLevelUpListShowsRoadsThenBuildingsAndOnlyFi
     if (i > 2) {
       EXPECT_GE(elements[i - 1].building->BuildingRarity(), elements[i].building->BuildingRarity());
     }
+  }
+}
+
+TEST_F(RewardPopupsOffscreenTest, TheLevelUpListShowsTheCitizensItsBuildingsBringAndTheirNextVariants) {
+  XPLevel& xp = game->XPLevel();
+  const WalkerPropertiesList& walkers = game->Properties().WalkerPropertiesList();
+  const XPLevelProperties* level = nullptr;
+  std::vector<const WalkerProperties*> citizens;
+  for (std::int32_t l = 1; l <= xp.MaxLevel() && level == nullptr; ++l) {
+    const XPLevelProperties* candidate = xp.GetLevelProperties(l);
+    const auto& buildings = candidate->Buildings();
+    citizens = RewardExtensions::GetAssociatedWalkers(
+        std::vector<const IBuildingProperties*>(buildings.begin(), buildings.end()), walkers);
+    if (!citizens.empty()) level = candidate;
+  }
+  ASSERT_NE(level, nullptr) << "no level unlocks a building that brings a citizen";
+  const RoadAgentAssetSettingsList looks = RoadAgentAssetSettingsList::Load();
+  AccessoryIndexRegistrar& registrar = game->AccessoryIndexRegistrar();
+  const std::vector<RewardElement> elements =
+      LevelUpPopup::BuildUnlockElements(*level, {RoadType::River}, &walkers, &looks, &registrar);
+  ASSERT_EQ(elements.size(), 1 + citizens.size() + level->Buildings().size());
+  EXPECT_EQ(elements[0].road, RoadType::River);
+  for (std::size_t i = 0; i < citizens.size(); ++i) {
+    EXPECT_EQ(elements[1 + i].kind, RewardElement::Kind::Walker);
+    EXPECT_EQ(elements[1 + i].walker, citizens[i]);
+  }
+  for (std::size_t i = 1 + citizens.size(); i < elements.size(); ++i) {
+    ASSERT_EQ(elements[i].kind, RewardElement::Kind::Building);
+    ASSERT_NE(elements[i].buildingReward, nullptr);
+    EXPECT_EQ(elements[i].buildingReward->BuildingImageData().AccessoryIndex(),
+              registrar.GetNextAccessoryIndex(*static_cast<const BuildingProperties*>(elements[i].building)));
   }
 }
 

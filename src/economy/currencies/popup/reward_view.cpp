@@ -26,6 +26,14 @@
 
 namespace isle {
 
+RewardElement RewardElement::Walker(const WalkerProperties& walker, const RoadAgentAssetSettingsList* looks) {
+  RewardElement element;
+  element.kind = Kind::Walker;
+  element.walker = &walker;
+  element.walkerLook = looks != nullptr ? looks->Find(walker.BaseKey()) : nullptr;
+  return element;
+}
+
 namespace {
 
 constexpr std::string_view RoadNameKeyPrefix = "road_type_";
@@ -162,7 +170,9 @@ void RewardView::Show(const RewardElement& element, bool isNew) {
         Initialize(*element.building, nullptr, element.amount);
       }
       break;
-    case RewardElement::Kind::Walker: break;
+    case RewardElement::Kind::Walker:
+      if (element.walker != nullptr) Initialize(*element.walker, element.walkerLook);
+      break;
   }
   SetNew(isNew);
 }

@@ -31,6 +31,7 @@ class IBuildingProperties;
 class Reward;
 class LumoText;
 struct RoadAgentAssetSettings;
+class RoadAgentAssetSettingsList;
 class WalkerProperties;
 
 struct RewardElement {
@@ -48,11 +49,18 @@ struct RewardElement {
   GameContext context = GameContext::Default;
   std::int32_t amount = 1;
   bool isNew = false;
+  // A walker element: the kind and its look (null: the card shows only its frame).
+  const WalkerProperties* walker = nullptr;
+  const RoadAgentAssetSettings* walkerLook = nullptr;
+
+  // The card of a walker, in its look from the list where the list has one.
+  static RewardElement Walker(const WalkerProperties& walker, const RoadAgentAssetSettingsList* looks);
 
   engine::Vector2 Size() const { return ElementSize(); }
   friend bool operator==(const RewardElement& a, const RewardElement& b) {
     return a.kind == b.kind && a.currency == b.currency && a.road == b.road && a.building == b.building &&
-           a.buildingReward == b.buildingReward && a.amount == b.amount && a.isNew == b.isNew;
+           a.buildingReward == b.buildingReward && a.amount == b.amount && a.isNew == b.isNew &&
+           a.walker == b.walker;
   }
 };
 

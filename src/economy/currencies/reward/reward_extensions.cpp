@@ -1,11 +1,13 @@
 #include "src/economy/currencies/reward/reward_extensions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "src/buildings/properties/i_building_properties.h"
+#include "src/citylife/walkers/walker_properties.h"
 
 namespace isle {
 
@@ -49,6 +51,26 @@ std::vector<RewardExtensions::Group> RewardExtensions::GroupBuildingsOnBaseKeyAn
   return GroupBy<std::pair<std::string, std::int32_t>>(reward, [](const BuildingReward& building) {
     return std::make_pair(building.BuildingProperties().BaseKey(), building.BuildingImageData().AccessoryIndex());
   });
+}
+
+std::vector<const WalkerProperties*> RewardExtensions::GetAssociatedWalkers(const Reward& reward,
+                                                                          const WalkerPropertiesList& walkers) {
+  std::vector<const IBuildingProperties*> buildings;
+  buildings.reserve(reward.Buildings().size());
+  for (const Reward::BuildingRewardPtr& building : reward.Buildings()) buildings.push_back(&building->BuildingProperties());
+  return GetAssociatedWalkers(buildings, walkers);
+}
+
+std::vector<const WalkerProperties*> RewardExtensions::GetAssociatedWalkers(
+    const std::vector<const IBuildingProperties*>& buildings, const WalkerPropertiesList& walkers) {
+  std::vector<const WalkerProperties*> associated;
+  for (const IBuildingProperties* building : buildings) {
+    if (building == nullptr) continue;
+    for (const WalkerProperties* walker : walkers.GetWalkerPropertiesListForBuilding(*building)) {
+      if (std::find(associated.begin(), associated.end(), walker) == associated.end()) associated.push_back(walker);
+    }
+  }
+  return associated;
 }
 
 }  // namespace isle

@@ -1,4 +1,5 @@
-// Groups of a reward's buildings, as dialogs show them: one item per kind (and variant) with a count.
+// Groups of a reward's buildings, as dialogs show them: one item per kind (and variant) with a count;
+// and the walkers that come with a reward's buildings.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,10 @@
 
 namespace isle {
 
+class IBuildingProperties;
+class WalkerProperties;
+class WalkerPropertiesList;
+
 struct RewardExtensions {
   using Group = std::vector<Reward::BuildingRewardPtr>;
 
@@ -16,6 +21,12 @@ struct RewardExtensions {
   static std::vector<Group> GroupBuildings(const Reward& reward, BuildingGroupingType groupingType);
   static std::vector<Group> GroupBuildingsOnBaseKey(const Reward& reward);
   static std::vector<Group> GroupBuildingsOnBaseKeyAndAccessoryIndex(const Reward& reward);
+
+  // The walkers each building brings, building by building, each walker once (where it first comes).
+  static std::vector<const WalkerProperties*> GetAssociatedWalkers(const Reward& reward,
+                                                                   const WalkerPropertiesList& walkers);
+  static std::vector<const WalkerProperties*> GetAssociatedWalkers(
+      const std::vector<const IBuildingProperties*>& buildings, const WalkerPropertiesList& walkers);
 };
 
 }  // namespace isle

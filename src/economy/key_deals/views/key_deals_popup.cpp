@@ -1,43 +1,62 @@
 #include "src/economy/key_deals/views/key_deals_popup.h"
 
+#include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_library.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/buildings/building_manager/buildings_manager.h"
+#include "src/buildings/properties/building_obtain_source.h"
+#include "src/buildings/properties/building_properties.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/economy/key_deals/key_deal.h"
 #include "src/economy/key_deals/key_deals_manager.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/frames/frame_views.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
-#include "src/builder/building_renderer/building_image.h"
-#include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/gui/timers/timer_views.h"
+#include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/shop_popup/shop_building_content.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
 
-void KeyDealView::Initialize(std::shared_ptr<KeyDeal> deal, const XPLevel& xpLevel, KeyDealsManager& manager) {
+void KeyDealView::Initialize(std::shared_ptr<KeyDeal> deal, const XPLevel& xpLevel,
+                             const BuildingsManager* buildingsManager,
+                             const BuildingPreviewBadgeProperties* badgeProperties, KeyDealsManager& manager,
+                             PopupManager* popupManager) {
   Deinitialize();
   _deal = std::move(deal);
   _manager = &manager;
+  _popupManager = popupManager;
+  _badgeProperties = badgeProperties;
   if (_deal == nullptr) return;
   const BuildingProperties& building = _deal->BuildingProperties();
   if (_parts.nameText != nullptr) _parts.nameText->SetLocalizedString(building.LocalizedName());
-  if (_parts.priceButton != nullptr && _parts.priceButton->mainText() != nullptr) {
-    _parts.priceButton->mainText()->SetLocalizedString(Localization::Integer(_deal->Price().Value()));
-  }
-  if (_parts.priceIcon != nullptr) {
-    _parts.priceIcon->SetSprite(engine::SpriteLibrary::Load("currencies/" + _deal->Price().Name() + "_default"));
-  }
+  if (_parts.currencyButton != nullptr) _parts.currencyButton->Initialize(_deal->Price(), true);
   const bool unlocked = building.IsUnlocked(xpLevel.Level());
+  if (_parts.unlockedRoot != nullptr) _parts.unlockedRoot->SetActive(unlocked);
+  if (unlocked && _parts.constructionCostView != nullptr) {
+    if (buildingsManager != nullptr) {
+      _parts.constructionCostView->Initialize(buildingsManager->GetConstructionCost(building));
+    } else {
+      _parts.constructionCostView->gameObject()->SetActive(false);
+    }
+  }
+  if (_parts.levelLockedRoot != nullptr) _parts.levelLockedRoot->SetActive(!unlocked);
   if (_parts.unlockLevelText != nullptr) {
-    _parts.unlockLevelText->gameObject()->SetActive(!unlocked);
     const std::int32_t level = building.UnlockLevels().empty() ? 0 : building.UnlockLevels().front();
-    _parts.unlockLevelText->SetLocalizedString(
-        Localization::Format(Localization::Key("shop.unlock_level"), {Localization::Integer(level)}));
+    _parts.unlockLevelText->SetLocalizedString(Localization::Integer(level));
   }
   _deal->OnViewed();
   _purchasedHandle = _deal->PurchasedEvent.Add([this] { Draw(); });
@@ -47,11 +66,20 @@ void KeyDealView::Initialize(std::shared_ptr<KeyDeal> deal, const XPLevel& xpLev
 void KeyDealView::Draw() {
   if (_deal == nullptr) return;
   const bool bought = _deal->Purchased();
-  // A bought deal's building is greyed out.
+  const BuildingProperties& building = _deal->BuildingProperties();
   if (_parts.buildingImage != nullptr) {
-    _parts.buildingImage->Initialize(&_deal->BuildingProperties(), _deal->BuildingImageData().get(),
+    _parts.buildingImage->Initialize(&building, _deal->BuildingImageData().get(),
                                      bought ? MaterialType::UI_ClipGreyscale : MaterialType::UI_Clip);
   }
+  if (_parts.propertyBadges != nullptr) {
+    if (!bought && _badgeProperties != nullptr) {
+      _parts.propertyBadges->Show(building, *_badgeProperties);
+    } else {
+      _parts.propertyBadges->Hide();
+    }
+  }
+  if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(building, !bought, bought);
+  if (_parts.infoButton != nullptr) _parts.infoButton->gameObject()->SetActive(!bought);
   if (_parts.priceButton != nullptr) _parts.priceButton->gameObject()->SetActive(!bought);
   if (_parts.purchasedRoot != nullptr) _parts.purchasedRoot->SetActive(bought);
 }
@@ -67,12 +95,21 @@ void KeyDealView::OnBuyPressed() {
   if (_manager != nullptr && _deal != nullptr) _manager->ShowKeyDeal(_deal);
 }
 
+void KeyDealView::OnInfoPressed() {
+  if (_popupManager == nullptr || _deal == nullptr || !_deal->HasBuilding()) return;
+  _popupManager->RequestInActiveSequence(std::make_shared<InfoBuildingPopupRequest>(
+      _deal->BuildingProperties(), _deal->BuildingImageData(), BuildingObtainSource::Keydeal, GameContext::Default));
+}
+
 void KeyDealsPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);
   if (model != nullptr && model->GetGame() != nullptr) {
     _manager = &model->GetGame()->KeyDealsManager();
     _managerGuard = _manager->Guard();
     _xpLevel = &model->GetGame()->XPLevel();
+    _balance = &model->GetGame()->Balance();
+    _buildingsManager = &model->GetGame()->BuildingsManager();
+    _badgeProperties = &model->GetGame()->Properties().BuildingPreviewBadgeProperties();
   }
 }
 
@@ -80,9 +117,10 @@ void KeyDealsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*request*/
   if (_manager == nullptr || !_managerGuard) return;
   Unsubscribe();
   _changedHandle = _manager->KeyDealsChangedEvent.Add([this] { Fill(); });
-  if (_parts.refreshButton != nullptr && _parts.refreshButton->mainText() != nullptr) {
-    _parts.refreshButton->mainText()->SetLocalizedString(Localization::Integer(_manager->RefreshCost().Value()));
+  if (_balance != nullptr && GetPopupManager() != nullptr) {
+    for (CurrencyBarView* bar : _parts.currencyBars) bar->Initialize(*_balance, *GetPopupManager());
   }
+  if (_parts.refreshCurrencyButton != nullptr) _parts.refreshCurrencyButton->Initialize(_manager->RefreshCost(), true);
   Fill();
 }
 
@@ -95,7 +133,7 @@ void KeyDealsPopup::Fill() {
     if (!deal->HasBuilding()) continue;
     KeyDealView* card = _parts.makeCard(*_parts.cardParent);
     if (card == nullptr) continue;
-    card->Initialize(deal, *_xpLevel, *_manager);
+    card->Initialize(deal, *_xpLevel, _buildingsManager, _badgeProperties, *_manager, GetPopupManager());
     _cards.push_back(card);
   }
 }
@@ -119,6 +157,7 @@ void KeyDealsPopup::Unsubscribe() {
 
 void KeyDealsPopup::OnPopupClosed() {
   Unsubscribe();
+  for (CurrencyBarView* bar : _parts.currencyBars) bar->Deinitialize();
   if (_parts.timer != nullptr) _parts.timer->StopTimer();
   Clear();
   Popup::OnPopupClosed();

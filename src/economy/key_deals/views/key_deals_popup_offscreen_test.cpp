@@ -1,15 +1,18 @@
 // The key deals popup in a whole game: opening it shows one card per deal and marks them all seen,
 // a deal above the player's level shows its level and still its price, a bought deal turns grey
-// behind its banner, and a paid renewal replaces the cards. Screenshots go to the screenshot folder
-// as key-deals-*.png.
+// behind its banner, and a paid renewal replaces the cards. Screenshots in English and Arabic go to
+// the screenshot folder as key-deals-*.png.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "engine/base/decimal.h"
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "src/builder/building_renderer/building_image.h"
+#include "src/buildings/building_manager/buildings_manager.h"
 #include "src/builder/building_renderer/building_pool_items.h"
 #include "src/citylife/asset_collections/views/material_asset_collection.h"
 #include "src/buildings/properties/building_properties_list.h"
@@ -23,6 +26,12 @@
 #include "src/economy/key_deals/views/key_deals_popup_builder.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/currency_views/currency_views.h"
+#include "src/gui/hud/currency_bar_view.h"
+#include "src/gui/text/lumo_text.h"
+#include "src/popups/shop_popup/shop_building_content.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
@@ -46,7 +55,23 @@ class KeyDealsPopupOffscreenTest : public testing::OffscreenPopupsFixture {
     EXPECT_TRUE(deals.UnlockableFeatureLevelRequirement().IsUnlocked());
   }
 
+  // The popup's bars watch the wallet: as in the game, the popups go before the game does.
+  ~KeyDealsPopupOffscreenTest() override {
+    game->PopupManager().CloseAllPopups(true);
+    Run(5);
+  }
+
   KeyDealsPopup* Popup() const { return Shown<KeyDealsPopup>(); }
+  static std::string AmountText(const CurrencyView& view) {
+    return view.GetCurrencyComponent<CurrencyAmountView>()->gameObject()->GetComponent<LumoText>()->text();
+  }
+  static std::string IconName(const CurrencyView& view) {
+    return view.GetCurrencyComponent<CurrencyIconView>()->Icon()->sprite().name();
+  }
+  static std::string IconFor(const Currency& currency) {
+    return CurrencyViewSettings::GetCurrencySprite(currency.ToCurrencyType(), CurrencyViewSettings::SpriteType::Default)
+        .name();
+  }
   engine::testing::ScreenshotFolder shots;
 };
 
@@ -63,10 +88,26 @@ TEST_F(KeyDealsPopupOffscreenTest, OpeningMarksEveryDealSeenAndABoughtDealTurnsG
   ASSERT_EQ(popup->Cards().size(), deals.KeyDeals().size());
   EXPECT_FALSE(deals.RequiresAttention());
   for (const KeyDealView* card : popup->Cards()) {
+    const KeyDealView::Parts& parts = card->GetParts();
     const BuildingProperties& building = card->Deal()->BuildingProperties();
-    EXPECT_EQ(card->GetParts().unlockLevelText->gameObject()->activeSelf(), !building.IsUnlocked(game->XPLevel().Level()));
-    EXPECT_TRUE(card->GetParts().priceButton->gameObject()->activeSelf());
-    EXPECT_FALSE(card->GetParts().purchasedRoot->activeSelf());
+    const bool unlocked = building.IsUnlocked(game->XPLevel().Level());
+    EXPECT_EQ(parts.levelLockedRoot->activeSelf(), !unlocked);
+    EXPECT_EQ(parts.unlockedRoot->activeSelf(), unlocked);
+    if (unlocked) {
+      const Currency cost = game->BuildingsManager().GetConstructionCost(building);
+      EXPECT_EQ(AmountText(*parts.constructionCostView), std::to_string(cost.Value())) << building.BaseKey();
+      EXPECT_EQ(IconName(*parts.constructionCostView), IconFor(cost)) << building.BaseKey();
+    } else {
+      EXPECT_EQ(parts.unlockLevelText->text(), std::to_string(building.UnlockLevels().front())) << building.BaseKey();
+    }
+    EXPECT_TRUE(parts.priceButton->gameObject()->activeSelf());
+    EXPECT_TRUE(parts.priceButton->IsInteractable());
+    const CurrencyView& price = *parts.priceButton->gameObject()->GetComponent<CurrencyView>();
+    EXPECT_EQ(parts.priceButton->mainText()->text(), std::to_string(card->Deal()->Price().Value()));
+    EXPECT_EQ(IconName(price), IconFor(card->Deal()->Price()));
+    EXPECT_TRUE(parts.infoButton->gameObject()->activeSelf());
+    EXPECT_TRUE(parts.propertyBadges->gameObject()->activeSelf());
+    EXPECT_FALSE(parts.purchasedRoot->activeSelf());
     ASSERT_FALSE(card->GetParts().buildingImage->ChildImages().empty());
     EXPECT_EQ(card->GetParts().buildingImage->ChildImages().front()->Image()->sprite().name(),
               "buildings/" + building.PrefabName());
@@ -78,9 +119,12 @@ TEST_F(KeyDealsPopupOffscreenTest, OpeningMarksEveryDealSeenAndABoughtDealTurnsG
   StorageDictionary stored = first->Deal()->Serialize();
   stored.Set(KeyDeal::PurchasedKey, true);
   first->Initialize(KeyDeal::FromStorage(stored, game->GameStats(), game->Properties().BuildingPropertiesList()),
-                    game->XPLevel(), deals);
+                    game->XPLevel(), &game->BuildingsManager(),
+                    &game->Properties().BuildingPreviewBadgeProperties(), deals, &game->PopupManager());
   Run(2);
   EXPECT_FALSE(first->GetParts().priceButton->gameObject()->activeSelf());
+  EXPECT_FALSE(first->GetParts().infoButton->gameObject()->activeSelf());
+  EXPECT_FALSE(first->GetParts().propertyBadges->gameObject()->activeSelf());
   EXPECT_TRUE(first->GetParts().purchasedRoot->activeSelf());
   const auto grey = MaterialAssetCollection::GetAsset(MaterialType::UI_ClipGreyscale)->Material();
   EXPECT_EQ(first->GetParts().buildingImage->ChildImages().front()->Image()->material(), grey);
@@ -97,6 +141,47 @@ TEST_F(KeyDealsPopupOffscreenTest, OpeningMarksEveryDealSeenAndABoughtDealTurnsG
   });
   Tap(second->GetParts().priceButton);
   EXPECT_EQ(asked, deal);
+}
+
+TEST_F(KeyDealsPopupOffscreenTest, TheWalletsBarsAndTheRenewalShowWhatThePlayerHasAndPays) {
+  KeyDealsManager& deals = game->KeyDealsManager();
+  game->Balance().EarnCurrencies(Currency(CurrencyType::SilverKey, 7), CurrenciesEarnedReason::Unknown);
+  deals.ShowKeysDeals();
+  Run(40);
+  KeyDealsPopup* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  const KeyDealsPopup::Parts& parts = popup->GetParts();
+  ASSERT_EQ(parts.currencyBars.size(), 3u);
+  for (const CurrencyBarView* bar : parts.currencyBars) {
+    EXPECT_EQ(bar->EndValue(), engine::Decimal(game->Balance().GetCurrency(bar->CurrencyType()).Value()))
+        << static_cast<int>(bar->CurrencyType());
+  }
+  // The renewal's price, in whatever currency the balance data asks.
+  const CurrencyView& refresh = *parts.refreshButton->gameObject()->GetComponent<CurrencyView>();
+  EXPECT_EQ(parts.refreshButton->mainText()->text(), std::to_string(deals.RefreshCost().Value()));
+  EXPECT_EQ(IconName(refresh), IconFor(deals.RefreshCost()));
+  EXPECT_TRUE(parts.refreshButton->IsInteractable());
+
+  // The info button shows the building as a key deal brings it.
+  KeyDealView* card = popup->Cards().front();
+  std::shared_ptr<InfoBuildingPopupRequest> info;
+  game->PopupManager().PopupOpenedEvent.Add([&info](const std::shared_ptr<PopupRequest>& request) {
+    if (auto typed = std::dynamic_pointer_cast<InfoBuildingPopupRequest>(request)) info = typed;
+  });
+  Tap(card->GetParts().infoButton);
+  Run(10);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(&info->BuildingProperties(), &card->Deal()->BuildingProperties());
+  EXPECT_EQ(info->BuildingObtainSource(), BuildingObtainSource::Keydeal);
+}
+
+TEST_F(KeyDealsPopupOffscreenTest, IsDrawnInArabic) {
+  Localization::SetCulture(LanguageType::Arabic);
+  game->KeyDealsManager().ShowKeysDeals();
+  Run(40);
+  ASSERT_NE(Popup(), nullptr);
+  ASSERT_FALSE(Popup()->Cards().empty());
+  ASSERT_TRUE(renderer->Screenshot(shots / "key-deals-ar.png"));
 }
 
 TEST_F(KeyDealsPopupOffscreenTest, APaidRenewalReplacesTheCardsAndRestartsTheCountdown) {

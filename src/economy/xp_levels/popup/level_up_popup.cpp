@@ -10,9 +10,13 @@
 #include "src/citylife/audio/sfx_loop_settings.h"
 #include "src/citylife/audio/shared_sfx_player.h"
 #include "src/citylife/roads/roads_manager.h"
+#include "src/citylife/walkers/walker_properties.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/model/model.h"
+#include "src/core/properties_root/properties.h"
+#include "src/economy/currencies/reward/building_reward.h"
+#include "src/economy/currencies/reward/reward_extensions.h"
 #include "src/economy/xp_levels/popup/level_up_popup_request.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
@@ -23,7 +27,7 @@
 namespace isle {
 
 void LevelUpRewardRecyclerScrollRect::InitializeElementView(RewardView& view, const RewardElement& element) {
-  // Roads are always new at their level; currencies never are.
+  // Roads are always new at their level; currencies and citizens never are.
   const bool isNew = element.kind == RewardElement::Kind::Road ||
                      (element.kind == RewardElement::Kind::Building && element.isNew);
   view.Show(element, isNew);
@@ -34,6 +38,7 @@ void LevelUpRewardRecyclerScrollRect::DeinitializeElementView(RewardView& view) 
 void LevelUpPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
   Popup::Initialize(popupManager, model, popupViewModel);
   _model = model;
+  _walkerLooks = RoadAgentAssetSettingsList::Load();
 }
 
 XPLevel* LevelUpPopup::CurrentXPLevel() const {
@@ -53,7 +58,10 @@ std::vector<CurrencyView*> LevelUpPopup::ShownRewardViews() const {
 }
 
 std::vector<RewardElement> LevelUpPopup::BuildUnlockElements(const XPLevelProperties& level,
-                                                             const std::vector<RoadType>& roads) {
+                                                             const std::vector<RoadType>& roads,
+                                                             const WalkerPropertiesList* walkers,
+                                                             const RoadAgentAssetSettingsList* walkerLooks,
+                                                             AccessoryIndexRegistrar* accessoryIndexRegistrar) {
   std::vector<RewardElement> elements;
   for (RoadType road : roads) {
     RewardElement element;
@@ -69,10 +77,20 @@ std::vector<RewardElement> LevelUpPopup::BuildUnlockElements(const XPLevelProper
     if (ai != bi) return ai > bi;
     return a->Size().u > b->Size().u;
   });
+  if (walkers != nullptr) {
+    const std::vector<const IBuildingProperties*> unlocked(buildings.begin(), buildings.end());
+    for (const WalkerProperties* walker : RewardExtensions::GetAssociatedWalkers(unlocked, *walkers)) {
+      elements.push_back(RewardElement::Walker(*walker, walkerLooks));
+    }
+  }
   for (const BuildingProperties* building : buildings) {
     RewardElement element;
     element.kind = RewardElement::Kind::Building;
     element.building = building;
+    // Shown only: the variant is not claimed.
+    if (accessoryIndexRegistrar != nullptr) {
+      element.buildingReward = BuildingReward::WithNextAccessory(*building, *accessoryIndexRegistrar, false);
+    }
     element.amount = 1;
     // A building listed again at a later unlock level is not new there.
     element.isNew = !building->UnlockLevels().empty() && building->UnlockLevels().front() == level.Level();
@@ -104,7 +122,10 @@ void LevelUpPopup::BuildRewardViews() {
   const RoadsManager* roadsManager = CurrentRoadsManager();
   const std::vector<RoadType> roads =
       roadsManager != nullptr ? roadsManager->GetRoadTypesUnlockedAtLevel(level.Level()) : std::vector<RoadType>{};
-  std::vector<RewardElement> unlocks = BuildUnlockElements(level, roads);
+  Game* game = _model != nullptr ? _model->GetGame() : nullptr;
+  std::vector<RewardElement> unlocks =
+      BuildUnlockElements(level, roads, game != nullptr ? &game->Properties().WalkerPropertiesList() : nullptr,
+                          &_walkerLooks, game != nullptr ? &game->AccessoryIndexRegistrar() : nullptr);
   const Currencies& reward = level.Reward();
 
   const bool unlocksNothing = unlocks.empty();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "src/citylife/road_agents/road_agent_asset_settings.h"
 #include "src/economy/currencies/popup/reward_view.h"
 #include "src/gui/recycler/recycler_scroll_rect.h"
 #include "src/popups/popup_views/popup.h"
@@ -19,11 +20,13 @@ class RectTransform;
 
 namespace isle {
 
+class AccessoryIndexRegistrar;
 class BuildingProperties;
 class CurrencyView;
 class LumoText;
 class PopupWindow;
 class RoadsManager;
+class WalkerPropertiesList;
 class XPLevel;
 class XPLevelProperties;
 
@@ -62,9 +65,14 @@ class LevelUpPopup : public Popup {
   // The currency views of the reward row that show now.
   std::vector<CurrencyView*> ShownRewardViews() const;
 
-  // What the level unlocks, in list order: roads, then buildings (rarest, highest kind, widest first).
+  // What the level unlocks, in list order: roads, the citizens its buildings bring, then the buildings
+  // (rarest, highest kind, widest first), each pictured in the variant the next copy would get.
+  // Without a walker list no citizen shows; without a registrar buildings show their default look.
   static std::vector<RewardElement> BuildUnlockElements(const XPLevelProperties& level,
-                                                        const std::vector<RoadType>& roads);
+                                                        const std::vector<RoadType>& roads,
+                                                        const WalkerPropertiesList* walkers = nullptr,
+                                                        const RoadAgentAssetSettingsList* walkerLooks = nullptr,
+                                                        AccessoryIndexRegistrar* accessoryIndexRegistrar = nullptr);
 
  protected:
   void OnPopupOpen(const std::shared_ptr<PopupRequest>& request) override;
@@ -88,6 +96,7 @@ class LevelUpPopup : public Popup {
   std::vector<CurrencyView*> _rewardObjectPool;
   std::size_t _rewardViewsInUse = 0;
   const XPLevelProperties* _xpLevelProperties = nullptr;
+  RoadAgentAssetSettingsList _walkerLooks;
   bool _collecting = false;
 };
 
