@@ -437,10 +437,10 @@ class SecondDayTest : public FirstSessionPlay {
     Play(30);
     auto* content = shop->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
     ASSERT_NE(content, nullptr);
-    TreasureChestShopItemView* card = content->GetChestItem(TreasureChestType::Wooden);
+    auto* card = dynamic_cast<VideoTreasureChestShopItemView*>(content->GetChestItem(TreasureChestType::Wooden));
     ASSERT_NE(card, nullptr);
     Shot("08-chests");
-    Tap(card->GetParts().videoButton);
+    Tap(card->GetVideoParts().videoButton);
     ASSERT_TRUE(videos->FinishShowing()) << "the chest's video plays";
     ASSERT_TRUE(Settle([this] { return OpenPopup<TreasureChestPopup>() != nullptr; }, 120));
     Play(40);
