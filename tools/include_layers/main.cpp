@@ -1,5 +1,6 @@
 // include_layers [--root DIR] [--layers FILE] [--baseline FILE] [--print-baseline]
-// Prints each include that goes against the layer order and exits 1 if any is not in the baseline.
+// Prints each include that goes against the layer order and exits 1 if there is any (any not in the
+// baseline file, when one is given).
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -24,7 +25,6 @@ int main(int argc, char** argv) {
     }
   }
   if (layers.empty()) layers = root / "tools/include_layers/layers.txt";
-  if (baseline.empty()) baseline = root / "tools/include_layers/baseline.txt";
 
   std::ifstream layersFile(layers);
   if (!layersFile) {
@@ -38,7 +38,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::set<std::string> known;
-  if (std::ifstream baselineFile(baseline); baselineFile) known = isle::tools::ReadBaseline(baselineFile);
+  if (!baseline.empty()) {
+    std::ifstream baselineFile(baseline);
+    if (!baselineFile) {
+      std::cerr << baseline.string() << ": cannot be read\n";
+      return 2;
+    }
+    known = isle::tools::ReadBaseline(baselineFile);
+  }
 
   const auto findings = isle::tools::Check(root, {"engine", "sdk", "src", "app", "server"}, order);
   if (printBaseline) {

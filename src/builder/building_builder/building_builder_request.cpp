@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "src/builder/building_renderer/building_image_data.h"
-#include "src/builder/building_renderer/building_image_definition.h"
+#include "src/buildings/building/building_building_image_data.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/i_building_properties.h"

@@ -10,6 +10,7 @@
 #include "src/buildings/properties/building_enums.h"
 #include "src/buildings/properties/building_obtain_source.h"
 #include "src/economy/currencies/currency.h"
+#include "src/economy/key_deals/i_key_deal.h"
 
 namespace isle {
 
@@ -76,15 +77,6 @@ class ShopBuildingBuilderRequest final : public BaseShopBuildingBuilderRequest {
  private:
   bool _isCashBuilding;
   bool _allowBuildMore;
-};
-
-// The key deal a request was made from; the key deals hand their deal in through this.
-class IKeyDeal {
- public:
-  virtual ~IKeyDeal() = default;
-  virtual const IBuildingProperties& BuildingProperties() const = 0;
-  virtual std::shared_ptr<const IBuildingImageData> BuildingImageData() const = 0;
-  virtual void OnPurchased(IIslandBuilding& building) = 0;
 };
 
 class KeyDealBuildingBuilderRequest final : public BaseShopBuildingBuilderRequest {

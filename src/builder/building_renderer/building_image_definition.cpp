@@ -5,7 +5,6 @@
 #include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "src/builder/building_renderer/grid_object_renderer.h"
-#include "src/buildings/building/building.h"
 #include "src/foundations/geometry/scene_object_extensions.h"
 #include "src/foundations/sprite_animation/animated_sprite.h"
 #include "src/foundations/sprite_animation/animated_sprite_group.h"
@@ -53,21 +52,6 @@ std::optional<BuildingImageChildDefinition> BuildingImageChildDefinition::TryCre
   }
   return BuildingImageChildDefinition(renderer, std::move(sprite));
 }
-
-BuildingBuildingImageData::BuildingBuildingImageData(const Building& building)
-    : _building(building), _guard(building.Guard()), _last(Read(building)) {}
-BuildingBuildingImageData::Look BuildingBuildingImageData::Read(const Building& building) {
-  return {building.State(), building.CurrentLevel(), static_cast<float>(building.ClampedBoostPercentage()),
-          building.AccessoryIndexUsage().AccessoryIndex(), building.IsFlipped()};
-}
-BuildingBuildingImageData::Look BuildingBuildingImageData::Current() const {
-  return _guard ? Read(_building) : _last;
-}
-BuildingState BuildingBuildingImageData::BuildingState() const { return Current().state; }
-std::int32_t BuildingBuildingImageData::Level() const { return Current().level; }
-float BuildingBuildingImageData::ClampedBoostPercentage() const { return Current().boost; }
-std::int32_t BuildingBuildingImageData::AccessoryIndex() const { return Current().accessoryIndex; }
-bool BuildingBuildingImageData::IsFlipped() const { return Current().flipped; }
 
 void BuildingImageUtilities::InitializeAnimatedSprite(AnimatedSpriteBase& target,
                                                       const BuildingAnimationDefinition* definition) {

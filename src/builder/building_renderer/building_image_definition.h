@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/base/lifetime.h"
 #include "engine/base/vector.h"
 #include "engine/render/sprite.h"
 #include "src/builder/building_renderer/building_animation_definition.h"
@@ -25,7 +24,6 @@ namespace isle {
 class AnimatedSpriteBase;
 class AnimatedSpriteDefinitionAsset;
 class AnimatedSpriteGroup;
-class Building;
 class GridObjectRenderer;
 
 class BuildingAnimationGroupDefinition {
@@ -92,33 +90,6 @@ class BuildingImageDefinition {
  private:
   BuildingImageChildDefinition _mainImage;
   std::vector<BuildingImageChildDefinition> _childImages;
-};
-
-// A placed building, read live.
-class BuildingBuildingImageData final : public IBuildingImageData {
- public:
-  // Reads the building while it stands and what it last showed once it is destroyed.
-  explicit BuildingBuildingImageData(const Building& building);
-  isle::BuildingState BuildingState() const override;
-  std::int32_t Level() const override;
-  float ClampedBoostPercentage() const override;
-  std::int32_t AccessoryIndex() const override;
-  bool IsFlipped() const override;
-
- private:
-  struct Look {
-    isle::BuildingState state;
-    std::int32_t level;
-    float boost;
-    std::int32_t accessoryIndex;
-    bool flipped;
-  };
-  Look Current() const;
-  static Look Read(const Building& building);
-
-  const Building& _building;
-  engine::LifeGuard _guard;
-  Look _last;
 };
 
 struct BuildingImageUtilities {

@@ -11,8 +11,8 @@
 
 #include "src/buildings/properties/building_enums.h"
 #include "src/economy/currencies/currency.h"
-#include "src/popups/building_popup/building_popup_contents.h"
 #include "src/popups/building_popup/building_popup_request.h"
+#include "src/popups/building_popup/own_purchase_building_popup_request.h"
 
 namespace isle {
 
@@ -100,16 +100,15 @@ class WarehouseBuildingPopupRequest final : public BuildingPopupRequest,
   bool NewBuilding() const { return _newBuilding; }
 
   // An event island's buildings never stood on it before, so they are always built anew.
-  void ShowPurchaseContent(BuildingPopupPurchaseButtonsContent& content) const override {
+  WarehousePurchase PurchaseContent() const override {
     const bool asNew =
         _newBuilding || _buildingWarehouseManager->BuildingSource() == BuildingSource::EventIslandWarehouse;
-    content.ShowWarehouse(BuildingProperties(), asNew,
-                          [processor = _buildingBuilderRequestProcessor, manager = _buildingWarehouseManager,
-                           stored = _storedBuilding, asNew](const Currency& price, std::int32_t durationSeconds) {
-                            if (!processor) return;
-                            processor(WarehouseBuildingBuilderRequest<TManager>(*manager, stored, price,
-                                                                               durationSeconds, asNew));
-                          });
+    return {BuildingProperties(), asNew,
+            [processor = _buildingBuilderRequestProcessor, manager = _buildingWarehouseManager,
+             stored = _storedBuilding, asNew](const Currency& price, std::int32_t durationSeconds) {
+              if (!processor) return;
+              processor(WarehouseBuildingBuilderRequest<TManager>(*manager, stored, price, durationSeconds, asNew));
+            }};
   }
 
  private:

@@ -13,6 +13,7 @@
 #include "src/builder/building_renderer/grid_object_renderer_group.h"
 #include "src/builder/stoeps/stoep_grid_views.h"
 #include "src/buildings/building/building.h"
+#include "src/buildings/building/building_building_image_data.h"
 #include "src/buildings/views/building_animations.h"
 #include "src/buildings/views/building_view_components.h"
 #include "src/buildings/views/building_view_overlays.h"

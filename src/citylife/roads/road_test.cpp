@@ -171,10 +171,10 @@ TEST_F(RoadConnectionsTest, TheGridFindsRoadsAndTheirNeighbours) {
 TEST_F(RoadConnectionsTest, EachLayerCountsAsARoadBuilt) {
   const GridRoad& crossing = Place({1, 1}, Layers({{RoadType::Path, Direction::NE_SE_SW_NW}, {RoadType::Road, Direction::NE_SE_SW_NW}}));
   const GridRoad& single = Place({4, 4}, Layers({{RoadType::Road, Direction::NE_SE_SW_NW}}));
-  stats.RoadAdded(crossing);
-  stats.RoadAdded(single);
+  stats.RoadAdded(crossing.RoadLayers());
+  stats.RoadAdded(single.RoadLayers());
   EXPECT_EQ(stats.NumberOfRoadsBuilt().Value(), 3);
-  stats.RoadRemoved(crossing);
+  stats.RoadRemoved(crossing.RoadLayers());
   EXPECT_EQ(stats.NumberOfRoadsBuilt().Value(), 1);
 }
 

@@ -18,7 +18,7 @@
 #include "src/buildings/properties/i_building_properties.h"
 #include "src/buildings/properties/landmark_building_properties.h"
 #include "src/buildings/properties/residential_building_properties.h"
-#include "src/citylife/roads/road_base.h"
+#include "src/citylife/roads/road_layers.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
 #include "src/economy/currencies/currencies.h"
 
@@ -312,13 +312,12 @@ void GameStats::BuildingUpgraded(std::int32_t newLevel) {
   if (newLevel == 10) _numberOfLevel10Upgrades.Increment(1);
 }
 
-// Each layer of a road tile counts as a road.
-void GameStats::RoadAdded(const RoadBase& road) {
-  _numberOfRoadsBuilt.Increment(static_cast<std::int32_t>(road.RoadLayers().Layers().size()));
+void GameStats::RoadAdded(const IRoadLayers& road) {
+  _numberOfRoadsBuilt.Increment(static_cast<std::int32_t>(road.Layers().size()));
 }
 
-void GameStats::RoadRemoved(const RoadBase& road) {
-  _numberOfRoadsBuilt.Increment(-static_cast<std::int32_t>(road.RoadLayers().Layers().size()));
+void GameStats::RoadRemoved(const IRoadLayers& road) {
+  _numberOfRoadsBuilt.Increment(-static_cast<std::int32_t>(road.Layers().size()));
 }
 
 void GameStats::ProfitCollected() { _timesCollected.Increment(1); }

@@ -31,7 +31,7 @@ namespace isle {
 
 class IBuildingProperties;
 class IFacebookEvents;
-class RoadBase;
+class IRoadLayers;
 
 class GameStats : public IStorable {
  public:
@@ -58,8 +58,9 @@ class GameStats : public IStorable {
   // surfaces: the surface kinds the building stands on, one entry each.
   void BuildingAdded(const IBuildingProperties& building, std::span<const SurfaceType> surfaces);
   void BuildingUpgraded(std::int32_t newLevel);
-  void RoadAdded(const RoadBase& road);
-  void RoadRemoved(const RoadBase& road);
+  // The layers of a road tile: each counts as a road.
+  void RoadAdded(const IRoadLayers& road);
+  void RoadRemoved(const IRoadLayers& road);
   void ProfitCollected();
   // currentBalance: the wallet after the earn.
   void CurrenciesEarned(const Currencies& currencies, CurrenciesEarnedReason reason, const Currencies& currentBalance);

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "engine/base/event.h"
-#include "src/builder/building_builder/building_builder_request.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/economy/currencies/currency.h"
+#include "src/economy/key_deals/i_key_deal.h"
 #include "src/storage/storage_dictionary/istorable.h"
 #include "src/storage/storage_dictionary/storage_dictionary.h"
 

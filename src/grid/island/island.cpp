@@ -512,7 +512,7 @@ IIslandGridObject* Island::PlaceRoad(const RoadProperties& roadProperties, const
   IIslandGridObject& placed = *tile;
   if (!AddGridTile(std::move(tile))) return nullptr;
   if (_dependencies.GameStats != nullptr) {
-    if (const auto* road = dynamic_cast<const RoadBase*>(&placed)) _dependencies.GameStats->RoadAdded(*road);
+    if (const auto* road = dynamic_cast<const RoadBase*>(&placed)) _dependencies.GameStats->RoadAdded(road->RoadLayers());
   }
   return &placed;
 }
@@ -597,7 +597,7 @@ void Island::HandleRemovedGridObject(IGridObject& gridObject) {
   if (auto* building = dynamic_cast<IIslandBuilding*>(&gridObject)) {
     BuildingRemovedEvent.Fire(*building, IslandId());
   } else if (const auto* road = dynamic_cast<const RoadBase*>(&gridObject); road != nullptr && _dependencies.GameStats != nullptr) {
-    _dependencies.GameStats->RoadRemoved(*road);
+    _dependencies.GameStats->RoadRemoved(road->RoadLayers());
   }
   auto owned = _tiles.find(&gridObject);
   if (owned == _tiles.end()) return;

@@ -13,6 +13,7 @@
 #include "engine/core/object_ref.h"
 #include "src/core/ads/ad_consent_manager.h"
 #include "src/economy/iap/iap_store_types.h"
+#include "src/gui/purchase_buttons/iap_shop_badge_type.h"
 #include "src/gui/visibility/activatable_behaviour.h"
 #include "src/services/localization/localized_string.h"
 
@@ -179,7 +180,7 @@ class WatchVideoButton : public ActivatableBehaviour {
 
 class TextBadge : public engine::Component {
  public:
-  enum class IapShopBadgeType : std::int32_t { Default = 0, CircleMore = 1, FlagMore = 2, FlagFree = 4 };
+  using IapShopBadgeType = isle::IapShopBadgeType;
 
   void Configure(engine::GameObject* saleBadgeRoot, LumoText* saleBadgeText, Tweener* showTweener, Tweener* scaleTweener) {
     _saleBadgeRoot = saleBadgeRoot;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/time_span.h"
 #include "engine/core/game_object.h"
@@ -25,6 +26,7 @@
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/building_popup/built_building_popup_request.h"
+#include "src/popups/building_popup/own_purchase_building_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/localization_extensions.h"
@@ -195,7 +197,8 @@ void BuildingPopupPurchaseButtonsContent::Show(const std::shared_ptr<BuildingPop
       ShowUpgrade(building, upgradeSale);
     }
   } else if (const auto* own = dynamic_cast<const IOwnPurchaseContentBuildingPopupRequest*>(request.get())) {
-    own->ShowPurchaseContent(*this);
+    IOwnPurchaseContentBuildingPopupRequest::WarehousePurchase purchase = own->PurchaseContent();
+    ShowWarehouse(purchase.buildingProperties, purchase.newBuilding, std::move(purchase.build));
   } else {
     throw std::out_of_range("buildingPopupRequest");
   }

@@ -115,14 +115,6 @@ class BuildingPopupGenericPurchaseButton final : public engine::Component {
   std::function<void()> _onClicked;
 };
 
-// A request whose purchase block another feature fills (the warehouse's placement of a stored
-// building); the popup only selects it.
-class IOwnPurchaseContentBuildingPopupRequest {
- public:
-  virtual ~IOwnPurchaseContentBuildingPopupRequest() = default;
-  virtual void ShowPurchaseContent(BuildingPopupPurchaseButtonsContent& content) const = 0;
-};
-
 class BuildingPopupPurchaseButtonsContent final : public engine::Component {
  public:
   struct Parts {

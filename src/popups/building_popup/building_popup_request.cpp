@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include "src/builder/building_renderer/building_image_definition.h"
+#include "src/buildings/building/building_building_image_data.h"
 #include "src/buildings/building/building.h"
 #include "src/economy/key_deals/key_deal.h"
-#include "src/liveops/events/building_live_ops_events.h"
 
 namespace isle {
 

@@ -9,8 +9,8 @@ namespace isle {
 
 namespace {
 
-TextBadge::IapShopBadgeType ParseBadgeType(const IPropertyDictionary& dictionary) {
-  using Type = TextBadge::IapShopBadgeType;
+IapShopBadgeType ParseBadgeType(const IPropertyDictionary& dictionary) {
+  using Type = IapShopBadgeType;
   const std::string name = dictionary.GetProperty<std::string>(CurrencyIapFrameProperties::ValueBadgeTypeKey);
   if (name == "Default") return Type::Default;
   if (name == "CircleMore") return Type::CircleMore;

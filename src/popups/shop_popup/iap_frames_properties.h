@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "src/gui/purchase_buttons/purchase_buttons.h"
+#include "src/gui/purchase_buttons/iap_shop_badge_type.h"
 
 namespace isle {
 
@@ -34,7 +34,7 @@ class CurrencyIapFrameProperties final : public IapFrameWithBannerProperties {
   explicit CurrencyIapFrameProperties(const IPropertyDictionary& dictionary);
 
   bool ShowValueBadge;
-  TextBadge::IapShopBadgeType ValueBadgeType;
+  IapShopBadgeType ValueBadgeType;
 };
 
 class TreasureChestIapFrameProperties final : public IapFrameWithBannerProperties {

@@ -8,6 +8,7 @@
 #include "engine/base/decimal.h"
 #include "engine/core/testing/log_capture.h"
 #include "src/economy/shop/building_preview_badge_properties.h"
+#include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/popups/shop_popup/shop_currency_content.h"
 #include "src/popups/shop_popup/shop_popup.h"

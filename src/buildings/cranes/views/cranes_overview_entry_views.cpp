@@ -11,6 +11,7 @@
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_definition.h"
 #include "src/buildings/building/building.h"
+#include "src/buildings/building/building_building_image_data.h"
 #include "src/buildings/cranes/crane_process.h"
 #include "src/buildings/cranes/i_crane_manager.h"
 #include "src/buildings/properties/i_building_properties.h"
