@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/date_time.h"
 #include "engine/core/testing/temp_folder.h"
 #include "sdk/analytics/analytics_sdk.h"
 #include "src/adsanalytics/analytics/quenby/quenby_analytics.h"
@@ -23,6 +24,9 @@ class AnalyticsDestinations {
     quenby::Analytics::Dependencies dependencies;
     dependencies.filePath = folder / "QuenbyAnalytics.dat";
     dependencies.settings = {.TablePrefix = "isletown", .EndPoint = "http://127.0.0.1:9/"};
+    // A clock that stands still: with a loop the client runs its engagement timer, and no engagement
+    // time passes, so the queue holds only what the test logs.
+    dependencies.utcNow = [] { return engine::DateTime::FromUnixTimeSeconds(1'700'000'000); };
     QuenbyAnalytics::Release();
     QuenbyAnalytics::Initialize(std::move(dependencies));
   }
