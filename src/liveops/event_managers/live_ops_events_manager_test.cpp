@@ -8,6 +8,7 @@
 
 #include "engine/core/testing/log_capture.h"
 #include "src/adsanalytics/analytics/user_properties.h"
+#include "src/adsanalytics/firebase/testing/started_cloud_services.h"
 #include "src/buildings/properties/building_enums.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/simple_live_ops_events.h"
@@ -54,6 +55,8 @@ class LiveOpsEventsManagerTest : public ::testing::Test, protected testing::Live
   }
 
   StorageDictionary saved;
+  // The platform analytics' user properties are kept only while its services run.
+  testing::StartedCloudServices cloud;
 };
 
 TEST_F(LiveOpsEventsManagerTest, APulledSaleRunsEndsOnTimeAndNeverComesBackAcrossRestarts) {
