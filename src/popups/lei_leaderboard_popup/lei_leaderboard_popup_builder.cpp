@@ -289,8 +289,6 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
       },
       true);
   w.popupWindow->SetTitle(Localization::Key("leaderboard_title"));
-  // The final standings' subtitle reads as a warning, as the timer it replaces does.
-  if (LumoText* subtitle = w.popupWindow->SubtitleText()) subtitle->ApplyStyle(TextStyleType::Default_Red);
   const float top = shared->generic.headerSize.y / 2 + 10;
   LEILeaderboardPopup::Parts parts;
   parts.popupWindow = w.popupWindow;

@@ -20,7 +20,6 @@
 #include "engine/ui/rect_transform.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/text_style_asset_collection.h"
-#include "src/popups/popup_views/popup_window.h"
 #include "src/liveops/event_managers/live_ops.h"
 #include "src/liveops/leaderboard_event_island_event/leaderboard_event_island_live_ops_event.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
@@ -204,11 +203,6 @@ TEST_F(LEILeaderboardPopupOffscreenTest, HeadersAndRowsWearTheirLeaguesLook) {
   }
   EXPECT_EQ(own, 1);
   EXPECT_GT(others, 3);
-
-  // The final standings' subtitle takes the timer's warning red.
-  const LumoText* subtitle = popup->GetParts().popupWindow->SubtitleText();
-  ASSERT_NE(subtitle, nullptr);
-  EXPECT_EQ(subtitle->textStyleSettings(), TextStyleAssetCollection::GetAsset(TextStyleType::Default_Red));
 }
 
 TEST_F(LEILeaderboardPopupOffscreenTest, ReadsRightToLeftInArabic) {
