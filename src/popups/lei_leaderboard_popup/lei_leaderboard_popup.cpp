@@ -85,11 +85,13 @@ LEILeaderboardAssetCollection LEILeaderboardAssetCollection::Load(std::string_vi
       }
       if (!known) engine::Log::ErrorFormat("{0}: league '{1}' has an unknown title style '{2}'", path, name, styleName);
     }
-    const auto flag = [&value](const char* key, bool fallbackValue) {
-      return value.contains(key) && value[key].is_boolean() ? value[key].get<bool>() : fallbackValue;
+    // A named reference: the fuzzing build's compiler does not capture structured bindings.
+    const auto& league = value;
+    const auto flag = [&league](const char* key, bool fallbackValue) {
+      return league.contains(key) && league[key].is_boolean() ? league[key].get<bool>() : fallbackValue;
     };
-    const auto text = [&value](const char* key, const std::string& fallbackValue) {
-      return value.contains(key) && value[key].is_string() ? value[key].get<std::string>() : fallbackValue;
+    const auto text = [&league](const char* key, const std::string& fallbackValue) {
+      return league.contains(key) && league[key].is_string() ? league[key].get<std::string>() : fallbackValue;
     };
     collection._settings[*type] = LEILeaderboardAssetSettings{
         text("name", fallback.LeagueLocalizationKey),
