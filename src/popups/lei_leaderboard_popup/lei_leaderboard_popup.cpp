@@ -500,6 +500,14 @@ bool LEILeaderboardPopup::CanPressModalBackground() const {
          _event->CurrentState() == GameplayEventState::Enabled && !IsAnimating();
 }
 
+void LEILeaderboardPopup::Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) {
+  Popup::Initialize(popupManager, model, popupViewModel);
+  // The final board's subtitle reads as a warning, as the countdown it replaces does.
+  if (_parts.popupWindow != nullptr) {
+    if (LumoText* subtitle = _parts.popupWindow->SubtitleText()) subtitle->ApplyStyle(TextStyleType::Default_Red);
+  }
+}
+
 void LEILeaderboardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) {
   FPSLimiter::PushUnlimitedFPSRequest(FPSLimitRequestSource::LEI_LeaderboardPopup);
   _unlimitedFrameRate = true;
@@ -557,12 +565,8 @@ void LEILeaderboardPopup::UpdateContent() {
     _parts.popupWindow->ToggleCloseButton(!expired && !animating);
   }
   if (_parts.infoButtonRoot != nullptr) _parts.infoButtonRoot->SetActive(!expired);
-  // Once expired the score no longer moves, so the line that explained it names the final board.
-  if (_parts.explanationText != nullptr && _event != nullptr && _eventGuard) {
-    _parts.explanationText->SetLocalizedString(
-        expired ? Localization::Key("lei_leaderboard_final")
-                : ToLeaderboardExplanation(_event->EventProperties().LeaderboardScoreType()));
-  }
+  // Once expired the score no longer moves; the subtitle names the final board instead.
+  if (_parts.explanationText != nullptr) _parts.explanationText->gameObject()->SetActive(!expired);
   if (_parts.continueButtonRoot != nullptr) {
     _parts.continueButtonRoot->SetActive(expired && !animating && !_showingReward);
   }

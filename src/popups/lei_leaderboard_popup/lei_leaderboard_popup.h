@@ -295,6 +295,7 @@ class LEILeaderboardPopup : public Popup {
   bool IsAnimating() const;
   bool CanPressBackButton() const override;
   bool CanPressModalBackground() const override;
+  void Initialize(PopupManager& popupManager, Model* model, const PopupViewModel& popupViewModel) override;
 
   // Where tutorials point: the board's rows and the info button; null while not built.
   engine::RectTransform* RankingsTutorialMaskTransform() const;

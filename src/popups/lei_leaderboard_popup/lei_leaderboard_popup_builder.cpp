@@ -75,6 +75,18 @@ LEIRewardTemplate RewardCards(float scale) {
   return [scale](engine::Transform& parent, std::function<void()> onClick) {
     RewardView* view = reward_view_builders::BuildRewardView(parent);
     view->transform()->SetLocalScale({scale, scale, 1});
+    // Shrunk to a header's height the card's own name size is a speck: the name takes the whole
+    // coloured band at the amount's size, stepping down only as far as a long name needs to show
+    // whole (a wrapped one would lose its second line).
+    if (LumoText* caption = view->Caption()) {
+      auto* rect = caption->gameObject()->GetComponent<RectTransform>();
+      rect->SetAnchors({0, 0}, {1, 1});
+      rect->SetOffsetMin({4, 2});
+      rect->SetOffsetMax({-4, -2});
+      caption->ApplyFontSize(FontSize::Size36);
+      caption->SetMinFontSize(FontSize::Size18);
+      caption->SetDynamicFontSize(true);
+    }
     if (onClick) InvisibleButton("Button", view->gameObject()->GetComponent<RectTransform>(), std::move(onClick));
     return view;
   };
@@ -287,7 +299,7 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
         popup = root.gameObject()->AddComponent<LEILeaderboardPopup>();
         return popup;
       },
-      true);
+      true, /*withSubtitle=*/true);
   w.popupWindow->SetTitle(Localization::Key("leaderboard_title"));
   const float top = shared->generic.headerSize.y / 2 + 10;
   LEILeaderboardPopup::Parts parts;

@@ -1,9 +1,11 @@
 // The leaderboard event island's board as a player meets it: the leagues' headers pinned at the
 // top while their own have scrolled away, the player's own row pinned at the bottom while it is out
 // of sight, and a tap on either bringing it into view. Screenshots go to the screenshot folder as
-// lei-leaderboard.png, lei-leaderboard-top.png and lei-leaderboard-ar.png.
+// lei-leaderboard.png, lei-leaderboard-top.png, lei-leaderboard-final.png and, in Arabic,
+// lei-leaderboard-ar.png and lei-leaderboard-final-ar.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,17 +17,20 @@
 #include "src/eventislands/leaderboard_event_island_event.h"
 #include "src/eventislands/leaderboard_event_island_event_manager.h"
 #include "src/eventislands/testing/sample_event_island.h"
+#include "src/economy/currencies/popup/reward_view.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/text_style_asset_collection.h"
 #include "src/liveops/event_managers/live_ops.h"
+#include "src/liveops/events/gameplay_event_state.h"
 #include "src/liveops/leaderboard_event_island_event/leaderboard_event_island_live_ops_event.h"
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup_builder.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_window.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
 #include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
@@ -49,7 +54,7 @@ class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture 
     common.Id = sample.id;
     common.Start = trusted.UtcNow().AddHours(-1);
     common.End = trusted.UtcNow().AddHours(50);
-    auto liveOpsEvent = std::make_shared<LeaderboardEventIslandLiveOpsEvent>(
+    liveOpsEvent = std::make_shared<LeaderboardEventIslandLiveOpsEvent>(
         common, game->LiveOps().LiveOpsEventsManager().Dependencies(), sample.contentKey, sample.lines);
     EXPECT_TRUE(liveOpsEvent->IsValid());
     game->LiveOps().LiveOpsEventsManager().AddLiveOpsEvent(liveOpsEvent, false);
@@ -60,6 +65,8 @@ class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture 
     game->PopupManager().CloseAllPopups(true);
     Run(4);
   }
+
+  std::shared_ptr<LeaderboardEventIslandLiveOpsEvent> liveOpsEvent;
 
   LeaderboardEventIslandEvent* Event() {
     return game->LeaderboardEventIslandEventManager().CurrentLeaderboardEventIslandEvent();
@@ -88,6 +95,32 @@ class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture 
     event->LeaderboardsManager().LeaderboardChangedEvent.Fire(Board());
     Run(40);
     return popup;
+  }
+
+  // The event runs out with the board open, and the final board arrives as a pull would bring it
+  // (this game has no server to ask).
+  void Expire(const LEILeaderboardPopup& popup) {
+    liveOpsEvent->ForceExpireEvent();
+    for (int i = 0; i < 120 && Event() != nullptr && Event()->CurrentState() != GameplayEventState::Expired; ++i) Run(1);
+    Run(20);
+    if (Event() == nullptr) return;
+    Event()->LeaderboardsManager().LeaderboardChangedEvent.Fire(Board());
+    for (int i = 0; i < 600 && popup.IsAnimating(); ++i) Run(1);
+    Run(20);
+  }
+
+  // Pixels of the warning red inside the text's box.
+  int RedPixels(const LumoText& text) const {
+    const auto corners = text.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const std::vector<engine::Color32> pixels = renderer->ReadPixels();
+    int red = 0;
+    for (int y = std::max(0, static_cast<int>(corners[0].y)); y < std::min<float>(kHeight, corners[1].y); ++y) {
+      for (int x = std::max(0, static_cast<int>(corners[0].x)); x < std::min<float>(kWidth, corners[2].x); ++x) {
+        const engine::Color32 pixel = pixels[static_cast<std::size_t>(y) * kWidth + x];
+        if (pixel.r > 150 && pixel.g < 90 && pixel.b < 90) ++red;
+      }
+    }
+    return red;
   }
 
   static std::vector<LEILeagueType> PinnedLeagues(const LEIPinnedElementsView& pinned) {
@@ -205,6 +238,58 @@ TEST_F(LEILeaderboardPopupOffscreenTest, HeadersAndRowsWearTheirLeaguesLook) {
   EXPECT_GT(others, 3);
 }
 
+TEST_F(LEILeaderboardPopupOffscreenTest, LeagueRewardCardsNameTheirRewardReadablyWithinTheCard) {
+  LEILeaderboardPopup* popup = OpenWithBoard();
+  ASSERT_NE(popup, nullptr);
+  int cards = 0;
+  for (const LEILeagueHeaderView* header : popup->GetParts().recyclerLayout->PinnedElements()->Headers()) {
+    if (!header->gameObject()->activeInHierarchy()) continue;
+    for (const RewardView* card : header->RewardViews()) {
+      ++cards;
+      const LumoText* caption = card->Caption();
+      ASSERT_NE(caption, nullptr);
+      EXPECT_FALSE(caption->text().empty());
+      // The size on the screen, after the card is shrunk to the header.
+      EXPECT_GE(static_cast<float>(caption->actualFontSize()) * caption->transform()->lossyScale().y, 11.5f)
+          << caption->text();
+      const auto inner = caption->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      const auto outer = card->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      EXPECT_GE(inner[0].x, outer[0].x - 0.5f) << caption->text();
+      EXPECT_LE(inner[2].x, outer[2].x + 0.5f) << caption->text();
+      EXPECT_GE(inner[0].y, outer[0].y - 0.5f) << caption->text();
+      EXPECT_LE(inner[2].y, outer[2].y + 0.5f) << caption->text();
+    }
+  }
+  EXPECT_GE(cards, 2);
+}
+
+TEST_F(LEILeaderboardPopupOffscreenTest, TheFinalBoardNamesItselfInRedUnderTheRibbonInPlaceOfTheCountdown) {
+  LEILeaderboardPopup* popup = OpenWithBoard();
+  ASSERT_NE(popup, nullptr);
+  const LEILeaderboardPopup::Parts& parts = popup->GetParts();
+  LumoText* subtitle = parts.popupWindow->SubtitleText();
+  ASSERT_NE(subtitle, nullptr);
+  EXPECT_EQ(subtitle->textStyleSettings(), TextStyleAssetCollection::GetAsset(TextStyleType::Default_Red));
+  struct Case {
+    const char* board;
+    bool expired;
+  };
+  for (const Case& c : {Case{"running", false}, Case{"expired", true}}) {
+    if (c.expired) Expire(*popup);
+    ASSERT_EQ(Event()->CurrentState() == GameplayEventState::Expired, c.expired) << c.board;
+    EXPECT_EQ(subtitle->gameObject()->activeInHierarchy(), c.expired) << c.board;
+    EXPECT_EQ(parts.timerText->gameObject()->activeInHierarchy(), !c.expired) << c.board;
+    EXPECT_EQ(parts.explanationText->gameObject()->activeInHierarchy(), !c.expired) << c.board;
+    EXPECT_EQ(parts.infoButtonRoot->activeInHierarchy(), !c.expired) << c.board;
+  }
+  EXPECT_EQ(subtitle->text(), "Final ranking");
+  EXPECT_EQ(popup->ShownContent(), LEILeaderboardPopup::ContentType::Leaderboard);
+  EXPECT_TRUE(parts.continueButtonRoot->activeInHierarchy());
+  // Drawn, and in red: the countdown that shares its place is hidden by now.
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-final.png"));
+  EXPECT_GT(RedPixels(*subtitle), 40);
+}
+
 TEST_F(LEILeaderboardPopupOffscreenTest, ReadsRightToLeftInArabic) {
   Localization::SetCulture(LanguageType::Arabic);
   Run(2);
@@ -212,6 +297,11 @@ TEST_F(LEILeaderboardPopupOffscreenTest, ReadsRightToLeftInArabic) {
   ASSERT_NE(popup, nullptr);
   ASSERT_EQ(popup->ShownContent(), LEILeaderboardPopup::ContentType::Leaderboard);
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-ar.png"));
+  Expire(*popup);
+  ASSERT_TRUE(popup->GetParts().popupWindow->SubtitleText()->gameObject()->activeInHierarchy());
+  EXPECT_EQ(popup->GetParts().popupWindow->SubtitleText()->text(),
+            Localization::Translate(Localization::Key("lei_leaderboard_final")));
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-final-ar.png"));
 }
 
 }  // namespace

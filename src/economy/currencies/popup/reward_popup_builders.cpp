@@ -38,7 +38,7 @@ namespace reward_popup_builders {
 Window BuildWindow(const char* name, RectTransform& parent, const PopupStyle& style,
                    const std::shared_ptr<const PopupStyle>& shared, engine::Vector2 size,
                    PopupWindowStyleType windowStyle, const std::function<BasePopup*(RectTransform&)>& addPopup,
-                   bool withCloseButton) {
+                   bool withCloseButton, bool withSubtitle) {
   const PopupStyle::Generic& g = style.generic;
   Window result;
   result.root = Stretched(name, &parent);
@@ -62,6 +62,15 @@ Window BuildWindow(const char* name, RectTransform& parent, const PopupStyle& st
   parts.headerImage = headerImage;
   parts.bodyImage = windowImage;
   parts.titleText = title;
+  if (withSubtitle) {
+    // Where the generic popup has its subtitle, clear of the ribbon and the close button.
+    const float subtitleTop = g.headerSize.y / 2 - g.headerOffset + 4;
+    result.subtitle = Label(Placed("Subtitle", result.window, {0.5f, 1}, {size.x - 240, g.subtitleHeight},
+                                   {0, -subtitleTop - g.subtitleHeight / 2}),
+                            PopupTextLook{}, engine::TextAnchor::MiddleCenter);
+    result.subtitle->gameObject()->SetActive(false);
+    parts.subtitleText = result.subtitle;
+  }
   if (withCloseButton && popup != nullptr) {
     RectTransform* close = RectTransform::Create("Close Button", result.window);
     close->SetAnchors({1, 1}, {1, 1});

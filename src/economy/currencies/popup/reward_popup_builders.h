@@ -24,6 +24,7 @@ namespace isle {
 
 class BasePopup;
 class LumoButton;
+class LumoText;
 class PopupWindow;
 class RecyclerScrollRectBase;
 struct PopupStyle;
@@ -36,15 +37,17 @@ struct Window {
   engine::RectTransform* window = nullptr;  // the framed window
   PopupWindow* popupWindow = nullptr;
   engine::RectTransform* closeButton = nullptr;  // null without one
+  LumoText* subtitle = nullptr;                  // null without one
 };
 
 // The popup's root with its canvas group, the window of the size and style with a ribbon title,
-// and (withCloseButton) a close button at its corner that presses the popup's close. The popup gets
-// the opening animation.
+// (withCloseButton) a close button at its corner that presses the popup's close, and (withSubtitle)
+// a subtitle under the ribbon, hidden until the popup gives it a text. The popup gets the opening
+// animation.
 Window BuildWindow(const char* name, engine::RectTransform& parent, const PopupStyle& style,
                    const std::shared_ptr<const PopupStyle>& shared, engine::Vector2 size,
                    PopupWindowStyleType windowStyle, const std::function<BasePopup*(engine::RectTransform&)>& addPopup,
-                   bool withCloseButton);
+                   bool withCloseButton, bool withSubtitle = false);
 
 // A horizontal row of cards of the given height, as wide as the window allows, centred on the
 // vertical offset from the window's top.
