@@ -1,8 +1,9 @@
 // Downloadable content on the whole road: the game's server offers the sample package and the sample
 // timeline, a new town pulls the home sale, downloads its package and shows the sale's own picture
 // on the shop's homes tab; the next start, with the server gone, shows it again from the disk cache.
-// The same timeline's weekly challenges run in the town as the server scheduled them.
-// The shop's picture goes to the test's screenshot folder.
+// The same timeline's weekly challenges run in the town as the server scheduled them, and its
+// winter pack sale's button on the display shows the sale's own downloaded picture.
+// The shop's and the display's pictures go to the test's screenshot folder.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,10 +35,13 @@
 #include "src/core/testing/new_game_scene.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/economy/building_packs/building_pack_type.h"
+#include "src/economy/building_packs/views/building_pack_sale_hud_button.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/liveops/event_managers/live_ops_events_web_manager.h"
 #include "src/liveops/events/i_live_ops_event.h"
 #include "src/liveops/events/gameplay_event_state.h"
+#include "src/liveops/views/live_ops_event_image.h"
 #include "src/liveops/weekly_challenges_event/model/weekly_challenges_event.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/shop_popup/shop_popup.h"
@@ -68,6 +72,23 @@ class DownloadedContentSceneTest : public ::testing::Test {
     engine::Scene active = engine::SceneManager::GetActiveScene();
     AudioScene::Build(active);
     return testing::LoadNewGameScene(clock, [](Game& game) { testing::CollectReachedLevels(game); });
+  }
+
+  // A new town drawn offscreen at the layout's size.
+  struct DrawnTown {
+    testing::FakeTrustedClock clock;
+    std::unique_ptr<engine::OffscreenRenderer> renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+    engine::FrameRenderer frames{clock.loop, *renderer};
+    std::shared_ptr<Model> model = OpenNewTown(clock);
+  };
+
+  // The town's first visit plays its introduction and brings its popups; after it, the town shows.
+  static void CloseOpeningPopups(testing::FakeTrustedClock& clock, Game& game) {
+    PlayUntil(clock, [] { return false; }, 300);
+    for (int i = 0; i < 20 && game.PopupManager().IsShowingPopup(); ++i) {
+      game.PopupManager().CloseAllPopups(true);
+      PlayUntil(clock, [] { return false; }, 30);
+    }
   }
 
   // Its downloads take longer than a sign-in.
@@ -103,11 +124,7 @@ TEST_F(DownloadedContentSceneTest, TheHomeSalesTabShowsTheServersPictureAndAgain
     })) << "the pack sale's package arrives";
 
     // The town's first visit plays its introduction under cinematic bars first.
-    PlayUntil(clock, [] { return false; }, 300);
-    for (int i = 0; i < 20 && game->PopupManager().IsShowingPopup(); ++i) {
-      game->PopupManager().CloseAllPopups(true);
-      PlayUntil(clock, [] { return false; }, 30);
-    }
+    CloseOpeningPopups(clock, *game);
     game->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
     PlayUntil(clock, [] { return false; }, 45);
     auto* shop = testing::FindInScene<ShopPopup>(GameScenes::Game);
@@ -163,6 +180,40 @@ TEST_F(DownloadedContentSceneTest, TheServersWeekOfChallengesRunsInANewTown) {
   ASSERT_TRUE(PlayUntil(clock, running, 120));
   EXPECT_EQ(model->GetGame()->WeeklyChallengesEventManager().CurrentEvent()->UniqueIdentifier(), identifier);
   model->Release();
+}
+
+// The display's winter pack sale button, once it shows the sale's own picture.
+LiveOpsEventImage* PackSalePicture() {
+  auto* button = testing::FindInScene<BuildingPackSaleHUDButton>(GameScenes::Game);
+  if (button == nullptr || button->ProductType() != BuildingPackProductType::RegularPack || button->ShownPack() == nullptr) {
+    return nullptr;
+  }
+  auto* picture = button->GetComponentInChildren<LiveOpsEventImage>(true);
+  return picture != nullptr && picture->IsShowing() ? picture : nullptr;
+}
+
+// The server's winter pack sale reaches a new town: its button on the display shows the picture of
+// the sale's downloaded package over the shipped icon.
+TEST_F(DownloadedContentSceneTest, ThePackSalesButtonShowsTheServersPicture) {
+  testing::RecordedServices services;
+  DrawnTown town;
+  Game* game = town.model->GetGame();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(PlayUntil(town.clock, [] { return PackSalePicture() != nullptr; })) << "the sale's picture arrives";
+  CloseOpeningPopups(town.clock, *game);
+  PlayUntil(town.clock, [] { return false; }, 30);
+  LiveOpsEventImage* picture = PackSalePicture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->gameObject()->activeInHierarchy()) << "the button is on the display";
+  const auto* image = picture->gameObject()->GetComponent<engine::Image>();
+  ASSERT_NE(image, nullptr);
+  ASSERT_TRUE(image->sprite());
+  EXPECT_NE(image->sprite().texture()->name().find("WinterPackSale"), std::string::npos);
+  const auto* icon = picture->transform()->parent()->gameObject()->GetComponent<engine::Image>();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_FALSE(icon->enabled()) << "the shipped icon gives way";
+  ASSERT_TRUE(town.renderer->Screenshot(shots / "hud-pack-sale-downloaded.png"));
+  town.model->Release();
 }
 
 }  // namespace
