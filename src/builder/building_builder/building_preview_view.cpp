@@ -25,6 +25,7 @@
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/foundations/tweener/tweener.h"
+#include "src/gui/hud/currency_animation_target.h"
 #include "src/grid/island/i_building_builder_island.h"
 #include "src/grid/i_island_grid_object.h"
 #include "src/grid/island/i_island_building.h"
@@ -95,6 +96,7 @@ void BuildingPreviewView::Initialize(std::shared_ptr<BuildingPreview> buildingPr
   if (_objects.buildingColliderRoot != nullptr && preview.IsFlipped()) {
     _objects.buildingColliderRoot->SetLocalScale({-1, 1, 1});
   }
+  if (_objects.currencyAnimationSource != nullptr) _objects.currencyAnimationSource->Initialize(&preview);
   if (_objects.buildingHover != nullptr) _buildingHoverOffset = _objects.buildingHover->localPosition();
   gameObject()->SetName("(PREVIEW) " + properties.PrefabName());
 

@@ -30,6 +30,7 @@ namespace isle {
 class BuildingPreview;
 class BuildingSprite;
 class BuildingUnderlay;
+class CurrencyAnimationSource;
 class IIslandBuilding;
 class InputDisableRequestHandler;
 class IslandCameraOperatorView;
@@ -71,6 +72,8 @@ class BuildingPreviewView : public engine::Component,
   struct SceneObjects {
     engine::Transform* buildingHover = nullptr;
     BuildingSprite* buildingSprite = nullptr;
+    // Where currencies a placement earns or gives back fly from.
+    CurrencyAnimationSource* currencyAnimationSource = nullptr;
     engine::Transform* buildingColliderRoot = nullptr;
     engine::PolygonCollider2D* floorCollider = nullptr;
     engine::SpriteRenderer* floor = nullptr;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ class BuildingPreviewViewSceneTest : public ::testing::Test {
   }
 
   void OpenNewGame() {
+    // Pictures load only where there is something to draw them.
+    renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
+    ASSERT_NE(renderer, nullptr);
+    frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
     engine::Random::InitState(4);
     model = testing::LoadNewGameScene(clock);
     // Past the first visit's introduction.
@@ -130,15 +135,17 @@ class BuildingPreviewViewSceneTest : public ::testing::Test {
     view->CameraOperatorView()->ScrollTo(std::nullopt, {at.x, at.y}, 0.1f, true);
     Play(0.5);
   }
-  void Screenshot(engine::FrameRenderer& frames, const char* variable) {
+  void Screenshot(const char* variable) {
     if (const char* path = std::getenv(variable)) {
-      frames.RequestScreenshot(path);
+      frames->RequestScreenshot(path);
       Play(1.0 / 30);
     }
   }
 
   testing::RecordedServices services;
   testing::FakeTrustedClock clock;
+  std::unique_ptr<engine::Renderer> renderer;
+  std::unique_ptr<engine::FrameRenderer> frames;
   std::shared_ptr<Model> model;
   Island* island = nullptr;
   BaseIslandView* view = nullptr;
@@ -147,39 +154,65 @@ class BuildingPreviewViewSceneTest : public ::testing::Test {
 };
 
 TEST_F(BuildingPreviewViewSceneTest, ALandmarksPreviewShowsItsBoostAreaAndItsNeighboursGlowEveryTwoRealSeconds) {
-  auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
-  ASSERT_NE(renderer, nullptr);
-  engine::FrameRenderer frames(clock.loop, *renderer);
   OpenNewGame();
   const BuildingProperties* landmark = FirstKind(BuildingType::Landmark, 2);
-  const BuildingProperties* neighbour = FirstKind(BuildingType::Decoration, 1);
   ASSERT_NE(landmark, nullptr);
-  ASSERT_NE(neighbour, nullptr);
   const auto* landmarkKind = dynamic_cast<const ILandmarkBuildingProperties*>(landmark);
   ASSERT_NE(landmarkKind, nullptr);
   ASSERT_FALSE(landmarkKind->BoostTilesPerLevel().empty());
   const std::int32_t reach = landmarkKind->BoostTilesPerLevel().front();
   ASSERT_GE(reach, 1);
   const GridSize size = landmark->Size();
+  std::vector<const BuildingProperties*> smallKinds;
+  for (const BuildingProperties* kind : Kinds().GetBuildings(BuildingAvailability::Shop, BuildingType::Decoration)) {
+    if (kind->Size() == GridSize::One) smallKinds.push_back(kind);
+  }
+  ASSERT_FALSE(smallKinds.empty());
+  const auto fitting = [&](GridIndex at) -> const BuildingProperties* {
+    for (const BuildingProperties* kind : smallKinds) {
+      if (Free(*kind, at)) return kind;
+    }
+    return nullptr;
+  };
 
-  // Room for the landmark, a neighbour at the edge of its reach on either side and one just past it.
-  const auto inside = [&](GridIndex a) { return std::vector<GridIndex>{{a.u + reach, a.v}, {a.u, a.v - size.v - reach + 1}}; };
-  const auto outside = [&](GridIndex a) { return GridIndex(a.u + reach + 2, a.v); };
+  // Room for the landmark, two small buildings within its reach and one just past it.
+  struct Neighbour {
+    const BuildingProperties* kind;
+    GridIndex at;
+  };
   GridIndex anchor = GridIndex::Invalid;
+  std::vector<Neighbour> inside;
+  std::optional<Neighbour> outside;
   const GridSize gridSize = island->IsometricGrid().Size();
   for (std::int32_t v = 0; v < gridSize.v && anchor.IsInvalid(); ++v) {
     for (std::int32_t u = 0; u < gridSize.u && anchor.IsInvalid(); ++u) {
       const GridIndex a(u, v);
-      if (!Free(*landmark, a) || !Free(*neighbour, outside(a)) || !OnScreen(a)) continue;
-      bool room = true;
-      for (GridIndex n : inside(a)) room = room && Free(*neighbour, n);
-      if (room) anchor = a;
+      if (!Free(*landmark, a)) continue;
+      const GridArea own(a, size);
+      const GridArea reached = LandmarkBuilding::GetBoostArea(own, reach);
+      inside.clear();
+      outside.reset();
+      for (std::int32_t dv = -size.v - reach + 1; dv <= reach && inside.size() < 2; ++dv) {
+        for (std::int32_t du = -size.u - reach + 1; du <= reach && inside.size() < 2; ++du) {
+          const GridIndex at(a.u + du, a.v + dv);
+          if (own.IsOverlapping(GridArea(at, GridSize::One)) || !island->IsometricGrid().IsWithinBounds(at)) continue;
+          // Apart from each other, so each keeps its own tile.
+          if (!inside.empty() && std::abs(inside.front().at.u - at.u) + std::abs(inside.front().at.v - at.v) < 2) continue;
+          if (const BuildingProperties* kind = fitting(at)) inside.push_back({kind, at});
+        }
+      }
+      for (std::int32_t du = reach + 1; du <= reach + 3 && !outside; ++du) {
+        const GridIndex at(a.u + du, a.v);
+        if (!island->IsometricGrid().IsWithinBounds(at) || reached.IsOverlapping(GridArea(at, GridSize::One))) continue;
+        if (const BuildingProperties* kind = fitting(at)) outside = Neighbour{kind, at};
+      }
+      if (inside.size() == 2 && outside) anchor = a;
     }
   }
   ASSERT_FALSE(anchor.IsInvalid()) << "no room for the landmark and its neighbours";
   std::vector<Building*> boosted;
-  for (GridIndex n : inside(anchor)) boosted.push_back(Place(*neighbour, n));
-  Building* far = Place(*neighbour, outside(anchor));
+  for (const Neighbour& n : inside) boosted.push_back(Place(*n.kind, n.at));
+  Building* far = Place(*outside->kind, outside->at);
   for (Building* b : boosted) ASSERT_NE(b, nullptr);
   ASSERT_NE(far, nullptr);
   LookAt(anchor);
@@ -209,7 +242,7 @@ TEST_F(BuildingPreviewViewSceneTest, ALandmarksPreviewShowsItsBoostAreaAndItsNei
   EXPECT_FALSE(viewOf(far)->IsPulsing());
   engine::Time::SetTimeScale(1);
   Play(0.4);  // the glow rises
-  Screenshot(frames, "ISLE_PREVIEW_LANDMARK_SCREENSHOT");
+  Screenshot("ISLE_PREVIEW_LANDMARK_SCREENSHOT");
 
   // Over a spot it cannot take, among the same buildings, it turns red and the glow follows it.
   shown->MoveTo(boosted.front()->Area().Index());
@@ -233,9 +266,6 @@ TEST_F(BuildingPreviewViewSceneTest, OtherBuildingsHaveNoBoostAreaAndNoGlow) {
 }
 
 TEST_F(BuildingPreviewViewSceneTest, ABuildingsDecorationsShowOnItsPreviewAndTakeItsColour) {
-  auto renderer = engine::OffscreenRenderer::Create(kWidth, kHeight);
-  ASSERT_NE(renderer, nullptr);
-  engine::FrameRenderer frames(clock.loop, *renderer);
   OpenNewGame();
   const BuildingProperties* decorated = nullptr;
   for (BuildingType type : {BuildingType::Residential, BuildingType::Commercial, BuildingType::Decoration}) {
@@ -273,7 +303,7 @@ TEST_F(BuildingPreviewViewSceneTest, ABuildingsDecorationsShowOnItsPreviewAndTak
     EXPECT_GT(drawn->sortingOrder(), 1) << "a decoration draws over its building";
   }
   Play(0.5);
-  Screenshot(frames, "ISLE_PREVIEW_ACCESSORY_SCREENSHOT");
+  Screenshot("ISLE_PREVIEW_ACCESSORY_SCREENSHOT");
   // Where it cannot stand, its decorations turn red with it.
   Building* blocker = Place(*decorated, anchor);
   ASSERT_NE(blocker, nullptr);

@@ -18,6 +18,7 @@
 #include "src/builder/building_renderer/building_sprite.h"
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
+#include "src/gui/hud/currency_animation_target.h"
 #include "src/services/particles/spawned_particles.h"
 #include "src/services/particles/spawned_particles_template.h"
 
@@ -210,6 +211,8 @@ BuildingPreviewView* BuildingPreviewViewTemplate::Instantiate(engine::Transform&
   engine::GameObject* lift = engine::GameObject::Create("Lift", hover->transform());
   engine::GameObject* flip = engine::GameObject::Create("Flip", lift->transform());
   objects.buildingSprite = BuildingSprite::Create("Building", flip->transform());
+  objects.currencyAnimationSource = lift->AddComponent<CurrencyAnimationSource>();
+  objects.currencyAnimationSource->SetPositionType(CurrencyAnimPositionType::WorldPosition);
 
   engine::GameObject* tweens = engine::GameObject::Create("Tweens", root->transform());
   engine::Transform* lifted = lift->transform();
