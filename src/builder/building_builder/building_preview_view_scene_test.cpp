@@ -110,6 +110,16 @@ class BuildingPreviewViewSceneTest : public ::testing::Test {
   bool Free(const IBuildingProperties& kind, GridIndex anchor) const {
     return island->CanPlaceBuilding(kind, GridArea(anchor, kind.Size()), kind.SurfaceType(), nullptr);
   }
+  // The first anchor, row by row, where the kind fits (and, when asked, that the camera shows).
+  GridIndex FirstFree(const IBuildingProperties& kind, bool onScreen) const {
+    const GridSize gridSize = island->IsometricGrid().Size();
+    for (std::int32_t v = 0; v < gridSize.v; ++v) {
+      for (std::int32_t u = 0; u < gridSize.u; ++u) {
+        if (Free(kind, {u, v}) && (!onScreen || OnScreen({u, v}))) return {u, v};
+      }
+    }
+    return GridIndex::Invalid;
+  }
 
   Building* Place(const BuildingProperties& kind, GridIndex anchor) {
     StorageDictionary saved;
@@ -257,7 +267,7 @@ TEST_F(BuildingPreviewViewSceneTest, OtherBuildingsHaveNoBoostAreaAndNoGlow) {
   OpenNewGame();
   const BuildingProperties* house = FirstKind(BuildingType::Residential, 2);
   ASSERT_NE(house, nullptr);
-  BuildingPreviewView* shown = Show(NewPreview(*house, island->IsometricGrid().Size().u > 20 ? GridIndex(12, 12) : GridIndex(3, 3)));
+  BuildingPreviewView* shown = Show(NewPreview(*house, FirstFree(*house, false)));
   Play(0.1);
   EXPECT_FALSE(shown->PulsedArea().has_value());
   EXPECT_FALSE(shown->Objects().boostUnderlay->gameObject()->activeSelf());
@@ -272,13 +282,7 @@ TEST_F(BuildingPreviewViewSceneTest, ABuildingsDecorationsShowOnItsPreviewAndTak
     if (decorated == nullptr) decorated = FirstKind(type, 2, true);
   }
   ASSERT_NE(decorated, nullptr) << "no shop building carries decorations";
-  GridIndex anchor = GridIndex::Invalid;
-  const GridSize gridSize = island->IsometricGrid().Size();
-  for (std::int32_t v = 0; v < gridSize.v && anchor.IsInvalid(); ++v) {
-    for (std::int32_t u = 0; u < gridSize.u && anchor.IsInvalid(); ++u) {
-      if (Free(*decorated, {u, v}) && OnScreen({u, v})) anchor = {u, v};
-    }
-  }
+  const GridIndex anchor = FirstFree(*decorated, true);
   ASSERT_FALSE(anchor.IsInvalid());
   LookAt(anchor);
 
@@ -325,13 +329,7 @@ TEST_F(BuildingPreviewViewSceneTest, APreviewComesSwaysTurnsAndSettlesWithItsTwe
     }
   }
   ASSERT_NE(kind, nullptr);
-  GridIndex anchor = GridIndex::Invalid;
-  const GridSize gridSize = island->IsometricGrid().Size();
-  for (std::int32_t v = 0; v < gridSize.v && anchor.IsInvalid(); ++v) {
-    for (std::int32_t u = 0; u < gridSize.u && anchor.IsInvalid(); ++u) {
-      if (Free(*kind, {u, v})) anchor = {u, v};
-    }
-  }
+  const GridIndex anchor = FirstFree(*kind, false);
   ASSERT_FALSE(anchor.IsInvalid());
   const std::shared_ptr<BuildingPreview> preview = NewPreview(*kind, anchor);
   BuildingPreviewView* shown = Show(preview);
@@ -383,13 +381,7 @@ TEST_F(BuildingPreviewViewSceneTest, AMovedBuildingIsLiftedAndItsViewShowsAgainO
   OpenNewGame();
   const BuildingProperties* kind = FirstKind(BuildingType::Residential, 2);
   ASSERT_NE(kind, nullptr);
-  GridIndex anchor = GridIndex::Invalid;
-  const GridSize gridSize = island->IsometricGrid().Size();
-  for (std::int32_t v = 0; v < gridSize.v && anchor.IsInvalid(); ++v) {
-    for (std::int32_t u = 0; u < gridSize.u && anchor.IsInvalid(); ++u) {
-      if (Free(*kind, {u, v})) anchor = {u, v};
-    }
-  }
+  const GridIndex anchor = FirstFree(*kind, false);
   ASSERT_FALSE(anchor.IsInvalid());
   Building* building = Place(*kind, anchor);
   ASSERT_NE(building, nullptr);
