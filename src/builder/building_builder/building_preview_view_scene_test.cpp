@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/physics2d/polygon_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
@@ -271,6 +272,44 @@ TEST_F(BuildingPreviewViewSceneTest, OtherBuildingsHaveNoBoostAreaAndNoGlow) {
   Play(0.1);
   EXPECT_FALSE(shown->PulsedArea().has_value());
   EXPECT_FALSE(shown->Objects().boostUnderlay->gameObject()->activeSelf());
+  shown->CancelPreview(false);
+  Play(0.1);
+}
+
+// The floor and hole scale to the footprint; the arrows only move with it, and the touch area is
+// drawn in world units for the footprint, so neither is shrunk a second time.
+TEST_F(BuildingPreviewViewSceneTest, TheFootprintScalesToTheBuildingsSizeWhileArrowsAndTouchAreaKeepTheirOwn) {
+  OpenNewGame();
+  const BuildingProperties* small = FirstKind(BuildingType::Decoration, 1);
+  const BuildingProperties* house = nullptr;
+  for (const BuildingProperties* kind : Kinds().GetBuildings(BuildingAvailability::Shop, BuildingType::Residential)) {
+    if (kind->Size() == GridSize(2, 2)) {
+      house = kind;
+      break;
+    }
+  }
+  ASSERT_NE(small, nullptr);
+  ASSERT_NE(house, nullptr);
+  BuildingPreviewView* wide = Show(NewPreview(*house, FirstFree(*house, false)));
+  std::vector<engine::Vector3> wideArrows;
+  for (const BuildingPreviewArrowView* arrow : wide->Objects().arrows) wideArrows.push_back(arrow->transform()->localPosition());
+  wide->CancelPreview(false);
+  Play(0.1);
+
+  BuildingPreviewView* shown = Show(NewPreview(*small, FirstFree(*small, false)));
+  const BuildingPreviewView::SceneObjects& parts = shown->Objects();
+  EXPECT_EQ(parts.tiles->localScale(), (engine::Vector3{0.5f, 0.5f, 1}));
+  for (std::size_t i = 0; i < 4; ++i) {
+    const engine::Transform* arrow = parts.arrows[i]->transform();
+    EXPECT_FLOAT_EQ(arrow->localPosition().x, wideArrows[i].x * 0.5f);
+    EXPECT_FLOAT_EQ(arrow->localPosition().y, wideArrows[i].y * 0.5f);
+    EXPECT_EQ(arrow->lossyScale(), shown->transform()->lossyScale()) << "arrow " << i;
+  }
+  const std::vector<engine::Vector2> path = parts.floorCollider->GetPath(0);
+  ASSERT_EQ(path.size(), 6u);
+  EXPECT_EQ(path[1], (engine::Vector2{50, 25}));
+  EXPECT_EQ(path[3], (engine::Vector2{0, 80}));
+  EXPECT_EQ(parts.floorCollider->transform()->lossyScale(), shown->transform()->lossyScale());
   shown->CancelPreview(false);
   Play(0.1);
 }
