@@ -110,7 +110,7 @@ engine::AnimationCurve EaseOut() {
   return engine::AnimationCurve({{0, 0, 0, 2}, {1, 1, 0, 0}});
 }
 
-// A tweener on owner whose tracks move target.
+// A tweener on owner; its tracks are added beside it.
 Tweener* AddTweener(engine::GameObject* owner, bool loop) {
   auto* tweener = owner->AddComponent<Tweener>();
   tweener->SetLoop(loop);
