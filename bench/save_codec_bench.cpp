@@ -58,9 +58,9 @@ void ToProto(const isle::StorageMap& map, pb::Map& out) {
   }
 }
 
-void ToStruct(const isle::StorageMap& map, google::protobuf::Struct& out);
+void ToProto(const isle::StorageMap& map, google::protobuf::Struct& out);
 
-void ToStruct(const isle::StorageValue& value, google::protobuf::Value& out) {
+void ToProto(const isle::StorageValue& value, google::protobuf::Value& out) {
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
@@ -72,10 +72,10 @@ void ToStruct(const isle::StorageValue& value, google::protobuf::Value& out) {
                              std::is_same_v<T, double>) {
           out.set_number_value(static_cast<double>(v));
         } else if constexpr (std::is_same_v<T, isle::StorageMapPtr>) {
-          ToStruct(*v, *out.mutable_struct_value());
+          ToProto(*v, *out.mutable_struct_value());
         } else if constexpr (std::is_same_v<T, isle::StorageList>) {
           google::protobuf::ListValue* list = out.mutable_list_value();
-          for (const isle::StorageValue& element : v) ToStruct(element, *list->add_values());
+          for (const isle::StorageValue& element : v) ToProto(element, *list->add_values());
         } else {
           throw std::logic_error("a kind the save-like tree does not hold");
         }
@@ -83,9 +83,9 @@ void ToStruct(const isle::StorageValue& value, google::protobuf::Value& out) {
       value.Raw());
 }
 
-void ToStruct(const isle::StorageMap& map, google::protobuf::Struct& out) {
+void ToProto(const isle::StorageMap& map, google::protobuf::Struct& out) {
   auto& fields = *out.mutable_fields();
-  for (const auto& [key, value] : map) ToStruct(value, fields[key]);
+  for (const auto& [key, value] : map) ToProto(value, fields[key]);
 }
 
 void Label(benchmark::State& state, std::size_t bytes) {
@@ -106,8 +106,10 @@ void BM_SaveCodecEncode(benchmark::State& state) {
   Label(state, size);
 }
 
-void BM_ProtobufEncode(benchmark::State& state) {
-  pb::Map tree;
+// The tree as the given protobuf message, built before the timing.
+template <class Message>
+void ProtobufEncode(benchmark::State& state) {
+  Message tree;
   ToProto(isle::bench::MakeTree(Buildings(state)).InternalDictionary(), tree);
   std::size_t size = 0;
   for (auto _ : state) {
@@ -118,6 +120,22 @@ void BM_ProtobufEncode(benchmark::State& state) {
   Label(state, size);
 }
 
+template <class Message>
+void ProtobufDecode(benchmark::State& state) {
+  Message source;
+  ToProto(isle::bench::MakeTree(Buildings(state)).InternalDictionary(), source);
+  const std::string bytes = source.SerializeAsString();
+  for (auto _ : state) {
+    Message tree;
+    if (!tree.ParseFromString(bytes)) state.SkipWithError("protobuf could not parse its own bytes");
+    benchmark::DoNotOptimize(&tree);
+  }
+  Label(state, bytes.size());
+}
+
+void BM_ProtobufEncode(benchmark::State& state) { ProtobufEncode<pb::Map>(state); }
+void BM_ProtobufStructEncode(benchmark::State& state) { ProtobufEncode<google::protobuf::Struct>(state); }
+
 void BM_SaveCodecDecode(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = isle::TaggedValueWriter::Write(isle::bench::MakeTree(Buildings(state)));
   for (auto _ : state) {
@@ -127,41 +145,8 @@ void BM_SaveCodecDecode(benchmark::State& state) {
   Label(state, bytes.size());
 }
 
-void BM_ProtobufDecode(benchmark::State& state) {
-  pb::Map source;
-  ToProto(isle::bench::MakeTree(Buildings(state)).InternalDictionary(), source);
-  const std::string bytes = source.SerializeAsString();
-  for (auto _ : state) {
-    pb::Map tree;
-    if (!tree.ParseFromString(bytes)) state.SkipWithError("protobuf could not parse its own bytes");
-    benchmark::DoNotOptimize(&tree);
-  }
-  Label(state, bytes.size());
-}
-
-void BM_ProtobufStructEncode(benchmark::State& state) {
-  google::protobuf::Struct tree;
-  ToStruct(isle::bench::MakeTree(Buildings(state)).InternalDictionary(), tree);
-  std::size_t size = 0;
-  for (auto _ : state) {
-    std::string bytes = tree.SerializeAsString();
-    size = bytes.size();
-    benchmark::DoNotOptimize(bytes.data());
-  }
-  Label(state, size);
-}
-
-void BM_ProtobufStructDecode(benchmark::State& state) {
-  google::protobuf::Struct source;
-  ToStruct(isle::bench::MakeTree(Buildings(state)).InternalDictionary(), source);
-  const std::string bytes = source.SerializeAsString();
-  for (auto _ : state) {
-    google::protobuf::Struct tree;
-    if (!tree.ParseFromString(bytes)) state.SkipWithError("protobuf could not parse its own bytes");
-    benchmark::DoNotOptimize(&tree);
-  }
-  Label(state, bytes.size());
-}
+void BM_ProtobufDecode(benchmark::State& state) { ProtobufDecode<pb::Map>(state); }
+void BM_ProtobufStructDecode(benchmark::State& state) { ProtobufDecode<google::protobuf::Struct>(state); }
 
 // Side by side, so a shared machine's load falls on all alike.
 BENCHMARK(BM_SaveCodecEncode)->Arg(2000)->Arg(14000)->Unit(benchmark::kMillisecond);
