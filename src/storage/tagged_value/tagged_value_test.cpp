@@ -307,6 +307,33 @@ TEST(TaggedValueTest, WritersOneAfterAnotherOrSideBySideWriteAsAFreshOneWould) {
   EXPECT_EQ(TaggedValueWriter::Write(StorageDictionary(c)), plain({c}));
 }
 
+// A write takes room for as much as the thread's last one wrote; a much smaller write must not
+// keep that room, and a caller's own room is the caller's.
+TEST(TaggedValueTest, AWriteAfterALargerOneKeepsNoRoomItDoesNotUse) {
+  StorageList texts;
+  for (int i = 0; i < 40000; ++i) texts.emplace_back("a text of its own, number " + std::to_string(i));
+  const auto largeMap = std::make_shared<StorageMap>();
+  largeMap->Set("Texts", StorageValue(std::move(texts)));
+  const StorageDictionary large(largeMap);
+  StorageDictionary small;
+  small.Set("Level", std::int32_t{3});
+
+  const Bytes largeBytes = TaggedValueWriter::Write(large);
+  ASSERT_GT(largeBytes.size(), size_t{1} << 20);
+  const Bytes smallBytes = TaggedValueWriter::Write(small);
+  EXPECT_EQ(smallBytes, Hex("7B 01 24 05 4C 65 76 65 6C 69 00 00 00 03"));
+  EXPECT_LT(smallBytes.capacity(), size_t{256} << 10);
+
+  (void)TaggedValueWriter::Write(large);
+  Bytes reserved;
+  reserved.reserve(size_t{2} << 20);
+  TaggedValueWriter(reserved).SerializeObject(small.InternalDictionary());
+  EXPECT_EQ(reserved, smallBytes);
+  EXPECT_GE(reserved.capacity(), size_t{2} << 20);
+
+  EXPECT_EQ(TaggedValueWriter::Write(large), largeBytes);
+}
+
 TEST(TaggedValueTest, AWriteBeyondALimitLeavesWhatWasWrittenBeforeIt) {
   RandomTree random(7);
   const auto tree = std::make_shared<StorageMap>();

@@ -115,6 +115,9 @@ std::uint32_t HashText(std::string_view text) {
 
 }  // namespace
 
+// Room past the output that a write taken from the size hint may keep rather than be copied again.
+constexpr size_t kKeptRoom = size_t{64} << 10;
+
 class TaggedValueWriter::Session {
  public:
   explicit Session(TaggedValueWriter& writer) : _writer(writer) {
@@ -129,6 +132,12 @@ class TaggedValueWriter::Session {
     output.resize(static_cast<size_t>(_writer._cursor - output.data()));
     _writer._cursor = nullptr;
     _writer._end = nullptr;
+    const size_t written = output.size() - _writer._start;
+    Spare().lastSize = written;
+    if (_writer._roomFromHint && output.capacity() - _writer._start > 2 * written + kKeptRoom) {
+      output.shrink_to_fit();
+      _writer._roomFromHint = false;
+    }
   }
 
  private:
@@ -146,6 +155,7 @@ TaggedValueWriter::TaggedValueWriter(std::vector<std::uint8_t>& output, const Ta
   _texts.clear();
   std::fill(_tags.begin(), _tags.end(), kEmptyTag);
   _knownKeys.assign(kKnownDepths, {});
+  _sizeHint = spare.lastSize;
 }
 
 TaggedValueWriter::~TaggedValueWriter() {
@@ -206,9 +216,24 @@ void TaggedValueWriter::Grow(size_t count) {
   // element, so a stretch ahead of the writer is zeroed by resize and written over; the rest of
   // the capacity is not touched.
   constexpr size_t kStretch = size_t{256} << 10;
+  //
+  // The steps of a large tree end beyond the size up to which the allocator keeps freed memory for
+  // reuse (32 MB), so each write of it mapped fresh memory and faulted in every page: two fifths of
+  // the time of a 20 MB write. The first step therefore takes the size of the thread's last write
+  // with an eighth more, one allocation that the allocator takes back and hands out again.
   const size_t used = static_cast<size_t>(_cursor - _output.data());
   if (used + count > _output.capacity()) {
-    _output.reserve(std::max({used + count, 4 * _output.capacity(), size_t{4} << 10}));
+    size_t room = std::max({used + count, 4 * _output.capacity(), size_t{4} << 10});
+    _roomFromHint = false;
+    if (_sizeHint != 0) {
+      const size_t hinted = _start + _sizeHint + _sizeHint / 8;
+      if (hinted > room) {
+        room = hinted;
+        _roomFromHint = true;
+      }
+      _sizeHint = 0;
+    }
+    _output.reserve(room);
   }
   _output.resize(std::max(used + count, std::min(_output.capacity(), used + kStretch)));
   _cursor = _output.data() + used;

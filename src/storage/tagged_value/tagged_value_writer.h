@@ -120,6 +120,8 @@ class TaggedValueWriter {
     std::vector<std::uint8_t> tags;
     std::vector<std::uint32_t> places;
     std::vector<std::array<KnownKey, kKnownPlaces>> knownKeys;
+    // What the thread's last writer wrote.
+    size_t lastSize = 0;
   };
   static Tables& Spare();
 
@@ -127,6 +129,10 @@ class TaggedValueWriter {
   std::vector<std::uint8_t> _tags;
   std::vector<std::uint32_t> _places;
   std::vector<std::array<KnownKey, kKnownPlaces>> _knownKeys;
+  // The output's first growth takes room for what the thread's last writer wrote; a write much
+  // smaller than that gives back what it did not use.
+  size_t _sizeHint = 0;
+  bool _roomFromHint = false;
 };
 
 }  // namespace isle
