@@ -216,6 +216,14 @@ class ShopPopupTest : public ::testing::Test {
     Run(30);
   }
 
+  // The store was asked for this product alone, reported as bought in the shop.
+  void ExpectTheOnlyPurchaseFromTheShop(const LumoStoreProduct& product) {
+    EXPECT_EQ(store->StartedPurchases(), std::vector<std::string>{product.Identifier});
+    const std::vector<RecordedAnalyticsCall> initiated = RecordedAnalytics::Calls("iap_payment_initated");
+    ASSERT_FALSE(initiated.empty());
+    EXPECT_EQ(initiated.back().Arguments, (std::vector<std::string>{product.Identifier, "ShopPopup"}));
+  }
+
   // Through the heads-up display's button.
   void OpenShop() {
     // The town's introduction hides the display while it plays.
@@ -845,13 +853,9 @@ TEST_F(ShopPopupTest, ChestCardsSellForMoneyWhenTheKeysAreShortAndShowTheirLooks
   ASSERT_NE(silver->CurrentStoreProduct(), nullptr);
   silver->OnItemClicked();
   Run(2);
-  EXPECT_EQ(store->StartedPurchases(), std::vector<std::string>{silver->CurrentStoreProduct()->Identifier});
+  ExpectTheOnlyPurchaseFromTheShop(*silver->CurrentStoreProduct());
   EXPECT_FALSE(game.PopupManager().IsPopupRequested<GenericPopupRequest>(
       [](const GenericPopupRequest& request) { return request.AnalyticsScreenName() == "buy_chest_confirm"; }));
-  const std::vector<RecordedAnalyticsCall> initiated = RecordedAnalytics::Calls("iap_payment_initated");
-  ASSERT_FALSE(initiated.empty());
-  EXPECT_EQ(initiated.back().Arguments,
-            (std::vector<std::string>{silver->CurrentStoreProduct()->Identifier, "ShopPopup"}));
 }
 
 // The wooden chest's card: free, it opens the chest after a video, from the card as from its
@@ -1033,11 +1037,7 @@ TEST_F(ShopPopupTest, AChestSaleDecoratesTheChestsTab) {
   ASSERT_TRUE(silver->GetKeysParts().buttons->GetParts().iapSaleButton->gameObject()->activeInHierarchy());
   Tap(silver->GetKeysParts().buttons->GetParts().iapSaleButton);
   Run(2);
-  EXPECT_EQ(store->StartedPurchases(), std::vector<std::string>{silver->CurrentStoreProduct()->Identifier});
-  const std::vector<RecordedAnalyticsCall> initiated = RecordedAnalytics::Calls("iap_payment_initated");
-  ASSERT_FALSE(initiated.empty());
-  EXPECT_EQ(initiated.back().Arguments,
-            (std::vector<std::string>{silver->CurrentStoreProduct()->Identifier, "ShopPopup"}));
+  ExpectTheOnlyPurchaseFromTheShop(*silver->CurrentStoreProduct());
 }
 
 TEST_F(ShopPopupTest, TheTabRowRestsAboveTheUnsafeBottomEdgeAndSnapsWhenItChanges) {

@@ -122,7 +122,7 @@ class KeysTreasureChestShopItemView final : public TreasureChestBaseShopItemView
   void SetKeysParts(const KeysParts& parts) { _keysParts = parts; }
   const KeysParts& GetKeysParts() const { return _keysParts; }
 
-  // purchaseHandler may be null (a scene that sells nothing): the money button then buys nothing.
+  // purchaseHandler may be null (a scene that sells nothing): the money price then stays hidden.
   void Initialize(KeysTreasureChest& treasureChest, const IapFramesProperties& framesProperties, std::int32_t iapIndex,
                   Balance& balance, PopupManager& popupManager, GameStats& gameStats,
                   const FeatureFlagProperties& featureFlags, PurchaseHandler* purchaseHandler);
