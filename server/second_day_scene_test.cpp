@@ -78,6 +78,7 @@
 #include "src/quests/treasure_chests/popup/treasure_chest_popup.h"
 #include "src/quests/treasure_chests/popup/treasure_chest_popup_opening_view.h"
 #include "src/quests/treasure_chests/model/treasure_chest_rewards.h"
+#include "src/quests/treasure_chests/views/treasure_chest_buttons.h"
 #include "src/quests/treasure_chests/views/treasure_chest_view.h"
 #include "src/quests/views/quest_item_view.h"
 #include "src/quests/views/quest_popups.h"
@@ -443,7 +444,7 @@ class SecondDayTest : public FirstSessionPlay {
     auto* card = dynamic_cast<VideoTreasureChestShopItemView*>(content->GetChestItem(TreasureChestType::Wooden));
     ASSERT_NE(card, nullptr);
     Shot("08-chests");
-    Tap(card->GetVideoParts().videoButton);
+    Tap(card->GetVideoParts().buttons->GetParts().watchVideoButton);
     ASSERT_TRUE(videos->FinishShowing()) << "the chest's video plays";
     ASSERT_TRUE(Settle([this] { return OpenPopup<TreasureChestPopup>() != nullptr; }, 120));
     Play(40);

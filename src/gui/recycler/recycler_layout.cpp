@@ -19,7 +19,8 @@ engine::Vector2 Utilities::TextAnchorToAnchor(int anchor) { return {XFraction(an
 engine::Vector2 Utilities::GetHorizontalContentAnchor(int alignment) { return {0, YFraction(alignment)}; }
 engine::Vector2 Utilities::GetVerticalContentAnchor(int alignment) { return {XFraction(alignment), 1}; }
 
-std::int64_t RecyclerLayoutGrid::IndexAt(int column, int row, std::size_t count) const {
+std::int64_t RecyclerLayoutGrid::IndexAt(int shownColumn, int row, std::size_t count) const {
+  const int column = rightToLeft ? size.columns - 1 - shownColumn : shownColumn;
   const std::int64_t index = layoutDirection == Enums::LayoutDirection::LeftToRight
                                  ? std::int64_t{row} * size.columns + column
                                  : std::int64_t{column} * size.rows + row;
@@ -113,6 +114,7 @@ RecyclerLayoutGeometry RecyclerLayoutCalculator::Calculate(std::span<const engin
   RecyclerLayoutGeometry result;
   const std::size_t n = sizes.size();
   result.grid.layoutDirection = settings.layoutDirection;
+  result.grid.rightToLeft = settings.rightToLeft;
   if (n < 1) return result;
 
   const RecyclerGridSize gridSize = GetGridSize(settings.scrollDirection, n, settings.cells);
@@ -127,6 +129,8 @@ RecyclerLayoutGeometry RecyclerLayoutCalculator::Calculate(std::span<const engin
     width = std::max(width, sizes[i].x);
     height = std::max(height, sizes[i].y);
   }
+  // Widths and left edges are kept in the order the columns stand on screen.
+  if (settings.rightToLeft) std::reverse(grid.columnWidth.begin(), grid.columnWidth.end());
 
   float totalWidth = 0;
   for (float w : grid.columnWidth) totalWidth += w;
@@ -154,7 +158,7 @@ RecyclerLayoutGeometry RecyclerLayoutCalculator::Calculate(std::span<const engin
   result.cellRects.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     const auto [column, row] = GetIndex(settings.layoutDirection, i, gridSize);
-    const auto c = static_cast<std::size_t>(column);
+    const auto c = static_cast<std::size_t>(settings.rightToLeft ? gridSize.columns - 1 - column : column);
     const auto r = static_cast<std::size_t>(row);
     const engine::Rect cell{grid.columnX[c], grid.rowY[r], grid.columnWidth[c], grid.rowHeight[r]};
     result.cellRects.push_back(cell);

@@ -48,6 +48,8 @@ struct RecyclerGridSize {
 // element. Column left edges grow, row lower edges fall.
 struct RecyclerLayoutGrid {
   Enums::LayoutDirection layoutDirection = Enums::LayoutDirection::TopToBottom;
+  // The first column stands rightmost, as a language written right to left reads.
+  bool rightToLeft = false;
   RecyclerGridSize size;
   std::vector<float> columnX, columnWidth;
   std::vector<float> rowY, rowHeight;
@@ -77,6 +79,7 @@ struct RecyclerLayoutSettings {
   int elementAlignment = 4;
   bool forceExpand = false;
   engine::Vector2 spacing;
+  bool rightToLeft = false;
 };
 
 // The computation behind RecyclerScrollRectLayoutUtility, on the elements' sizes alone.
@@ -139,13 +142,14 @@ struct RecyclerScrollRectLayoutUtility {
                                                       Enums::ScrollDirection scrollDirection,
                                                       Enums::LayoutDirection layoutDirection, int contentAlignment,
                                                       int cells, engine::RectOffset padding, int elementAlignment,
-                                                      bool forceExpand, engine::Vector2 spacing) {
+                                                      bool forceExpand, engine::Vector2 spacing,
+                                                      bool rightToLeft = false) {
     std::vector<engine::Vector2> sizes;
     sizes.reserve(elements.size());
     for (const TElement& element : elements) sizes.push_back(SizeOf(element));
     RecyclerLayoutGeometry geometry = RecyclerLayoutCalculator::Calculate(
         sizes, {scrollDirection, layoutDirection, contentAlignment, cells, padding, elementAlignment, forceExpand,
-                spacing});
+                spacing, rightToLeft});
     std::vector<RecyclerLayoutElement<TElement>> layoutElements;
     layoutElements.reserve(elements.size());
     for (std::size_t i = 0; i < elements.size(); ++i) {

@@ -77,7 +77,7 @@ class RecyclerScrollRect : public RecyclerScrollRectBase {
     static const std::vector<TElement> kNone;
     _layoutData = RecyclerScrollRectLayoutUtility<TElement>::CalculateLayout(
         _elements ? *_elements : kNone, s.scrollDirection, s.layoutDirection, s.contentAlignment, s.cells, s.padding,
-        s.elementAlignment, s.forceExpand, s.spacing);
+        s.elementAlignment, s.forceExpand, s.spacing, s.rightToLeft);
   }
   const RecyclerLayoutGeometry& Geometry() const override { return _layoutData.Geometry(); }
   void ForgetElements() override {

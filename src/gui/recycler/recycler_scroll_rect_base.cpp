@@ -54,7 +54,7 @@ void RecyclerScrollRectBase::SetColumns(int columns) {
 
 void RecyclerScrollRectBase::UpdateLayout() {
   CalculateLayout({_scrollDirection, _layoutDirection, _contentAlignment, _columns, _dynamicPadding, _elementAlignment,
-                   _forceExpand, _spacing});
+                   _forceExpand, _spacing, _rightToLeft});
   SetUpContentRect();
   UpdateVisibleElements();
 }
@@ -85,7 +85,11 @@ void RecyclerScrollRectBase::SetUpContentRect() {
   } else {
     SetEnabled(true);
   }
-  contentRect->SetAnchoredPosition({0, 0});
+  // The start of the reading: the left end, or the right end of a row read from the right.
+  const float startX = _rightToLeft && horizontal() && geometry.size.x > viewport.width
+                           ? (1 - geometry.anchor.x) * (viewport.width - geometry.size.x)
+                           : 0;
+  contentRect->SetAnchoredPosition({startX, 0});
 }
 
 engine::Component* RecyclerScrollRectBase::ViewAt(std::size_t index) const {

@@ -33,6 +33,10 @@ class RecyclerScrollRectBase : public engine::ScrollRect {
   void SetSpacing(engine::Vector2 spacing) { _spacing = spacing; }
   void SetElementAlignment(int alignment) { _elementAlignment = alignment; }
   void SetForceExpand(bool forceExpand) { _forceExpand = forceExpand; }
+  // Columns from the right, and a list that scrolls sideways starts at its right end; takes effect
+  // at the next initialisation.
+  void SetRightToLeft(bool rightToLeft) { _rightToLeft = rightToLeft; }
+  bool rightToLeft() const { return _rightToLeft; }
 
   bool IsInitialized() const { return _initialized; }
   virtual void Deinitialize();
@@ -110,6 +114,7 @@ class RecyclerScrollRectBase : public engine::ScrollRect {
   engine::Vector2 _spacing;
   int _elementAlignment = 4;
   bool _forceExpand = false;
+  bool _rightToLeft = false;
   engine::RectOffset _dynamicPadding;
   bool _userScrollingEnabled = true;
   bool _initialized = false;

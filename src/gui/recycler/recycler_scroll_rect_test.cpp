@@ -257,5 +257,38 @@ TEST_F(RecyclerScrollRectTest, ATouchingEdgeIsNotVisibleAndPaddingMovesOnlyNewVi
   EXPECT_EQ(list->ViewAt(4)->transform()->localPosition().y, -540);
 }
 
+// A row read from the right: the first element stands rightmost and the row starts scrolled to its
+// right end; scrolling to the last element brings the left end in.
+TEST_F(RecyclerScrollRectTest, ARowReadFromTheRightStartsAtItsRightEnd) {
+  list->SetHorizontal(true);
+  list->SetVertical(false);
+  list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
+  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  list->SetContentAlignment(4);
+  std::vector<Item> items;
+  for (int i = 0; i < 5; ++i) items.push_back({i, {100, 100}});
+  for (const bool rightToLeft : {false, true}) {
+    SCOPED_TRACE(rightToLeft);
+    list->SetRightToLeft(rightToLeft);
+    list->Initialize(items);
+    const auto& rects = list->layoutGeometry().elementRects;
+    ASSERT_EQ(rects.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+      const float shownAt = static_cast<float>(rightToLeft ? 4 - i : i) * 100;
+      EXPECT_EQ(rects[i].x, shownAt) << i;
+    }
+    // The view is 200 wide: two elements show, those where reading starts.
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, rightToLeft ? -300 : 0);
+    EXPECT_NE(list->ViewAt(0), nullptr);
+    EXPECT_NE(list->ViewAt(1), nullptr);
+    EXPECT_EQ(list->ViewAt(2), nullptr);
+    ExpectViewsRight();
+    list->ScrollToElement(4);
+    EXPECT_NE(list->ViewAt(4), nullptr);
+    EXPECT_EQ(list->ViewAt(0), nullptr);
+    ExpectViewsRight();
+  }
+}
+
 }  // namespace
 }  // namespace isle

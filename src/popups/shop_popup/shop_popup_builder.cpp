@@ -53,6 +53,8 @@
 #include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/shop_popup/shop_popup_layout.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/quests/treasure_chests/views/treasure_chest_buttons.h"
+#include "src/quests/treasure_chests/views/treasure_chest_buttons_templates.h"
 #include "src/services/localization/localization.h"
 
 namespace isle::popup_builders {
@@ -708,6 +710,23 @@ LumoButton* BuildChestCardBase(RectTransform* card, const Vector2& size, Treasur
   return cardButton;
 }
 
+// The chest's ways of paying, under its picture and banner.
+TreasureChestButtonsLook ChestCardButtonsLook(const Vector2& cardSize) {
+  TreasureChestButtonsLook look;
+  look.buttonSize = {cardSize.x - 28, 68};
+  look.buttonSpacing = 8;
+  // A slim rim leaves the price its height under the crossed-out one.
+  PurchaseButtonLook store = PurchaseButtonLook::Load();
+  store.textPadding.y = 6;
+  store.oldPriceHeight = 24;
+  look.storeLook = store;
+  return look;
+}
+
+RectTransform* ChestCardButtonsArea(RectTransform* card, const Vector2& size) {
+  return Box("Buttons", card, 0, 246, size.x, size.y - 246 - 10);
+}
+
 KeysTreasureChestShopItemView* BuildKeysChestCard(engine::Transform& parent, const ShopPopupLayout& layout) {
   const Vector2 size = layout.currencyCardSize;
   RectTransform* card = RectTransform::Create("Chest Card", parent.gameObject()->GetComponent<RectTransform>());
@@ -719,29 +738,16 @@ KeysTreasureChestShopItemView* BuildKeysChestCard(engine::Transform& parent, con
   LumoButton* cardButton = BuildChestCardBase(card, size, parts);
   saleRays->transform()->SetAsFirstSibling();
 
-  // The money price above the keys price.
-  RectTransform* buttons = Box("Buttons", card, 0, 246, size.x, size.y - 246);
-  RectTransform* iapRect = Box("Buy Button", buttons, 14, 0, size.x - 28, 74);
-  // A slim rim leaves the price its height under the crossed-out one.
-  PurchaseButtonLook iapLook = PurchaseButtonLook::Load();
-  iapLook.textPadding.y = 6;
-  iapLook.oldPriceHeight = 24;
-  IAPSaleButton* iapButton = BuildIAPSaleButton(*iapRect, iapLook);
-  RectTransform* keysRect = Box("Keys Button", buttons, 14, 82, size.x - 28, 64);
-  LumoButtonLook keysLook;
-  keysLook.style = ButtonStyleType::RectangleLarge_Green;
-  keysLook.uninteractableStyle = ButtonStyleType::RectangleLarge_Gray;
-  LumoButton* keys = BuildLumoButton(*keysRect, keysLook, std::nullopt);
-  CurrencyView* price = popup_layout::CurrencyChip(Stretched("Price", keysRect, {12, 12, 6, 6}), 44,
-                                                   TextStyleType::Button_Green, FontSize::Size30);
-  auto* keysButton = keysRect->gameObject()->AddComponent<CurrencyButton>();
-  keysButton->Configure(price, keys);
-
   auto* view = card->gameObject()->AddComponent<KeysTreasureChestShopItemView>();
+  // The card asks before it spends keys, and buys as the shop.
+  KeysTreasureChestButtonsTaps taps;
+  taps.keys = [view] { view->OnKeysClicked(); };
+  taps.store = [view] { view->OnIAPClicked(); };
+  KeysTreasureChestButtons* buttons =
+      BuildKeysTreasureChestButtons(*ChestCardButtonsArea(card, size), ChestCardButtonsLook(size), taps);
   view->SetParts(parts);
-  view->SetKeysParts({saleRays->gameObject(), buttons->gameObject(), keysButton, iapButton});
+  view->SetKeysParts({saleRays->gameObject(), buttons});
   cardButton->onClick.Add([view] { view->OnItemClicked(); });
-  keys->onClick.Add([view] { view->OnKeysClicked(); });
   return view;
 }
 
@@ -750,26 +756,12 @@ VideoTreasureChestShopItemView* BuildVideoChestCard(engine::Transform& parent, c
   RectTransform* card = RectTransform::Create("Chest Card", parent.gameObject()->GetComponent<RectTransform>());
   TreasureChestBaseShopItemView::Parts parts;
   LumoButton* cardButton = BuildChestCardBase(card, size, parts);
-
-  RectTransform* buttons = Box("Buttons", card, 0, size.y - 86, size.x, 86);
-  RectTransform* videoRect = Box("Video Button", buttons, 16, 0, size.x - 32, 74);
-  LumoButtonLook videoLook;
-  videoLook.style = ButtonStyleType::RectangleLarge_Green;
-  videoLook.fontSize = FontSize::Size30;
-  LumoButton* video = BuildLumoButton(*videoRect, videoLook, Localization::Key("watch_video"));
-
-  RectTransform* timerRect = Box("Timer", buttons, 16, 0, size.x - 32, 74);
-  Decoration(timerRect, "ui/panels/inset");
-  Decoration(Placed("Clock", timerRect, {0, 0.5f}, {40, 40}, {30, 0}), "icons/timer", true);
-  LumoText* timerText = Text(Stretched("Time Left", timerRect, {54, 8, 4, 4}), TextStyleType::Default_BlueDark, FontSize::Size30);
-  auto* timer = timerText->gameObject()->AddComponent<DateTimeTimerView>();
-  timer->SetTimerLabel(timerText);
-
+  VideoTreasureChestButtons* buttons =
+      BuildVideoTreasureChestButtons(*ChestCardButtonsArea(card, size), ChestCardButtonsLook(size));
   auto* view = card->gameObject()->AddComponent<VideoTreasureChestShopItemView>();
   view->SetParts(parts);
-  view->SetVideoParts({buttons->gameObject(), video, timerRect->gameObject(), timer});
+  view->SetVideoParts({buttons});
   cardButton->onClick.Add([view] { view->OnItemClicked(); });
-  video->onClick.Add([view] { view->OnItemClicked(); });
   return view;
 }
 

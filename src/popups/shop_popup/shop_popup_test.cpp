@@ -27,7 +27,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/ads/mobile_ads_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
+#include "src/adsanalytics/analytics/recorded_analytics.h"
 #include "src/adsanalytics/analytics/screen_view.h"
 #include "src/backend/welcome_scene/welcome_view.h"
 #include "src/builder/building_builder/building_builder.h"
@@ -46,7 +48,9 @@
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/shop_popup/shop_treasure_chest_content.h"
 #include "src/quests/treasure_chests/treasure_chest_contents_popup_request.h"
+#include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 #include "src/quests/treasure_chests/model/treasure_chest.h"
+#include "src/quests/treasure_chests/views/treasure_chest_buttons.h"
 #include "src/core/wallet/balance.h"
 #include "src/popups/building_popup/building_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
@@ -180,6 +184,44 @@ class ShopPopupTest : public ::testing::Test {
     RunUntilIdle();
     ASSERT_THAT(LoadedScenes(), ElementsAre("Game"));
     Run(150);
+  }
+
+  // Collects each level up to the given one; the level-ups' popups are closed as they come.
+  void ReachLevel(std::int32_t level) {
+    Game& game = *model->GetGame();
+    game.Balance().EarnCurrencies(Currency(CurrencyType::XP, game.XPLevel().GetXpRequiredForLevel(level)),
+                                  CurrenciesEarnedReason::Unknown);
+    for (int l = game.XPLevel().LastRewardedLevel() + 1; l <= level; ++l) {
+      game.XPLevel().EarnLevelUpReward(l, {});
+      for (int i = 0; i < 20 && game.XPLevel().LastRewardedLevel() < l; ++i) {
+        game.PopupManager().CloseAllPopups(true);
+        Run(5);
+      }
+    }
+    game.PopupManager().CloseAllPopups(true);
+    Run(30);
+  }
+  // The shop on its chests tab; the level-ups' offers come first, and the player closes them.
+  void OpenChestsAfterTheLevelUps() {
+    Game& game = *model->GetGame();
+    game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
+    for (int i = 0; i < 60 && (Popup() == nullptr || !Popup()->IsOpened()); ++i) {
+      std::shared_ptr<PopupRequest> top = game.PopupManager().TopPopupRequest();
+      if (top != nullptr && std::dynamic_pointer_cast<ShopPopupRequest>(top) == nullptr) {
+        game.PopupManager().ClosePopup(top, true);
+      }
+      Run(5);
+    }
+    ASSERT_NE(Popup(), nullptr);
+    Run(30);
+  }
+
+  // The store was asked for this product alone, reported as bought in the shop.
+  void ExpectTheOnlyPurchaseFromTheShop(const LumoStoreProduct& product) {
+    EXPECT_EQ(store->StartedPurchases(), std::vector<std::string>{product.Identifier});
+    const std::vector<RecordedAnalyticsCall> initiated = RecordedAnalytics::Calls("iap_payment_initated");
+    ASSERT_FALSE(initiated.empty());
+    EXPECT_EQ(initiated.back().Arguments, (std::vector<std::string>{product.Identifier, "ShopPopup"}));
   }
 
   // Through the heads-up display's button.
@@ -728,7 +770,7 @@ TEST_F(ShopPopupTest, TheChestsTabSellsKeysChestsAfterAConfirmationAndOffersTheV
   ASSERT_NE(silver, nullptr);
   ASSERT_EQ(silver->Chest()->TreasureChestType(), TreasureChestType::Silver);
   if (silver->Chest()->LevelRequirement().IsUnlocked()) {
-    Tap(silver->GetKeysParts().keysButton);
+    Tap(silver->GetKeysParts().buttons->GetParts().currencyButton);
     Run(30);
     EXPECT_EQ(game.Balance().GetValue(CurrencyType::SilverKey), 40);
     EXPECT_TRUE(game.PopupManager().IsPopupRequested<GenericPopupRequest>(
@@ -751,28 +793,10 @@ TEST_F(ShopPopupTest, TheChestsTabSellsKeysChestsAfterAConfirmationAndOffersTheV
 TEST_F(ShopPopupTest, ChestCardsSellForMoneyWhenTheKeysAreShortAndShowTheirLooks) {
   StartTown();
   Game& game = *model->GetGame();
-  const std::int32_t level = 4;
-  game.Balance().EarnCurrencies(Currency(CurrencyType::XP, game.XPLevel().GetXpRequiredForLevel(level)),
-                                CurrenciesEarnedReason::Unknown);
-  for (int l = game.XPLevel().LastRewardedLevel() + 1; l <= level; ++l) {
-    game.XPLevel().EarnLevelUpReward(l, {});
-    for (int i = 0; i < 20 && game.XPLevel().LastRewardedLevel() < l; ++i) {
-      game.PopupManager().CloseAllPopups(true);
-      Run(5);
-    }
-  }
-  game.PopupManager().CloseAllPopups(true);
-  Run(30);
+  ReachLevel(4);
   ASSERT_EQ(game.Balance().GetValue(CurrencyType::SilverKey), 0);
-  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
-  // The level-ups' offers come first; the player closes them.
-  for (int i = 0; i < 60 && (Popup() == nullptr || !Popup()->IsOpened()); ++i) {
-    std::shared_ptr<PopupRequest> top = game.PopupManager().TopPopupRequest();
-    if (top != nullptr && std::dynamic_pointer_cast<ShopPopupRequest>(top) == nullptr) game.PopupManager().ClosePopup(top, true);
-    Run(5);
-  }
-  ASSERT_NE(Popup(), nullptr);
-  Run(30);
+  OpenChestsAfterTheLevelUps();
+  if (HasFatalFailure()) return;
   auto* chests = Popup()->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
   ASSERT_NE(chests, nullptr);
   ASSERT_EQ(chests->Cards().size(), 4u);
@@ -794,7 +818,7 @@ TEST_F(ShopPopupTest, ChestCardsSellForMoneyWhenTheKeysAreShortAndShowTheirLooks
     EXPECT_EQ(card->GetParts().bannerView->gameObject()->activeSelf(), c.banner);
     auto* keys = dynamic_cast<KeysTreasureChestShopItemView*>(card);
     ASSERT_NE(keys, nullptr);
-    EXPECT_EQ(keys->GetKeysParts().buttonsRoot->activeSelf(), !c.grey) << "the prices show from the chest's level";
+    EXPECT_EQ(keys->GetKeysParts().buttons->GetParts().root->activeSelf(), !c.grey) << "the prices show from the chest's level";
   }
   EXPECT_EQ(chests->GetChestItem(TreasureChestType::Gold)->GetParts().bannerView->GetComponentInChildren<LumoText>()->text(),
             Localization::Translate(Localization::Key("iap.popular_choice")));
@@ -829,9 +853,52 @@ TEST_F(ShopPopupTest, ChestCardsSellForMoneyWhenTheKeysAreShortAndShowTheirLooks
   ASSERT_NE(silver->CurrentStoreProduct(), nullptr);
   silver->OnItemClicked();
   Run(2);
-  EXPECT_EQ(store->StartedPurchases(), std::vector<std::string>{silver->CurrentStoreProduct()->Identifier});
+  ExpectTheOnlyPurchaseFromTheShop(*silver->CurrentStoreProduct());
   EXPECT_FALSE(game.PopupManager().IsPopupRequested<GenericPopupRequest>(
       [](const GenericPopupRequest& request) { return request.AnalyticsScreenName() == "buy_chest_confirm"; }));
+}
+
+// The wooden chest's card: free, it opens the chest after a video, from the card as from its
+// button; then it counts down, and a tap on the card starts no video until the time is up.
+TEST_F(ShopPopupTest, TheWoodenChestCardOpensItsChestAfterAVideoThenCountsDown) {
+  StartTown();
+  Game& game = *model->GetGame();
+  const auto videos = std::dynamic_pointer_cast<sdk::LocalMobileAdsSdk>(sdk::MobileAdsSdk::Get());
+  ASSERT_NE(videos, nullptr);
+  ReachLevel(4);
+  OpenChestsAfterTheLevelUps();
+  if (HasFatalFailure()) return;
+  auto* chests = Popup()->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
+  ASSERT_NE(chests, nullptr);
+  auto* wooden = dynamic_cast<VideoTreasureChestShopItemView*>(chests->GetChestItem(TreasureChestType::Wooden));
+  ASSERT_NE(wooden, nullptr);
+  auto* chest = dynamic_cast<VideoTreasureChest*>(wooden->Chest());
+  ASSERT_NE(chest, nullptr);
+  for (int i = 0; i < 300 && !chest->IsOpenable(); ++i) Run(1);
+  ASSERT_TRUE(chest->IsOpenable()) << "a video is ready for the chest";
+  const VideoTreasureChestButtons::Parts& buttons = wooden->GetVideoParts().buttons->GetParts();
+  EXPECT_TRUE(buttons.root->activeSelf());
+  EXPECT_TRUE(buttons.buttonUpperText->gameObject()->activeSelf());
+  EXPECT_EQ(buttons.buttonUpperText->text(), "Free");
+  EXPECT_FALSE(buttons.timer->gameObject()->activeSelf());
+  EXPECT_TRUE(wooden->GetParts().bannerView->gameObject()->activeSelf()) << "the open-now banner";
+
+  Tap(wooden);
+  ASSERT_TRUE(videos->IsShowing()) << "a tap on the card plays the chest's video";
+  ASSERT_TRUE(videos->FinishShowing());
+  for (int i = 0; i < 120 && !game.PopupManager().IsPopupRequested<TreasureChestPopupRequest>(); ++i) Run(1);
+  EXPECT_TRUE(game.PopupManager().IsPopupRequested<TreasureChestPopupRequest>());
+  Run(5);
+  ASSERT_FALSE(chest->HasCooldownExpired());
+  EXPECT_FALSE(buttons.buttonUpperText->gameObject()->activeSelf());
+  EXPECT_TRUE(buttons.timer->gameObject()->activeSelf()) << "the card counts down to the next free chest";
+  EXPECT_FALSE(wooden->GetParts().bannerView->gameObject()->activeSelf());
+
+  engine::testing::LogCapture log;
+  wooden->OnItemClicked();
+  Run(2);
+  EXPECT_FALSE(videos->IsShowing());
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Cannot open wooden chest with video"));
 }
 
 // A building sale while the shop is open on its tab: the tab shows it, the window trades its title for
@@ -928,6 +995,8 @@ TEST_F(ShopPopupTest, ABuildingSaleDecoratesItsTabAndWindowAndLowersTheCards) {
 TEST_F(ShopPopupTest, AChestSaleDecoratesTheChestsTab) {
   StartTown();
   Game& game = *model->GetGame();
+  // Where the silver chest opens, so its prices show.
+  ReachLevel(4);
   LiveOpsEventsManager& liveEvents = game.LiveOps().LiveOpsEventsManager();
   const engine::DateTime end = trusted.UtcNow() + engine::TimeSpan::FromHours(3);
   liveEvents.AddLiveOpsEvents({std::make_shared<SingleIAPSaleEvent>(LiveOpsEventCommon::Until(end, 502),
@@ -935,8 +1004,8 @@ TEST_F(ShopPopupTest, AChestSaleDecoratesTheChestsTab) {
                               {}, false);
   Run(3);
   engine::testing::LogCapture log;
-  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
-  Run(30);
+  OpenChestsAfterTheLevelUps();
+  if (HasFatalFailure()) return;
   auto* tab = dynamic_cast<ShopPopupLiveOpsTabView*>(Popup()->TabController()->GetTab(ShopMenuTabs::Chests));
   ASSERT_NE(tab, nullptr);
   ASSERT_NE(tab->EventQuery(), nullptr);
@@ -959,9 +1028,16 @@ TEST_F(ShopPopupTest, AChestSaleDecoratesTheChestsTab) {
     ASSERT_NE(bundle, nullptr);
     LumoStoreProduct* expected = silver ? bundle->SaleStoreProduct : bundle->NormalStoreProduct;
     EXPECT_EQ(keys->CurrentStoreProduct(), expected);
-    EXPECT_EQ(keys->GetKeysParts().iapButton->StoreProductToBuy(), expected);
+    EXPECT_EQ(keys->GetKeysParts().buttons->GetParts().iapSaleButton->StoreProductToBuy(), expected);
   }
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-sale.png"));
+  // The money button buys the sale product, reported as bought in the shop.
+  auto* silver = dynamic_cast<KeysTreasureChestShopItemView*>(chests->GetChestItem(TreasureChestType::Silver));
+  ASSERT_NE(silver, nullptr);
+  ASSERT_TRUE(silver->GetKeysParts().buttons->GetParts().iapSaleButton->gameObject()->activeInHierarchy());
+  Tap(silver->GetKeysParts().buttons->GetParts().iapSaleButton);
+  Run(2);
+  ExpectTheOnlyPurchaseFromTheShop(*silver->CurrentStoreProduct());
 }
 
 TEST_F(ShopPopupTest, TheTabRowRestsAboveTheUnsafeBottomEdgeAndSnapsWhenItChanges) {
@@ -1008,8 +1084,10 @@ class ShopPopupArabicTest : public ShopPopupTest {
 
 TEST_F(ShopPopupArabicTest, TheChestCardsReadInArabic) {
   StartTown();
-  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Chests));
-  Run(30);
+  // Where the silver and wooden chests open, so their buttons show.
+  ReachLevel(4);
+  OpenChestsAfterTheLevelUps();
+  if (HasFatalFailure()) return;
   auto* chests = Popup()->GetShopContent<ShopPopupTreasureChestContent>(ShopMenuTabs::Chests);
   ASSERT_NE(chests, nullptr);
   ASSERT_FALSE(chests->Cards().empty());

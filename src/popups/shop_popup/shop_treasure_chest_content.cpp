@@ -19,14 +19,11 @@
 #include "src/economy/shop/shop_product_bundle.h"
 #include "src/economy/iap/iap_store_types.h"
 #include "src/economy/xp_levels/xp_level.h"
-#include "src/gui/buttons/lumo_button.h"
 #include "src/gui/components/interface_components.h"
 #include "src/gui/frames/frame_views.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/materials/material_extensions.h"
-#include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
-#include "src/gui/timers/timer_views.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/popups/shop_popup/shop_currency_content.h"
@@ -34,6 +31,7 @@
 #include "src/quests/treasure_chests/model/treasure_chest_manager.h"
 #include "src/quests/treasure_chests/model/treasure_chest_properties.h"
 #include "src/quests/treasure_chests/treasure_chest_contents_popup_request.h"
+#include "src/quests/treasure_chests/views/treasure_chest_buttons.h"
 #include "src/services/localization/localization.h"
 #include "src/services/particles/spawned_particles.h"
 
@@ -168,14 +166,7 @@ void KeysTreasureChestShopItemView::UpdateVisuals() {
     GetParts().bannerView->Initialize(IapIndex() == frames.BestValueBannerIndex, IapIndex() == frames.PopularChoiceBannerIndex);
   }
   if (_keysParts.salesParticles != nullptr) _keysParts.salesParticles->SetActive(_isOnSale);
-  const bool reached = _keysChest->LevelRequirement().IsUnlocked();
-  if (_keysParts.buttonsRoot != nullptr) _keysParts.buttonsRoot->SetActive(reached);
-  if (_keysParts.keysButton != nullptr) _keysParts.keysButton->Initialize(_keysChest->KeysProperties().Cost(), true);
-  const ChestShopProductBundle* bundle = _keysChest->ShopProductBundle();
-  if (_keysParts.iapButton != nullptr && _purchaseHandler != nullptr && bundle != nullptr) {
-    _keysParts.iapButton->Initialize(*_purchaseHandler, bundle->NormalStoreProduct, bundle->SaleStoreProduct, _isOnSale,
-                                     IapSource::ShopPopup, nullptr);
-  }
+  if (_keysParts.buttons != nullptr) _keysParts.buttons->Initialize(*_keysChest, _purchaseHandler, _isOnSale);
 }
 
 void KeysTreasureChestShopItemView::OnItemClicked() {
@@ -211,6 +202,7 @@ void VideoTreasureChestShopItemView::Initialize(VideoTreasureChest& treasureChes
   _videoChest = &treasureChest;
   _featureFlags = &featureFlags;
   TreasureChestBaseShopItemView::Initialize(treasureChest, popupManager, framesProperties, iapIndex);
+  if (_videoParts.buttons != nullptr) _videoParts.buttons->Initialize(treasureChest, popupManager);
   UpdateVisuals();
 }
 
@@ -220,27 +212,12 @@ void VideoTreasureChestShopItemView::UpdateVisuals() {
   if (GetParts().bannerView != nullptr) {
     GetParts().bannerView->Initialize(_videoChest->IsOpenable(), Localization::Key("open_now"));
   }
-  const bool reached = _videoChest->LevelRequirement().IsUnlocked();
-  const bool coolingDown = !_videoChest->HasCooldownExpired();
-  if (_videoParts.buttonsRoot != nullptr) _videoParts.buttonsRoot->SetActive(reached);
-  if (_videoParts.videoButton != nullptr) {
-    _videoParts.videoButton->gameObject()->SetActive(!coolingDown);
-    _videoParts.videoButton->SetInteractable(_videoChest->IsOpenable());
-  }
-  if (_videoParts.timerRoot != nullptr) _videoParts.timerRoot->SetActive(coolingDown);
-  if (_videoParts.timer != nullptr) {
-    if (coolingDown) {
-      _videoParts.timer->StartTimer(_videoChest->CooldownTime(), true);
-    } else {
-      _videoParts.timer->StopTimer();
-    }
-  }
 }
 
 void VideoTreasureChestShopItemView::OnItemClicked() {
   if (_videoChest == nullptr || _featureFlags == nullptr) return;
   if (ShowsContentsOnClick(*_featureFlags)) return;
-  if (_videoChest->LevelRequirement().IsUnlocked()) _videoChest->TryOpenWithAd();
+  if (_videoParts.buttons != nullptr) _videoParts.buttons->OnClicked();
 }
 
 // --- the tab ---

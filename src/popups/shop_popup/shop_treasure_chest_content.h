@@ -23,18 +23,15 @@ class Transform;
 namespace isle {
 
 class Balance;
-class CurrencyButton;
-class DateTimeTimerView;
 class FeatureFlagProperties;
 class FrameViewBase;
 class GameStats;
-class IAPSaleButton;
 class IDiscountEvent;
 class IapBannerView;
 class IapFramesProperties;
 class KeysTreasureChest;
+class KeysTreasureChestButtons;
 class LevelIconViewWithTooltip;
-class LumoButton;
 class LumoStoreProduct;
 class LumoText;
 class PopupManager;
@@ -44,6 +41,7 @@ class SwappingContent;
 class TreasureChest;
 class TreasureChestManager;
 class VideoTreasureChest;
+class VideoTreasureChestButtons;
 
 // The chest's picture, grey while it cannot be opened; the diamond chest's sparkles and swaps with the
 // landmark it may hold.
@@ -117,15 +115,14 @@ class KeysTreasureChestShopItemView final : public TreasureChestBaseShopItemView
  public:
   struct KeysParts {
     engine::GameObject* salesParticles = nullptr;
-    // The keys price and the money price, shown while the chest's level is reached.
-    engine::GameObject* buttonsRoot = nullptr;
-    CurrencyButton* keysButton = nullptr;
-    IAPSaleButton* iapButton = nullptr;
+    // The keys price and the money price, shown while the chest's level is reached; their taps
+    // come back to the card.
+    KeysTreasureChestButtons* buttons = nullptr;
   };
   void SetKeysParts(const KeysParts& parts) { _keysParts = parts; }
   const KeysParts& GetKeysParts() const { return _keysParts; }
 
-  // purchaseHandler may be null (a scene that sells nothing): the money button then buys nothing.
+  // purchaseHandler may be null (a scene that sells nothing): the money price then stays hidden.
   void Initialize(KeysTreasureChest& treasureChest, const IapFramesProperties& framesProperties, std::int32_t iapIndex,
                   Balance& balance, PopupManager& popupManager, GameStats& gameStats,
                   const FeatureFlagProperties& featureFlags, PurchaseHandler* purchaseHandler);
@@ -158,10 +155,8 @@ class KeysTreasureChestShopItemView final : public TreasureChestBaseShopItemView
 class VideoTreasureChestShopItemView final : public TreasureChestBaseShopItemView {
  public:
   struct VideoParts {
-    engine::GameObject* buttonsRoot = nullptr;
-    LumoButton* videoButton = nullptr;
-    engine::GameObject* timerRoot = nullptr;
-    DateTimeTimerView* timer = nullptr;
+    // The watch-video button under its "free" label or cool-down timer.
+    VideoTreasureChestButtons* buttons = nullptr;
   };
   void SetVideoParts(const VideoParts& parts) { _videoParts = parts; }
   const VideoParts& GetVideoParts() const { return _videoParts; }

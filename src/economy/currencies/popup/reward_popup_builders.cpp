@@ -1,5 +1,7 @@
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -154,6 +156,15 @@ Popup* BuildReceiveRewardPopup(RectTransform& parent, const std::shared_ptr<cons
 
   auto* list = reward_popup_builders::BuildCardRow<ReceiveRewardRecyclerScrollRect>(*w.window, s.listTop, s.listHeight,
                                                                                      layout.cardSpacing);
+  // As many whole cards as the window holds, so that the row's ends never cut a card; the rest
+  // scroll in.
+  const float card = RewardElement::ElementSize().x;
+  const float room = s.windowSize.x - 60;
+  const float shown = std::max(1.0f, std::floor((room + layout.cardSpacing) / (card + layout.cardSpacing)));
+  if (auto* viewport = list->gameObject()->GetComponent<RectTransform>()) {
+    viewport->SetAnchors({0.5f, 1}, {0.5f, 1});
+    viewport->SetSizeDelta({shown * card + (shown - 1) * layout.cardSpacing, s.listHeight});
+  }
   list->SetPrefab([](engine::Transform& content) { return reward_view_builders::BuildRewardView(content); });
 
   reward_popup_builders::BuildWideButton(*w.window, {300, 90}, 26, ButtonStyleType::RectangleLarge_Green,

@@ -3,7 +3,10 @@
 // drawn. Screenshots in English and Arabic go to the screenshot folder as rp-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -793,6 +796,69 @@ TEST_F(RewardPopupsOffscreenTest, ThePopupsAreDrawnInArabic) {
   popups().CloseAllPopups(true);
   Run(2);
 }
+
+// Six cards in English and in Arabic; the row is as the reader reads.
+class ReceiveRewardRowTest : public RewardPopupsOffscreenTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  static std::array<float, 4> ScreenRect(const engine::Component* component) {
+    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+            std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+  }
+  // Every card shown lies whole inside the row.
+  void ExpectWholeCards(const ReceiveRewardRecyclerScrollRect& row) {
+    const std::array<float, 4> room = ScreenRect(&row);
+    for (std::size_t i = 0; i < row.Elements()->size(); ++i) {
+      const engine::Component* card = row.ViewAt(i);
+      if (card == nullptr) continue;
+      const std::array<float, 4> r = ScreenRect(card);
+      EXPECT_GE(r[0], room[0] - 0.5f) << "card " << i << " is cut on the left";
+      EXPECT_LE(r[2], room[2] + 0.5f) << "card " << i << " is cut on the right";
+    }
+  }
+};
+
+TEST_P(ReceiveRewardRowTest, TheRowShowsWholeCardsFromWhereReadingStartsAndScrollsTheRest) {
+  const bool arabic = GetParam();
+  Build(arabic);
+  const BuildingProperties& house = AHouse();
+  int collected = 0;
+  Reward reward(Currencies(std::string(CurrencyEnumExtensions::ToCurrencyString(CurrencyType::Cash)), 250),
+                std::vector<const IBuildingProperties*>{&house},
+                std::vector<RoadType>{RoadType::Path, RoadType::River, RoadType::OneWayRoad});
+  reward.AddCurrency(Currency::GoldCurrency(10));
+  popups().RequestSinglePopup(RewardRequest(reward, collected));
+  Run(40);
+  auto* popup = Shown<ReceiveRewardPopup>();
+  ASSERT_NE(popup, nullptr);
+  ReceiveRewardRecyclerScrollRect& row = *popup->RecyclerScrollRect();
+  const std::size_t count = row.Elements()->size();
+  ASSERT_GE(count, 6u);
+  EXPECT_EQ(row.Elements()->front().currency.ToCurrencyType(), CurrencyType::Cash) << "the order stays the reward's";
+  EXPECT_EQ(row.rightToLeft(), arabic);
+  EXPECT_TRUE(row.enabled()) << "more cards than fit: the row scrolls";
+  ExpectWholeCards(row);
+  ASSERT_NE(row.ViewAt(0), nullptr) << "the first card shows at first";
+  ASSERT_NE(row.ViewAt(1), nullptr);
+  EXPECT_EQ(row.ViewAt(count - 1), nullptr);
+  const float first = ScreenRect(row.ViewAt(0))[0];
+  const float second = ScreenRect(row.ViewAt(1))[0];
+  EXPECT_EQ(first > second, arabic) << "the second card follows the first in reading order";
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "rp-receive-reward-row-ar.png" : "rp-receive-reward-row-en.png")));
+
+  row.ScrollToElement(static_cast<std::int64_t>(count - 1));
+  Run(2);
+  ASSERT_NE(row.ViewAt(count - 1), nullptr);
+  ExpectWholeCards(row);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "rp-receive-reward-row-end-ar.png"
+                                                   : "rp-receive-reward-row-end-en.png")));
+  popups().CloseAllPopups(true);
+  Run(5);
+  EXPECT_EQ(collected, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReceiveRewardRowTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 }  // namespace
 }  // namespace isle

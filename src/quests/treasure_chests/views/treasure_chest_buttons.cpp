@@ -97,7 +97,12 @@ void VideoTreasureChestButtons::UpdateVisuals() {
 }
 
 void VideoTreasureChestButtons::OnClicked() {
-  if (_parts.watchVideoButton != nullptr && Chest() != nullptr) _parts.watchVideoButton->OnClicked();
+  const VideoTreasureChest* chest = Chest();
+  if (_parts.watchVideoButton == nullptr || chest == nullptr) return;
+  // Only what a tap on the button itself would do: hidden below the chest's level, disabled while
+  // it cools down.
+  if (!chest->LevelRequirement().IsUnlocked() || !chest->HasCooldownExpired()) return;
+  _parts.watchVideoButton->OnClicked();
 }
 
 void VideoTreasureChestButtons::Unsubscribe() {

@@ -67,7 +67,7 @@ class VideoTreasureChestButtons : public engine::Component {
 
   void Initialize(VideoTreasureChest& treasureChest, PopupManager& popupManager);
   void Deinitialize();
-  // A tap on the surrounding item, passed on to the watch button.
+  // A tap on the surrounding item, passed on to the watch button while that takes taps.
   void OnClicked();
   void UpdateVisuals();
 

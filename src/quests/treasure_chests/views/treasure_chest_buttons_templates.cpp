@@ -26,8 +26,16 @@ LumoText* Text(RectTransform* rect, TextStyleType style, FontSize size) {
   return popup_layout::StyledText(rect, style, size, engine::TextAnchor::MiddleCenter, true, FontSize::Size18);
 }
 
-KeysTreasureChestButtons* BuildKeysButtons(RectTransform& rect, const TreasureChestButtonsLook& look, float lower,
-                                           float upper) {
+// The lower row's centre over the rectangle's bottom edge, and the upper row's.
+float LowerRow(const TreasureChestButtonsLook& look) { return look.buttonSize.y / 2; }
+float UpperRow(const TreasureChestButtonsLook& look) { return LowerRow(look) + look.buttonSize.y + look.buttonSpacing; }
+
+}  // namespace
+
+KeysTreasureChestButtons* BuildKeysTreasureChestButtons(RectTransform& rect, const TreasureChestButtonsLook& look,
+                                                        const KeysTreasureChestButtonsTaps& taps) {
+  const float lower = LowerRow(look);
+  const float upper = UpperRow(look);
   RectTransform* root = Stretched("Keys Buttons", &rect);
   KeysTreasureChestButtons::Parts parts;
   parts.root = root->gameObject();
@@ -40,16 +48,28 @@ KeysTreasureChestButtons* BuildKeysButtons(RectTransform& rect, const TreasureCh
   parts.currencyButton = keysRect->gameObject()->AddComponent<CurrencyButton>();
   parts.currencyButton->Configure(price, keysButton);
   RectTransform* storeRect = Placed("Store", root, {0.5f, 0}, look.buttonSize, {0, lower});
-  parts.iapSaleButton = BuildIAPSaleButton(*storeRect, PurchaseButtonLook::Load());
+  parts.iapSaleButton = BuildIAPSaleButton(*storeRect, look.storeLook ? *look.storeLook : PurchaseButtonLook::Load());
   auto* keys = root->gameObject()->AddComponent<KeysTreasureChestButtons>();
   keys->SetParts(parts);
-  keysButton->onClick.Add([keys] { keys->OnCurrencyClicked(); });
+  if (taps.keys) {
+    keysButton->onClick.Add(taps.keys);
+  } else {
+    keysButton->onClick.Add([keys] { keys->OnCurrencyClicked(); });
+  }
+  if (taps.store) {
+    // In place of the purchase the price button makes itself.
+    if (auto* storeButton = storeRect->gameObject()->GetComponent<LumoButton>()) {
+      storeButton->onClick.Clear();
+      storeButton->onClick.Add(taps.store);
+    }
+  }
   root->gameObject()->SetActive(false);
   return keys;
 }
 
-VideoTreasureChestButtons* BuildVideoButtons(RectTransform& rect, const TreasureChestButtonsLook& look, float lower,
-                                             float upper) {
+VideoTreasureChestButtons* BuildVideoTreasureChestButtons(RectTransform& rect, const TreasureChestButtonsLook& look) {
+  const float lower = LowerRow(look);
+  const float upper = UpperRow(look);
   RectTransform* root = Stretched("Video Buttons", &rect);
   VideoTreasureChestButtons::Parts parts;
   parts.root = root->gameObject();
@@ -68,8 +88,14 @@ VideoTreasureChestButtons* BuildVideoButtons(RectTransform& rect, const Treasure
   videoLook.style = ButtonStyleType::RectangleLarge_Green;
   videoLook.fontSize = FontSize::Size30;
   const float iconSize = look.buttonSize.y - 30;
-  videoLook.textPadding = {iconSize + 34, 14};
+  videoLook.textPadding = {16, 14};
   LumoButton* button = BuildLumoButton(*videoRect, videoLook, Localization::Key("watch_video"));
+  // The label keeps clear of the icon on the icon's side only, which leaves a narrow button room for it.
+  if (auto* label = videoRect->gameObject()->GetComponentInChildren<LumoText>()) {
+    if (auto* labelRect = label->gameObject()->GetComponent<RectTransform>()) {
+      labelRect->SetOffsetMin({16 + iconSize + 10, labelRect->offsetMin().y});
+    }
+  }
   engine::GameObject* play = Decoration(Placed("Video Icon", videoRect, {0, 0.5f}, {iconSize, iconSize}, {16 + iconSize / 2, 2}),
                                         "ui_sprites/Video")
                                  ->gameObject();
@@ -87,13 +113,9 @@ VideoTreasureChestButtons* BuildVideoButtons(RectTransform& rect, const Treasure
   return video;
 }
 
-}  // namespace
-
 TreasureChestButtons* BuildTreasureChestButtons(RectTransform& rect, const TreasureChestButtonsLook& look) {
-  const float lower = look.buttonSize.y / 2;
-  const float upper = lower + look.buttonSize.y + look.buttonSpacing;
-  KeysTreasureChestButtons* keys = BuildKeysButtons(rect, look, lower, upper);
-  VideoTreasureChestButtons* video = BuildVideoButtons(rect, look, lower, upper);
+  KeysTreasureChestButtons* keys = BuildKeysTreasureChestButtons(rect, look);
+  VideoTreasureChestButtons* video = BuildVideoTreasureChestButtons(rect, look);
   auto* buttons = rect.gameObject()->AddComponent<TreasureChestButtons>();
   buttons->Configure(keys, video);
   return buttons;
