@@ -66,7 +66,7 @@ std::vector<RoadAgentPathPtr> StoepPath::GeneratePaths(const GridIndex& /*gridIn
       for (const Direction exit : kSides) {
         if (exit == entry || !_pathTile.GetConnectionInDirection(exit).GetConnection(clockwise).CanExit) continue;
         if (const RoadAgentPathAsset* asset = assets->GetPathAsset({entry, exit})) {
-          paths.push_back(std::make_shared<const RoadAgentPath>(_index, WalkerType::Pedestrian, *asset));
+          paths.push_back(std::make_shared<const RoadAgentPath>(_index, WalkerType::Pedestrian, *asset, _area->Area()));
         }
       }
     }

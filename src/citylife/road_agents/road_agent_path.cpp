@@ -8,7 +8,7 @@
 namespace isle {
 
 RoadAgentPath::RoadAgentPath(const GridIndex& tileIndex, isle::WalkerType walkerType,
-                             const RoadAgentPathAsset& pathAsset)
+                             const RoadAgentPathAsset& pathAsset, std::optional<GridArea> aroundArea)
     : _walkerType(walkerType),
       _entryDirection(pathAsset.EntryDirection()),
       _exitDirection(pathAsset.ExitDirection()),
@@ -16,7 +16,8 @@ RoadAgentPath::RoadAgentPath(const GridIndex& tileIndex, isle::WalkerType walker
                                                               : tileIndex.GetNeighbour(pathAsset.ExitDirection())),
       _successorEntryDirection(pathAsset.ExitDirection() == Direction::None
                                    ? Direction::None
-                                   : DirectionExtensions::Opposite(pathAsset.ExitDirection())) {
+                                   : DirectionExtensions::Opposite(pathAsset.ExitDirection())),
+      _aroundArea(aroundArea) {
   _waypoints.reserve(pathAsset.Waypoints().size());
   for (const GridPoint& offset : pathAsset.Waypoints()) {
     Waypoint waypoint{tileIndex + offset, 0, 0};

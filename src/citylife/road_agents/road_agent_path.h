@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "src/citylife/walkers/walker_type.h"
 #include "src/foundations/geometry/direction.h"
+#include "src/grid/grid_area.h"
 #include "src/grid/grid_index.h"
 #include "src/grid/grid_point.h"
 
@@ -23,7 +25,9 @@ struct Waypoint {
 
 class RoadAgentPath {
  public:
-  RoadAgentPath(const GridIndex& tileIndex, isle::WalkerType walkerType, const RoadAgentPathAsset& pathAsset);
+  // aroundArea: the building's area that a sidewalk path runs round, for drawing the walker behind it.
+  RoadAgentPath(const GridIndex& tileIndex, isle::WalkerType walkerType, const RoadAgentPathAsset& pathAsset,
+                std::optional<GridArea> aroundArea = std::nullopt);
 
   isle::WalkerType WalkerType() const { return _walkerType; }
   Direction EntryDirection() const { return _entryDirection; }
@@ -34,6 +38,7 @@ class RoadAgentPath {
   Direction SuccessorEntryDirection() const { return _successorEntryDirection; }
   const std::vector<Waypoint>& Waypoints() const { return _waypoints; }
   float TotalDistance() const { return _totalDistance; }
+  const std::optional<GridArea>& AroundArea() const { return _aroundArea; }
 
   GridPoint Position(float distance) const;
   static std::size_t CalculateWaypointIndex(float distance, const std::vector<Waypoint>& waypoints);
@@ -46,6 +51,7 @@ class RoadAgentPath {
   Direction _successorEntryDirection;
   std::vector<Waypoint> _waypoints;
   float _totalDistance = 0;
+  std::optional<GridArea> _aroundArea;
 };
 
 }  // namespace isle

@@ -16,9 +16,11 @@
 #include "src/builder/building_renderer/grid_tile_view_templates.h"
 #include "src/citylife/road_agents/road_agent.h"
 #include "src/citylife/road_agents/road_agent_manager.h"
+#include "src/citylife/road_agents/road_agent_path.h"
 #include "src/citylife/walkers/walker.h"
 #include "src/citylife/walkers/walker_properties.h"
 #include "src/citylife/walkers/walker_view.h"
+#include "src/grid/isometric_grid.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/quests/city_situations/catching_crooks/catching_crooks_event.h"
 #include "src/quests/city_situations/views/catching_crooks_road_agent_views.h"
@@ -69,8 +71,18 @@ void RoadAgentView::UpdateAgent() {
   _roadAgent->Update(_roadAgentAssetSettings->Speed);
   // The agent may have left town during its update.
   if (_roadAgent == nullptr) return;
-  UpdatePositionAndSorting(_roadAgent->Position());
-  transform()->SetLocalPosition(LocalPosition(_roadAgent->Position()));
+  const GridPoint position = _roadAgent->Position();
+  UpdatePositionAndSorting(position);
+  if (const RoadAgentPath* path = _roadAgent->Path(); path != nullptr && path->AroundArea().has_value()) {
+    // A sidewalk runs round its building on the building's own tiles, so by its point alone a walker
+    // would always be drawn over the building; on the far half it passes behind it.
+    // An area's index is its tile of greatest u and v.
+    const GridArea& area = *path->AroundArea();
+    const float middle = static_cast<float>(area.Index().u + area.Index().v + 2) -
+                         static_cast<float>(area.Size().u + area.Size().v) / 2.0f;
+    if (position.U + position.V < middle) UpdateSortingOrder(IsometricGrid::GetSortingOrder(area) - 1);
+  }
+  transform()->SetLocalPosition(LocalPosition(position));
   UpdateSprite();
 }
 

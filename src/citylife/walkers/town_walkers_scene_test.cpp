@@ -25,6 +25,11 @@
 #include "src/citylife/camera_operator/island_camera_operator.h"
 #include "src/citylife/camera_operator/island_camera_operator_view.h"
 #include "src/citylife/road_agents/road_agent_view.h"
+#include "src/builder/building_renderer/grid_object_renderer_group.h"
+#include "src/builder/building_renderer/grid_object_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "src/grid/isometric_grid.h"
+#include "src/citylife/road_agents/road_agent_path.h"
 #include "src/citylife/roads/views/road_layer_settings.h"
 #include "src/citylife/walker_balloons/walker_balloon_view.h"
 #include "src/citylife/walker_balloons/walker_balloons_spawner.h"
@@ -220,6 +225,49 @@ TEST_F(TownWalkersSceneTest, AHouseAndAShopSendTheirCitizensOutAndTheHousesWalke
   island->CameraOperator().ScrollToEvent.Remove(scrolled);
   ASSERT_TRUE(scrolledTo.has_value());
   EXPECT_NE(OpenPopup<BuildingPopup>(), nullptr);
+}
+
+// A sidewalk runs round its house on the house's own tiles: on the far half a citizen passes
+// behind the house, on the near half in front of it, never over its roof.
+TEST_F(TownWalkersSceneTest, ACitizenRoundAHouseIsDrawnBehindItOnTheFarHalf) {
+  auto renderer = engine::OffscreenRenderer::Create(1280, 720);
+  engine::FrameRenderer frames(clock.loop, *renderer);
+  OpenTown();
+  ASSERT_NE(island, nullptr);
+  agents = testing::FindInScene<RoadAgentManagerView>(GameScenes::Game);
+  ASSERT_NE(agents, nullptr);
+  const std::optional<GridIndex> strip = FreeStrip();
+  ASSERT_TRUE(strip.has_value());
+  Building* house = Place("sprigCottage", {strip->u + 3, strip->v + 2});
+  ASSERT_NE(house, nullptr);
+  Frames(30);
+  ASSERT_EQ(house->WalkerReservations().size(), 1u);
+  Walker* walker = house->WalkerReservations().front()->Walker();
+  ASSERT_NE(walker, nullptr);
+  const GridArea area = house->Area();
+  const std::int32_t houseOrder = IsometricGrid::GetSortingOrder(area);
+  // The area's tiles lie from its index back by its size; its points span two more than the index's.
+  const float middle =
+      static_cast<float>(area.Index().u + area.Index().v + 2) - static_cast<float>(area.Size().u + area.Size().v) / 2.0f;
+  int far = 0, near = 0;
+  for (int frame = 0; frame < 1200 && (far < 20 || near < 20); ++frame) {
+    Frames(1);
+    RoadAgentView* agentView = agents->FindRoadAgentView(*walker);
+    ASSERT_NE(agentView, nullptr);
+    const RoadAgentPath* path = walker->Path();
+    if (path == nullptr || !path->AroundArea().has_value() || !(*path->AroundArea() == area)) continue;
+    const GridPoint at = walker->Position();
+    const std::int32_t order = agentView->RendererGroup()->MainRenderer()->SpriteRenderer()->sortingOrder();
+    if (at.U + at.V < middle) {
+      ++far;
+      EXPECT_LT(order, houseOrder) << "at " << at.U << "," << at.V;
+    } else {
+      ++near;
+      EXPECT_GT(order, houseOrder) << "at " << at.U << "," << at.V;
+    }
+  }
+  EXPECT_GT(far, 0) << "the citizen never walked the far half";
+  EXPECT_GT(near, 0) << "the citizen never walked the near half";
 }
 
 }  // namespace
