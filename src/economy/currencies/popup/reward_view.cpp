@@ -240,7 +240,11 @@ RewardView* BuildRewardView(engine::Transform& parent) {
   pictureRect->SetAnchoredPosition({25 + (size.x - 50) / 2, -(72 + 75)});
   engine::Image* picture = Picture(pictureRect, "icons/info", false);
   engine::RectTransform* buildingRect = Box("Building Picture", root->transform(), 25, 72, size.x - 50, 150);
-  BuildingImage* buildingImage = BuildingImageTemplates::BuildCardImage(buildingRect, {});
+  // The header names the building and the frame shows its rarity; a landmark shines with its boost.
+  BuildingImageCardCues cues;
+  cues.landmarkRays = true;
+  cues.landmarkBoostIcon = true;
+  BuildingImage* buildingImage = BuildingImageTemplates::BuildCardImage(buildingRect, cues);
   buildingRect->gameObject()->SetActive(false);
   engine::RectTransform* amountRect = Box("Amount", root->transform(), 10, 228, size.x - 20, 50);
   LumoText* amount = Label(amountRect, TextStyleType::Default_Black, FontSize::Size36);
