@@ -349,6 +349,37 @@ TEST_F(BuildingImageTest, EverySwitchIsOnForItsOwnRarityStateOrKindAlone) {
   }
 }
 
+// What a building mainly gives: people for homes, jobs for shops, happiness for community buildings
+// and decorations; a landmark gives none of them.
+TEST_F(BuildingImageTest, TheKindsIconShowsWhatTheBuildingMainlyGives) {
+  const testing::TextCatalogue kinds(BuildingSection("home", "residential") + BuildingSection("shop", "commercial") +
+                                     BuildingSection("hall", "community") + BuildingSection("bench", "decoration") +
+                                     BuildingSection("beacon", "landmark"));
+  Picture picture(100, 100);
+  ImageObjects objects(-1, false);
+  auto* iconObject = engine::GameObject::Create("Type Icon", objects.root->transform());
+  iconObject->AddComponent<engine::RectTransform>();
+  auto* typeIcon = iconObject->AddComponent<BuildingImageBuildingTypeIcon>();
+  typeIcon->SetImage(iconObject->AddComponent<engine::Image>());
+  objects.image->SetTemplateFields(-1, false, objects.root, objects.buildingRoot, {typeIcon});
+  const struct {
+    const char* kind;
+    const char* icon;  // none: hidden
+  } cases[] = {{"home", "properties/People"},
+               {"shop", "properties/Employees"},
+               {"hall", "properties/Happiness"},
+               {"bench", "properties/Happiness"},
+               {"beacon", nullptr}};
+  for (const auto& c : cases) {
+    objects.image->Initialize(kinds.list.GetGridTileProperties(c.kind), nullptr, picture.definition.get(),
+                              MaterialType::UI_Clip);
+    EXPECT_EQ(iconObject->activeSelf(), c.icon != nullptr) << c.kind;
+    if (c.icon != nullptr) {
+      EXPECT_EQ(typeIcon->Image()->sprite().name(), c.icon) << c.kind;
+    }
+  }
+}
+
 // The ground's icon names one kind of ground; a building for several kinds shows none. The frame
 // takes a rare building's rarity and a common one's ground, picture and all.
 TEST_F(BuildingImageTest, TheGroundsIconAndTheFrameFollowTheBuildingsGroundAndRarity) {
