@@ -349,6 +349,16 @@ TEST_F(BuildingImageTest, EverySwitchIsOnForItsOwnRarityStateOrKindAlone) {
   }
 }
 
+// A decoration that draws into an image of its own object, under the picture's root.
+template <class T>
+T* OwnImageDecoration(ImageObjects& objects, const char* name) {
+  auto* object = engine::GameObject::Create(name, objects.root->transform());
+  object->AddComponent<engine::RectTransform>();
+  auto* component = object->AddComponent<T>();
+  component->SetImage(object->AddComponent<engine::Image>());
+  return component;
+}
+
 // What a building mainly gives: people for homes, jobs for shops, happiness for community buildings
 // and decorations; a landmark gives none of them.
 TEST_F(BuildingImageTest, TheKindsIconShowsWhatTheBuildingMainlyGives) {
@@ -357,10 +367,8 @@ TEST_F(BuildingImageTest, TheKindsIconShowsWhatTheBuildingMainlyGives) {
                                      BuildingSection("beacon", "landmark"));
   Picture picture(100, 100);
   ImageObjects objects(-1, false);
-  auto* iconObject = engine::GameObject::Create("Type Icon", objects.root->transform());
-  iconObject->AddComponent<engine::RectTransform>();
-  auto* typeIcon = iconObject->AddComponent<BuildingImageBuildingTypeIcon>();
-  typeIcon->SetImage(iconObject->AddComponent<engine::Image>());
+  auto* typeIcon = OwnImageDecoration<BuildingImageBuildingTypeIcon>(objects, "Type Icon");
+  engine::GameObject* iconObject = typeIcon->gameObject();
   objects.image->SetTemplateFields(-1, false, objects.root, objects.buildingRoot, {typeIcon});
   const struct {
     const char* kind;
@@ -387,10 +395,8 @@ TEST_F(BuildingImageTest, TheGroundsIconAndTheFrameFollowTheBuildingsGroundAndRa
   frameStyles->Initialize();
   Picture picture(100, 100);
   ImageObjects objects(-1, false);
-  auto* iconObject = engine::GameObject::Create("Surface Icon", objects.root->transform());
-  iconObject->AddComponent<engine::RectTransform>();
-  auto* surfaceIcon = iconObject->AddComponent<BuildingImageSurfaceIcon>();
-  surfaceIcon->SetImage(iconObject->AddComponent<engine::Image>());
+  auto* surfaceIcon = OwnImageDecoration<BuildingImageSurfaceIcon>(objects, "Surface Icon");
+  engine::GameObject* iconObject = surfaceIcon->gameObject();
   auto* frameObject = engine::GameObject::Create("Frame", objects.root->transform());
   frameObject->AddComponent<engine::RectTransform>();
   auto* frameImage = frameObject->AddComponent<engine::Image>();
