@@ -161,11 +161,11 @@ void BuildingImageRays::Show(const IGridTileProperties* properties, const IBuild
 void BuildingImageFrame::Show(const IGridTileProperties* properties, const IBuildingImageData* imageData, float size) {
   BuildingImageComponent::Show(properties, imageData, size);
   if (properties == nullptr) return;
-  if (_frameView != nullptr) _frameView->ApplyStyle(*properties, true, false);
-  if (_frameImage != nullptr) {
-    _frameImage->SetSprite(
-        engine::SpriteLibrary::Load("ui/frames/" + std::string(NameOf(BuildingFrameStyleType(*properties, false)))));
-  }
+  // By the style's name, so that a building for several kinds of ground gets the any-ground frame
+  // rather than keeping the last card's look.
+  const FrameStyleType style = BuildingFrameStyleType(*properties, false);
+  if (_frameView != nullptr) _frameView->ApplyStyle(style, true);
+  if (_frameImage != nullptr) _frameImage->SetSprite(engine::SpriteLibrary::Load("ui/frames/" + std::string(NameOf(style))));
 }
 
 void BuildingImageSurfaceGradient::Show(const IGridTileProperties* properties, const IBuildingImageData* imageData,

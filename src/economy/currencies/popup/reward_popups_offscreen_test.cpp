@@ -83,6 +83,7 @@
 #include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
+#include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
 namespace {
@@ -536,6 +537,16 @@ TEST_P(RewardCardLookTest, ALandmarkCardShinesAndABuildingCardCarriesItsRewardsA
       if (element == nullptr || element->kind != RewardElement::Kind::Building) continue;
       ++buildingCards;
       ASSERT_NE(element->buildingReward, nullptr);
+      // The card's frame is the building's rarity or ground.
+      int frames = 0;
+      for (BuildingImageComponent* component : card->PictureOfBuilding()->Components()) {
+        if (auto* frame = dynamic_cast<BuildingImageFrame*>(component)) {
+          ++frames;
+          EXPECT_EQ(frame->FrameImage()->sprite().name(),
+                    "ui/frames/" + std::string(NameOf(BuildingFrameStyleType(*element->building, false))));
+        }
+      }
+      EXPECT_EQ(frames, 1);
       if (element->building == landmark) {
         EXPECT_EQ(decorations(*card), (std::vector<std::string>{"Rays", "Boost Icon"}));
         continue;
