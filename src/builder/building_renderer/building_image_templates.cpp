@@ -108,9 +108,7 @@ BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const 
         Placed("Boosted", box, {0, 0}, {40, 40}, {cues.landmarkBoostIcon ? 66.0f : 22.0f, 22});
     RectTransform* iconRect = Stretched("Icon", boosted);
     auto* component = boosted->gameObject()->AddComponent<BuildingImageBoostedIcon>();
-    engine::Image* icon = Decoration(iconRect, "properties/BoostedPercentage");
-    icon->SetRaycastTarget(false);
-    component->SetImage(icon);
+    component->SetImage(Decoration(iconRect, "properties/BoostedPercentage"));
     components.push_back(component);
   }
   if (cues.typeIcon) {
