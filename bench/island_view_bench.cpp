@@ -215,13 +215,17 @@ void BM_IslandViewFrameGameWork(benchmark::State& state) {
 BENCHMARK(BM_IslandViewFrameGameWork)->Arg(360)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // How the game's work grows with what stands on a 200 × 200 island while the view stays the same:
-// 1,000 to 8,000 buildings, the camera at the default zoom over the first rows, which every size fills.
+// 1,000 to 8,000 buildings, the camera over the first rows, at the default zoom (which every size
+// fills) and zoomed out as far as the game lets a player (where the larger islands show more rows).
 void BM_IslandFrameGameWorkByObjects(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
-  IslandScene scene(360, 200, objects, GridPoint{40, 10});
+  IslandScene scene(static_cast<float>(state.range(1)), 200, objects, GridPoint{40, 10});
   GameWork(state, scene, objects);
 }
-BENCHMARK(BM_IslandFrameGameWorkByObjects)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IslandFrameGameWorkByObjects)
+    ->ArgsProduct({{1000, 2000, 4000, 8000}, {360, 1000}})
+    ->ArgNames({"buildings", "zoom"})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_IslandViewFrameWithBuildingViews(benchmark::State& state) {
   BuildingIslandScene scene(static_cast<float>(state.range(0)));

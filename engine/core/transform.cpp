@@ -84,7 +84,14 @@ std::uint64_t Transform::ChainChanged() const {
 
 const Transform::WorldPoints& Transform::worldPoints() const {
   if (_worldPointsMadeAt == 0 || ChainChanged() > _worldPointsMadeAt) {
-    _worldPoints = {TransformPoint({0, 0, 0}), TransformPoint({1, 0, 0}), TransformPoint({0, 1, 0})};
+    // TransformPoint's steps for the three points in one walk up the chain, so they come out the same.
+    Vector3 origin{0, 0, 0}, unitX{1, 0, 0}, unitY{0, 1, 0};
+    for (const Transform* at = this; at; at = at->_parent) {
+      origin = at->_localRotation * Vector3::Scale(at->_localScale, origin) + at->_localPosition;
+      unitX = at->_localRotation * Vector3::Scale(at->_localScale, unitX) + at->_localPosition;
+      unitY = at->_localRotation * Vector3::Scale(at->_localScale, unitY) + at->_localPosition;
+    }
+    _worldPoints = {origin, unitX, unitY};
     _worldPointsMadeAt = ChangeCounter();
   }
   return _worldPoints;

@@ -13,6 +13,8 @@
 namespace engine {
 
 class GameObject;
+class RendererComponent;
+class RendererIndex;
 namespace detail {
 class World;
 }
@@ -91,6 +93,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class detail::World;
+  friend class RendererIndex;
   explicit Transform(GameObject* owner);  // out of line: the children need GameObject complete
   static std::uint64_t& ParentingCounter();
   // Every change to a transform's local values or parent takes the next number, so a cache made at
@@ -120,6 +123,9 @@ class Transform {
   mutable WorldPoints _worldPoints;
   // Where this transform stands in ChangedList, while it does.
   std::size_t _changedSlot = kNotChanged;
+  // The first of the enabled renderers on this object, so that the renderer index learns what a
+  // move carries without a lookup; the object's components go before its transform.
+  RendererComponent* _renderers = nullptr;
 };
 
 }  // namespace engine

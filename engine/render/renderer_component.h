@@ -67,9 +67,14 @@ class RendererComponent : public Component {
   std::size_t _indexSlot = 0;
   int _indexGrid = -1;  // the grid whose cell _indexList is, if it is one
   std::uint64_t _indexCell = 0;
+  // The last cell it stood in, kept while it is visited: what moves often comes back to it.
+  std::vector<RendererComponent*>* _lastCellList = nullptr;
+  int _lastCellGrid = -1;
+  std::uint64_t _lastCell = 0;
+  Rect _indexBounds{};  // what KeptBounds answered when it was filed in a cell
   std::uint64_t _enableSequence = 0;
   std::uint64_t _visitedAt = 0;
-  const Transform* _indexTransform = nullptr;
+  Transform* _indexTransform = nullptr;
   RendererComponent* _nextOnTransform = nullptr;
   friend class RendererIndex;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/renderer_component.h"
 
@@ -34,8 +35,8 @@ struct RendererIndex::State {
   List idle;
   // By cell; a list stays where it is in the map, so renderers can point to the one they stand in.
   std::array<std::unordered_map<std::uint64_t, List>, RendererIndex::kGrids> grids;
-  // The enabled renderers on each transform, linked through _nextOnTransform.
-  std::unordered_map<const Transform*, RendererComponent*> byTransform;
+  // Listed renderers; each transform links its own through _nextOnTransform.
+  std::size_t listed = 0;
   std::uint64_t enabled = 0;
   std::uint64_t visits = 0;
   std::vector<Transform*> changed;
@@ -55,6 +56,12 @@ void RendererIndex::Put(RendererComponent* renderer, const Place& place) {
   renderer->_indexSlot = place.list->size();
   renderer->_indexGrid = place.grid;
   renderer->_indexCell = place.cell;
+  if (place.grid >= 0) {
+    renderer->_indexBounds = place.bounds;
+    renderer->_lastCellList = place.list;
+    renderer->_lastCellGrid = place.grid;
+    renderer->_lastCell = place.cell;
+  }
   place.list->push_back(renderer);
 }
 
@@ -69,7 +76,10 @@ void RendererIndex::TakeOut(RendererComponent* renderer) {
 }
 
 void RendererIndex::MoveTo(RendererComponent* renderer, const Place& place) {
-  if (renderer->_indexList == place.list) return;
+  if (renderer->_indexList == place.list) {
+    if (place.grid >= 0) renderer->_indexBounds = place.bounds;
+    return;
+  }
   TakeOut(renderer);
   Put(renderer, place);
 }
@@ -88,10 +98,10 @@ RendererIndex::Place RendererIndex::PlaceFor(RendererComponent* renderer) {
     const double j = std::floor(static_cast<double>(center.y) / size);
     if (!(std::abs(i) < kLargestCell && std::abs(j) < kLargestCell)) break;
     const std::uint64_t cell = Key(static_cast<std::int64_t>(i), static_cast<std::int64_t>(j));
-    if (renderer->_indexList != nullptr && renderer->_indexGrid == grid && renderer->_indexCell == cell) {
-      return {renderer->_indexList, grid, cell};
+    if (renderer->_lastCellList != nullptr && renderer->_lastCellGrid == grid && renderer->_lastCell == cell) {
+      return {renderer->_lastCellList, grid, cell, *bounds};
     }
-    return {&state.grids[grid][cell], grid, cell};
+    return {&state.grids[grid][cell], grid, cell, *bounds};
   }
   return {&state.visited};
 }
@@ -100,16 +110,14 @@ RendererIndex::Place RendererIndex::PlaceFor(RendererComponent* renderer) {
 void RendererIndex::LoosenMoved() {
   State& state = Get();
   Transform::TakeChanged(state.changed);
-  if (state.byTransform.empty()) return;
+  if (state.listed == 0) return;
   for (const Transform* changed : state.changed) {
     state.below.assign(1, changed);
     while (!state.below.empty()) {
       const Transform* at = state.below.back();
       state.below.pop_back();
-      if (auto found = state.byTransform.find(at); found != state.byTransform.end()) {
-        for (RendererComponent* r = found->second; r != nullptr; r = r->_nextOnTransform) RendererIndex::Loosen(r);
-      }
-      for (int child = 0; child < at->childCount(); ++child) state.below.push_back(at->GetChild(child));
+      for (RendererComponent* r = at->_renderers; r != nullptr; r = r->_nextOnTransform) RendererIndex::Loosen(r);
+      for (const auto& child : at->_children) state.below.push_back(child->transform());
     }
   }
 }
@@ -125,6 +133,17 @@ void RendererIndex::VisitList(const List& list) {
   for (RendererComponent* renderer : list) Visit(renderer);
 }
 
+// The renderers of a cell whose kept rectangle reaches into the area, tested as the draw list tests
+// a quad, so that one standing still beside the view costs no more than this.
+void RendererIndex::VisitCell(const List& list, const Rect& area) {
+  for (RendererComponent* renderer : list) {
+    const Rect& kept = renderer->_indexBounds;
+    if (kept.xMax() >= area.x && kept.x <= area.xMax() && kept.yMax() >= area.y && kept.y <= area.yMax()) {
+      Visit(renderer);
+    }
+  }
+}
+
 // The cells of one grid whose renderers could reach into the area: a renderer stands in the cell of
 // its centre and is at most a cell wide, so it reaches at most half a cell beyond; one more cell on
 // each side absorbs rounding.
@@ -138,12 +157,12 @@ void RendererIndex::VisitArea(int grid, const Rect& area) {
   if (!(count <= static_cast<double>(cells.size())) || !(std::abs(i0) < kLargestCell) ||
       !(std::abs(i1) < kLargestCell) || !(std::abs(j0) < kLargestCell) || !(std::abs(j1) < kLargestCell)) {
     // Fewer cells hold renderers than the area covers: every one is nearer.
-    for (const auto& [key, list] : cells) VisitList(list);
+    for (const auto& [key, list] : cells) VisitCell(list, area);
     return;
   }
   for (auto i = static_cast<std::int64_t>(i0); i <= static_cast<std::int64_t>(i1); ++i) {
     for (auto j = static_cast<std::int64_t>(j0); j <= static_cast<std::int64_t>(j1); ++j) {
-      if (auto found = cells.find(Key(i, j)); found != cells.end()) VisitList(found->second);
+      if (auto found = cells.find(Key(i, j)); found != cells.end()) VisitCell(found->second, area);
     }
   }
 }
@@ -152,10 +171,11 @@ void RendererIndex::Add(RendererComponent* renderer) {
   if (renderer->_indexList != nullptr) return;
   State& state = Get();
   renderer->_enableSequence = ++state.enabled;
-  renderer->_indexTransform = renderer->transform();
-  RendererComponent*& head = state.byTransform[renderer->_indexTransform];
-  renderer->_nextOnTransform = head;
-  head = renderer;
+  Transform* transform = renderer->transform();
+  renderer->_indexTransform = transform;
+  renderer->_nextOnTransform = transform->_renderers;
+  transform->_renderers = renderer;
+  ++state.listed;
   Put(renderer, {&state.visited});
 }
 
@@ -163,13 +183,10 @@ void RendererIndex::Remove(RendererComponent* renderer) {
   if (renderer->_indexList == nullptr) return;
   State& state = Get();
   TakeOut(renderer);
-  auto found = state.byTransform.find(renderer->_indexTransform);
-  if (found != state.byTransform.end()) {
-    RendererComponent** link = &found->second;
-    while (*link != nullptr && *link != renderer) link = &(*link)->_nextOnTransform;
-    if (*link == renderer) *link = renderer->_nextOnTransform;
-    if (found->second == nullptr) state.byTransform.erase(found);
-  }
+  --state.listed;
+  RendererComponent** link = &renderer->_indexTransform->_renderers;
+  while (*link != nullptr && *link != renderer) link = &(*link)->_nextOnTransform;
+  if (*link == renderer) *link = renderer->_nextOnTransform;
   renderer->_nextOnTransform = nullptr;
   renderer->_indexTransform = nullptr;
 }

@@ -48,6 +48,7 @@ class RendererIndex {
     List* list;
     int grid = -1;
     std::uint64_t cell = 0;
+    Rect bounds{};  // in a cell: the kept rectangle
   };
   static void Put(RendererComponent* renderer, const Place& place);
   static void TakeOut(RendererComponent* renderer);
@@ -56,6 +57,7 @@ class RendererIndex {
   static void LoosenMoved();
   static void Visit(RendererComponent* renderer);
   static void VisitList(const List& list);
+  static void VisitCell(const List& list, const Rect& area);
   static void VisitArea(int grid, const Rect& area);
 };
 

@@ -126,6 +126,29 @@ TEST_F(RendererIndexTest, ARendererIsDrawnExactlyWhileItIsOnScreen) {
       {"re-parented out of view", near, 10, true,
        [&](SpriteRenderer& s) { s.transform()->SetParent(elsewhere->transform(), true); step(); elsewhere->transform()->SetPosition({-1000, 500, 0}); },
        false},
+      {"moved within its cell out of view", {90, 0, 0}, 10, true,
+       [](SpriteRenderer& s) { s.transform()->SetPosition({200, 0, 0}); }, false},
+      {"moved within its cell into view", {200, 0, 0}, 10, false,
+       [](SpriteRenderer& s) { s.transform()->SetPosition({90, 0, 0}); }, true},
+      {"moved away and back into view", near, 10, true,
+       [&](SpriteRenderer& s) {
+         s.transform()->SetPosition(far);
+         step();
+         s.transform()->SetPosition({200, 0, 0});
+         step();
+         s.transform()->SetPosition({10, 0, 0});
+       },
+       true},
+      {"moved after another renderer on its object went", far, 10, false,
+       [&](SpriteRenderer& s) {
+         auto* other = s.gameObject()->AddComponent<SpriteRenderer>();
+         other->SetSprite(Square(texture, 10));
+         step();
+         Destroy(other);
+         step();
+         s.transform()->SetPosition(near);
+       },
+       true},
       {"disabled", near, 10, true, [](SpriteRenderer& s) { s.SetEnabled(false); }, false},
       {"its object deactivated", near, 10, true, [](SpriteRenderer& s) { s.gameObject()->SetActive(false); }, false},
       {"its parent deactivated", near, 10, true, [&](SpriteRenderer&) { parent->SetActive(false); }, false},

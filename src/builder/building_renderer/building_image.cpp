@@ -182,8 +182,11 @@ void BuildingImage::Build(const IGridTileProperties& properties, const IBuilding
   for (const BuildingImageChildDefinition* part : parts) {
     if (BuildingImageChild* child = _childImages.Pop(under)) child->Initialize(*part, _spriteWidth, _spriteHeight);
   }
+  // The decorations read the same default the parts were drawn with: a preview at level 0.
+  const ManualBuildingImageData fallback(-1, 0);
+  const IBuildingImageData* shown = imageData != nullptr ? imageData : &fallback;
   for (BuildingImageComponent* component : _components) {
-    if (component != nullptr) component->Show(&properties, imageData, _preferredWidth);
+    if (component != nullptr) component->Show(&properties, shown, _preferredWidth);
   }
   ApplyMaterial(materialType);
   _initialized = true;

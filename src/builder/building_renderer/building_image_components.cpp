@@ -20,6 +20,7 @@
 #include "src/gui/text/lumo_text.h"
 #include "src/services/localization/localization.h"
 #include "src/services/object_pools/global_object_pools.h"
+#include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
 
@@ -159,7 +160,12 @@ void BuildingImageRays::Show(const IGridTileProperties* properties, const IBuild
 
 void BuildingImageFrame::Show(const IGridTileProperties* properties, const IBuildingImageData* imageData, float size) {
   BuildingImageComponent::Show(properties, imageData, size);
-  if (_frameView != nullptr && properties != nullptr) _frameView->ApplyStyle(*properties, true, false);
+  if (properties == nullptr) return;
+  // By the style's name, so that a building for several kinds of ground gets the any-ground frame
+  // rather than keeping the last card's look.
+  const FrameStyleType style = BuildingFrameStyleType(*properties, false);
+  if (_frameView != nullptr) _frameView->ApplyStyle(style, true);
+  if (_frameImage != nullptr) _frameImage->SetSprite(engine::SpriteLibrary::Load("ui/frames/" + std::string(NameOf(style))));
 }
 
 void BuildingImageSurfaceGradient::Show(const IGridTileProperties* properties, const IBuildingImageData* imageData,

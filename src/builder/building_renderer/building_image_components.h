@@ -143,16 +143,20 @@ class BuildingImageRays final : public BuildingImageComponent {
   void SetMaterial(const MaterialAssetSettings&) override {}
 };
 
-// Stays shown once styled: the frame belongs to the item around the picture.
+// Stays shown once styled: the frame belongs to the item around the picture. The frame's picture,
+// when given, takes the style's own frame picture.
 class BuildingImageFrame final : public BuildingImageComponent {
  public:
   void SetFrameView(FrameViewBase* frameView) { _frameView = frameView; }
+  void SetFrameImage(engine::Image* frameImage) { _frameImage = frameImage; }
+  engine::Image* FrameImage() const { return _frameImage; }
   void Show(const IGridTileProperties* properties, const IBuildingImageData* imageData, float size) override;
   void Hide() override {}
   void SetMaterial(const MaterialAssetSettings&) override {}
 
  private:
   FrameViewBase* _frameView = nullptr;
+  engine::Image* _frameImage = nullptr;
 };
 
 class BuildingImageSurfaceGradient final : public BuildingImageComponent {

@@ -1,5 +1,6 @@
 #include "src/builder/building_renderer/building_image_templates.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -67,6 +68,15 @@ BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const 
   RectTransform* imageRect = FittedImageRect(box);
   RectTransform* root = Placed("Root", imageRect, {0.5f, 0.5f}, {1, 1});
 
+  // A landmark shines: its rays stand behind everything else of the picture.
+  if (cues.landmarkRays) {
+    const float side = std::min(boxSize.x, boxSize.y) * 1.15f;
+    RectTransform* raysRect = Placed("Rays", root, {0.5f, 0.5f}, {side, side});
+    auto* rays = raysRect->gameObject()->AddComponent<BuildingImageRays>();
+    Decoration(raysRect, "ui/building_image/rays");
+    components.push_back(rays);
+  }
+
   // The floor's own pivot (its footprint's lowest corner) stands on the building's bottom edge.
   RectTransform* floorRect = Placed("Floor", root, {0.5f, 0}, {boxSize.x * 0.95f, boxSize.x * 0.95f * 0.53f});
   engine::Image* floor = Decoration(floorRect, "preview/Land_floor");
@@ -81,6 +91,26 @@ BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const 
       ImageComponent<BuildingImageShadow>(shadowRect, Decoration(shadowRect, "ui/building_image/shadow")));
   RectTransform* buildingRoot = Stretched("Building", root);
 
+  if (cues.frameView != nullptr || cues.frameImage != nullptr) {
+    RectTransform* frameRect = Stretched("Frame Style", box);
+    auto* frame = frameRect->gameObject()->AddComponent<BuildingImageFrame>();
+    frame->SetFrameView(cues.frameView);
+    frame->SetFrameImage(cues.frameImage);
+    components.push_back(frame);
+  }
+  if (cues.landmarkBoostIcon) {
+    RectTransform* boost = Placed("Boost Icon", box, {0, 0}, {40, 40}, {22, 22});
+    components.push_back(ImageComponent<BuildingImageBoostIcon>(boost, Decoration(boost, "properties/BoostPercentage")));
+  }
+  if (cues.boostedIcon) {
+    // The component stays on; only its icon follows the building's boost.
+    RectTransform* boosted =
+        Placed("Boosted", box, {0, 0}, {40, 40}, {cues.landmarkBoostIcon ? 66.0f : 22.0f, 22});
+    RectTransform* iconRect = Stretched("Icon", boosted);
+    auto* component = boosted->gameObject()->AddComponent<BuildingImageBoostedIcon>();
+    component->SetImage(Decoration(iconRect, "properties/BoostedPercentage"));
+    components.push_back(component);
+  }
   if (cues.typeIcon) {
     RectTransform* type = Placed("Type Icon", box, {1, 0}, {32, 32}, {cues.sizeText ? -78.0f : -20.0f, 18});
     components.push_back(ImageComponent<BuildingImageBuildingTypeIcon>(type, EmptyImage(type)));

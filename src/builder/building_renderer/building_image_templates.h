@@ -1,14 +1,17 @@
-// The building picture of item cards (shop, warehouse): the building on its floor and sidewalk with a
-// soft shadow, fitted into the card's picture box, and the corner cues a card asks for.
+// The building picture of item cards (shop, warehouse, rewards, offers, key deals, cranes, help
+// panels): the building on its floor and sidewalk with a soft shadow, fitted into the card's picture
+// box, and the cues a card asks for.
 #pragma once
 
 namespace engine {
+class Image;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace isle {
 
 class BuildingImage;
+class FrameViewBase;
 
 struct BuildingImageCardCues {
   // The footprint, "3x2", in the lower right corner.
@@ -17,6 +20,14 @@ struct BuildingImageCardCues {
   bool typeIcon = false;
   // The rarity's name in the upper right corner, for buildings that are not common.
   bool rarityText = false;
+  // Rays behind a landmark and its boost mark in the lower left corner.
+  bool landmarkRays = false;
+  bool landmarkBoostIcon = false;
+  // The boost a placed building gets from a landmark, in the lower left corner.
+  bool boostedIcon = false;
+  // The card's frame, styled by the building's rarity or ground; the image takes the style's picture.
+  FrameViewBase* frameView = nullptr;
+  engine::Image* frameImage = nullptr;
 };
 
 struct BuildingImageTemplates {

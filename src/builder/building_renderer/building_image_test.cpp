@@ -25,6 +25,7 @@
 #include "src/buildings/testing/building_sections.h"
 #include "src/buildings/testing/text_catalogue.h"
 #include "src/citylife/asset_collections/views/material_asset_collection.h"
+#include "src/gui/frames/frame_styles.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
@@ -68,7 +69,9 @@ struct Catalogue : testing::TextCatalogue {
       : TextCatalogue(BuildingSection("house", "residential", {"hasStoep = false"}) +
                       BuildingSection("villa", "residential", {"rarity = Legendary", "blocksX = 3", "blocksY = 2"}) +
                       BuildingSection("tower", "landmark", {"rarity = Rare"}) +
-                      BuildingSection("park", "community", {"rarity = Rare"})) {}
+                      BuildingSection("park", "community", {"rarity = Rare"}) +
+                      BuildingSection("pier", "commercial", {"surface = Water"}) +
+                      BuildingSection("cottage", "residential", {"surface = AnyTypeOfLand"})) {}
   const IGridTileProperties* Kind(const std::string& key) const { return list.GetGridTileProperties(key); }
 };
 
@@ -298,6 +301,132 @@ TEST_F(BuildingImageTest, TextsAndPlacesOfTheDecorations) {
   EXPECT_EQ(decorated.objects.image->ChildImages().front()->Image()->material(), grey);
   EXPECT_EQ(decorated.shadow->Image()->material(), grey);
   EXPECT_EQ(decorated.size->Text()->material(), grey);
+}
+
+// Each switch stands for one rarity, state or kind, and the kind is matched whole.
+TEST_F(BuildingImageTest, EverySwitchIsOnForItsOwnRarityStateOrKindAlone) {
+  Picture picture(100, 100);
+  const BoostedImageData placed;
+  ImageObjects objects(-1, false);
+  const auto add = [&objects](const char* name) {
+    auto* object = engine::GameObject::Create(name, objects.root->transform());
+    object->AddComponent<engine::RectTransform>();
+    return object;
+  };
+  auto* rare = add("Rare")->AddComponent<BuildingImageBuildingRarityComponent>();
+  rare->SetRarity(BuildingRarity::Rare);
+  auto* preview = add("Preview")->AddComponent<BuildingImageBuildingStateComponent>();
+  preview->SetState(BuildingState::Preview);
+  auto* normal = add("Normal")->AddComponent<BuildingImageBuildingStateComponent>();
+  normal->SetState(BuildingState::Normal);
+  auto* landmark = add("Landmark")->AddComponent<BuildingImageBuildingTypeComponent>();
+  landmark->SetType(BuildingType::Landmark);
+  auto* residential = add("Residential")->AddComponent<BuildingImageBuildingTypeComponent>();
+  residential->SetType(BuildingType::Residential);
+  objects.image->SetTemplateFields(-1, false, objects.root, objects.buildingRoot,
+                                   {rare, preview, normal, landmark, residential});
+  using Names = std::vector<std::string>;
+  const struct {
+    const char* kind;
+    const IBuildingImageData* data;
+    Names shown;
+  } cases[] = {
+      // Without image data the picture is a preview, as its parts are drawn.
+      {"house", nullptr, {"Preview", "Residential"}},
+      {"house", &placed, {"Normal", "Residential"}},
+      {"tower", nullptr, {"Rare", "Preview", "Landmark"}},
+      {"park", &placed, {"Rare", "Normal"}},
+      // A legendary building is not rare.
+      {"villa", nullptr, {"Preview", "Residential"}},
+  };
+  for (const auto& c : cases) {
+    objects.image->Initialize(catalogue.Kind(c.kind), c.data, picture.definition.get(), MaterialType::UI_Clip);
+    Names shown;
+    for (BuildingImageComponent* component : objects.image->Components()) {
+      if (component->gameObject()->activeSelf()) shown.push_back(component->gameObject()->name());
+    }
+    EXPECT_EQ(shown, c.shown) << c.kind;
+  }
+}
+
+// A decoration that draws into an image of its own object, under the picture's root.
+template <class T>
+T* OwnImageDecoration(ImageObjects& objects, const char* name) {
+  auto* object = engine::GameObject::Create(name, objects.root->transform());
+  object->AddComponent<engine::RectTransform>();
+  auto* component = object->AddComponent<T>();
+  component->SetImage(object->AddComponent<engine::Image>());
+  return component;
+}
+
+// What a building mainly gives: people for homes, jobs for shops, happiness for community buildings
+// and decorations; a landmark gives none of them.
+TEST_F(BuildingImageTest, TheKindsIconShowsWhatTheBuildingMainlyGives) {
+  const testing::TextCatalogue kinds(BuildingSection("home", "residential") + BuildingSection("shop", "commercial") +
+                                     BuildingSection("hall", "community") + BuildingSection("bench", "decoration") +
+                                     BuildingSection("beacon", "landmark"));
+  Picture picture(100, 100);
+  ImageObjects objects(-1, false);
+  auto* typeIcon = OwnImageDecoration<BuildingImageBuildingTypeIcon>(objects, "Type Icon");
+  engine::GameObject* iconObject = typeIcon->gameObject();
+  objects.image->SetTemplateFields(-1, false, objects.root, objects.buildingRoot, {typeIcon});
+  const struct {
+    const char* kind;
+    const char* icon;  // none: hidden
+  } cases[] = {{"home", "properties/People"},
+               {"shop", "properties/Employees"},
+               {"hall", "properties/Happiness"},
+               {"bench", "properties/Happiness"},
+               {"beacon", nullptr}};
+  for (const auto& c : cases) {
+    objects.image->Initialize(kinds.list.GetGridTileProperties(c.kind), nullptr, picture.definition.get(),
+                              MaterialType::UI_Clip);
+    EXPECT_EQ(iconObject->activeSelf(), c.icon != nullptr) << c.kind;
+    if (c.icon != nullptr) {
+      EXPECT_EQ(typeIcon->Image()->sprite().name(), c.icon) << c.kind;
+    }
+  }
+}
+
+// The ground's icon names one kind of ground; a building for several kinds shows none. The frame
+// takes a rare building's rarity and a common one's ground, picture and all.
+TEST_F(BuildingImageTest, TheGroundsIconAndTheFrameFollowTheBuildingsGroundAndRarity) {
+  const std::unique_ptr<FrameStyleSettingsAssetCollection> frameStyles = FrameStyleSettingsAssetCollection::Load();
+  frameStyles->Initialize();
+  Picture picture(100, 100);
+  ImageObjects objects(-1, false);
+  auto* surfaceIcon = OwnImageDecoration<BuildingImageSurfaceIcon>(objects, "Surface Icon");
+  engine::GameObject* iconObject = surfaceIcon->gameObject();
+  auto* frameObject = engine::GameObject::Create("Frame", objects.root->transform());
+  frameObject->AddComponent<engine::RectTransform>();
+  auto* frameImage = frameObject->AddComponent<engine::Image>();
+  auto* frame = frameObject->AddComponent<BuildingImageFrame>();
+  frame->SetFrameImage(frameImage);
+  objects.image->SetTemplateFields(-1, false, objects.root, objects.buildingRoot, {surfaceIcon, frame});
+  const struct {
+    const char* kind;
+    const char* icon;  // none: hidden
+    const char* frame;
+  } cases[] = {
+      {"house", "surface_icons/Grass", "ui/frames/Surface_Grass"},
+      {"pier", "surface_icons/Water", "ui/frames/Surface_Water"},
+      {"cottage", nullptr, "ui/frames/Surface_Any"},
+      {"tower", "surface_icons/Grass", "ui/frames/Rarity_Rare"},
+      {"villa", "surface_icons/Grass", "ui/frames/Rarity_Legendary"},
+  };
+  for (const auto& c : cases) {
+    objects.image->Initialize(catalogue.Kind(c.kind), nullptr, picture.definition.get(), MaterialType::UI_Clip);
+    EXPECT_EQ(iconObject->activeSelf(), c.icon != nullptr) << c.kind;
+    if (c.icon != nullptr) {
+      EXPECT_EQ(surfaceIcon->Image()->sprite().name(), c.icon) << c.kind;
+    }
+    EXPECT_EQ(frameImage->sprite().name(), c.frame) << c.kind;
+    // The frame belongs to the card around the picture: emptying the picture leaves it styled.
+    objects.image->Deinitialize();
+    EXPECT_TRUE(frameObject->activeSelf()) << c.kind;
+    EXPECT_EQ(frameImage->sprite().name(), c.frame) << c.kind;
+    EXPECT_FALSE(static_cast<bool>(surfaceIcon->Image()->sprite())) << c.kind;
+  }
 }
 
 TEST_F(BuildingImageTest, WhatIsNotABuildingHidesTheBuildingsDecorations) {

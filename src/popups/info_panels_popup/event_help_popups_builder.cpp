@@ -50,7 +50,10 @@ InfoPanelFrameView* BuildPanel(RectTransform& parent, Vector2 size, float pictur
   parts.icon = Decoration(icon, "icons/info");
   RectTransform* building = Placed("Building", panel, {0.5f, 0.5f}, {pictureSize, pictureSize}, pictureOffset);
   parts.buildingRoot = building->gameObject();
-  parts.buildingImage = BuildingImageTemplates::BuildCardImage(building, {});
+  // The panel's own rays follow its data; the picture adds a landmark's boost.
+  BuildingImageCardCues cues;
+  cues.landmarkBoostIcon = true;
+  parts.buildingImage = BuildingImageTemplates::BuildCardImage(building, cues);
   parts.text = Text(Placed("Text", panel, {0.5f, 0}, {size.x - 32, size.y - pictureSize - 56}, {0, 16 + (size.y - pictureSize - 56) / 2}),
                     TextStyleType::Default_BlueDark, FontSize::Size24);
   // A building panel takes taps over its whole frame to open the building's information.

@@ -13,6 +13,8 @@
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_components.h"
+#include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/properties_root/properties.h"
 #include "src/economy/currencies/reward/building_reward.h"
@@ -29,6 +31,7 @@
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -121,6 +124,50 @@ TEST_F(EventHelpPopupsOffscreenTest, ThreePanelsJoinedByArrowsAndABuildingPanelT
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(Help(), nullptr);
 }
+
+// A landmark's panel marks its boost; a house's does not. Drawn in English and Arabic.
+class EventHelpLookTest : public EventHelpPopupsOffscreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EventHelpLookTest, ALandmarksPanelMarksItsBoost) {
+  const bool arabic = GetParam();
+  if (arabic) Localization::SetCulture(LanguageType::Arabic);
+  const BuildingPropertiesList& list = game->Properties().BuildingPropertiesList();
+  const BuildingProperties* landmark = nullptr;
+  const BuildingProperties* house = nullptr;
+  for (const BuildingProperties* building : list.GetAllBuildingProperties()) {
+    if (landmark == nullptr && building->BuildingType() == BuildingType::Landmark) landmark = building;
+    if (house == nullptr && building->BuildingType() == BuildingType::Residential) house = building;
+  }
+  ASSERT_NE(landmark, nullptr);
+  ASSERT_NE(house, nullptr);
+  {
+    auto request = std::make_shared<InfoPanelsPopupRequest>("weekly_challenges_event_help", GameContext::Default, nullptr);
+    request->AddPanel(InfoPanelData::WithBuilding(InfoPanelFrames::Gold, landmark->LocalizedName(),
+                                                  BuildingReward::WithDefaultAccessory(*landmark)))
+        .AddPanel(InfoPanelData::WithBuilding(InfoPanelFrames::Green, house->LocalizedName(),
+                                              BuildingReward::WithDefaultAccessory(*house)));
+    game->PopupManager().RequestSinglePopup(request);
+    Run(60);
+    InfoPanelsPopup* popup = Help();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<InfoPanelFrameView*> panels = popup->ShownPanels();
+    ASSERT_EQ(panels.size(), 2u);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      bool marked = false;
+      for (BuildingImageComponent* component : panels[i]->GetParts().buildingImage->Components()) {
+        marked = marked || (dynamic_cast<BuildingImageBoostIcon*>(component) != nullptr &&
+                            component->gameObject()->activeSelf());
+      }
+      EXPECT_EQ(marked, i == 0) << i;
+    }
+    ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "event-help-landmark-ar.png" : "event-help-landmark-en.png")));
+    game->PopupManager().CloseAllPopups(true);
+    Run(30);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EventHelpLookTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 TEST_F(EventHelpPopupsOffscreenTest, BelowTheRequiredLevelTheLevelShowsInsteadOfTheButton) {
   std::shared_ptr<InfoPanelsPopupRequest> request = ThreePanels();

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_templates.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/economy/one_time_offer/one_time_offer_popup_request.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -64,12 +65,16 @@ Popup* BuildOneTimeOfferPopup(RectTransform& parent, const std::shared_ptr<const
   RectTransform* buildingContent = Stretched("Building Content", w.window);
   RectTransform* chestContent = Stretched("Treasure Chest Content", w.window);
   RectTransform* frame = Placed("Building Frame", buildingContent, {0.5f, 1}, frameSize, {0, -frameTop - frameSize.y / 2});
-  Picture(frame, "ui/frames/InfoPanel_Gold")->SetRaycastTarget(false);
-  RectTransform* imageRect = Stretched("Building Image", frame, {24, 24, 24, 24});
-  RectTransform* imageRoot = Placed("Root", imageRect, {0.5f, 0.5f}, {1, 1});
-  RectTransform* buildingRoot = Stretched("Building", imageRoot);
-  auto* image = imageRect->gameObject()->AddComponent<BuildingImage>();
-  image->SetTemplateFields(frameSize.x - 160, true, imageRoot, buildingRoot);
+  engine::Image* frameImage = Picture(frame, "ui/frames/InfoPanel_Gold");
+  frameImage->SetRaycastTarget(false);
+  // The frame takes the building's rarity or ground; the building stands on its floor and
+  // sidewalk, and a landmark shines with its boost.
+  BuildingImageCardCues cues;
+  cues.landmarkRays = true;
+  cues.landmarkBoostIcon = true;
+  cues.frameImage = frameImage;
+  BuildingImage* image = BuildingImageTemplates::BuildCardImage(
+      Placed("Building Image", frame, {0.5f, 0.5f}, {frameSize.x - 160, frameSize.y - 48}), cues);
 
   LumoButton* buildingInfo = InfoButton(*frame, true);
   buildingInfo->onClick.Add([popup] { popup->OnBuildingInfoClicked(); });

@@ -23,9 +23,13 @@
 #include "src/economy/iap/iap_store.h"
 #include "src/economy/iap/purchase_handler.h"
 #include "src/economy/iap/testing/store_fixture.h"
+#include "src/gui/frames/frame_styles.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_components.h"
 #include "src/builder/building_renderer/building_image_data.h"
+#include "src/buildings/properties/building_properties.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/one_time_offer_popup/one_time_offer_popup.h"
@@ -39,6 +43,9 @@
 #include "src/core/game/game.h"
 #include "src/core/game_stats/game_stats.h"
 #include "src/core/properties_root/properties.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
+#include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
 namespace {
@@ -61,6 +68,31 @@ class OneTimeOfferPopupOffscreenTest : public testing::OffscreenPopupsFixture {
     if (gold > 0) game->Balance().SpendCurrencies(Currency::GoldCurrency(gold), CurrenciesSpentReason::Unknown);
   }
 };
+
+// The offered building stands on its floor and sidewalk in a frame of its own rarity or ground.
+TEST_F(OneTimeOfferPopupOffscreenTest, TheBuildingsFrameTakesItsStyleAndIsDrawnInArabic) {
+  Localization::SetCulture(LanguageType::Arabic);
+  OneTimeOfferBuilding& offer = game->OneTimeOfferManager().BuildingOffer();
+  ASSERT_TRUE(offer.CanDealBeOffered(10));
+  game->PopupManager().RequestSinglePopup(std::make_shared<OneTimeOfferPopupRequest>(offer));
+  Run(60);
+  OneTimeOfferPopup* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  BuildingImage* picture = popup->GetParts().buildingImage;
+  ASSERT_TRUE(picture->IsInitialized());
+  const BuildingImageFrame* frame = nullptr;
+  const BuildingImageStoeps* stoeps = nullptr;
+  for (BuildingImageComponent* component : picture->Components()) {
+    if (auto* found = dynamic_cast<const BuildingImageFrame*>(component)) frame = found;
+    if (auto* found = dynamic_cast<const BuildingImageStoeps*>(component)) stoeps = found;
+  }
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(stoeps, nullptr);
+  EXPECT_EQ(frame->FrameImage()->sprite().name(),
+            "ui/frames/" + std::string(NameOf(BuildingFrameStyleType(*offer.BuildingProperties(), false))));
+  EXPECT_EQ(stoeps->gameObject()->activeSelf(), offer.BuildingProperties() != nullptr);
+  ASSERT_TRUE(renderer->Screenshot(shots / "one-time-offer-ar.png"));
+}
 
 TEST_F(OneTimeOfferPopupOffscreenTest, ShowsTheDiscountAndClosingAsksBeforeTheOfferGoes) {
   SpendAllGold();

@@ -177,14 +177,19 @@ CranesOverviewEntryView* BuildEntry(engine::Transform& parent, Vector2 size) {
 
   // The building process.
   RectTransform* buildingRect = Stretched("Building", root);
-  Picture(Stretched("Frame", buildingRect), "ui/frames/Surface_Grass");
+  engine::Image* frameImage = Picture(Stretched("Frame", buildingRect), "ui/frames/Surface_Grass");
   auto* buildingFrame = buildingRect->gameObject()->AddComponent<CranesOverviewBuildingFrameView>();
   auto* frameButton = buildingRect->gameObject()->AddComponent<engine::Button>();
   frameButton->SetTransition(engine::Selectable::Transition::None);
   frameButton->onClick.Add([buildingFrame] { buildingFrame->OnFrameClicked(); });
   CranesOverviewBuildingFrameView::Parts parts;
+  // The entry's frame takes the building's rarity or ground; a boosted building shows its boost.
+  BuildingImageCardCues cues;
+  cues.boostedIcon = true;
+  cues.frameImage = frameImage;
+  // Narrower than the entry: a long building's sidewalk reaches past its picture's sides.
   parts.buildingImage = BuildingImageTemplates::BuildCardImage(
-      Placed("Building", buildingRect, {0.5f, 1}, {size.x - 30, size.x - 30}, {0, -20 - (size.x - 30) / 2}), {});
+      Placed("Building", buildingRect, {0.5f, 1}, {size.x - 60, size.x - 30}, {0, -20 - (size.x - 30) / 2}), cues);
   parts.processTypeIcon = Icon(Placed("Process", buildingRect, {0, 1}, {52, 52}, {36, -40}), "ui_sprites/Upgrade");
   auto* craneIcon = buildingRect->gameObject()->AddComponent<CurrencyIconView>();
   craneIcon->Configure(Icon(Placed("Crane", buildingRect, {1, 1}, {52, 52}, {-36, -40}), "currencies/Crane_default"),

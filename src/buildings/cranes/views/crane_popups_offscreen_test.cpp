@@ -11,6 +11,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_components.h"
+#include "src/buildings/building/building.h"
+#include "src/core/testing/small_town.h"
+#include "src/gui/frames/frame_styles.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
+#include "src/storage/properties/parsing/enum_names.h"
 #include "src/core/ads/ads.h"
 #include "src/buildings/cranes/crane_manager.h"
 #include "src/buildings/cranes/crane_popup_requests.h"
@@ -172,6 +180,64 @@ TEST_F(CranePopupsOffscreenTest, TheOverviewListsBusyCranesThenIdleTemporaryThen
   Run(40);
   EXPECT_FALSE(game->PopupManager().IsShowingPopup());
 }
+
+// Each busy crane's entry pictures its building as it stands, in a frame of the building's rarity or
+// ground. Drawn in English and Arabic.
+class CranesOverviewLookTest : public CranePopupsOffscreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CranesOverviewLookTest, TheOverviewPicturesEachBuildingInAFrameOfItsRarityOrGround) {
+  const bool arabic = GetParam();
+  if (arabic) Localization::SetCulture(LanguageType::Arabic);
+  const std::vector<Building*> town =
+      testing::GrowSmallTown(*game, trustedClock, {"whaleboneClocktower", "gullwingFlats", "sprigCottage"});
+  ASSERT_GE(town.size(), 2u);
+  CraneManager& cranes = game->CraneManager();
+  cranes.AddCranes(static_cast<std::int64_t>(town.size()));
+  for (Building* standing : town) {
+    auto process = std::make_shared<CraneUpspeedableProcess>(game->Timing(), 3600, DeltaTimeType::Game,
+                                                             game->Ads().VideoAds2Manager(), game->Balance(), settings,
+                                                             CraneType::Permanent);
+    tracked.push_back(
+        cranes.StartTracking(*standing, process, BuildingProcessType::Upgrade, CraneType::Permanent, 1));
+  }
+  {
+    game->PopupManager().RequestSinglePopup(std::make_shared<CranesOverviewPopupRequest>(cranes, false, GameContext::Default));
+    Run(40);
+    auto* popup = Shown<CranesOverviewPopup>();
+    ASSERT_NE(popup, nullptr);
+    CranesOverviewRecyclerScrollRect* list = popup->GetParts().recyclerScrollRect;
+    ASSERT_TRUE(list->Elements().has_value());
+    std::size_t pictured = 0;
+    for (const CranesOverviewRecyclerElement& element : *list->Elements()) {
+      if (element.ElementKind != CranesOverviewRecyclerElement::Kind::Building) continue;
+      CranesOverviewEntryView* card = nullptr;
+      if (!list->TryGetElementView(element, card)) continue;
+      auto* picture = card->gameObject()->GetComponentInChildren<BuildingImage>();
+      ASSERT_NE(picture, nullptr);
+      ASSERT_TRUE(picture->IsInitialized());
+      const BuildingImageFrame* frame = nullptr;
+      for (BuildingImageComponent* component : picture->Components()) {
+        if (auto* found = dynamic_cast<const BuildingImageFrame*>(component)) frame = found;
+      }
+      ASSERT_NE(frame, nullptr);
+      const auto* standing = dynamic_cast<const Building*>(&element.CraneProcess->Building);
+      ASSERT_NE(standing, nullptr);
+      const IGridTileProperties& properties = standing->Properties();
+      EXPECT_EQ(frame->FrameImage()->sprite().name(),
+                "ui/frames/" + std::string(NameOf(BuildingFrameStyleType(properties, false))))
+          << properties.BaseKey();
+      ++pictured;
+    }
+    EXPECT_GE(pictured, 2u);
+    ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "cranes-overview-buildings-ar.png"
+                                                     : "cranes-overview-buildings-en.png")));
+    popup->OnCloseClicked();
+    Run(40);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CranesOverviewLookTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 }  // namespace
 }  // namespace isle

@@ -30,11 +30,13 @@
 #include "src/core/ads/base_ads_manager.h"
 #include "src/adsanalytics/analytics/screen_view.h"
 #include "src/builder/building_renderer/building_image.h"
+#include "src/builder/building_renderer/building_image_components.h"
 #include "src/builder/building_renderer/building_pool_items.h"
 #include "src/buildings/properties/building_properties.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/buildings/testing/text_catalogue.h"
 #include "src/buildings/accessories/accessory_index_registrar.h"
+#include "src/buildings/accessories/accessory_utilities.h"
 #include "src/buildings/building_manager/buildings_manager.h"
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
 #include "src/citylife/roads/roads_manager.h"
@@ -84,6 +86,7 @@
 #include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
+#include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
 namespace {
@@ -495,6 +498,83 @@ TEST_F(RewardPopupsOffscreenTest, ARewardCardShowsTheRewardsElementAtItsPlace) {
   EXPECT_EQ(card->Caption()->text(), road) << "a place past the last changes nothing";
   engine::Destroy(parent);
 }
+
+// A landmark's card shines with its rays and boost mark; a building with variants is pictured with the
+// accessory its reward carries. Drawn in English and Arabic.
+class RewardCardLookTest : public RewardPopupsOffscreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RewardCardLookTest, ALandmarkCardShinesAndABuildingCardCarriesItsRewardsAccessory) {
+  const bool arabic = GetParam();
+  const BuildingProperties* landmark = nullptr;
+  const BuildingProperties* varied = nullptr;
+  for (const BuildingProperties* building : game->Properties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    if (landmark == nullptr && building->BuildingType() == BuildingType::Landmark) landmark = building;
+    if (varied == nullptr && building->BuildingType() != BuildingType::Landmark &&
+        AccessoryUtilities::GetAccessoryGroupCount(*building) > 0) {
+      varied = building;
+    }
+  }
+  ASSERT_NE(landmark, nullptr);
+  ASSERT_NE(varied, nullptr) << "no building of the balance data has variants";
+  const auto decorations = [](RewardView& card) {
+    std::vector<std::string> shown;
+    for (BuildingImageComponent* component : card.PictureOfBuilding()->Components()) {
+      const bool shines = dynamic_cast<BuildingImageRays*>(component) != nullptr ||
+                          dynamic_cast<BuildingImageBoostIcon*>(component) != nullptr;
+      if (shines && component->gameObject()->activeSelf()) shown.push_back(component->gameObject()->name());
+    }
+    return shown;
+  };
+  Build(arabic);
+  {
+    int collected = 0;
+    const Reward reward(Currencies{Currency::GoldCurrency(10)},
+                        std::vector<const IBuildingProperties*>{landmark, varied}, {});
+    popups().RequestSinglePopup(RewardRequest(reward, collected));
+    Run(40);
+    auto* popup = Shown<ReceiveRewardPopup>();
+    ASSERT_NE(popup, nullptr);
+    int buildingCards = 0;
+    for (RewardView* card : popup->gameObject()->GetComponentsInChildren<RewardView>()) {
+      const RewardElement* element = card->Element();
+      if (element == nullptr || element->kind != RewardElement::Kind::Building) continue;
+      ++buildingCards;
+      ASSERT_NE(element->buildingReward, nullptr);
+      // The card's frame is the building's rarity or ground.
+      int frames = 0;
+      for (BuildingImageComponent* component : card->PictureOfBuilding()->Components()) {
+        if (auto* frame = dynamic_cast<BuildingImageFrame*>(component)) {
+          ++frames;
+          EXPECT_EQ(frame->FrameImage()->sprite().name(),
+                    "ui/frames/" + std::string(NameOf(BuildingFrameStyleType(*element->building, false))));
+        }
+      }
+      EXPECT_EQ(frames, 1);
+      if (element->building == landmark) {
+        EXPECT_EQ(decorations(*card), (std::vector<std::string>{"Rays", "Boost Icon"}));
+        continue;
+      }
+      EXPECT_TRUE(decorations(*card).empty());
+      const std::int32_t accessory = element->buildingReward->BuildingImageData().AccessoryIndex();
+      ASSERT_GE(accessory, 0);
+      const std::string part = "buildings/" + varied->PrefabName() + "_accessory_" + std::to_string(accessory);
+      bool drawn = false;
+      for (BuildingImageChild* child : card->PictureOfBuilding()->ChildImages()) {
+        drawn = drawn || child->Image()->sprite().name() == part;
+      }
+      EXPECT_TRUE(drawn) << part;
+    }
+    EXPECT_EQ(buildingCards, 2);
+    ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "rp-receive-reward-landmark-ar.png"
+                                                     : "rp-receive-reward-landmark-en.png")));
+    popups().CloseAllPopups(true);
+    Run(5);
+    EXPECT_EQ(collected, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RewardCardLookTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 TEST_F(RewardPopupsOffscreenTest, TheNotEnoughCurrencyPopupOffersGoldForTheMissingCashAndRetriesTheSpend) {
   Build();

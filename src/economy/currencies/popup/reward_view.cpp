@@ -46,14 +46,6 @@ const char* CurrencyFrame(CurrencyType type) {
   }
 }
 
-FrameStyleType BuildingFrame(BuildingRarity rarity) {
-  switch (rarity) {
-    case BuildingRarity::Rare: return FrameStyleType::Rarity_Rare;
-    case BuildingRarity::Legendary: return FrameStyleType::Rarity_Legendary;
-    default: return FrameStyleType::Surface_Grass;
-  }
-}
-
 void ShowText(LumoText* text, const std::optional<LocalizedString>& value) {
   if (text == nullptr) return;
   text->gameObject()->SetActive(value.has_value());
@@ -125,15 +117,17 @@ void RewardView::Initialize(RoadType roadType) {
 void RewardView::Initialize(const IBuildingProperties& building, const IBuildingImageData* imageData,
                             std::int32_t amount) {
   SetPictureZoom(1);
-  // Picture and header from one style, whatever ground the building stands on.
-  const FrameStyleType frame = BuildingFrame(building.BuildingRarity());
-  SetFrame(("ui/frames/" + std::string(NameOf(frame))).c_str());
-  if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(frame, false);
   if (_parts.buildingImage != nullptr) {
+    // The picture's frame decoration styles the card: the building's rarity, or its ground.
     ShowBuildingPicture(true);
     _parts.buildingImage->Initialize(&building, imageData, MaterialType::UI_Clip);
-  } else if (_parts.picture != nullptr) {
-    _parts.picture->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
+  } else {
+    const FrameStyleType frame = BuildingFrameStyleType(building, false);
+    SetFrame(("ui/frames/" + std::string(NameOf(frame))).c_str());
+    if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(frame, false);
+    if (_parts.picture != nullptr) {
+      _parts.picture->SetSprite(engine::SpriteLibrary::Load("buildings/" + building.PrefabName()));
+    }
   }
   ShowText(_parts.caption, building.LocalizedName());
   // A single building needs no count.
@@ -240,7 +234,14 @@ RewardView* BuildRewardView(engine::Transform& parent) {
   pictureRect->SetAnchoredPosition({25 + (size.x - 50) / 2, -(72 + 75)});
   engine::Image* picture = Picture(pictureRect, "icons/info", false);
   engine::RectTransform* buildingRect = Box("Building Picture", root->transform(), 25, 72, size.x - 50, 150);
-  BuildingImage* buildingImage = BuildingImageTemplates::BuildCardImage(buildingRect, {});
+  // The header names the building and the card's frame shows its rarity or ground; a landmark
+  // shines with its boost.
+  BuildingImageCardCues cues;
+  cues.landmarkRays = true;
+  cues.landmarkBoostIcon = true;
+  cues.frameView = frameView;
+  cues.frameImage = frame;
+  BuildingImage* buildingImage = BuildingImageTemplates::BuildCardImage(buildingRect, cues);
   buildingRect->gameObject()->SetActive(false);
   engine::RectTransform* amountRect = Box("Amount", root->transform(), 10, 228, size.x - 20, 50);
   LumoText* amount = Label(amountRect, TextStyleType::Default_Black, FontSize::Size36);

@@ -141,8 +141,12 @@ KeyDealView* BuildCard(RectTransform& parent, Vector2 size, float imageSize) {
   auto* frame = card->gameObject()->AddComponent<FrameViewWithHeader>();
   frame->Configure(band, nullptr);
   const float imageTop = 62;
+  // The header band names the building; a landmark shines with its boost.
+  BuildingImageCardCues cues;
+  cues.landmarkRays = true;
+  cues.landmarkBoostIcon = true;
   BuildingImage* image = BuildingImageTemplates::BuildCardImage(
-      Placed("Building", card, {0.5f, 1}, {imageSize, imageSize}, {0, -imageTop - imageSize / 2}), {});
+      Placed("Building", card, {0.5f, 1}, {imageSize, imageSize}, {0, -imageTop - imageSize / 2}), cues);
   LumoButtonLook infoLook;
   infoLook.style = ButtonStyleType::Misc_Info;
   infoLook.uninteractableStyle = ButtonStyleType::None;
