@@ -5,7 +5,9 @@
 
 #include "src/adsanalytics/analytics/analytics.h"
 #include "src/backend/accounts/views/accounts_deleter_button.h"
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -127,6 +129,33 @@ AnimatedToggle* ToggleCell(RectTransform* row, const char* key, std::function<vo
   return BuildToggle(cell, std::move(onClick));
 }
 
+// The panel's buttons stand two to a row; once signing in shows a seventh, three to a row, so that the
+// grid keeps its three rows and the switches above keep their room.
+class SettingsButtonsGrid : public engine::Component {
+ public:
+  static constexpr int kButtonsInTwoColumns = 6;
+  static constexpr float kSpacing = 20;
+
+  void SetGrid(engine::GridLayoutGroup* grid) { _grid = grid; }
+
+ protected:
+  void Update() override {
+    if (_grid == nullptr) return;
+    int shown = 0;
+    for (int i = 0; i < transform()->childCount(); ++i) {
+      if (transform()->GetChild(i)->gameObject()->activeSelf()) ++shown;
+    }
+    const int columns = shown > kButtonsInTwoColumns ? 3 : 2;
+    if (columns == _grid->constraintCount()) return;
+    const float width = (2 * kButtonSize.x + kSpacing - kSpacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    _grid->SetConstraintCount(columns);
+    _grid->SetCellSize({width, kButtonSize.y});
+  }
+
+ private:
+  engine::GridLayoutGroup* _grid = nullptr;
+};
+
 LumoButton* GridButton(RectTransform* grid, const char* name, const char* key, ButtonStyleType style,
                        std::function<void()> onClick) {
   RectTransform* rect = RectTransform::Create(name, grid);
@@ -173,10 +202,11 @@ SettingsPopupSettingsContent* BuildSettingsContent(RectTransform* area) {
   RectTransform* grid = Cell("Buttons", rect, -1, 230);
   auto* layout = grid->gameObject()->AddComponent<engine::GridLayoutGroup>();
   layout->SetCellSize(kButtonSize);
-  layout->SetSpacing({20, 12});
+  layout->SetSpacing({SettingsButtonsGrid::kSpacing, 12});
   layout->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   layout->SetConstraintCount(2);
   layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
+  grid->gameObject()->AddComponent<SettingsButtonsGrid>()->SetGrid(layout);
   GridButton(grid, "Language", "language", ButtonStyleType::RectangleLarge_Blue, [content] { content->OnLanguageClicked(); });
   GridButton(grid, "Support", "support", ButtonStyleType::RectangleLarge_Blue, [content] { content->OnSupportClicked(); });
   GridButton(grid, "About Us", "about_us", ButtonStyleType::RectangleLarge_Blue, [content] { content->OnAboutUsClicked(); });

@@ -22,6 +22,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/testing/taps.h"
 #include "src/adsanalytics/analytics/screen_view.h"
@@ -246,6 +247,15 @@ TEST_F(SettingsPopupTest, SignedInThePanelShowsTheAccountsIdAndALogOutLabelOfThe
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!server.IsAuthenticated() && std::chrono::steady_clock::now() < deadline) Run(1);
   ASSERT_TRUE(server.IsAuthenticated());
+  // With consent to review as well, every button of the panel shows.
+  auto consentSdk = std::make_shared<sdk::LocalAdConsentSdk>();
+  sdk::AdConsentSdk::Set(consentSdk);
+  AdConsentManager::SetRequester(std::make_shared<AdMobAdConsentRequester>());
+  consentSdk->ScriptFormAnswer(false);
+  bool answered = false;
+  AdConsentManager::RequestConsent([&answered](bool) { answered = true; });
+  Run(5);
+  ASSERT_TRUE(answered);
 
   OpenSettings();
   Run(30);
@@ -259,6 +269,20 @@ TEST_F(SettingsPopupTest, SignedInThePanelShowsTheAccountsIdAndALogOutLabelOfThe
     SCOPED_TRACE(name);
     EXPECT_EQ(logOut->mainText()->cachedTextGenerator().fontSizeUsedForBestFit(),
               ButtonNamed(GameScenes::Game, name)->mainText()->cachedTextGenerator().fontSizeUsedForBestFit());
+  }
+  // Signed in, the grid shows a seventh button; the switches above keep their row, under their labels.
+  EXPECT_NE(ButtonNamed(GameScenes::Game, "Delete Account"), nullptr);
+  EXPECT_NE(ButtonNamed(GameScenes::Game, "Manage Consent"), nullptr);
+  for (AnimatedToggle* toggle : Toggles()) {
+    auto* rect = toggle->gameObject()->GetComponent<engine::RectTransform>();
+    engine::Transform* labelObject = toggle->transform()->parent()->Find("Label");
+    ASSERT_NE(labelObject, nullptr);
+    auto* label = labelObject->gameObject()->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    ASSERT_NE(label, nullptr);
+    // Corners run bottom-left, top-left, top-right, bottom-right; y grows upward.
+    EXPECT_LE(rect->GetWorldCorners()[1].y, label->GetWorldCorners()[0].y + 0.5f)
+        << toggle->transform()->parent()->gameObject()->name();
   }
   EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-signed-in.png"));
 }
