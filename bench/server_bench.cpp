@@ -25,6 +25,7 @@
 #include "bench/server_bench_support.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/game_server.h"
+#include "server/json_text.h"
 #include "server/testing/scratch_storage.h"
 #include "src/backend/vardel/vardel_cloud_saving_api.h"
 
@@ -183,6 +184,36 @@ void BM_Upload200KB_Sqlite(benchmark::State& state) { Run(state, StorageEngine::
 void BM_Upload200KB_Postgres(benchmark::State& state) { Run(state, StorageEngine::Postgres, Call::Upload); }
 void BM_Download200KB_Sqlite(benchmark::State& state) { Run(state, StorageEngine::Sqlite, Call::Download); }
 void BM_Download200KB_Postgres(benchmark::State& state) { Run(state, StorageEngine::Postgres, Call::Download); }
+
+// The download's reply as the route writes it: the 200 KB save copied in whole, against the same
+// reply written character by character as every other reply is.
+void BM_CloudSaveReply(benchmark::State& state) {
+  const std::string save = isle::VardelStringCompression::CompressToBase64(TownSave());
+  const nlohmann::json reply = {{"CloudSaveData",
+                                 {{"GameId", "raxo"},
+                                  {"GameVersion", "1.4.0"},
+                                  {"OwnerMasterAccountId", "0123456789abcdef0123456789abcdef"},
+                                  {"PlayerLevel", 12},
+                                  {"DisplayName", "Player"},
+                                  {"SaveGuid", "lineage"},
+                                  {"SaveStateGuid", "state"},
+                                  {"PushedTimeStampMillis", 1700000000000},
+                                  {"LastPushedDeviceId", "bench-device"},
+                                  {"VisitingDataPayloadBase64", ""},
+                                  {"DeviceLastPushedSaveStateGuid", "state"}}},
+                                {"ResponseCode", 1},
+                                {"ResponseMessage", "OK"}};
+  const nlohmann::json::json_pointer member("/CloudSaveData/GamePayloadBase64");
+  const bool copied = state.range(0) == 1;
+  nlohmann::json whole = reply;
+  whole[member] = save;
+  for (auto _ : state) {
+    std::string text = copied ? isle::server::WriteJson(reply, member, save) : isle::server::WriteJson(whole);
+    benchmark::DoNotOptimize(text);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(save.size()));
+}
+BENCHMARK(BM_CloudSaveReply)->ArgName("copied")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 #define SERVER_BENCH(name) \
   BENCHMARK(name)->ArgName("clients")->Arg(1)->Arg(16)->Arg(64)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond)

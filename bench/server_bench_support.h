@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <streambuf>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -48,9 +50,45 @@ inline double Percentile99(std::vector<double>& latencies) {
   return *p99;
 }
 
-// The server logs each request; thousands of lines would bury the figures.
+// A log that passes on only what its owner thread writes. The server logs each request from its own
+// threads, and thousands of lines would bury the figures; but the benchmark library writes a failed
+// check to the same std::clog on the case's thread just before it aborts, and that must stay readable.
+class OwnThreadLog final : public std::streambuf {
+ public:
+  explicit OwnThreadLog(std::streambuf* out) : _out(out), _owner(std::this_thread::get_id()) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (std::this_thread::get_id() != _owner) return c;
+    return _out->sputc(traits_type::to_char_type(c));
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    if (std::this_thread::get_id() != _owner) return count;
+    return _out->sputn(text, count);
+  }
+  int sync() override { return std::this_thread::get_id() != _owner ? 0 : _out->pubsync(); }
+
+ private:
+  std::streambuf* _out;
+  std::thread::id _owner;
+};
+
+// std::clog keeps only the calling thread's lines for as long as it lives.
+class QuietServerLog {
+ public:
+  QuietServerLog() : _log(std::cerr.rdbuf()), _previous(std::clog.rdbuf(&_log)) {}
+  ~QuietServerLog() { std::clog.rdbuf(_previous); }
+  QuietServerLog(const QuietServerLog&) = delete;
+  QuietServerLog& operator=(const QuietServerLog&) = delete;
+
+ private:
+  OwnThreadLog _log;
+  std::streambuf* _previous;
+};
+
 inline int RunQuietly(int argc, char** argv) {
-  std::clog.rdbuf(nullptr);
+  const QuietServerLog quiet;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -53,6 +53,7 @@
 #include "bench/server_bench_support.h"
 #include "engine/core/testing/temp_folder.h"
 #include "server/analytics/analytics_collector.h"
+#include "server/analytics/postgres_analytics_storage.h"
 #include "server/analytics/sqlite_analytics_storage.h"
 #include "server/game_server.h"
 #include "server/leaderboards/leaderboard_routes.h"
@@ -1071,7 +1072,13 @@ std::vector<Finding> LoadRun::CheckTables() {
                                                                       isle::server::LeaderboardRoutes::FileName);
   }
   isle::server::SqliteWebServiceStorage webService(_folder.path() / "web_service.sqlite3");
-  isle::server::SqliteAnalyticsStorage analytics(_folder.path() / "analytics.sqlite3");
+  // Where the server's program keeps the events: in the shared database once its settings name one.
+  std::unique_ptr<isle::server::IAnalyticsStorage> analytics;
+  if (_scratch.Engine() == StorageEngine::Postgres) {
+    analytics = std::make_unique<isle::server::PostgresAnalyticsStorage>(_scratch.PostgresConnection());
+  } else {
+    analytics = std::make_unique<isle::server::SqliteAnalyticsStorage>(_folder.path() / "analytics.sqlite3");
+  }
 
   std::map<std::string, isle::server::EventScoreRecord> finalBoard;
   for (isle::server::EventScoreRecord& entry : boards->EventTop(kEventId, _players + 1)) {
@@ -1080,7 +1087,7 @@ std::vector<Finding> LoadRun::CheckTables() {
   // How often each player's event (by its timestamp) is kept, and which are purchase confirmations.
   std::vector<std::map<std::int64_t, int>> stored(static_cast<std::size_t>(_players));
   for (std::int64_t after = 0;;) {
-    const std::vector<isle::server::CollectedAnalyticsEvent> page = analytics.Events(after, 5000);
+    const std::vector<isle::server::CollectedAnalyticsEvent> page = analytics->Events(after, 5000);
     if (page.empty()) break;
     for (const isle::server::CollectedAnalyticsEvent& kept : page) {
       after = kept.Id;
@@ -1262,7 +1269,7 @@ int RunFaults(int argc, char** argv) {
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--faults") {
-      std::clog.rdbuf(nullptr);
+      const isle::bench::QuietServerLog quiet;
       return RunFaults(argc, argv);
     }
   }

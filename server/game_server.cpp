@@ -72,10 +72,25 @@ struct GameServer::Context {
     response.set_content("Too many requests", "text/plain");
   }
   void Reply(json body) {
+    Envelope(body);
+    Send(WriteJson(body));
+  }
+  // With the long text at `member` copied in rather than written character by character.
+  void Reply(json body, const json::json_pointer& member, const std::string& text) {
+    Envelope(body);
+    Send(WriteJson(std::move(body), member, text));
+  }
+
+  static void Envelope(json& body) {
     if (!body.contains("ResponseCode")) body["ResponseCode"] = isle::ToInt(Code::OK);
     if (!body.contains("ResponseMessage")) body["ResponseMessage"] = "OK";
+  }
+  void Send(std::string text) {
     response.status = 200;
-    response.set_content(WriteJson(body), "application/json");
+    // Moved rather than copied by set_content: a save's reply is hundreds of kilobytes.
+    response.body = std::move(text);
+    response.headers.erase("Content-Type");
+    response.set_header("Content-Type", "application/json");
   }
 };
 
@@ -539,10 +554,10 @@ void GameServer::GetCloudSave(Context& context) {
                        {"SaveGuid", save->SaveGuid},
                        {"SaveStateGuid", save->SaveStateGuid},
                        {"PushedTimeStampMillis", save->PushedMillis},
-                       {"GamePayloadBase64", save->PayloadBase64},
                        {"LastPushedDeviceId", save->DeviceId},
                        {"VisitingDataPayloadBase64", ""},
-                       {"DeviceLastPushedSaveStateGuid", save->SaveStateGuid}}}});
+                       {"DeviceLastPushedSaveStateGuid", save->SaveStateGuid}}}},
+                json::json_pointer("/CloudSaveData/GamePayloadBase64"), save->PayloadBase64);
 }
 
 void GameServer::UpdateCloudSave(Context& context) {

@@ -1,5 +1,6 @@
 #include "server/json_text.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace isle::server {
@@ -41,6 +42,28 @@ bool IsUtf8(std::string_view text) {
 
 std::string WriteJson(const nlohmann::json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string WriteJson(nlohmann::json value, const nlohmann::json_pointer<std::string>& member, const std::string& text) {
+  const bool asItStands = std::all_of(text.begin(), text.end(), [](char c) {
+    return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\';
+  });
+  if (!asItStands || member.empty()) {
+    value[member] = text;
+    return WriteJson(value);
+  }
+  value[member] = "";
+  std::string written = WriteJson(value);
+  // A quote inside a written string is escaped, so this is a member's name and its empty value; one
+  // elsewhere of the same name with an empty value leaves the place unclear, and the text is escaped.
+  const std::string empty = WriteJson(member.back()) + ":\"\"";
+  const std::size_t at = written.find(empty);
+  if (at == std::string::npos || written.find(empty, at + 1) != std::string::npos) {
+    value[member] = text;
+    return WriteJson(value);
+  }
+  written.insert(at + empty.size() - 1, text);
+  return written;
 }
 
 }  // namespace isle::server
