@@ -213,10 +213,14 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
 
   RectTransform* pointerRect = Stretched("Tutorial Pointer", root);
   objects.pointer = pointerRect->gameObject()->AddComponent<TutorialPointer>();
-  RectTransform* hand = Placed("Hand", pointerRect, {0.5f, 0.5f}, style.handSize);
-  hand->SetPivot({style.handTip.x, style.handTip.y});
-  Picture(hand, style.handPicture)->SetRaycastTarget(false);
-  objects.pointer->SetHand(hand);
+  // Its fingertip at the pivot of the offset child, turned with the hand.
+  RectTransform* hand = Placed("Hand", pointerRect, {0.5f, 0.5f}, {0, 0});
+  RectTransform* handOffset = Placed("Pointer Offset", hand, {0.5f, 0.5f}, {0, 0});
+  RectTransform* handPicture = Placed("Hand Picture", handOffset, {0.5f, 0.5f}, style.handSize);
+  handPicture->SetPivot({style.handTip.x, style.handTip.y});
+  Picture(handPicture, style.handPicture)->SetRaycastTarget(false);
+  objects.pointer->SetParts({.hand = hand, .pointerOffset = handOffset});
+  objects.pointer->Hide();
 
   // The swiping hand: its fingertip at the pivot of the offset child, turned with the hand.
   RectTransform* swipingRect = Stretched("Tutorial Swiping Pointer", root);
