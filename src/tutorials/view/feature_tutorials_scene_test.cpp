@@ -298,6 +298,13 @@ class FeatureIntroductionsSceneTest : public FeatureTutorialsSceneTest {
     const auto& spot = *Overlay().mask->Spot();
     return spot.min.x <= centre.x && centre.x <= spot.max.x && spot.min.y <= centre.y && centre.y <= spot.max.y;
   }
+  // The daily quests' introduction, its first step on screen.
+  DailyQuestsTutorial* ShowTheDailyQuestsIntroduction() {
+    ReachLevel(GetGame().QuestsManager().DailyQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
+    auto* daily = RunningAs<DailyQuestsTutorial>();
+    if (daily != nullptr) Run(1);
+    return daily;
+  }
 };
 
 TEST_F(FeatureIntroductionsSceneTest, DailyQuestsPointAtTheirButtonThenExplainTheirPopup) {
@@ -349,10 +356,8 @@ TEST_F(FeatureIntroductionsSceneTest, DailyQuestsPointAtTheirButtonThenExplainTh
 
 TEST_F(FeatureIntroductionsSceneTest, AStepWaitsForTheLevelUpAndShowsTheIslandsTilesAgain) {
   ASSERT_NE(hud, nullptr);
-  ReachLevel(GetGame().QuestsManager().DailyQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
-  auto* daily = RunningAs<DailyQuestsTutorial>();
+  auto* daily = ShowTheDailyQuestsIntroduction();
   ASSERT_NE(daily, nullptr);
-  Run(1);
   ASSERT_TRUE(Overlay().mask->IsShown());
 
   // The player's magnifying glass hid the tiles; the step shows them again when it shows.
@@ -396,10 +401,8 @@ TEST_F(FeatureIntroductionsSceneTest, AStepWaitsForTheLevelUpAndShowsTheIslandsT
 
 TEST_F(FeatureIntroductionsSceneTest, AStepStepsAsideWhileTheCinematicCoverShowsAndComesBackAfter) {
   ASSERT_NE(hud, nullptr);
-  ReachLevel(GetGame().QuestsManager().DailyQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
-  auto* daily = RunningAs<DailyQuestsTutorial>();
+  auto* daily = ShowTheDailyQuestsIntroduction();
   ASSERT_NE(daily, nullptr);
-  Run(1);
   ASSERT_TRUE(Overlay().mask->IsShown());
   ASSERT_TRUE(Overlay().dialog->IsShown());
   CinematicEffect* cover = CinematicEffect::Instance();
