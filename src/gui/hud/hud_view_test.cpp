@@ -219,33 +219,6 @@ TEST_F(HUDViewTest, TwoLevelsGainedAtOnceAreCelebratedOneAfterTheOtherAndThenInp
   EXPECT_FALSE(Input().IsInputDisabled(InputHandlerFlags::HUD));
 }
 
-// A popup that came up during the celebration holds the level-up back in the queue; closing every
-// popup at once drops it unannounced, and the bar must not wait for it with the input off.
-TEST_F(HUDViewTest, ClosingEveryPopupWhileALevelUpWaitsLetsTheBarAndTheInputGo) {
-  OpenGame();
-  XPLevel& level = GetGame().XPLevel();
-  PopupManager& popups = GetGame().PopupManager();
-  GetGame().Balance().EarnCurrencies(Currency::XPCurrency(level.GetRemainingXpUntilLevelUp()), CurrenciesEarnedReason::Unknown);
-  for (int frame = 0; frame < 60 * 5 && !LevelBar().IsLevelingUp(); ++frame) clock.Play(1.0 / 60);
-  ASSERT_TRUE(LevelBar().IsLevelingUp());
-  auto notice = std::make_shared<GenericPopupRequest>("level_bar_test_notice");
-  notice->SetTexts(Localization::Key("quit_tutorial"), Localization::Key("tutorial_quit_confirm"), std::nullopt,
-                   TextStyleType::Default_Black);
-  popups.RequestSinglePopup(notice);
-  for (int frame = 0; frame < 60 * 5 && !LevelBar().IsWaitingForPopup(); ++frame) clock.Play(1.0 / 60);
-  ASSERT_TRUE(LevelBar().IsWaitingForPopup());
-  ASSERT_EQ(popups.TopPopupRequest(), notice) << "the level-up waits behind the notice";
-  ASSERT_TRUE(popups.IsPopupRequested<LevelUpPopupRequest>());
-
-  popups.CloseAllPopups(true);
-  for (int i = 0; i < 60; ++i) clock.Play(1.0 / 60);
-  EXPECT_FALSE(popups.IsPopupRequested<LevelUpPopupRequest>());
-  EXPECT_FALSE(LevelBar().IsWaitingForPopup());
-  EXPECT_FALSE(LevelBar().IsLevelingUp());
-  EXPECT_FALSE(Input().IsInputDisabled(InputHandlerFlags::Island));
-  EXPECT_FALSE(Input().IsInputDisabled(InputHandlerFlags::HUD));
-}
-
 TEST_F(HUDViewTest, HideRequestsReachTheDisplayAndARoadUnlockFliesToTheRoadsButton) {
   OpenGame();
   auto updater = FindInScene<GameBootstrapper>(GameScenes::Game)->GetHUDRegionUpdater();
@@ -853,6 +826,33 @@ struct Orientation {
   int width;
   int height;
 };
+
+// A popup that came up during the celebration holds the level-up back in the queue; closing every
+// popup at once drops it unannounced, and the bar must not wait for it with the input off.
+TEST_F(HUDViewTest, ClosingEveryPopupWhileALevelUpWaitsLetsTheBarAndTheInputGo) {
+  OpenGame();
+  XPLevel& level = GetGame().XPLevel();
+  PopupManager& popups = GetGame().PopupManager();
+  GetGame().Balance().EarnCurrencies(Currency::XPCurrency(level.GetRemainingXpUntilLevelUp()), CurrenciesEarnedReason::Unknown);
+  for (int frame = 0; frame < 60 * 5 && !LevelBar().IsLevelingUp(); ++frame) clock.Play(1.0 / 60);
+  ASSERT_TRUE(LevelBar().IsLevelingUp());
+  auto notice = std::make_shared<GenericPopupRequest>("level_bar_test_notice");
+  notice->SetTexts(Localization::Key("quit_tutorial"), Localization::Key("tutorial_quit_confirm"), std::nullopt,
+                   TextStyleType::Default_Black);
+  popups.RequestSinglePopup(notice);
+  for (int frame = 0; frame < 60 * 5 && !LevelBar().IsWaitingForPopup(); ++frame) clock.Play(1.0 / 60);
+  ASSERT_TRUE(LevelBar().IsWaitingForPopup());
+  ASSERT_EQ(popups.TopPopupRequest(), notice) << "the level-up waits behind the notice";
+  ASSERT_TRUE(popups.IsPopupRequested<LevelUpPopupRequest>());
+
+  popups.CloseAllPopups(true);
+  for (int i = 0; i < 60; ++i) clock.Play(1.0 / 60);
+  EXPECT_FALSE(popups.IsPopupRequested<LevelUpPopupRequest>());
+  EXPECT_FALSE(LevelBar().IsWaitingForPopup());
+  EXPECT_FALSE(LevelBar().IsLevelingUp());
+  EXPECT_FALSE(Input().IsInputDisabled(InputHandlerFlags::Island));
+  EXPECT_FALSE(Input().IsInputDisabled(InputHandlerFlags::HUD));
+}
 
 class HUDViewOrientationTest : public HUDViewTest, public ::testing::WithParamInterface<Orientation> {};
 
