@@ -26,7 +26,7 @@ engine::RectTransform* RectOf(const engine::Component* component) {
 void Spot(const TutorialViewDependencies& dependencies, engine::RectTransform* rect) {
   if (rect == nullptr) return;
   if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*rect, true);
-  if (TutorialPointer* pointer = dependencies.TutorialPointer) pointer->Show(TutorialTarget::OnUI(*rect), 0, 60);
+  if (TutorialPointer* pointer = dependencies.TutorialPointer) pointer->ShowOnUI(*rect, 0, 60);
 }
 
 void Say(const TutorialViewDependencies& dependencies, AdvisorPositionType advisorPosition,

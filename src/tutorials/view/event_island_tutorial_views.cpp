@@ -146,7 +146,7 @@ void EventIslandEventClassicProfitTutorialView::ShowState(State state, AdvisorPo
   auto spotOnDisplay = [&](engine::RectTransform* rect, float rotation) {
     if (rect == nullptr) return;
     if (mask != nullptr) mask->ShowOnUI(*rect, true);
-    if (pointer != nullptr) pointer->Show(TutorialTarget::OnUI(*rect), rotation, 60);
+    if (pointer != nullptr) pointer->ShowOnUI(*rect, rotation, 60);
   };
   const GridArea finalBlock = expansions.LastExpansionBlock->GridArea();
   const GridArea& finalChest = expansions.LastRewardChestArea;

@@ -44,7 +44,7 @@ void WeeklyChallengesEventPopupTutorialView::ShowState(State state, AdvisorPosit
   auto point = [&](engine::RectTransform* area, bool canClickInside, float offset, bool withPointer, float rotation = 0) {
     if (area == nullptr) return;
     if (mask != nullptr) mask->ShowOnUI(*area, canClickInside);
-    if (withPointer && pointer != nullptr) pointer->Show(TutorialTarget::OnUI(*area), rotation, offset);
+    if (withPointer && pointer != nullptr) pointer->ShowOnUI(*area, rotation, offset);
   };
   auto say = [&](DialogPositionType position, LocalizedString text, LocalizedString button, bool overlay) {
     if (TutorialDialog* dialogs = Dependencies().TutorialDialog) {

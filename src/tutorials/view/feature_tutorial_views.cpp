@@ -49,7 +49,7 @@ void WheelOfFortuneTutorialView::ShowState(State state, AdvisorPositionType advi
     case State::OpenPopup:
       if (engine::RectTransform* button = WheelButtonMask()) {
         if (TutorialMask* mask = Dependencies().TutorialMask) mask->ShowOnUI(*button, true);
-        if (TutorialPointer* pointer = Dependencies().TutorialPointer) pointer->Show(TutorialTarget::OnUI(*button), 0, 60);
+        if (TutorialPointer* pointer = Dependencies().TutorialPointer) pointer->ShowOnUI(*button, 0, 60);
       }
       if (dialogs != nullptr) {
         dialogs->ShowDialog(dialog(Localization::Format(Localization::Key("tutorial.fortune_spinner.check_out"), {wheelName})));
@@ -67,7 +67,7 @@ void WheelOfFortuneTutorialView::ShowState(State state, AdvisorPositionType advi
       if (WheelOfFortunePopup* popup = TopWheelPopup(); popup != nullptr && popup->SpinButtonsMaskTransform() != nullptr) {
         engine::RectTransform& buttons = *popup->SpinButtonsMaskTransform();
         if (TutorialMask* mask = Dependencies().TutorialMask) mask->ShowOnUI(buttons, true);
-        if (TutorialPointer* pointer = Dependencies().TutorialPointer) pointer->Show(TutorialTarget::OnUI(buttons), 0, 60);
+        if (TutorialPointer* pointer = Dependencies().TutorialPointer) pointer->ShowOnUI(buttons, 0, 60);
       }
       if (dialogs != nullptr) dialogs->ShowDialog(dialog(Localization::Key("tutorial.fortune_spinner.try_out")));
       break;
@@ -141,7 +141,7 @@ void FeatureIntroductionTutorialView<TTutorial, TPopup>::ShowState(State state, 
     }
     if (button != nullptr) {
       if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*button, true);
-      if (TutorialPointer* pointer = dependencies.TutorialPointer) pointer->Show(TutorialTarget::OnUI(*button), 0, 60);
+      if (TutorialPointer* pointer = dependencies.TutorialPointer) pointer->ShowOnUI(*button, 0, 60);
     }
     return;
   }
@@ -246,7 +246,7 @@ void AchievementsTutorialView::ShowState(State state, AdvisorPositionType adviso
     if (rect == nullptr) return;
     if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*rect, true);
     if (TutorialPointer* pointer = dependencies.TutorialPointer; point && pointer != nullptr) {
-      pointer->Show(TutorialTarget::OnUI(*rect), 0, 60);
+      pointer->ShowOnUI(*rect, 0, 60);
     }
   };
   OngoingQuestsPopup* popup = TopAchievementsPopup();

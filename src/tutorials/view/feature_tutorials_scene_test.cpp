@@ -34,6 +34,7 @@
 #include "src/core/testing/scene_queries.h"
 #include "src/core/testing/scene_steps.h"
 #include "src/core/wallet/balance.h"
+#include "src/backend/world_map/cinematic_effect.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_level_unlockable_feature_manager.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
@@ -297,6 +298,13 @@ class FeatureIntroductionsSceneTest : public FeatureTutorialsSceneTest {
     const auto& spot = *Overlay().mask->Spot();
     return spot.min.x <= centre.x && centre.x <= spot.max.x && spot.min.y <= centre.y && centre.y <= spot.max.y;
   }
+  // The daily quests' introduction, its first step on screen.
+  DailyQuestsTutorial* ShowTheDailyQuestsIntroduction() {
+    ReachLevel(GetGame().QuestsManager().DailyQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
+    auto* daily = RunningAs<DailyQuestsTutorial>();
+    if (daily != nullptr) Run(1);
+    return daily;
+  }
 };
 
 TEST_F(FeatureIntroductionsSceneTest, DailyQuestsPointAtTheirButtonThenExplainTheirPopup) {
@@ -348,10 +356,8 @@ TEST_F(FeatureIntroductionsSceneTest, DailyQuestsPointAtTheirButtonThenExplainTh
 
 TEST_F(FeatureIntroductionsSceneTest, AStepWaitsForTheLevelUpAndShowsTheIslandsTilesAgain) {
   ASSERT_NE(hud, nullptr);
-  ReachLevel(GetGame().QuestsManager().DailyQuestsManager().UnlockableFeatureLevelRequirement().UnlockLevel());
-  auto* daily = RunningAs<DailyQuestsTutorial>();
+  auto* daily = ShowTheDailyQuestsIntroduction();
   ASSERT_NE(daily, nullptr);
-  Run(1);
   ASSERT_TRUE(Overlay().mask->IsShown());
 
   // The player's magnifying glass hid the tiles; the step shows them again when it shows.
@@ -390,6 +396,29 @@ TEST_F(FeatureIntroductionsSceneTest, AStepWaitsForTheLevelUpAndShowsTheIslandsT
   ASSERT_FALSE(levelBar->IsLevelingUp());
   EXPECT_EQ(RunningAs<DailyQuestsTutorial>(), daily);
   EXPECT_TRUE(Overlay().mask->IsShown()) << "back once the level-up is over";
+  EXPECT_TRUE(Overlay().dialog->IsShown());
+}
+
+TEST_F(FeatureIntroductionsSceneTest, AStepStepsAsideWhileTheCinematicCoverShowsAndComesBackAfter) {
+  ASSERT_NE(hud, nullptr);
+  auto* daily = ShowTheDailyQuestsIntroduction();
+  ASSERT_NE(daily, nullptr);
+  ASSERT_TRUE(Overlay().mask->IsShown());
+  ASSERT_TRUE(Overlay().dialog->IsShown());
+  CinematicEffect* cover = CinematicEffect::Instance();
+  ASSERT_NE(cover, nullptr);
+
+  cover->StartCoroutine(cover->FadeInEffectsRoutine(FadeEffect::Instant, TransitionEffect::None, PlaneType::None, std::nullopt));
+  Run(0.5);
+  ASSERT_TRUE(cover->IsShowing());
+  EXPECT_FALSE(Overlay().mask->IsShown());
+  EXPECT_FALSE(Overlay().dialog->IsShown());
+  EXPECT_EQ(RunningAs<DailyQuestsTutorial>(), daily) << "the tutorial itself goes on";
+
+  cover->StartCoroutine(cover->FadeOutEffectsRoutine(FadeEffect::Instant));
+  Run(1);
+  ASSERT_FALSE(cover->IsShowing());
+  EXPECT_TRUE(Overlay().mask->IsShown()) << "back once the cover is gone";
   EXPECT_TRUE(Overlay().dialog->IsShown());
 }
 

@@ -49,7 +49,7 @@ void Spot(const TutorialViewDependencies& dependencies, engine::RectTransform* r
   if (rect == nullptr) return;
   if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*rect, true);
   if (TutorialPointer* pointer = dependencies.TutorialPointer; point && pointer != nullptr) {
-    pointer->Show(TutorialTarget::OnUI(*rect), 0, 60);
+    pointer->ShowOnUI(*rect, 0, 60);
   }
 }
 
@@ -675,7 +675,7 @@ void NewIslandTutorialView::ShowState(State state, AdvisorPositionType advisorPo
         if (engine::RectTransform* icon = marker->TutorialMask()) {
           if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnWorldMap(*icon, true);
           if (TutorialPointer* pointer = dependencies.TutorialPointer) {
-            pointer->Show(TutorialTarget::OnWorldMap(*map, *icon), 0, 60);
+            pointer->ShowOnWorldMap(*icon, 0, 60);
           }
         }
       }
@@ -688,7 +688,7 @@ void NewIslandTutorialView::ShowState(State state, AdvisorPositionType advisorPo
       break;
     case State::RememberWorldMapText:
       if (TutorialPointer* pointer = dependencies.TutorialPointer; pointer != nullptr && mapButton != nullptr) {
-        pointer->Show(TutorialTarget::OnUI(*mapButton), 0, 60);
+        pointer->ShowOnUI(*mapButton, 0, 60);
       }
       show(dialog("tutorial_raxo_island_remember_worldmap")
                .WithButton(WhileAlive([this] { OnContinueClicked(); }), Localization::Key("thank_you")));

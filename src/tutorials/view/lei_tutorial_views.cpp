@@ -46,7 +46,7 @@ void SpotOnDisplay(const TutorialViewDependencies& dependencies, engine::RectTra
   if (rect == nullptr) return;
   if (dependencies.TutorialMask != nullptr) dependencies.TutorialMask->ShowOnUI(*rect, true);
   if (withPointer && dependencies.TutorialPointer != nullptr) {
-    dependencies.TutorialPointer->Show(TutorialTarget::OnUI(*rect), rotation, 60);
+    dependencies.TutorialPointer->ShowOnUI(*rect, rotation, 60);
   }
 }
 

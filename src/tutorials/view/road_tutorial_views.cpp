@@ -19,7 +19,7 @@ namespace {
 void SpotOnUI(const TutorialViewDependencies& dependencies, engine::RectTransform* rect) {
   if (rect == nullptr) return;
   if (TutorialMask* mask = dependencies.TutorialMask) mask->ShowOnUI(*rect, true);
-  if (TutorialPointer* pointer = dependencies.TutorialPointer) pointer->Show(TutorialTarget::OnUI(*rect), 0, 60);
+  if (TutorialPointer* pointer = dependencies.TutorialPointer) pointer->ShowOnUI(*rect, 0, 60);
 }
 
 engine::RectTransform* RoadsButtonRect(const engine::ObjectRef<HUDRoadsButton>& button) {

@@ -9,6 +9,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/citylife/audio/audio_manager.h"
+#include "src/grid/island/view/base_island_view.h"
+#include "src/tutorials/view/tutorial_presentation.h"
 
 namespace isle {
 
@@ -27,13 +29,6 @@ void SetAlphaOf(engine::Image* image, float alpha) {
   engine::Color color = image->color();
   color.a = alpha;
   image->SetColor(color);
-}
-
-std::optional<engine::Vector2> CentreOf(const TutorialTarget& target) {
-  if (!target.locate) return std::nullopt;
-  const std::optional<TutorialTarget::ScreenRect> rect = target.locate();
-  if (!rect) return std::nullopt;
-  return engine::Vector2{(rect->min.x + rect->max.x) / 2, (rect->min.y + rect->max.y) / 2};
 }
 
 }  // namespace
@@ -125,46 +120,52 @@ void TutorialHoldClock::Update() {
   if (*_animationTime >= kPopDuration) _animationTime.reset();
 }
 
-void TutorialDraggingCursor::Show(TutorialTarget from, TutorialTarget to, float rotation, engine::Vector2 pointerOffset) {
-  _from = std::move(from);
-  _to = std::move(to);
-  _lastFrom.reset();
-  _lastTo.reset();
-  _lastTip.reset();
+void TutorialDraggingCursor::Initialize(const engine::Camera* uiCamera) {
+  TutorialTransformFollower::Initialize(uiCamera);
+  Hide();
+}
+
+void TutorialDraggingCursor::ShowGridAreaToGridArea(const BaseIslandView& islandView, const GridArea& fromGridArea,
+                                                    const GridArea& toGridArea, float rotation,
+                                                    std::optional<engine::Vector3> pointerOffset) {
   gameObject()->SetActive(true);
   if (_parts.hand != nullptr) _parts.hand->transform()->SetLocalEulerAngles({0, 0, rotation});
-  if (_parts.pointerOffset != nullptr) _parts.pointerOffset->SetAnchoredPosition(pointerOffset);
+  if (_parts.pointerOffset != nullptr) _parts.pointerOffset->transform()->SetLocalPosition(pointerOffset.value_or(engine::Vector3{}));
   _loop.Restart();
+  _steppedFrame = engine::Time::frameCount();
+  _lastTip.reset();
   if (_parts.handCursor != nullptr) _parts.handCursor->SetCursor(CursorState::Point);
   if (_parts.clock != nullptr) {
     _parts.clock->SetFill(0);
     _parts.clock->SetAlpha(0);
   }
-  Place(0);
+  engine::ObjectRef<const BaseIslandView> view = &islandView;
+  StartFollowing([] { return true; }, [this, view, from = GridAreaPositionFunction(islandView, fromGridArea),
+                                       to = GridAreaPositionFunction(islandView, toGridArea)] {
+    const BaseIslandView* island = view.get();
+    const engine::Camera* cam = island != nullptr ? IslandCamera(*island) : nullptr;
+    // Without its island the hand stays where it was last placed.
+    if (cam == nullptr) return;
+    // The loop moves on once a frame, and not in the frame the hand is shown.
+    const int frame = engine::Time::frameCount();
+    float step = 0;
+    if (frame != _steppedFrame) {
+      _steppedFrame = frame;
+      step = engine::Time::deltaTime();
+    }
+    Place(_loop.Step(step), WorldToUIPosition(from(), cam), WorldToUIPosition(to(), cam));
+  });
 }
 
-void TutorialDraggingCursor::ShowGridAreaToGridArea(const BaseIslandView& islandView, const GridArea& fromGridArea,
-                                                    const GridArea& toGridArea, float rotation,
-                                                    engine::Vector2 pointerOffset) {
-  Show(TutorialTarget::OnIsland(islandView, fromGridArea), TutorialTarget::OnIsland(islandView, toGridArea), rotation,
-       pointerOffset);
-}
+bool TutorialDraggingCursor::IsShown() const { return gameObject()->activeSelf(); }
 
 void TutorialDraggingCursor::Hide() {
-  _from = {};
-  _to = {};
+  StopFollowing();
   _lastTip.reset();
   gameObject()->SetActive(false);
 }
 
-void TutorialDraggingCursor::LateUpdate() { Place(engine::Time::deltaTime()); }
-
-void TutorialDraggingCursor::Place(float deltaTime) {
-  if (!IsShown()) return;
-  const TutorialDragFrame frame = _loop.Step(deltaTime);
-  // A spot that is gone keeps its last place.
-  if (std::optional<engine::Vector2> at = CentreOf(_from)) _lastFrom = at;
-  if (std::optional<engine::Vector2> at = CentreOf(_to)) _lastTo = at;
+void TutorialDraggingCursor::Place(const TutorialDragFrame& frame, engine::Vector3 from, engine::Vector3 to) {
   if (_parts.handCursor != nullptr) {
     _parts.handCursor->SetCursor(frame.cursor);
     if (frame.holdFinished) _parts.handCursor->PlayHoldFinishedAnimation();
@@ -175,11 +176,12 @@ void TutorialDraggingCursor::Place(float deltaTime) {
     if (frame.holdFinished) _parts.clock->PlayClockFinishedAnimation();
   }
   if (frame.holdFinished) AudioManager::PlayClip(Clip::HoldFinished, 1, 0);
+  const engine::Vector3 at = from + (to - from) * frame.along;
+  _lastTip = engine::Vector2{at.x, at.y};
   auto* root = gameObject()->GetComponent<engine::RectTransform>();
-  if (!_lastFrom || !_lastTo || root == nullptr || _parts.hand == nullptr) return;
-  _lastTip = *_lastFrom + (*_lastTo - *_lastFrom) * frame.along;
-  const engine::Vector2 at = TutorialScreenFraction(*root, *_lastTip);
-  _parts.hand->SetAnchors(at, at);
+  if (root == nullptr || _parts.hand == nullptr) return;
+  const engine::Vector2 anchor = TutorialScreenFraction(*root, *_lastTip);
+  _parts.hand->SetAnchors(anchor, anchor);
   _parts.hand->SetAnchoredPosition({0, 0});
 }
 

@@ -7,9 +7,10 @@
 #include <optional>
 
 #include "engine/animation/animation_curve.h"
+#include "engine/base/vector.h"
 #include "engine/core/component.h"
 #include "engine/render/sprite.h"
-#include "src/tutorials/view/tutorial_presentation.h"
+#include "src/tutorials/view/tutorial_transform_follower.h"
 
 namespace engine {
 class Image;
@@ -17,6 +18,9 @@ class RectTransform;
 }  // namespace engine
 
 namespace isle {
+
+class BaseIslandView;
+class GridArea;
 
 enum class CursorState : std::int32_t { Point = 0, Hold = 1 };
 
@@ -105,7 +109,7 @@ class TutorialHoldClock : public engine::Component {
   std::optional<float> _animationTime;
 };
 
-class TutorialDraggingCursor : public engine::Component {
+class TutorialDraggingCursor : public TutorialTransformFollower {
  public:
   struct Parts {
     // Placed on the spot, turned by the rotation; holds the offset child.
@@ -117,28 +121,24 @@ class TutorialDraggingCursor : public engine::Component {
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
 
+  void Initialize(const engine::Camera* uiCamera);
   // Starts the loop over from the first spot.
-  void Show(TutorialTarget from, TutorialTarget to, float rotation = 0, engine::Vector2 pointerOffset = {});
   void ShowGridAreaToGridArea(const BaseIslandView& islandView, const GridArea& fromGridArea,
-                              const GridArea& toGridArea, float rotation = 0, engine::Vector2 pointerOffset = {});
+                              const GridArea& toGridArea, float rotation = 0,
+                              std::optional<engine::Vector3> pointerOffset = std::nullopt);
   void Hide();
-  bool IsShown() const { return _from.locate != nullptr; }
+  bool IsShown() const;
   // The fingertip's screen position as last placed.
   const std::optional<engine::Vector2>& Tip() const { return _lastTip; }
   const TutorialDragLoop& Loop() const { return _loop; }
 
- protected:
-  void LateUpdate() override;
-
  private:
-  void Place(float deltaTime);
+  void Place(const TutorialDragFrame& frame, engine::Vector3 from, engine::Vector3 to);
 
   Parts _parts;
-  TutorialTarget _from;
-  TutorialTarget _to;
   TutorialDragLoop _loop;
-  std::optional<engine::Vector2> _lastFrom;
-  std::optional<engine::Vector2> _lastTo;
+  // The frame whose time step the loop has taken: a frame's steps after the first only place the hand.
+  int _steppedFrame = -1;
   std::optional<engine::Vector2> _lastTip;
 };
 

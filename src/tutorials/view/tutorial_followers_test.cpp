@@ -1,4 +1,4 @@
-// The tutorial mask and the swiping hand on live targets: an area of the island grid and a building's
+// The tutorial mask, the pointing hand and the swiping hand on live targets: an area of the island grid and a building's
 // picture seen through the island's camera while it pans and zooms, and interface elements that
 // move or go away.
 #include <gtest/gtest.h>
@@ -30,7 +30,9 @@
 #include "src/services/localization/localization.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_manager_view_builder.h"
+#include "src/tutorials/view/tutorial_dragging_cursor.h"
 #include "src/tutorials/view/tutorial_mask.h"
+#include "src/tutorials/view/tutorial_presentation.h"
 #include "src/tutorials/view/tutorial_swiping_pointer.h"
 
 namespace isle {
@@ -74,10 +76,12 @@ class TutorialFollowersTest : public engine::testing::ScreenFixture {
     ASSERT_NE(swiping, nullptr);
     mask->Initialize(nullptr, nullptr);
     swiping->Initialize(nullptr);
+    pointer = overlay->Objects().pointer;
+    ASSERT_NE(pointer, nullptr);
+    pointer->Initialize(nullptr, nullptr);
     // As the manager view leaves them before a tutorial runs; the quit buttons stay out of the way.
     overlay->Objects().dialog->Initialize();
-    overlay->Objects().pointer->Hide();
-    overlay->Objects().draggingCursor->Hide();
+    overlay->Objects().draggingCursor->Initialize(nullptr);
     overlay->Objects().quitButtons->gameObject()->SetActive(false);
     root = overlay->gameObject()->GetComponent<engine::RectTransform>();
     Run(2);
@@ -126,6 +130,7 @@ class TutorialFollowersTest : public engine::testing::ScreenFixture {
   TutorialManagerView* overlay = nullptr;
   TutorialMask* mask = nullptr;
   TutorialSwipingPointer* swiping = nullptr;
+  TutorialPointer* pointer = nullptr;
   engine::RectTransform* root = nullptr;
   engine::RectTransform* screen = nullptr;
 };
@@ -208,6 +213,62 @@ TEST_F(TutorialFollowersTest, TheMaskMovesToANewTargetAndLetsTouchesThroughOnlyW
   EXPECT_FALSE(mask->gameObject()->activeSelf());
 }
 
+TEST_F(TutorialFollowersTest, ThePointerStaysOnABuildingsPictureWhileTheCameraMovesAndWhereItWasWhenItGoes) {
+  const engine::Sprite sprite = engine::SpriteLibrary::Load("icons/crane");
+  ASSERT_TRUE(sprite);
+  engine::GameObject* building = engine::GameObject::Create("Building");
+  building->transform()->SetPosition({30, 20, 0});
+  const float height = sprite.rect().height / sprite.pixelsPerUnit();
+  // The middle of the picture, which stands on the building's place.
+  const auto middle = [&] {
+    const engine::Vector3 at = building->transform()->position();
+    return camera->WorldToScreenPoint({at.x, at.y + height / 2, 0});
+  };
+  const auto expectOn = [&](engine::Vector3 want, const char* what) {
+    ASSERT_TRUE(pointer->Tip().has_value()) << what;
+    EXPECT_NEAR(pointer->Tip()->x, want.x, 0.5f) << what;
+    EXPECT_NEAR(pointer->Tip()->y, want.y, 0.5f) << what;
+  };
+  pointer->ShowOnIsland(*islandView, *building->transform(), sprite);
+  Run(1);
+  expectOn(middle(), "on the building");
+  camera->transform()->SetPosition({-50, 70, -10});
+  camera->SetOrthographicSize(120);
+  Run(1);
+  const engine::Vector3 last = middle();
+  expectOn(last, "panned and zoomed in");
+
+  engine::Destroy(building);
+  Run(1);
+  camera->transform()->SetPosition({200, 0, -10});
+  Run(2);
+  expectOn(last, "the building is gone");
+  EXPECT_TRUE(pointer->IsShown()) << "the tutorial hides it";
+}
+
+TEST_F(TutorialFollowersTest, ThePointerOnAnInterfaceElementRestsSixtyUnitsAboveItsMiddleUnturnedByDefault) {
+  engine::RectTransform* button = Button("Button", {400, 300});
+  pointer->ShowOnUI(*button);
+  Run(1);
+  ASSERT_TRUE(pointer->Tip().has_value());
+  EXPECT_NEAR(pointer->Tip()->x, 400, 0.5f);
+  EXPECT_NEAR(pointer->Tip()->y, 300, 0.5f);
+  EXPECT_NEAR(pointer->GetParts().hand->transform()->localEulerAngles().z, 0, 0.01f);
+  EXPECT_NEAR(pointer->GetParts().pointerOffset->transform()->localPosition().y, 60, 0.01f);
+
+  button->SetAnchoredPosition({700, 500});
+  Run(1);
+  EXPECT_NEAR(pointer->Tip()->x, 700, 0.5f) << "the element moved";
+  EXPECT_NEAR(pointer->Tip()->y, 500, 0.5f);
+  pointer->ShowOnUI(*button, 90, 20);
+  EXPECT_NEAR(pointer->GetParts().hand->transform()->localEulerAngles().z, 90, 0.01f);
+  EXPECT_NEAR(pointer->GetParts().pointerOffset->transform()->localPosition().y, 20, 0.01f);
+
+  pointer->Hide();
+  EXPECT_FALSE(pointer->IsShown());
+  EXPECT_FALSE(pointer->Tip().has_value());
+}
+
 TEST_F(TutorialFollowersTest, TheSwipingHandRestsSwipesAndRestsThenStartsOverAtTheFirstTarget) {
   engine::RectTransform* from = Button("From", {200, 300});
   engine::RectTransform* to = Button("To", {1000, 300});
@@ -251,6 +312,33 @@ TEST_F(TutorialFollowersTest, TheSwipingHandCrossesTheIslandBetweenTwoAreasAsThe
   Run(85);
   EXPECT_NEAR(swiping->Tip()->x, centre(end).x, 0.5f) << "on the far area, seen through the moved camera";
   EXPECT_NEAR(swiping->Tip()->y, centre(end).y, 0.5f);
+}
+
+TEST_F(TutorialFollowersTest, TheDraggingHandHoldsOnTheFirstAreaAndDragsToTheSecondAsTheCameraMoves) {
+  TutorialDraggingCursor* cursor = overlay->Objects().draggingCursor;
+  const GridArea start(GridIndex(3, 3), GridSize(1, 1));
+  const GridArea end(GridIndex(3, 9), GridSize(1, 1));
+  const auto centre = [&](const GridArea& area) { return camera->WorldToScreenPoint(grid->GridPointToWorldPosition(area.Center())); };
+  cursor->ShowGridAreaToGridArea(*islandView, start, end);
+  EXPECT_TRUE(cursor->IsShown());
+  ASSERT_TRUE(cursor->Tip().has_value());
+  EXPECT_NEAR(cursor->Tip()->x, centre(start).x, 0.5f);
+  EXPECT_NEAR(cursor->GetParts().pointerOffset->transform()->localPosition().y, 0, 0.01f);
+  // A second into the loop the hand holds on the first area while the clock fills.
+  Run(60);
+  camera->transform()->SetPosition({40, -60, -10});
+  Run(1);
+  EXPECT_EQ(cursor->GetParts().handCursor->CurrentState(), CursorState::Hold);
+  EXPECT_NEAR(cursor->Tip()->x, centre(start).x, 0.5f) << "seen through the moved camera";
+  EXPECT_NEAR(cursor->Tip()->y, centre(start).y, 0.5f);
+  // The loop's rest, after the drag: on the second area.
+  Run(150);
+  EXPECT_EQ(cursor->GetParts().handCursor->CurrentState(), CursorState::Point);
+  EXPECT_NEAR(cursor->Tip()->x, centre(end).x, 0.5f);
+  EXPECT_NEAR(cursor->Tip()->y, centre(end).y, 0.5f);
+
+  cursor->Hide();
+  EXPECT_FALSE(cursor->IsShown());
 }
 
 // For a person to look at: the dim with its spot on a button, the hand on its way to a second one and

@@ -24,7 +24,7 @@ float TutorialZoomValue(const IslandCameraOperatorView& camera, TutorialZoom zoo
 
 void PointToGridArea(const BaseIslandView& island, const GridArea& area, TutorialMask* mask, TutorialPointer* pointer) {
   if (mask != nullptr) mask->ShowOnIsland(island, area, true);
-  if (pointer != nullptr) pointer->Show(TutorialTarget::OnIsland(island, area), 0, 60);
+  if (pointer != nullptr) pointer->ShowOnIsland(island, area, 0, 60);
 }
 
 void ScrollToGridArea(BaseIslandView& island, const GridArea& area, std::optional<TutorialZoom> zoom, float duration,

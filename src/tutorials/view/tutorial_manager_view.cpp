@@ -15,9 +15,9 @@ void TutorialManagerView::Initialize(TutorialManager& tutorialManager, PopupMana
   _managerAlive = tutorialManager.Guard();
   // The interface is drawn straight onto the screen: it has no camera of its own.
   if (_objects.mask != nullptr) _objects.mask->Initialize(nullptr, dependencies.WorldMapView);
-  if (_objects.pointer != nullptr) _objects.pointer->Hide();
+  if (_objects.pointer != nullptr) _objects.pointer->Initialize(nullptr, dependencies.WorldMapView);
   if (_objects.swipingPointer != nullptr) _objects.swipingPointer->Initialize(nullptr);
-  if (_objects.draggingCursor != nullptr) _objects.draggingCursor->Hide();
+  if (_objects.draggingCursor != nullptr) _objects.draggingCursor->Initialize(nullptr);
   if (_objects.dialog != nullptr) _objects.dialog->Initialize();
   if (_objects.quitButtons != nullptr) {
     LevelBarView* levelBar = dependencies.HUDView != nullptr ? dependencies.HUDView->Objects().levelView : nullptr;

@@ -144,6 +144,21 @@ LumoButton* BuildQuitButton(RectTransform& parent, AdvisorPositionType side, con
 }
 
 // The hand on the spot, its fingertip at the pivot, with the hold clock round the fingertip beneath it.
+struct PointingHand {
+  RectTransform* hand = nullptr;
+  RectTransform* offset = nullptr;
+};
+
+// The fingertip at the pivot of the offset child, turned with the hand.
+PointingHand BuildPointingHand(RectTransform& parent, const TutorialViewStyle& style) {
+  RectTransform* hand = Placed("Hand", &parent, {0.5f, 0.5f}, {0, 0});
+  RectTransform* offset = Placed("Pointer Offset", hand, {0.5f, 0.5f}, {0, 0});
+  RectTransform* picture = Placed("Hand Picture", offset, {0.5f, 0.5f}, style.handSize);
+  picture->SetPivot({style.handTip.x, style.handTip.y});
+  Picture(picture, style.handPicture)->SetRaycastTarget(false);
+  return {hand, offset};
+}
+
 TutorialDraggingCursor* BuildDraggingCursor(RectTransform& parent, const TutorialViewStyle& style) {
   RectTransform* cursorRect = Stretched("Tutorial Dragging Cursor", &parent);
   auto* cursor = cursorRect->gameObject()->AddComponent<TutorialDraggingCursor>();
@@ -213,20 +228,14 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
 
   RectTransform* pointerRect = Stretched("Tutorial Pointer", root);
   objects.pointer = pointerRect->gameObject()->AddComponent<TutorialPointer>();
-  RectTransform* hand = Placed("Hand", pointerRect, {0.5f, 0.5f}, style.handSize);
-  hand->SetPivot({style.handTip.x, style.handTip.y});
-  Picture(hand, style.handPicture)->SetRaycastTarget(false);
-  objects.pointer->SetHand(hand);
+  const PointingHand hand = BuildPointingHand(*pointerRect, style);
+  objects.pointer->SetParts({.hand = hand.hand, .pointerOffset = hand.offset});
+  objects.pointer->Hide();
 
-  // The swiping hand: its fingertip at the pivot of the offset child, turned with the hand.
   RectTransform* swipingRect = Stretched("Tutorial Swiping Pointer", root);
   objects.swipingPointer = swipingRect->gameObject()->AddComponent<TutorialSwipingPointer>();
-  RectTransform* swipingHand = Placed("Hand", swipingRect, {0.5f, 0.5f}, {0, 0});
-  RectTransform* swipingOffset = Placed("Pointer Offset", swipingHand, {0.5f, 0.5f}, {0, 0});
-  RectTransform* swipingPicture = Placed("Hand Picture", swipingOffset, {0.5f, 0.5f}, style.handSize);
-  swipingPicture->SetPivot({style.handTip.x, style.handTip.y});
-  Picture(swipingPicture, style.handPicture)->SetRaycastTarget(false);
-  objects.swipingPointer->SetParts({.hand = swipingHand, .pointerOffset = swipingOffset});
+  const PointingHand swipingHand = BuildPointingHand(*swipingRect, style);
+  objects.swipingPointer->SetParts({.hand = swipingHand.hand, .pointerOffset = swipingHand.offset});
   objects.swipingPointer->Hide();
 
   objects.draggingCursor = BuildDraggingCursor(*root, style);

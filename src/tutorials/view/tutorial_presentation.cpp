@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "src/backend/world_map/world_map_camera_operator_view.h"
@@ -79,50 +80,73 @@ TutorialTarget TutorialTarget::OnIsland(const BaseIslandView& islandView, const 
   }};
 }
 
-TutorialTarget TutorialTarget::OnWorldMap(const WorldMapView& worldMapView, engine::RectTransform& rect) {
-  return {[map = engine::ObjectRef<const WorldMapView>(&worldMapView),
-           target = engine::ObjectRef<engine::RectTransform>(&rect)]() -> std::optional<ScreenRect> {
-    const WorldMapView* liveMap = map.get();
-    const engine::RectTransform* live = target.get();
-    if (liveMap == nullptr || live == nullptr || liveMap->CameraOperatorView() == nullptr) return std::nullopt;
-    const engine::Camera* camera = liveMap->CameraOperatorView()->CameraToOperate();
-    if (camera == nullptr) return std::nullopt;
-    ScreenRect screen{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    for (const engine::Vector3& corner : live->GetWorldCorners()) {
-      const engine::Vector3 at = camera->WorldToScreenPoint(corner);
-      screen.min = {std::min(screen.min.x, at.x), std::min(screen.min.y, at.y)};
-      screen.max = {std::max(screen.max.x, at.x), std::max(screen.max.y, at.y)};
-    }
-    return screen;
-  }};
+void TutorialPointer::Initialize(const engine::Camera* uiCamera, const WorldMapView* worldMapView) {
+  TutorialTransformFollower::Initialize(uiCamera);
+  _worldMapView = worldMapView;
+  Hide();
 }
 
-void TutorialPointer::Show(TutorialTarget target, float rotation, float offset) {
-  _target = std::move(target);
-  _offset = offset;
-  gameObject()->SetActive(true);
-  if (_hand != nullptr) _hand->transform()->SetLocalEulerAngles({0, 0, rotation});
-  Place();
+void TutorialPointer::ShowOnUI(engine::RectTransform& targetTransform, float rotation, float pointerOffset) {
+  engine::ObjectRef<engine::GameObject> target = targetTransform.gameObject();
+  Show(rotation, pointerOffset, [target] { return ValidateTransform(target); },
+       RectWorldCenterPositionFunction(targetTransform), UICamera(), false);
 }
+
+void TutorialPointer::ShowOnWorldMap(engine::RectTransform& targetTransform, float rotation, float pointerOffset) {
+  const WorldMapView* map = _worldMapView.get();
+  const engine::Camera* camera =
+      map != nullptr && map->CameraOperatorView() != nullptr ? map->CameraOperatorView()->CameraToOperate() : nullptr;
+  engine::ObjectRef<engine::GameObject> target = targetTransform.gameObject();
+  Show(rotation, pointerOffset, [target] { return ValidateTransform(target); },
+       TransformPositionFunction(*targetTransform.transform()), camera, true);
+}
+
+void TutorialPointer::ShowOnIsland(const BaseIslandView& islandView, engine::Transform& targetTransform,
+                                   engine::Sprite sprite, float rotation, float pointerOffset) {
+  engine::ObjectRef<engine::GameObject> target = targetTransform.gameObject();
+  Show(rotation, pointerOffset, [target] { return ValidateTransform(target); },
+       SpritePositionFunction(targetTransform, std::move(sprite)), IslandCamera(islandView), true);
+}
+
+void TutorialPointer::ShowOnIsland(const BaseIslandView& islandView, const GridArea& gridArea, float rotation,
+                                   float pointerOffset) {
+  Show(rotation, pointerOffset, [] { return true; }, GridAreaPositionFunction(islandView, gridArea),
+       IslandCamera(islandView), true);
+}
+
+bool TutorialPointer::IsShown() const { return gameObject()->activeSelf(); }
 
 void TutorialPointer::Hide() {
-  _target = {};
+  StopFollowing();
   _lastTip.reset();
   gameObject()->SetActive(false);
 }
 
-void TutorialPointer::LateUpdate() { Place(); }
-
-void TutorialPointer::Place() {
-  if (!_target.locate || _hand == nullptr) return;
-  if (std::optional<TutorialTarget::ScreenRect> spot = _target.locate()) {
-    _lastTip = engine::Vector2{(spot->min.x + spot->max.x) / 2, (spot->min.y + spot->max.y) / 2};
+void TutorialPointer::Show(float rotation, float pointerOffset, ValidateDelegate validate, GetPositionDelegate position,
+                           engine::ObjectRef<const engine::Camera> camera, bool needsCamera) {
+  gameObject()->SetActive(true);
+  if (_parts.hand != nullptr) _parts.hand->transform()->SetLocalEulerAngles({0, 0, rotation});
+  if (_parts.pointerOffset != nullptr) {
+    engine::Vector3 local = _parts.pointerOffset->transform()->localPosition();
+    local.y = pointerOffset;
+    _parts.pointerOffset->transform()->SetLocalPosition(local);
   }
+  _lastTip.reset();
+  // A world camera can go with its island or map while the hand shows: the hand then stays where it was.
+  StartFollowing(std::move(validate), [this, camera, needsCamera, position = std::move(position)] {
+    const engine::Camera* cam = camera.get();
+    if (cam == nullptr && needsCamera) return;
+    Place(WorldToUIPosition(position(), cam));
+  });
+}
+
+void TutorialPointer::Place(engine::Vector3 uiPosition) {
+  _lastTip = engine::Vector2{uiPosition.x, uiPosition.y};
   auto* root = gameObject()->GetComponent<engine::RectTransform>();
-  if (!_lastTip || root == nullptr) return;
+  if (root == nullptr || _parts.hand == nullptr) return;
   const engine::Vector2 at = Fraction(*root, *_lastTip);
-  _hand->SetAnchors(at, at);
-  _hand->SetAnchoredPosition({0, _offset});
+  _parts.hand->SetAnchors(at, at);
+  _parts.hand->SetAnchoredPosition({0, 0});
 }
 
 void TutorialQuitButtons::Initialize(TutorialManager& tutorialManager, PopupManager& popupManager,

@@ -15,11 +15,14 @@
 #include "engine/ui/rect_transform.h"
 #include "src/services/localization/localized_string.h"
 #include "src/tutorials/characters/character_type.h"
+#include "engine/render/sprite.h"
 #include "src/tutorials/view/tutorial_dialog.h"
+#include "src/tutorials/view/tutorial_transform_follower.h"
 
 namespace engine {
 class Camera;
 class Image;
+class Transform;
 }  // namespace engine
 
 namespace isle {
@@ -37,8 +40,7 @@ class TutorialManager;
 class WorldMapView;
 
 // Where a spot lies on the screen, worked out again every frame from its live target: an interface
-// element, a place on the island seen through the island's camera, or a world map element seen
-// through the map's camera. Empty once the target is gone.
+// element, or a place on the island seen through the island's camera. Empty once the target is gone.
 struct TutorialTarget {
   struct ScreenRect {
     engine::Vector2 min;
@@ -48,31 +50,47 @@ struct TutorialTarget {
 
   static TutorialTarget OnUI(engine::RectTransform& rect);
   static TutorialTarget OnIsland(const BaseIslandView& islandView, const GridArea& area);
-  static TutorialTarget OnWorldMap(const WorldMapView& worldMapView, engine::RectTransform& rect);
 };
 
 // A screen point as a fraction of the rectangle, from 0 to 1 on each axis.
 engine::Vector2 TutorialScreenFraction(const engine::RectTransform& within, engine::Vector2 point);
 
-// A hand that points at a spot from above and stays on it while the camera moves.
-class TutorialPointer : public engine::Component {
+// A hand that points at one target and stays on it while the camera or the interface moves.
+class TutorialPointer : public TutorialTransformFollower {
  public:
-  void SetHand(engine::RectTransform* hand) { _hand = hand; }
+  static constexpr float DefaultPointerOffset = 60;
 
-  // offset: how far above the spot's middle the fingertip rests, in canvas units.
-  void Show(TutorialTarget target, float rotation = 0, float offset = 60);
+  struct Parts {
+    // Placed on the target and turned by the rotation; holds the offset child with the hand's picture.
+    engine::RectTransform* hand = nullptr;
+    engine::RectTransform* pointerOffset = nullptr;
+  };
+  void SetParts(const Parts& parts) { _parts = parts; }
+  const Parts& GetParts() const { return _parts; }
+
+  void Initialize(const engine::Camera* uiCamera, const WorldMapView* worldMapView);
+  // pointerOffset: how far above the target the fingertip rests, in canvas units.
+  void ShowOnUI(engine::RectTransform& targetTransform, float rotation = 0, float pointerOffset = DefaultPointerOffset);
+  void ShowOnWorldMap(engine::RectTransform& targetTransform, float rotation = 0,
+                      float pointerOffset = DefaultPointerOffset);
+  // An object on the island drawn by the sprite, standing on the transform's position.
+  void ShowOnIsland(const BaseIslandView& islandView, engine::Transform& targetTransform, engine::Sprite sprite,
+                    float rotation = 0, float pointerOffset = DefaultPointerOffset);
+  void ShowOnIsland(const BaseIslandView& islandView, const GridArea& gridArea, float rotation = 0,
+                    float pointerOffset = DefaultPointerOffset);
   void Hide();
-  bool IsShown() const { return _target.locate != nullptr; }
-  // The fingertip's screen position as last placed.
+  // Also while it rests where a target that went away was last seen.
+  bool IsShown() const;
+  // Where the hand was last placed, in screen coordinates.
   const std::optional<engine::Vector2>& Tip() const { return _lastTip; }
 
  private:
-  void LateUpdate() override;
-  void Place();
+  void Show(float rotation, float pointerOffset, ValidateDelegate validate, GetPositionDelegate position,
+            engine::ObjectRef<const engine::Camera> camera, bool needsCamera);
+  void Place(engine::Vector3 uiPosition);
 
-  engine::RectTransform* _hand = nullptr;
-  TutorialTarget _target;
-  float _offset = 60;
+  Parts _parts;
+  engine::ObjectRef<const WorldMapView> _worldMapView;
   std::optional<engine::Vector2> _lastTip;
 };
 

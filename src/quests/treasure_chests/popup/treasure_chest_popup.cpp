@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -131,7 +132,17 @@ void TreasureChestPopup::OnFocusChanged() {
 
 void TreasureChestPopup::OnChestTapped() {
   if (_content != Content::Opening) return;
-  if (TreasureChestView* chest = _treasureChestView.get()) chest->OnPointerClick();
+  TreasureChestView* chest = _treasureChestView.get();
+  if (chest == nullptr) return;
+  // The burst plays where the finger is, among the chest's pictures.
+  std::optional<engine::Vector3> at;
+  const TreasureChestRenderer* renderer = _treasureChestRenderer.get();
+  if (renderer != nullptr && _parts.treasureChestImage != nullptr) {
+    if (const auto* picture = _parts.treasureChestImage->gameObject()->GetComponent<engine::RectTransform>()) {
+      at = renderer->ChestWorldPoint(*picture, engine::Input::mousePosition());
+    }
+  }
+  chest->OnPointerClick(at);
 }
 
 std::vector<std::optional<TreasureChestPopup::Item>> TreasureChestPopup::OpeningItems() const {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 
 #include "engine/animation/animation_curve.h"
 #include "engine/core/game_object.h"
@@ -42,7 +41,6 @@
 #include "src/quests/treasure_chests/views/treasure_chest_popup_content_overview.h"
 #include "src/quests/treasure_chests/views/treasure_chest_popup_landmark_view.h"
 #include "src/quests/treasure_chests/views/treasure_chest_single_reward_item.h"
-#include "src/services/particles/spawned_particles_template.h"
 #include "src/services/localization/localization.h"
 #include "src/services/native_sharing/views/native_sharing_button_builder.h"
 
@@ -320,13 +318,6 @@ Popup* BuildTreasureChestPopup(RectTransform& parent, const std::shared_ptr<cons
       Placed("Fountain", openingParts.particlesParent, {0.5f, 0.5f}, {10, 10}, chestOffset + fountainOffset);
   openingParts.cardContainer = Placed("Cards", opening, {0.5f, 0.5f}, cardSize, cardOffset);
   openingParts.makeCard = [cardSize](RectTransform& at) { return BuildRewardCard(at, cardSize); };
-  std::string particlesError;
-  if (std::optional<SpawnedParticlesTemplate> taps =
-          SpawnedParticlesTemplate::Load(TreasureChestTapParticlesPath, &particlesError)) {
-    openingParts.tapParticles = std::make_shared<const SpawnedParticlesTemplate>(std::move(*taps));
-  } else {
-    engine::Log::Warning("The chest's tap particles are missing: " + particlesError);
-  }
   LumoText* hint = Text(Placed("Hint", opening, {0.5f, 0}, {windowSize.x - 80, 56}, {0, hintBottom + 28}),
                         TextStyleType::Default_White, FontSize::Size36);
   hint->SetLocalizedString(Localization::Key("treasure_chest_tap_to_open"));

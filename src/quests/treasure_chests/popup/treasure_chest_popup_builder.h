@@ -13,8 +13,6 @@ struct PopupStyle;
 namespace popup_builders {
 
 inline constexpr std::string_view TreasureChestPopupLayoutPath = "ui/treasure_chest_popup.json";
-// The burst where the chest is tapped.
-inline constexpr std::string_view TreasureChestTapParticlesPath = "ui/treasure_chest_tap_particles.json";
 
 PopupManagerView::PopupTemplate TreasureChestPopupTemplate(std::shared_ptr<const PopupStyle> style);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/raw_image.h"
 #include "sdk/ads/mobile_ads_sdk.h"
@@ -24,6 +27,7 @@
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/services/localization/language_type.h"
+#include "src/services/particles/spawned_particles.h"
 #include "src/services/localization/localization.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/gui/buttons/lumo_button.h"
@@ -68,6 +72,25 @@ class TreasureChestPopupOffscreenTest : public testing::OffscreenPopupsFixture {
   void TapChest(int frames = 40) {
     Tap(Popup()->GetParts().chestButton);
     Run(frames);
+  }
+  // The picture of the reward that flew out last, with its pixel height and its height in the
+  // chest's world; none when nothing is flying.
+  struct Flight {
+    float pixels = 0;
+    float height = 0;
+  };
+  std::optional<Flight> NewestFlight() const {
+    const engine::Transform* chest = Chest()->transform();
+    for (int i = chest->childCount() - 1; i >= 0; --i) {
+      const engine::Transform* child = chest->GetChild(i);
+      if (child->gameObject()->GetComponent<TreasureChestFlyingReward>() == nullptr) continue;
+      const engine::Transform* picture = child->Find("Sprite");
+      const auto* sprite = picture != nullptr ? picture->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+      if (sprite == nullptr || !sprite->sprite()) return std::nullopt;
+      const float pixels = sprite->sprite().rect().height;
+      return Flight{pixels, pixels / sprite->sprite().pixelsPerUnit() * picture->lossyScale().y};
+    }
+    return std::nullopt;
   }
   // Taps until the chest has opened and shown its first card.
   void OpenChest() {
@@ -227,7 +250,22 @@ TEST_F(TreasureChestPopupOffscreenTest, AGoldChestsTapAfterItsLastRewardLeadsToI
   EXPECT_TRUE(Popup()->GetParts().openingView->Card()->GetParts().buildingPriceCurrencyView->gameObject()->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-gold-open.png"));
   const int rewards = Chest()->RewardCount();
-  while (Chest()->RewardIndex() < rewards) TapChest();
+  // Each picture flies at its own resolution: a building's larger than a currency's icon.
+  std::optional<Flight> building, currency;
+  while (Chest()->RewardIndex() < rewards) {
+    Tap(Popup()->GetParts().chestButton);
+    if (CardShown()) {
+      const bool isBuilding =
+          Popup()->GetParts().openingView->Card()->GetParts().buildingPriceCurrencyView->gameObject()->activeSelf();
+      (isBuilding ? building : currency) = NewestFlight();
+    }
+    Run(37);
+  }
+  ASSERT_TRUE(building.has_value());
+  ASSERT_TRUE(currency.has_value());
+  EXPECT_GT(building->pixels, currency->pixels);
+  EXPECT_NEAR(building->height / currency->height, building->pixels / currency->pixels, 0.01f);
+  EXPECT_GT(currency->height, 20) << "an icon is seen beside the chest";
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-gold-last.png"));
   TapChest(60);
   ASSERT_EQ(popup->CurrentContent(), TreasureChestPopup::Content::Overview);
@@ -255,13 +293,28 @@ TEST_F(TreasureChestPopupOffscreenTest, CranesComeOutOneByOneAndHiddenCurrencies
   OpenChest();
   EXPECT_EQ(Chest()->RewardIndex(), 1);
   EXPECT_FALSE(Popup()->GetParts().openingView->Card()->GetParts().buildingPriceCurrencyView->gameObject()->activeSelf());
-  // Each counted tap bursts where it landed; the old card leaves while the new one pops up over a
-  // fountain of the currency.
-  const engine::Transform* bursts = Opening().particlesParent->transform();
+  // Each counted tap bursts among the chest's pictures, where the finger landed as the chest's camera
+  // sees it; the old card leaves while the new one pops up over a fountain of the currency.
+  const auto bursts = [&] {
+    std::vector<const SpawnedParticles*> found;
+    const engine::Transform* chest = Chest()->transform();
+    for (int i = 0; i < chest->childCount(); ++i) {
+      if (const auto* burst = chest->GetChild(i)->gameObject()->GetComponent<SpawnedParticles>()) found.push_back(burst);
+    }
+    return found;
+  };
   const engine::Transform* cards = Opening().cardContainer->transform();
-  const int effects = bursts->childCount();
+  const std::size_t effects = bursts().size();
   Tap(Popup()->GetParts().chestButton);
-  EXPECT_GT(bursts->childCount(), effects);
+  ASSERT_GT(bursts().size(), effects);
+  const engine::Vector3 burstOnScreen =
+      Popup()->Renderer()->ChestCamera()->WorldToScreenPoint(bursts().back()->transform()->position());
+  const engine::Vector2 tapped = Centre(Popup()->GetParts().chestButton);
+  const float textureToScreen =
+      static_cast<float>(engine::Screen::width()) / static_cast<float>(Popup()->Renderer()->ChestCamera()->pixelWidth());
+  EXPECT_NEAR(burstOnScreen.x * textureToScreen, tapped.x, 1);
+  EXPECT_NEAR(burstOnScreen.y * textureToScreen, tapped.y, 1);
+  EXPECT_EQ(Opening().particlesParent->transform()->childCount(), 1) << "only the fountain's point on the interface";
   EXPECT_EQ(cards->childCount(), 2);
   EXPECT_GT(Opening().fountainPoint->transform()->childCount(), 0);
   Run(37);

@@ -2,15 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "src/citylife/asset_collections/views/particles_asset_collection.h"
 #include "src/foundations/tweener/tweener.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/services/particles/spawned_particles.h"
-#include "src/services/particles/spawned_particles_template.h"
 #include "src/quests/treasure_chests/views/treasure_chest_single_reward_item.h"
 #include "src/quests/treasure_chests/views/treasure_chest_view.h"
 
@@ -59,20 +56,9 @@ void TreasureChestPopupOpeningView::SetActive(bool active) {
 }
 
 void TreasureChestPopupOpeningView::OnTapped(bool afterCooldown, bool finalTap) {
-  PlayTapParticles();
   if (afterCooldown) Vanish();
   if (_parts.tapToOpenTextTweener != nullptr) _parts.tapToOpenTextTweener->PlayFromStart();
   if (finalTap) OnContinueClicked();
-}
-
-void TreasureChestPopupOpeningView::PlayTapParticles() {
-  if (_parts.tapParticles == nullptr || _parts.particlesParent == nullptr) return;
-  const std::optional<engine::Vector3> at = engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-      _parts.particlesParent, engine::Input::mousePosition(), nullptr);
-  SpawnedParticles* burst = _parts.tapParticles->Instantiate(_parts.particlesParent->transform());
-  if (burst == nullptr) return;
-  if (at) burst->transform()->SetPosition(*at);
-  burst->Play(false);
 }
 
 void TreasureChestPopupOpeningView::PlayFountain(const TreasureChestRewardItem& item) {

@@ -1,11 +1,10 @@
 // The opening content of the chest popup, over the filmed chest: the tap-to-open hint until the
-// chest opens, a burst where the chest is tapped, the card of the reward that just flew out with a
+// chest opens, the card of the reward that just flew out with a
 // fountain for currencies, and the continue button once the chest has closed. Continuing, or
 // tapping again after the last reward, makes the chest leave; a landmark fades the content out.
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "engine/base/event.h"
 #include "engine/core/component.h"
@@ -19,7 +18,6 @@ class RectTransform;
 namespace isle {
 
 class LumoButton;
-class SpawnedParticlesTemplate;
 class TreasureChestSingleRewardItem;
 class Tweener;
 class TreasureChestView;
@@ -35,10 +33,9 @@ class TreasureChestPopupOpeningView : public engine::Component {
     LumoButton* continueButton = nullptr;
     engine::GameObject* tapToOpenRoot = nullptr;
     Tweener* tapToOpenTextTweener = nullptr;
-    // Where the effects play: the taps' bursts anywhere, the currencies' fountain over the chest.
+    // Where the currencies' fountain plays, over the chest.
     engine::RectTransform* particlesParent = nullptr;
     engine::RectTransform* fountainPoint = nullptr;
-    std::shared_ptr<const SpawnedParticlesTemplate> tapParticles;
   };
   void SetParts(Parts parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }
@@ -58,7 +55,6 @@ class TreasureChestPopupOpeningView : public engine::Component {
   void OnRewardFlyStart(const TreasureChestRewardItem& item);
   void OnClosed(bool landmark);
   void Vanish();
-  void PlayTapParticles();
   void PlayFountain(const TreasureChestRewardItem& item);
 
   Parts _parts;

@@ -7,17 +7,20 @@
 #include "engine/animation/animation_library.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/animation/animation_curve.h"
 #include "src/citylife/audio/animation_sfx_trigger.h"
 #include "src/foundations/tweener/renderer_tweener_tracks.h"
 #include "src/foundations/tweener/transform_tweener_tracks.h"
 #include "src/foundations/tweener/tweener.h"
+#include "src/services/particles/spawned_particles_template.h"
 #include "src/quests/treasure_chests/views/treasure_chest_asset_settings.h"
 #include "src/storage/properties/parsing/enum_names.h"
 
@@ -87,6 +90,12 @@ TreasureChestRenderer* TreasureChestRenderer::Create() {
   parent->transform()->SetLocalPosition(ChestPosition);
   auto* renderer = root->AddComponent<TreasureChestRenderer>();
   renderer->_cameraTweener = BuildCameraTweener(*camera);
+  std::string particlesError;
+  if (std::optional<SpawnedParticlesTemplate> taps = SpawnedParticlesTemplate::Load(TreasureChestTapParticlesPath, &particlesError)) {
+    renderer->_tapParticles = std::make_shared<const SpawnedParticlesTemplate>(std::move(*taps));
+  } else {
+    engine::Log::Warning("The chest's tap particles are missing: " + particlesError);
+  }
   renderer->Initialize(*camera, *parent->transform());
   return renderer;
 }
@@ -144,8 +153,28 @@ TreasureChestView* TreasureChestRenderer::BuildChest(TreasureChestType type) {
                     flying->AddComponent<engine::Animator>()->SetController(
                         animations->GetController("treasure_chest_flying_reward"));
                     return reward;
-                  }});
+                  },
+                  .tapParticles = _tapParticles});
   return view;
+}
+
+std::optional<engine::Vector3> TreasureChestRenderer::ChestWorldPoint(const engine::RectTransform& picture,
+                                                                       engine::Vector2 screenPoint) const {
+  if (_camera == nullptr) return std::nullopt;
+  // The picture is drawn straight onto the screen and shows the whole texture stretched over it.
+  const auto corners = picture.GetWorldCorners();
+  const float width = corners[2].x - corners[0].x;
+  const float height = corners[2].y - corners[0].y;
+  if (width <= 0 || height <= 0) return std::nullopt;
+  const float u = (screenPoint.x - corners[0].x) / width;
+  const float v = (screenPoint.y - corners[0].y) / height;
+  if (u < 0 || u > 1 || v < 0 || v > 1) return std::nullopt;
+  const float depth = _chestParent != nullptr ? _chestParent->position().z : 0;
+  const float distance = depth - _camera->transform()->position().z;
+  engine::Vector3 world = _camera->ScreenToWorldPoint(
+      {u * static_cast<float>(_camera->pixelWidth()), v * static_cast<float>(_camera->pixelHeight()), distance});
+  world.z = depth;
+  return world;
 }
 
 void TreasureChestRenderer::UpdateTexture() {

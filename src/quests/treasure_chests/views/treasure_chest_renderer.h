@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -16,13 +17,18 @@
 namespace engine {
 class AnimationLibrary;
 class Camera;
+class RectTransform;
 class Texture;
 class Transform;
 }  // namespace engine
 
 namespace isle {
 
+class SpawnedParticlesTemplate;
 class Tweener;
+
+// The burst where the chest is tapped, in the chest's world units.
+inline constexpr std::string_view TreasureChestTapParticlesPath = "ui/treasure_chest_tap_particles.json";
 
 class TreasureChestRenderer : public engine::Component {
  public:
@@ -40,6 +46,9 @@ class TreasureChestRenderer : public engine::Component {
   const std::shared_ptr<engine::Texture>& ChestRenderTexture() const { return _chestRenderTexture; }
   engine::Camera* ChestCamera() const { return _camera; }
   Tweener* CameraTweener() const { return _cameraTweener; }
+  // Where a screen point over the picture that shows the texture lies in the chest's world, at the
+  // chest's depth; none outside the picture or without a camera.
+  std::optional<engine::Vector3> ChestWorldPoint(const engine::RectTransform& picture, engine::Vector2 screenPoint) const;
   engine::Event<const std::shared_ptr<engine::Texture>&> RenderTextureChangedEvent;
 
  protected:
@@ -58,6 +67,7 @@ class TreasureChestRenderer : public engine::Component {
   float _resolutionX = 0;
   float _resolutionY = 0;
   std::shared_ptr<engine::Texture> _chestRenderTexture;
+  std::shared_ptr<const SpawnedParticlesTemplate> _tapParticles;
   std::unique_ptr<engine::AnimationLibrary> _animations;
 };
 

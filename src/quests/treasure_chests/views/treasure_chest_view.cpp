@@ -1,6 +1,5 @@
 #include "src/quests/treasure_chests/views/treasure_chest_view.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -12,12 +11,17 @@
 #include "src/citylife/audio/animation_sfx_trigger.h"
 #include "src/citylife/audio/audio_manager.h"
 #include "src/foundations/tweener/tweener.h"
+#include "src/services/particles/spawned_particles.h"
+#include "src/services/particles/spawned_particles_template.h"
 
 namespace isle {
 
 namespace {
-// World units of a flying reward's picture before its animation scales it.
-constexpr float FlyingSize = 30;
+// The chest's stage is drawn this many times larger than the chest the flight was made for.
+constexpr float StageUnitsPerChestUnit = 80;
+// Per pixel of a flying reward's picture, in the chest's units: a picture flies at its own
+// resolution, a building larger than a currency's icon.
+constexpr float FlyingUnitsPerPixel = 0.003f;
 const int TappedHash = engine::Animator::StringToHash("Tapped");
 const int CloseHash = engine::Animator::StringToHash("Close");
 const int HasLandMarkHash = engine::Animator::StringToHash("HasLandmark");
@@ -28,8 +32,8 @@ void TreasureChestFlyingReward::Initialize(const TreasureChestRewardItem& item) 
   auto* renderer = sprite != nullptr ? sprite->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
   if (renderer == nullptr) return;
   renderer->SetSprite(engine::SpriteLibrary::Load(item.sprite));
-  // Pictures of any resolution fly at one size.
-  const float scale = FlyingSize / std::max(1.0f, renderer->sprite().size().y);
+  const engine::Sprite& picture = renderer->sprite();
+  const float scale = (picture ? picture.pixelsPerUnit() : 1) * FlyingUnitsPerPixel * StageUnitsPerChestUnit;
   sprite->SetLocalScale({scale, scale, 1});
   transform()->SetRotation(engine::Quaternion::identity());
 }
@@ -57,8 +61,9 @@ void TreasureChestView::SetActive(bool active) {
   SetInputActive(_colliderShouldBeActive);
 }
 
-void TreasureChestView::OnPointerClick() {
+void TreasureChestView::OnPointerClick(std::optional<engine::Vector3> tapWorldPosition) {
   if (!InputActive()) return;
+  PlayTapParticles(tapWorldPosition);
   const float now = engine::Time::unscaledTime();
   const bool afterCooldown = now - _tapTimeStamp > TapCooldown;
   const bool finalTap = _rewardIndex >= RewardCount();
@@ -69,6 +74,15 @@ void TreasureChestView::OnPointerClick() {
   if (_rewardIndex >= RewardCount()) return;
   if (_chestOpened) RewardItem();
   if (_parts.animator != nullptr) _parts.animator->SetTrigger(TappedHash);
+}
+
+void TreasureChestView::PlayTapParticles(std::optional<engine::Vector3> tapWorldPosition) {
+  if (_parts.tapParticles == nullptr || !tapWorldPosition) return;
+  SpawnedParticles* burst = _parts.tapParticles->Instantiate(transform());
+  if (burst == nullptr) return;
+  burst->transform()->SetPosition(*tapWorldPosition);
+  burst->transform()->SetRotation(engine::Quaternion::identity());
+  burst->Play(false, TapParticlesSortingOrder);
 }
 
 void TreasureChestView::RewardItem() {

@@ -11,6 +11,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/base/event.h"
+#include "engine/base/vector.h"
 #include "engine/core/component.h"
 #include "src/economy/currencies/currency_type.h"
 #include "src/services/localization/localized_string.h"
@@ -24,6 +25,7 @@ namespace isle {
 
 class AnimationSfxTrigger;
 class BuildingReward;
+class SpawnedParticlesTemplate;
 class Tweener;
 
 // One reward as the opening and the overview show it.
@@ -47,6 +49,8 @@ class TreasureChestFlyingReward : public engine::Component, public engine::IAnim
 class TreasureChestView : public engine::Component, public engine::IAnimationEventReceiver {
  public:
   static constexpr float TapCooldown = 0.5f;
+  // Over the chest's pictures and the flying rewards.
+  static constexpr int TapParticlesSortingOrder = 10;
 
   struct Parts {
     engine::Animator* animator = nullptr;
@@ -55,6 +59,8 @@ class TreasureChestView : public engine::Component, public engine::IAnimationEve
     Tweener* cameraTweener = nullptr;
     // Makes a flying reward under the chest, its animation already set.
     std::function<TreasureChestFlyingReward*()> makeFlyingReward;
+    // The burst where the chest is tapped, played among the chest's pictures.
+    std::shared_ptr<const SpawnedParticlesTemplate> tapParticles;
   };
   void SetParts(Parts parts) { _parts = std::move(parts); }
 
@@ -63,8 +69,8 @@ class TreasureChestView : public engine::Component, public engine::IAnimationEve
   void Initialize(std::vector<std::optional<TreasureChestRewardItem>> rewards);
   // Whether the popup lets the chest take taps (in focus, opening shown).
   void SetActive(bool active);
-  // A tap on the chest.
-  void OnPointerClick();
+  // A tap on the chest, at its place in the chest's world when known.
+  void OnPointerClick(std::optional<engine::Vector3> tapWorldPosition = std::nullopt);
   void Leave();
 
   bool ChestOpened() const { return _chestOpened; }
@@ -83,6 +89,7 @@ class TreasureChestView : public engine::Component, public engine::IAnimationEve
 
  private:
   void SetInputActive(bool active);
+  void PlayTapParticles(std::optional<engine::Vector3> tapWorldPosition);
   void RewardItem();
   void StartFlyingReward(const TreasureChestRewardItem& item);
   void OnChestOpened();

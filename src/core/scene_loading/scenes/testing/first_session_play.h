@@ -490,12 +490,21 @@ class FirstSessionPlay : public ::testing::Test {
     EXPECT_FALSE(Dialog()->IsShown()) << "the construction is waited for in silence";
     EXPECT_FALSE(MaskShown());
     EXPECT_FALSE(Shown(Hud()->Objects().shopButton));
+    // The house's view is away while the construction ends: the step says its words and waits for
+    // the house before lighting it.
+    GridObjectView* houseView = IslandViewShown()->IsometricGridView()->GetGridObjectView(firstHouse);
+    ASSERT_NE(houseView, nullptr);
+    houseView->gameObject()->SetActive(false);
     // The tutorial's shortened construction, with the town on screen.
     run->frames.SetDrawing(false);
     for (int seconds = 0; seconds < 120 && firstHouse->State() == BuildingState::Constructing; ++seconds) run->clock.Play(1);
     run->frames.SetDrawing(true);
     ASSERT_EQ(firstHouse->State(), BuildingState::WaitingForConstructionFinish);
     ASSERT_TRUE(PlayUntil([&] { return tutorial.CurrentState() == S::TapBuilding; }, 30));
+    Play(10);
+    ExpectSaying("tutorial_finish_construction_text");
+    EXPECT_FALSE(MaskShown()) << "no spot before the house is there";
+    houseView->gameObject()->SetActive(true);
     Play(30);  // the camera comes to the house
     ExpectSaying("tutorial_finish_construction_text");
     for (const GridIndex& tile : firstHouse->Area().Indices()) ExpectSpotAround(ScreenOf(tile), "the finished house");
