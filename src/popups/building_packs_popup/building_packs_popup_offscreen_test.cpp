@@ -162,6 +162,41 @@ TEST_F(BuildingPacksPopupOffscreenTest, APackFromTheShopShowsEverythingItHoldsAn
   EXPECT_TRUE(popup->InfoItems().empty());
 }
 
+TEST_F(BuildingPacksPopupOffscreenTest, ScrolledDownThePackShowsItsLastCardsWholeAndItsPriceOnAButtonThatBuys) {
+  std::shared_ptr<BuildingPack> winter = PackNamed("building_pack_winter_holiday");
+  ASSERT_NE(winter, nullptr);
+  game->PopupManager().RequestSinglePopup(std::make_shared<BuildingPacksPopupRequest>(winter));
+  WaitForPopup();
+  BuildingPacksPopup* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  const BuildingPackInfoItemView::Parts& item = popup->InfoItems()[0]->GetParts();
+  const auto* viewport = popup->GetParts().scrollRect->viewport();
+  ASSERT_NE(viewport, nullptr);
+  const auto inside = [&](const engine::Component* component) {
+    const auto box = viewport->GetWorldCorners();
+    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return corners[0].x >= box[0].x - 0.5f && corners[0].y >= box[0].y - 0.5f && corners[2].x <= box[2].x + 0.5f &&
+           corners[2].y <= box[2].y + 0.5f;
+  };
+  // Opened at the top: the pack's title and its first card are whole.
+  EXPECT_TRUE(inside(item.titleText));
+  EXPECT_TRUE(inside(item.gridLayout->ElementViews().front()));
+
+  popup->GetParts().scrollRect->SetVerticalNormalizedPosition(0);
+  Run(5);
+  for (const RewardView* card : item.gridLayout->ElementViews()) {
+    if (card->Caption()->text() == "Mossy Bench") EXPECT_TRUE(inside(card)) << "the last row's card is whole";
+  }
+  ASSERT_TRUE(inside(item.buttonRect)) << "the buy button lies in the scrolled view";
+  EXPECT_FALSE(std::string(item.saleButton->gameObject()->GetComponentInChildren<LumoText>()->text()).empty());
+  ASSERT_TRUE(renderer->Screenshot(shots / "building-packs-bottom.png"));
+
+  auto local = std::dynamic_pointer_cast<sdk::LocalPurchasingSdk>(sdk::PurchasingSdk::Get());
+  ASSERT_NE(local, nullptr);
+  Tap(item.buttonRect);
+  EXPECT_EQ(local->StartedPurchases(), std::vector<std::string>{winter->GetStoreProduct(false)->Identifier});
+}
+
 TEST_F(BuildingPacksPopupOffscreenTest, AWalkerThatComesWithAPacksBuildingHasACardWithItsPictureAndName) {
   // The cinema brings the citizens in green along.
   std::shared_ptr<BuildingPack> park = PackNamed("building_pack_amusement_park");

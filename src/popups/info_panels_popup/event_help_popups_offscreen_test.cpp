@@ -4,14 +4,17 @@
 // the screenshot folder as event-help-*.png.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/ui/rect_transform.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/properties/building_properties_list.h"
 #include "src/core/properties_root/properties.h"
@@ -29,6 +32,7 @@
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -120,6 +124,47 @@ TEST_F(EventHelpPopupsOffscreenTest, ThreePanelsJoinedByArrowsAndABuildingPanelT
   EXPECT_EQ(pressed, 1);
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(Help(), nullptr);
+}
+
+TEST_F(EventHelpPopupsOffscreenTest, ThreeOrFourPanelsStayInsideTheWindowInEnglishAndArabic) {
+  struct Case {
+    int panels;
+    LanguageType language;
+    const char* shot;
+  };
+  const Case cases[] = {
+      {3, LanguageType::English, "event-help-3.png"},
+      {4, LanguageType::English, "event-help-4.png"},
+      {3, LanguageType::Arabic, "event-help-3-ar.png"},
+      {4, LanguageType::Arabic, "event-help-4-ar.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    Localization::SetCulture(c.language);
+    std::shared_ptr<InfoPanelsPopupRequest> request = ThreePanels();
+    if (c.panels == 4) {
+      request->AddPanel(InfoPanelData::WithIcon(InfoPanelFrames::Green, Localization::Key("play_now"), "PanelOne", false));
+    }
+    game->PopupManager().RequestSinglePopup(request);
+    Run(60);
+    InfoPanelsPopup* popup = Help();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<InfoPanelFrameView*> panels = popup->ShownPanels();
+    ASSERT_EQ(panels.size(), static_cast<std::size_t>(c.panels));
+    const auto row = popup->GetParts().infoPanelParent->GetWorldCorners();
+    float previousRight = row[0].x;
+    for (const InfoPanelFrameView* panel : panels) {
+      const auto corners = panel->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      EXPECT_GE(corners[0].x, row[0].x - 0.5f);
+      EXPECT_LE(corners[2].x, row[2].x + 0.5f);
+      EXPECT_GE(corners[0].x, previousRight - 0.5f) << "panels stand side by side without overlapping";
+      previousRight = corners[2].x;
+    }
+    ASSERT_TRUE(renderer->Screenshot(shots / c.shot));
+    game->PopupManager().CloseAllPopups(true);
+    Run(30);
+  }
+  Localization::SetCulture(LanguageType::English);
 }
 
 TEST_F(EventHelpPopupsOffscreenTest, BelowTheRequiredLevelTheLevelShowsInsteadOfTheButton) {
