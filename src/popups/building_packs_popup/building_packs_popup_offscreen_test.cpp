@@ -185,7 +185,9 @@ TEST_F(BuildingPacksPopupOffscreenTest, ScrolledDownThePackShowsItsLastCardsWhol
   popup->GetParts().scrollRect->SetVerticalNormalizedPosition(0);
   Run(5);
   for (const RewardView* card : item.gridLayout->ElementViews()) {
-    if (card->Caption()->text() == "Mossy Bench") EXPECT_TRUE(inside(card)) << "the last row's card is whole";
+    if (card->Caption()->text() == "Mossy Bench") {
+      EXPECT_TRUE(inside(card)) << "the last row's card is whole";
+    }
   }
   ASSERT_TRUE(inside(item.buttonRect)) << "the buy button lies in the scrolled view";
   EXPECT_FALSE(std::string(item.saleButton->gameObject()->GetComponentInChildren<LumoText>()->text()).empty());
