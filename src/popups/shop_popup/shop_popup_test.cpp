@@ -402,6 +402,16 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
       for (auto* badge : first->GetParts().propertyBadges->Badges()) shown += badge->gameObject()->activeInHierarchy() ? 1 : 0;
       EXPECT_EQ(shown, 2);
     }
+    // Every picture, its sidewalk included, stays on its card, whatever the footprint's proportions.
+    for (BuildingShopItemView* card : VisibleCards()) {
+      SCOPED_TRACE(card->GetParts().nameText->text());
+      const auto edges = card->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      for (const engine::Image* part : card->GetParts().buildingImage->GetComponentsInChildren<engine::Image>()) {
+        const auto corners = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].x, edges[0].x - 0.5f) << part->gameObject()->name();
+        EXPECT_LE(corners[2].x, edges[2].x + 0.5f) << part->gameObject()->name();
+      }
+    }
   }
 
   // Closed and opened again, the shop shows the tab seen last.
