@@ -196,6 +196,7 @@ TEST_F(BuildingPacksPopupOffscreenTest, ScrolledDownThePackShowsItsLastCardsWhol
   auto local = std::dynamic_pointer_cast<sdk::LocalPurchasingSdk>(sdk::PurchasingSdk::Get());
   ASSERT_NE(local, nullptr);
   Tap(item.buttonRect);
+  for (int i = 0; i < 120 && local->StartedPurchases().empty(); ++i) Run(1);
   EXPECT_EQ(local->StartedPurchases(), std::vector<std::string>{winter->GetStoreProduct(false)->Identifier});
 }
 

@@ -185,12 +185,12 @@ void BuildingPropertyBadges::Toggle(const BuildingProperties& building, const Bu
 namespace {
 
 // The sidewalk is drawn to the footprint's u side, so a footprint longer along v spreads it past the
-// picture's width by (u + v) / 2u; the limit shrinks by as much to keep it on the card.
+// picture's width on one side; a limit shrunk by u / v keeps it on the card.
 std::optional<float> PictureLimit(const BuildingProperties& building, float pictureWidth) {
   if (pictureWidth <= 0) return std::nullopt;
   const GridSize size = building.Size();
   if (size.u <= 0 || size.v <= size.u) return pictureWidth;
-  return pictureWidth * 2 * static_cast<float>(size.u) / static_cast<float>(size.u + size.v);
+  return pictureWidth * static_cast<float>(size.u) / static_cast<float>(size.v);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "src/backend/welcome_scene/welcome_view.h"
 #include "src/builder/building_builder/building_builder.h"
 #include "src/builder/building_builder/building_preview.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/building_manager/buildings_manager.h"
 #include "src/buildings/properties/road_properties.h"
