@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
@@ -193,11 +195,11 @@ TEST_F(BuildingPacksPopupOffscreenTest, ScrolledDownThePackShowsItsLastCardsWhol
   EXPECT_FALSE(std::string(item.saleButton->gameObject()->GetComponentInChildren<LumoText>()->text()).empty());
   ASSERT_TRUE(renderer->Screenshot(shots / "building-packs-bottom.png"));
 
-  auto local = std::dynamic_pointer_cast<sdk::LocalPurchasingSdk>(sdk::PurchasingSdk::Get());
-  ASSERT_NE(local, nullptr);
+  // The store's own purchase starts with the pack's full-price product.
+  engine::testing::LogCapture log;
   Tap(item.buttonRect);
-  for (int i = 0; i < 120 && local->StartedPurchases().empty(); ++i) Run(1);
-  EXPECT_EQ(local->StartedPurchases(), std::vector<std::string>{winter->GetStoreProduct(false)->Identifier});
+  Run(10);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "start purchase of '" + winter->GetStoreProduct(false)->Identifier + "'"));
 }
 
 TEST_F(BuildingPacksPopupOffscreenTest, AWalkerThatComesWithAPacksBuildingHasACardWithItsPictureAndName) {
