@@ -90,6 +90,13 @@ class BuildingPacksPopupOffscreenTest : public testing::OffscreenPopupsFixture {
     return nullptr;
   }
   BuildingPacksPopup* Popup() const { return Shown<BuildingPacksPopup>(); }
+  // Null when the pack is unknown or its popup does not open.
+  BuildingPacksPopup* OpenPack(const std::shared_ptr<BuildingPack>& pack) {
+    if (pack == nullptr) return nullptr;
+    game->PopupManager().RequestSinglePopup(std::make_shared<BuildingPacksPopupRequest>(pack));
+    WaitForPopup();
+    return Popup();
+  }
   void WaitForPopup() {
     for (int i = 0; i < 60 && Popup() == nullptr; ++i) Run(1);
     Run(40);
@@ -104,10 +111,7 @@ class BuildingPacksPopupOffscreenTest : public testing::OffscreenPopupsFixture {
 
 TEST_F(BuildingPacksPopupOffscreenTest, APackFromTheShopShowsEverythingItHoldsAndItsFullPrice) {
   std::shared_ptr<BuildingPack> winter = PackNamed("building_pack_winter_holiday");
-  ASSERT_NE(winter, nullptr);
-  game->PopupManager().RequestSinglePopup(std::make_shared<BuildingPacksPopupRequest>(winter));
-  WaitForPopup();
-  BuildingPacksPopup* popup = Popup();
+  BuildingPacksPopup* popup = OpenPack(winter);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->AnalyticsScreenName(), "building_pack_event");
   ASSERT_EQ(popup->InfoItems().size(), 1u);
@@ -166,10 +170,7 @@ TEST_F(BuildingPacksPopupOffscreenTest, APackFromTheShopShowsEverythingItHoldsAn
 
 TEST_F(BuildingPacksPopupOffscreenTest, ScrolledDownThePackShowsItsLastCardsWholeAndItsPriceOnAButtonThatBuys) {
   std::shared_ptr<BuildingPack> winter = PackNamed("building_pack_winter_holiday");
-  ASSERT_NE(winter, nullptr);
-  game->PopupManager().RequestSinglePopup(std::make_shared<BuildingPacksPopupRequest>(winter));
-  WaitForPopup();
-  BuildingPacksPopup* popup = Popup();
+  BuildingPacksPopup* popup = OpenPack(winter);
   ASSERT_NE(popup, nullptr);
   const BuildingPackInfoItemView::Parts& item = popup->InfoItems()[0]->GetParts();
   const auto* viewport = popup->GetParts().scrollRect->viewport();
