@@ -10,6 +10,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/rect.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -245,18 +247,32 @@ bool BuildingPackInfoItemView::Initialize(BuildingPack& pack, PurchaseHandler* p
     LoadedImage image = pack.SaleEvent()->StartAsset()->TryGetImage("SaleBanner");
     if (image) banner = image.sprite;
   }
+  const bool bannerShown = showBanner && banner.has_value();
+  if (_parts.bannerBand != nullptr) _parts.bannerBand->gameObject()->SetActive(bannerShown);
   if (_parts.banner != nullptr) {
-    _parts.banner->gameObject()->SetActive(showBanner && banner.has_value());
-    if (banner) _parts.banner->SetSprite(*banner);
+    _parts.banner->gameObject()->SetActive(bannerShown);
+    if (banner) {
+      _parts.banner->SetSprite(*banner);
+      auto* art = _parts.banner->GetComponent<engine::RectTransform>();
+      const engine::Rect rect = banner->rect();
+      if (art != nullptr && _parts.bannerBand != nullptr && rect.width > 0 && rect.height > 0) {
+        // Covers the band at the art's own proportions; the band clips the overhang.
+        const Vector2 band = _parts.bannerBand->sizeDelta();
+        const float scale = std::max(band.x / rect.width, band.y / rect.height);
+        art->SetSizeDelta({rect.width * scale, rect.height * scale});
+      }
+    }
   }
   if (_parts.divider != nullptr) _parts.divider->SetActive(showDivider);
 
   if (_parts.buttonRect != nullptr) {
     _parts.buttonRect->SetAnchoredPosition({0, -_parts.headerHeight - gridSize.y - _parts.footerHeight / 2});
   }
-  if (_parts.layoutElement != nullptr) {
-    _parts.layoutElement->SetPreferredHeight(_parts.headerHeight + gridSize.y + _parts.footerHeight);
-  }
+  // The list lays its items out by this height; the root takes it too, so the button under the grid
+  // stays inside the item the list scrolls to.
+  const float height = _parts.headerHeight + gridSize.y + _parts.footerHeight;
+  if (_parts.layoutElement != nullptr) _parts.layoutElement->SetPreferredHeight(height);
+  if (_parts.root != nullptr) _parts.root->SetSizeDelta({_parts.root->sizeDelta().x, height});
   return true;
 }
 

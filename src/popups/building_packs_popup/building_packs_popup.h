@@ -133,6 +133,8 @@ class BuildingPackInfoItemView : public engine::Component {
     BuildingPackGridLayout* gridLayout = nullptr;
     engine::RectTransform* gridRect = nullptr;
     engine::Image* banner = nullptr;
+    // The band the banner's art fills; shown with it.
+    engine::RectTransform* bannerBand = nullptr;
     engine::GameObject* divider = nullptr;
     IAPSaleButton* saleButton = nullptr;
     engine::RectTransform* buttonRect = nullptr;

@@ -148,10 +148,13 @@ BuildingPackInfoItemView* BuildInfoItem(RectTransform& parent, const Numbers& n)
   auto* layoutElement = root->gameObject()->AddComponent<engine::LayoutElement>();
   layoutElement->SetPreferredHeight(n.headerHeight + n.footerHeight);
 
+  // The sale's art fills the band behind the title and is clipped to it, whatever its proportions.
   RectTransform* bannerRect = Placed("Banner", root, {0.5f, 1}, {n.windowSize.x - 120, n.headerHeight - 10},
                                      {0, -n.headerHeight / 2});
-  engine::Image* banner = Picture(bannerRect, "ui/panels/cream");
-  banner->SetPreserveAspect(true);
+  Picture(bannerRect, "ui/panels/cream")->SetRaycastTarget(false);
+  bannerRect->gameObject()->AddComponent<engine::RectMask2D>();
+  RectTransform* artRect = Placed("Art", bannerRect, {0.5f, 0.5f}, bannerRect->sizeDelta());
+  engine::Image* banner = Picture(artRect, "ui/panels/cream");
   banner->SetRaycastTarget(false);
   bannerRect->gameObject()->SetActive(false);
 
@@ -188,6 +191,7 @@ BuildingPackInfoItemView* BuildInfoItem(RectTransform& parent, const Numbers& n)
   parts.gridLayout = grid;
   parts.gridRect = gridRect;
   parts.banner = banner;
+  parts.bannerBand = bannerRect;
   parts.divider = divider->gameObject();
   parts.saleButton = buy;
   parts.buttonRect = buttonRect;

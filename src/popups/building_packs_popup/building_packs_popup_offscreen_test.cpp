@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/log.h"
+#include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
@@ -88,6 +90,13 @@ class BuildingPacksPopupOffscreenTest : public testing::OffscreenPopupsFixture {
     return nullptr;
   }
   BuildingPacksPopup* Popup() const { return Shown<BuildingPacksPopup>(); }
+  // Null when the pack is unknown or its popup does not open.
+  BuildingPacksPopup* OpenPack(const std::shared_ptr<BuildingPack>& pack) {
+    if (pack == nullptr) return nullptr;
+    game->PopupManager().RequestSinglePopup(std::make_shared<BuildingPacksPopupRequest>(pack));
+    WaitForPopup();
+    return Popup();
+  }
   void WaitForPopup() {
     for (int i = 0; i < 60 && Popup() == nullptr; ++i) Run(1);
     Run(40);
@@ -102,10 +111,7 @@ class BuildingPacksPopupOffscreenTest : public testing::OffscreenPopupsFixture {
 
 TEST_F(BuildingPacksPopupOffscreenTest, APackFromTheShopShowsEverythingItHoldsAndItsFullPrice) {
   std::shared_ptr<BuildingPack> winter = PackNamed("building_pack_winter_holiday");
-  ASSERT_NE(winter, nullptr);
-  game->PopupManager().RequestSinglePopup(std::make_shared<BuildingPacksPopupRequest>(winter));
-  WaitForPopup();
-  BuildingPacksPopup* popup = Popup();
+  BuildingPacksPopup* popup = OpenPack(winter);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->AnalyticsScreenName(), "building_pack_event");
   ASSERT_EQ(popup->InfoItems().size(), 1u);
@@ -160,6 +166,41 @@ TEST_F(BuildingPacksPopupOffscreenTest, APackFromTheShopShowsEverythingItHoldsAn
   game->PopupManager().CloseAllPopups(true);
   Run(30);
   EXPECT_TRUE(popup->InfoItems().empty());
+}
+
+TEST_F(BuildingPacksPopupOffscreenTest, ScrolledDownThePackShowsItsLastCardsWholeAndItsPriceOnAButtonThatBuys) {
+  std::shared_ptr<BuildingPack> winter = PackNamed("building_pack_winter_holiday");
+  BuildingPacksPopup* popup = OpenPack(winter);
+  ASSERT_NE(popup, nullptr);
+  const BuildingPackInfoItemView::Parts& item = popup->InfoItems()[0]->GetParts();
+  const auto* viewport = popup->GetParts().scrollRect->viewport();
+  ASSERT_NE(viewport, nullptr);
+  const auto inside = [&](const engine::Component* component) {
+    const auto box = viewport->GetWorldCorners();
+    const auto corners = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return corners[0].x >= box[0].x - 0.5f && corners[0].y >= box[0].y - 0.5f && corners[2].x <= box[2].x + 0.5f &&
+           corners[2].y <= box[2].y + 0.5f;
+  };
+  // Opened at the top: the pack's title and its first card are whole.
+  EXPECT_TRUE(inside(item.titleText));
+  EXPECT_TRUE(inside(item.gridLayout->ElementViews().front()));
+
+  popup->GetParts().scrollRect->SetVerticalNormalizedPosition(0);
+  Run(5);
+  for (const RewardView* card : item.gridLayout->ElementViews()) {
+    if (card->Caption()->text() == "Mossy Bench") {
+      EXPECT_TRUE(inside(card)) << "the last row's card is whole";
+    }
+  }
+  ASSERT_TRUE(inside(item.buttonRect)) << "the buy button lies in the scrolled view";
+  EXPECT_FALSE(std::string(item.saleButton->gameObject()->GetComponentInChildren<LumoText>()->text()).empty());
+  ASSERT_TRUE(renderer->Screenshot(shots / "building-packs-bottom.png"));
+
+  // The store's own purchase starts with the pack's full-price product.
+  engine::testing::LogCapture log;
+  Tap(item.buttonRect);
+  Run(10);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "start purchase of '" + winter->GetStoreProduct(false)->Identifier + "'"));
 }
 
 TEST_F(BuildingPacksPopupOffscreenTest, AWalkerThatComesWithAPacksBuildingHasACardWithItsPictureAndName) {

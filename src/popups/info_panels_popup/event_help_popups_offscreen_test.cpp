@@ -4,14 +4,17 @@
 // the screenshot folder as event-help-*.png.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/ui/rect_transform.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_components.h"
 #include "src/buildings/properties/building_properties.h"
@@ -168,6 +171,47 @@ TEST_P(EventHelpLookTest, ALandmarksPanelMarksItsBoost) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventHelpLookTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
+
+TEST_F(EventHelpPopupsOffscreenTest, ThreeOrFourPanelsStayInsideTheWindowInEnglishAndArabic) {
+  struct Case {
+    int panels;
+    LanguageType language;
+    const char* shot;
+  };
+  const Case cases[] = {
+      {3, LanguageType::English, "event-help-3.png"},
+      {4, LanguageType::English, "event-help-4.png"},
+      {3, LanguageType::Arabic, "event-help-3-ar.png"},
+      {4, LanguageType::Arabic, "event-help-4-ar.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    Localization::SetCulture(c.language);
+    std::shared_ptr<InfoPanelsPopupRequest> request = ThreePanels();
+    if (c.panels == 4) {
+      request->AddPanel(InfoPanelData::WithIcon(InfoPanelFrames::Green, Localization::Key("play_now"), "PanelOne", false));
+    }
+    game->PopupManager().RequestSinglePopup(request);
+    Run(60);
+    InfoPanelsPopup* popup = Help();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<InfoPanelFrameView*> panels = popup->ShownPanels();
+    ASSERT_EQ(panels.size(), static_cast<std::size_t>(c.panels));
+    const auto row = popup->GetParts().infoPanelParent->GetWorldCorners();
+    float previousRight = row[0].x;
+    for (const InfoPanelFrameView* panel : panels) {
+      const auto corners = panel->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      EXPECT_GE(corners[0].x, row[0].x - 0.5f);
+      EXPECT_LE(corners[2].x, row[2].x + 0.5f);
+      EXPECT_GE(corners[0].x, previousRight - 0.5f) << "panels stand side by side without overlapping";
+      previousRight = corners[2].x;
+    }
+    ASSERT_TRUE(renderer->Screenshot(shots / c.shot));
+    game->PopupManager().CloseAllPopups(true);
+    Run(30);
+  }
+  Localization::SetCulture(LanguageType::English);
+}
 
 TEST_F(EventHelpPopupsOffscreenTest, BelowTheRequiredLevelTheLevelShowsInsteadOfTheButton) {
   std::shared_ptr<InfoPanelsPopupRequest> request = ThreePanels();

@@ -106,13 +106,25 @@ void InfoPanelsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) 
     _pool.push_back(panel);
   }
   _shown = std::min(_pool.size(), panels.size());
+  // A long row shrinks to the parent's width rather than running past the window's edges.
+  float scale = 1;
+  if (_shown > 0 && _parts.infoPanelParent != nullptr) {
+    const auto* first = _pool.front()->GetComponent<engine::RectTransform>();
+    const float panelWidth = first != nullptr ? first->sizeDelta().x : _parts.panelPitch;
+    const float rowWidth = static_cast<float>(_shown - 1) * _parts.panelPitch + panelWidth;
+    const float available = _parts.infoPanelParent->sizeDelta().x;
+    if (rowWidth > available && rowWidth > 0) scale = available / rowWidth;
+  }
   for (std::size_t index = 0; index < _pool.size(); ++index) {
     InfoPanelFrameView* panel = _pool[index];
     panel->gameObject()->SetActive(index < _shown);
     if (index >= _shown) continue;
     // The row is centred on the parent, in the request's order.
-    const float offset = (static_cast<float>(index) - static_cast<float>(_shown - 1) / 2) * _parts.panelPitch;
-    if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({offset, 0});
+    const float offset = (static_cast<float>(index) - static_cast<float>(_shown - 1) / 2) * _parts.panelPitch * scale;
+    if (auto* rect = panel->GetComponent<engine::RectTransform>()) {
+      rect->SetAnchoredPosition({offset, 0});
+      rect->transform()->SetLocalScale({scale, scale, 1});
+    }
     if (GetPopupManager() != nullptr) {
       panel->Initialize(panels[index], typed->Content().get(), *GetPopupManager(), typed->Context(), index + 1 == _shown);
     }

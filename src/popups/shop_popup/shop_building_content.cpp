@@ -5,6 +5,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/base/format.h"
@@ -26,6 +27,7 @@
 #include "src/economy/shop/building_preview_badge_properties.h"
 #include "src/economy/shop/shop_enum_extensions.h"
 #include "src/economy/xp_levels/xp_level.h"
+#include "src/grid/grid_size.h"
 #include "src/grid/island/base_island.h"
 #include "src/grid/islands_manager/islands_manager.h"
 #include "src/grid/isometric_grid.h"
@@ -180,6 +182,19 @@ void BuildingPropertyBadges::Toggle(const BuildingProperties& building, const Bu
   }
 }
 
+namespace {
+
+// The sidewalk is drawn to the footprint's u side, so a footprint longer along v spreads it past the
+// picture's width on one side; a limit shrunk by u / v keeps it on the card.
+std::optional<float> PictureLimit(const BuildingProperties& building, float pictureWidth) {
+  if (pictureWidth <= 0) return std::nullopt;
+  const GridSize size = building.Size();
+  if (size.u <= 0 || size.v <= size.u) return pictureWidth;
+  return pictureWidth * static_cast<float>(size.u) / static_cast<float>(size.v);
+}
+
+}  // namespace
+
 void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, const Currency& price,
                                       IShopBuildings& shopBuildings,
                                       const ShopPopupContentDependencies* dependencies) {
@@ -192,7 +207,8 @@ void BuildingShopItemView::Initialize(const BuildingShopItemElement& element, co
   const BuildingProperties& building = *_building;
   if (_parts.buildingImage != nullptr) {
     _parts.buildingImage->Initialize(&building, &_imageData,
-                                     _unlocked ? MaterialType::UI_Clip : MaterialType::UI_ClipGreyscale);
+                                     _unlocked ? MaterialType::UI_Clip : MaterialType::UI_ClipGreyscale,
+                                     PictureLimit(building, _parts.pictureWidth));
   }
   if (_parts.propertyBadges != nullptr) {
     const Game* game = dependencies != nullptr ? dependencies->Game : nullptr;

@@ -169,6 +169,8 @@ class BuildingShopItemView : public engine::Component {
     engine::GameObject* rays = nullptr;
     BuildingShopItemLevelLockedView* levelLockedView = nullptr;
     engine::GameObject* newBannerRoot = nullptr;
+    // The width the picture, its sidewalk included, stays within; none keeps the picture's own limit.
+    float pictureWidth = 0;
   };
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }

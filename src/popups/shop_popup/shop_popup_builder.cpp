@@ -471,6 +471,7 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   parts.frameImage = frame;
   parts.buildingFrameView = frameView;
   parts.buildingImage = picture;
+  parts.pictureWidth = size.x - 28;
   parts.nameText = name;
   parts.buyButtonRoot = buy->gameObject();
   parts.buyButton = buyButton;

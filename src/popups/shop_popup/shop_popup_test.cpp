@@ -34,6 +34,7 @@
 #include "src/backend/welcome_scene/welcome_view.h"
 #include "src/builder/building_builder/building_builder.h"
 #include "src/builder/building_builder/building_preview.h"
+#include "src/builder/building_renderer/building_image.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/building_manager/buildings_manager.h"
 #include "src/buildings/properties/road_properties.h"
@@ -443,6 +444,16 @@ TEST_F(ShopPopupTest, TheHudButtonOpensTheShopAndEveryTabShowsItsCards) {
       int shown = 0;
       for (auto* badge : first->GetParts().propertyBadges->Badges()) shown += badge->gameObject()->activeInHierarchy() ? 1 : 0;
       EXPECT_EQ(shown, 2);
+    }
+    // Every picture, its sidewalk included, stays on its card, whatever the footprint's proportions.
+    for (BuildingShopItemView* card : VisibleCards()) {
+      SCOPED_TRACE(card->GetParts().nameText->text());
+      const auto edges = card->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      for (const engine::Image* part : card->GetParts().buildingImage->GetComponentsInChildren<engine::Image>()) {
+        const auto corners = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        EXPECT_GE(corners[0].x, edges[0].x - 0.5f) << part->gameObject()->name();
+        EXPECT_LE(corners[2].x, edges[2].x + 0.5f) << part->gameObject()->name();
+      }
     }
   }
 
