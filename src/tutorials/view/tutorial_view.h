@@ -230,13 +230,25 @@ class TutorialView : public BaseTutorialView {
   float CenterZoom() const { return IslandZoom(TutorialZoom::Center); }
   static constexpr float MinZoom() { return IslandCameraOperatorView::MinZoom; }
 
-  // The mask and, when asked, the hand on a grid object of the shown island; nothing for an object
-  // not drawn there.
+  // The mask and, when asked, the hand on a grid object of the shown island, round its picture as it
+  // stands (roof and all); nothing for an object not drawn there.
   void PointToGridObject(const IGridObject& gridObject, bool showPointer = true) {
     BaseIslandView* island = _subscribedIsland.get();
-    if (island == nullptr || GridObjectViewOf(gridObject) == nullptr) return;
-    isle::PointToGridArea(*island, gridObject.Area(), _dependencies.TutorialMask,
-                          showPointer ? _dependencies.TutorialPointer : nullptr);
+    const GridObjectView* view = GridObjectViewOf(gridObject);
+    if (island == nullptr || view == nullptr) return;
+    const engine::SpriteRenderer* renderer = view->MainSpriteRenderer();
+    if (renderer == nullptr || !static_cast<bool>(renderer->sprite())) {
+      // A view still without its picture: its tiles.
+      isle::PointToGridArea(*island, gridObject.Area(), _dependencies.TutorialMask,
+                            showPointer ? _dependencies.TutorialPointer : nullptr);
+      return;
+    }
+    // Round the picture where it is drawn, lifted onto its sidewalk.
+    engine::Transform& target = *renderer->transform();
+    if (_dependencies.TutorialMask != nullptr) _dependencies.TutorialMask->ShowOnIsland(*island, target, renderer->sprite(), true);
+    if (showPointer && _dependencies.TutorialPointer != nullptr) {
+      _dependencies.TutorialPointer->ShowOnIsland(*island, target, renderer->sprite(), 0, 60);
+    }
   }
   void PointToGridArea(const GridArea& gridArea, bool showPointer = true) {
     BaseIslandView* island = _subscribedIsland.get();
