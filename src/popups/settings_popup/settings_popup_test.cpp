@@ -141,6 +141,18 @@ class SettingsPopupTest : public ::testing::Test {
     engine::testing::ScriptTap(script, engine::testing::Centre(component));
     Run(3);
   }
+  // The ad network's consent asked for and refused, so that it can be reviewed; null when the ask
+  // never answered.
+  std::shared_ptr<sdk::LocalAdConsentSdk> ConsentToReview() {
+    auto consentSdk = std::make_shared<sdk::LocalAdConsentSdk>();
+    sdk::AdConsentSdk::Set(consentSdk);
+    AdConsentManager::SetRequester(std::make_shared<AdMobAdConsentRequester>());
+    consentSdk->ScriptFormAnswer(false);
+    bool answered = false;
+    AdConsentManager::RequestConsent([&answered](bool) { answered = true; });
+    Run(5);
+    return answered ? consentSdk : nullptr;
+  }
   static LumoButton* ButtonNamed(std::string_view scene, const std::string& name) {
     return testing::NamedInScene<LumoButton>(scene, name, true);
   }
@@ -248,14 +260,8 @@ TEST_F(SettingsPopupTest, SignedInThePanelShowsTheAccountsIdAndALogOutLabelOfThe
   while (!server.IsAuthenticated() && std::chrono::steady_clock::now() < deadline) Run(1);
   ASSERT_TRUE(server.IsAuthenticated());
   // With consent to review as well, every button of the panel shows.
-  auto consentSdk = std::make_shared<sdk::LocalAdConsentSdk>();
-  sdk::AdConsentSdk::Set(consentSdk);
-  AdConsentManager::SetRequester(std::make_shared<AdMobAdConsentRequester>());
-  consentSdk->ScriptFormAnswer(false);
-  bool answered = false;
-  AdConsentManager::RequestConsent([&answered](bool) { answered = true; });
-  Run(5);
-  ASSERT_TRUE(answered);
+  std::shared_ptr<sdk::LocalAdConsentSdk> consentSdk = ConsentToReview();
+  ASSERT_NE(consentSdk, nullptr);
 
   OpenSettings();
   Run(30);
@@ -338,14 +344,8 @@ TEST_F(SettingsPopupTest, TheConsentEntryShowsWhileConsentCanBeReviewedAndItsFor
   Popup()->OnCloseClicked();
   Run(40);
 
-  auto consentSdk = std::make_shared<sdk::LocalAdConsentSdk>();
-  sdk::AdConsentSdk::Set(consentSdk);
-  AdConsentManager::SetRequester(std::make_shared<AdMobAdConsentRequester>());
-  consentSdk->ScriptFormAnswer(false);
-  bool answered = false;
-  AdConsentManager::RequestConsent([&answered](bool) { answered = true; });
-  Run(5);
-  ASSERT_TRUE(answered);
+  std::shared_ptr<sdk::LocalAdConsentSdk> consentSdk = ConsentToReview();
+  ASSERT_NE(consentSdk, nullptr);
   ASSERT_FALSE(AdConsentManager::HasConsent());
   OpenSettings();
   entry = testing::NamedInScene<LumoButton>(GameScenes::Game, "Manage Consent");
