@@ -1,5 +1,6 @@
 #include "src/gui/hud/hud_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -1118,12 +1119,21 @@ HUDObjects BuildHUD(engine::GameObject& root) {
                         {entry(starterPack), entry(craneOffer), entry(keyDeals), entry(packSales[0]),
                          entry(packSales[1]), entry(cranesOverview)});
     const float rowHeight = worldMap->GetComponent<RectTransform>()->sizeDelta().y;
+    // The column starts clear of the video offer above it, with the reward and time left it hangs.
+    Vector2 columnStart = startOf("DailyQuests");
+    {
+      const auto* video = videoButton->GetComponent<RectTransform>();
+      const float videoBottom = -video->anchoredPosition().y + video->sizeDelta().y +
+                                HUDButtonColumn::VerticalOverhang(*video).below;
+      columnStart.y = std::max(columnStart.y, videoBottom + style.buttonSpacing);
+    }
     leftColumn = safe->gameObject()->AddComponent<HUDButtonColumn>();
     leftColumn->Configure({.direction = HUDButtonColumn::Direction::Down,
-                           .start = startOf("DailyQuests"),
+                           .start = columnStart,
                            .spacing = style.buttonSpacing,
                            .lineSpacing = style.buttonSpacing,
-                           .endMargin = startOf("WorldMap").y + rowHeight + style.buttonSpacing},
+                           .endMargin = startOf("WorldMap").y + rowHeight + style.buttonSpacing,
+                           .clearOverhangs = true},
                           {entry(dailyQuests, true), entry(ongoingQuests), entry(wheelOfFortune), entry(advent),
                            entry(weekly), entry(eventIsland), entry(exchange), entry(leaderboardIsland)});
   }

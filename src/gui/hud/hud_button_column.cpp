@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "src/gui/hud_regions/hud_region.h"
 
 namespace isle {
@@ -21,6 +22,21 @@ void HUDButtonColumn::Configure(const Settings& settings, const std::vector<Entr
   }
   _lastShown.clear();
   Arrange();
+}
+
+HUDButtonColumn::Overhang HUDButtonColumn::VerticalOverhang(const engine::RectTransform& button) {
+  Overhang overhang;
+  const float height = button.rect().height;
+  const engine::Transform* own = button.transform();
+  for (int i = 0; i < own->childCount(); ++i) {
+    const auto* child = own->GetChild(i)->gameObject()->GetComponent<engine::RectTransform>();
+    if (child == nullptr) continue;
+    const float bottom = child->anchorMin().y * height + child->offsetMin().y;
+    const float top = child->anchorMax().y * height + child->offsetMax().y;
+    overhang.below = std::max(overhang.below, -bottom);
+    overhang.above = std::max(overhang.above, top - height);
+  }
+  return overhang;
 }
 
 void HUDButtonColumn::SetFirstCorner(engine::Vector2 start) {
@@ -63,6 +79,10 @@ void HUDButtonColumn::Arrange() {
   float cursor = mainStart;
   float crossOffset = 0;
   float lineThickness = 0;
+  // A little air between a label and the button past it.
+  constexpr float kLabelClearance = 6;
+  const bool clearOverhangs = down && _settings.clearOverhangs;
+  float previousBelow = 0;
   for (const Slot& slot : _slots) {
     engine::RectTransform* rect = slot.rect.get();
     const HUDRegion* region = slot.region.get();
@@ -72,7 +92,13 @@ void HUDButtonColumn::Arrange() {
     const engine::Vector2 size = rect->sizeDelta();
     const float length = down ? size.y : size.x;
     const float thickness = down ? size.x : size.y;
-    if (inLine > 0 && cursor + length > lineEnd) {
+    const Overhang overhang = clearOverhangs ? VerticalOverhang(*rect) : Overhang{};
+    // Past the spacing: room for this one's top parts and the previous one's labels.
+    auto gapBefore = [&] {
+      if (inLine == 0) return overhang.above;
+      return std::max(0.0f, previousBelow + overhang.above + kLabelClearance - _settings.spacing);
+    };
+    if (inLine > 0 && cursor + gapBefore() + length + overhang.below > lineEnd) {
       ++line;
       inLine = 0;
       crossOffset += lineThickness + _settings.lineSpacing;
@@ -80,6 +106,7 @@ void HUDButtonColumn::Arrange() {
       if (lineFrom.size() <= line) lineFrom.push_back(mainStart);
       cursor = lineFrom[line];
     }
+    cursor += gapBefore();
     const float cross = crossStart + crossOffset;
     switch (_settings.direction) {
       case Direction::Down: rect->SetAnchoredPosition({cross, -cursor}); break;
@@ -88,9 +115,10 @@ void HUDButtonColumn::Arrange() {
     }
     if (slot.keepsNextLineClear) {
       if (lineFrom.size() <= line + 1) lineFrom.resize(line + 2, mainStart);
-      lineFrom[line + 1] = std::max(lineFrom[line + 1], cursor + length + _settings.spacing);
+      lineFrom[line + 1] = std::max(lineFrom[line + 1], cursor + length + overhang.below + _settings.spacing);
     }
     cursor += length + _settings.spacing;
+    previousBelow = overhang.below;
     lineThickness = std::max(lineThickness, thickness);
     ++inLine;
   }

@@ -32,7 +32,17 @@ class HUDButtonColumn : public engine::Component {
     float lineSpacing = 14;
     // Room kept free at the far end of a line, for what else sits on that edge.
     float endMargin = 0;
+    // Going down, what hangs over a button's top or bottom edge (its time left, its stars) gets room
+    // of its own, so the next button never covers it.
+    bool clearOverhangs = false;
   };
+  // How far a button's parts reach past its top and its bottom edge, hidden parts too, so the layout
+  // does not jump when a timer comes and goes.
+  struct Overhang {
+    float above = 0;
+    float below = 0;
+  };
+  static Overhang VerticalOverhang(const engine::RectTransform& button);
 
   // Scene data, set by the builder; each entry's anchors and pivot are set to the line's corner.
   void Configure(const Settings& settings, const std::vector<Entry>& entries);

@@ -22,6 +22,7 @@
 #include "engine/ui/events/raycast_result.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/testing/taps.h"
 #include "src/core/game/game.h"
 #include "src/core/game_state/game_state.h"
@@ -73,6 +74,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/gui/timers/timer_views.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/settings_popup/settings_popup_request.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
@@ -419,6 +421,7 @@ void ExpectEveryButtonApartAndTappable(HUDView& view, engine::OffscreenRenderer&
     buttons.push_back(region->GetComponent<engine::RectTransform>());
   }
   ASSERT_GE(buttons.size(), 20u);
+  int labels = 0;
   engine::EventSystem* events = engine::EventSystem::current();
   ASSERT_NE(events, nullptr);
   for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -439,6 +442,29 @@ void ExpectEveryButtonApartAndTappable(HUDView& view, engine::OffscreenRenderer&
       EXPECT_FALSE(a[0].x < b[2].x - 1 && b[0].x < a[2].x - 1 && a[0].y < b[2].y - 1 && b[0].y < a[2].y - 1)
           << "overlaps " << buttons[j]->gameObject()->name();
     }
+    // Its time left and its reward, as wide as their text, lie clear of every other button.
+    for (int c = 0; c < buttons[i]->transform()->childCount(); ++c) {
+      engine::GameObject* part = buttons[i]->transform()->GetChild(c)->gameObject();
+      if ((part->name() != "Timer" && part->name() != "Reward") || !part->activeInHierarchy()) continue;
+      const auto* text = part->GetComponentInChildren<engine::Text>();
+      if (text == nullptr || text->text().empty()) continue;
+      ++labels;
+      const auto* rect = part->GetComponent<engine::RectTransform>();
+      const auto l = rect->GetWorldCorners();
+      const float scale = (l[2].x - l[0].x) / rect->rect().width;
+      const float half = part->name() == "Timer" ? std::min(rect->rect().width, text->preferredWidth()) * scale / 2
+                                                 : (l[2].x - l[0].x) / 2;
+      const float centre = part->name() == "Timer" ? (l[0].x + l[2].x) / 2 : l[0].x + half;
+      for (std::size_t j = 0; j < buttons.size(); ++j) {
+        if (j == i || buttons[j]->transform()->IsChildOf(buttons[i]->transform()) ||
+            buttons[i]->transform()->IsChildOf(buttons[j]->transform())) {
+          continue;
+        }
+        const auto b = buttons[j]->GetWorldCorners();
+        EXPECT_FALSE(centre - half < b[2].x - 1 && b[0].x < centre + half - 1 && l[0].y < b[2].y - 1 && b[0].y < l[2].y - 1)
+            << part->name() << " \"" << text->text() << "\" lies under " << buttons[j]->gameObject()->name();
+      }
+    }
     engine::PointerEventData data(events);
     data.position = engine::testing::Centre(buttons[i]);
     std::vector<engine::RaycastResult> hits;
@@ -448,6 +474,7 @@ void ExpectEveryButtonApartAndTappable(HUDView& view, engine::OffscreenRenderer&
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit->transform()->IsChildOf(buttons[i]->transform())) << "reaches " << hit->name();
   }
+  EXPECT_GE(labels, 5) << "the events' time left shows";
   if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) renderer.Screenshot(std::string(dir) + "/" + shot);
 }
 
@@ -465,6 +492,17 @@ void ShowEveryButton(HUDView& view, testing::FakeTrustedClock& clock) {
   view.ApplyFeatureFlags(GameFeatureFlags::All(true));
   for (HUDRegion* region : view.gameObject()->GetComponentsInChildren<HUDRegion>(true)) {
     if (region->gameObject()->name().ends_with(" Button")) region->SetEnabled(true, true);
+  }
+  for (int i = 0; i < 3; ++i) clock.Play(1.0 / 30);
+  // The events' time left shows as soon as their events run.
+  for (HUDRegion* region : view.gameObject()->GetComponentsInChildren<HUDRegion>(true)) {
+    if (!region->IsEnabled()) continue;
+    engine::Transform* timer = region->transform()->Find("Timer");
+    if (timer == nullptr) continue;
+    timer->gameObject()->SetActive(true);
+    if (auto* countdown = timer->gameObject()->GetComponent<DateTimeTimerView>()) {
+      countdown->StartTimer(engine::DateTime::UtcNow().AddHours(167), false);
+    }
   }
   for (int i = 0; i < 3; ++i) clock.Play(1.0 / 30);
   std::vector<std::string> shown;

@@ -1,5 +1,6 @@
 #include "src/popups/weekly_challenges_popup/weekly_challenges_popup_builder.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -138,7 +139,6 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
   const Vector2 windowSize = layout.Size("window", "size", {1040, 620});
   const Vector2 card = layout.Size("window", "cardSize", {300, 420});
   const float barTop = layout.Number("window", "barTop", 96);
-  const float barWidth = layout.Number("window", "barWidth", 700);
 
   WeeklyChallengesEventPopup* popup = nullptr;
   reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
@@ -159,14 +159,21 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
   countdown->SetTimerLabel(timerText);
   parts.timer = timerText->gameObject()->AddComponent<LiveOpsEventTimerView>();
   parts.timer->SetTimerView(countdown, Localization::Key("event_island_ends_in"));
-  RectTransform* info = Placed("Info", w.window, {0, 1}, {56, 56}, {64, -barTop});
+  // The cards fill the bottom. In the top corner the share button, then the help beside it, level
+  // with the points bar, which starts past both with its icon.
+  const RectTransform* share = BuildNativeSharingButton(*w.window, NativeSharingButtonType::ChallengeReward, {0, 1});
+  constexpr float kInfoSize = 56;
+  constexpr float kGap = 12;
+  const float infoLeft = share->anchoredPosition().x + share->sizeDelta().x / 2 + kGap;
+  RectTransform* info = Placed("Info", w.window, {0, 1}, {kInfoSize, kInfoSize}, {infoLeft + kInfoSize / 2, -barTop});
   LumoButtonLook infoLook;
   infoLook.style = ButtonStyleType::Misc_Info;
   infoLook.uninteractableStyle = ButtonStyleType::None;
   parts.infoButton = BuildLumoButton(*info, infoLook, std::nullopt);
   parts.infoButton->onClick.Add([popup] { popup->OnInfoClicked(); });
-  // The cards fill the bottom; the points bar leaves the top corner free.
-  BuildNativeSharingButton(*w.window, NativeSharingButtonType::ChallengeReward, {0, 1});
+  const float iconSize = layout.Number("window", "scoreIconSize", 72);
+  const float barRoom = windowSize.x - 2 * (infoLeft + kInfoSize + kGap + iconSize / 2);
+  const float barWidth = std::min(layout.Number("window", "barWidth", 600), barRoom);
   RectTransform* bar = Placed("Points Bar", w.window, {0.5f, 1}, {barWidth, 44}, {0, -barTop});
   Picture(Stretched("Track", bar), "ui/progress_bars/Default_Green_background")->SetType(engine::Image::Type::Sliced);
   RectTransform* fill = Placed("Fill", bar, {0, 0.5f}, {0, 44}, {0, 0});
@@ -177,7 +184,6 @@ Popup* BuildWeeklyChallengesPopup(RectTransform& parent, const std::shared_ptr<c
   parts.progress = Text(Stretched("Points", bar), FontSize::Size24);
   parts.progressTutorialMaskArea = bar;
   // The points' icon at the bar's start: where collected points land.
-  const float iconSize = layout.Number("window", "scoreIconSize", 72);
   RectTransform* icon = Placed("Score Icon", bar, {0, 0.5f}, {iconSize, iconSize}, {0, 0});
   popup_layout::Decoration(icon, "currencies/WeeklyChallengeEventScore_default");
   parts.scoreTarget = icon->gameObject()->AddComponent<CurrencyAnimationTarget>();

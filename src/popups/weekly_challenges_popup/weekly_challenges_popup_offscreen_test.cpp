@@ -6,7 +6,12 @@
 // weekly-challenges-ar.png.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/core/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "src/core/game/game.h"
 #include "src/core/testing/new_game_scene.h"
 #include "src/core/wallet/balance.h"
@@ -110,6 +115,24 @@ TEST_F(WeeklyChallengesPopupOffscreenTest, ShowsThePointsAndTheChallengesAndFoll
     }
   }
   ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges.png"));
+
+  // The top corner's buttons and the points bar's icon stand apart.
+  auto* window = popup->GetParts().window->GetComponent<engine::RectTransform>();
+  const engine::Transform* share = window->transform()->Find("Share Button");
+  ASSERT_NE(share, nullptr);
+  const std::vector<std::pair<const char*, const engine::RectTransform*>> corner = {
+      {"share", share->gameObject()->GetComponent<engine::RectTransform>()},
+      {"info", popup->GetParts().infoButton->GetComponent<engine::RectTransform>()},
+      {"score icon", popup->GetParts().scoreTarget->GetComponent<engine::RectTransform>()},
+      {"close", popup->GetParts().window->transform()->Find("Close Button")->gameObject()->GetComponent<engine::RectTransform>()}};
+  for (std::size_t i = 0; i < corner.size(); ++i) {
+    for (std::size_t j = i + 1; j < corner.size(); ++j) {
+      const auto a = corner[i].second->GetWorldCorners();
+      const auto b = corner[j].second->GetWorldCorners();
+      EXPECT_FALSE(a[0].x < b[2].x && b[0].x < a[2].x && a[0].y < b[2].y && b[0].y < a[2].y)
+          << corner[i].first << " covers " << corner[j].first;
+    }
+  }
 
   // The week's reward building tells about itself next (this scene has no template for it).
   const auto info = RequestedBy<InfoBuildingPopupRequest>(

@@ -14,7 +14,11 @@
 #include "engine/ui/testing/screen_fixture.h"
 #include "src/core/managers/game_quitter.h"
 #include "src/economy/daily_progress/daily_progress_popup_request.h"
+#include "src/gui/buttons/lumo_button.h"
+#include "src/gui/layout/layout_numbers.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_style.h"
+#include "src/popups/weekly_challenges_popup/weekly_challenges_popup_builder.h"
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/quests/treasure_chests/treasure_chest_popup_request.h"
 #include "src/tutorials/model/i_tutorial.h"
@@ -128,6 +132,31 @@ TEST_F(TutorialMaskScreenTest, QuitButtonsStayAwayOverPopupsThatHandSomethingOut
   quitter.DenyRequest();
   EXPECT_TRUE(quit->CanShowOnPopup());
   manager.Release();
+}
+
+// Over the weekly challenges' window, as large as popups come, the quit button on the advisor's side
+// leaves the window's own close button whole.
+TEST_F(TutorialMaskScreenTest, TheQuitButtonLeavesALargePopupsCloseButtonClear) {
+  const PopupStyle style = PopupStyle::Load();
+  const engine::Vector2 size = LayoutNumbers::Load(WeeklyChallengesPopupLayoutPath).Size("window", "size", {1040, 620});
+  auto* root = overlay->gameObject()->GetComponent<engine::RectTransform>();
+  engine::RectTransform* window = popup_layout::Placed("Window", root, {0.5f, 0.5f}, size, {0, 0});
+  const float closeSize = style.generic.closeButtonSize;
+  engine::RectTransform* close = popup_layout::Placed("Close Button", window, {1, 1}, {closeSize, closeSize},
+                                                      style.WindowStyle(PopupWindowStyleType::Rounded_Event).closeButtonOffset);
+  Run(1);
+  auto* quit = overlay->gameObject()->GetComponentInChildren<TutorialQuitButtons>(true);
+  const auto c = close->GetWorldCorners();
+  for (LumoButton* button : quit->Buttons()) {
+    ASSERT_NE(button, nullptr);
+    const auto q = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    SCOPED_TRACE(button->transform()->parent()->gameObject()->name());
+    EXPECT_GE(q[0].x, 0);
+    EXPECT_LE(q[2].x, kWidth);
+    EXPECT_FALSE(q[0].x < c[2].x && c[0].x < q[2].x && q[0].y < c[2].y && c[0].y < q[2].y)
+        << "quit " << q[0].x << "," << q[0].y << " to " << q[2].x << "," << q[2].y << " close " << c[0].x << ","
+        << c[0].y << " to " << c[2].x << "," << c[2].y;
+  }
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ struct TutorialViewStyle {
   float quitButtonMargin = 16;
   // From the screen's top, under the display's top row of bars; and, on the right, from the side,
   // beside the display's column of buttons.
-  float quitButtonTop = 88;
+  float quitButtonTop = 112;
   float quitButtonRightInset = 106;
   std::string quitIcon = "icons/close";
 
