@@ -11,7 +11,7 @@ namespace {
 
 class FirstSessionTest : public testing::first_session::FirstSessionPlay {
  protected:
-  FirstSessionTest() : FirstSessionPlay("ISLE_FIRST_SESSION_SCREENSHOTS") {}
+  FirstSessionTest() : FirstSessionPlay("ISLE_FIRST_SESSION_SCREENSHOTS") { houseAwayWhileItsConstructionEnds = true; }
 };
 
 TEST_F(FirstSessionTest, ANewPlayersFirstSessionAndTheTownAsItWasLeft) {
