@@ -247,6 +247,11 @@ void LevelBarView::OnProgressTweenFinished() {
 }
 
 void LevelBarView::Update() {
+  // Closing every popup at once drops a level-up still queued without announcing it: the bar would
+  // wait for it, with the island's input off, for good.
+  if (_isWaitingForPopup && _popupManager != nullptr && !_popupManager->IsPopupRequested(_levelUpPopupRequest)) {
+    OnPopupClosed(true);
+  }
   if (_celebrationLeft < 0) return;
   _celebrationLeft -= engine::Time::deltaTime();
   // The label swells and settles while the new level is celebrated.
@@ -274,7 +279,8 @@ void LevelBarView::OnLevelUpTweenerFinished() {
   }
   _isWaitingForPopup = true;
   if (!_levelUpPopupSequence) _levelUpPopupSequence = std::make_shared<PopupSequence>(false);
-  _popupManager->RequestInSequence(_levelUpPopupSequence, std::make_shared<LevelUpPopupRequest>(*properties));
+  _levelUpPopupRequest = std::make_shared<LevelUpPopupRequest>(*properties);
+  _popupManager->RequestInSequence(_levelUpPopupSequence, _levelUpPopupRequest);
 }
 
 void LevelBarView::OnPopupClosed(bool wasLevelUpPopup) {
@@ -283,6 +289,7 @@ void LevelBarView::OnPopupClosed(bool wasLevelUpPopup) {
     return;
   }
   _isWaitingForPopup = false;
+  _levelUpPopupRequest = nullptr;
   if (_xpLevel != nullptr && _currentlyShowingLevel >= _xpLevel->Level()) StopLevelUpFlow();
   UpdateTweening();
 }

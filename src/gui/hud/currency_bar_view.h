@@ -31,6 +31,7 @@ class LumoText;
 class NumberTweener;
 class OneTimeOfferManager;
 class PopupManager;
+class PopupRequest;
 class PopupSequence;
 class XPLevel;
 class XPNeededTooltip;
@@ -141,6 +142,7 @@ class LevelBarView : public engine::Component {
   float _currentProgress = 0;
   int _currentlyShowingLevel = 0;
   std::shared_ptr<PopupSequence> _levelUpPopupSequence;
+  std::shared_ptr<PopupRequest> _levelUpPopupRequest;
   bool _isLevelingUp = false;
   bool _isWaitingForPopup = false;
   bool _progressTweening = false;

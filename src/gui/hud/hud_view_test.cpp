@@ -63,6 +63,8 @@
 #include "src/economy/hud_video_button/hud_video_button_manager.h"
 #include "src/economy/hud_video_button/hud_video_button_properties.h"
 #include "src/economy/xp_levels/popup/level_up_popup_request.h"
+#include "src/gui/text/text_style_type.h"
+#include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/economy/xp_levels/xp_levels_properties.h"
 #include "src/foundations/testing/fake_trusted_clock.h"
@@ -824,6 +826,33 @@ struct Orientation {
   int width;
   int height;
 };
+
+// A popup that came up during the celebration holds the level-up back in the queue; closing every
+// popup at once drops it unannounced, and the bar must not wait for it with the input off.
+TEST_F(HUDViewTest, ClosingEveryPopupWhileALevelUpWaitsLetsTheBarAndTheInputGo) {
+  OpenGame();
+  XPLevel& level = GetGame().XPLevel();
+  PopupManager& popups = GetGame().PopupManager();
+  GetGame().Balance().EarnCurrencies(Currency::XPCurrency(level.GetRemainingXpUntilLevelUp()), CurrenciesEarnedReason::Unknown);
+  for (int frame = 0; frame < 60 * 5 && !LevelBar().IsLevelingUp(); ++frame) clock.Play(1.0 / 60);
+  ASSERT_TRUE(LevelBar().IsLevelingUp());
+  auto notice = std::make_shared<GenericPopupRequest>("level_bar_test_notice");
+  notice->SetTexts(Localization::Key("quit_tutorial"), Localization::Key("tutorial_quit_confirm"), std::nullopt,
+                   TextStyleType::Default_Black);
+  popups.RequestSinglePopup(notice);
+  for (int frame = 0; frame < 60 * 5 && !LevelBar().IsWaitingForPopup(); ++frame) clock.Play(1.0 / 60);
+  ASSERT_TRUE(LevelBar().IsWaitingForPopup());
+  ASSERT_EQ(popups.TopPopupRequest(), notice) << "the level-up waits behind the notice";
+  ASSERT_TRUE(popups.IsPopupRequested<LevelUpPopupRequest>());
+
+  popups.CloseAllPopups(true);
+  for (int i = 0; i < 60; ++i) clock.Play(1.0 / 60);
+  EXPECT_FALSE(popups.IsPopupRequested<LevelUpPopupRequest>());
+  EXPECT_FALSE(LevelBar().IsWaitingForPopup());
+  EXPECT_FALSE(LevelBar().IsLevelingUp());
+  EXPECT_FALSE(Input().IsInputDisabled(InputHandlerFlags::Island));
+  EXPECT_FALSE(Input().IsInputDisabled(InputHandlerFlags::HUD));
+}
 
 class HUDViewOrientationTest : public HUDViewTest, public ::testing::WithParamInterface<Orientation> {};
 
