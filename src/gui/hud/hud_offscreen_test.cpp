@@ -22,6 +22,7 @@
 #include "engine/ui/events/raycast_result.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/gui/text/lumo_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/testing/taps.h"
 #include "src/core/game/game.h"
@@ -861,6 +862,19 @@ TEST_P(HUDOffscreenTest, TheHappinessWarningReadsInEveryLanguage) {
     EXPECT_LE((border.x + border.z) / image->pixelsPerUnit(), rect.width + 0.5f) << image->name();
     EXPECT_LE((border.y + border.w) / image->pixelsPerUnit(), rect.height + 0.5f) << image->name();
   }
+}
+
+// The crane count reads as one figure whose halves meet at the bar's middle; mirrored for Arabic,
+// the available count stood at the bar's left edge over the crane's picture.
+TEST_P(HUDOffscreenTest, TheCraneCountsHalvesMeetAtTheBarsMiddleInEveryLanguage) {
+  OpenGame();
+  const engine::Transform& bar = *view->Objects().craneBar->gameObject()->transform();
+  const engine::Transform* available = bar.Find("Available");
+  const engine::Transform* total = bar.Find("Total");
+  ASSERT_NE(available, nullptr);
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(available->gameObject()->GetComponent<LumoText>()->alignment(), engine::TextAnchor::MiddleRight);
+  EXPECT_EQ(total->gameObject()->GetComponent<LumoText>()->alignment(), engine::TextAnchor::MiddleLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HUDOffscreenTest, ::testing::Values("en", "de", "ar", "fil"));

@@ -196,9 +196,12 @@ TemporaryCraneBarView* CraneBar(RectTransform* parent, const HUDStyle& style, fl
   auto* target = iconRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
   RectTransform* availableRect = Stretched("Available", bar, {style.barIconSize * 0.75f, style.craneBarWidth * 0.5f - 8, 4, 4});
   LumoText* available = BarLabel(availableRect, style);
+  // One "available/total" figure meeting at the bar's middle, as in the display, in every language.
+  available->SetAdjustAlignment(false);
   available->SetDesignedAlignment(engine::TextAnchor::MiddleRight);
   RectTransform* totalRect = Stretched("Total", bar, {style.craneBarWidth * 0.5f + 8, 28, 4, 4});
   LumoText* total = BarLabel(totalRect, style);
+  total->SetAdjustAlignment(false);
   total->SetDesignedAlignment(engine::TextAnchor::MiddleLeft);
   RectTransform* temporaryRect = TopLeft("Temporary Cranes", bar, {style.barIconSize * 0.45f, -style.barHeight + style.barIconSize * 0.4f},
                                          {style.barIconSize * 0.45f, style.barIconSize * 0.45f});

@@ -1185,5 +1185,25 @@ TEST_F(ShopPopupTest, ASaleOfTheLiveEventsLowersTheShopAndTheBuildingPopupUntilI
   EXPECT_EQ(card->ShownPrice(), card->Price());
 }
 
+// The shop's crane count reads as one figure in Arabic too: its halves keep meeting at the bar's middle.
+TEST_F(ShopPopupArabicTest, TheCraneCountsHalvesMeetAtTheBarsMiddle) {
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Residential));
+  Run(30);
+  ASSERT_NE(Popup(), nullptr);
+  LumoText* available = nullptr;
+  LumoText* total = nullptr;
+  for (LumoText* text : Popup()->GetComponentsInChildren<LumoText>(true)) {
+    const engine::Transform* parent = text->gameObject()->transform()->parent();
+    if (parent == nullptr || parent->gameObject()->name() != "Crane Bar") continue;
+    if (text->gameObject()->name() == "Available") available = text;
+    if (text->gameObject()->name() == "Total") total = text;
+  }
+  ASSERT_NE(available, nullptr);
+  ASSERT_NE(total, nullptr);
+  EXPECT_EQ(available->alignment(), engine::TextAnchor::MiddleRight);
+  EXPECT_EQ(total->alignment(), engine::TextAnchor::MiddleLeft);
+}
+
 }  // namespace
 }  // namespace isle
