@@ -353,7 +353,8 @@ std::vector<Icon> Icons() {
   for (const std::string& s : kSurfaces) icons.push_back({"surface_icons/" + s, [s](const Pen& p) { SurfaceIcon(p, s); }});
   // Balloons over grid tiles, by GridTileIconType.
   const std::pair<const char*, IconDraw> balloons[] = {
-      {"UnlockLevelBalloon", [](const Pen& p) { Balloon(p); StarIcon(p, C("xp"), 64, 54, 34); p.Digits("5", 64, 56, 20, C("white"), 5); }},
+      // The level is a text the views lay over the star, so the pictures carry no number of their own.
+      {"UnlockLevelBalloon", [](const Pen& p) { Balloon(p); StarIcon(p, C("xp"), 64, 54, 34); }},
       {"ExpansionBalloon",
        [](const Pen& p) {
          Balloon(p);
@@ -367,7 +368,7 @@ std::vector<Icon> Icons() {
          p.Stroke({{46, 82}, {74, 48}}, 9, C("wood"));
          p.Poly({{60, 30}, {86, 30}, {94, 42}, {90, 52}, {64, 48}}, p.Lit(78, 40, 18, C("metal")));
        }},
-      {"BuildingLevelBalloon", [](const Pen& p) { Balloon(p); StarIcon(p, C("gold"), 64, 56, 38); p.Digits("3", 64, 58, 22, C("white"), 6); }},
+      {"BuildingLevelBalloon", [](const Pen& p) { Balloon(p); StarIcon(p, C("gold"), 64, 56, 38); }},
       {"UpgradeArrowIcon", [](const Pen& p) { Arrow(p, C("uiGreen")); }},
       {"ProfitBalloon", [](const Pen& p) { Balloon(p); CoinIcon(p, C("gold"), nullptr, 64, 56, 30); }},
       {"MultiTapProfitBalloon",

@@ -60,8 +60,8 @@ void CurrenciesTraderIconManager::ToggleLevelIcon() {
     icons->RemoveIcon(GridTileIconType::UnlockLevelBalloon);
     return;
   }
-  if (auto* icon = icons->SetIcon<ButtonGridTileIcon>(GridTileIconType::UnlockLevelBalloon, true)) {
-    icon->Initialize(_onPressed);
+  if (auto* icon = icons->SetIcon<UnlockAtLevelBalloon>(GridTileIconType::UnlockLevelBalloon, true)) {
+    icon->Initialize(_onPressed, _currenciesTrader->LevelRequirement());
   }
 }
 

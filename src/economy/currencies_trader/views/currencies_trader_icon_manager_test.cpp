@@ -15,10 +15,13 @@
 #include "src/foundations/testing/fake_trusted_clock.h"
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/grid_tile_icons/currencies_trader_balloon.h"
+#include "src/gui/grid_tile_icons/grid_tile_icon.h"
 #include "src/gui/grid_tile_icons/grid_tile_icon_manager.h"
 #include "src/gui/input/input_disable_request_handler.h"
+#include "src/gui/level_views/level_views.h"
 #include "src/gui/overlays/overlay_manager.h"
 #include "src/gui/testing/kit_styles.h"
+#include "src/gui/text/lumo_text.h"
 
 namespace isle {
 namespace {
@@ -93,6 +96,14 @@ TEST_F(CurrenciesTraderIconManagerTest, TheBalloonsFollowTheTraderFromLevelToLan
   manager->InitializeCurrenciesTrader(trader.get(), [&] { ++presses; });
   EXPECT_TRUE(icons->HasIcon(Type::UnlockLevelBalloon));
   EXPECT_FALSE(icons->HasIcon(Type::ExpansionBalloon));
+  // The balloon's star tells the trader's own level.
+  auto* levelBalloon = dynamic_cast<UnlockAtLevelBalloon*>(icons->GetIcon(Type::UnlockLevelBalloon));
+  ASSERT_NE(levelBalloon, nullptr);
+  ASSERT_NE(levelBalloon->GetLevelIconView(), nullptr);
+  const LumoText* level = levelBalloon->GetLevelIconView()->gameObject()->GetComponentInChildren<LumoText>(true);
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(levelBalloon->GetLevelIconView()->gameObject()->activeSelf());
+  EXPECT_EQ(level->text(), "2");
 
   ReachLevel2();
   EXPECT_FALSE(icons->HasIcon(Type::UnlockLevelBalloon));
