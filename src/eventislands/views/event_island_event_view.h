@@ -60,6 +60,10 @@ class EventIslandEventView final : public GameplayEventView<EventIslandEvents, E
  protected:
   void InitializeEvent(EventIslandEvent& event) override;
   void DeinitializeEvent() override;
+  // The island's display is set up while hidden at home, and a display never shown gets no destroy
+  // call of its own: it is taken down with this view, so that the game's managers, which outlive the
+  // scene, keep no handler of it.
+  void OnDestroy() override { Deinitialize(); }
 
  private:
   engine::ObjectRef<HUDButton> _hudButton;

@@ -27,11 +27,15 @@
 #include "src/citylife/roads/views/road_layer_settings.h"
 #include "src/core/game/game.h"
 #include "src/core/model/model.h"
+#include "src/core/scene_loading/core/loader.h"
+#include "src/core/scene_loading/scene_requests/game_scene_request.h"
 #include "src/core/scene_loading/scenes/game_scenes.h"
 #include "src/core/testing/new_game_scene.h"
 #include "src/core/testing/recorded_services.h"
 #include "src/core/testing/scene_queries.h"
+#include "src/core/testing/scene_steps.h"
 #include "src/core/wallet/balance.h"
+#include "src/economy/hud_video_button/hud_video_button_manager.h"
 #include "src/eventislands/event_island_event_manager.h"
 #include "src/eventislands/island/event_island.h"
 #include "src/eventislands/island/event_island_building.h"
@@ -674,6 +678,31 @@ TEST_F(EventIslandSceneTest, BelowTheEventsLevelItsButtonIsGreyWithTheLevelAndIt
   EXPECT_NE(ShownPopup<InfoPanelsPopup>(), nullptr);
   EXPECT_FALSE(event->HasClickedPlayNow());
   EXPECT_EQ(game.IslandsManager().CurrentIsland()->IslandId(), IslandId::IslandA);
+}
+
+// A new language loads the game's scene again over the same game. The old scene's island display,
+// never shown at home, left nothing behind that the game's managers would call: the flight to the
+// island and back and the video offer's changes reach the new views only.
+TEST_F(EventIslandSceneTest, AfterTheSceneLoadsAgainAtHomeTheEventsIslandIsFlownToAndBack) {
+  const testing::SampleEventIsland sample = testing::SampleEventIsland();
+  model = testing::LoadNewGameScene(clock, [this, &sample](Game& game) {
+    ASSERT_TRUE(sample.AddTo(game, clock.clock(), 72));
+  }, true);
+  Run(1);
+  Loader::LoadScene(std::make_shared<GameSceneRequest>(model));
+  testing::StepUntilIdle(clock);
+  ASSERT_NE(RunUntilShown<IslandView>(), nullptr) << "the scene came back at home";
+  auto* eventView = FindInScene<EventIslandEventView>(GameScenes::Game);
+  ASSERT_NE(eventView, nullptr);
+  ASSERT_NE(FlyToTheEventsIsland(*eventView), nullptr);
+  EventIslandHUDView* eventHud = eventView->HUDInstance();
+  ASSERT_NE(eventHud, nullptr);
+  // A new video offer goes out to every view that took the manager.
+  GetGame().HUDVideoButtonManager().GenerateNewOffer();
+  Run(0.5);
+  Tap(eventHud->Objects().worldMapButton);
+  ASSERT_NE(RunUntilShown<IslandView>(), nullptr) << "the home button flew back";
+  EXPECT_EQ(GetGame().IslandsManager().CurrentIsland()->IslandId(), IslandId::IslandA);
 }
 
 }  // namespace

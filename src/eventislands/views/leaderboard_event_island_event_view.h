@@ -77,6 +77,10 @@ class LeaderboardEventIslandEventView final
  protected:
   void InitializeEvent(LeaderboardEventIslandEvent& event) override;
   void DeinitializeEvent() override;
+  // The island's display is set up while hidden at home, and a display never shown gets no destroy
+  // call of its own: it is taken down with this view, so that the game's managers, which outlive the
+  // scene, keep no handler of it.
+  void OnDestroy() override { Deinitialize(); }
 
  private:
   void OnIslandChanged(BaseIsland* island);
