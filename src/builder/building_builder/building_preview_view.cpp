@@ -267,9 +267,12 @@ void BuildingPreviewView::UpdateFootprintSprites() {
   }
 }
 
+// Where the building rests over its footprint: the intro starts it high and small, and the sway
+// moves it, so its position of the moment would send the camera past the spot.
 engine::Vector3 BuildingPreviewView::CameraPositionTarget() const {
-  if (_objects.buildingSprite != nullptr) return _objects.buildingSprite->transform()->position();
-  return transform()->position();
+  if (_objects.buildingSprite == nullptr) return transform()->position();
+  const engine::Vector3 hover = _objects.buildingHover != nullptr ? _objects.buildingHover->localPosition() : engine::Vector3{};
+  return transform()->TransformPoint(hover + _objects.buildingSprite->transform()->localPosition());
 }
 
 void BuildingPreviewView::OnBeginDrag(engine::PointerEventData& /*eventData*/) {

@@ -4,6 +4,7 @@
 // ISLE_PREVIEW_ACCESSORY_SCREENSHOT name files for the two pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -414,6 +415,45 @@ TEST_F(BuildingPreviewViewSceneTest, APreviewComesSwaysTurnsAndSettlesWithItsTwe
   EXPECT_EQ(dust->transform()->parent(), grid->transform());
   Play(3);
   EXPECT_EQ(dustAlive.get(), nullptr);
+}
+
+// The builder sends the camera to the preview as it appears, while its intro has the building away
+// from its place: the camera must aim at where the building comes to rest.
+TEST_F(BuildingPreviewViewSceneTest, TheCameraAimsAtWhereTheBuildingRestsNotWhereItsIntroStartsIt) {
+  OpenNewGame();
+  const BuildingProperties* kind = FirstKind(BuildingType::Residential, 2);
+  ASSERT_NE(kind, nullptr);
+  const GridIndex anchor = FirstFree(*kind, false);
+  ASSERT_FALSE(anchor.IsInvalid());
+  Building* building = Place(*kind, anchor);
+  ASSERT_NE(building, nullptr);
+  Play(0.1);
+  const GridIndex free = FirstFree(*kind, false);
+  ASSERT_FALSE(free.IsInvalid());
+  struct Case {
+    const char* name;
+    std::shared_ptr<BuildingPreview> preview;
+  };
+  for (const Case& c :
+       {Case{"new, dropped in", NewPreview(*kind, free)},
+        Case{"moved, lifted", std::make_shared<BuildingPreview>(*kind, building, building->Area(), building->IsFlipped(),
+                                                                *island, BuildingSource::Moving, nullptr)}}) {
+    SCOPED_TRACE(c.name);
+    BuildingPreviewView* shown = Show(c.preview);
+    const BuildingPreviewView::SceneObjects& parts = shown->Objects();
+    const engine::Vector3 target = shown->CameraPositionTarget();
+    const engine::Vector3 startedAt = parts.buildingSprite->transform()->position();
+    EXPECT_GT(std::abs(startedAt.y - target.y), 5) << "the intro starts the building away from its place";
+    Play(std::max(parts.buildIntroTweener->AnimationTime(), parts.moveIntroTweener->AnimationTime()) + 0.1);
+    // At rest: the sway back at its start.
+    parts.idleTweener->StopAndReset(false);
+    const engine::Vector3 rest = parts.buildingSprite->transform()->position();
+    EXPECT_NEAR(target.x, rest.x, 0.01);
+    EXPECT_NEAR(target.y, rest.y, 0.01);
+    EXPECT_NEAR(shown->CameraPositionTarget().y, rest.y, 0.01);
+    shown->CancelPreview(false);
+    Play(0.1);
+  }
 }
 
 TEST_F(BuildingPreviewViewSceneTest, AMovedBuildingIsLiftedAndItsViewShowsAgainOnlyWhenTheOutroEnds) {
