@@ -132,6 +132,20 @@ class BuildingPreviewViewSceneTest : public ::testing::Test {
     return building != nullptr && island->AddGridTile(std::move(tile)) ? building : nullptr;
   }
 
+  // A house of at most 2 x 2 on the first free spot, its view made.
+  Building* PlaceAHouse() {
+    const BuildingProperties* kind = FirstKind(BuildingType::Residential, 2);
+    const GridIndex anchor = kind != nullptr ? FirstFree(*kind, false) : GridIndex::Invalid;
+    if (anchor.IsInvalid()) return nullptr;
+    Building* building = Place(*kind, anchor);
+    Play(0.1);
+    return building;
+  }
+  std::shared_ptr<BuildingPreview> MovingPreview(Building& building) {
+    return std::make_shared<BuildingPreview>(building.BuildingProperties(), &building, building.Area(),
+                                             building.IsFlipped(), *island, BuildingSource::Moving, nullptr);
+  }
+
   BuildingPreviewView* Show(const std::shared_ptr<BuildingPreview>& preview) {
     BuildingPreviewView* shown = BuildingPreviewViewTemplate::Instantiate(*grid->transform());
     shown->Initialize(preview, *grid, view->CameraOperatorView(), nullptr);
@@ -421,13 +435,9 @@ TEST_F(BuildingPreviewViewSceneTest, APreviewComesSwaysTurnsAndSettlesWithItsTwe
 // from its place: the camera must aim at where the building comes to rest.
 TEST_F(BuildingPreviewViewSceneTest, TheCameraAimsAtWhereTheBuildingRestsNotWhereItsIntroStartsIt) {
   OpenNewGame();
-  const BuildingProperties* kind = FirstKind(BuildingType::Residential, 2);
-  ASSERT_NE(kind, nullptr);
-  const GridIndex anchor = FirstFree(*kind, false);
-  ASSERT_FALSE(anchor.IsInvalid());
-  Building* building = Place(*kind, anchor);
+  Building* building = PlaceAHouse();
   ASSERT_NE(building, nullptr);
-  Play(0.1);
+  const BuildingProperties* kind = &building->BuildingProperties();
   const GridIndex free = FirstFree(*kind, false);
   ASSERT_FALSE(free.IsInvalid());
   struct Case {
@@ -436,8 +446,7 @@ TEST_F(BuildingPreviewViewSceneTest, TheCameraAimsAtWhereTheBuildingRestsNotWher
   };
   for (const Case& c :
        {Case{"new, dropped in", NewPreview(*kind, free)},
-        Case{"moved, lifted", std::make_shared<BuildingPreview>(*kind, building, building->Area(), building->IsFlipped(),
-                                                                *island, BuildingSource::Moving, nullptr)}}) {
+        Case{"moved, lifted", MovingPreview(*building)}}) {
     SCOPED_TRACE(c.name);
     BuildingPreviewView* shown = Show(c.preview);
     const BuildingPreviewView::SceneObjects& parts = shown->Objects();
@@ -458,17 +467,11 @@ TEST_F(BuildingPreviewViewSceneTest, TheCameraAimsAtWhereTheBuildingRestsNotWher
 
 TEST_F(BuildingPreviewViewSceneTest, AMovedBuildingIsLiftedAndItsViewShowsAgainOnlyWhenTheOutroEnds) {
   OpenNewGame();
-  const BuildingProperties* kind = FirstKind(BuildingType::Residential, 2);
-  ASSERT_NE(kind, nullptr);
-  const GridIndex anchor = FirstFree(*kind, false);
-  ASSERT_FALSE(anchor.IsInvalid());
-  Building* building = Place(*kind, anchor);
+  Building* building = PlaceAHouse();
   ASSERT_NE(building, nullptr);
-  Play(0.1);
   GridObjectView* own = grid->GetGridObjectView(building);
   ASSERT_NE(own, nullptr);
-  const auto preview = std::make_shared<BuildingPreview>(*kind, building, building->Area(), building->IsFlipped(),
-                                                         *island, BuildingSource::Moving, nullptr);
+  const auto preview = MovingPreview(*building);
   BuildingPreviewView* shown = Show(preview);
   const BuildingPreviewView::SceneObjects& parts = shown->Objects();
   EXPECT_TRUE(parts.moveIntroTweener->IsPlaying());
