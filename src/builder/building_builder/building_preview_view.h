@@ -1,17 +1,21 @@
 // Draws a building preview floating over the grid on its own layer, with the floor and hole of its
-// footprint and four arrows: white where it fits, red where it does not. It follows the finger
-// while snapping the footprint to whole tiles, and ends by handing over to the placed building or
-// by dropping back.
+// footprint, four arrows and, for a landmark, the area it would boost, whose buildings glow now and
+// then: white where it fits, red where it does not. It follows the finger while snapping the
+// footprint to whole tiles, and ends by handing over to the placed building or by dropping back.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/event.h"
 #include "engine/base/vector.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "engine/core/routine.h"
 #include "engine/ui/events/event_interfaces.h"
+#include "src/grid/grid_area.h"
 #include "src/grid/grid_index.h"
 #include "src/gui/input/input_disable_request.h"
 
@@ -24,12 +28,33 @@ class Transform;
 namespace isle {
 
 class BuildingPreview;
+class BuildingSprite;
+class BuildingUnderlay;
+class CurrencyAnimationSource;
 class IIslandBuilding;
 class InputDisableRequestHandler;
 class IslandCameraOperatorView;
 class IsometricGridView;
+class SpawnedParticles;
 class StoepsGrid;
 class StoepsGridView;
+class Tweener;
+
+// One of the four arrows around a footprint: it stands at its offset scaled to the footprint, its
+// picture unscaled.
+class BuildingPreviewArrowView : public engine::Component {
+ public:
+  // Scene data, set by the template.
+  void SetSceneObjects(engine::Transform* root, engine::SpriteRenderer* renderer, engine::Vector2 offset);
+  engine::SpriteRenderer* Renderer() const { return _renderer; }
+
+  void Initialize(engine::Vector3 scale, std::int32_t sortingOrder);
+
+ private:
+  engine::Transform* _root = nullptr;
+  engine::SpriteRenderer* _renderer = nullptr;
+  engine::Vector2 _offset;
+};
 
 class BuildingPreviewView : public engine::Component,
                             public engine::IBeginDragHandler,
@@ -39,25 +64,39 @@ class BuildingPreviewView : public engine::Component,
  public:
   static constexpr engine::Vector2 DefaultHoleSize{2, 2};
   static constexpr engine::Vector2 DefaultBuildingColliderOffset{0, 30};
+  // Real seconds between the glows of the buildings a landmark would boost.
+  static constexpr float BuildingParticlesDelay = 2;
+  static constexpr float BoostedBuildingsPulseSeconds = 1;
 
   // Scene data, set by the template.
   struct SceneObjects {
     engine::Transform* buildingHover = nullptr;
-    engine::SpriteRenderer* buildingSprite = nullptr;
+    BuildingSprite* buildingSprite = nullptr;
+    // Where currencies a placement earns or gives back fly from.
+    CurrencyAnimationSource* currencyAnimationSource = nullptr;
     engine::Transform* buildingColliderRoot = nullptr;
     engine::PolygonCollider2D* floorCollider = nullptr;
     engine::SpriteRenderer* floor = nullptr;
     engine::SpriteRenderer* hole = nullptr;
-    engine::SpriteRenderer* arrows[4] = {nullptr, nullptr, nullptr, nullptr};  // NW, NE, SW, SE
-    engine::Transform* tiles = nullptr;  // the floor, hole and arrows, scaled to the footprint
+    BuildingPreviewArrowView* arrows[4] = {nullptr, nullptr, nullptr, nullptr};  // NW, NE, SW, SE
+    engine::Transform* tiles = nullptr;  // the floor and hole, scaled to the footprint
     engine::Transform* stoepsParent = nullptr;
+    BuildingUnderlay* boostUnderlay = nullptr;
+    Tweener* buildIntroTweener = nullptr;
+    Tweener* moveIntroTweener = nullptr;
+    Tweener* outroTweener = nullptr;
+    Tweener* idleTweener = nullptr;
+    Tweener* flipIntroTweener = nullptr;
+    Tweener* flipOutroTweener = nullptr;
+    SpawnedParticles* buildIntroParticles = nullptr;
+    SpawnedParticles* moveIntroParticles = nullptr;
+    SpawnedParticles* outroParticles = nullptr;
   };
   struct Look {
     std::string landFloorPicture = "preview/Land_floor";
     std::string landHolePicture = "preview/Land_hole";
     std::string waterFloorPicture = "preview/Water_floor";
     std::string waterHolePicture = "preview/Water_hole";
-    float outroSeconds = 0.2f;
   };
   BuildingPreviewView();
   ~BuildingPreviewView() override;
@@ -78,7 +117,9 @@ class BuildingPreviewView : public engine::Component,
   // Where the camera looks to show the preview.
   engine::Vector3 CameraPositionTarget() const;
   const std::shared_ptr<BuildingPreview>& Preview() const { return _buildingPreview; }
-  bool IsPlayingOutro() const { return _outroRemaining >= 0; }
+  bool IsPlayingOutro() const { return _playingOutro; }
+  // The area whose buildings glow with a landmark's preview; none for other buildings.
+  std::optional<GridArea> PulsedArea() const;
 
   void OnBeginDrag(engine::PointerEventData& eventData) override;
   void OnDrag(engine::PointerEventData& eventData) override;
@@ -86,10 +127,14 @@ class BuildingPreviewView : public engine::Component,
   void OnPointerEnter(engine::PointerEventData& eventData) override;
 
  protected:
-  void Update() override;
   void OnDestroy() override;
 
  private:
+  void SizeBoostUnderlay();
+  engine::Routine PulseBoostedBuildings();
+  void OnIntroFinished();
+  void OnFlipIntroFinished();
+  void PlayParticles(SpawnedParticles* particles);
   void UpdateColor();
   void UpdateFootprintSprites();
   void PlayOutro();
@@ -113,8 +158,12 @@ class BuildingPreviewView : public engine::Component,
   engine::Vector3 _buildingHoverOffset;
   bool _transferDrag = true;
   bool _dragging = false;
-  float _outroRemaining = -1;
-  engine::Vector3 _outroFrom;
+  bool _playingOutro = false;
+  Tweener* _introTweener = nullptr;
+  std::optional<engine::Routine> _pulseRoutine;
+  engine::EventHandle _introHandle = 0;
+  engine::EventHandle _outroHandle = 0;
+  engine::EventHandle _flipIntroHandle = 0;
   engine::EventHandle _movedHandle = 0;
   engine::EventHandle _flippedHandle = 0;
 };

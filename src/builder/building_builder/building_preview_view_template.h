@@ -3,10 +3,16 @@
 //
 //   (PREVIEW)          BuildingPreviewView
 //     Stoeps           the preview's own sidewalk
-//     Tiles            scaled to the footprint: Hole, Floor (with the touch area), four Arrows
-//     Collider Root    mirrored with the building
-//       Hover          floats while dragged
-//         Building     the building's picture
+//     Underlay         a landmark's boost area
+//     Tiles            scaled to the footprint: Hole, Floor
+//     four Arrows      placed for the footprint's size
+//     Collider Root    the touch area, mirrored with the building
+//     Hover            floats, and follows the finger while dragged
+//       Lift           dropped in, lifted, swaying and settling by the tweens
+//         Flip         turned edge-on and back when the building flips
+//           Building   the building's picture with its decorations
+//     Tweens           the intros, idle, flip and outro tweeners
+//     three effects    the dust and sparkles of coming and going
 #pragma once
 
 namespace engine {

@@ -26,6 +26,7 @@
 #include "src/builder/building_builder/building_builder_view.h"
 #include "src/builder/building_builder/building_preview.h"
 #include "src/builder/building_builder/building_preview_view.h"
+#include "src/builder/building_renderer/building_sprite.h"
 #include "src/buildings/views/building_view.h"
 #include "src/buildings/building/building.h"
 #include "src/buildings/building_manager/buildings_manager.h"
@@ -172,8 +173,8 @@ TEST_F(PlacingSceneTest, AHouseCarriedFromTheBarToASpotBesideARoadIsBoughtAndBui
         GridPoint{-static_cast<float>(footprint.u), -static_cast<float>(footprint.v)}, GridSize::One);
     EXPECT_EQ(shown.floor->sortingOrder(), order - 1);
     EXPECT_EQ(shown.hole->sortingOrder(), order - 3);
-    for (const engine::SpriteRenderer* arrow : shown.arrows) EXPECT_EQ(arrow->sortingOrder(), order - 2);
-    EXPECT_EQ(shown.buildingSprite->sortingOrder(), 1);
+    for (const BuildingPreviewArrowView* arrow : shown.arrows) EXPECT_EQ(arrow->Renderer()->sortingOrder(), order - 2);
+    EXPECT_EQ(shown.buildingSprite->MainSpriteRenderer()->sortingOrder(), 1);
   }
 
   // A free spot of the open ground on screen, away from where the preview is.

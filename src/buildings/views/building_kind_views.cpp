@@ -151,7 +151,7 @@ void LandmarkBuildingView::SizeBoostUnderlay() {
   if (_boostUnderlay == nullptr || _landmarkBuilding == nullptr) return;
   const GridSize size = _landmarkBuilding->Properties().Size();
   _boostUnderlay->SetSize(static_cast<float>(size.u + 2 * _landmarkBuilding->BoostTiles()),
-                          static_cast<float>(size.v), {0, 0, 0});
+                          static_cast<float>(size.v), BoostUnderlayScaleOffset);
 }
 
 void LandmarkBuildingView::OnHiddenChanged(bool hidden) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/event.h"
+#include "engine/base/vector.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
 #include "src/buildings/views/building_view.h"
@@ -83,11 +84,13 @@ class LandmarkBuildingView final : public BuildingView {
   static constexpr float BuildingParticlesDelay = 0.5f;
   static constexpr float PulseDuration = 2.0f;
   static constexpr engine::Color ToColor{0.306f, 0.024f, 0.451f, 0};
+  static constexpr engine::Color BoostUnderlayColor{0.6f, 0.16f, 0.78f, 0.7f};
+  static constexpr engine::Vector3 BoostUnderlayScaleOffset{0, 0, 0};
 
   void Initialize(IGridObject& gridObject, IsometricGridView& isometricGridView,
                   const GridTileViewDependencies& dependencies,
                   const GridTileViewIslandViewDependencies& islandViewDependencies) override;
-  engine::Color UnderlayColor() const override { return {0.6f, 0.16f, 0.78f, 0.7f}; }
+  engine::Color UnderlayColor() const override { return BoostUnderlayColor; }
 
   static constexpr float ParticleMinWaitTime = 20;
   static constexpr float ParticleMaxWaitTime = 30;
