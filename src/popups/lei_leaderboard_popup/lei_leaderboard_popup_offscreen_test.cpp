@@ -304,5 +304,35 @@ TEST_F(LEILeaderboardPopupOffscreenTest, ReadsRightToLeftInArabic) {
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-final-ar.png"));
 }
 
+// The leagues' help stands whole in the window, its ribbon and close button included.
+TEST_F(LEILeaderboardPopupOffscreenTest, TheLeaguesHelpFitsTheWindowInEnglishAndArabic) {
+  for (const LanguageType language : {LanguageType::English, LanguageType::Arabic}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    Localization::SetCulture(language);
+    Run(2);
+    LEILeaderboardPopup* board = OpenWithBoard();
+    ASSERT_NE(board, nullptr);
+    board->OnInfoClicked();
+    Run(40);
+    auto* help = Shown<LEILeaderboardInfoPopup>();
+    ASSERT_NE(help, nullptr);
+    // Its texts (the ribbon's title first) and buttons: the ribbon's picture runs past them as a shadow.
+    std::vector<const engine::Component*> parts;
+    for (const LumoText* text : help->GetComponentsInChildren<LumoText>(false)) parts.push_back(text);
+    for (const LumoButton* button : help->GetComponentsInChildren<LumoButton>(false)) parts.push_back(button);
+    ASSERT_FALSE(parts.empty());
+    for (const engine::Component* part : parts) {
+      for (const engine::Vector3& corner : part->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+        EXPECT_GE(corner.y, -1.0f) << part->gameObject()->name();
+        EXPECT_LE(corner.y, kHeight + 1.0f) << part->gameObject()->name();
+      }
+    }
+    ASSERT_TRUE(renderer->Screenshot(shots / (language == LanguageType::Arabic ? "lei-leagues-help-ar.png"
+                                                                                 : "lei-leagues-help.png")));
+    game->PopupManager().CloseAllPopups(true);
+    Run(10);
+  }
+}
+
 }  // namespace
 }  // namespace isle
