@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
@@ -860,6 +861,22 @@ TEST_P(HUDOffscreenTest, TheHappinessWarningReadsInEveryLanguage) {
     const engine::Rect rect = image->rectTransform()->rect();
     EXPECT_LE((border.x + border.z) / image->pixelsPerUnit(), rect.width + 0.5f) << image->name();
     EXPECT_LE((border.y + border.w) / image->pixelsPerUnit(), rect.height + 0.5f) << image->name();
+  }
+}
+
+TEST_P(HUDOffscreenTest, TheCraneCountReadsAsOneFigureInEveryLanguage) {
+  OpenGame();
+  Run(0.5);
+  engine::Transform* bar = view->Objects().craneBar->transform();
+  engine::Transform* available = bar->Find("Available");
+  engine::Transform* total = bar->Find("Total");
+  ASSERT_NE(available, nullptr);
+  ASSERT_NE(total, nullptr);
+  // The count free ends where the "/total" begins, whichever way the language reads.
+  EXPECT_EQ(available->gameObject()->GetComponent<LumoText>()->alignment(), engine::TextAnchor::MiddleRight);
+  EXPECT_EQ(total->gameObject()->GetComponent<LumoText>()->alignment(), engine::TextAnchor::MiddleLeft);
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) {
+    renderer->Screenshot(std::string(dir) + "/hud_crane_bar_" + GetParam() + ".png");
   }
 }
 
