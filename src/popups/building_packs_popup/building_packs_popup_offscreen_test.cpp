@@ -1,6 +1,6 @@
 // The building-packs popup as a player meets it: a pack opened from the shop with the grid of what
 // it holds, and the sale popup with its timer, subtitle, banner and discount. The screenshots go to
-// the screenshot folder as building-packs.png and building-packs-sale.png.
+// the screenshot folder as building-packs*.png.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +12,7 @@
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/citylife/requestable_assets/i_loaded_asset.h"
@@ -40,6 +41,7 @@
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 namespace {
@@ -255,7 +257,21 @@ TEST_F(BuildingPacksPopupOffscreenTest, TheSalePopupCountsDownAndBuysTheSaleProd
   // It opened with the scroll animation, which ends at the top.
   for (int i = 0; i < 300 && popup->IsScrolling(); ++i) Run(1);
   EXPECT_FALSE(popup->IsScrolling());
+  // The discount is told once, on the button; the pack's own badge says "Sale" beside it, neither over the other.
+  auto* discount = item.buttonRect->gameObject()->GetComponentInChildren<TextBadge>(true);
+  ASSERT_NE(discount, nullptr);
+  ASSERT_TRUE(discount->gameObject()->activeSelf());
+  EXPECT_EQ(discount->gameObject()->GetComponentInChildren<LumoText>(true)->text(), "-40%");
+  EXPECT_EQ(item.saleBadgeText->text(), Localization::Translate(Localization::Key("sale")));
+  const auto d = discount->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const auto b = item.saleBadgeRoot->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  EXPECT_FALSE(d[0].x < b[2].x && b[0].x < d[2].x && d[0].y < b[2].y && b[0].y < d[2].y)
+      << "discount " << d[0].x << "," << d[0].y << " to " << d[2].x << "," << d[2].y << " badge " << b[0].x << ","
+      << b[0].y << " to " << b[2].x << "," << b[2].y;
   ASSERT_TRUE(renderer->Screenshot(shots / "building-packs-sale.png"));
+  popup->GetParts().scrollRect->SetVerticalNormalizedPosition(0);
+  Run(5);
+  ASSERT_TRUE(renderer->Screenshot(shots / "building-packs-sale-bottom.png"));
 }
 
 }  // namespace
