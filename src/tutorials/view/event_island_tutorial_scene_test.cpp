@@ -49,9 +49,11 @@
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
+#include "src/tutorials/characters/character_views.h"
 #include "src/tutorials/model/features/event_island_classic_profit_tutorial.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/testing/tutorial_overlay.h"
+#include "src/tutorials/view/tutorial_dialog.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
@@ -97,6 +99,11 @@ class EventIslandTutorialSceneTest : public testing::EventIslandSceneFixture {
   }
   static float Distance(engine::Vector2 a, engine::Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
+  }
+  static bool Overlap(const engine::Component* a, const engine::Component* b) {
+    const auto p = a->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto q = b->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return p[0].x < q[2].x && q[0].x < p[2].x && p[0].y < q[2].y && q[0].y < p[2].y;
   }
 
   EventIslandEventView* eventView = nullptr;
@@ -161,6 +168,17 @@ TEST_F(EventIslandTutorialSceneTest, IntroducesTheEventOnItsIslandOnceThroughTex
   EXPECT_TRUE(SpotHolds(hud->Objects().warehouseButton));
   EXPECT_TRUE(Overlay().pointer->IsShown());
   EXPECT_EQ(Overlay().dialog->ShownButton(), nullptr) << "the player has to open the warehouse";
+  // The advisor leaves the button in sight, and the quit button on the advisor's side the island's bars.
+  const TutorialAdvisorView* advisor = Overlay().dialog->ShowingAdvisor();
+  ASSERT_NE(advisor, nullptr);
+  EXPECT_FALSE(Overlap(advisor->GetParts().character, hud->Objects().warehouseButton));
+  int quitShown = 0;
+  for (LumoButton* quit : Overlay().quitButtons->Buttons()) {
+    if (!quit->gameObject()->activeInHierarchy()) continue;
+    ++quitShown;
+    EXPECT_FALSE(Overlap(quit, hud->Objects().cityStatsBars));
+  }
+  EXPECT_EQ(quitShown, 1);
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-tutorial-warehouse-button.png"));
   Tap(hud->Objects().warehouseButton);
   Run(1);
