@@ -263,6 +263,37 @@ TEST_F(LEILeaderboardPopupOffscreenTest, LeagueRewardCardsNameTheirRewardReadabl
   EXPECT_GE(cards, 2);
 }
 
+// The leagues' explanation, opened from the board's info button: its ribbon's title and every league
+// stand whole on the screen.
+TEST_F(LEILeaderboardPopupOffscreenTest, TheLeaguesExplanationShowsItsTitleAndEveryLeagueOnTheScreen) {
+  LEILeaderboardPopup* board = OpenWithBoard();
+  ASSERT_NE(board, nullptr);
+  board->OnInfoClicked();
+  Run(40);
+  auto* info = Shown<LEILeaderboardInfoPopup>();
+  ASSERT_NE(info, nullptr);
+  auto* screen = info->transform()->root()->gameObject()->GetComponent<engine::RectTransform>();
+  ASSERT_NE(screen, nullptr);
+  const auto s = screen->GetWorldCorners();
+  const auto onScreen = [&s](const engine::Component* component) {
+    const auto c = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return c[0].x >= s[0].x - 0.5f && c[0].y >= s[0].y - 0.5f && c[2].x <= s[2].x + 0.5f && c[2].y <= s[2].y + 0.5f;
+  };
+  auto* window = info->gameObject()->GetComponentInChildren<PopupWindow>(true);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->TitleText(), nullptr);
+  EXPECT_EQ(window->TitleText()->text(), Localization::Translate(Localization::Key("leaderboard_title")));
+  EXPECT_TRUE(onScreen(window->TitleText()));
+  int leagues = 0;
+  for (const LEILeagueHeaderView* header : info->GetParts().headers) {
+    if (!header->gameObject()->activeInHierarchy()) continue;
+    ++leagues;
+    EXPECT_TRUE(onScreen(header));
+  }
+  EXPECT_EQ(leagues, 4);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-info.png"));
+}
+
 TEST_F(LEILeaderboardPopupOffscreenTest, TheFinalBoardNamesItselfInRedUnderTheRibbonInPlaceOfTheCountdown) {
   LEILeaderboardPopup* popup = OpenWithBoard();
   ASSERT_NE(popup, nullptr);
