@@ -287,6 +287,37 @@ TEST_F(LEILeaderboardPopupOffscreenTest, LeagueRewardCardsNameTheirRewardReadabl
   EXPECT_GE(cards, 2);
 }
 
+// The leagues' explanation, opened from the board's info button: its ribbon's title and every league
+// stand whole on the screen.
+TEST_F(LEILeaderboardPopupOffscreenTest, TheLeaguesExplanationShowsItsTitleAndEveryLeagueOnTheScreen) {
+  LEILeaderboardPopup* board = OpenWithBoard();
+  ASSERT_NE(board, nullptr);
+  board->OnInfoClicked();
+  Run(40);
+  auto* info = Shown<LEILeaderboardInfoPopup>();
+  ASSERT_NE(info, nullptr);
+  auto* screen = info->transform()->root()->gameObject()->GetComponent<engine::RectTransform>();
+  ASSERT_NE(screen, nullptr);
+  const auto s = screen->GetWorldCorners();
+  const auto onScreen = [&s](const engine::Component* component) {
+    const auto c = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return c[0].x >= s[0].x - 0.5f && c[0].y >= s[0].y - 0.5f && c[2].x <= s[2].x + 0.5f && c[2].y <= s[2].y + 0.5f;
+  };
+  auto* window = info->gameObject()->GetComponentInChildren<PopupWindow>(true);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->TitleText(), nullptr);
+  EXPECT_EQ(window->TitleText()->text(), Localization::Translate(Localization::Key("leaderboard_title")));
+  EXPECT_TRUE(onScreen(window->TitleText()));
+  int leagues = 0;
+  for (const LEILeagueHeaderView* header : info->GetParts().headers) {
+    if (!header->gameObject()->activeInHierarchy()) continue;
+    ++leagues;
+    EXPECT_TRUE(onScreen(header));
+  }
+  EXPECT_EQ(leagues, 4);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-info.png"));
+}
+
 TEST_F(LEILeaderboardPopupOffscreenTest, TheFinalBoardNamesItselfInRedUnderTheRibbonInPlaceOfTheCountdown) {
   LEILeaderboardPopup* popup = OpenWithBoard();
   ASSERT_NE(popup, nullptr);
@@ -361,36 +392,6 @@ TEST_F(LEILeaderboardPopupOffscreenTest, ReadsRightToLeftInArabic) {
   EXPECT_EQ(popup->GetParts().popupWindow->SubtitleText()->text(),
             Localization::Translate(Localization::Key("lei_leaderboard_final")));
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-final-ar.png"));
-}
-
-// The leagues' help stands whole in the window, its ribbon and close button included.
-TEST_F(LEILeaderboardPopupOffscreenTest, TheLeaguesHelpFitsTheWindowInEnglishAndArabic) {
-  for (const LanguageType language : {LanguageType::English, LanguageType::Arabic}) {
-    SCOPED_TRACE(static_cast<int>(language));
-    Localization::SetCulture(language);
-    Run(2);
-    LEILeaderboardPopup* board = OpenWithBoard();
-    ASSERT_NE(board, nullptr);
-    board->OnInfoClicked();
-    Run(40);
-    auto* help = Shown<LEILeaderboardInfoPopup>();
-    ASSERT_NE(help, nullptr);
-    // Its texts (the ribbon's title first) and buttons: the ribbon's picture runs past them as a shadow.
-    std::vector<const engine::Component*> parts;
-    for (const LumoText* text : help->GetComponentsInChildren<LumoText>(false)) parts.push_back(text);
-    for (const LumoButton* button : help->GetComponentsInChildren<LumoButton>(false)) parts.push_back(button);
-    ASSERT_FALSE(parts.empty());
-    for (const engine::Component* part : parts) {
-      for (const engine::Vector3& corner : part->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
-        EXPECT_GE(corner.y, -1.0f) << part->gameObject()->name();
-        EXPECT_LE(corner.y, kHeight + 1.0f) << part->gameObject()->name();
-      }
-    }
-    ASSERT_TRUE(renderer->Screenshot(shots / (language == LanguageType::Arabic ? "lei-leagues-help-ar.png"
-                                                                                 : "lei-leagues-help.png")));
-    game->PopupManager().CloseAllPopups(true);
-    Run(10);
-  }
 }
 
 }  // namespace

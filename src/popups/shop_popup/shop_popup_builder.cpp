@@ -690,6 +690,7 @@ LumoButton* BuildChestCardBase(RectTransform* card, const Vector2& size, Treasur
   auto* frameView = card->gameObject()->AddComponent<FrameViewWithHeader>();
   frameView->Configure(band, nullptr);
   parts.frameView = frameView;
+  parts.frameImage = frame;
   parts.iconView = BuildChestIcon(card, size.x);
 
   RectTransform* bannerRect = Box("Banner", card, 6, 206, size.x - 12, 40);

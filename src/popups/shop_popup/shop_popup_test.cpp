@@ -849,9 +849,10 @@ TEST_F(ShopPopupTest, ChestCardsSellForMoneyWhenTheKeysAreShortAndShowTheirLooks
     TreasureChestType type;
     bool grey;
     bool banner;
-  } cases[] = {{TreasureChestType::Diamond, true, false},
-               {TreasureChestType::Gold, true, true},
-               {TreasureChestType::Silver, false, false}};
+    const char* frame;
+  } cases[] = {{TreasureChestType::Diamond, true, false, "ui/frames/Locked_Curved"},
+               {TreasureChestType::Gold, true, true, "ui/frames/Locked_Curved"},
+               {TreasureChestType::Silver, false, false, "ui/frames/Currency_SilverChest"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     TreasureChestBaseShopItemView* card = chests->GetChestItem(c.type);
@@ -859,10 +860,13 @@ TEST_F(ShopPopupTest, ChestCardsSellForMoneyWhenTheKeysAreShortAndShowTheirLooks
     const engine::Image* picture = card->GetParts().iconView->GetParts().chestImage;
     EXPECT_EQ(picture->material() == greyscale->Material(), c.grey);
     EXPECT_EQ(card->GetParts().bannerView->gameObject()->activeSelf(), c.banner);
+    EXPECT_EQ(card->GetParts().frameImage->sprite().name(), c.frame) << "a locked chest's whole card is framed locked";
     auto* keys = dynamic_cast<KeysTreasureChestShopItemView*>(card);
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->GetKeysParts().buttons->GetParts().root->activeSelf(), !c.grey) << "the prices show from the chest's level";
   }
+  EXPECT_EQ(chests->GetChestItem(TreasureChestType::Wooden)->GetParts().frameImage->sprite().name(),
+            "ui/frames/Currency_WoodenChest");
   EXPECT_EQ(chests->GetChestItem(TreasureChestType::Gold)->GetParts().bannerView->GetComponentInChildren<LumoText>()->text(),
             Localization::Translate(Localization::Key("iap.popular_choice")));
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-level-4.png"));

@@ -101,6 +101,11 @@ class EventIslandTutorialSceneTest : public testing::EventIslandSceneFixture {
   static float Distance(engine::Vector2 a, engine::Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
   }
+  static bool Overlap(const engine::Component* a, const engine::Component* b) {
+    const auto p = a->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto q = b->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return p[0].x < q[2].x && q[0].x < p[2].x && p[0].y < q[2].y && q[0].y < p[2].y;
+  }
 
   EventIslandEventView* eventView = nullptr;
   TutorialManagerView* tutorials = nullptr;
@@ -176,6 +181,14 @@ TEST_F(EventIslandTutorialSceneTest, IntroducesTheEventOnItsIslandOnceThroughTex
         << button[2].x << ", advisor " << figureLeft << ".." << figureRight;
   }
   EXPECT_EQ(Overlay().dialog->ShownButton(), nullptr) << "the player has to open the warehouse";
+  // The quit button on the advisor's side leaves the island's bars in sight.
+  int quitShown = 0;
+  for (LumoButton* quit : Overlay().quitButtons->Buttons()) {
+    if (!quit->gameObject()->activeInHierarchy()) continue;
+    ++quitShown;
+    EXPECT_FALSE(Overlap(quit, hud->Objects().cityStatsBars));
+  }
+  EXPECT_EQ(quitShown, 1);
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-tutorial-warehouse-button.png"));
   Tap(hud->Objects().warehouseButton);
   Run(1);
