@@ -225,6 +225,16 @@ auto SqliteStorage::Read(Work&& work) {
   return work(lease.db);
 }
 
+template <class... Values>
+std::optional<AccountRecord> SqliteStorage::ReadAccountOf(const char* sql, const Values&... values) {
+  return Read([&](sqlite3* db) -> std::optional<AccountRecord> {
+    Statement find(db, sql);
+    (find.Bind(values), ...);
+    if (!find.Step()) return std::nullopt;
+    return ReadAccount(find, 0);
+  });
+}
+
 SqliteStorage::SqliteStorage(const std::filesystem::path& file, std::size_t maxReaders)
     : _sweepOwedUpTo(kNothingOwed), _sessionsSweptAt(kNeverSwept) {
   if (sodium_init() < 0) throw StorageError("libsodium could not start");
@@ -422,11 +432,7 @@ void SqliteStorage::RemoveOtherSessions(const std::string& accountId, const std:
 }
 
 std::optional<AccountRecord> SqliteStorage::FindAccount(const std::string& accountId) {
-  return Read([&](sqlite3* db) -> std::optional<AccountRecord> {
-    Statement find(db, "SELECT id, display_name, created_at, marked_as_cheater FROM accounts WHERE id = ?");
-    if (!find.Bind(accountId).Step()) return std::nullopt;
-    return ReadAccount(find, 0);
-  });
+  return ReadAccountOf("SELECT id, display_name, created_at, marked_as_cheater FROM accounts WHERE id = ?", accountId);
 }
 
 void SqliteStorage::AddSession(const std::string& tokenHash, const std::string& accountId,
@@ -473,13 +479,10 @@ void SqliteStorage::SweepOwedSessions() {
 
 std::optional<AccountRecord> SqliteStorage::FindSession(const std::string& tokenHash, std::int64_t nowSeconds) {
   NoteSessionClock(nowSeconds);
-  return Read([&](sqlite3* db) -> std::optional<AccountRecord> {
-    Statement find(db,
-                   "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM sessions s "
-                   "JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = ? AND s.expires_at > ?");
-    if (!find.Bind(tokenHash).Bind(nowSeconds).Step()) return std::nullopt;
-    return ReadAccount(find, 0);
-  });
+  return ReadAccountOf(
+      "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM sessions s "
+      "JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = ? AND s.expires_at > ?",
+      tokenHash, nowSeconds);
 }
 
 bool SqliteStorage::DeleteAccount(const std::string& accountId) {
@@ -554,13 +557,10 @@ bool SqliteStorage::LinkAccount(const std::string& codeHash, const std::string& 
 }
 
 std::optional<AccountRecord> SqliteStorage::FindLinkTarget(const std::string& accountId, const std::string& gameId) {
-  return Read([&](sqlite3* db) -> std::optional<AccountRecord> {
-    Statement find(db,
-                   "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM account_links l "
-                   "JOIN accounts a ON a.id = l.to_account_id WHERE l.from_account_id = ? AND l.game_id = ?");
-    if (!find.Bind(accountId).Bind(gameId).Step()) return std::nullopt;
-    return ReadAccount(find, 0);
-  });
+  return ReadAccountOf(
+      "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM account_links l "
+      "JOIN accounts a ON a.id = l.to_account_id WHERE l.from_account_id = ? AND l.game_id = ?",
+      accountId, gameId);
 }
 
 std::optional<CloudSaveRecord> SqliteStorage::GetCloudSave(const std::string& accountId, const std::string& gameId) {
@@ -668,13 +668,10 @@ std::optional<std::string> SqliteStorage::FindAccountIdByDisplayName(const std::
 
 std::optional<AccountRecord> SqliteStorage::FindPlatformLogin(const std::string& provider,
                                                               const std::string& subject) {
-  return Read([&](sqlite3* db) -> std::optional<AccountRecord> {
-    Statement find(db,
-                   "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM platform_logins p "
-                   "JOIN accounts a ON a.id = p.account_id WHERE p.provider = ? AND p.subject = ?");
-    if (!find.Bind(provider).Bind(subject).Step()) return std::nullopt;
-    return ReadAccount(find, 0);
-  });
+  return ReadAccountOf(
+      "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM platform_logins p "
+      "JOIN accounts a ON a.id = p.account_id WHERE p.provider = ? AND p.subject = ?",
+      provider, subject);
 }
 
 AccountRecord SqliteStorage::FindOrCreatePlatformAccount(const std::string& provider, const std::string& subject,

@@ -70,6 +70,9 @@ class SqliteStorage : public IServerStorage {
   class ReaderPool;
   template <class Work>
   auto Read(Work&& work);
+  // The one account a read finds, by the statement's first four columns.
+  template <class... Values>
+  std::optional<AccountRecord> ReadAccountOf(const char* sql, const Values&... values);
   void Execute(const char* sql);
   void Migrate();
   void BackfillUsernameKeys();
